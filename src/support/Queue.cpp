@@ -1,0 +1,47 @@
+#include "support/Queue.h"
+
+namespace veyra {
+
+void Queue::addQueue(Ref<IQueue> step) {
+    steps_.push_back({.object = std::move(step)});
+}
+
+void Queue::addQueue(Owner owner, std::function<void()> function) {
+    steps_.push_back({.function = {std::move(owner), std::move(function)}});
+}
+
+void Queue::commit() {
+    if (inQueue_) return;
+    inQueue_ = true;
+    totalCount_ = static_cast<int>(steps_.size());
+    run();
+}
+
+// A loop, not a recursion, so that any number of steps may finish at once.
+void Queue::run() {
+    const auto self = refOf(this);
+    while (!steps_.empty()) {
+        const auto step = steps_.front();
+        step.function();
+        if (step.object) {
+            awaitingStep_ = insideStep_ = true;
+            step.object->addEventListener(kComplete, this, &Queue::onStepComplete);
+            step.object->commit();
+            insideStep_ = false;
+            if (awaitingStep_) return;
+        }
+        steps_.pop_front();
+    }
+    inQueue_ = false;
+    dispatchEvent(kComplete);
+}
+
+void Queue::onStepComplete() {
+    steps_.front().object->removeEventListener(kComplete, this, &Queue::onStepComplete);
+    awaitingStep_ = false;
+    if (insideStep_) return;
+    steps_.pop_front();
+    run();
+}
+
+}

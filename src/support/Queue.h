@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+
+#include "support/EventDispatcher.h"
+
+namespace veyra {
+
+/// A step that finishes later. It announces kComplete on itself when it is done, during commit() or after it.
+class IQueue : public EventDispatcher {
+public:
+    virtual void commit() = 0;
+};
+
+/// Runs steps one after another and announces kComplete after the last, so a queue is itself a step. It owns its steps;
+/// whoever starts it must keep it, because a queue that is dropped simply stops.
+class Queue : public IQueue {
+public:
+    /// Appends a step, also during a run. An empty one is skipped.
+    void addQueue(Ref<IQueue> step);
+    /// Appends a function, which is finished when it returns.
+    void addQueue(Owner owner, std::function<void()> function);
+
+    /// Starts a run unless one is under way. Steps that finish at once are run before this returns.
+    void commit() override;
+
+    bool inQueue() const { return inQueue_; }
+    /// The number of steps when the run began.
+    int totalCount() const { return totalCount_; }
+    /// The number of those that have finished.
+    int currentIndex() const { return totalCount_ - static_cast<int>(steps_.size()); }
+
+private:
+    struct Step {
+        Ref<IQueue> object;
+        Callback<> function;
+    };
+
+    void run();
+    void onStepComplete();
+
+    std::deque<Step> steps_;
+    int totalCount_ = 0;
+    bool inQueue_ = false;
+    bool awaitingStep_ = false;
+    bool insideStep_ = false;
+};
+
+}
