@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/Texture.h"
+
+namespace veyra {
+
+class Renderer;
+
+enum class TextAlign { Left, Center, Right };
+
+/// One line of editable text above the display list, placed in stage pixels. It shows from when it is made until it is
+/// destroyed, takes the focus when tapped, and shows what an input method is composing.
+class TextField : public Object {
+public:
+    struct Style {
+        int fontSize = 12;
+        std::uint32_t color = 0x000000;
+        TextAlign align = TextAlign::Left;
+    };
+
+    ~TextField() override;
+
+    void setViewport(const Rect& viewport);
+    const Rect& viewport() const { return viewport_; }
+    void setStyle(const Style& style);
+    const Style& style() const { return style_; }
+    /// Ascent plus descent of the field's font.
+    double lineHeight() const;
+    void setVisible(bool visible);
+
+    /// What is being composed is not part of it yet.
+    std::string text() const;
+    /// The two limits below are on typing only.
+    void setText(std::string_view text);
+    /// 0 is no limit.
+    void setMaxChars(std::size_t maxChars) { maxChars_ = maxChars; }
+    /// The characters that may be typed, or after a leading "^" those that may not. Empty allows all.
+    void setRestrict(std::string_view characters);
+
+    void setFocused(bool focused);
+    bool focused() const { return focused_; }
+
+protected:
+    void init() override;
+
+private:
+    void onTouch(const TouchInput& touch);
+    void onTyped(const std::string& typed);
+    void onComposed(const std::string& composed);
+    void onKey(EditKey key);
+    bool accepts(char32_t character) const;
+    void changed();
+    void rasterize();
+    void draw(Renderer& renderer);
+
+    Rect viewport_;
+    Style style_;
+    bool visible_ = true;
+    bool focused_ = false;
+    std::size_t maxChars_ = 0;
+    std::u32string restrict_;
+
+    std::u32string text_;
+    std::size_t caret_ = 0;
+    std::string composing_;
+
+    Ref<const Texture> picture_;
+    double caretX_ = 0;
+    int framesSinceChange_ = 0;
+};
+
+}

@@ -1,0 +1,12 @@
+#include "platform/sdk/NativeSdk.h"
+
+#include "support/Log.h"
+
+namespace veyra {
+
+void NativeSdk::reportUnavailable(std::string_view service) {
+    logWarning("{} is unavailable on this device", service);
+    unavailable.emit();
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/Object.h"
+
+namespace veyra {
+
+class SoundChannel;
+
+/// Plays the music and the effects by name, and keeps the player's two mute settings in the "system" store, which
+/// must be open before this is made.
+class GameSound {
+public:
+    GameSound();
+
+    /// Loops a piece of music. Asking for the last one by name changes nothing; "bgm" plays it again from its start.
+    void playBGM(std::string_view name = kLastMusic);
+    void stopBGM();
+    /// Gives no channel (see platform/Audio.h) if the sound cannot be played.
+    Ref<SoundChannel> playSE(std::string_view name, int loops = 0);
+
+    /// These two are stored. Effects that are already playing keep their volume.
+    void setBgMute(bool mute);
+    void setSeMute(bool mute);
+    bool getBgVoloumeMute() const { return musicVolume_ == 0; }
+    bool getSeVoloumeMute() const { return effectVolume_ == 0; }
+
+    /// Changes the playing music at once, and stores nothing.
+    void setBgVolom(double volume);
+    double bgVolom() const { return musicVolume_; }
+    /// Silences the music while the game is in the background, and brings it back unless the player has muted it.
+    void setInBackground(bool inBackground);
+
+    /// The music that is playing or was played last. Empty it to have that music start when it is next asked for.
+    std::string lastPlayBGM;
+
+private:
+    static constexpr std::string_view kLastMusic = "bgm";
+
+    double musicVolume_;
+    double effectVolume_;
+    Ref<SoundChannel> music_;
+};
+
+}
