@@ -1,0 +1,56 @@
+#include "display/AssetStore.h"
+
+#include <map>
+
+#include "support/Text.h"
+
+namespace veyra {
+
+void AssetStore::addAtlas(std::string name, TextureAtlas atlas) {
+    erase(name);
+    atlases_.insert(atlases_.begin(), {std::move(name), std::move(atlas)});
+    changed.emit();
+}
+
+void AssetStore::addTexture(std::string name, Ref<TextureRegion> texture) {
+    TextureAtlas atlas;
+    atlas.regions[name] = std::move(texture);
+    addAtlas(std::move(name), std::move(atlas));
+}
+
+void AssetStore::removeAtlas(std::string_view name) {
+    if (erase(name)) changed.emit();
+}
+
+bool AssetStore::hasAtlas(std::string_view name) const {
+    return std::ranges::find(atlases_, name, &Entry::name) != atlases_.end();
+}
+
+Ref<TextureRegion> AssetStore::getTexture(std::string_view name) const {
+    for (const Entry& entry : atlases_) {
+        if (auto region = entry.atlas.find(name)) return region;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<TextureRegion>> AssetStore::getTextures(std::string_view prefix) const {
+    // The exact name is part of the key, so that names that differ only in case both count.
+    std::map<std::pair<std::string, std::string_view>, Ref<TextureRegion>> sorted;
+    for (const Entry& entry : atlases_) {
+        for (const auto& [name, region] : entry.atlas.regions) {
+            if (name.starts_with(prefix)) sorted.try_emplace({toLowerAscii(name), name}, region);
+        }
+    }
+    std::vector<Ref<TextureRegion>> textures;
+    for (auto& [key, region] : sorted) textures.push_back(std::move(region));
+    return textures;
+}
+
+bool AssetStore::erase(std::string_view name) {
+    const auto found = std::ranges::find(atlases_, name, &Entry::name);
+    if (found == atlases_.end()) return false;
+    atlases_.erase(found);
+    return true;
+}
+
+}
