@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sandbox/server/Call.h"
+
+namespace veyra::sandbox {
+
+// Each of these is one file in features/.
+Commands accountCommands();
+Commands campaignCommands();
+Commands formationCommands();
+Commands mailCommands();
+Commands missionCommands();
+Commands staminaCommands();
+Commands storyCommands();
+Commands summonerCommands();
+
+inline Commands allCommands() {
+    Commands all;
+    all.merge(accountCommands());
+    all.merge(staminaCommands());
+    all.merge(missionCommands());
+    return all;
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ctime>
+
+#include "sandbox/server/Role.h"
+
+namespace veyra::sandbox {
+
+/// Does what time has done to a role since it was last seen: stamina and training points come back, and after
+/// midnight the daily counts start again.
+void catchUp(Role& role, double now);
+
+/// A moment in this machine's time zone, which is also the client's.
+std::tm localTime(double now);
+
+}

@@ -1,0 +1,32 @@
+#include "sandbox/server/Features.h"
+
+namespace veyra::sandbox {
+namespace {
+
+/// Every batch regenerates by itself. The stamps are sent in any case, because they set the client's timer again.
+Value refresh(Call& call) {
+    call.role().resend(section::Role, "tStamp");
+    return true;
+}
+
+Value buyStamina(Call& call) {
+    auto& role = call.role();
+    role.grant(item::Stamina, role.buyAllowance("buyVitality", "buy_vit"));
+    return true;
+}
+
+Value buyTrainingPoints(Call& call) {
+    auto& role = call.role();
+    role.grant(item::TrainingPoints, role.buyAllowance("buyTrain", "buy_tra"));
+    // The training screen counts its points again only when the role changes.
+    role.resend(section::Role, "tStamp");
+    return true;
+}
+
+}
+
+Commands staminaCommands() {
+    return {{{1, 99}, refresh}, {{9, 2}, buyStamina}, {{9, 3}, buyTrainingPoints}};
+}
+
+}
