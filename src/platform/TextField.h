@@ -8,6 +8,7 @@
 namespace veyra {
 
 class Renderer;
+class TextLayout;
 
 enum class TextAlign { Left, Center, Right };
 
@@ -53,6 +54,9 @@ private:
     void onKey(EditKey key);
     bool accepts(char32_t character) const;
     void changed();
+    TextLayout layOut() const;
+    double textLeft(const TextLayout& layout) const;
+    double caretOffset(const TextLayout& layout) const;
     void rasterize();
     void draw(Renderer& renderer);
 

@@ -1,0 +1,164 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/Window.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
+constexpr std::size_t kQuadVertices = 4;
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// SDL refuses a whole batch for one coordinate outside its texture.
+float textureCoordinate(double position, int side) {
+    return position > 0 ? static_cast<float>(std::min(position / side, 1.0)) : 0;
+}
+
+}
+
+Renderer& Renderer::instance() {
+    return singleton<Renderer>();
+}
+
+Renderer::Renderer() {
+    const Window& window = Window::instance();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, window.offscreen() ? "opengles2" : "");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, window.offscreen() ? "0" : "1");
+    SDL_Renderer* device = SDL_CreateRenderer(window.handle_.get(), -1, 0);
+    if (!device) throw std::runtime_error(fmt::format("Cannot draw into the window: {}", SDL_GetError()));
+    device_.reset(device, [keptOpen = window.handle_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
+
+    // Without OpenGL there is only SDL's software renderer, which knows nothing but straight alpha.
+    premultiplied_ = SDL_SetRenderDrawBlendMode(device, premultipliedBlend()) == 0;
+    if (!premultiplied_) SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
+    SDL_ShowWindow(window.handle_.get());
+}
+
+void Renderer::beginFrame() {
+    const Window& window = Window::instance();
+    const auto [origin, zoom] = window.placement();
+    origin_ = origin;
+    zoom_ = zoom;
+    stage_ = {0, 0, window.stageSize().width, window.stageSize().height};
+    frame_ = {};
+    setClip({});
+
+    SDL_RenderSetClipRect(device_.get(), nullptr);
+    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device_.get());
+}
+
+void Renderer::setClip(const std::optional<Rect>& clip) {
+    scissor_ = scissorFor(clip ? stage_.intersection(*clip) : stage_);
+}
+
+void Renderer::draw(const Ref<const Texture>& texture, const RenderQuad& quad) {
+    if (!(quad.alpha > 0) || scissor_.width <= 0 || scissor_.height <= 0) return;
+    if (texture != runTexture_ || scissor_ != runScissor_) {
+        flush();
+        runTexture_ = texture;
+        runScissor_ = scissor_;
+    }
+
+    const Pixel color = colorOf(quad);
+    const auto source = cornersOf(quad.source);
+    for (std::size_t i = 0; i < kQuadVertices; ++i) {
+        const Point corner = origin_ + quad.corners[i] * zoom_;
+        vertices_.push_back({static_cast<float>(corner.x), static_cast<float>(corner.y), color,
+                             texture ? textureCoordinate(source[i].x, texture->width()) : 0,
+                             texture ? textureCoordinate(source[i].y, texture->height()) : 0});
+    }
+    ++frame_.quads;
+}
+
+Bitmap Renderer::readPixels() {
+    flush();
+    SDL_Rect area{};
+    SDL_GetRendererOutputSize(device_.get(), &area.w, &area.h);
+    Bitmap bitmap(area.w, area.h);
+    area = {0, 0, bitmap.width(), bitmap.height()};
+    SDL_RenderReadPixels(device_.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(),
+                         bitmap.width() * static_cast<int>(sizeof(Pixel)));
+    for (Pixel& pixel : bitmap.pixels()) pixel.alpha = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+void Renderer::endFrame() {
+    flush();
+    runTexture_.reset();
+    SDL_RenderPresent(device_.get());
+    lastFrame_ = frame_;
+}
+
+Renderer::Scissor Renderer::scissorFor(const Rect& clip) const {
+    // Each edge is rounded by itself, so that two clips that meet leave no gap.
+    const auto edge = [this](double origin, double position) {
+        return toInt32(roundHalfUp(origin + position * zoom_));
+    };
+    const int left = edge(origin_.x, clip.x);
+    const int top = edge(origin_.y, clip.y);
+    return {left, top, edge(origin_.x, clip.right()) - left, edge(origin_.y, clip.bottom()) - top};
+}
+
+Pixel Renderer::colorOf(const RenderQuad& quad) const {
+    const double alpha = std::min(quad.alpha, 1.0);
+    const auto faded = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
+    const Pixel tint = Pixel::opaque(quad.tint);
+    if (!premultiplied_) return {tint.red, tint.green, tint.blue, faded(tint.alpha)};
+    // A premultiplied colour with no alpha hides nothing and adds its light, so adding needs no batch of its own.
+    return {faded(tint.red), faded(tint.green), faded(tint.blue), faded(quad.blend == Blend::Add ? 0 : tint.alpha)};
+}
+
+SDL_Texture* Renderer::handleOf(const Texture& texture) {
+    if (texture.unsent_.empty()) return texture.device_.expired() ? nullptr : texture.handle_;
+
+    Bitmap bitmap = std::exchange(texture.unsent_, {});
+    if (!premultiplied_) bitmap.unpremultiply();
+    SDL_Texture* handle = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            bitmap.width(), bitmap.height());
+    if (!handle) {
+        logWarning("Cannot make a texture of {} x {}: {}", bitmap.width(), bitmap.height(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(handle, nullptr, bitmap.pixels().data(), bitmap.width() * static_cast<int>(sizeof(Pixel)));
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(handle, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+    texture.device_ = device_;
+    return texture.handle_ = handle;
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    SDL_Texture* handle = runTexture_ ? handleOf(*runTexture_) : nullptr;
+    if (handle || !runTexture_) {
+        const std::size_t quads = vertices_.size() / kQuadVertices;
+        for (std::size_t quad = indices_.size() / kQuadIndices.size(); quad < quads; ++quad) {
+            for (const int index : kQuadIndices) indices_.push_back(static_cast<int>(quad * kQuadVertices) + index);
+        }
+
+        const SDL_Rect clip{runScissor_.x, runScissor_.y, runScissor_.width, runScissor_.height};
+        const Vertex& first = vertices_.front();
+        constexpr int kStride = sizeof(Vertex);
+        SDL_RenderSetClipRect(device_.get(), &clip);
+        SDL_RenderGeometryRaw(device_.get(), handle, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              static_cast<int>(vertices_.size()), indices_.data(),
+                              static_cast<int>(quads * kQuadIndices.size()), sizeof(int));
+        ++frame_.drawCalls;
+    }
+    vertices_.clear();
+}
+
+}
