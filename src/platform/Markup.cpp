@@ -9,8 +9,10 @@
 namespace veyra {
 namespace {
 
-/// Far more than a bitmap can show. It bounds the time that a hostile text costs.
+// Laying out takes time by the square of the length, so these keep a hostile text from freezing the game.
 constexpr std::size_t kLongestSource = 64 << 10;
+constexpr std::size_t kMostCharacters = 8000;
+
 constexpr std::size_t kLongestEntity = 10;
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::pair<std::string_view, char32_t> kEntities[] = {{"lt", '<'},   {"gt", '>'},    {"amp", '&'},
@@ -50,9 +52,10 @@ public:
     Markup parse() {
         if (rest_.size() > kLongestSource) complain("the text is too long");
         rest_ = rest_.substr(0, kLongestSource);
-        while (!rest_.empty()) {
+        while (!rest_.empty() && characters_ < kMostCharacters) {
             if (!takeTag() && !takeEntity()) takeText();
         }
+        if (!rest_.empty()) complain("the text is too long");
         return std::move(markup_);
     }
 
@@ -129,6 +132,7 @@ private:
         auto& runs = markup_.runs;
         if (runs.empty() || runs.back().style != currentStyle()) runs.push_back({.style = currentStyle()});
         appendCharacter(runs.back().text, character);
+        ++characters_;
         atLineStart_ = character == '\n';
     }
 
@@ -141,6 +145,7 @@ private:
     std::string_view rest_;
     Markup::Options options_;
     std::vector<Element> open_;
+    std::size_t characters_ = 0;
     bool atLineStart_ = true;
     Markup markup_;
 };
