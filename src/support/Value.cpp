@@ -61,6 +61,10 @@ Value::Value(std::initializer_list<Member> members) {
     for (const auto& [key, value] : members) set(key, value);
 }
 
+const Value& Value::null() {
+    return kNull;
+}
+
 Value Value::object() {
     Value value;
     value.ownData<Members>(Kind::Object);

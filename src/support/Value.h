@@ -43,6 +43,8 @@ public:
         return *this;
     }
 
+    /// A null that lasts, for a lookup that gives a reference.
+    static const Value& null();
     static Value object();
     static Value array(std::vector<Value> items = {});
     /// An array of the numbers, texts or values in any container.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "support/Value.h"
+
+namespace veyra {
+
+/// One configuration table of rows, indexed by id.
+class ItemDatabase {
+public:
+    ItemDatabase() = default;
+    explicit ItemDatabase(Value rows);
+
+    /// The first row with that id, whether the table writes it as a number or as a text; null if there is none.
+    const Value& getItemFromId(double id) const;
+    std::span<const Value> getItems() const { return rows_.items(); }
+
+private:
+    Value rows_;
+    std::unordered_map<double, std::int64_t> positions_;
+};
+
+}

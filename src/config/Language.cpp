@@ -1,0 +1,71 @@
+#include "config/Language.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+#include "support/Log.h"
+#include "support/Singleton.h"
+#include "support/Text.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kMaxReplaceDepth = 3;
+constexpr char kMarker = '%';
+
+struct Texts {
+    Value byId;
+    std::unordered_set<std::string> reportedMissing;
+};
+
+std::string lookUp(const Value& texts, std::string_view id, int depth);
+
+std::string expand(const Value& texts, std::string_view text, int depth) {
+    std::string expanded;
+    while (depth < kMaxReplaceDepth) {
+        const auto open = text.find(kMarker);
+        const auto close = open == text.npos ? open : text.find(kMarker, open + 1);
+        if (close == text.npos) break;
+        expanded += text.substr(0, open);
+        expanded += lookUp(texts, text.substr(open + 1, close - open - 1), depth + 1);
+        text.remove_prefix(close + 1);
+    }
+    return expanded += text;
+}
+
+std::string lookUp(const Value& texts, std::string_view id, int depth) {
+    return texts.has(id) ? expand(texts, texts[id].toText(), depth) : std::string(id);
+}
+
+bool isIdeograph(char32_t character) {
+    return character >= U'\u4E00' && character <= U'\u9FFF';
+}
+
+/// Ids are words like "goldLess" and "hr_lv". The client's fixed Chinese strings serve as their own ids.
+bool looksLikeId(std::string_view text) {
+    if (std::ranges::any_of(decodeUtf8(text), isIdeograph)) return true;
+    const bool isOneWord = std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return isOneWord && !text.empty() && std::islower(static_cast<unsigned char>(text.front()));
+}
+
+}
+
+std::string Language::getTextFromId(std::string_view id) {
+    auto& texts = singleton<Texts>();
+    const bool isMissing = texts.byId.isObject() && !texts.byId.has(id) && looksLikeId(id);
+    if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
+    return lookUp(texts.byId, id, 0);
+}
+
+std::string Language::fillText(std::string_view id, std::initializer_list<Member> placeholders) {
+    auto text = getTextFromId(id);
+    for (const auto& [word, value] : placeholders) text = replaceAll(text, word, value.toText());
+    return text;
+}
+
+void Language::loadLanguage(const Value& table) {
+    singleton<Texts>() = {.byId = table.isObject() ? table : Value::object()};
+}
+
+}

@@ -1,0 +1,89 @@
+#include "net/LocalBackUp.h"
+
+#include <array>
+#include <optional>
+
+#include "net/LoginRecord.h"
+#include "net/PlatformFile.h"
+#include "platform/KeyValueStore.h"
+#include "support/Log.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kSystemRoute = "QMGameThornvale";
+
+struct OpenStore {
+    KeyValueStore disk;
+    /// The records that the disk refused.
+    Value unsaved;
+
+    void clear() {
+        disk.clear();
+        unsaved = {};
+    }
+};
+
+struct Stores {
+    std::array<std::optional<OpenStore>, 3> byType;
+    Signal<> roleStoreChanged;
+};
+
+std::optional<OpenStore>& slotOf(Backup store) {
+    return singleton<Stores>().byType[static_cast<std::size_t>(store)];
+}
+
+OpenStore* openStoreOf(BackupKey key) {
+    if (auto& slot = slotOf(key.store)) return &*slot;
+    logDebug("the store of \"{}\" is not open", key.name);
+    return nullptr;
+}
+
+std::string nameOf(Backup store, std::string_view roleId) {
+    if (store == Backup::System) return std::string(kSystemRoute);
+    const auto platformName = fmt::format("{}_{}_{}", kSystemRoute, PlatformFile::instance().platformTypeNumber,
+                                          LoginRecord::instance().channel);
+    return store == Backup::Platform ? platformName : fmt::format("{}_{}", platformName, roleId);
+}
+
+}
+
+void LocalBackUp::initData(Backup store, std::string_view roleId) {
+    auto& slot = slotOf(store);
+    auto name = nameOf(store, roleId);
+    if (slot && (store != Backup::GameRole || slot->disk.name() == name)) return;
+    slot = OpenStore{KeyValueStore(std::move(name))};
+    if (store == Backup::GameRole) roleStoreChanged().emit();
+}
+
+Signal<>& LocalBackUp::roleStoreChanged() {
+    return singleton<Stores>().roleStoreChanged;
+}
+
+Value LocalBackUp::getData(BackupKey key) {
+    const auto* store = openStoreOf(key);
+    if (!store) return {};
+    return store->unsaved.has(key.name) ? store->unsaved[key.name] : store->disk.get(key.name);
+}
+
+bool LocalBackUp::setData(BackupKey key, const Value& value) {
+    auto* store = openStoreOf(key);
+    if (!store) return false;
+    store->unsaved.erase(key.name);
+    if (store->disk.set(key.name, value)) return true;
+    store->unsaved.set(key.name, value);
+    return false;
+}
+
+void LocalBackUp::clearData(Backup store) {
+    if (auto& slot = slotOf(store)) slot->clear();
+}
+
+void LocalBackUp::clearAllData() {
+    for (auto& slot : singleton<Stores>().byType) {
+        if (slot) slot->clear();
+    }
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Juggler.h"
+#include "support/Signal.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+/// A question or a notice for the confirm dialog.
+struct NetDialog {
+    std::string text;
+    bool hasCancel = false;
+    Callback<> onConfirm;
+};
+
+/// All that the network layer asks of the layers above it. The application connects these once, at start-up.
+class NetHooks {
+public:
+    static NetHooks& instance();
+
+    /// Lock touch and show the loading indicator, and undo that. They always come in pairs.
+    Signal<> showLoading;
+    Signal<> removeLoading;
+    /// While this is false a request locks touch but must not show the indicator.
+    bool needShowLoading = true;
+
+    /// An error id or a text for the short prompt.
+    Signal<const std::string&> showTip;
+    Signal<const NetDialog&> showDialog;
+    /// The loading screen's line about a download that failed and is being tried again; empty once it has arrived.
+    Signal<const std::string&> showUnreachable;
+    Signal<> showFrameStatistics;
+
+    /// A reply's changed sections, by DataEvent name. These three come in this order, before the reply's callbacks.
+    Signal<const Value&> stateChanged;
+    Signal<> videosChanged;
+    Signal<int> newMailCounted;
+
+    /// The player has logged out: reset the sound, call releaseLogin() and run the start-up again.
+    Signal<> reLogin;
+
+    /// The game's animation clock. Until it is set, the runtime's clock serves.
+    void setGameClock(Juggler& clock) { gameClock_ = refOf(&clock); }
+    Juggler& gameClock() const;
+
+private:
+    WeakRef<Juggler> gameClock_;
+};
+
+}

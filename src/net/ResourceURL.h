@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "support/Singleton.h"
+
+namespace veyra {
+
+/// The addresses that the latest version reply named. File names are appended straight to the last two.
+struct ResourceURL {
+    static ResourceURL& instance() { return singleton<ResourceURL>(); }
+
+    /// The game server.
+    std::string gateway;
+    std::string configUrl;
+    std::string pngUrl;
+};
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "net/IRPCAdapter.h"
+#include "net/LoadingLock.h"
+#include "net/RpcCommand.h"
+
+namespace veyra {
+
+/// Some commands in their envelope. Each post of it locks touch until the first of reply, error and time-out. A reply
+/// counts whenever it comes, and an error leads to the question whether to post again.
+class RpcBatch : public Object {
+public:
+    /// Seals the envelope with the login as it is now.
+    explicit RpcBatch(std::vector<Ref<RpcCommand>> commands);
+
+    void post(IRPCAdapter& transport);
+    /// Gives back the lock and ignores whatever still comes.
+    void abandon();
+    /// Gives back the lock while the batch's reply is being handled.
+    void unlock() { lock_.giveBack(); }
+
+    const std::vector<Ref<RpcCommand>>& commands() const { return commands_; }
+    bool carries(const RpcCommand& command) const;
+    /// Whether all its commands have been answered, through this batch or another.
+    bool answered() const;
+    /// From a post until its reply or time-out. A transport error doesn't end this.
+    bool inTransit() const { return timeOut_.active(); }
+    /// From a post until its reply, error or time-out.
+    bool awaitsReply() const { return lock_.held(); }
+
+    Signal<const Value&> replied;
+    Signal<> timedOut;
+    Signal<> resendConfirmed;
+
+private:
+    void onReply(const Result<Value>& reply);
+    void askToResend();
+
+    std::vector<Ref<RpcCommand>> commands_;
+    Value envelope_;
+    LoadingLock lock_;
+    JobHandle timeOut_;
+};
+
+}

@@ -1,0 +1,21 @@
+#include "net/RpcCommand.h"
+
+namespace veyra {
+namespace {
+
+/// The server begins a result with this to keep it from the callback.
+constexpr std::string_view kSilentResult = "fcec";
+
+}
+
+Value RpcCommand::toObject() const {
+    const Value data{{"param", param.isNull() ? Value::object() : param}, {"type", command.type}};
+    return {{"action", command.action}, {"data", data}};
+}
+
+void RpcCommand::onDone(const Value& result) const {
+    if (result.isText() && result.toText().starts_with(kSilentResult)) return;
+    callBack(result);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/Command.h"
+#include "support/Callback.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+/// One command on its way to the game server.
+struct RpcCommand {
+    Command command;
+    Value param;
+    Callback<const Value&> callBack;
+    bool answered = false;
+
+    /// The form in which it travels.
+    Value toObject() const;
+    /// Hands the command's entry of the reply's results to its callback.
+    void onDone(const Value& result) const;
+};
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "net/Command.h"
+#include "support/Callback.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+class IRPCAdapter;
+class RpcBatch;
+struct RpcCommand;
+
+/// Receives a command's result. Anything that is not truthy() is a refusal.
+using ResultHandler = std::function<void(const Value& result)>;
+
+/// Queues commands and sends them to the game server in batches. A command stays queued until a reply has answered it,
+/// so none is lost to a failed connection. A reply first changes the player's state (see NetHooks), then shows its
+/// error tip, then runs the callbacks in the order of queueing.
+class RpcCommandManager : public Object {
+public:
+    static constexpr std::size_t kMaxCommandNum = 30;
+
+    static RpcCommandManager& instance();
+
+    /// Sets the way to the server. Until then commands only queue up.
+    void initRpc(Ref<IRPCAdapter> transport);
+
+    /// Queues a command and sends nothing. The handler is skipped if its owner has gone by the time of the reply.
+    void communicate(Command command, Value param = {}, Owner owner = {}, ResultHandler onResult = {});
+    /// Sends one batch of the queued commands: at once, or after the reply to the batch that it sent before.
+    void forceCommit();
+    /// Sends the queued commands that aren't on their way yet, without waiting for any other batch.
+    void commit();
+
+    /// The number of unanswered commands.
+    std::size_t count() const { return commandQueue_.size(); }
+    /// Forgets the unanswered commands without calling back, and gives back the locks of their batches.
+    void dropCommands();
+
+private:
+    /// Whether a batch takes its turn, one at a time, or goes out beside the others.
+    enum class Route { Managed, Direct };
+
+    struct SentBatch {
+        Ref<RpcBatch> batch;
+        Route route;
+    };
+
+    void sendWaitingFlushes();
+    void sendBatch(Route route);
+    void resend(RpcBatch& batch);
+    void onReply(RpcBatch& batch, const Value& reply);
+    bool isInTransit(const RpcCommand& command) const;
+    bool isManagedBatchOut() const;
+
+    Ref<IRPCAdapter> transport_;
+    std::vector<Ref<RpcCommand>> commandQueue_;
+    /// Every batch that may still get a reply or be sent again.
+    std::vector<SentBatch> batches_;
+    /// Each of these may send one more batch.
+    int waitingFlushes_ = 0;
+    bool handlingReply_ = false;
+};
+
+/// Queues a command and sends it with forceCommit(): the usual way to ask the server for something.
+void sendCommand(Command command, Value param = {}, Owner owner = {}, ResultHandler onResult = {});
+
+}

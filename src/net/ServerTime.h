@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Time.h"
+#include "support/Queue.h"
+
+namespace veyra {
+
+/// The server's clock, kept as an offset from the device's, and the one-second tick that countdowns follow.
+/// As a start-up step it starts the tick.
+class ServerTime : public IQueue {
+public:
+    static ServerTime& instance();
+
+    /// The device's clock in whole seconds since 1970.
+    static double getLocalTimeStamp();
+    /// A duration as "hh:mm:ss" on a 24-hour clock, so it wraps at a day.
+    static std::string transformFormatDateTime(double milliseconds);
+
+    /// Whole seconds since 1970. It is the device's time until a reply has told the server's.
+    double serverTime() const { return getLocalTimeStamp() + offset_; }
+    double serverTimeMs() const { return serverTime() * 1000; }
+    /// The server's time in the device's time zone.
+    LocalDate serverTimeDate() const { return LocalDate::at(serverTimeMs()); }
+    void changeServerTime(double seconds);
+
+    /// Calls the function once a second of the runtime's clock, until its owner is removed or gone.
+    void add(Owner owner, std::function<void()> function) { ticked_.connect(std::move(owner), std::move(function)); }
+    void remove(const Object* owner) { ticked_.disconnect(owner); }
+
+    void commit() override;
+    /// Stops the tick and forgets its functions. The offset stays.
+    void release();
+
+private:
+    double offset_ = 0;
+    Signal<> ticked_;
+    JobHandle tick_;
+};
+
+}

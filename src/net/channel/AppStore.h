@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/channel/ChannelAdapter.h"
+#include "net/channel/ProductAdapter.h"
+
+namespace veyra {
+
+/// The channel of the device's own app store. It has no login, and so no session.
+class AppStore : public ChannelAdapter {
+public:
+    void login() override {
+        products_->initPayProduct();
+        dispatchEvent(kComplete);
+    }
+
+    void pay(const Purchase& purchase) override { products_->makePurchase(purchase.itemId, purchase.quantity); }
+
+private:
+    Ref<ProductAdapter> products_ = make<ProductAdapter>();
+};
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// The platform codes by which the version reply names the store channel.
+namespace veyra::PlaftformType {
+
+inline constexpr std::string_view PFR_DEV = "Develop";
+inline constexpr std::string_view PFR_DEMO = "Demo";
+inline constexpr std::string_view PFR_APP_CHECK = "AppCheck";
+inline constexpr std::string_view PFR_IOS_PRISON_PP = "PP";
+inline constexpr std::string_view PFR_IOS_PRISON_KY = "KY";
+inline constexpr std::string_view PFR_IOS_PRISON_TB = "TBT";
+inline constexpr std::string_view PFR_ANDROID_XM = "XM";
+
+}

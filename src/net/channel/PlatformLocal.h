@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/channel/ChannelAdapter.h"
+
+namespace veyra {
+
+/// The channel of development and demo builds. The game server issues a session once, and the device keeps it.
+class PlatformLocal : public ChannelAdapter {
+public:
+    void login() override;
+    /// A development build starts afresh as a new account.
+    void setUp() override;
+
+private:
+    void takeSession(const Value& session);
+};
+
+}

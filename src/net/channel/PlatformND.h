@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/channel/ChannelAdapter.h"
+
+namespace veyra {
+
+/// The store channel "ND", as far as its trial needs it: no session, and a fixed test payment. It has no platform code
+/// yet, so PlatformPlugin never selects it.
+class PlatformND : public ChannelAdapter {
+public:
+    void login() override;
+    void pay(const Purchase& purchase) override;
+};
+
+}

@@ -1,0 +1,80 @@
+#include "net/channel/PlatformPP.h"
+
+#include <cstdlib>
+
+#include "net/Settings.h"
+#include "platform/Device.h"
+#include "platform/sdk/PpSdk.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kRechargeAmount = 10;
+constexpr auto kRechargeClosedText = "关闭充值提示语";
+constexpr long kPaySucceeded = 0;
+constexpr long kRechargeView = 2;
+
+PpSdk& sdk() {
+    return singleton<PpSdk>();
+}
+
+/// The whole number that a notice begins with, or 0.
+long codeOf(const std::string& notice) {
+    return std::strtol(notice.c_str(), nullptr, 10);
+}
+
+}
+
+void PlatformPP::login() {
+    const auto& keys = Settings::instance().pp;
+    sdk().setUp({
+        .appId = keys.numericAppId(),
+        .appKey = keys.appKey,
+        .rechargeAmount = kRechargeAmount,
+        .logOutput = true,
+        .longLivedConnection = true,
+        .showLoginAfterLogOut = true,
+        .rechargeOpen = true,
+        .rechargeClosedText = kRechargeClosedText,
+        .allOrientations = true,
+    });
+    SdkAdapter::login();
+}
+
+void PlatformPP::pay(const Purchase& purchase) {
+    sdk().exchangeGoods(
+        {.price = purchase.fee, .billNumber = purchase.itemId, .billTitle = purchase.subject, .roleId = "0"});
+}
+
+void PlatformPP::setUp() {
+    sdk().showCenter();
+}
+
+void PlatformPP::startSdk() {
+    reportWhenUnavailable(sdk(), this);
+    sdk().loggedIn.connect(this, &PlatformPP::onLoggedIn);
+    sdk().loggedOff.connect(this, &PlatformPP::reLogin);
+    sdk().passwordChanged.connect(this, &PlatformPP::showLogin);
+    sdk().payResult.connect(this, [this](const std::string& notice) {
+        if (codeOf(notice) == kPaySucceeded) confirmPayment();
+    });
+    sdk().webViewClosed.connect(this, [this](const std::string& notice) {
+        if (codeOf(notice) == kRechargeView) confirmPayment();
+    });
+    Device::instance().invoked.connect(this, [](const std::vector<std::string>& arguments) {
+        if (!arguments.empty()) sdk().paymentReturned(arguments.front());
+    });
+    showLogin();
+}
+
+void PlatformPP::showLogin() {
+    sdk().showLogin();
+}
+
+void PlatformPP::onLoggedIn(const std::string& token) {
+    verifyToken(token);
+    sdk().requestUserInfo();
+}
+
+}

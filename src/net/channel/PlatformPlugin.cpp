@@ -1,0 +1,60 @@
+#include "net/channel/PlatformPlugin.h"
+
+#include "net/LoginRecord.h"
+#include "net/channel/AppStore.h"
+#include "net/channel/PlaftformType.h"
+#include "net/channel/PlatformKY.h"
+#include "net/channel/PlatformLocal.h"
+#include "net/channel/PlatformPP.h"
+#include "net/channel/PlatformTB.h"
+#include "net/channel/PlatformXM.h"
+#include "support/Log.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+namespace {
+
+ChannelAdapter* selectedAdapter() {
+    using namespace PlaftformType;
+    const auto& code = LoginRecord::instance().platForm;
+    if (code == PFR_DEV || code == PFR_DEMO) return &singleton<PlatformLocal>();
+    if (code == PFR_APP_CHECK) return &singleton<AppStore>();
+    if (code == PFR_IOS_PRISON_PP) return &singleton<PlatformPP>();
+    if (code == PFR_IOS_PRISON_KY) return &singleton<PlatformKY>();
+    if (code == PFR_IOS_PRISON_TB) return &singleton<PlatformTB>();
+    if (code == PFR_ANDROID_XM) return &singleton<PlatformXM>();
+    logWarning("no store channel has the platform code \"{}\"", code);
+    return nullptr;
+}
+
+}
+
+PlatformPlugin& PlatformPlugin::instance() {
+    return singleton<PlatformPlugin>();
+}
+
+void PlatformPlugin::commit() {
+    // A log-out can cut the last login short, and its listener must not complete this one too.
+    cancelCallbacks();
+    auto* adapter = selectedAdapter();
+    if (!adapter) return;
+    adapter->addEventListener(kComplete, this, [this] {
+        cancelCallbacks();
+        dispatchEvent(kComplete);
+    });
+    adapter->login();
+}
+
+void PlatformPlugin::onPurchase(const Purchase& purchase) {
+    if (auto* adapter = selectedAdapter()) adapter->pay(purchase);
+}
+
+void PlatformPlugin::onSetUp() {
+    if (auto* adapter = selectedAdapter()) adapter->setUp();
+}
+
+void PlatformPlugin::onLogOut() {
+    if (auto* adapter = selectedAdapter()) adapter->logout();
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/channel/ChannelAdapter.h"
+#include "support/Queue.h"
+
+namespace veyra {
+
+/// The store channel that the version reply's platform code names. As a start-up step it logs the player in.
+class PlatformPlugin : public IQueue {
+public:
+    static PlatformPlugin& instance();
+
+    void commit() override;
+    void onPurchase(const Purchase& purchase);
+    /// Opens the channel's user centre.
+    void onSetUp();
+    void onLogOut();
+};
+
+}

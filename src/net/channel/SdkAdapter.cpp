@@ -1,0 +1,76 @@
+#include "net/channel/SdkAdapter.h"
+
+#include "config/Language.h"
+#include "net/LoginRecord.h"
+#include "net/NetHooks.h"
+#include "net/PlatformFile.h"
+#include "net/RpcCommandManager.h"
+#include "platform/Device.h"
+#include "platform/sdk/NativeSdk.h"
+
+namespace veyra {
+namespace {
+
+constexpr auto kTokenRefusedTip = "15005";
+constexpr auto kUnavailableNotice = "This store channel is not available on this device.";
+
+/// The time that the channel's server gets to tell the game server of a payment.
+constexpr double kPaymentDelaySeconds = 2;
+
+void sendDirectly(Command command, Value param, Owner owner, ResultHandler onResult) {
+    auto& manager = RpcCommandManager::instance();
+    manager.communicate(command, std::move(param), std::move(owner), std::move(onResult));
+    manager.commit();
+}
+
+}
+
+void SdkAdapter::login() {
+    LoginRecord::instance().deviceToken = deviceToken();
+    if (std::exchange(sdkStarted_, true)) {
+        showLogin();
+    } else {
+        startSdk();
+    }
+}
+
+std::optional<std::string> SdkAdapter::deviceToken() const {
+    return Device::instance().identifiers().deviceMessage.value_or("");
+}
+
+void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> userId) {
+    Value param{{"tokenKey", token}};
+    if (userId) param.set("uin", *userId);
+    param.set("platType", PlatformFile::instance().platformTypeNumber);
+    sendDirectly(command::VerifyChannelToken, param, this, [this](const Value& result) { onVerified(result); });
+}
+
+void SdkAdapter::onVerified(const Value& result) {
+    if (!result["result"].truthy()) {
+        NetHooks::instance().showTip.emit(kTokenRefusedTip);
+        return showLogin();
+    }
+    if (!LoginRecord::instance().roleSettings(result["session"])) return showLogin();
+    onAccepted();
+    dispatchEvent(kComplete);
+}
+
+void SdkAdapter::confirmPayment() {
+    NetHooks::instance().gameClock().delayCall(this, kPaymentDelaySeconds, [this] {
+        sendDirectly(command::RefreshState, {}, this, [](const Value& result) {
+            if (result.truthy()) NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("paySucTip")});
+        });
+    });
+}
+
+void SdkAdapter::reLogin() {
+    NetHooks::instance().reLogin.emit();
+}
+
+void reportWhenUnavailable(NativeSdk& sdk, Owner owner) {
+    sdk.unavailable.connect(std::move(owner), [] {
+        NetHooks::instance().showDialog.emit({.text = Language::getTextFromId(kUnavailableNotice)});
+    });
+}
+
+}

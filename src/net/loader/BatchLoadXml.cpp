@@ -1,0 +1,82 @@
+#include "net/loader/BatchLoadXml.h"
+
+#include "config/GameData.h"
+#include "net/LocalBackUp.h"
+#include "net/ResourceURL.h"
+#include "net/loader/GameLoader.h"
+#include "support/Json.h"
+#include "support/Log.h"
+#include "support/Zlib.h"
+
+namespace veyra {
+namespace {
+
+struct TableVersions {
+    Value byFileName;
+};
+
+/// Loads one table: from the platform's store if that holds the announced version, else from the server.
+class LoadXML : public GameLoader {
+public:
+    explicit LoadXML(std::string_view name)
+        : name_(name),
+          fileName_(name_ + ".bin"),
+          tableKey_("bin_" + name_),
+          versionKey_("version_" + name_),
+          version_(singleton<TableVersions>().byFileName[fileName_]) {}
+
+    void commit() override {
+        if (const auto table = storedTable(); table.truthy()) {
+            GameData::loadTable(name_, table);
+            dispatchEvent(kComplete);
+            return;
+        }
+        logDebug("downloading the table {}", name_);
+        download({
+            .url = versionedUrl(ResourceURL::instance().configUrl, fileName_, version_),
+            .subject = fmt::format("the table \"{}\"", name_),
+        });
+    }
+
+private:
+    Value storedTable() const {
+        const bool isCurrent = LocalBackUp::getData({Backup::Platform, versionKey_}).looselyEquals(version_);
+        return isCurrent ? LocalBackUp::getData({Backup::Platform, tableKey_}) : Value();
+    }
+
+    std::optional<Error> doLoadComplete(const std::string& body) override {
+        const auto text = zlibInflate(body, fileName_);
+        const auto table = text ? parseJson(*text, fileName_) : text.error();
+        if (!table) return table.error();
+        // A version without its table would let the old table pass as current.
+        if (LocalBackUp::setData({Backup::Platform, tableKey_}, *table)) {
+            LocalBackUp::setData({Backup::Platform, versionKey_}, version_.toText());
+        }
+        GameData::loadTable(name_, *table);
+        return std::nullopt;
+    }
+
+    std::string name_;
+    std::string fileName_;
+    std::string tableKey_;
+    std::string versionKey_;
+    Value version_;
+};
+
+}
+
+void BatchLoadXml::setVersions(const Value& versions) {
+    singleton<TableVersions>().byFileName = versions;
+}
+
+void BatchLoadXml::commit() {
+    tables_ = make<Queue>();
+    for (const auto name : kTableNames) {
+        tables_->addQueue(make<LoadXML>(name));
+        tables_->addQueue(this, [this] { dispatchEvent(kUpdate); });
+    }
+    tables_->addQueue(this, [this] { dispatchEvent(kComplete); });
+    tables_->commit();
+}
+
+}

@@ -1,0 +1,67 @@
+#include "net/loader/FileLoader.h"
+
+#include <fmt/core.h>
+
+#include "net/LocalBackUp.h"
+#include "net/NetHooks.h"
+#include "net/ResourceURL.h"
+#include "net/loader/GameLoader.h"
+#include "net/loader/UpdatedFiles.h"
+#include "platform/Directory.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kPauseAfterDownloads = 1;
+
+/// Brings one file in the storage directory to its announced version.
+class FileUpdate : public GameLoader {
+public:
+    FileUpdate(std::string name, Value version)
+        : name_(std::move(name)), versionKey_("pngVersion_" + name_), version_(std::move(version)) {}
+
+    bool isCurrent() const {
+        const auto stored = LocalBackUp::getData({Backup::System, versionKey_});
+        return stored.truthy() && stored.looselyEquals(version_) && storageDirectory().exists(name_);
+    }
+
+    void commit() override {
+        download({
+            .url = versionedUrl(ResourceURL::instance().pngUrl, name_, version_),
+            .subject = fmt::format("the file \"{}\"", name_),
+            .retrySeconds = 0,
+        });
+    }
+
+private:
+    std::optional<Error> doLoadComplete(const std::string& body) override {
+        if (const auto written = storageDirectory().write(name_, body); !written) return written.error();
+        if (version_.truthy()) LocalBackUp::setData({Backup::System, versionKey_}, version_.toText());
+        return std::nullopt;
+    }
+
+    std::string name_;
+    std::string versionKey_;
+    Value version_;
+};
+
+}
+
+void FileLoader::commit() {
+    downloads_ = make<Queue>();
+    bool anyOutdated = false;
+    for (const auto& [name, version] : UpdatedFiles::instance().versions()) {
+        auto update = make<FileUpdate>(name, version);
+        if (update->isCurrent()) continue;
+        downloads_->addQueue(std::move(update));
+        anyOutdated = true;
+    }
+    if (!anyOutdated) return dispatchEvent(kComplete);
+
+    downloads_->addQueue(this, [this] {
+        NetHooks::instance().gameClock().delayCall(this, kPauseAfterDownloads, [this] { dispatchEvent(kComplete); });
+    });
+    downloads_->commit();
+}
+
+}

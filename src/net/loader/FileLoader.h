@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Queue.h"
+
+namespace veyra {
+
+/// The step that downloads each of the UpdatedFiles that is missing or of another version, one after another.
+class FileLoader : public IQueue {
+public:
+    void commit() override;
+
+private:
+    Ref<Queue> downloads_;
+};
+
+}

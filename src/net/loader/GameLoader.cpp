@@ -1,0 +1,41 @@
+#include "net/loader/GameLoader.h"
+
+#include "net/NetHooks.h"
+#include "platform/Http.h"
+#include "platform/Time.h"
+#include "support/Log.h"
+#include "support/Text.h"
+
+namespace veyra {
+
+void GameLoader::download(Download download) {
+    download_ = std::move(download);
+    hasFailed_ = false;
+    request();
+}
+
+std::string GameLoader::versionedUrl(std::string_view base, std::string_view fileName, const Value& version) {
+    return fmt::format("{}{}?v={}", base, percentEncode(fileName), percentEncode(version.toText()));
+}
+
+void GameLoader::request() {
+    Http::instance().get(download_.url, this, [this](const Http::Reply& body) { onReply(body); });
+}
+
+void GameLoader::onReply(const Result<std::string>& body) {
+    auto& line = NetHooks::instance().showUnreachable;
+    const auto error = body ? doLoadComplete(*body) : body.error();
+    if (!error) {
+        if (hasFailed_) line.emit({});
+        dispatchEvent(kComplete);
+        return;
+    }
+    if (!std::exchange(hasFailed_, true)) {
+        logWarning("could not load {}: {}", download_.subject, error->message);
+        // No text id can serve here, because the texts are among the things that may be out of reach.
+        line.emit(fmt::format("Could not reach {}. Trying again...", download_.subject));
+    }
+    timerClock().delayCall(this, body ? kRetrySeconds : download_.retrySeconds, [this] { request(); });
+}
+
+}
