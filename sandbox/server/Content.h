@@ -42,7 +42,7 @@ enum class Family {
     Hero = 4,
     Item = 6,
     Equip = 7,
-    Stage = 15,
+    Site = 14, Stage = 15,
     Summoner = 25,
     Mission = 30,
     EliteStage = 35,

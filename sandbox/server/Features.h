@@ -17,6 +17,7 @@ Commands summonerCommands();
 inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
+    all.merge(campaignCommands());
     all.merge(staminaCommands());
     all.merge(missionCommands());
     return all;

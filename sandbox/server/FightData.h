@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sandbox/server/Role.h"
+
+namespace veyra::sandbox {
+
+/// One side of a fight, under the keys of the fight data: "form", "roleInfo", "roleSkill" and so on.
+using FightSide = Value;
+
+/// The role's current summoner with its normal formation and exclusive equipment. A hired hero takes the sixth slot.
+FightSide roleSide(const Role& role, const Value& hiredHeroId);
+
+/// The waves of a stage's row.
+FightSide stageSide(const Content& content, const Value& stage);
+
+/// What the client simulates. The time is also the seed.
+Value fightData(const FightSide& attacker, const FightSide& defender, const Value& stageId, double now);
+
+/// The experience with which a level of "heroExp" or "roleExp" begins.
+double experienceFor(const Content& content, std::string_view table, int level);
+
+}

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "sandbox/server/Features.h"
+#include "sandbox/server/FightData.h"
+#include "sandbox/server/Upkeep.h"
+
+namespace veyra::sandbox {
+namespace {
+
+constexpr int kMostSweeps = 10;
+constexpr int kEveryDay = -1;
+
+const Value& stageOf(const Call& call, const Value& id) {
+    const auto& stage = call.content.row(id);
+    const auto family = familyOf(id);
+    require((family == Family::Stage || family == Family::EliteStage) && stage["parentId"].truthy(), Refusal::BadParameter);
+    return stage;
+}
+
+/// A stage's entry of "map" (won) or "mapCT" (fights today).
+const Value& progress(const Role& role, std::string_view key, const Value& stage) {
+    return role.get(section::Fight, key)[stage["parentId"].toText()][stage["id"].toText()];
+}
+
+Value& editProgress(Role& role, std::string_view key, const Value& stage) {
+    return role.edit(section::Fight, key).edit(stage["parentId"].toText()).edit(stage["id"].toText());
+}
+
+bool isWon(const Role& role, const Value& stage) {
+    return progress(role, "map", stage).truthy();
+}
+
+void requireOpen(Call& call, const Value& stage, int fights) {
+    const auto& role = call.role();
+    require(!stage["frontPoint"].truthy() || isWon(role, call.content.row(stage["frontPoint"])), Refusal::NotOpen);
+    const auto& site = call.content.row(stage["parentId"]);
+    if (familyOf(site["id"]) != Family::Site) {
+        require(site["day"].toInt() == kEveryDay || site["day"].toInt() == localTime(call.now).tm_wday, Refusal::NotOpen);
+    }
+    require(progress(role, "mapCT", stage).toInt() + fights <= stage["ct"].toInt(), Refusal::NoTriesLeft);
+}
+
+/// Counts a win, rolls the stage's "award" rows, [id, count, chance], and grants them.
+Value rewardWin(Call& call, const Value& stage) {
+    auto& role = call.role();
+    const bool elite = familyOf(stage["id"]) == Family::EliteStage;
+    const int wins = progress(role, "mapCT", stage).toInt() + 1;
+    editProgress(role, "mapCT", stage) = wins;
+    role.count(elite ? "jyfb" : "fb");
+    role.count((elite ? "jyfbpass_" : "fbpass_") + stage["id"].toText());
+
+    Value award{{std::to_string(item::Experience), stage["exp"]}};
+    for (const auto& drop : stage["award"].items()) {
+        if (call.random() < drop[2].toNumber()) award.set(drop[0].toText(), drop[1]);
+    }
+    role.grantAll(award);
+
+    const double experience = stage["exp"].toNumber() * call.content.rule("heroExperienceFactor").toNumber();
+    const auto seats = role.get(section::Form, "form")[role.get(section::Role, "role_us").toText()];
+    for (const auto& hero : seats.items()) {
+        if (!hero.truthy()) continue;
+        auto& record = role.editRecord(hero);
+        record.set("exp", record["exp"].toNumber() + experience);
+    }
+    return {{"awd", award}};
+}
+
+Value startFight(Call& call) {
+    auto& role = call.role();
+    const auto& stage = stageOf(call, call.param["pid"]);
+    requireOpen(call, stage, 1);
+    role.charge(item::Stamina, stage["pow"].toNumber());
+
+    const auto& hired = call.param["helper"];
+    if (hired.truthy()) {
+        require(std::ranges::count(stage["hireenemy"].items(), Value(hired.toText())) > 0, Refusal::BadParameter);
+        if (const auto& cost = call.content.row(hired)["hireCost"]; cost[1].truthy()) role.charge(cost[0], cost[1].toNumber());
+    }
+    role.edit(section::Private, "stageUnderWay") = stage["id"];
+    return fightData(roleSide(role, hired), stageSide(call.content, stage), stage["id"], call.now);
+}
+
+/// The client shows its result screen only for an object, so a defeat gets one too.
+Value endFight(Call& call) {
+    auto& role = call.role();
+    const auto& stage = call.content.row(std::exchange(role.edit(section::Private, "stageUnderWay"), {}));
+    if (stage.isNull() || call.param["win"] != 1) return {{"awd", Value::object()}};
+    editProgress(role, "map", stage) = {{"lv", 1}};
+    return rewardWin(call, stage);
+}
+
+Value sweep(Call& call) {
+    auto& role = call.role();
+    const auto& stage = stageOf(call, call.param["pid"]);
+    const int rounds = call.param["ct"].toInt();
+    require(isWon(role, stage), Refusal::NotOpen);
+    requireOpen(call, stage, std::clamp(rounds, 1, kMostSweeps));
+    require(rounds >= 1 && rounds <= kMostSweeps, Refusal::BadParameter);
+    role.charge(item::Stamina, stage["pow"].toNumber() * rounds);
+    role.charge(item::SweepTicket, rounds);
+
+    Value results;
+    for (int round = 0; round < rounds; ++round) results.push(rewardWin(call, stage));
+    return results;
+}
+
+Value resetTries(Call& call) {
+    auto& role = call.role();
+    const auto& stage = stageOf(call, call.param["pid"]);
+    require(progress(role, "mapCT", stage).truthy(), Refusal::BadParameter);
+    role.buyAllowance("resetPve", "reset_pve");
+    editProgress(role, "mapCT", stage) = 0;
+    return true;
+}
+
+}
+
+Commands campaignCommands() {
+    return {{{3, 0}, startFight}, {{3, 1}, endFight}, {{3, 2}, sweep}, {{3, 4}, resetTries}};
+}
+
+}

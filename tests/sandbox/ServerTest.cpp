@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/Json.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+Value errorOf(Refusal refusal) {
+    return static_cast<int>(refusal);
+}
+
+Value command(int action, int type, Value param = Value::object()) {
+    return {{"action", action}, {"data", {{"param", param}, {"type", type}}}};
+}
+
+class ServerTest : public ::testing::Test {
+protected:
+    Value send(int action, int type, const Value& param = Value::object()) { return box.send(session, action, type, param); }
+
+    Value handle(const std::string& envelope) {
+        Value reply;
+        box.access([&](Game& game, Release&) { reply = game.handle(envelope, box.now()); });
+        return reply;
+    }
+
+    Value win(const char* stage) {
+        EXPECT_TRUE(send(3, 0, {{"pid", stage}, {"helper", ""}})["result"][0].isObject()) << stage;
+        return send(3, 1, {{"win", 1}});
+    }
+
+    Sandbox box;
+    std::string session = box.createRole();
+};
+
+TEST_F(ServerTest, RefusesWhatItCannotServe) {
+    EXPECT_EQ(box.send("nobody", 1, 0)["errorId"], errorOf(Refusal::UnknownSession));
+    EXPECT_EQ(send(77, 1)["errorId"], errorOf(Refusal::UnknownCommand));
+    const auto tooMany = toJson({{"commands", Value::array(std::vector(31, command(0, 0)))}});
+    for (const auto& envelope : {std::string(), std::string("[1"), std::string(R"({"commands":[5]})"), tooMany}) {
+        EXPECT_EQ(handle(envelope)["errorId"], errorOf(Refusal::MalformedRequest)) << envelope;
+    }
+}
+
+TEST_F(ServerTest, ChecksRoleNames) {
+    session = box.send({}, 0, 0)["result"][0].toText();
+    EXPECT_EQ(send(9, 0)["result"][0], Value(false));
+    EXPECT_EQ(send(9, 1, {{"name", "Tester"}})["errorId"], errorOf(Refusal::NameTaken));
+    for (const auto* name : {"", "a b", "12345678"}) EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName));
+    EXPECT_TRUE(send(9, 1, {{"name", "星辰之光';--"}})["result"][0].truthy());
+    EXPECT_EQ(send(9, 1, {{"name", "Twice"}})["errorId"], errorOf(Refusal::AlreadyDone));
+}
+
+TEST_F(ServerTest, RefusedCommandLeavesNoTraceAndItsBatchStands) {
+    const auto stamina = box.role().amount(item::Stamina);
+    // The first takes stamina before it finds that the hired hero is not on offer.
+    const auto commands = Value::array({command(3, 0, {{"pid", "150001_0"}, {"helper", "40001"}}), command(9, 2)});
+    const auto reply = handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", session}}));
+    EXPECT_EQ(reply["result"], Value::array({false, true}));
+    EXPECT_EQ(reply["ac"]["Src_Core_Model_RoleProp"]["update"]["prop"]["69005"]["0"]["ct"].toNumber(), stamina + 60);
+}
+
+TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
+    EXPECT_FALSE(send(9, 0).has("ac"));
+    EXPECT_TRUE(win("150001_0")["ac"].has("Src_Core_Model_Map"));
+    box.editRole([](Role& role) { role.charge(item::SweepTicket, role.amount(item::SweepTicket) - 1); });
+
+    const auto changes = send(3, 2, {{"pid", "150001_0"}, {"ct", 1}})["ac"];
+    EXPECT_EQ(changes["Src_Core_Model_Item"]["delete"]["item"], Value::array({"60002_0"}));
+    EXPECT_EQ(changes["Src_Core_Model_Fight"]["update"], Value({{"mapCT", {{"141001", {{"150001", 2}}}}}}));
+    EXPECT_FALSE(changes.has("Src_Core_Model_Map"));
+    EXPECT_FALSE(changes.has("Src_Core_Model_Private"));
+}
+
+TEST_F(ServerTest, StaminaComesBackUpToTheCapAndItsStampStaysFresh) {
+    box.editRole([](Role& role) { role.charge(item::Stamina, 3); });
+    const auto stamp = [&] { return send(1, 99)["ac"]["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(); };
+    EXPECT_EQ(stamp(), box.now());
+    box.setTime(box.now() + 2 * 360 + 5);
+    EXPECT_EQ(stamp(), box.now() - 5);
+    EXPECT_EQ(box.role().amount(item::Stamina), 59);
+    box.setTime(box.now() + 10 * 360);
+    EXPECT_EQ(stamp(), box.now() - 5);
+    EXPECT_EQ(box.role().amount(item::Stamina), 60);
+}
+
+TEST_F(ServerTest, DailyLimitsHoldUntilMidnight) {
+    win("150001_0");
+    win("150002_0");
+    for (int fight = 0; fight < 3; ++fight) win("350001_1");
+    const Value elite{{"pid", "350001_1"}, {"helper", ""}};
+    EXPECT_EQ(send(3, 0, elite)["errorId"], errorOf(Refusal::NoTriesLeft));
+    for (int bought = 0; bought < 2; ++bought) EXPECT_FALSE(send(9, 2).has("errorId"));
+    EXPECT_EQ(send(9, 2)["errorId"], errorOf(Refusal::LimitReached));
+
+    box.setTime(box.now() + 14 * 3600);
+    EXPECT_FALSE(send(3, 0, elite).has("errorId"));
+    EXPECT_FALSE(send(9, 2).has("errorId"));
+}
+
+TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
+    const auto start = [&](const char* stage) { return send(3, 0, {{"pid", stage}, {"helper", ""}})["errorId"]; };
+    EXPECT_EQ(start("150002_0"), errorOf(Refusal::NotOpen));
+    EXPECT_EQ(start("152003"), Value()) << "open on Wednesdays";
+    EXPECT_EQ(start("152004"), errorOf(Refusal::NotOpen)) << "open on Saturdays";
+    EXPECT_EQ(send(3, 1, {{"win", -1}})["result"][0], Value({{"awd", Value::object()}}));
+    EXPECT_EQ(send(3, 1, {{"win", 1}})["result"][0], Value({{"awd", Value::object()}})) << "nothing is under way";
+}
+
+TEST_F(ServerTest, ReceiptIsCreditedOnce) {
+    const auto before = box.role().amount(item::Diamonds);
+    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(send(0, 88, {{"amt", 1}, {"receipt", "cjE="}})["result"][0]["quantity"], Value(1));
+    EXPECT_EQ(box.role().amount(item::Diamonds), before + 300);
+}
+
+TEST(ServerSaves, RoleSurvivesARestartInAPrivateFile) {
+    const TemporaryFolder folder;
+    const auto path = folder.path() + "/saves/sandbox.db";
+    const auto session = Sandbox(path).createRole("Keeper");
+    EXPECT_EQ(Sandbox(path).send(session, 1, 0)["result"][0]["Src_Core_Model_Role"]["name"], Value("Keeper"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+}
+}
