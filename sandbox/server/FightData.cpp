@@ -23,7 +23,8 @@ Value ownedSeat(const Role& role, const Value& globalId) {
 Value summonerSkills(const Role& role, const std::string& summoner) {
     const auto& levels = role.get(section::Role, "summoner")[summoner]["sk"];
     auto skills = Value::object();
-    for (const auto& [index, id] : role.content().row(summoner)["skills"].entries()) skills.set(id.toText(), levels[index]);
+    for (const auto& [index, id] : role.content().row(summoner)["skills"].entries())
+        skills.set(id.toText(), levels[index]);
     return skills;
 }
 
@@ -42,7 +43,8 @@ FightSide roleSide(const Role& role, const Value& hiredHeroId) {
         }
     }
     if (hiredHeroId.truthy()) {
-        seats.editItem(kHiredSlot) = strangerSeat(content, hiredHeroId, role.level(), content.row(hiredHeroId)["initRare"]);
+        seats.editItem(kHiredSlot) =
+            strangerSeat(content, hiredHeroId, role.level(), content.row(hiredHeroId)["initRare"]);
     }
 
     auto pieces = Value::array();
@@ -77,7 +79,8 @@ FightSide stageSide(const Content& content, const Value& stage) {
         const int level = wave["lv"].toInt();
         highestLevel = std::max(highestLevel, level);
         auto seats = Value::array();
-        for (const auto& id : wave["enemy"].items()) seats.push(id.truthy() ? strangerSeat(content, id, level, wave["rare"]) : 0);
+        for (const auto& id : wave["enemy"].items())
+            seats.push(id.truthy() ? strangerSeat(content, id, level, wave["rare"]) : 0);
         waves.push(seats);
     }
     // A side's heroes are capped at the level of its role, so even monsters need one.

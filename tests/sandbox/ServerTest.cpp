@@ -21,7 +21,9 @@ Value command(int action, int type, Value param = Value::object()) {
 
 class ServerTest : public ::testing::Test {
 protected:
-    Value send(int action, int type, const Value& param = Value::object()) { return box.send(session, action, type, param); }
+    Value send(int action, int type, const Value& param = Value::object()) {
+        return box.send(session, action, type, param);
+    }
 
     Value handle(const std::string& envelope) {
         Value reply;
@@ -51,8 +53,9 @@ TEST_F(ServerTest, ChecksRoleNames) {
     session = box.send({}, 0, 0)["result"][0].toText();
     EXPECT_EQ(send(9, 0)["result"][0], Value(false));
     EXPECT_EQ(send(9, 1, {{"name", "Tester"}})["errorId"], errorOf(Refusal::NameTaken));
-    for (const auto* name : {"", "a b", "12345678"}) EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName));
-    EXPECT_TRUE(send(9, 1, {{"name", "星辰之光';--"}})["result"][0].truthy());
+    for (const auto* name : {"", "a b", "12345678"})
+        EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName));
+    EXPECT_TRUE(send(9, 1, {{"name", "星辰光';--"}})["result"][0].truthy());
     EXPECT_EQ(send(9, 1, {{"name", "Twice"}})["errorId"], errorOf(Refusal::AlreadyDone));
 }
 
@@ -114,7 +117,8 @@ TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
 
 TEST_F(ServerTest, ReceiptIsCreditedOnce) {
     const auto before = box.role().amount(item::Diamonds);
-    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(send(0, 88, {{"amt", 1}, {"receipt", "cjE="}})["result"][0]["quantity"], Value(1));
+    for (int sent = 0; sent < 2; ++sent)
+        EXPECT_EQ(send(0, 88, {{"amt", 1}, {"receipt", "cjE="}})["result"][0]["quantity"], Value(1));
     EXPECT_EQ(box.role().amount(item::Diamonds), before + 300);
 }
 

@@ -26,12 +26,18 @@ TEST(Value, ConvertsLoosely) {
         int integer;
         const char* text;
     } cases[] = {
-        {"null", false, 0, ""},           {"0", false, 0, "0"},
-        {R"("")", false, 0, ""},          {R"("0")", true, 0, "0"},
-        {R"(" 0x1F ")", true, 31, " 0x1F "}, {R"("7_1")", true, 0, "7_1"},
-        {"-2.9", true, -2, "-2.9"},       {"4294967297", true, 1, "4294967297"},
-        {"2147483648", true, INT32_MIN, "2147483648"}, {"1e300", true, 0, "1e+300"},
-        {"[]", true, 0, ""},              {"[1,2]", true, 0, "1,2"},
+        {"null", false, 0, ""},
+        {"0", false, 0, "0"},
+        {R"("")", false, 0, ""},
+        {R"("0")", true, 0, "0"},
+        {R"(" 0x1F ")", true, 31, " 0x1F "},
+        {R"("7_1")", true, 0, "7_1"},
+        {"-2.9", true, -2, "-2.9"},
+        {"4294967297", true, 1, "4294967297"},
+        {"2147483648", true, INT32_MIN, "2147483648"},
+        {"1e300", true, 0, "1e+300"},
+        {"[]", true, 0, ""},
+        {"[1,2]", true, 0, "1,2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -90,7 +96,9 @@ TEST(Text, EncodesAndCountsCharacters) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé星😀")), "aé星😀");
     EXPECT_EQ(decodeUtf8("\xE6\x98"), U"\uFFFD\uFFFD");
     EXPECT_EQ(percentEncode("a/é &"), "a%2F%C3%A9%20%26");
-    EXPECT_EQ(base64Encode("\xFF" "ab!"), "/2FiIQ==");
+    EXPECT_EQ(base64Encode("\xFF"
+                           "ab!"),
+              "/2FiIQ==");
 }
 
 }

@@ -13,7 +13,8 @@ constexpr int kEveryDay = -1;
 const Value& stageOf(const Call& call, const Value& id) {
     const auto& stage = call.content.row(id);
     const auto family = familyOf(id);
-    require((family == Family::Stage || family == Family::EliteStage) && stage["parentId"].truthy(), Refusal::BadParameter);
+    require((family == Family::Stage || family == Family::EliteStage) && stage["parentId"].truthy(),
+            Refusal::BadParameter);
     return stage;
 }
 
@@ -35,7 +36,8 @@ void requireOpen(Call& call, const Value& stage, int fights) {
     require(!stage["frontPoint"].truthy() || isWon(role, call.content.row(stage["frontPoint"])), Refusal::NotOpen);
     const auto& site = call.content.row(stage["parentId"]);
     if (familyOf(site["id"]) != Family::Site) {
-        require(site["day"].toInt() == kEveryDay || site["day"].toInt() == localTime(call.now).tm_wday, Refusal::NotOpen);
+        require(site["day"].toInt() == kEveryDay || site["day"].toInt() == localTime(call.now).tm_wday,
+                Refusal::NotOpen);
     }
     require(progress(role, "mapCT", stage).toInt() + fights <= stage["ct"].toInt(), Refusal::NoTriesLeft);
 }
@@ -74,7 +76,8 @@ Value startFight(Call& call) {
     const auto& hired = call.param["helper"];
     if (hired.truthy()) {
         require(std::ranges::count(stage["hireenemy"].items(), Value(hired.toText())) > 0, Refusal::BadParameter);
-        if (const auto& cost = call.content.row(hired)["hireCost"]; cost[1].truthy()) role.charge(cost[0], cost[1].toNumber());
+        if (const auto& cost = call.content.row(hired)["hireCost"]; cost[1].truthy())
+            role.charge(cost[0], cost[1].toNumber());
     }
     role.edit(section::Private, "stageUnderWay") = stage["id"];
     return fightData(roleSide(role, hired), stageSide(call.content, stage), stage["id"], call.now);
