@@ -18,6 +18,8 @@ if(VEYRA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+    add_library(veyra_leak_check OBJECT cmake/LeakCheck.cpp)
+    link_libraries($<TARGET_OBJECTS:veyra_leak_check>)
 endif()
 
 find_program(CCACHE ccache)

@@ -118,7 +118,9 @@ void Audio::update(const SoundChannel& channel) {
 Mix_Chunk* Audio::loadEffect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        // Closed here, because the mixer forgets to when the file is very short.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        entry->second.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE), Mix_FreeChunk);
         if (!entry->second) logWarning("{}: cannot be played: {}", path, Mix_GetError());
     }
     return entry->second.get();

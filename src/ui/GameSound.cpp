@@ -1,0 +1,66 @@
+#include "ui/GameSound.h"
+
+#include "net/LocalBackUp.h"
+#include "net/loader/UpdatedFiles.h"
+#include "platform/Audio.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kMusicLoops = 9999;
+
+double volumeFor(bool muted) {
+    return muted ? 0 : 1;
+}
+
+double storedVolume(BackupKey muted) {
+    return volumeFor(LocalBackUp::getData(muted).truthy());
+}
+
+std::string soundPath(std::string_view name) {
+    return UpdatedFiles::instance().pathOf(std::string(name) + ".mp3", "assets/mp3/");
+}
+
+}
+
+GameSound::GameSound()
+    : musicVolume_(storedVolume(backup::MusicMuted)), effectVolume_(storedVolume(backup::EffectsMuted)) {}
+
+void GameSound::playBGM(std::string_view name) {
+    if (name != kLastMusic) {
+        if (name == lastPlayBGM) return;
+        lastPlayBGM = name;
+    } else if (lastPlayBGM.empty()) {
+        return;
+    }
+    music_ = Audio::instance().playMusic(soundPath(lastPlayBGM), kMusicLoops, musicVolume_);
+}
+
+void GameSound::stopBGM() {
+    if (music_) music_->stop();
+}
+
+Ref<SoundChannel> GameSound::playSE(std::string_view name, int loops) {
+    return Audio::instance().playEffect(soundPath(name), loops, effectVolume_);
+}
+
+void GameSound::setBgMute(bool mute) {
+    setBgVolom(volumeFor(mute));
+    LocalBackUp::setData(backup::MusicMuted, mute);
+}
+
+void GameSound::setSeMute(bool mute) {
+    effectVolume_ = volumeFor(mute);
+    LocalBackUp::setData(backup::EffectsMuted, mute);
+}
+
+void GameSound::setInBackground(bool inBackground) {
+    if (storedVolume(backup::MusicMuted) > 0) setBgVolom(volumeFor(inBackground));
+}
+
+void GameSound::setBgVolom(double volume) {
+    musicVolume_ = volume;
+    if (music_) music_->setVolume(volume);
+}
+
+}
