@@ -4,26 +4,7 @@
 
 #include "support/Numbers.h"
 #include "tests/platform/PlatformFixture.h"
-
-// The address sanitizer brings an allocator of its own.
-#ifndef __SANITIZE_ADDRESS__
-namespace {
-thread_local int allocations = 0;
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#endif
+#include "tests/support/AllocationCount.h"
 
 namespace veyra {
 namespace {
@@ -118,12 +99,10 @@ TEST_F(RendererTest, OnlyANewTextureOrClipCostsADrawCall) {
     EXPECT_EQ(renderer.statistics().drawCalls, 3);
     EXPECT_EQ(renderer.statistics().quads, 503);
 
-#ifndef __SANITIZE_ADDRESS__
     drawFrame();
-    const int before = allocations;
+    const int before = testing::allocationCount;
     drawFrame();
-    EXPECT_EQ(allocations, before) << "a steady frame allocates nothing";
-#endif
+    EXPECT_EQ(testing::allocationCount, before) << "a steady frame allocates nothing";
 }
 
 TEST_F(RendererTest, ANonsensicalQuadDoesNotSpoilItsBatch) {

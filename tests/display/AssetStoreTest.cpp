@@ -1,0 +1,57 @@
+#include "display/AssetStore.h"
+
+#include "tests/display/DisplayTest.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using AssetStoreTest = DisplayTest;
+
+TEST_F(AssetStoreTest, FindsRegionsByNameAndPrefixUntilTheirAtlasGoes) {
+    const auto store = make<AssetStore>();
+    int changes = 0;
+    store->changed.connect(owner, [&] { ++changes; });
+    auto atlas = TextureAtlas::fromXml(*picture(64, 64, 0, 0.5), R"(<atlas>
+        <region name="fire_b" x="0" y="0" width="3" height="1"/> <region name="fire_10" x="0" y="0" width="1" height="1"/>
+        <region name="fire_C" x="0" y="0" width="4" height="1"/> <region name="fire_2" x="62" y="63" width="2" height="1"/>
+        <region name="Fire_0" x="0" y="0" width="9" height="1"/></atlas>)",
+                                       "effects.xml");
+    ASSERT_TRUE(atlas);
+    store->addAtlas("effects", std::move(*atlas));
+    store->addTexture("fire_b", picture(50, 1));
+
+    const auto widths = [&] {
+        std::vector<double> result;
+        for (const auto& frame : store->getTextures("fire_")) result.push_back(frame->width());
+        return result;
+    };
+    EXPECT_THAT(widths(), ElementsAre(2, 4, 50, 8));
+    store->removeAtlas("fire_b");
+    EXPECT_THAT(widths(), ElementsAre(2, 4, 6, 8));
+
+    auto inUse = store->getTexture("fire_2");
+    const WeakRef<const Texture> texture = inUse->texture();
+    store->removeAtlas("effects");
+    store->removeAtlas("effects");
+    EXPECT_EQ(store->getTexture("fire_2"), nullptr);
+    EXPECT_EQ(changes, 4);
+    EXPECT_FALSE(texture.expired());
+    inUse = nullptr;
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(AssetStoreTest, MalformedDescriptorsNameTheFile) {
+    const auto page = picture(8, 8);
+    expectRefused(std::bind_front(TextureAtlas::fromXml, *page),
+                  {"", "<atlas><region", "<html/>", R"(<atlas><region x="0" y="0" width="1" height="1"/></atlas>)",
+                   R"(<atlas><region name="a" x="4" y="0" width="5" height="1"/></atlas>)",
+                   R"(<atlas><region name="a" x="left" y="0" width="1" height="1"/></atlas>)",
+                   R"(<atlas><region name="a"/></atlas>)"});
+    expectRefused(std::bind_front(TextureAtlas::fromJson, *page),
+                  {"{", "[]", std::string(100'000, '['), R"({"SubTexture": [7]})",
+                   R"({"SubTexture": [{"name": "a", "x": -1, "y": 0, "width": 2, "height": 2}]})"});
+}
+
+}
+}
