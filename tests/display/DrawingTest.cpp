@@ -64,8 +64,10 @@ TEST_F(DrawingTest, ParticlesStayBehindTheEmitterAndMoveWithTheSystem) {
 TEST_F(DrawingTest, ABusyFrameOfOneTextureIsOneDrawCallAndAllocatesNothing) {
     const auto page = picture(8, 8);
     const auto data = make<SkeletonData>(*SkeletonData::parse(R"({"bones": [{"name": "a", "image": "a"}],
-        "animations": {"spin": {"duration": 1, "loop": 0, "tracks": {"a": {"rotation": [[0, 0], [1, 360]]}}}}})", ""));
-    const auto figure = stage->addChild(make<Armature>(data, TextureAtlas{{{"a", page->part({0, 0, 4, 4})}}}), {50, 50});
+        "animations": {"spin": {"duration": 1, "loop": 0, "tracks": {"a": {"rotation": [[0, 0], [1, 360]]}}}}})",
+                                                              ""));
+    const auto figure =
+        stage->addChild(make<Armature>(data, TextureAtlas{{{"a", page->part({0, 0, 4, 4})}}}), {50, 50});
     figure->play("spin");
     const auto sparks = stage->addChild(make<ParticleSystem>(ParticleDescription{.rate = 60}, page), {50, 50});
     sparks->start();
