@@ -13,6 +13,7 @@ namespace veyra {
 namespace {
 
 constexpr auto kLoginFailedTip = "12005";
+constexpr std::string_view kServerTable = "server";
 
 }
 
@@ -30,7 +31,7 @@ bool LoginRecord::roleSettings(const Value& session) {
 }
 
 std::string LoginRecord::serverName() const {
-    for (const auto& row : GameData::getItems("server")) {
+    for (const auto& row : GameData::getItems(kServerTable)) {
         if (row["tag"].toText() == server) return row["name"].toText();
     }
     return {};
@@ -41,7 +42,8 @@ std::vector<Value> LoginRecord::getServerGroupInfo() const {
     std::ranges::sort(ids, std::greater());
     std::vector<Value> rows;
     for (const auto& id : ids) {
-        if (const auto& row = GameData::getItemConfig(id); row.has("id")) {
+        const auto& row = GameData::getItemConfig(id);
+        if (row.truthy() && GameData::tableOf(id) == kServerTable) {
             rows.push_back(row);
         } else {
             logWarning("the server \"{}\" is on offer but has no row", id);

@@ -30,7 +30,8 @@ std::optional<Error> VersionLoader::doLoadComplete(const std::string& body) {
     const auto parsed = parseJson(body, "the reply");
     if (!parsed) return parsed.error();
     const auto& reply = *parsed;
-    if (!reply.isObject()) return Error{"the reply is not a JSON object"};
+    // Without these the start-up could never finish, whereas the next reply may have them.
+    if (!reply["gameUrl"].truthy() || !reply["configUrl"].truthy()) return Error{"the reply names no addresses"};
 
     auto& login = LoginRecord::instance();
     login.platForm = reply["platForm"].toText();

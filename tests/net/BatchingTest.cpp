@@ -1,0 +1,210 @@
+#include "net/LoginRecord.h"
+#include "net/ServerTime.h"
+#include "support/Json.h"
+#include "tests/net/NetTest.h"
+#include "tests/support/ScriptedServer.h"
+
+namespace veyra::testing {
+namespace {
+
+/// The order of posts and replies, which only a scripted server can fix.
+class BatchingTest : public NetTest {
+protected:
+    void queue(int number) { commands().communicate(command::BuyGold, {{"ct", number}}, test, collect()); }
+    void send(int number) { sendCommand(command::BuyGold, {{"ct", number}}, test, collect()); }
+
+    /// The numbers of the commands in each post so far, such as "1 2|3".
+    std::string posted() const {
+        std::string text;
+        for (const auto& post : posts) {
+            if (!text.empty()) text += '|';
+            for (int i = 0; i < static_cast<int>(post.size()); ++i)
+                text += (i ? " " : "") + post.param(i)["ct"].toText();
+        }
+        return text;
+    }
+
+    Ref<ScriptedServer> server = ScriptedServer::install();
+    std::deque<ScriptedServer::Post>& posts = server->posts;
+};
+
+TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
+    auto& login = LoginRecord::instance();
+    login.channel = "c";
+    login.platForm = "PP";
+    commands().forceCommit();
+    commands().commit();
+    sendCommand(command::CheckRole);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(toJson(posts[0].envelope),
+              R"({"commands":[{"action":9,"data":{"param":{},"type":0}}],"server":"s1","session":null,)"
+              R"("channel":"c","platform":"PP","deviceToken":null})");
+
+    send(1);
+    login.roleSettings("secret");
+    login.deviceToken = "";
+    posts[0].reply({true});
+    EXPECT_EQ(posts.at(1).envelope["session"], "secret");
+    EXPECT_EQ(posts.at(1).envelope["deviceToken"], "");
+}
+
+TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
+    for (int number = 1; number <= 31; ++number) queue(number);
+    commands().forceCommit();
+    posts.at(0).reply({});
+    EXPECT_EQ(results.size(), 30u);
+    EXPECT_EQ(posts.size(), 1u);
+
+    commands().forceCommit();
+    EXPECT_THAT(posted(), ::testing::EndsWith("29 30|31"));
+}
+
+TEST_F(BatchingTest, FlushesDuringABatchGoOutTogetherAfterItsReply) {
+    for (int number = 1; number <= 4; ++number) send(number);
+    EXPECT_EQ(posted(), "1");
+    posts[0].reply({"a"});
+    posts.at(1).reply({"b", "c", "d"});
+    EXPECT_EQ(posted(), "1|2 3 4");
+    EXPECT_THAT(results, ElementsAre("a", "b", "c", "d"));
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(BatchingTest, EachLivingOwnerGetsItsOwnEntry) {
+    queue(1);
+    commands().communicate(command::BuyGold, {}, make<Object>(), collect());
+    for (int number = 3; number <= 6; ++number) queue(number);
+    commands().forceCommit();
+    posts.at(0).reply({"fcec: quiet", "for a closed screen", "fce", 0, "five"});
+    EXPECT_THAT(results, ElementsAre("fce", 0, "five", Value()));
+    EXPECT_EQ(commands().count(), 0u);
+}
+
+TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsMore) {
+    std::vector<std::string> order;
+    auto& hooks = NetHooks::instance();
+    hooks.stateChanged.connect(
+        test, [&] { order.push_back("state at " + Value(ServerTime::instance().serverTime()).toText()); });
+    hooks.videosChanged.connect(test, [&] {
+        order.push_back("videos");
+        send(2);
+    });
+    hooks.newMailCounted.connect(test, [&](int count) { order.push_back("mail " + std::to_string(count)); });
+    hooks.showTip.connect(test, [&](const std::string& tip) { order.push_back("tip " + tip); });
+    sendCommand(command::BuyGold, {{"ct", 1}}, test,
+                [&](const Value&) { order.push_back("callback after " + posted()); });
+
+    posts.at(0).reply({false},
+                      {{"errorId", 12005}, {"nmc", 0}, {"avc", 1}, {"ac", Value::object()}, {"servertime", 500}});
+    posts.at(1).reply({true}, {{"errorId", 0}, {"nmc", {}}, {"avc", false}, {"servertime", 0}});
+    EXPECT_THAT(order, ElementsAre("state at 500", "videos", "mail 0", "tip 12005", "callback after 1"));
+    EXPECT_EQ(ServerTime::instance().serverTime(), 500);
+}
+
+TEST_F(BatchingTest, ADirectCommitTakesOnlyFreshCommandsAndDoesNotEndTheManagedBatch) {
+    send(1);
+    queue(2);
+    commands().commit();
+    send(3);
+    posts.at(1).reply({"two"});
+    EXPECT_EQ(posted(), "1|2");
+    EXPECT_EQ(locks, 1);
+
+    posts[0].reply({"one"});
+    EXPECT_EQ(posted(), "1|2|3");
+    EXPECT_THAT(results, ElementsAre("two", "one"));
+}
+
+TEST_F(BatchingTest, AFlushLeavesOutWhatADirectCommitHasSent) {
+    queue(1);
+    commands().commit();
+    send(2);
+    EXPECT_EQ(posted(), "1|2");
+}
+
+TEST_F(BatchingTest, EveryBatchHasItsOwnThirtySeconds) {
+    send(1);
+    posts.at(0).reply({true});
+    play(29);
+    send(2);
+    play(29.9);
+    EXPECT_EQ(locks, 1);
+    play(0.2);
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(BatchingTest, ALateReplyCompletesOnlyItsOwnCommandsAndEachOnce) {
+    send(1);
+    play(30);
+    send(2);
+    EXPECT_EQ(posted(), "1|1 2");
+
+    posts[0].reply({"late one", "not for two"});
+    EXPECT_EQ(locks, 1);
+    posts[1].reply({"one again", "two"});
+    EXPECT_THAT(results, ElementsAre("late one", "two"));
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(BatchingTest, ACancelledBatchGoesOutWithTheFirstFlushAfterItsTimeOut) {
+    send(1);
+    posts.at(0).fail();
+    play(10);
+    send(2);
+    play(21);
+    EXPECT_EQ(posted(), "1");
+    send(3);
+    EXPECT_EQ(posted(), "1|1 2 3");
+}
+
+TEST_F(BatchingTest, ConfirmingPostsNothingThatANewerBatchHasTakenOrAnswered) {
+    send(1);
+    posts.at(0).fail();
+    play(30);
+    send(2);
+    dialogs.at(0).onConfirm();
+    posts.at(1).reply({"one", "two"});
+    dialogs[0].onConfirm();
+    EXPECT_EQ(posted(), "1|1 2");
+    EXPECT_THAT(results, ElementsAre("one", "two"));
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(BatchingTest, AResendHasATimeOutOfItsOwn) {
+    send(1);
+    posts.at(0).fail();
+    play(40);
+    dialogs.at(0).onConfirm();
+    EXPECT_EQ(locks, 1);
+    play(30);
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(BatchingTest, AReLoginDropsEveryCommandAndGivesTheLocksBack) {
+    send(1);
+    send(2);
+    NetHooks::instance().needShowLoading = false;
+    releaseLogin();
+    EXPECT_EQ(locks, 0);
+    EXPECT_TRUE(NetHooks::instance().needShowLoading);
+
+    send(3);
+    posts.at(0).reply({"for the old login"}, {{"errorId", 10003}});
+    posts.at(1).reply({"three"});
+    EXPECT_EQ(posted(), "1|3");
+    EXPECT_THAT(results, ElementsAre("three"));
+    EXPECT_THAT(tips, IsEmpty());
+}
+
+TEST_F(BatchingTest, AReLoginFromACallbackDropsTheRestOfItsBatch) {
+    commands().communicate(command::BuyGold, {{"ct", 1}}, test, [this](const Value&) {
+        releaseLogin();
+        send(3);
+    });
+    send(2);
+    posts.at(0).reply({true, "two"});
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(posted(), "1 2|3");
+}
+
+}
+}

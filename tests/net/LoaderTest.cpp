@@ -1,0 +1,206 @@
+#include <filesystem>
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "net/LocalBackUp.h"
+#include "net/LoginRecord.h"
+#include "net/PlatformFile.h"
+#include "net/Settings.h"
+#include "net/loader/BatchLoadXml.h"
+#include "net/loader/DataLoader.h"
+#include "net/loader/FileLoader.h"
+#include "net/loader/UpdatedFiles.h"
+#include "net/loader/VersionLoader.h"
+#include "platform/Directory.h"
+#include "support/Json.h"
+#include "support/Log.h"
+#include "support/Zlib.h"
+#include "tests/net/NetTest.h"
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// The downloads of the loading screen, over real HTTP.
+class LoaderTest : public NetTest {
+protected:
+    void beginLoading() {
+        Settings::instance().versionService = sandbox.address();
+        sandbox.forgetRequests();
+        tablesLoaded = 0;
+        const auto tables = make<BatchLoadXml>();
+        tables->addEventListener(BatchLoadXml::kUpdate, test, [this] { ++tablesLoaded; });
+        steps = make<Queue>();
+        steps->addQueue(make<VersionLoader>());
+        steps->addQueue(make<FileLoader>());
+        steps->addQueue(tables);
+        steps->commit();
+        settle();
+    }
+
+    void finishLoading() {
+        for (int tries = 0; tries < 20 && steps->inQueue(); ++tries) {
+            play(1);
+            settle();
+        }
+        EXPECT_FALSE(steps->inQueue());
+    }
+
+    /// Starts the client anew and gives what it downloaded after the version reply.
+    std::vector<std::string> downloadsOfAStart() {
+        restart();
+        beginLoading();
+        finishLoading();
+        const auto paths = sandbox.paths();
+        return {paths.begin() + 1, paths.end()};
+    }
+
+    void offerFile(const std::string& name, const std::string& version, const std::string& bytes) {
+        sandbox.access([&](sandbox::Game&, sandbox::Release& release) {
+            release.updatedFiles[name] = {version, bytes};
+        });
+    }
+
+    void rewriteVersionReply(std::function<void(Value&)> change) {
+        const auto rewrite = [change](std::string& body) {
+            auto reply = *parseJson(body);
+            change(reply);
+            body = toJson(reply);
+        };
+        sandbox.failNext({.kind = Fault::Kind::Rewrite, .rewrite = rewrite}, "zun_version");
+    }
+
+    Sandbox sandbox;
+    Ref<Queue> steps;
+    int tablesLoaded = 0;
+};
+
+TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
+    offerFile("a.png", "1", "A");
+    offerFile("b.png", "1", "B");
+    EXPECT_EQ(downloadsOfAStart().size(), 64u);
+
+    EXPECT_THAT(downloadsOfAStart(), IsEmpty());
+    EXPECT_EQ(tablesLoaded, 62);
+    EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
+    EXPECT_NE(Language::getTextFromId("connection"), "connection");
+
+    sandbox.editRow("item", 69001, {{"name", "Coin"}});
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/item.bin"));
+    EXPECT_EQ(GameData::getItemConfig(69001)["name"], "Coin");
+
+    offerFile("b.png", "2", "new B");
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/b.png"));
+    EXPECT_EQ(storageDirectory().read("b.png").valueOr(""), "new B");
+
+    std::filesystem::remove(storageDirectory().pathOf("a.png"));
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/a.png"));
+}
+
+TEST_F(LoaderTest, AVersionIsTheSameAsANumberAndAsAText) {
+    rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", "7"); });
+    downloadsOfAStart();
+    rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", 7); });
+    EXPECT_THAT(downloadsOfAStart(), IsEmpty());
+}
+
+TEST_F(LoaderTest, ThePlatformFileNamesTheBuildToTheVersionService) {
+    const TemporaryFolder package;
+    package.write("PlatformType.txt", R"({"platformTypeNumber": "1", "atf": 1})");
+    setPackageDirectory(package.path());
+    sandbox.setFaultSource(
+        [](const sandbox::Request& request) { return request.fields["platform"] == "1" ? Fault() : Fault::drop(); });
+    beginLoading();
+
+    EXPECT_TRUE(PlatformFile::instance().packageByAtf);
+    EXPECT_TRUE(Log::instance().printsDebug);
+    EXPECT_EQ(LoginRecord::instance().channel, "sandbox");
+    EXPECT_THAT(LoginRecord::instance().serverGroup, ::testing::Contains("20001"));
+}
+
+TEST_F(LoaderTest, SaysWhatIsOutOfReachAndGoesOnWhenItIsBack) {
+    offerFile("a.png", "1", "A");
+    for (const auto& fault : {Fault::drop(), Fault::garble(), Fault::reply("{}")})
+        sandbox.failNext(fault, "zun_version");
+    for (const auto& fault : {Fault::drop(), Fault::reply("Not found", 404)}) sandbox.failNext(fault, "a.png");
+    for (const auto& fault : {Fault::garble(), Fault::reply(zlibDeflate("[{"))}) sandbox.failNext(fault, "/hero.bin");
+    downloadsOfAStart();
+
+    EXPECT_THAT(unreachable,
+                ElementsAre(HasSubstr("version service"), "", HasSubstr("a.png"), "", HasSubstr("hero"), ""));
+    EXPECT_EQ(storageDirectory().read("a.png").valueOr(""), "A");
+    EXPECT_FALSE(GameData::getItems("hero").empty());
+}
+
+TEST_F(LoaderTest, AFailedDownloadDoesNotLetTheOldTablePassAsCurrent) {
+    downloadsOfAStart();
+    const auto oldVersion = LocalBackUp::getData(backup::MissionTableVersion);
+    sandbox.editRow("mission", 309999, {{"name", "New"}});
+    sandbox.failNext(Fault::drop(), "mission.bin");
+    restart();
+    beginLoading();
+    EXPECT_EQ(LocalBackUp::getData(backup::MissionTableVersion), oldVersion);
+
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/mission.bin"));
+    EXPECT_NE(LocalBackUp::getData(backup::MissionTableVersion), oldVersion);
+}
+
+TEST_F(LoaderTest, AFileThatCannotBeWrittenGetsNoVersion) {
+    offerFile("a.png", "1", "A");
+    std::filesystem::create_directories(storageDirectory().pathOf("a.png"));
+    beginLoading();
+    EXPECT_TRUE(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}).isNull());
+
+    std::filesystem::remove(storageDirectory().pathOf("a.png"));
+    finishLoading();
+    EXPECT_EQ(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}), "1");
+}
+
+TEST_F(LoaderTest, OnlyPlainFileNamesAreUpdatedAndTheyAreEscapedInTheAddress) {
+    using namespace std::string_literals;
+    for (const auto& name : {"../out.png"s, "/abs.png"s, "in/deep.png"s, "a\\b"s, "."s, ".."s, ""s, "a\0b"s}) {
+        offerFile(name, "1", "bad");
+    }
+    offerFile("雪 #1?.png", "2&x=#", "good");
+    sandbox.setFaultSource([](const sandbox::Request& request) {
+        return request.path.starts_with("/files/") && request.fields["v"] != "2&x=#" ? Fault::drop() : Fault();
+    });
+    downloadsOfAStart();
+
+    EXPECT_THAT(storageDirectory().list(""), ElementsAre("雪 #1?.png"));
+    EXPECT_EQ(UpdatedFiles::instance().versions().size(), 1u);
+}
+
+TEST_F(LoaderTest, AnAddressFromTheServerNeverReadsALocalFile) {
+    storage.write("secret.txt", "private");
+    rewriteVersionReply([&](Value& reply) {
+        reply.set("pngUrl", "file://" + storage.path() + "/");
+        reply.set("pngVersion", {{"secret.txt", "1"}});
+    });
+    beginLoading();
+    EXPECT_FALSE(storageDirectory().exists("secret.txt"));
+    EXPECT_THAT(unreachable, ElementsAre(HasSubstr("secret.txt")));
+}
+
+TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
+    const TemporaryFolder package;
+    package.write("assets/pex/fire.pex", "old fire");
+    package.write("assets/pex/snow.pex", "snow");
+    offerFile("fire.pex", "1", "new fire");
+    offerFile("fire.old.pex", "1", "no particle");
+    downloadsOfAStart();
+    setPackageDirectory(package.path());
+
+    const auto& updated = UpdatedFiles::instance();
+    EXPECT_THAT(updated.particleFiles(), ElementsAre("fire.pex"));
+    EXPECT_EQ(updated.pathOf("fire.pex", "assets/pex/"), storageDirectory().pathOf("fire.pex"));
+    EXPECT_EQ(DataLoader::load("fire.pex", "assets/pex/").valueOr(""), "new fire");
+    EXPECT_FALSE(DataLoader::load("snow.pex", "elsewhere/"));
+    EXPECT_EQ(DataLoader::load("snow.pex", "assets/pex/").valueOr(""), "snow");
+    EXPECT_EQ(DataLoader::load("snow.pex", "elsewhere/").valueOr(""), "snow");
+}
+
+}
+}

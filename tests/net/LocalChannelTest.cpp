@@ -1,0 +1,53 @@
+#include "net/LocalBackUp.h"
+#include "tests/net/ChannelTest.h"
+
+namespace veyra::testing {
+namespace {
+
+using LocalChannelTest = ChannelTest;
+
+TEST_F(LocalChannelTest, AsksForASessionOnceAndKeepsItAcrossRuns) {
+    logIn("Demo");
+    EXPECT_EQ(posts.at(0).command(), command::CreateSession);
+    posts[0].reply({"session"});
+    EXPECT_EQ(completions, 1);
+
+    restart();
+    logIn("Demo");
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(LoginRecord::instance().session(), "session");
+    EXPECT_EQ(commands().count(), 0u);
+}
+
+TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {
+    logIn("Develop");
+    posts.at(0).reply({""});
+    EXPECT_THAT(tips, ElementsAre("12005"));
+    EXPECT_TRUE(LocalBackUp::getData(backup::LocalSession).isNull());
+
+    logIn("develop");
+    plugin().onPurchase({"order", 6, "Gems"});
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(posts.size(), 1u);
+}
+
+TEST_F(LocalChannelTest, OnlyTheDevelopmentBuildsUserCentreStartsAfresh) {
+    LocalBackUp::setData(backup::LocalSession, "old");
+    logIn("Demo");
+    plugin().onSetUp();
+    logIn("Develop");
+    plugin().onPurchase({"order", 6, "Gems"});
+    plugin().onLogOut();
+    EXPECT_EQ(reLogins, 0);
+    EXPECT_THAT(posts, IsEmpty());
+
+    plugin().onSetUp();
+    EXPECT_EQ(reLogins, 1);
+    logIn("Develop");
+    EXPECT_TRUE(posts.at(0).envelope["session"].isNull());
+    posts[0].reply({"new"});
+    EXPECT_EQ(LocalBackUp::getData(backup::LocalSession), "new");
+}
+
+}
+}

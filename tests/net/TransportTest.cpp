@@ -1,0 +1,119 @@
+#include "net/LoginRecord.h"
+#include "net/PostAdapter.h"
+#include "net/ServerTime.h"
+#include "tests/net/NetTest.h"
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+/// Commands over real HTTP, as a logged-in player of the sandbox.
+class TransportTest : public NetTest {
+protected:
+    TransportTest() {
+        commands().initRpc(make<PostAdapter>(sandbox.gameUrl()));
+        LoginRecord::instance().roleSettings(sandbox.createRole());
+    }
+
+    void checkRole() { sendCommand(command::CheckRole, {}, test, collect()); }
+
+    Sandbox sandbox;
+};
+
+TEST_F(TransportTest, ACommandReachesTheServerAndBringsBackItsClockAndChanges) {
+    Value changes;
+    NetHooks::instance().stateChanged.connect(test, [&](const Value& sections) { changes = sections; });
+    const Value param{{"camp", 1}, {"note", "a&b=c+d%20 \"雪\""}};
+    sendCommand(command::ChooseCamp, param, test, collect());
+    EXPECT_EQ(locks, 1);
+    settle();
+
+    EXPECT_EQ(sandbox.lastParam(9, 8), param);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(changes["Src_Core_Model_Role"]["update"]["camp"], 1);
+    EXPECT_EQ(ServerTime::instance().serverTime(), sandbox.now());
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
+    sendCommand(command::ChooseCamp, {{"camp", 7}}, test, collect());
+    settle();
+    play(31);
+    checkRole();
+    settle();
+
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_THAT(sandbox.commands(), ElementsAre("9/8", "9/0"));
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, AReplyWithoutResultsCompletesItsCommandsWithNoValue) {
+    sandbox.failNext(Fault::reply(R"({"errorId": "10003"})"));
+    commands().communicate(command::CheckRole, {}, test, collect());
+    checkRole();
+    checkRole();
+    settle();
+    EXPECT_THAT(results, ElementsAre(Value(), Value(), true));
+    EXPECT_THAT(tips, ElementsAre("10003"));
+}
+
+TEST_F(TransportTest, EveryKindOfFailureUnlocksThenOffersTheSameEnvelopeAgain) {
+    const Fault faults[] = {Fault::drop(), Fault::garble(), Fault::reply(""), Fault::reply("[true]"),
+                            Fault::reply(R"({"result": [true]})", 500)};
+    for (const auto& fault : faults) sandbox.failNext(fault);
+    checkRole();
+
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.body);
+        settle();
+        EXPECT_EQ(locks, 0);
+        play(0.9);
+        ASSERT_THAT(dialogs, IsEmpty());
+        play(0.2);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].text, "connection");
+        EXPECT_TRUE(dialogs[0].hasCancel);
+        std::exchange(dialogs, {})[0].onConfirm();
+        EXPECT_EQ(locks, 1);
+    }
+    settle();
+
+    EXPECT_THAT(results, ElementsAre(true));
+    const auto envelopes = sandbox.envelopes();
+    EXPECT_THAT(envelopes, ::testing::AllOf(::testing::SizeIs(6), ::testing::Each(envelopes[0])));
+    EXPECT_EQ(locks, 0);
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(LoginRecord::instance().session())));
+}
+
+TEST_F(TransportTest, FramesGoOnWhileAReplyIsHeldAndItStillCountsAfterTheTimeOut) {
+    sandbox.failNext(Fault::hold());
+    checkRole();
+    ASSERT_TRUE(waitUntil([&] { return sandbox.heldCount() == 1; }));
+    play(30);
+    EXPECT_EQ(locks, 0);
+    EXPECT_EQ(commands().count(), 1u);
+
+    sandbox.releaseHeld();
+    settle();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, ATimedOutCommandGoesOutAgainAndIsAnsweredOnce) {
+    sandbox.failNext(Fault::hold());
+    checkRole();
+    ASSERT_TRUE(waitUntil([&] { return sandbox.heldCount() == 1; }));
+    play(30);
+    sendCommand(command::ChooseCamp, {{"camp", 0}}, test, collect());
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
+    sandbox.releaseHeld();
+    settle();
+
+    EXPECT_THAT(sandbox.commands(), ElementsAre("9/0", "9/0", "9/8"));
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(locks, 0);
+}
+
+}
+}
