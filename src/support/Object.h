@@ -30,6 +30,9 @@ protected:
     virtual void init() {}
 
 private:
+    /// What make() runs. A base class overrides it to prepare for its subclasses' init(), or to put that off.
+    virtual void finishConstruction() { init(); }
+
     template <class T, class... Args>
     friend Ref<T> make(Args&&... args);
     friend class Owner;
@@ -41,7 +44,7 @@ private:
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
     auto object = std::make_shared<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_base_of_v<Object, T>) static_cast<Object&>(*object).init();
+    if constexpr (std::is_base_of_v<Object, T>) static_cast<Object&>(*object).finishConstruction();
     return object;
 }
 

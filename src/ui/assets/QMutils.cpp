@@ -1,0 +1,122 @@
+#include "ui/assets/QMutils.h"
+
+#include "display/QuadBatch.h"
+#include "platform/RichText.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
+#include "ui/primitives/QMMovieClip.h"
+
+namespace veyra {
+namespace {
+
+constexpr Size kFallbackPixels{100, 100};
+constexpr double kHtmlFontSize = 18;
+
+/// Earlier answers, good until an atlas comes or goes.
+class LookupCache : public Object {
+public:
+    StringMap<QMMovieClip::Frames> clips;
+    StringMap<Ref<TextureRegion>> glyphs;
+    WeakRef<TextureRegion> defaultTexture;
+
+private:
+    void init() override {
+        QMGame::assetManager().changed.connect(this, [this] {
+            clips.clear();
+            glyphs.clear();
+        });
+    }
+};
+
+Ref<TextureRegion> makeFallback() {
+    auto texture = TextureRegion::empty(kFallbackPixels);
+    singleton<LookupCache>().defaultTexture = texture;
+    return texture;
+}
+
+Ref<TextureRegion> textureOrFallback(std::string_view name) {
+    const auto texture = QMutils::getTexture(name);
+    return texture ? texture : makeFallback();
+}
+
+const TextureRegion& glyphOf(const std::string& glyphSet, char32_t character) {
+    auto name = glyphSet + '_';
+    appendCharacter(name, character);
+    auto& glyph = singleton<LookupCache>().glyphs[name];
+    if (!glyph) glyph = textureOrFallback(name);
+    return *glyph;
+}
+
+}
+
+Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options) {
+    if (!options.fallback.empty() && !hasTexture(name)) name = options.fallback;
+    auto image = make<QMImage>(textureOrFallback(name), name);
+    if (options.centered) rePivot(*image);
+    image->setScaleX(options.flip ? -options.scale : options.scale);
+    image->setScaleY(options.scale);
+    return image;
+}
+
+Ref<QMMovieClip> QMutils::getMC(std::string_view name, const ClipOptions& options) {
+    auto clip = make<QMMovieClip>(name, options.fps);
+    if (options.centered) rePivot(*clip);
+    return clip;
+}
+
+bool QMutils::hasTexture(std::string_view name) {
+    return QMGame::assetManager().getTexture(name) != nullptr;
+}
+
+Ref<TextureRegion> QMutils::getTexture(std::string_view name) {
+    if (name.empty()) return makeFallback();
+    auto texture = QMGame::assetManager().getTexture(name);
+    if (!texture) logMissing("picture", name);
+    return texture;
+}
+
+std::vector<Ref<TextureRegion>> QMutils::getTextures(std::string_view prefix) {
+    // The empty name would match every picture there is.
+    if (prefix.empty()) return {};
+    const auto [entry, isNew] = singleton<LookupCache>().clips.try_emplace(std::string(prefix));
+    if (isNew) entry->second = QMGame::assetManager().getTextures(prefix);
+    if (entry->second.empty()) logMissing("clip", prefix);
+    return entry->second;
+}
+
+Ref<TextureRegion> QMutils::defaultTexture() {
+    return singleton<LookupCache>().defaultTexture.lock();
+}
+
+void QMutils::rePivot(DisplayObject& object) {
+    object.setPivotX(toInt32(object.width()) / 2);
+    object.setPivotY(toInt32(object.height()) / 2);
+}
+
+void QMutils::showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style) {
+    batch.reset();
+    const double scale = style.size;
+    int advance = 0;
+    for (int position = 1; !text.empty(); ++position) {
+        const auto& glyph = glyphOf(style.type, takeCharacter(text));
+        const Size size{toUnits(glyph.width()), toUnits(glyph.height())};
+        const Rect area{scale * advance + startPoint.x - style.spacingX * position * scale,
+                        startPoint.y - size.height * scale, size.width * scale, size.height * scale};
+        batch.addRegion(glyph, toPixels(area), kNoTint, {}, kNearlyOpaque);
+        advance = toInt32(advance + size.width);
+    }
+}
+
+Ref<QMImage> QMutils::getTxtImg(std::string_view html, double width, const HtmlOptions& options) {
+    auto bitmap = renderRichText(html, {.width = toPixels(width),
+                                        .fontSize = toPixels(kHtmlFontSize),
+                                        .wordWrap = options.wordWrap,
+                                        .condenseWhite = options.condenseWhite,
+                                        .multiline = options.multiline});
+    return make<QMImage>(TextureRegion::fromBitmap(std::move(bitmap)));
+}
+
+}

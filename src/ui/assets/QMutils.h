@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/primitives/Options.h"
+#include "ui/primitives/QMImage.h"
+
+namespace veyra {
+
+class QMMovieClip;
+
+struct HtmlOptions {
+    bool wordWrap = true;
+    bool condenseWhite = false;
+    bool multiline = true;
+};
+
+/// Finds what screens draw by its name in the loaded atlases. A name that doesn't exist is logged as missing, except
+/// by hasTexture().
+class QMutils {
+public:
+    /// Never empty: without the picture and its fallback, the image shows a new defaultTexture().
+    static Ref<QMImage> getIMG(std::string_view name, const ImageOptions& options = {});
+    /// The clip is already playing.
+    static Ref<QMMovieClip> getMC(std::string_view name, const ClipOptions& options = {});
+
+    static bool hasTexture(std::string_view name);
+    /// Null if there is none. The empty name gives a new defaultTexture().
+    static Ref<TextureRegion> getTexture(std::string_view name);
+    /// A clip's frames: the textures whose names begin with the prefix, in order.
+    static std::vector<Ref<TextureRegion>> getTextures(std::string_view prefix);
+    /// The transparent stand-in of 100 x 100 device pixels that was handed out last, for as long as anyone holds it.
+    static Ref<TextureRegion> defaultTexture();
+
+    /// Puts the pivot at half the object's width and height, cut to whole units.
+    static void rePivot(DisplayObject& object);
+
+    /// Fills the batch with one glyph picture for each character. The style's alignment is left to the caller.
+    static void showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style);
+
+    /// Simple HTML, set at size 18 in a column of that width, as a picture that is sharp on this device.
+    static Ref<QMImage> getTxtImg(std::string_view html, double width, const HtmlOptions& options = {});
+};
+
+}

@@ -1,0 +1,67 @@
+#include "ui/buttons/ArmedButton.h"
+
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kCloseTouchArea{0, 0, 100, 100};
+constexpr Point kCloseFrame{15, 15};
+constexpr Point kClosePicture{25, 22};
+constexpr double kBlinkSeconds = 1;
+
+}
+
+void ArmedButton::init() {
+    setTouchGroup(true);
+    addEventListener(kTouch, this, &ArmedButton::onTouch);
+}
+
+const Ref<QMImage>& ArmedButton::addPicture(std::string_view name, Point position) {
+    picture_ = addImage("btn1_" + std::string(name), position);
+    normal_ = picture_->texture();
+    pressed_ = QMutils::getTexture("btn2_" + std::string(name));
+    return picture_;
+}
+
+void ArmedButton::onTouch(const TouchEvent& touch) {
+    if (touch.began()) return setArmed(true);
+    if (touch.moved() && !hitTest(touch.positionIn(*this))) return setArmed(false);
+    if (!touch.ended() || !armed_) return;
+    setArmed(false);
+    callBack_();
+}
+
+void ArmedButton::setArmed(bool armed) {
+    armed_ = armed;
+    picture_->setTexture(armed && pressed_ ? pressed_ : normal_);
+}
+
+BackBtn::BackBtn(Callback<> callBack) : ArmedButton(std::move(callBack)) {
+    setName("close");
+    addQuad(kCloseTouchArea, 0x000000, 0);
+    addImage("red_Closebtn_box", kCloseFrame);
+    addPicture("red_Close", kClosePicture);
+}
+
+ExpandBtn::ExpandBtn(std::string_view name, Callback<> callBack, double coefficient)
+    : ArmedButton(std::move(callBack)) {
+    setName(std::string(name));
+    const auto [width, height] = addPicture(name, {})->size();
+    const double margin = (coefficient - 1) / 2;
+    addQuad({-margin * width, -margin * height, coefficient * width, coefficient * height}, 0x000000, 0);
+}
+
+void ExpandBtn::flash() {
+    QMGame::juggler().removeTweens(this);
+    tween(this, kBlinkSeconds).to(prop::alpha, 0).onComplete(this, [this] {
+        tween(this, kBlinkSeconds).to(prop::alpha, kNearlyOpaque).onComplete(this, [this] { flash(); });
+    });
+}
+
+void ExpandBtn::stopFlash() {
+    QMGame::juggler().removeTweens(this);
+    setAlpha(kNearlyOpaque);
+}
+
+}

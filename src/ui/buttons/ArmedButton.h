@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// A silent button of the pictures "btn1_" and "btn2_" followed by a name. A press arms it, a finger that slips off
+/// disarms it for good, and it acts if it is still armed when the touch ends. It tells the guide nothing.
+class ArmedButton : public QMSprite {
+protected:
+    explicit ArmedButton(Callback<> callBack) : callBack_(std::move(callBack)) {}
+
+    void init() override;
+    const Ref<QMImage>& addPicture(std::string_view name, Point position);
+
+private:
+    void onTouch(const TouchEvent& touch);
+    void setArmed(bool armed);
+
+    Callback<> callBack_;
+    Ref<QMImage> picture_;
+    Ref<TextureRegion> normal_;
+    Ref<TextureRegion> pressed_;
+    bool armed_ = false;
+};
+
+/// The red close button of panels and popups, in a touch area of 100 x 100. It is named "close".
+class BackBtn : public ArmedButton {
+public:
+    explicit BackBtn(Callback<> callBack);
+};
+
+/// A button whose touch area is `coefficient` times the size of its picture, and which can blink.
+class ExpandBtn : public ArmedButton {
+public:
+    ExpandBtn(std::string_view name, Callback<> callBack, double coefficient = 1);
+
+    void flash();
+    void stopFlash();
+};
+
+}

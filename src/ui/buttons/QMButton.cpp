@@ -1,0 +1,70 @@
+#include "ui/buttons/QMButton.h"
+
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::uint32_t kUsableCaptionColor = 0xFFFFFE;
+constexpr Size kCaptionMargins{10, 4};
+constexpr double kEnlargement = 1.2;
+
+Rect aroundOrigin(double width, double height) {
+    return {-width / 2, -height / 2, width, height};
+}
+
+}
+
+QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOptions& options)
+    : callBack_(std::move(callBack)), sound_(options.sound), captionStyle_(options.captionStyle) {
+    setName(std::string(options.caption.empty() ? picture : options.caption));
+    setTouchGroup(true);
+    if (!options.border.empty()) borderImg_ = addImage(options.border, {}, {.centered = true});
+    pictures_.push_back(addImage(picture, {}, {.centered = true}));
+    for (const auto& overlay : options.overlays) pictures_.push_back(addImage(overlay, {}, {.centered = true}));
+
+    const Size body = btnImg()->size();
+    captionBox_ = options.captionBox.value_or(
+        aroundOrigin(body.width - kCaptionMargins.width, body.height - kCaptionMargins.height));
+    if (!options.caption.empty()) setCaption(Language::getTextFromId(options.caption));
+
+    if (!options.centered) setPivot({-width() / 2, -height() / 2});
+    changeState(options.state);
+    if (options.enlarged) addQuad(aroundOrigin(body.width * kEnlargement, body.height * kEnlargement), 0x000000, 0);
+}
+
+void QMButton::init() {
+    addEventListener(kTouch, this, &QMButton::onTouch);
+}
+
+void QMButton::changeState(int state) {
+    state_ = state;
+    if (state != 0) return;
+    tint(kNoTint);
+    if (borderImg_) borderImg_->setColor(kNoTint);
+    if (caption_) caption_->setColor(kUsableCaptionColor);
+}
+
+void QMButton::setCaption(const Value& text) {
+    if (!caption_) caption_ = addText("", captionBox_, captionStyle_);
+    caption_->setText(text);
+}
+
+void QMButton::onTouch(const TouchEvent& touch) {
+    const bool inside = touch.began() || hitContent(touch.positionIn(*this), HitMode::Touch);
+    if (!touch.ended()) return tint(inside ? kPressedTint : kNoTint);
+
+    if (inside) {
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
+        QMGame::gameSound().playSE(sound_);
+        if (state_ == 0) callBack_();
+    }
+    tint(kNoTint);
+}
+
+void QMButton::tint(std::uint32_t color) {
+    for (const auto& picture : pictures_) picture->setColor(color);
+    if (caption_ && caption_->color() != color) caption_->setColor(color);
+}
+
+}

@@ -1,0 +1,63 @@
+#include "ui/buttons/QMGameButton.h"
+
+#include "platform/Time.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kPopBackSeconds = 0.1;
+
+}
+
+QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options)
+    : callBack_(std::move(callBack)), actsOnPress_(options.actsOnPress) {
+    setName(std::string(options.caption.empty() ? name : options.caption));
+    setTouchGroup(true);
+    const auto addPicture = [this](std::string prefix, std::string_view base) {
+        return addImage(prefix.append(base), {}, {.centered = true});
+    };
+
+    btnUp_ = addPicture("btn1_", name);
+    btnDown_ = addPicture(options.hasPressedPicture ? "btn2_" : "btn1_", name);
+    btnUp_->setRotation(options.rotation);
+    btnDown_->setRotation(options.rotation);
+    if (!options.caption.empty()) {
+        captionUp_ = addPicture("tf1_", options.caption);
+        captionDown_ = addPicture("tf2_", options.caption);
+    }
+    if (!options.centered) setPivot({-btnUp_->width() / 2, -btnUp_->height() / 2});
+    up();
+}
+
+void QMGameButton::init() {
+    addEventListener(kTouch, this, [this](const TouchEvent& touch) {
+        if (touch.began()) onBegin();
+        if (touch.ended()) onEnded();
+    });
+}
+
+void QMGameButton::onBegin() {
+    showPressed(true);
+    if (!actsOnPress_ || !callBack_) return;
+    popBack_.cancel();
+    popBack_ = timerClock().delayCall(this, kPopBackSeconds, [this] { up(); });
+    callBack_();
+}
+
+void QMGameButton::onEnded() {
+    QMGame::gameSound().playSE(kClickSound);
+    up();
+    popBack_.cancel();
+    if (!actsOnPress_) callBack_();
+}
+
+void QMGameButton::showPressed(bool pressed) {
+    btnUp_->setVisible(!pressed);
+    btnDown_->setVisible(pressed);
+    if (!captionUp_) return;
+    captionUp_->setVisible(!pressed);
+    captionDown_->setVisible(pressed);
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// A button of the pictures "btn1_" and "btn2_" followed by its name. A touch that began on it acts wherever it ends.
+/// It is named after its caption, or else by that name.
+class QMGameButton : public QMSprite {
+public:
+    QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options = {});
+
+    /// Shows the normal state.
+    void up() { showPressed(false); }
+    /// What a finger does, for a screen that routes touches itself.
+    void onBegin();
+    void onEnded();
+
+    const Ref<QMImage>& btnUp() const { return btnUp_; }
+    const Ref<QMImage>& btnDown() const { return btnDown_; }
+
+protected:
+    void init() override;
+
+private:
+    void showPressed(bool pressed);
+
+    Callback<> callBack_;
+    bool actsOnPress_;
+    Ref<QMImage> btnUp_;
+    Ref<QMImage> btnDown_;
+    Ref<QMImage> captionUp_;
+    Ref<QMImage> captionDown_;
+    JobHandle popBack_;
+};
+
+}

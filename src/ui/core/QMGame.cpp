@@ -1,0 +1,76 @@
+#include "ui/core/QMGame.h"
+
+#include "display/Stage.h"
+#include "net/LocalBackUp.h"
+#include "net/NetHooks.h"
+#include "platform/Time.h"
+#include "ui/GameSound.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGameStage.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kLockRemark = "QMGame";
+
+class QMJuggler : public Juggler {};
+
+template <class Service>
+Service& started() {
+    assert(existingSingleton<Service>() && "QMGame::start() comes first");
+    return *existingSingleton<Service>();
+}
+
+}
+
+void QMGame::startServices(Size device) {
+    singleton<DesignSpace>() = DesignSpace::fitting(device);
+    // The sound reads its mute settings from this store.
+    LocalBackUp::initData(Backup::System);
+    gameSound();
+    setSingleton(make<Stage>(device));
+    stage().connect();
+    startJuggler();
+}
+
+Stage& QMGame::stage() {
+    return started<Stage>();
+}
+
+QMGameStage& QMGame::gameStage() {
+    return started<QMGameStage>();
+}
+
+GameSound& QMGame::gameSound() {
+    return singleton<GameSound>();
+}
+
+QMAssetManager& QMGame::assetManager() {
+    return singleton<QMAssetManager>();
+}
+
+Juggler& QMGame::juggler() {
+    return singleton<QMJuggler>();
+}
+
+void QMGame::stopJuggler() {
+    runtimeClock().remove(&juggler());
+}
+
+void QMGame::startJuggler() {
+    runtimeClock().add(&juggler());
+}
+
+void QMGame::showLoading() {
+    gameStage().setTouchable(false, kLockRemark);
+}
+
+void QMGame::removeLoading() {
+    gameStage().setTouchable(true, kLockRemark);
+}
+
+void QMGame::checkResize(Size device) {
+    stage().setStageSize(device);
+}
+
+}

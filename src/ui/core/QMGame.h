@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Juggler.h"
+#include "ui/core/DesignSpace.h"
+
+namespace veyra {
+
+class GameSound;
+class QMAssetManager;
+class QMGameStage;
+class Stage;
+
+/// The hub through which screens reach the client's shared services.
+class QMGame {
+public:
+    /// Fits the design space to a device of that size in pixels, starts the display list, the sound and the game
+    /// clock, and makes the root stage.
+    template <class Root>
+    static Ref<Root> start(Size device) {
+        startServices(device);
+        return make<Root>();
+    }
+
+    /// Device pixels per design unit, and the inverse.
+    static double globalScale() { return DesignSpace::current().globalScale; }
+    static double antScale() { return DesignSpace::current().antScale; }
+    /// The design area's top left corner, in device pixels.
+    static double offsetX() { return DesignSpace::current().offset.x; }
+    static double offsetY() { return DesignSpace::current().offset.y; }
+
+    /// These two exist from start() on.
+    static Stage& stage();
+    static QMGameStage& gameStage();
+    static GameSound& gameSound();
+    static QMAssetManager& assetManager();
+
+    /// The game clock: it runs inside the runtime's, at the battle's play speed.
+    static Juggler& juggler();
+    /// Freezes everything on the game clock, and lets it go on.
+    static void stopJuggler();
+    static void startJuggler();
+
+    /// Locks touch and, unless the network layer asks for quiet, shows the loading indicator. They come in pairs.
+    static void showLoading();
+    static void removeLoading();
+
+    /// The device has a new size. The design space stays as it was fitted at start-up.
+    static void checkResize(Size device);
+
+private:
+    static void startServices(Size device);
+};
+
+}

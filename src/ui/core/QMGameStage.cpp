@@ -1,0 +1,98 @@
+#include "ui/core/QMGameStage.h"
+
+#include "display/Stage.h"
+#include "support/Log.h"
+#include "ui/core/QMGame.h"
+#include "ui/primitives/ClippedSprite.h"
+#include "ui/screen/ActiveWorld.h"
+#include "ui/screen/WorldDispatcher.h"
+
+namespace veyra {
+
+void QMGameStage::init() {
+    setPosition(DesignSpace::current().offset);
+    gameBG_ = addChild(make<QMSprite>());
+    const auto gameContainer = addChild(make<ClippedSprite>(kDesignArea));
+    for (auto* layer : {&worldContainer_, &popupContainer_, &newbeeContainer_, &dialogueContainer_, &tipContainer_}) {
+        *layer = gameContainer->addSprite();
+    }
+
+    setSingleton<QMGameStage>(refOf(this));
+    QMGame::stage().addChild(refOf(this));
+    QMGame::stage().addEventListener(kTouch, this, &QMGameStage::relayTouch);
+}
+
+void QMGameStage::addPopup(const Ref<DisplayObject>& popup) {
+    if (!popupContainer_->contains(popup)) popupContainer_->addChild(popup);
+}
+
+void QMGameStage::addTip(const Ref<DisplayObject>& tip) {
+    if (!tipContainer_->contains(tip)) tipContainer_->addChild(tip);
+}
+
+void QMGameStage::setWorld(const Ref<ActiveWorld>& world) {
+    if (isOperate_ || !world) return;
+    isOperate_ = true;
+    world->addEventListener(WorldEvent::Show_World_Complete_Event, this, &QMGameStage::onWorldShown);
+    if (!curWorld_) return addWorld(Ref(world));
+
+    // The argument may be prevWorld() itself, so it is kept before that changes.
+    nextWorld_ = world;
+    prevWorld_ = curWorld_;
+    if (curWorld_->tempShowPanel.empty()) curWorld_->tempShowPanel = curWorld_->currentPanelName();
+    hideWorld(Ref(curWorld_));
+}
+
+void QMGameStage::setWorld(std::string_view worldName, std::string_view panelName) {
+    const auto world = WorldDispatcher::get(worldName);
+    if (world && !panelName.empty()) world->tempShowPanel = panelName;
+    setWorld(world);
+}
+
+void QMGameStage::dismissWorld() {
+    if (curWorld_ && !isOperate_) hideWorld(std::exchange(curWorld_, nullptr));
+}
+
+bool QMGameStage::curWorldIs(std::string_view worldName) const {
+    return curWorld_ && curWorld_->worldName() == worldName;
+}
+
+bool QMGameStage::prevWorldIs(std::string_view worldName) const {
+    return prevWorld_ && prevWorld_->worldName() == worldName;
+}
+
+void QMGameStage::setTouchable(bool touchable, std::string_view remark) {
+    touchableRemark_ += touchable ? 1 : -1;
+    setTouchable(touchableRemark_ > 0);
+    logDebug("remark:{} setTouchable:{} {}", remark, touchable, touchableRemark_);
+}
+
+void QMGameStage::hideWorld(const Ref<ActiveWorld>& world) {
+    world->addEventListener(WorldEvent::Hide_World_Complete_Event, this, &QMGameStage::onWorldHidden);
+    world->hideNotify();
+}
+
+void QMGameStage::onWorldHidden(const Event& event) {
+    const auto world = refOf(static_cast<ActiveWorld*>(event.target));
+    world->removeEventListener(WorldEvent::Hide_World_Complete_Event, this);
+    worldContainer_->removeChild(world);
+    // A dismissed world is not the one that a switch is waiting for.
+    if (world == curWorld_ && nextWorld_) addWorld(std::exchange(nextWorld_, nullptr));
+}
+
+void QMGameStage::addWorld(const Ref<ActiveWorld>& world) {
+    curWorld_ = world;
+    worldContainer_->addChild(world);
+    world->show();
+}
+
+void QMGameStage::onWorldShown(const Event& event) {
+    event.target->removeEventListener(WorldEvent::Show_World_Complete_Event, this);
+    isOperate_ = false;
+}
+
+void QMGameStage::relayTouch(const TouchEvent& touch) {
+    dispatchEventWith(touch.began() ? STAGE_BEGAN : touch.moved() ? STAGE_MOVED : STAGE_ENDED);
+}
+
+}

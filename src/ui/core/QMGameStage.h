@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class ActiveWorld;
+
+/// The root of the display list. It owns the fixed layers, shows one world at a time and keeps the touch lock.
+class QMGameStage : public DisplayContainer {
+public:
+    /// Announced on this object for every touch anywhere on the screen, after its target has heard of it.
+    static constexpr EventType<> STAGE_BEGAN{"STAGE_BEGAN"};
+    static constexpr EventType<> STAGE_MOVED{"STAGE_MOVED"};
+    static constexpr EventType<> STAGE_ENDED{"STAGE_ENDED"};
+
+    /// Behind the design area and not clipped to it, for what covers the bars around it.
+    QMSprite& gameBG() const { return *gameBG_; }
+    /// The layers of the design area, from back to front.
+    QMSprite& worldContainer() const { return *worldContainer_; }
+    QMSprite& popupContainer() const { return *popupContainer_; }
+    QMSprite& newbeeContainer() const { return *newbeeContainer_; }
+    QMSprite& dialogueContainer() const { return *dialogueContainer_; }
+    QMSprite& tipContainer() const { return *tipContainer_; }
+
+    /// One that is in its layer already keeps its place.
+    void addPopup(const Ref<DisplayObject>& popup);
+    void removePopup(const DisplayObject* popup) { popupContainer_->removeChild(popup); }
+    void addTip(const Ref<DisplayObject>& tip);
+    void removeTip(const DisplayObject* tip) { tipContainer_->removeChild(tip); }
+
+    /// Hides the current world, then shows this one. A request during another switch is dropped.
+    void setWorld(const Ref<ActiveWorld>& world);
+    /// The same for a hub world, which opens with the given panel if one is named.
+    void setWorld(std::string_view worldName, std::string_view panelName = {});
+    /// Hides the current world without a successor. The touches come back when the next world has shown.
+    void dismissWorld();
+
+    /// Changes when the old world has finished hiding. Empty before the first world and after dismissWorld().
+    const Ref<ActiveWorld>& curWorld() const { return curWorld_; }
+    /// The world that the latest switch left.
+    const Ref<ActiveWorld>& prevWorld() const { return prevWorld_; }
+    bool curWorldIs(std::string_view worldName) const;
+    bool prevWorldIs(std::string_view worldName) const;
+    /// Whether a world switch is under way.
+    bool isOperate() const { return isOperate_; }
+
+    /// Counts up for true and down for false; touches are taken while the count is above 0. The first world's show
+    /// brings it to its resting value of 1. Screens use a TouchLock instead.
+    void setTouchable(bool touchable, std::string_view remark);
+    int touchableRemark() const { return touchableRemark_; }
+
+protected:
+    /// Builds the layers, goes onto the stage and becomes QMGame::gameStage().
+    void init() override;
+
+private:
+    using DisplayContainer::setTouchable;
+
+    void hideWorld(const Ref<ActiveWorld>& world);
+    void onWorldHidden(const Event& event);
+    void addWorld(const Ref<ActiveWorld>& world);
+    void onWorldShown(const Event& event);
+    void relayTouch(const TouchEvent& touch);
+
+    Ref<QMSprite> gameBG_;
+    Ref<QMSprite> worldContainer_;
+    Ref<QMSprite> popupContainer_;
+    Ref<QMSprite> newbeeContainer_;
+    Ref<QMSprite> dialogueContainer_;
+    Ref<QMSprite> tipContainer_;
+    Ref<ActiveWorld> curWorld_;
+    Ref<ActiveWorld> prevWorld_;
+    Ref<ActiveWorld> nextWorld_;
+    bool isOperate_ = false;
+    int touchableRemark_ = 0;
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "support/Queue.h"
+#include "support/Result.h"
+
+namespace veyra {
+
+/// The step that brings one skeleton into the SkeletonManager. Loaders run one at a time, in the order of their
+/// commits, and finish even if whoever committed them has gone. A skeleton that can't be read is logged and left out.
+class SkeletonLoader : public IQueue {
+public:
+    explicit SkeletonLoader(std::string name) : name_(std::move(name)) {}
+
+    void commit() override;
+
+private:
+    void load();
+    void finish();
+    std::optional<Error> readDescriptions() const;
+
+    std::string name_;
+};
+
+}

@@ -1,0 +1,40 @@
+#include "ui/figure/SkeletonManager.h"
+
+#include "support/Singleton.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
+
+namespace veyra {
+
+SkeletonManager& SkeletonManager::instance() {
+    return singleton<SkeletonManager>();
+}
+
+void SkeletonManager::init() {
+    QMGame::juggler().add(this);
+}
+
+void SkeletonManager::addSkeleton(std::string name, SkeletonData data, TextureAtlas atlas) {
+    skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), std::move(atlas));
+}
+
+void SkeletonManager::removeSkeleton(std::string_view name) {
+    skeletons_.erase(std::string(name));
+    QMGame::assetManager().removeTextureAtlas(name);
+}
+
+void SkeletonManager::removeSkeletons(const std::vector<std::string>& names) {
+    for (const std::string& name : names) removeSkeleton(name);
+}
+
+Ref<Armature> SkeletonManager::buildArmature(std::string_view name) const {
+    if (const auto* skeleton = findIn(skeletons_, name)) return make<Armature>(skeleton->data, skeleton->atlas);
+    return make<Armature>(make<SkeletonData>(), TextureAtlas{});
+}
+
+void SkeletonManager::advanceTime(double seconds) {
+    passedTime_ += seconds;
+    if (passedTime_ >= 1.0 / kFrameRate) clock_->advanceTime(std::exchange(passedTime_, 0));
+}
+
+}

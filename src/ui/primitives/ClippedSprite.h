@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// A container that shows, and takes touches in, only a rectangle of its own coordinates, given in design units.
+/// Its size is that of the rectangle, whatever it holds.
+class ClippedSprite : public QMSprite {
+public:
+    /// With `isclipRect` false nothing is clipped until one of the four setters is used.
+    explicit ClippedSprite(const Rect& clip, bool isclipRect = true);
+
+    void changeClipPos(Point position);
+    /// Cuts the size to whole units.
+    void changeClipSize(Size size);
+
+    double clipX() const { return clip_.x; }
+    double clipY() const { return clip_.y; }
+    double clipWidth() const { return clip_.width; }
+    double clipHeight() const { return clip_.height; }
+    void setClipX(double x) { changeSide(clip_.x, x); }
+    void setClipY(double y) { changeSide(clip_.y, y); }
+    void setClipWidth(double width) { changeSide(clip_.width, width); }
+    void setClipHeight(double height) { changeSide(clip_.height, height); }
+
+    Rect boundsThrough(const Matrix& matrix) const override;
+
+private:
+    void changeSide(double& side, double value);
+    void applyClip() { setClipRect(toPixels(clip_)); }
+
+    Rect clip_;
+    bool isclipRect_;
+};
+
+namespace prop {
+inline constexpr Property clipX{&ClippedSprite::clipX, &ClippedSprite::setClipX};
+inline constexpr Property clipY{&ClippedSprite::clipY, &ClippedSprite::setClipY};
+inline constexpr Property clipWidth{&ClippedSprite::clipWidth, &ClippedSprite::setClipWidth};
+inline constexpr Property clipHeight{&ClippedSprite::clipHeight, &ClippedSprite::setClipHeight};
+}
+
+}

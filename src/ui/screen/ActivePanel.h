@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/Controls.h"
+#include "ui/screen/ActiveWorld.h"
+#include "ui/screen/BasePanel.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+
+class Queue;
+
+struct PanelOptions {
+    /// Atlases and skeletons to load before init() runs.
+    std::vector<std::string> pngs;
+    std::vector<std::string> bones;
+    /// A dimmed backdrop under the content. A tap on it calls touchQuad().
+    bool backdrop = false;
+    /// Whether the atlases are removed when the panel is released.
+    bool needDispose = true;
+    /// The sections (see DataEvent) whose changes call update() while the panel is on the stage.
+    std::vector<std::string_view> dataEvents;
+};
+
+/// One screen inside a world. A subclass builds its content in init(), which runs once the panel's assets are in:
+/// inside make() if it has none. A panel is made for one opening, and its release ends all that it and its children
+/// own. Only a world's bars (see ActiveWorld::addBar) stay whole, to be shown again.
+class ActivePanel : public BasePanel {
+public:
+    explicit ActivePanel(PanelOptions options = {});
+
+    /// The world that holds the panel; until one does, the current world.
+    ActiveWorld* parentWorld() const;
+    /// Whether init() still waits for assets.
+    bool inDelay() const { return !built_; }
+
+    /// Loads the assets behind the asset-loading popup, runs init() unless it has run, and calls back.
+    void commit(Callback<> onReady);
+
+    /// Subscribes to the world's data. It runs when the panel enters the stage; a world calls it for its bars.
+    virtual void reload();
+    /// Runs when the panel leaves the stage; a world calls it for its bars. Overrides end by calling it.
+    void release() override;
+    void hideNotify() override;
+
+    /// Stops every skeletal figure in or under the object.
+    static void stopBone(DisplayObject& object);
+    static void playPanelDownSE();
+
+protected:
+    /// Called with the name of a changed section that `dataEvents` lists.
+    virtual void update(std::string_view /*section*/) {}
+    /// For subscriptions beyond `dataEvents`. Those that the panel owns end with its release.
+    virtual void registeWorldData() {}
+    /// A touch has ended on the backdrop. By default this is closeToDefault().
+    virtual void touchQuad() { closeToDefault(); }
+
+    void onShowComplete() override;
+    void onHideComplete() override;
+
+    /// Goes one step back in the world's history.
+    void onBack();
+    /// Forgets the history and opens the world's default panel, or leaves the world without a panel if it has none.
+    void closeToDefault();
+
+    /// The backdrop, if the options ask for one.
+    Ref<QMQuad> quadBg_;
+
+private:
+    friend class ActiveWorld;
+
+    void finishConstruction() final;
+    bool hasAssets() const { return !options_.pngs.empty() || !options_.bones.empty(); }
+    void build();
+    void removeOwnAtlases() const;
+
+    PanelOptions options_;
+    WeakRef<ActiveWorld> parentWorld_;
+    Ref<Queue> loading_;
+    bool built_ = false;
+    bool isBar_ = false;
+    bool ended_ = false;
+};
+
+}

@@ -1,0 +1,92 @@
+#include "ui/screen/PanelDispatcher.h"
+
+#include <algorithm>
+
+#include "support/Log.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+namespace {
+
+struct PanelRegistry {
+    StringMap<PanelDispatcher::Factory> factories;
+    StringMap<std::any> parameters;
+    StringMap<bool> flags;
+    StringMap<std::vector<std::string>> backStacks;
+
+    /// The names that nothing is registered under all give the same empty panel, and share its stack.
+    std::vector<std::string>& backStackOf(std::string_view name) {
+        return backStacks[std::string(factories.contains(name) ? name : "")];
+    }
+};
+
+PanelRegistry& registry() {
+    return singleton<PanelRegistry>();
+}
+
+}
+
+void PanelDispatcher::registerPanel(std::string_view name, Factory factory) {
+    registry().factories[std::string(name)] = std::move(factory);
+}
+
+std::vector<std::string> PanelDispatcher::registeredPanels() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : registry().factories) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
+Ref<ActivePanel> PanelDispatcher::getPanelByString(std::string_view name) {
+    const auto* factory = findIn(registry().factories, name);
+    if (!factory) logWarning("No panel is registered as \"{}\"", name);
+    auto panel = factory ? (*factory)() : make<ActivePanel>();
+    panel->setName(std::string(name));
+    return panel;
+}
+
+void PanelDispatcher::setPanelParameters(std::string_view name, std::any parameters) {
+    registry().parameters[std::string(name)] = std::move(parameters);
+}
+
+const std::any* PanelDispatcher::findParameters(std::string_view name, const std::type_info& type) {
+    const auto* stored = findIn(registry().parameters, name);
+    if (stored && stored->has_value() && stored->type() != type) logMissing("parameters of the right type", name);
+    return stored;
+}
+
+void PanelDispatcher::release() {
+    registry().parameters.clear();
+}
+
+void PanelDispatcher::setWorldChangeNotifyByName(std::string_view name, bool flag) {
+    registry().flags[std::string(name)] = flag;
+}
+
+bool PanelDispatcher::askWorldNotifyByName(std::string_view name) {
+    const bool* flag = findIn(registry().flags, name);
+    return flag && *flag;
+}
+
+bool PanelDispatcher::takeWorldNotify(std::string_view name) {
+    bool* flag = findIn(registry().flags, name);
+    return flag && std::exchange(*flag, false);
+}
+
+void PanelDispatcher::setBackPanel(std::string_view name, std::string_view previousName) {
+    if (!previousName.empty()) registry().backStackOf(name).emplace_back(previousName);
+}
+
+std::string PanelDispatcher::getBackPanel(std::string_view name) {
+    auto& stack = registry().backStackOf(name);
+    if (stack.empty()) return {};
+    auto top = std::move(stack.back());
+    stack.pop_back();
+    return top;
+}
+
+void PanelDispatcher::setClear(bool clear) {
+    if (clear) registry().backStacks.clear();
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/EventDispatcher.h"
+
+namespace veyra {
+namespace WorldEvent {
+
+/// On the world, and then on the root stage.
+inline constexpr EventType<> Show_World_Complete_Event{"Show_World_Complete_Event"};
+/// On the world, once it has been released.
+inline constexpr EventType<> Hide_World_Complete_Event{"Hide_World_Complete_Event"};
+/// On a panel, when its animation has ended.
+inline constexpr EventType<> Show_Active_Panel_Complete{"Show_Active_Panel_Complete"};
+inline constexpr EventType<> Hide_Active_Panel_Complete{"Hide_Active_Panel_Complete"};
+
+}
+
+namespace PanelEvent {
+
+/// On a panel, when its init() has run.
+inline constexpr EventType<> Init_Complete_Event{"Init_Complete_Event"};
+
+}
+}

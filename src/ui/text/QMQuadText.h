@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/primitives/Options.h"
+#include "ui/primitives/QMQuadBatch.h"
+
+namespace veyra {
+
+/// A text set in a box with one of the two bitmap fonts. Its position is the box's top left corner, its width() and
+/// height() are those of the drawn glyphs, and touches pass through it.
+class QMQuadText : public QMQuadBatch {
+public:
+    QMQuadText(const Value& text, const Rect& box, const TextStyle& style = {});
+
+    const std::string& text() const { return text_; }
+    /// Takes a text or a number.
+    void setText(const Value& text);
+
+    Size boxSize() const { return box_; }
+    void setBoxSize(Size size);
+
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style);
+    std::uint32_t color() const { return style_.color; }
+    void setColor(std::uint32_t color);
+    void setFontSize(double size);
+
+private:
+    void layOut();
+
+    std::string text_;
+    Size box_;
+    TextStyle style_;
+};
+
+}
