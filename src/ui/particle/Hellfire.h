@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class QMParticle;
+
+/// The background of several home screens: a sky through which fireballs fall now and then. There is one for the whole
+/// run, and it burns on whether it is shown or not.
+class Hellfire : public QMSprite {
+public:
+    static Ref<Hellfire> instance();
+
+    /// Only leaves its parent: the next screen needs it whole.
+    void release() override { removeFromParent(); }
+
+protected:
+    void init() override;
+
+private:
+    struct Course;
+
+    void wait(const Ref<QMParticle>& fireball, const Course& course);
+    void fall(const Ref<QMParticle>& fireball, const Course& course);
+
+    Ref<QMSprite> sky_;
+};
+
+}
