@@ -1,0 +1,61 @@
+#include "model/BaseData.h"
+
+#include "config/GameData.h"
+#include "model/ValueReaders.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kConfigMissing = "配置信息丢失";
+constexpr std::string_view kRule = "-----------------------------";
+
+}
+
+BaseData::BaseData(std::string_view recordName, std::string_view id) {
+    if (id.empty()) return;
+    config = GameData::getItemConfig(id);
+    if (config.isNull()) logDebug("{}:{}({})", recordName, kConfigMissing, id);
+}
+
+std::string BaseData::text(std::string_view field, std::string_view fallback) const {
+    const auto& value = config[field];
+    return value.isNull() ? std::string(fallback) : value.toText();
+}
+
+int BaseData::integer(std::string_view field, int fallback) const {
+    return toInt32(config[field].numberOr(fallback));
+}
+
+bool BaseData::flag(std::string_view field) const {
+    return config[field].truthy();
+}
+
+double BaseData::realOrNaN(std::string_view field) const {
+    return config.has(field) ? config[field].toNumber() : kNaN;
+}
+
+std::vector<std::string> BaseData::texts(std::string_view field) const {
+    return readTexts(list(field));
+}
+
+std::optional<ItemAmount> BaseData::amount(std::string_view field) const {
+    return readItemAmount(list(field));
+}
+
+ItemAmounts BaseData::amounts(std::string_view field) const {
+    return readItemAmounts(config[field]);
+}
+
+const Value& BaseData::list(std::string_view field) const {
+    const auto& value = config[field];
+    if (value.truthy() && !value.isArray()) {
+        logDebug("{}", kRule);
+        logDebug("Class BaseData:protected function setting:Load Error");
+        logDebug("{}", kRule);
+    }
+    return value;
+}
+
+}

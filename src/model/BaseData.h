@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ItemAmount.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+/// The base of a record that stands for one configuration row. A record declares each field with its source,
+/// `int rare = integer("rare")`; what the row lacks, or a row that is missing, gives 0, false or empty.
+class BaseData {
+public:
+    /// The row itself; null if the id has none.
+    Value config;
+
+protected:
+    BaseData() = default;
+    explicit BaseData(Value row) : config(std::move(row)) {}
+    /// Looks the row up by a configuration id or a global id. The record's name goes into the message about a missing
+    /// row; an empty id asks for no row.
+    BaseData(std::string_view recordName, std::string_view id);
+
+    std::string text(std::string_view field, std::string_view fallback = {}) const;
+    int integer(std::string_view field, int fallback = 0) const;
+    bool flag(std::string_view field) const;
+    /// For the figures that a battle multiplies: NaN if the row lacks the field.
+    double realOrNaN(std::string_view field) const;
+    std::vector<std::string> texts(std::string_view field) const;
+    std::optional<ItemAmount> amount(std::string_view field) const;
+    ItemAmounts amounts(std::string_view field) const;
+
+private:
+    const Value& list(std::string_view field) const;
+};
+
+}

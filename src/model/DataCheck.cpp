@@ -1,0 +1,43 @@
+#include "model/DataCheck.h"
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/ModelHooks.h"
+#include "model/ValueReaders.h"
+
+namespace veyra::DataCheck {
+namespace {
+
+Shortage shortageOf(std::string_view id) {
+    using enum Shortage::Kind;
+    if (id == itemId::Diamonds) return {Diamonds, Language::getTextFromId("diamondLess")};
+    if (id == itemId::Gold) return {Gold, Language::getTextFromId("goldLess")};
+    if (id == itemId::TrainPoints) return {TrainPoints};
+    if (id == itemId::Stamina) return {Stamina};
+    const auto name = textOr(GameData::getItemConfig(id)["name"], Language::getTextFromId("所需物品"));
+    return {Other, name + Language::getTextFromId("不足")};
+}
+
+}
+
+bool checkItemCount(std::string_view id, double count) {
+    if (id == itemId::TrainPoints || id == itemId::GrooveStones) return DataHelper::getItemCount(id) >= count;
+    if (id == itemId::Gold || id == itemId::Diamonds || id == itemId::Stamina || id == itemId::ArenaCoins) {
+        return GameConfig::instance().role.currency(id)->ct >= count;
+    }
+    return false;
+}
+
+void tipOnNotEnough(std::string_view id) {
+    ModelHooks::instance().shortage.emit(shortageOf(id));
+}
+
+bool checkItemEnough(std::string_view id, double count) {
+    if (checkItemCount(id, count)) return true;
+    tipOnNotEnough(id);
+    return false;
+}
+
+}

@@ -1,0 +1,177 @@
+#include "model/DataHelper.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "support/Numbers.h"
+
+namespace veyra::DataHelper {
+namespace {
+
+DataLibrary& library() {
+    return DataLibrary::instance();
+}
+
+template <class Model, class Test>
+std::vector<Ref<Model>> select(const std::vector<Ref<Model>>& models, Test test) {
+    std::vector<Ref<Model>> selected;
+    for (const auto& model : models) {
+        if (test(*model)) selected.push_back(model);
+    }
+    return selected;
+}
+
+template <class Model, class Field>
+Ref<Model> firstWith(const std::vector<Ref<Model>>& models, Field field, std::string_view id) {
+    const auto found = std::ranges::find(models, id, field);
+    return found == models.end() ? nullptr : *found;
+}
+
+int idNumber(std::string_view id) {
+    return toInt32(parseNumber(id));
+}
+
+const FormationStore& storeOf(FormType type) {
+    return type == FormType::Arena ? library().formations.arenaForm : library().formations.roleForm;
+}
+
+std::string_view orSummonerInUse(std::string_view summonerId, FormType type) {
+    if (!summonerId.empty()) return summonerId;
+    const auto& role = GameConfig::instance().role;
+    return type == FormType::Arena ? role.jjc_us : role.role_us;
+}
+
+std::vector<FightEventModel> clearedOrOpen(std::vector<FightEventModel> stages) {
+    std::erase_if(stages, [](const FightEventModel& stage) { return !stage.isClear && !stage.isOpen; });
+    return stages;
+}
+
+}
+
+std::vector<Ref<HeroModel>> getHeroList(HeroQuery query) {
+    auto heroes = select(library().heroList(), [&](const HeroModel& hero) {
+        return !(query.clearForm && hero.onForm) && !(query.clearLock && hero.onLock) &&
+               !(query.notSum && hero.isSumHero);
+    });
+    if (query.isSort) {
+        std::ranges::stable_sort(heroes, std::greater(), [](const Ref<HeroModel>& hero) {
+            return std::tuple(idNumber(hero->rareData.id), hero->starData.star, idNumber(hero->hid), hero->power);
+        });
+    }
+    return heroes;
+}
+
+Ref<HeroModel> getHeroById(std::string_view globalId) {
+    return library().findHero(globalId);
+}
+
+Ref<HeroModel> getHeroByShortId(std::string_view heroId) {
+    return heroId.empty() ? nullptr : firstWith(library().heroList(), &HeroModel::hid, heroId);
+}
+
+std::vector<std::string> getHeroAvaList() {
+    std::vector<std::string> names;
+    for (const auto& hero : library().heroList()) {
+        auto name = hero->avaName();
+        if (!name.empty() && !std::ranges::count(names, name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::vector<Ref<EquipModel>> getEquipList(EquipQuery query) {
+    auto pieces = select(library().equipList(), [&](const EquipModel& piece) {
+        if (query.clearEquiped && !piece.heroId.empty()) return false;
+        if (query.withOutNotSold && !piece.sell) return false;
+        return query.choosePosition < 0 || piece.position == query.choosePosition;
+    });
+    std::ranges::stable_sort(pieces, std::greater(), [](const Ref<EquipModel>& piece) {
+        return std::tuple(piece->isNew, piece->rare, idNumber(piece->id));
+    });
+    return pieces;
+}
+
+Ref<EquipModel> getEquipById(std::string_view globalId) {
+    return library().findEquip(globalId);
+}
+
+Ref<EquipModel> getEquipByShortId(std::string_view equipId) {
+    return firstWith(library().equipList(), &EquipModel::id, equipId);
+}
+
+std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece) {
+    std::vector<PropDelta> changes;
+    for (const auto prop : kAllProps) {
+        const int delta = toInt32(toInt32(newPiece.props[prop]) - (oldPiece ? oldPiece->props[prop] : 0));
+        if (delta != 0) changes.push_back({prop, delta});
+    }
+    return changes;
+}
+
+std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summonerId, bool clearForm) {
+    return select(library().excEquipList(), [&](const ExcEquipModel& piece) {
+        return (summonerId.empty() || piece.roleId == summonerId) && !(clearForm && piece.onForm);
+    });
+}
+
+HeroSeats getFormList(std::string_view summonerId, FormType type) {
+    const auto seats = storeOf(type).getFormById(orSummonerInUse(summonerId, type));
+    for (const auto& seat : seats) {
+        if (auto hero = library().findHero(seat->hid)) seat->hero = std::move(hero);
+    }
+    return seats;
+}
+
+EquipSeats getEquipFormList(std::string_view summonerId, FormType type) {
+    const auto seats = storeOf(type).getEquipById(orSummonerInUse(summonerId, type));
+    for (const auto& seat : seats) {
+        if (auto piece = library().findExcEquip(seat->hid)) seat->equip = std::move(piece);
+    }
+    return seats;
+}
+
+std::vector<Ref<ItemModel>> getItemListByType(int type, bool occupied) {
+    return select(library().itemList(),
+                  [&](const ItemModel& item) { return item.itemType == type && (item.occupied || !occupied); });
+}
+
+std::vector<Ref<ItemModel>> getItemById(std::string_view id) {
+    return select(library().itemList(), [&](const ItemModel& item) { return item.id == id; });
+}
+
+int getItemCount(std::string_view id) {
+    double count = 0;
+    for (const auto& stack : getItemById(id)) count += stack->count;
+    return toInt32(count);
+}
+
+std::vector<FightEventModel> getNormalFightList(std::string_view siteId) {
+    return clearedOrOpen(FightSiteData(siteId).fightEventList());
+}
+
+std::vector<FightEventModel> getSuperFightList(std::string_view siteId) {
+    return clearedOrOpen(FightSiteData(siteId).sfightEventList());
+}
+
+std::vector<FightEventModel> judgeSuperEvent(const FightSiteData& site) {
+    auto stages = site.sfightEventList();
+    std::erase_if(stages, [](const FightEventModel& stage) { return !stage.isOpen; });
+    return stages;
+}
+
+int getRoleLv(int experience) {
+    return ExpData(experience).config["lv"].toInt();
+}
+
+Value getRoleDan(double score) {
+    Value tier;
+    for (const auto& row : GameData::getItems("arenaDan")) {
+        tier = row;
+        if (score < row["maxGrade"].toNumber()) break;
+    }
+    return tier;
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/campaign/FightSiteData.h"
+#include "model/formation/FormationStore.h"
+#include "model/item/EquipModel.h"
+#include "model/item/ItemModel.h"
+
+namespace veyra {
+
+/// `DataHelper::getHeroList({.clearForm = true, .isSort = true})`.
+struct HeroQuery {
+    bool clearForm = false;  ///< Leave out those in a normal formation.
+    bool clearLock = false;  ///< Leave out the locked ones.
+    bool isSort = false;     ///< By rarity id, star, hero id and power, each falling; else in the order of arrival.
+    bool notSum = false;     ///< Leave out the summoners' own heroes.
+};
+
+struct EquipQuery {
+    bool clearEquiped = false;    ///< Leave out the worn pieces.
+    int choosePosition = -1;      ///< Only those of this slot, if it is 0 or more.
+    bool withOutNotSold = false;  ///< Leave out those that can't be sold.
+};
+
+enum class FormType { Normal, Arena };
+
+/// The questions that screens ask about the player's things. Every answer is worked out afresh; a search gives null
+/// if it finds nothing. The order of rewards is inDisplayOrder(), and a stage's progress is in PveModel.
+namespace DataHelper {
+
+std::vector<Ref<HeroModel>> getHeroList(HeroQuery query = {});
+Ref<HeroModel> getHeroById(std::string_view globalId);
+/// The first owned hero of that template.
+Ref<HeroModel> getHeroByShortId(std::string_view heroId);
+/// The skeletons of the owned heroes, each once.
+std::vector<std::string> getHeroAvaList();
+
+/// New pieces first, then by rarity and id, both falling.
+std::vector<Ref<EquipModel>> getEquipList(EquipQuery query = {});
+Ref<EquipModel> getEquipById(std::string_view globalId);
+Ref<EquipModel> getEquipByShortId(std::string_view equipId);
+/// What putting on a piece, in the place of the old one if any, changes. Properties that stay are left out.
+std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece = nullptr);
+
+/// The exclusive pieces of a summoner, or of all; with `clearForm` without those in a normal formation.
+std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summonerId = {}, bool clearForm = false);
+
+/// A summoner's seats with their models filled in; without an id, those of the summoner in use for that type. The
+/// seats are the stored ones, so an editor copies them before it changes them.
+HeroSeats getFormList(std::string_view summonerId = {}, FormType type = FormType::Normal);
+EquipSeats getEquipFormList(std::string_view summonerId = {}, FormType type = FormType::Normal);
+
+/// With `occupied`, only the stacks that take a place in the bag.
+std::vector<Ref<ItemModel>> getItemListByType(int type, bool occupied = false);
+/// All stacks of that item.
+std::vector<Ref<ItemModel>> getItemById(std::string_view id);
+int getItemCount(std::string_view id);
+
+/// The stages of a site that are cleared or open.
+std::vector<FightEventModel> getNormalFightList(std::string_view siteId);
+std::vector<FightEventModel> getSuperFightList(std::string_view siteId);
+/// The elite stages that are open.
+std::vector<FightEventModel> judgeSuperEvent(const FightSiteData& site);
+
+/// 0 without a table of levels.
+int getRoleLv(int experience);
+/// The row of the arena tier that the score falls in; null without a table.
+Value getRoleDan(double score);
+
+}
+}

@@ -1,0 +1,250 @@
+#include "model/DataLibrary.h"
+
+#include <cmath>
+
+#include "config/GameData.h"
+#include "model/GameConfig.h"
+#include "model/ModelHooks.h"
+#include "model/ValueReaders.h"
+#include "model/campaign/MissionAdapter.h"
+#include "net/DataEvent.h"
+#include "support/Log.h"
+
+namespace veyra {
+
+/// One section of the full game data or of a reply's changes, in the same shape for both.
+struct DataLibrary::Section {
+    Section(const Value& sections, std::string_view name, bool isLoading)
+        : present(sections.has(name)),
+          loading(isLoading),
+          data(loading ? sections[name] : sections[name]["update"]),
+          deleted(loading ? Value() : sections[name]["delete"]) {}
+
+    explicit operator bool() const { return present; }
+
+    bool present;
+    bool loading;
+    Value data;
+    Value deleted;
+};
+
+namespace {
+
+constexpr std::string_view kRule = "-------------------------------------------";
+
+/// The server's counter of indices, which stands among the objects of each configuration id.
+constexpr std::string_view kSerialKey = "bz";
+
+/// Visits {configuration id: {index: record}} with each global id and record.
+template <class Visit>
+void forEachObject(const Value& objects, Visit visit) {
+    for (const auto& [id, records] : objects.members()) {
+        for (const auto& [index, record] : records.entries()) {
+            if (index != kSerialKey && isMap(record)) visit(id + '_' + index, record);
+        }
+    }
+}
+
+template <class Model>
+void removeAll(ModelMemoryPool<Model>& pool, const Value& globalIds) {
+    for (const auto& id : globalIds.entries()) pool.remove(id.value.toText());
+}
+
+std::vector<DungeonSiteModel> readDungeon(std::string_view table) {
+    std::vector<DungeonSiteModel> sites;
+    for (const auto& row : GameData::getItems(table)) sites.emplace_back(row["id"].toText());
+    return sites;
+}
+
+GuideProgress readGuideProgress(const Value& section) {
+    GuideProgress progress{textOr(section["step"])};
+    if (const auto& finished = section["weakStepList"]; isMap(finished)) {
+        progress.weakStepList.emplace();
+        for (const auto& guide : finished.members()) progress.weakStepList->push_back(guide.key);
+    }
+    return progress;
+}
+
+}
+
+DataLibrary& DataLibrary::instance() {
+    return singleton<DataLibrary>();
+}
+
+void DataLibrary::commit() {
+    sendCommand(command::LoadGameData, Value::object(), this, [this](const Value& result) {
+        if (result.truthy()) return load(result);
+        logDebug("{}", kRule);
+        logDebug("DataLibrary: Role's Session Check Error.");
+        logDebug("{}", kRule);
+    });
+}
+
+void DataLibrary::load(const Value& gameData) {
+    applySections(gameData, true);
+    // The start-up goes on inside this call, and must not see the player's level as a rise.
+    dispatchEvent(kComplete);
+    isInit_ = true;
+}
+
+void DataLibrary::update(const Value& changes) {
+    if (isInit_) applySections(changes, false);
+}
+
+// The order matters. Heroes read the role's level and upgrades and what they wear; the VIP level reads the
+// currencies; formations flag the heroes; and the mail reads the store that the role's id opens.
+void DataLibrary::applySections(const Value& sections, bool loading) {
+    using namespace DataEvent;
+    const auto find = [&](std::string_view name) { return Section(sections, name, loading); };
+
+    if (const auto section = find(On_Item_Change)) applyItems(section);
+    if (const auto section = find(On_SoulWepon_Change)) applyExcEquips(section);
+    if (const auto section = find(On_Role_Change)) applyRole(section);
+    if (const auto section = find(On_RoleProp_Change)) applyCurrencies(section);
+    if (const auto section = find(On_Vip_Change)) applyVip(section);
+    if (const auto section = find(On_RoleList_Change)) applyLeaders(section);
+    if (const auto section = find(On_Equip_Change)) applyEquips(section);
+    if (const auto section = find(On_Hero_Change)) applyHeroes(section);
+    if (const auto section = find(On_Form_Change)) applyFormations(section);
+    if (const auto section = find(On_Fight_Change); section || find(On_Map_Change)) applyCampaign(section);
+    if (const auto section = find(On_Arena_Change)) pvpInfo.upDate(section.data);
+    if (const auto section = find(On_Mission_Change)) applyMissions(section);
+    if (const auto section = find(On_TVWalls_Change)) tvWallInfo.update(section.data);
+    if (const auto section = find(On_Fuwen_Change)) applyRunes(section);
+    if (const auto section = find(On_KaelGain_Change)) applyRecruitOffer(section);
+    if (const auto section = find(On_Activity_Change)) applyActivities(section);
+    if (const auto section = find(On_Mail_Change)) applyMail(section);
+    // The guide's section has no "update" part, even in a change.
+    if (const auto& guide = sections[On_NewBee_Change]; isMap(guide)) {
+        ModelHooks::instance().guideProgress.emit(readGuideProgress(guide));
+    }
+}
+
+void DataLibrary::applyItems(const Section& section) {
+    forEachObject(section.data["item"], [&](const std::string& id, const Value& record) {
+        const auto stack = items_.get(id);
+        stack->upDate(record);
+        // A stack that falls to 0 stays listed until the server deletes it.
+        if (stack->count >= 1) items_.own(id);
+    });
+    removeAll(items_, section.deleted["item"]);
+}
+
+void DataLibrary::applyExcEquips(const Section& section) {
+    forEachObject(section.loading ? section.data : section.data["soulWepons"],
+                  [&](const std::string& id, const Value& record) { excEquips_.own(id)->upDate(record); });
+    removeAll(excEquips_, section.deleted["soulWepons"]);
+}
+
+void DataLibrary::applyRole(const Section& section) {
+    GameConfig::instance().role.update(section.data);
+    if (!section.data.has("propUp")) return;
+    for (const auto& hero : heroList()) hero->calProp();
+}
+
+void DataLibrary::applyCurrencies(const Section& section) {
+    auto& role = GameConfig::instance().role;
+    const int oldLevel = role.expData.lv;
+    // A new role may be sent without experience, and still has its first level.
+    if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
+    for (const auto& [id, stacks] : section.data["prop"].members()) {
+        const auto& amount = stacks["0"]["ct"];
+        if (isScalar(amount) && std::isfinite(amount.toNumber())) role.setCurrency(id, amount.toNumber());
+    }
+    for (const auto& id : section.deleted["prop"].entries()) role.setCurrency(GlobalId(id.value.toText()).id, 0);
+    if (section.loading) return;
+
+    vipLevels.chooseLevel();
+    if (role.expData.lv > oldLevel) {
+        ModelHooks::instance().levelRose.emit();
+        MissionAdapter::checkAcceptableTask();
+    }
+}
+
+void DataLibrary::applyVip(const Section& section) {
+    if (section.loading) {
+        vipLevels.load(section.data);
+    } else if (isMap(section.data)) {
+        vipLevels.update(section.data);
+    }
+}
+
+void DataLibrary::applyLeaders(const Section& section) {
+    const auto& leaders = section.data["roles"];
+    if (!isMap(leaders)) return;
+    leaderList.clear();
+    for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id, record);
+}
+
+void DataLibrary::applyEquips(const Section& section) {
+    forEachObject(section.data["equips"], [&](const std::string& id, const Value& record) {
+        const auto piece = equips_.own(id);
+        piece->upDate(record);
+        if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
+    });
+    removeAll(equips_, section.deleted["equips"]);
+}
+
+void DataLibrary::applyHeroes(const Section& section) {
+    forEachObject(section.data["heros"], [&](const std::string& id, const Value& record) {
+        const auto hero = heroes_.own(id);
+        hero->isPlayerOwn = true;
+        hero->update(record);
+    });
+    removeAll(heroes_, section.deleted["heros"]);
+}
+
+void DataLibrary::applyFormations(const Section& section) {
+    if (section.loading) hasFormations_ = true;
+    if (hasFormations_) formations.update(section.data);
+}
+
+void DataLibrary::applyCampaign(const Section& fight) {
+    pveInfo.update(fight.data);
+    if (fight.loading) {
+        roleCollegeList = readDungeon("roleCollegeSite");
+        arsenalList = readDungeon("arsenalSite");
+    } else {
+        ModelHooks::instance().campaignChanged.emit();
+    }
+}
+
+void DataLibrary::applyMissions(const Section& section) {
+    missionInfo.update(section.data);
+    MissionAdapter::checkAcceptableTask();
+}
+
+void DataLibrary::applyRunes(const Section& section) {
+    if (section.loading) {
+        for (const auto& row : GameData::getItems("fuwen")) runes_.own(row["id"].toText());
+    }
+    const auto& counts = section.data["fuwen"];
+    // An empty list means that the board has been reset; an empty object only that nothing changed.
+    if (counts.isArray() && counts.size() == 0) {
+        for (const auto& rune : fuwenList()) rune->parted = 0;
+    }
+    for (const auto& [id, count] : counts.members()) {
+        if (const auto rune = runes_.findOwned(id)) rune->upDate(count);
+    }
+}
+
+void DataLibrary::applyRecruitOffer(const Section& section) {
+    const auto& offer = section.data["kinfo"];
+    if (!offer["id"].truthy() || !offer["st"].truthy()) return;
+    roleRecruit = {offer["id"].toText(), readFinite(offer["st"]), section.data["bDialogue"].toInt() == 1};
+}
+
+void DataLibrary::applyActivities(const Section& section) {
+    if (section.loading) {
+        activities.load(section.data);
+    } else {
+        activities.update(section.data, section.deleted);
+    }
+}
+
+void DataLibrary::applyMail(const Section& section) {
+    const auto& mails = section.data[section.loading ? "mails" : "userBox"];
+    if (section.loading || isMap(mails)) mailbox.rebuild(mails);
+}
+
+}

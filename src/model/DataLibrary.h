@@ -1,0 +1,101 @@
+#pragma once
+
+#include "model/activity/Activities.h"
+#include "model/arena/PvpModel.h"
+#include "model/campaign/FightSiteData.h"
+#include "model/campaign/MissionInfo.h"
+#include "model/campaign/PveModel.h"
+#include "model/formation/Formations.h"
+#include "model/item/EquipModel.h"
+#include "model/item/FuwenModel.h"
+#include "model/item/ItemModel.h"
+#include "model/mail/Mailbox.h"
+#include "model/role/SummonerModel.h"
+#include "model/role/VipLevels.h"
+#include "support/Queue.h"
+
+namespace veyra {
+
+/// A summoner that the player may recruit for a while.
+struct RecruitOffer {
+    std::string id;
+    double st = 0;           ///< When the offer began, in server seconds.
+    bool bDialogue = false;  ///< Its dialogue is to be shown first.
+};
+
+/// The client's copy of the player's state on the server, for one login. As a start-up step it fetches the whole
+/// state; after that any reply may carry changes. The role and the VIP level that it fills are in GameConfig.
+class DataLibrary : public IQueue {
+public:
+    static DataLibrary& instance();
+
+    /// Announces kComplete once the state is applied, and never if the server refuses.
+    void commit() override;
+    /// Applies the full game data, announces kComplete and from then on takes changes.
+    void load(const Value& gameData);
+    /// Applies a reply's changes. Those that arrive before the game data are dropped.
+    void update(const Value& changes);
+    bool isInit() const { return isInit_; }
+
+    // What the player owns, in the order of arrival. A model stays the same object until the server deletes it.
+    const std::vector<Ref<HeroModel>>& heroList() const { return heroes_.owned(); }
+    const std::vector<Ref<ItemModel>>& itemList() const { return items_.owned(); }
+    const std::vector<Ref<EquipModel>>& equipList() const { return equips_.owned(); }
+    const std::vector<Ref<ExcEquipModel>>& excEquipList() const { return excEquips_.owned(); }
+    /// Every row of the rune board.
+    const std::vector<Ref<FuwenModel>>& fuwenList() const { return runes_.owned(); }
+
+    // By global id; null for what the player doesn't own.
+    Ref<HeroModel> findHero(std::string_view id) const { return heroes_.findOwned(id); }
+    Ref<EquipModel> findEquip(std::string_view id) const { return equips_.findOwned(id); }
+    Ref<ExcEquipModel> findExcEquip(std::string_view id) const { return excEquips_.findOwned(id); }
+
+private:
+    // Declared before the formations, which refer to them.
+    ModelMemoryPool<HeroModel> heroes_;
+    ModelMemoryPool<ItemModel> items_;
+    ModelMemoryPool<EquipModel> equips_;
+    ModelMemoryPool<ExcEquipModel> excEquips_;
+    ModelMemoryPool<FuwenModel> runes_;
+
+public:
+    Formations formations{heroes_, excEquips_};
+    PveModel pveInfo;
+    MissionInfo missionInfo;
+    PvpModel pvpInfo;
+    TvWallModel tvWallInfo;
+    Activities activities;
+    VipLevels vipLevels;
+    Mailbox mailbox;
+    std::vector<LeaderModel> leaderList;
+    std::optional<RecruitOffer> roleRecruit;  ///< Screens clear it when the offer ends or is taken.
+
+    // The weekday dungeons, open as on the day of the login.
+    std::vector<RoleCollegeSiteModel> roleCollegeList;
+    std::vector<ArsenalSiteModel> arsenalList;
+
+private:
+    struct Section;
+
+    void applySections(const Value& sections, bool loading);
+    void applyItems(const Section& section);
+    void applyExcEquips(const Section& section);
+    void applyRole(const Section& section);
+    void applyCurrencies(const Section& section);
+    void applyVip(const Section& section);
+    void applyLeaders(const Section& section);
+    void applyEquips(const Section& section);
+    void applyHeroes(const Section& section);
+    void applyFormations(const Section& section);
+    void applyCampaign(const Section& fight);
+    void applyMissions(const Section& section);
+    void applyRunes(const Section& section);
+    void applyRecruitOffer(const Section& section);
+    void applyActivities(const Section& section);
+    void applyMail(const Section& section);
+
+    bool isInit_ = false;
+    bool hasFormations_ = false;
+};
+
+}

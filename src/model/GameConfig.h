@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/role/RoleModel.h"
+#include "model/role/VipModel.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+
+/// The player of this login. Platform, channel, server and session are in LoginRecord.
+class GameConfig {
+public:
+    static GameConfig& instance() { return singleton<GameConfig>(); }
+
+    RoleModel role;
+    /// The level that the role's VIP score reaches, with today's purchases; an empty one until the data has arrived.
+    VipModel vip;
+};
+
+}

@@ -1,0 +1,27 @@
+#include "model/ModelHooks.h"
+
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/arena/VideoInfo.h"
+#include "net/NetHooks.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+
+ModelHooks& ModelHooks::instance() {
+    return singleton<ModelHooks>();
+}
+
+void releaseModels() {
+    // The start-up queue may still hold the old library as a step.
+    if (auto* library = existingSingleton<DataLibrary>()) library->cancelCallbacks();
+    resetSingleton<StaticLibrary>();
+    resetSingleton<DataLibrary>();
+    resetSingleton<VideoInfo>();
+    resetSingleton<GameConfig>();
+    // The reply to the role's silent refresh would have done this.
+    NetHooks::instance().needShowLoading = true;
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/PropData.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+
+class ExcEquipModel;
+class HeroModel;
+class MiningAreaData;
+class TimeActModel;
+
+/// What one screen leaves for another. Each member is named after the screen that owns it, and lasts for one login.
+struct StaticLibrary {
+    static StaticLibrary& instance() { return singleton<StaticLibrary>(); }
+
+    /// A hero may use this many attribute books for each of its levels.
+    static constexpr int Book_Ratio = 5;
+
+    // The campaign.
+    std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.
+    int PveRaidPanel_CurrentLevel = 0;  ///< 0 for the normal stages, 1 for the elite ones.
+    std::vector<std::string> MissionAdapter_AcceptableTask;
+
+    // Heroes and equipment.
+    Ref<HeroModel> HeroPanel_Hero;
+    Ref<HeroModel> UpHeroPanel_CenterHeroData;
+    std::vector<Ref<HeroModel>> MatterHeroPanel_ExpBabyList;
+    std::vector<PropDelta> HeroOutfitPanel_PropUpList;  ///< The changes that the outfit screen has yet to show.
+    Ref<ExcEquipModel> RoleExclusivePanel_Equip;
+
+    // Activities and the arena.
+    Ref<TimeActModel> TimeActPanel_Act;
+    std::string ArenaHeroView_ChooseId;
+    std::string ArenaHonorPanel_FightHonorId;  ///< The step just fought, whose effect the ladder has yet to play.
+
+    // Mining.
+    bool MiningAreaPanel_NeedChange = true;  ///< The list must fetch the mines when it next opens.
+    bool MiningAreaPanel_NeedRoute = false;  ///< It must then go straight on to the open mine's opponent.
+    Ref<MiningAreaData> MiningAreaPanel_CurMad;
+    std::vector<Ref<MiningAreaData>> MiningAreaPanel_ChangeData;
+    std::vector<std::string> MiningAreaPanel_DefenseSumId;
+    int MiningTowerSellectPanel_TowerIndex = 0;
+};
+
+}

@@ -1,0 +1,109 @@
+#include "model/activity/Activities.h"
+
+#include <cmath>
+
+#include "config/GameData.h"
+#include "config/SysOption.h"
+#include "model/GameConfig.h"
+#include "model/ValueReaders.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::array<std::string_view, 2> kMonthCardOptions{"monthCard_diamond", "monthCard_treasure"};
+
+// A check-in id such as "501007" holds the parity of its months and its day.
+constexpr std::size_t kParityDigit = 2;
+constexpr std::size_t kDayDigits = 4;
+
+RewardState stateOfDay(std::ptrdiff_t day, int claimedDays) {
+    if (day < claimedDays) return RewardState::Claimed;
+    return day == claimedDays ? RewardState::Claimable : RewardState::NotYet;
+}
+
+}
+
+void Activities::load(const Value& section) {
+    *this = {};
+    for (const auto option : kMonthCardOptions) monthCardList.push_back(make<MonthCardModel>(SysOption::sys(option)));
+    for (const auto& id : readTexts(SysOption::sys("actionAward"))) {
+        auto activity = make<TimeActModel>(id);
+        if (!activity->timeActChooserList.empty()) timeActList.push_back(std::move(activity));
+    }
+    if (const auto& info = section["levelAwardInfo"]; isMap(info)) buildLevelRewards(info["record"]);
+    applyRecords(section);
+}
+
+void Activities::update(const Value& changed, const Value& deleted) {
+    if (changed.has("levelAwardInfo") || deleted.has("levelAwardInfo")) {
+        dropClaimedLevelRewards(changed["levelAwardInfo"]);
+        updateLevelRewards();
+    }
+    applyRecords(changed);
+}
+
+void Activities::applyRecords(const Value& section) {
+    if (const auto& info = section["checkInInfo"]; isMap(info)) buildCheckIn(info);
+    if (const auto& info = section["loginAwardsInfo"]; isMap(info)) buildLoginAwards(info);
+    if (const auto& info = section["powerInfo"]; isMap(info)) {
+        const double time = readFinite(info["time"]);
+        recStrengthTime = info["time"].isNumber() && time == std::floor(time) ? time : 0;
+    }
+    updateMonthCards(section);
+}
+
+void Activities::buildCheckIn(const Value& info) {
+    checkLastLogin = readFinite(info["lastLogin"]);
+    nowMonth = info["month"].toInt();
+    const int claimedDays = info["loginTimes"].toInt();
+    const char parity = nowMonth % 2 == 0 ? '0' : '1';
+
+    checkList.clear();
+    for (const auto& row : GameData::getItems("checkIn")) {
+        const auto id = row["id"].toText();
+        if (id.size() <= kDayDigits || id[kParityDigit] != parity) continue;
+        if (parseNumber(id.substr(kDayDigits, 2)) == claimedDays) checkInLoginId = id;
+        checkList.emplace_back(id, stateOfDay(std::ssize(checkList), claimedDays));
+    }
+}
+
+void Activities::buildLoginAwards(const Value& info) {
+    loginLastLogin = readFinite(info["lastLogin"]);
+    const int claimedDays = info["loginTimes"].toInt();
+    dayLoginAwardsList.clear();
+    for (const auto& row : GameData::getItems("dayLoginAwards")) {
+        dayLoginAwardsList.emplace_back(row["id"].toText(), stateOfDay(std::ssize(dayLoginAwardsList), claimedDays));
+    }
+}
+
+void Activities::buildLevelRewards(const Value& claimed) {
+    for (const auto& row : GameData::getItems("roleExp")) {
+        const auto id = row["id"].toText();
+        if (row["lvUpAwdAct"].truthy() && !claimed.has(id)) levelRewards_.own(id);
+    }
+    updateLevelRewards();
+}
+
+void Activities::dropClaimedLevelRewards(const Value& info) {
+    for (const auto& group : info.entries()) {
+        for (const auto& [id, claimed] : group.value.members()) {
+            if (claimed.looselyEquals(1)) levelRewards_.remove(id);
+        }
+    }
+}
+
+void Activities::updateLevelRewards() {
+    for (const auto& reward : levelRewards_.owned()) reward->upDate(GameConfig::instance().role.expData.lv);
+}
+
+void Activities::updateMonthCards(const Value& section) {
+    const auto& used = section["monthCardUsed"];
+    for (int i = 0; i < std::ssize(monthCardList); ++i) {
+        auto& card = *monthCardList[i];
+        if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0) card.endTimeStamp = end;
+        if (isMap(used)) card.recState = used[i].truthy();
+    }
+}
+
+}

@@ -1,0 +1,23 @@
+#include "model/activity/MonthCardModel.h"
+
+#include "net/ServerTime.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+}
+
+bool MonthCardModel::openState() const {
+    return endTimeStamp > 0 && ServerTime::instance().serverTime() < endTimeStamp;
+}
+
+int MonthCardModel::restDay() const {
+    if (!openState()) return -1;
+    const double days = (endTimeStamp - ServerTime::instance().serverTime()) / kSecondsPerDay;
+    return toInt32(days + (recState ? 1 : 2));
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/BaseData.h"
+
+namespace veyra {
+
+/// A card that is bought for a number of days and gives a reward on each.
+class MonthCardModel : public BaseData {
+public:
+    /// Takes the card's system option.
+    explicit MonthCardModel(Value option) : BaseData(std::move(option)) {}
+
+    /// Whether the card is in force.
+    bool openState() const;
+    /// The days to show: the whole days left and the one begun, and one more while today's reward waits. -1 if the
+    /// card is not in force.
+    int restDay() const;
+
+    std::string info = text("info");  ///< Also the subject of the purchase.
+    int cost = integer("cost");
+    int time = integer("time");
+    ItemAmounts awds = amounts("awds");
+
+    double endTimeStamp = 0;  ///< In server seconds; 0 if the card was never bought.
+    bool recState = false;    ///< Today's reward has been claimed.
+};
+
+}

@@ -1,0 +1,55 @@
+#include "model/activity/TimeActModel.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "model/ValueReaders.h"
+#include "net/LoginRecord.h"
+#include "net/ServerTime.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kAlways = -1;
+
+/// A white list, if there is one, decides alone.
+bool isOfferedHere(const Value& row) {
+    const auto& platform = LoginRecord::instance().platForm;
+    const auto whiteList = readTexts(row["whiteList"]);
+    if (!whiteList.empty()) return std::ranges::count(whiteList, platform) > 0;
+    return std::ranges::count(readTexts(row["blackList"]), platform) == 0;
+}
+
+}
+
+void TimeActChooserModel::initState() {
+    const double now = ServerTime::instance().serverTime();
+    openState = (now >= openTime && now < closeTime) || (openTime == kAlways && closeTime == kAlways);
+    recState = RewardState::NotYet;
+
+    const auto& missions = DataLibrary::instance().missionInfo;
+    const auto* count = findIn(missions.progress, actTag);
+    if (!openState || !count) return;
+    curProgress = *count;
+    if (curProgress >= actVal)
+        recState = missions.completes.contains(id) ? RewardState::Claimed : RewardState::Claimable;
+}
+
+TimeActModel::TimeActModel(std::string_view activityId) : id(activityId) {
+    for (const auto& row : GameData::getItems("actionAward")) {
+        if (row["ui"].toText() != id || !isOfferedHere(row)) continue;
+        timeActChooserList.push_back(make<TimeActChooserModel>(row["id"].toText()));
+    }
+}
+
+std::vector<Ref<TimeActChooserModel>> TimeActModel::timeActChooserSSortList() {
+    std::vector<Ref<TimeActChooserModel>> shown;
+    for (const auto& reward : timeActChooserList) {
+        reward->initState();
+        if (reward->defaultShow || reward->recState == RewardState::Claimable) shown.push_back(reward);
+    }
+    return shown;
+}
+
+}

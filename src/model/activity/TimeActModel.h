@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/BaseData.h"
+#include "model/RewardState.h"
+#include "support/Object.h"
+
+namespace veyra {
+
+/// One reward of a time-limited activity.
+class TimeActChooserModel : public BaseData {
+public:
+    explicit TimeActChooserModel(std::string_view rowId) : BaseData("TimeActChooserModel", rowId) {}
+
+    /// Works out the three states below from the server's time and the mission counters.
+    void initState();
+
+    std::string id = text("id");
+    std::string info = text("info");
+    std::string actTag = text("actTag");             ///< The counter that it watches.
+    int actVal = integer("actVal");                  ///< The count that earns it.
+    bool defaultShow = integer("defaultShow") == 1;  ///< Is listed even while it can't be claimed.
+    bool bProgress = integer("bProgress") == 1;      ///< Shows its count.
+    int daily = integer("daily");
+    ItemAmounts award = inDisplayOrder(amounts("award"));
+    // In server seconds; both are -1 for a reward that is always open.
+    double openTime = config["openTime"][0].toNumber();
+    double closeTime = config["openTime"][1].toNumber();
+
+    bool openState = false;
+    RewardState recState = RewardState::NotYet;
+    int curProgress = 0;
+};
+
+/// A time-limited activity with the rewards that it offers on this platform.
+class TimeActModel {
+public:
+    explicit TimeActModel(std::string_view activityId);
+
+    /// Brings every reward's state up to date and gives those to show, in the table's order.
+    std::vector<Ref<TimeActChooserModel>> timeActChooserSSortList();
+
+    std::string id;
+    std::vector<Ref<TimeActChooserModel>> timeActChooserList;
+};
+
+}

@@ -1,0 +1,30 @@
+#include "model/arena/VideoInfo.h"
+
+#include "net/LocalBackUp.h"
+#include "net/RpcCommandManager.h"
+#include "support/Singleton.h"
+
+namespace veyra {
+
+VideoInfo& VideoInfo::instance() {
+    return singleton<VideoInfo>();
+}
+
+Value VideoInfo::localData() const {
+    const auto stored = LocalBackUp::getData(backup::ArenaVideos);
+    return stored.isObject() ? stored : Value::object();
+}
+
+void VideoInfo::update(const Value& fights) {
+    auto stored = localData();
+    for (const auto& [key, fight] : fights.entries()) stored.set(key, fight);
+    LocalBackUp::setData(backup::ArenaVideos, stored);
+}
+
+void VideoInfo::communicate() {
+    sendCommand(command::FetchArenaList, {{"tag", "video"}}, this, [this](const Value& fights) {
+        if (fights.truthy()) update(fights);
+    });
+}
+
+}

@@ -1,0 +1,58 @@
+#include "model/campaign/MissionAdapter.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/ValueReaders.h"
+#include "net/LocalBackUp.h"
+
+namespace veyra {
+namespace {
+
+bool isAcceptable(const Value& row, const MissionInfo& missions, int level) {
+    const auto id = row["id"].toText();
+    const auto isCompleted = [&](const Value& mission) { return missions.completes.contains(mission.toText()); };
+    if (id.empty() || isCompleted(id) || std::ranges::count(missions.accept, id)) return false;
+    return level >= row["lv"].toInt() && row["need"].isArray() && std::ranges::all_of(row["need"].items(), isCompleted);
+}
+
+}
+
+void MissionAdapter::commit() {
+    auto& acceptable = StaticLibrary::instance().MissionAdapter_AcceptableTask;
+    const auto checkedVersion = LocalBackUp::getData(backup::CheckedMissionVersion);
+    const auto tableVersion = LocalBackUp::getData(backup::MissionTableVersion);
+    if (!checkedVersion.isNull() && checkedVersion.looselyEquals(tableVersion)) {
+        acceptable = readTexts(LocalBackUp::getData(backup::AcceptableMissions));
+    } else {
+        acceptable.clear();
+        LocalBackUp::setData(backup::CheckedMissionVersion, tableVersion);
+        checkAcceptableTask();
+    }
+    dispatchEvent(kComplete);
+}
+
+void MissionAdapter::checkAcceptableTask(Owner owner, ResultHandler onResult) {
+    const auto& missions = DataLibrary::instance().missionInfo;
+    const int level = GameConfig::instance().role.expData.lv;
+    auto& acceptable = StaticLibrary::instance().MissionAdapter_AcceptableTask;
+
+    std::vector<std::string> newIds;
+    for (const auto& row : GameData::getItems("mission")) {
+        if (!isAcceptable(row, missions, level)) continue;
+        const auto& id = newIds.emplace_back(row["id"].toText());
+        if (!std::ranges::count(acceptable, id)) acceptable.push_back(id);
+    }
+    // Most replies come through here, and every write goes to the disk.
+    const auto record = Value::arrayOf(acceptable);
+    if (record != LocalBackUp::getData(backup::AcceptableMissions)) {
+        LocalBackUp::setData(backup::AcceptableMissions, record);
+    }
+    if (newIds.empty()) return;
+    sendCommand(command::AcceptMissions, {{"mids", Value::arrayOf(newIds)}}, std::move(owner), std::move(onResult));
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/BaseData.h"
+#include "model/RewardState.h"
+#include "support/StringMap.h"
+
+namespace veyra {
+
+/// An accepted mission with its progress.
+class MissionModel : public BaseData {
+public:
+    explicit MissionModel(std::string_view missionId) : BaseData("MissionModel", missionId) {}
+
+    std::string id = text("id");
+    std::string name = text("name");
+    std::string info = text("info");
+    std::string icon = text("icon");
+    ItemAmounts awd = amounts("awd");
+    bool daily = integer("daily") != 0;  ///< Otherwise it is an achievement.
+    std::string tag = text("tag");       ///< The counter that it watches.
+    int value = integer("value");        ///< The count that completes it.
+
+    int curCount = 0;
+    RewardState state = RewardState::NotYet;
+};
+
+/// The player's missions, and the counters that missions and timed activities watch.
+class MissionInfo {
+public:
+    /// Replaces what the section holds and rebuilds the lists.
+    void update(const Value& section);
+
+    StringMap<int> progress;    ///< The counters by tag.
+    StringMap<bool> completes;  ///< The claimed missions and timed rewards by id.
+    std::vector<std::string> accept;
+
+    // The accepted missions that are not claimed, those that can be first.
+    std::vector<MissionModel> taskList;
+    std::vector<MissionModel> achieveList;
+    int canReceiveCount = 0;
+
+private:
+    void rebuildLists();
+};
+
+}

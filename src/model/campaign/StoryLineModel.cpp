@@ -1,0 +1,16 @@
+#include "model/campaign/StoryLineModel.h"
+
+#include "model/DataHelper.h"
+
+namespace veyra {
+
+StoryLineModel::StoryLineModel(std::string_view chapterId, std::string timeAchieved)
+    : BaseData("StoryLineModel", chapterId), achieveTime(std::move(timeAchieved)) {
+    for (const auto& entry : config["need"].items()) {
+        if (!entry.isArray()) continue;
+        const auto item = entry[0].toText();
+        needConf.push_back(entry.size() == 2 ? Need{item, DataHelper::getItemCount(item), entry[1].toInt()} : Need{});
+    }
+}
+
+}

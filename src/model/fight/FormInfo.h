@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/Object.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+class FightHeroModel;
+struct ItemRole;
+
+/// One seat of a formation in fight data.
+struct ItemForm {
+    explicit ItemForm(const Value& seat);
+
+    /// Empty for a free seat.
+    std::string id;
+    /// What a hero model is updated with. Only these keys are kept, so stars and training never reach a battle.
+    Value record;
+};
+
+using FormWave = std::vector<ItemForm>;
+/// By seat; a free seat is empty.
+using HeroWave = std::vector<Ref<FightHeroModel>>;
+
+/// The "form" of fight data: the waves of both sides.
+struct FormInfo {
+    FormInfo() = default;
+    explicit FormInfo(const Value& form);
+
+    std::vector<FormWave> atk;
+    std::vector<FormWave> def;
+};
+
+/// The heroes of one side's waves. `equips` is the side's entry in the "equip" of the fight data.
+std::vector<HeroWave> buildWaves(const std::vector<FormWave>& waves, const ItemRole& role, const Value& equips,
+                                 std::string_view fightTag = {});
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/hero/HeroModel.h"
+#include "model/item/ExcEquipModel.h"
+
+namespace veyra {
+
+/// One hero seat of a formation.
+struct FormModel {
+    static constexpr int kEmptyHeroType = 99999;
+
+    /// Sorting by this puts the empty seats last.
+    int heroType() const { return hero ? hero->heroType : kEmptyHeroType; }
+
+    std::string hid;  ///< The hero's global id; empty for an empty seat.
+    int index = 0;
+    int lr = 0;
+    Ref<HeroModel> hero;
+};
+
+/// One seat of a formation's exclusive equipment.
+struct equipFormModel {
+    std::string hid;  ///< The piece's global id; empty for an empty seat.
+    int index = 0;
+    int lr = 0;
+    Ref<ExcEquipModel> equip;
+};
+
+/// A copy of a list shares its seats with the store.
+using HeroSeats = std::vector<Ref<FormModel>>;
+using EquipSeats = std::vector<Ref<equipFormModel>>;
+
+/// Seat lists by summoner id, in the order in which the summoners first arrived.
+template <class Seats>
+using SeatsBySummoner = std::vector<std::pair<std::string, Seats>>;
+
+/// The formations of every summoner for one purpose: normal fights, the arena or the defence of mines.
+class FormationStore {
+public:
+    /// What a summoner without a list gets.
+    enum class Fallback { Nothing, FirstList };
+
+    explicit FormationStore(Fallback fallback = Fallback::Nothing) : fallback_(fallback) {}
+
+    HeroSeats getFormById(std::string_view summonerId) const;
+    EquipSeats getEquipById(std::string_view summonerId) const;
+    void setFormById(std::string_view summonerId, HeroSeats seats);
+    void setEquipById(std::string_view summonerId, EquipSeats seats);
+
+    const SeatsBySummoner<HeroSeats>& forms() const { return forms_; }
+    const SeatsBySummoner<EquipSeats>& eForm() const { return eForm_; }
+
+private:
+    Fallback fallback_;
+    SeatsBySummoner<HeroSeats> forms_;
+    SeatsBySummoner<EquipSeats> eForm_;
+};
+
+}

@@ -1,0 +1,91 @@
+#include "model/formation/Formations.h"
+
+#include <algorithm>
+
+#include "model/ValueReaders.h"
+
+namespace veyra {
+namespace {
+
+/// With a pool, each filled seat also gets its model.
+template <class Seat, class Model>
+std::vector<Ref<Seat>> buildSeats(const Value& ids, ModelMemoryPool<Model>* pool) {
+    std::vector<Ref<Seat>> seats;
+    for (const auto& id : readSlotIds(ids)) {
+        auto model = pool && !id.empty() ? pool->get(id) : nullptr;
+        seats.push_back(make<Seat>(Seat{id, static_cast<int>(seats.size()), 0, std::move(model)}));
+    }
+    return seats;
+}
+
+template <class Model, class Flag>
+void clearFlag(const ModelMemoryPool<Model>& pool, Flag flag) {
+    for (const auto& model : pool.owned()) (*model).*flag = false;
+}
+
+/// Goes through every stored list, because a change may name only one summoner.
+template <class Model, class Seats, class Flag>
+void flagSeated(const ModelMemoryPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
+    clearFlag(pool, flag);
+    for (const auto& [summonerId, seats] : lists) {
+        for (const auto& seat : seats) {
+            if (const auto model = pool.findOwned(seat->hid)) (*model).*flag = true;
+        }
+    }
+}
+
+}
+
+void Formations::update(const Value& section) {
+    if (readHeroSeats(roleForm, section["form"], Seated::IdsOnly)) {
+        flagSeated(heroes_, roleForm.forms(), &HeroModel::onForm);
+    }
+    if (readEquipSeats(roleForm, section["wepon"], Seated::IdsOnly)) {
+        flagSeated(pieces_, roleForm.eForm(), &ExcEquipModel::onForm);
+    }
+    if (readHeroSeats(arenaForm, section["arenaForm"], Seated::Models)) {
+        flagSeated(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
+    }
+    if (readEquipSeats(arenaForm, section["arenaWepon"], Seated::Models)) {
+        flagSeated(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
+    }
+    // Who defends is known only from the mine map, so the mining screens set these flags again.
+    if (readHeroSeats(minForm, section["oreForm"], Seated::Models)) clearFlag(heroes_, &HeroModel::minDef);
+    if (readEquipSeats(minForm, section["oreWepon"], Seated::Models)) clearFlag(pieces_, &ExcEquipModel::minDef);
+}
+
+void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId) {
+    for (const auto& hero : heroes_.owned()) hero->minDef = hero->minDefForm = false;
+    for (const auto& [summonerId, seats] : minForm.forms()) {
+        if (!std::ranges::count(defenderIds, summonerId)) continue;
+        const auto flag = summonerId == openMineDefenderId ? &HeroModel::minDef : &HeroModel::minDefForm;
+        for (const auto& seat : seats) {
+            if (seat->hero) (*seat->hero).*flag = true;
+        }
+    }
+
+    for (const auto& piece : pieces_.owned()) piece->minDef = piece->minDefForm = false;
+    for (const auto& [summonerId, seats] : minForm.eForm()) {
+        for (const auto& seat : seats) {
+            if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = true;
+        }
+    }
+}
+
+bool Formations::readHeroSeats(FormationStore& store, const Value& lists, Seated seated) {
+    auto* pool = seated == Seated::Models ? &heroes_ : nullptr;
+    for (const auto& [summonerId, ids] : lists.members()) {
+        if (ids.isArray()) store.setFormById(summonerId, buildSeats<FormModel>(ids, pool));
+    }
+    return isMap(lists);
+}
+
+bool Formations::readEquipSeats(FormationStore& store, const Value& lists, Seated seated) {
+    auto* pool = seated == Seated::Models ? &pieces_ : nullptr;
+    for (const auto& [summonerId, ids] : lists.members()) {
+        if (ids.isArray()) store.setEquipById(summonerId, buildSeats<equipFormModel>(ids, pool));
+    }
+    return isMap(lists);
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/ModelMemoryPool.h"
+#include "model/formation/FormationStore.h"
+
+namespace veyra {
+
+/// The player's three stores of formations, and the flags that tell on each hero and piece where it is seated.
+class Formations {
+public:
+    Formations(ModelMemoryPool<HeroModel>& heroes, ModelMemoryPool<ExcEquipModel>& pieces)
+        : heroes_(heroes), pieces_(pieces) {}
+
+    /// Replaces the lists that the section names; the other summoners keep theirs.
+    void update(const Value& section);
+
+    /// Marks the heroes of the summoners that defend mines: `minDef` for the open mine's, `minDefForm` for the others'.
+    /// Every piece in a mining formation gets both, whether or not its summoner defends.
+    void setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId);
+
+    /// Its seats hold only ids until DataHelper::getFormList or getEquipFormList has filled them in.
+    FormationStore roleForm{FormationStore::Fallback::FirstList};
+    FormationStore arenaForm;
+    FormationStore minForm;
+
+private:
+    enum class Seated { IdsOnly, Models };
+
+    bool readHeroSeats(FormationStore& store, const Value& lists, Seated seated);
+    bool readEquipSeats(FormationStore& store, const Value& lists, Seated seated);
+
+    ModelMemoryPool<HeroModel>& heroes_;
+    ModelMemoryPool<ExcEquipModel>& pieces_;
+};
+
+}

@@ -1,0 +1,31 @@
+#include "model/hero/FightHeroModel.h"
+
+#include "config/SysOption.h"
+#include "model/fight/ItemRole.h"
+#include "model/item/EquipModel.h"
+#include "model/role/ExpData.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+
+FightHeroModel::FightHeroModel(std::string_view id, const ItemRole& side, Value equipRecords)
+    : HeroModel(id),
+      sideLevel_(ExpData(toInt32(parseNumber(side.exp))).lv),
+      sideUpgrades_(side.rpModel ? side.rpModel : make<RolePropUpModel>()),
+      equipRecords_(std::move(equipRecords)) {}
+
+void FightHeroModel::setFightTag(std::string_view tag) {
+    if (tag.empty()) return;
+    for (const auto& [propertyName, factor] : readNamedValues(SysOption::sys("fight_data_addition")[tag])) {
+        if (const auto prop = propFromName(propertyName)) props[*prop] *= factor;
+    }
+}
+
+Ref<const EquipModel> FightHeroModel::findEquip(std::string_view equipId) const {
+    if (equipRecords_.isNull()) return nullptr;
+    const auto equip = make<EquipModel>(equipId);
+    equip->upDate(equipRecords_[equipId]);
+    return equip;
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/BaseData.h"
+#include "model/PropData.h"
+
+namespace veyra {
+
+/// The template of a hero: what its row says, before any level, star or equipment.
+class HeroData : public BaseData {
+public:
+    /// The values of `heroType`, which names the main attribute.
+    static constexpr int kStrengthType = 0;
+    static constexpr int kAgilityType = 1;
+    static constexpr int kIntelligenceType = 2;
+
+    explicit HeroData(std::string_view heroId);
+
+    std::string hid = text("id");
+    std::string name = text("name");
+    int heroType = integer("type");
+
+    Properties base;    ///< NaN where the row lacks a property.
+    Properties growth;  ///< What each level above 1 adds.
+
+    std::string initRare;
+    std::string maxRare = text("maxRare");
+    std::string initStar = text("initStar");
+    std::vector<std::string> avaList = texts("avaList");  ///< Avatar ids by avatar index.
+
+    int cost = integer("cost");
+    int swallowCost = integer("swallowCost");
+    std::string debris = text("debris");  ///< The id of the hero's fragment.
+    std::optional<ItemAmount> hireCost = amount("hireCost");
+
+    bool spicallHorse = integer("spicallHorse") != 0;  ///< Rides the mount that it wears.
+    int mock = integer("mock");                        ///< Its weight when a target is drawn.
+    int startSpeed = integer("startSpeed");
+    bool immune = flag("immune");  ///< Is never knocked into the air.
+    std::string sound = text("sound");
+    std::string apperSe = text("apperSe");
+};
+
+}

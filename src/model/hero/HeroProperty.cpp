@@ -1,0 +1,156 @@
+#include "model/hero/HeroProperty.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "config/SysOption.h"
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/GlobalId.h"
+#include "model/ValueReaders.h"
+#include "model/hero/HeroFormula.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kLevelTable = "heroExp";
+
+}
+
+HeroProperty::HeroProperty(std::string_view id) : HeroData(GlobalId(id).id), globalId(GlobalId::ifIndexed(id)) {
+    setAva(0);
+}
+
+void HeroProperty::update(const Value& record) {
+    serverData = record;
+    if (const auto& books = record["bk"]; !books.isNull()) setBooks(books[0].toInt());
+    updateStar(record);
+    if (const auto& exp = record["exp"]; !exp.isNull()) setExp(exp.toInt());
+    if (const auto& boosts = record["hExpBuff"]; isMap(boosts)) hExpBuff = readItemAmounts(boosts);
+    if (const auto& worn = record["eq"]; worn.isArray()) equips = readSlotIds(worn);
+    if (const auto& levels = record["sk"]; levels.isArray()) skillLvs = readInts(levels);
+    if (const auto& lock = record["lock"]; !lock.isNull()) onLock = lock.truthy();
+    if (const auto& rare = record["rare"]; !rare.isNull()) {
+        rareData = HeroRareData(rare.toText(), initRare);
+        setAva(rareData.avaIdx);
+    }
+    if (const auto& avatar = record["avaTest"]; avatar.numberOr(-1) >= 0) setAva(avatar.toInt());
+    trainData = HeroTrainData(record);
+
+    rebuildAbilities();
+    for (std::size_t i = 0; i < skills.size(); ++i) skills[i].lv = i < skillLvs.size() ? skillLvs[i] : 0;
+    calProp();
+}
+
+void HeroProperty::calProp() {
+    props = computeProperties(*this, wornEquips(), ownerUpgrades());
+    power = computePower(props);
+}
+
+void HeroProperty::setExp(int exp) {
+    exp_ = exp;
+    const int cap = ownerLevel();
+    const Value* reached = nullptr;
+    for (const auto& row : GameData::getItems(kLevelTable)) {
+        reached = &row;
+        if (row["lv"].toInt() >= cap || exp < row["limit"].toNumber()) break;
+    }
+    if (!reached) return;
+    setLv((*reached)["lv"].toInt());
+    expLimit_ = (*reached)["limit"].toInt();
+}
+
+int HeroProperty::expIndex() const {
+    double start = 0;
+    int percent = 0;
+    for (const auto& row : GameData::getItems(kLevelTable)) {
+        const double limit = row["limit"].toNumber();
+        if (exp_ == limit) return lv_ <= ownerLevel() ? 0 : 100;
+        if (exp_ < limit) return toInt32((exp_ - start) / (limit - start) * 100);
+        start = limit;
+        percent = 100;
+    }
+    return percent;
+}
+
+int HeroProperty::swallowExp() const {
+    return toInt32(static_cast<double>(integer("swallowExp")) + exp_);
+}
+
+void HeroProperty::setLv(int level) {
+    lv_ = level;
+    for (const auto prop : kAllProps) {
+        if (growth[prop] > 0) props[prop] = base[prop] + (level - 1.0) * growth[prop];
+    }
+}
+
+void HeroProperty::setAva(int index) {
+    ava_ = index;
+    if (avaList.empty()) return;
+    const auto avatar = avaConfig();
+    normalAtk.emplace(avatar["normalAtk"].toText());
+    skills.clear();
+    for (const auto& skillId : readTexts(avatar["skills"])) skills.emplace_back(skillId, 0);
+}
+
+Value HeroProperty::avaConfig() const {
+    if (avaList.empty()) return {};
+    return GameData::getItemConfig(avaList[std::clamp<std::ptrdiff_t>(ava_, 0, std::ssize(avaList) - 1)]);
+}
+
+int HeroProperty::ownerLevel() const {
+    return GameConfig::instance().role.expData.lv;
+}
+
+const RolePropUpModel& HeroProperty::ownerUpgrades() const {
+    return GameConfig::instance().role.propUp;
+}
+
+Ref<const EquipModel> HeroProperty::findEquip(std::string_view equipId) const {
+    return DataHelper::getEquipById(equipId);
+}
+
+std::vector<Ref<const EquipModel>> HeroProperty::wornEquips() const {
+    std::vector<Ref<const EquipModel>> worn;
+    for (const auto& equipId : equips) {
+        if (equipId.empty()) continue;
+        if (auto equip = findEquip(equipId)) worn.push_back(std::move(equip));
+    }
+    return worn;
+}
+
+void HeroProperty::setBooks(int count) {
+    bookNum = count;
+    const auto stages = readNumbers(SysOption::sys("bookUp"));
+    if (stages.empty()) return;
+    const auto next = std::ranges::find_if(stages, [&](double needed) { return count < needed; });
+    if (next != stages.end()) {
+        bookUp = static_cast<int>(next - stages.begin());
+        nextBookNum = toInt32(*next);
+    } else {
+        // Past the last stage, each further multiple of its count is one more.
+        bookUp = toInt32(static_cast<double>(stages.size() - 1) + count / stages.back());
+        nextBookNum = toInt32(stages.back());
+    }
+}
+
+void HeroProperty::updateStar(const Value& record) {
+    const auto& starId = record["es"];
+    const auto& flags = record["jhjd"];
+    if (starId.isNull() && !flags.isArray()) return;
+    std::vector<bool> active;
+    for (const auto& putIn : flags.items()) active.push_back(putIn.truthy());
+    starData = HeroStarData(starId.isNull() ? starData.id : starId.toText(), std::move(active));
+}
+
+void HeroProperty::rebuildAbilities() {
+    abilities.clear();
+    for (const auto& equip : wornEquips()) {
+        if (equip->equipSkill) abilities.push_back(*equip->equipSkill);
+    }
+    const auto& granted = ownerUpgrades().abilitys();
+    abilities.insert(abilities.end(), granted.begin(), granted.end());
+}
+
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/hero/HeroData.h"
+#include "model/hero/HeroRareData.h"
+#include "model/hero/HeroStarData.h"
+#include "model/hero/HeroTrainData.h"
+#include "model/skill/AbilityData.h"
+#include "model/skill/SkillModel.h"
+#include "support/Object.h"
+
+namespace veyra {
+
+class EquipModel;
+class RolePropUpModel;
+
+/// The state of one hero on top of its template, and the formula that turns both into properties and power.
+class HeroProperty : public HeroData {
+public:
+    static constexpr std::size_t kEquipSlots = 5;
+    static constexpr std::size_t kMountSlot = 3;
+
+    /// Takes a global id, or a plain hero id for a hero that nobody owns.
+    explicit HeroProperty(std::string_view id);
+    virtual ~HeroProperty() = default;
+
+    /// Applies the keys that a server record holds and recomputes the hero. Training is the exception: a record
+    /// without it untrains the hero.
+    void update(const Value& record);
+    /// Recomputes `props` and `power`.
+    void calProp();
+
+    int exp() const { return exp_; }
+    /// Also finds the level, which never passes the owner's.
+    void setExp(int exp);
+    /// The experience at which the current level ends.
+    int expLimit() const { return expLimit_; }
+    /// The progress through the current level, in percent.
+    int expIndex() const;
+    /// The experience that the hero gives when it is fed to another.
+    int swallowExp() const;
+
+    int lv() const { return lv_; }
+    /// Sets every property that has growth to the template's value at that level, until calProp() runs.
+    void setLv(int level);
+
+    int ava() const { return ava_; }
+    /// Picks an avatar of the template, and takes its skills at level 0.
+    void setAva(int index);
+    /// The avatar's row; null if the template has no avatars.
+    Value avaConfig() const;
+
+    /// The global id of the piece in that slot; empty for a free slot and for one that the hero doesn't have.
+    std::string equipAt(std::size_t slot) const { return slot < equips.size() ? equips[slot] : std::string(); }
+
+    std::string globalId;  ///< Empty for a hero built from a plain id.
+    bool isPlayerOwn = false;
+    bool onLock = false;
+    bool onForm = false;                 ///< Stands in the normal formation of some summoner.
+    Value serverData = Value::object();  ///< The last record, from which screens build copies.
+
+    HeroStarData starData{initStar};
+    HeroRareData rareData{initRare, initRare};
+    HeroTrainData trainData;
+    int bookNum = 0;      ///< Attribute books used.
+    int bookUp = 0;       ///< The stage that they reach.
+    int nextBookNum = 0;  ///< The books that the next stage takes.
+    std::vector<std::string> equips = std::vector<std::string>(kEquipSlots);
+    ItemAmounts hExpBuff;  ///< The experience gained from each VIP skill.
+
+    std::optional<SkillModel> normalAtk;
+    std::vector<SkillModel> skills;
+    std::vector<int> skillLvs;
+    /// Those of the worn pieces in slot order, then those of the account upgrades by id.
+    std::vector<HeldAbility> abilities;
+
+    Properties props;
+    int power = 0;
+
+protected:
+    // What a hero takes from its owner: the player, unless it is a FightHeroModel.
+    virtual int ownerLevel() const;
+    virtual const RolePropUpModel& ownerUpgrades() const;
+    virtual Ref<const EquipModel> findEquip(std::string_view equipId) const;
+
+private:
+    std::vector<Ref<const EquipModel>> wornEquips() const;
+    void setBooks(int count);
+    void updateStar(const Value& record);
+    void rebuildAbilities();
+
+    int exp_ = 0;
+    int expLimit_ = 0;
+    int lv_ = integer("lv");
+    int ava_ = 0;
+};
+
+}

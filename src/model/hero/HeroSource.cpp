@@ -1,0 +1,64 @@
+#include "model/hero/HeroSource.h"
+
+#include "config/GameData.h"
+#include "model/ValueReaders.h"
+
+namespace veyra {
+namespace {
+
+/// Of several effects that name atlases, only the last one's are loaded.
+std::vector<std::string> effectAtlases(const std::vector<std::string>& effectIds) {
+    std::vector<std::string> atlases;
+    for (const auto& id : effectIds) {
+        if (const Value source = GameData::getItemConfig(id)["source"]; source.isArray()) atlases = readTexts(source);
+    }
+    return atlases;
+}
+
+}
+
+std::string HeroSource::icon() const {
+    return avaConfig()["id"].toText();
+}
+
+std::string HeroSource::pic() const {
+    return avaConfig()["pic"].toText();
+}
+
+std::string HeroSource::avaName() const {
+    return avaConfig()["ava"].toText();
+}
+
+std::string HeroSource::horseName() const {
+    const auto mountId = equipAt(kMountSlot);
+    return spicallHorse && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
+}
+
+std::vector<std::string> HeroSource::pngSource() const {
+    std::vector<std::string> atlases;
+    for (const auto& skill : battleSkills()) {
+        for (const auto& names : {skill.source(), effectAtlases(skill.effect), effectAtlases(skill.atkEffect)}) {
+            atlases.insert(atlases.end(), names.begin(), names.end());
+        }
+    }
+    return atlases;
+}
+
+std::vector<std::string> HeroSource::avaSource() const {
+    std::vector<std::string> skeletons{avaName(), horseName()};
+    for (const auto& skill : battleSkills()) skeletons.push_back(skill.namePic);
+    std::erase(skeletons, "");
+    return skeletons;
+}
+
+std::vector<SkillModel> HeroSource::battleSkills() const {
+    std::vector<SkillModel> all;
+    if (normalAtk) all.push_back(*normalAtk);
+    all.insert(all.end(), skills.begin(), skills.end());
+    for (const auto& ability : abilities) {
+        if (!ability.skill.empty()) all.emplace_back(ability.skill);
+    }
+    return all;
+}
+
+}

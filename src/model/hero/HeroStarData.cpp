@@ -1,0 +1,37 @@
+#include "model/hero/HeroStarData.h"
+
+#include "model/item/ItemData.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+
+HeroStarData::HeroStarData(std::string_view starId, std::vector<bool> active)
+    : BaseData("HeroStarData", starId), activeArr(std::move(active)) {
+    addBonuses(propUp);
+    if (!next.empty() && !activeArr.empty()) activateMaterials();
+}
+
+void HeroStarData::activateMaterials() {
+    const auto materials = HeroStarData(next).need;
+    for (std::size_t i = 0; i < activeArr.size() && i < materials.size(); ++i) {
+        if (activeArr[i] && !addBonuses(ItemData(materials[i].id).propUp)) return;
+    }
+}
+
+bool HeroStarData::addBonuses(const std::vector<NamedValue>& bonuses) {
+    bool allKnown = true;
+    for (const auto& [bonusName, value] : bonuses) {
+        if (const auto prop = propFromName(bonusName)) {
+            bonus[*prop] = toInt32(bonus[*prop] + value);
+        } else if (bonusName == "growUp") {
+            growUp += value;
+        } else {
+            logWarning("Star {} has no bonus named {}", id, bonusName);
+            allKnown = false;
+        }
+    }
+    return allKnown;
+}
+
+}

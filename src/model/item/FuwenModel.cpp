@@ -1,0 +1,13 @@
+#include "model/item/FuwenModel.h"
+
+#include "model/ValueReaders.h"
+
+namespace veyra {
+
+FuwenModel::FuwenModel(std::string_view rowId) : BaseData("FuwenModel", rowId) {}
+
+void FuwenModel::upDate(const Value& inlaid) {
+    parted = wholeNumber(inlaid).value_or(0);
+}
+
+}

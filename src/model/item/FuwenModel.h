@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/BaseData.h"
+
+namespace veyra {
+
+/// One row of the rune board: a rune whose parts the player inlays, or a milestone that opens the rows behind it.
+class FuwenModel : public BaseData {
+public:
+    static constexpr int kRuneType = 0;
+    static constexpr int kMilestoneType = 1;
+
+    enum class State { Open = 0, Locked = 1, Unset = 2, Complete = 3 };
+
+    explicit FuwenModel(std::string_view rowId);
+
+    /// Takes the number of inlaid parts; anything but a whole number is 0.
+    void upDate(const Value& inlaid);
+
+    std::string id = text("id");
+    int type = integer("type");
+    int part = integer("part");
+    std::string skillId = text("skillId");  ///< Opens when every part is inlaid.
+    std::string skillIcon = text("skillIcon");
+    std::string skillTip = text("skillTip");
+    int openNeedFuwen = integer("openNeedFuwen");  ///< The parts, over all rows, that pass a milestone.
+
+    int parted = 0;
+    State state = State::Unset;  ///< Set by the board.
+};
+
+}

@@ -1,0 +1,19 @@
+#include "model/item/ItemData.h"
+
+#include "config/Language.h"
+#include "model/role/SummonerModel.h"
+
+namespace veyra {
+
+ItemData::ItemData(std::string_view itemId)
+    : BaseData("ItemData", itemId), accessStr(text("accessStr", Language::getTextFromId("酒馆获取"))) {}
+
+bool ItemData::sortFun(const ItemData& a, const ItemData& b) {
+    return std::pair(a.rare, a.integer("id")) > std::pair(b.rare, b.integer("id"));
+}
+
+bool ItemData::composesSummonerHero() const {
+    return !SummonerModel::ownerOfHero(comp).empty();
+}
+
+}

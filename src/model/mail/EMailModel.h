@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/ItemAmount.h"
+#include "platform/Time.h"
+
+namespace veyra {
+
+/// One mail, with its title and content ready to show.
+class EMailModel {
+public:
+    enum class State { New, Read };
+
+    /// The id is the time of sending, "_" and an index within that second.
+    EMailModel(std::string_view mailId, Value record);
+
+    /// When it was sent, in the device's time zone.
+    LocalDate time() const { return LocalDate::at(timeStamp * 1000); }
+
+    /// A mail with attachments is read once they are claimed.
+    State state() const { return deleteTimeStamp() == 0 ? State::New : State::Read; }
+    /// When a read mail leaves the list, in milliseconds; 0 for a new one.
+    double deleteTimeStamp() const;
+    void setDeleteTimeStamp(double epochMs);
+
+    /// The record as the server sent it, with the time of deletion.
+    const Value& data() const { return data_; }
+
+    std::string globalId;
+    double timeStamp = 0;
+    int timeStampIdx = 0;
+    std::string tip;      ///< The title.
+    std::string declare;  ///< The content.
+    std::string sendName;
+    std::string recName;
+    ItemAmounts rwd;  ///< The attachments.
+
+private:
+    Value data_;
+};
+
+}

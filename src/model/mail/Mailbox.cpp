@@ -1,0 +1,63 @@
+#include "model/mail/Mailbox.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "net/LocalBackUp.h"
+#include "net/ServerTime.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kDaysKept = 3;
+
+}
+
+void Mailbox::rebuild(const Value& serverMails) {
+    loaded_ = true;
+    mails_.clear();
+    for (const auto& [id, record] : serverMails.members()) mails_.push_back(make<EMailModel>(id, record));
+    const auto kept = LocalBackUp::getData(backup::ReadMail);
+    for (const auto& [id, record] : kept.members()) {
+        if (!serverMails.has(id)) mails_.push_back(make<EMailModel>(id, record));
+    }
+}
+
+const std::vector<Ref<EMailModel>>& Mailbox::eMailListSort() {
+    // Without the server's section the kept mails were never listed, and writing the list back would lose them.
+    if (!loaded_) return mails_;
+
+    const double now = ServerTime::instance().serverTimeMs();
+    const auto isRead = [](const Ref<EMailModel>& mail) { return mail->state() == EMailModel::State::Read; };
+    std::erase_if(mails_, [&](const auto& mail) { return isRead(mail) && mail->deleteTimeStamp() <= now; });
+
+    auto kept = Value::object();
+    for (const auto& mail : mails_) {
+        if (isRead(mail)) kept.set(mail->globalId, mail->data());
+    }
+    LocalBackUp::setData(backup::ReadMail, kept);
+
+    std::ranges::stable_sort(mails_, std::greater(), [&](const auto& mail) {
+        return std::tuple(!isRead(mail), mail->timeStamp, mail->timeStampIdx);
+    });
+    return mails_;
+}
+
+void Mailbox::addLocalEMail(EMailModel& mail) {
+    auto lastDay = ServerTime::instance().serverTimeDate();
+    lastDay.day += kDaysKept;
+    mail.setDeleteTimeStamp(lastDay.epochMs());
+
+    auto kept = LocalBackUp::getData(backup::ReadMail);
+    kept.set(mail.globalId, mail.data());
+    LocalBackUp::setData(backup::ReadMail, kept);
+}
+
+void Mailbox::removeLocalEMail(EMailModel& mail) {
+    mail.setDeleteTimeStamp(0);
+    auto kept = LocalBackUp::getData(backup::ReadMail);
+    kept.erase(mail.globalId);
+    LocalBackUp::setData(backup::ReadMail, kept);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/mail/EMailModel.h"
+#include "support/Object.h"
+
+namespace veyra {
+
+/// The player's mail. The server forgets a mail once it is read, so the device keeps those for three more days.
+class Mailbox {
+public:
+    /// Lists the server's mails, then the kept ones that the server no longer has.
+    void rebuild(const Value& serverMails);
+
+    const std::vector<Ref<EMailModel>>& eMailList() const { return mails_; }
+    /// Drops the read mails whose time has come, from the list and the device, and sorts the rest: new ones first, and
+    /// within each kind the latest first.
+    const std::vector<Ref<EMailModel>>& eMailListSort();
+
+    /// Marks a mail as read and keeps it on the device. Call it before telling the server, whose reply rebuilds the
+    /// list.
+    static void addLocalEMail(EMailModel& mail);
+    /// Undoes that, after the server has refused.
+    static void removeLocalEMail(EMailModel& mail);
+
+private:
+    std::vector<Ref<EMailModel>> mails_;
+    bool loaded_ = false;
+};
+
+}

@@ -1,0 +1,112 @@
+#include "model/mining/MiningAreaData.h"
+
+#include <algorithm>
+
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/ValueReaders.h"
+#include "model/fight/ItemRole.h"
+#include "model/hero/FightHeroModel.h"
+
+namespace veyra {
+namespace {
+
+// Every other type is a free mine.
+constexpr int kSearchedType = 2;
+constexpr int kHeldType = 4;
+
+constexpr int kBlueKind = 1;
+
+}
+
+MiningAreaData::MiningAreaData(std::string_view mineId, const Value& record)
+    : BaseData("MiningAreaData", mineId), miningId(mineId), minintType(record["kind"].toInt()) {
+    const int type = record["type"].toInt();
+    if (type == kSearchedType) readEnemySide(record["fd"], record["defState"]);
+    if (type == kHeldType) readOwnSide(record);
+}
+
+bool MiningAreaData::lvEnough() const {
+    return GameConfig::instance().role.expData.lv >= needLv;
+}
+
+int MiningAreaData::getOutput() const {
+    return config["output"][minintType][2].toInt();
+}
+
+std::string MiningAreaData::getProduct() const {
+    return config["output"][minintType][1].toText();
+}
+
+int MiningAreaData::getTimeDelay() const {
+    return config["output"][minintType][0].toInt();
+}
+
+std::string_view MiningAreaData::getTextFont() const {
+    return minintType == kBlueKind ? "font_blue" : "font_yellow";
+}
+
+void MiningAreaData::readOwnSide(const Value& record) {
+    occupation = true;
+    holdTime = readFinite(record["holdTime"]);
+    getTime = integer("time") + holdTime;
+
+    const auto& role = GameConfig::instance().role;
+    const auto summonerId = record["sid"].toText();
+    defInfo.miningId = miningId;
+    defInfo.uid = role.roleId;
+    defInfo.name = role.name;
+    defInfo.summoner = make<SummonerModel>(summonerId);
+    if (record["hire"].truthy()) defInfo.tower = make<HeroModel>(record["hire"].toText());
+
+    auto seats = DataLibrary::instance().formations.minForm.getFormById(summonerId);
+    std::ranges::stable_sort(seats, std::greater(), &FormModel::index);
+    for (const auto& seat : seats) defInfo.form.push_back(seat->hero);
+}
+
+void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
+    fightIng = true;
+    const auto& owner = fight["roleInfo"]["def"];
+    const ItemRole side(owner);
+    enemyInfo.miningId = miningId;
+    enemyInfo.uid = textOr(owner["id"], textOr(owner["uid"]));
+    enemyInfo.name = textOr(owner["name"]);
+    if (state.truthy()) enemyInfo.curHps = readNumbers(state["hp"]);
+
+    for (const auto& seat : fight["form"]["def"][0].items()) {
+        if (!seat["id"].truthy()) continue;
+        const auto hero = make<FightHeroModel>(seat["id"].toText(), side, fight["equip"]["def"]);
+        hero->update(seat);
+        enemyInfo.form.push_back(hero);
+    }
+
+    if (owner["id"].truthy()) {
+        enemyInfo.summoner = make<SummonerModel>(owner["sid"].toText());
+        enemyInfo.exp = owner["exp"].toInt();
+    } else {
+        enemyInfo.leader = make<FightHeroModel>(bossId, side);
+    }
+}
+
+std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap) {
+    std::vector<Ref<MiningAreaData>> mines;
+    for (const auto& [id, record] : mineMap.members()) {
+        if (!id.empty()) mines.push_back(make<MiningAreaData>(id, record));
+    }
+    return mines;
+}
+
+void updateMinInfo() {
+    auto& shared = StaticLibrary::instance();
+    auto& defenders = shared.MiningAreaPanel_DefenseSumId;
+    defenders.clear();
+    for (const auto& mine : shared.MiningAreaPanel_ChangeData) {
+        if (mine->defInfo.summoner) defenders.push_back(mine->defInfo.summoner->id);
+    }
+    const auto& open = shared.MiningAreaPanel_CurMad;
+    const auto openDefender = open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string();
+    DataLibrary::instance().formations.setDefAndForm(defenders, openDefender);
+}
+
+}

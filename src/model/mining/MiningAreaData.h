@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/hero/HeroModel.h"
+#include "model/role/SummonerModel.h"
+
+namespace veyra {
+
+/// One side of a mine: the player's own defence, or the opponent that a search has found.
+struct MiningDefData {
+    static constexpr std::size_t kSeats = 8;
+    static constexpr double kUnhurt = -1;
+
+    std::string miningId;
+    std::string uid;  ///< The owning role; empty for a mine that only its boss guards.
+    std::string name;
+    int exp = 0;
+    Ref<SummonerModel> summoner;
+    Ref<HeroModel> leader;  ///< The boss, where there is no summoner.
+    Ref<HeroModel> tower;   ///< The hired tower.
+    /// The player's seats from last to first, null where empty; of an opponent only the filled seats, in order.
+    std::vector<Ref<HeroModel>> form;
+    /// What earlier attacks have left of each seat's hit points. It may be shorter than the formation.
+    std::vector<double> curHps = std::vector<double>(kSeats, kUnhurt);
+};
+
+/// One mine of the server's mine map.
+class MiningAreaData : public BaseData {
+public:
+    MiningAreaData(std::string_view mineId, const Value& record);
+
+    /// Whether the player's level opens the mine.
+    bool lvEnough() const;
+
+    // The mine yields so much of the product in each period.
+    int getOutput() const;
+    std::string getProduct() const;
+    int getTimeDelay() const;
+    /// The glyph set of the mine's figures.
+    std::string_view getTextFont() const;
+
+    std::string miningId;
+    std::string name = text("name");
+    std::string bossId = text("bossId");
+    int needLv = integer("needLv");
+    int minintType = 0;  ///< The mine's kind, which picks its output.
+
+    bool occupation = false;  ///< The player holds it, with `defInfo`.
+    double holdTime = 0;      ///< Since when, in server seconds.
+    double getTime = 0;       ///< Until when.
+    MiningDefData defInfo;
+
+    bool fightIng = false;  ///< A search has found `enemyInfo`.
+    MiningDefData enemyInfo;
+
+private:
+    void readOwnSide(const Value& record);
+    void readEnemySide(const Value& fight, const Value& state);
+};
+
+/// The mines of the server's map, in its order.
+std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap);
+
+/// Collects the summoners that defend the mines in StaticLibrary, and marks their heroes and pieces.
+void updateMinInfo();
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/role/ExpData.h"
+#include "model/role/RolePropUpModel.h"
+#include "model/role/SummonerModel.h"
+#include "platform/Time.h"
+
+namespace veyra {
+
+/// One currency of the role. Its name and icon are those of ItemData(id).
+struct RolePropModel {
+    std::string_view id;
+    double ct = 0;
+};
+
+/// The player's account: its currencies, level, summoners and upgrades, and the clock of its stamina.
+class RoleModel {
+public:
+    /// The server times, in seconds, of the last regeneration; 0 if the server sent none.
+    struct TimeStamps {
+        double prt = 0;   ///< Stamina.
+        double xlrt = 0;  ///< Training points.
+    };
+
+    RoleModel();
+
+    /// Takes the role fields that the record holds. A role id opens the role's local store, and new time stamps
+    /// set the stamina clock.
+    void update(const Value& fields);
+
+    /// The currency with that item id, or null.
+    const RolePropModel* currency(std::string_view id) const;
+    /// Ignores an id that is no currency. The level follows the experience.
+    void setCurrency(std::string_view id, double amount);
+
+    /// The seconds until the next point of stamina; 0 while it is full. Points that have come due since the server
+    /// last told are added here, as an estimate.
+    int getVigorTime();
+    /// Asks the server for fresh stamina and training points, without the loading indicator.
+    void onPowerClock();
+
+    std::string roleId;
+    std::string name;
+    int camp = 0;
+    TimeStamps tStamp;
+    Value hc_t_ct;  ///< The counters of card draws, by kind of draw.
+
+    RolePropModel gold{itemId::Gold};
+    RolePropModel credit{itemId::Diamonds};
+    RolePropModel skillPoint{itemId::SkillPoints};
+    RolePropModel exp{itemId::Experience};
+    RolePropModel power{itemId::Stamina};
+    RolePropModel pvpCoin{itemId::ArenaCoins};
+    RolePropModel pvpChallenge{itemId::ArenaChallenges};
+    RolePropModel pvpScore{itemId::ArenaScore};
+    RolePropModel vipScore{itemId::VipScore};
+    RolePropModel trainPoint{itemId::TrainPoints};
+    RolePropModel pvpDodge{itemId::ArenaDodges};
+
+    ExpData expData;
+    RolePropUpModel propUp;
+
+    std::vector<Ref<SummonerModel>> summonerList;  ///< Replaced by new models whenever the server sends them.
+    std::string role_us;                           ///< The summoner in use.
+    std::string role_us_hero;                      ///< Its own hero.
+    std::string jjc_us;                            ///< The summoner of the arena.
+
+    bool speedSwitch = false;   ///< The level allows faster battles.
+    bool skill3Switch = false;  ///< The guide has opened the summoners' third skill.
+
+private:
+    void setSummonerInUse(std::string id);
+    void setPowerClock();
+
+    JobHandle powerClock_;
+    Lifetime lifetime_;
+};
+
+}

@@ -1,0 +1,43 @@
+#include "model/role/RolePropUpModel.h"
+
+#include <map>
+
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kRatePrefix = "rate_";
+
+}
+
+RolePropUpModel::RolePropUpModel(const Value& counts) {
+    std::map<std::string, double> countsByAbility;
+    for (const auto& [upgradeId, count] : counts.sortedMembers()) {
+        const RolePropUpData upgrade(upgradeId);
+        if (!upgrade.ability.empty()) countsByAbility[upgrade.ability] += count.toNumber();
+    }
+    for (const auto& [abilityId, count] : countsByAbility) {
+        const auto& ability = abilities_.emplace_back(abilityId, toInt32(count));
+        if (ability.type == AbilityEvent::Property_Change) addPropertyChanges(ability, count);
+    }
+}
+
+int RolePropUpModel::flat(Prop prop) const {
+    return toInt32(flat_[prop]);
+}
+
+int RolePropUpModel::rate(Prop prop) const {
+    return toInt32(rate_[prop]);
+}
+
+void RolePropUpModel::addPropertyChanges(const AbilityData& ability, double count) {
+    for (const auto& [name, amount] : ability.changeProp) {
+        const bool isRate = name.starts_with(kRatePrefix);
+        if (const auto prop = propFromName(isRate ? name.substr(kRatePrefix.size()) : name)) {
+            (isRate ? rate_ : flat_)[*prop] += toInt32(amount) * count;
+        }
+    }
+}
+
+}

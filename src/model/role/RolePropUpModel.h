@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/skill/AbilityData.h"
+
+namespace veyra {
+
+/// One account upgrade, as a rune, a story chapter or an honour grants it.
+class RolePropUpData : public BaseData {
+public:
+    explicit RolePropUpData(std::string_view upgradeId) : BaseData("RolePropUpData", upgradeId) {}
+
+    std::string id = text("id");
+    std::string name = text("name");
+    std::string info = text("info");
+    std::string icon = text("icon");
+    std::string ability = text("ability");
+};
+
+/// All upgrades of one account, summed: what they add to every hero, and the abilities that they grant.
+class RolePropUpModel {
+public:
+    RolePropUpModel() = default;
+    /// Takes a map of upgrade id to count.
+    explicit RolePropUpModel(const Value& counts);
+
+    int flat(Prop prop) const;
+    /// In percent.
+    int rate(Prop prop) const;
+
+    /// Sorted by id, because a battle rolls them in this order.
+    const std::vector<HeldAbility>& abilitys() const { return abilities_; }
+
+private:
+    void addPropertyChanges(const AbilityData& ability, double count);
+
+    Properties flat_;
+    Properties rate_;
+    std::vector<HeldAbility> abilities_;
+};
+
+}

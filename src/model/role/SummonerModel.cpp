@@ -1,0 +1,32 @@
+#include "model/role/SummonerModel.h"
+
+#include "config/GameData.h"
+#include "model/GlobalId.h"
+#include "model/ValueReaders.h"
+
+namespace veyra {
+
+SummonerModel::SummonerModel(std::string_view summonerId, const Value& record)
+    : BaseData("SummonerModel", summonerId),
+      id(summonerId),
+      time(textOr(record["t"])),
+      skillLv(readInts(record["sk"])),
+      sumHeroId(textOr(config["hero"])),
+      say(textOr(config["say"])),
+      answer(textOr(config["answer"])),
+      icon2(textOr(config["icon2"])),
+      longgu(textOr(config["longgu"])),
+      texiao(textOr(config["texiao"])) {}
+
+std::string SummonerModel::ownerOfHero(std::string_view heroId) {
+    if (heroId.empty()) return {};
+    for (const auto& row : GameData::getItems("role")) {
+        if (row["hero"].toText() == heroId) return row["id"].toText();
+    }
+    return {};
+}
+
+LeaderModel::LeaderModel(std::string_view leaderId, const Value& record)
+    : BaseData("LeaderModel", leaderId), globalId(GlobalId::ifIndexed(leaderId)), skills(readTexts(record["sk"])) {}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/BaseData.h"
+
+namespace veyra {
+
+/// One of the characters who lead a formation: its row, and the player's record of it if the player has it.
+class SummonerModel : public BaseData {
+public:
+    explicit SummonerModel(std::string_view summonerId, const Value& record = {});
+
+    /// The id of the summoner whose own hero this is, or the empty text.
+    static std::string ownerOfHero(std::string_view heroId);
+
+    /// The level of the skill at that index; 0 if the record has none.
+    int skillLevel(std::size_t index) const { return index < skillLv.size() ? skillLv[index] : 0; }
+
+    std::string id;
+    std::string time;
+    std::vector<int> skillLv;
+
+    std::string name = text("name");
+    std::string sumHeroId;  ///< The summoner's own hero.
+    std::vector<std::string> skills = texts("skills");
+    ItemAmounts callcost = amounts("callcost");  ///< The price of recruiting.
+    ItemAmounts callawd = amounts("callawd");    ///< The gift that comes with it.
+    std::string say;
+    std::string answer;
+
+    std::string icon = text("icon");  ///< The portrait is "roleIcon_" and this.
+    std::string rare = text("rare");  ///< Its frame is "roleIcon_top_" and this.
+    std::string icon2;                ///< The picture in dialogues is "roleIcon2_" and this.
+    std::string longgu;               ///< The name of the figure.
+    std::string texiao;               ///< The picture shown while casting.
+
+    std::string minShowType;  ///< "defense" while the mining screens show it as a defender.
+};
+
+/// An entry of the server's list of leaders.
+class LeaderModel : public BaseData {
+public:
+    LeaderModel(std::string_view leaderId, const Value& record);
+
+    std::string globalId;
+    std::string id = text("id");
+    std::string name = text("name");
+    std::string icon = text("icon");
+    std::string rare = text("rare");
+    int ability = integer("ability");
+    int up = integer("up");
+    std::vector<std::string> skills;
+};
+
+}

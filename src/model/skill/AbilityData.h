@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/BaseData.h"
+#include "model/PropData.h"
+
+namespace veyra {
+
+/// The trigger codes of abilities.
+namespace AbilityEvent {
+inline constexpr std::string_view Hero_Do_Kill = "k1";
+inline constexpr std::string_view Hero_Be_Kill = "k2";
+inline constexpr std::string_view Hero_Do_Attack = "a1";
+inline constexpr std::string_view Hero_Be_Attack = "a2";
+inline constexpr std::string_view Hero_Do_Crit = "c1";
+inline constexpr std::string_view Hero_Do_Dodge = "d1";
+inline constexpr std::string_view Role_Stage_Skill = "rss";
+inline constexpr std::string_view Hero_Stage_Skill = "hss";
+inline constexpr std::string_view Property_Change = "pc";
+inline constexpr std::string_view Rate_Round_Change_Property = "rrcp";
+}
+
+/// A passive rule that enchanted equipment or an account upgrade gives to a hero.
+class AbilityData : public BaseData {
+public:
+    explicit AbilityData(std::string_view id);
+
+    std::string itemId;
+    std::string name;
+    std::string icon;
+    std::string info;
+    int lv = integer("lv");
+
+    std::string type;                    ///< An AbilityEvent.
+    double hitRate = 100;                ///< In percent; a row that says 0 means always.
+    std::vector<std::string> buffs;      ///< Cast when the ability fires on a hit.
+    std::string skill;                   ///< What a stage-skill ability grants.
+    std::vector<NamedValue> changeProp;  ///< Amounts by unit property, sorted by name.
+    std::vector<double> damageAddition;  ///< Threshold percent, added damage percent.
+    std::vector<double> armorRecover;    ///< Threshold percent, armour percent.
+};
+
+/// An ability with the number of times that its owner holds it.
+struct HeldAbility : AbilityData {
+    explicit HeldAbility(std::string_view id, int count = 1) : AbilityData(id), ct(count) {}
+
+    int ct;
+};
+
+}
