@@ -14,5 +14,4 @@ pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # Only the sandbox needs these.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
