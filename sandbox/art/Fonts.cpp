@@ -93,8 +93,8 @@ Files makeFont(const Font& font, const std::u32string& characters) {
     std::string descriptor = fmt::format("<font size=\"{}\" lineHeight=\"{}\">\n", kSize, kLineHeight);
     for (size_t i = 0; i < metrics.size(); ++i) {
         const auto& [code, x, y, width, height] = sheet.regions[i];
-        descriptor += fmt::format("  <glyph code=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" {}/>\n", code, x, y,
-                                  width, height, metrics[i]);
+        descriptor += fmt::format("  <glyph code=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" {}/>\n", code, x,
+                                  y, width, height, metrics[i]);
     }
     return {{"assets/fonts/" + font.name + ".xml", descriptor + "</font>\n"},
             {"assets/atf/pngs/" + font.name + "_0.png", sheet.bitmap.png()}};

@@ -25,7 +25,7 @@ struct SourceHash {
 
 /// Compiled in, so that a stale program can't file its results under the hashes of newer sources.
 constexpr SourceHash kSourceHashes[] = {
-#include "ArtSourceHashes.inc"
+#include <ArtSourceHashes.inc>
 };
 
 /// 64-bit FNV-1a of the job's name, input and code.

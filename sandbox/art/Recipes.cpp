@@ -85,7 +85,8 @@ std::vector<Job> Recipes::jobsOf(const Product& product, const std::vector<State
     Job job{name + extension, "", codeOfPictures(statements)};
     for (const Statement& statement : statements) job.input += statement.text + "\n";
     job.code.insert(job.code.end(), kind.code.begin(), kind.code.end());
-    job.make = blamedOn(job.name, [=, &kind, &shapes = shapes_] { return kind.make(product.first, statements, shapes); });
+    job.make =
+        blamedOn(job.name, [=, &kind, &shapes = shapes_] { return kind.make(product.first, statements, shapes); });
     return {job};
 }
 

@@ -47,7 +47,8 @@ int build(const fs::path& root, const Recipes& recipes, const Generator& generat
     return report.errors.empty() ? 0 : 1;
 }
 
-int sheet(const Recipes& recipes, const fs::path& output, const std::string& recipe, std::span<const std::string> starts) {
+int sheet(const Recipes& recipes, const fs::path& output, const std::string& recipe,
+          std::span<const std::string> starts) {
     std::vector<Picture> pictures = recipes.pictures(recipe);
     std::erase_if(pictures, [&](const Picture& picture) {
         const auto begins = [&](const std::string& start) { return picture.name.starts_with(start); };

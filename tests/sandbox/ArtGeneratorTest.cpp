@@ -95,7 +95,8 @@ TEST_F(ArtGenerator, RedrawsOnlyWhatHasChangedAndRemovesWhatIsGone) {
 TEST(ArtSheet, PacksTightlyWithTwoPixelsBetweenPictures) {
     Dice dice(1);
     std::vector<Picture> pictures;
-    for (int i = 0; i < 200; ++i) pictures.push_back({"", Bitmap(toInt32(dice.between(1, 90)), toInt32(dice.between(1, 90)))});
+    for (int i = 0; i < 200; ++i)
+        pictures.push_back({"", Bitmap(toInt32(dice.between(1, 90)), toInt32(dice.between(1, 90)))});
 
     const Sheet sheet = pack(pictures);
     const Rect whole{0, 0, 1.0 * sheet.bitmap.width(), 1.0 * sheet.bitmap.height()};

@@ -32,7 +32,8 @@ Ledge drop(std::vector<Ledge>& skyline, int width, int height, int sheetWidth) {
     Ledge best{0, std::numeric_limits<int>::max()};
     for (auto first = skyline.begin(); first != skyline.end() && first->x + width <= sheetWidth; ++first) {
         int y = 0;
-        for (auto ledge = first; ledge != skyline.end() && ledge->x < first->x + width; ++ledge) y = std::max(y, ledge->y);
+        for (auto ledge = first; ledge != skyline.end() && ledge->x < first->x + width; ++ledge)
+            y = std::max(y, ledge->y);
         if (y < best.y) best = {first->x, y};
     }
     const auto first = std::ranges::lower_bound(skyline, best.x, {}, &Ledge::x);
@@ -71,7 +72,8 @@ Layout tightest(const std::vector<Sheet::Region>& regions) {
     }
     std::vector<Layout> layouts;
     for (const double share : kWidthsToTry) {
-        layouts.push_back(arrange(regions, order, std::clamp(static_cast<int>(std::sqrt(area) * share), widest, kLongestSide)));
+        layouts.push_back(
+            arrange(regions, order, std::clamp(static_cast<int>(std::sqrt(area) * share), widest, kLongestSide)));
     }
     return *std::ranges::min_element(layouts, {}, &Layout::cost);
 }

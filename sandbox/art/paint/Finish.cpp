@@ -56,12 +56,12 @@ void metalRim(Canvas& canvas, const Path& path, Tone metal, double width) {
     if (!metal.visible() || width <= 0) return;
     const Rect box = inset(path.bounds(), -width / 2);
     canvas.stroke(path, kInk, width + 2.6);
-    canvas.stroke(path,
-                  Paint::down(box, {{0, metal.light},
-                                    {0.45, metal.middle()},
-                                    {0.7, metal.dark},
-                                    {1, metal.dark.mixed(metal.light, 0.2)}}),
-                  width);
+    canvas.stroke(
+        path,
+        Paint::down(
+            box,
+            {{0, metal.light}, {0.45, metal.middle()}, {0.7, metal.dark}, {1, metal.dark.mixed(metal.light, 0.2)}}),
+        width);
     canvas.stroke(path.moved(0, width * 0.3), metal.dark.darker(0.3).faded(0.45), width * 0.3);
     canvas.stroke(path.moved(0, -width * 0.22), metal.light.lighter(0.6).faded(0.6), width * 0.25);
 }
@@ -96,7 +96,7 @@ void letter(Canvas& canvas, std::string_view text, const Rect& box, const Letter
         const double spare = box.width - (line.advance + 2 * kLetterMargin) * across;
         const Path path =
             line.path.scaled(across, size).moved(box.x + kLetterMargin * across + spare * lettering.align, baseline);
-        const double outline = 2 * std::max(size * kLetterOutline, 1.3);
+        const double outline = 2 * std::clamp(size * kLetterOutline, 1.3, 5.5);
         canvas.stroke(path.moved(0, size * 0.04), lettering.outline.faded(0.6), outline);
         canvas.stroke(path, lettering.outline, outline);
         canvas.fill(path, Paint::down({0, baseline - size * 0.65, 1, size * 0.75}, lettering.tone));

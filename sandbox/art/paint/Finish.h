@@ -5,7 +5,8 @@
 #include "sandbox/art/paint/Canvas.h"
 #include "sandbox/art/paint/Typeface.h"
 
-// The finishes that make all pictures look like the work of one hand: ink outlines, two-stop gradients, light from above.
+// The finishes that make all pictures look like the work of one hand: ink outlines, two-stop gradients, light from
+// above.
 namespace veyra::art {
 
 /// The shape in its tone inside an ink outline of that width.

@@ -158,8 +158,8 @@ std::vector<Point> Path::samples() const {
             for (int i = 1; i < kSamplesPerCurve; ++i) {
                 const double t = static_cast<double>(i) / kSamplesPerCurve;
                 const Point centre = between(p[0], p[1], t);
-                points.push_back(
-                    between(between(between(start, p[0], t), centre, t), between(centre, between(p[1], p[2], t), t), t));
+                points.push_back(between(between(between(start, p[0], t), centre, t),
+                                         between(centre, between(p[1], p[2], t), t), t));
             }
         }
         points.push_back(p[2]);

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "sandbox/art/paint/Bitmap.h"
-
 namespace veyra::art {
 namespace {
 
@@ -33,8 +31,10 @@ Path currentPath(cairo_t* cairo) {
 }
 
 TextLine outlineText(std::string_view text, Typeface face, double size) {
-    const Bitmap scratch(1, 1);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(scratch.surface()), cairo_destroy);
+    // Cairo leaves out the glyphs that lie far outside its surface, so this one has no bounds.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> scratch(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(scratch.get()), cairo_destroy);
     const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(cairo.get()),
                                                                          g_object_unref);
     PangoFontDescription* font =

@@ -19,9 +19,9 @@ constexpr Color kPressedShade = kInk.faded(0.3);
 
 /// Screens spell the signs of a glyph set with letters.
 constexpr std::pair<std::string_view, std::string_view> kGlyphKeys[] = {
-    {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"},  {"5", "5"},  {"6", "6"}, {"7", "7"},
-    {"8", "8"}, {"9", "9"}, {"+", "+"}, {"-", "-"}, {"S", "/"},  {"L", "Lv"}, {"l", "Lv"}, {"X", "×"},
-    {"x", "×"}, {"J", "★"}, {"H", "h"}, {"m", ":"}, {"%", "%"},  {"p", "%"},  {"d", "."}, {".", "."}};
+    {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"},  {"6", "6"},  {"7", "7"},
+    {"8", "8"}, {"9", "9"}, {"+", "+"}, {"-", "-"}, {"S", "/"}, {"L", "Lv"}, {"l", "Lv"}, {"X", "x"},
+    {"x", "x"}, {"J", "★"}, {"H", "h"}, {"m", ":"}, {"%", "%"}, {"p", "%"},  {"d", "."},  {".", "."}};
 
 /// Draws the statements of one recipe in order, remembering its definitions.
 class Painter {
@@ -68,7 +68,8 @@ private:
             const int frames = header.count("frames");
             if (frames < 1 || frames > kMostFrames) throw ArtError("a clip has 1 to 100 frames");
             // Each frame shows the middle of its share of the time: none is empty, and a loop has no seam.
-            for (int i = 0; i < frames; ++i) add(fmt::format("{}{:02}", name, i), render(layers, size, (i + 0.5) / frames));
+            for (int i = 0; i < frames; ++i)
+                add(fmt::format("{}{:02}", name, i), render(layers, size, (i + 0.5) / frames));
         } else if (name.find('*') != name.npos) {
             const Bitmap up = render(layers, size, kStillTime);
             add(replaceFirst(name, "*", "1"), up);
@@ -149,7 +150,8 @@ std::vector<std::string> codeOfPictures(const std::vector<Statement>& statements
         for (const Clause& clause : statement.clauses) {
             // Any bare word may end up naming a style, by way of a definition's arguments.
             for (const Word& word : clause) {
-                const Style* style = word.key.empty() ? findStyle(word.value == "glyphs" ? "glyph" : word.value) : nullptr;
+                const Style* style =
+                    word.key.empty() ? findStyle(word.value == "glyphs" ? "glyph" : word.value) : nullptr;
                 if (style) code.emplace(style->code);
             }
         }

@@ -34,8 +34,10 @@ Files makeSound(const Statement& statement) {
 std::vector<Job> soundJobs(const std::vector<Statement>& statements) {
     std::vector<Job> jobs;
     for (const Statement& statement : statements) {
-        jobs.push_back({statement.head() + ".sound", statement.text, {"sound/Sounds", "sound/Track", "recipe/Params"},
-                        [=] { return statement.blamed([&] { return makeSound(statement); }); }});
+        jobs.push_back(
+            {statement.head() + ".sound", statement.text, {"sound/Sounds", "sound/Track", "recipe/Params"}, [=] {
+                 return statement.blamed([&] { return makeSound(statement); });
+             }});
     }
     return jobs;
 }

@@ -89,7 +89,8 @@ double pitchOf(std::string_view name) {
 
 void Track::play(const Note& note) {
     const auto instrument = std::ranges::find(kInstruments, note.instrument, &Instrument::name);
-    if (instrument == std::end(kInstruments)) throw ArtError("unknown instrument '" + std::string(note.instrument) + "'");
+    if (instrument == std::end(kInstruments))
+        throw ArtError("unknown instrument '" + std::string(note.instrument) + "'");
     const size_t first = samplesIn(note.start);
     const size_t count = samplesIn(note.length);
     samples_.resize(std::max(samples_.size(), first + count));
@@ -105,7 +106,8 @@ void Track::play(const Note& note) {
     double phase = 0;
     for (size_t i = 0; i < count; ++i, pitch *= glide, strength *= decay) {
         const double age = 1.0 * i / count;
-        const double wobble = instrument->vibrato > 0 ? instrument->vibrato * age * std::sin(33.0 * i / kSampleRate) : 0;
+        const double wobble =
+            instrument->vibrato > 0 ? instrument->vibrato * age * std::sin(33.0 * i / kSampleRate) : 0;
         phase += 2 * kPi * pitch * (1 + wobble) / kSampleRate;
         double value = isNoise ? hiss.next(pitch) : 0;
         double brightness = 1;
@@ -165,7 +167,8 @@ std::string Track::mp3() const {
     const int count = static_cast<int>(samples_.size());
     std::vector<unsigned char> bytes(count * 5 / 4 + 16384);
     const int room = static_cast<int>(bytes.size());
-    const int body = lame_encode_buffer_ieee_float(lame.get(), samples_.data(), samples_.data(), count, bytes.data(), room);
+    const int body =
+        lame_encode_buffer_ieee_float(lame.get(), samples_.data(), samples_.data(), count, bytes.data(), room);
     const int tail = body < 0 ? -1 : lame_encode_flush(lame.get(), bytes.data() + body, room - body);
     if (tail < 0) throw ArtError("the MP3 encoder failed");
     // The first frame tells a player how much padding to skip, which a loop needs.

@@ -106,14 +106,16 @@ void drawFill(const Easel& easel) {
 
 void drawFade(const Easel& easel) {
     const Color color = easel.params.tone("color").dark;
-    easel.canvas.fill(Path::rectangle(easel.box), Paint::down(easel.box, {{0, color.faded(easel.params.number("top"))},
-                                                                          {1, color.faded(easel.params.number("bottom"))}}));
+    easel.canvas.fill(Path::rectangle(easel.box),
+                      Paint::down(easel.box, {{0, color.faded(easel.params.number("top"))},
+                                              {1, color.faded(easel.params.number("bottom"))}}));
 }
 
 void drawVignette(const Easel& easel) {
     const Color color = easel.params.tone("color").dark;
     const Rect reach = portion(easel.box, -0.25, -0.25, 1.5, 1.5);
-    easel.canvas.fill(Path::rectangle(easel.box), Paint::radial(reach, {{0.4, color.faded(0)}, {1, color.faded(0.85)}}));
+    easel.canvas.fill(Path::rectangle(easel.box),
+                      Paint::radial(reach, {{0.4, color.faded(0)}, {1, color.faded(0.85)}}));
 }
 
 void drawMask(const Easel& easel) {

@@ -11,7 +11,8 @@ void glossyFace(Canvas& canvas, const Path& face, Tone tone) {
     canvas.clipped(face, [&] {
         canvas.glow(portion(box, 0.05, 0.6, 0.9, 0.9), tone.light.faded(0.55));
         canvas.fill(Path::rectangle(portion(box, 0, 0, 1, 0.48)),
-                    Paint::down(box, {{0, kWhite.faded(0.34 * tone.light.alpha)}, {0.5, kWhite.faded(0.06 * tone.light.alpha)}}));
+                    Paint::down(box, {{0, kWhite.faded(0.34 * tone.light.alpha)},
+                                      {0.5, kWhite.faded(0.06 * tone.light.alpha)}}));
         canvas.halo(face, tone.dark.darker(0.5).faded(0.6), std::min(6.0, shortSide(box) / 7));
     });
 }
@@ -48,8 +49,8 @@ void drawButton(const Easel& easel) {
 void litGround(Canvas& canvas, const Path& shape, Tone tone) {
     const Rect box = shape.bounds();
     canvas.fill(shape, Paint::radial(portion(box, -0.25, -0.3, 1.5, 1.5), {{0, tone.light.mixed(tone.dark, 0.2)},
-                                                                          {0.5, tone.dark.darker(0.15)},
-                                                                          {1, tone.dark.darker(0.8)}}));
+                                                                           {0.5, tone.dark.darker(0.15)},
+                                                                           {1, tone.dark.darker(0.8)}}));
     canvas.clipped(shape, [&] {
         const Color ray = kWhite.faded(0.16 * tone.light.alpha);
         canvas.fill(Path::star(box.center(), shortSide(box) * 1.1, shortSide(box) * 0.12, 10),
@@ -80,7 +81,9 @@ void drawMenuButton(const Easel& easel) {
     litGround(canvas, face, params.tone("color"));
     innerShadow(canvas, face, kInk.faded(0.6), rim * 2);
     metalRim(canvas, face, params.tone("rim"), rim);
-    if (params.has("icon")) emblem(canvas, shapes.icon(params.text("icon")), portion(medallion, 0.14, 0.11, 0.72, 0.72), params.tone("ink"));
+    if (params.has("icon"))
+        emblem(canvas, shapes.icon(params.text("icon")), portion(medallion, 0.14, 0.11, 0.72, 0.72),
+               params.tone("ink"));
     letter(canvas, params.text("text"), {0, box.height - textHeight, box.width, textHeight}, {});
 }
 
@@ -103,7 +106,8 @@ void drawBar(const Easel& easel) {
     const auto& [canvas, box, params, shapes] = easel;
     const Tone tone = params.tone("color");
     const double radius = params.number("radius");
-    canvas.fill(Path::rectangle(box, radius), Paint::down(box, {{0, tone.light}, {0.55, tone.middle()}, {1, tone.dark}}));
+    canvas.fill(Path::rectangle(box, radius),
+                Paint::down(box, {{0, tone.light}, {0.55, tone.middle()}, {1, tone.dark}}));
     const Rect sheen{std::min(radius, box.height / 2) * 0.6, box.height * 0.12, 0, box.height * 0.28};
     canvas.fill(Path::rectangle({sheen.x, sheen.y, box.width - 2 * sheen.x, sheen.height}, radius), kWhite.faded(0.35));
 }
@@ -111,7 +115,8 @@ void drawBar(const Easel& easel) {
 void drawTile(const Easel& easel) {
     const auto& [canvas, box, params, shapes] = easel;
     litGround(canvas, Shapes::plain(params.text("shape"), box, params.number("radius")), params.tone("color"));
-    if (params.has("icon")) emblem(canvas, shapes.icon(params.text("icon")), inset(box, shortSide(box) * 0.08), params.tone("ink"));
+    if (params.has("icon"))
+        emblem(canvas, shapes.icon(params.text("icon")), inset(box, shortSide(box) * 0.08), params.tone("ink"));
 }
 
 void drawFrame(const Easel& easel) {

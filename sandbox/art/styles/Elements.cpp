@@ -21,7 +21,8 @@ void drawFlame(const Easel& easel) {
     const int count = std::max(1, params.count("count"));
     const Rect area = inset(box, box.width * 0.1, box.height * 0.04);
     canvas.glow(portion(box, 0, 0.25, 1, 0.75), tone.dark.faded(0.7));
-    for (const auto& [size, color] : {std::pair{1.0, tone.dark}, {0.74, tone.middle()}, {0.52, tone.light}, {0.28, kWhite}}) {
+    for (const auto& [size, color] :
+         {std::pair{1.0, tone.dark}, {0.74, tone.middle()}, {0.52, tone.light}, {0.28, kWhite}}) {
         Dice dice(params.number("seed"));
         for (int i = 0; i < count; ++i) {
             const double across = (i + 1.0) / (count + 1);
@@ -44,8 +45,11 @@ void drawComet(const Easel& easel) {
         const double wave = std::sin(2 * kPi * (params.time() + size)) * box.height * 0.12;
         const Point end{std::lerp(head.x, box.width, size), head.y + wave};
         const double waist = std::lerp(head.x, end.x, 0.4);
-        const Path body = Path().arc(head, {radius, radius}, 90, 270).bendTo({waist, head.y - radius - wave}, end)
-                              .bendTo({waist, head.y + radius - wave}, {head.x, head.y + radius}).close();
+        const Path body = Path()
+                              .arc(head, {radius, radius}, 90, 270)
+                              .bendTo({waist, head.y - radius - wave}, end)
+                              .bendTo({waist, head.y + radius - wave}, {head.x, head.y + radius})
+                              .close();
         canvas.fill(body, Paint::linear(head, end, {{0.2, color}, {1, color.faded(0.1)}}));
     }
     Dice dice(1);
@@ -92,7 +96,9 @@ void drawSpikes(const Easel& easel) {
             const Point half{box.width * 0.62 / (count + 1), 0};
             const Point shoulder = between(root, tip, 0.65);
             const Point keel = root + Point{0, half.x * 0.4};
-            inked(canvas, Path::polygon({root - half * 0.7, shoulder - half, tip, shoulder + half, root + half * 0.7, keel}), tone, 1);
+            inked(canvas,
+                  Path::polygon({root - half * 0.7, shoulder - half, tip, shoulder + half, root + half * 0.7, keel}),
+                  tone, 1);
             canvas.fill(Path::polygon({root - half * 0.7, shoulder - half, tip, keel}), kWhite.faded(0.35));
         }
     });
@@ -113,8 +119,12 @@ void drawRain(const Easel& easel) {
         const Point tail = Point{x, 0} + heading * (travel * age);
         const Point head = tail + heading * length;
         const double alpha = std::min({1.0, 6 * age, 8 * (1 - age)});
-        canvas.stroke(Path::line({tail, head}), Paint::linear(tail, head, {{0, tone.dark.faded(0)}, {0.7, tone.middle().faded(alpha)},
-                                                                           {1, tone.light.lighter(0.6).faded(alpha)}}), width);
+        canvas.stroke(Path::line({tail, head}),
+                      Paint::linear(tail, head,
+                                    {{0, tone.dark.faded(0)},
+                                     {0.7, tone.middle().faded(alpha)},
+                                     {1, tone.light.lighter(0.6).faded(alpha)}}),
+                      width);
     }
 }
 

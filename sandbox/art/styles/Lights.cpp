@@ -38,7 +38,9 @@ void drawGlow(const Easel& easel) {
     const Tone tone = easel.params.tone("color");
     const double core = easel.params.number("core");
     easel.canvas.glow(easel.box, tone.middle());
-    if (core > 0) easel.canvas.glow(around(easel.box.center(), easel.box.width * core, easel.box.height * core), tone.light.lighter(0.7));
+    if (core > 0)
+        easel.canvas.glow(around(easel.box.center(), easel.box.width * core, easel.box.height * core),
+                          tone.light.lighter(0.7));
 }
 
 void drawGlint(const Easel& easel) {
@@ -102,7 +104,8 @@ void drawShockwave(const Easel& easel) {
 
 void drawRing(const Easel& easel) {
     const double width = easel.params.number("width");
-    const Path path = Shapes::plain(easel.params.text("shape"), inset(easel.box, width * 2.5), easel.params.number("radius"));
+    const Path path =
+        Shapes::plain(easel.params.text("shape"), inset(easel.box, width * 2.5), easel.params.number("radius"));
     neon(easel.canvas, path, easel.params.tone("color"), width);
 }
 
@@ -117,7 +120,8 @@ void drawRune(const Easel& easel) {
         for (int i = 0; i < points; ++i) {
             const double angle = 360.0 * i / points + turn;
             lines.moveTo(polar({}, radius * 0.8, angle)).lineTo(polar({}, radius * 0.8, angle + 720.0 / points));
-            const Path letters = Path::svg("M86 -4L94 0L86 4").add(Path::svg("M86 0H94M88 -3V3").rotated(120.0 / points))
+            const Path letters = Path::svg("M86 -4L94 0L86 4")
+                                     .add(Path::svg("M86 0H94M88 -3V3").rotated(120.0 / points))
                                      .add(Path::svg("M86 0L90 -3L94 0L90 3Z").rotated(240.0 / points));
             lines.add(letters.scaled(radius / 100, radius / 100).rotated(angle - 2 * turn));
         }
@@ -134,9 +138,14 @@ void drawBeam(const Easel& easel) {
     const Rect column{(box.width - width) / 2, 0, width, foot};
     canvas.grouped(1, Blend::Over, [&] {
         canvas.fill(Path::line({within(column, 0, 0), within(column, 1, 0)})
-                        .arc(within(column, 0.5, 1), {width / 2, (box.height - foot) / 2}, 0, 180).close(),
-                    Paint::across(column, {{0, tone.dark.faded(0)}, {0.25, tone.middle().faded(0.65)}, {0.4, tone.light},
-                                           {0.5, kWhite}, {0.6, tone.light}, {0.75, tone.middle().faded(0.65)},
+                        .arc(within(column, 0.5, 1), {width / 2, (box.height - foot) / 2}, 0, 180)
+                        .close(),
+                    Paint::across(column, {{0, tone.dark.faded(0)},
+                                           {0.25, tone.middle().faded(0.65)},
+                                           {0.4, tone.light},
+                                           {0.5, kWhite},
+                                           {0.6, tone.light},
+                                           {0.75, tone.middle().faded(0.65)},
                                            {1, tone.dark.faded(0)}}));
         canvas.grouped(1, Blend::Erase, [&] {
             canvas.fill(Path::rectangle(box), Paint::down(box, {{0, kBlack}, {0.45, kBlack.faded(0)}}));
@@ -216,7 +225,8 @@ void drawSwirl(const Easel& easel) {
                 for (int i = -kSteps; i <= kSteps; ++i) {
                     const double along = 1 - std::abs(1.0 * i / kSteps);
                     const double trailing = i > 0 ? thickness / arms * std::sin(kPi * along) : 0;
-                    path.lineTo(polar({}, radius * along, 360 * (arm + easel.params.time()) / arms - 240 * along - trailing));
+                    path.lineTo(
+                        polar({}, radius * along, 360 * (arm + easel.params.time()) / arms - 240 * along - trailing));
                 }
                 easel.canvas.fill(path.close(), hotCentre(radius * (thickness > 200 ? 0.9 : 1.15), tone));
             }
@@ -228,8 +238,10 @@ void drawBubble(const Easel& easel) {
     const auto& [canvas, box, params, shapes] = easel;
     const Tone tone = params.tone("color");
     const Rect ball = inset(box, shortSide(box) * 0.015 * (1 + std::sin(2 * kPi * params.time())));
-    canvas.fill(Path::ellipse(ball), Paint::radial(ball, {{0.4, tone.dark.faded(0.08)}, {0.82, tone.middle().faded(0.4)},
-                                                          {0.94, tone.light.lighter(0.4).faded(0.9)}, {1, tone.light.faded(0)}}));
+    canvas.fill(Path::ellipse(ball), Paint::radial(ball, {{0.4, tone.dark.faded(0.08)},
+                                                          {0.82, tone.middle().faded(0.4)},
+                                                          {0.94, tone.light.lighter(0.4).faded(0.9)},
+                                                          {1, tone.light.faded(0)}}));
     canvas.stroke(Path().arc(ball.center(), {ball.width * 0.38, ball.height * 0.38}, 205, 250), kWhite.faded(0.7),
                   shortSide(ball) * 0.035);
 }

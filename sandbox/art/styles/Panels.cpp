@@ -19,8 +19,9 @@ void lattice(Canvas& canvas, const Rect& box) {
 
 void cornerPieces(Canvas& canvas, const Rect& box, Tone metal) {
     const double reach = std::clamp(shortSide(box) * 0.14, 18.0, 46.0);
-    const Path piece = Path::svg("M0 3Q0 0 3 0H15Q20 0 24 2Q19 2.4 17 4.6Q14 3.6 11 5Q11.5 8 9.5 9.5Q8 11.5 5 11Q3.6 14 "
-                                 "4.6 17Q2.4 19 2 24Q0 20 0 15Z")
+    const Path piece = Path::svg(
+                           "M0 3Q0 0 3 0H15Q20 0 24 2Q19 2.4 17 4.6Q14 3.6 11 5Q11.5 8 9.5 9.5Q8 11.5 5 11Q3.6 14 "
+                           "4.6 17Q2.4 19 2 24Q0 20 0 15Z")
                            .scaled(reach / 24, reach / 24);
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
         const Point inward{1 - 2 * corner.x, 1 - 2 * corner.y};
@@ -79,8 +80,9 @@ void scrollRod(Canvas& canvas, const Rect& box, Tone paper) {
     inked(canvas, Path::rectangle(inset(box, 2, box.height * 0.28), 6), kGold, 1.5);
     const Rect roll = inset(box, 12, 1.5);
     canvas.stroke(Path::rectangle(roll, 5), kInk, 3);
-    canvas.fill(Path::rectangle(roll, 5),
-                Paint::down(roll, {{0, paper.dark}, {0.3, paper.light.lighter(0.4)}, {1, paper.dark.mixed(kWood.dark, 0.55)}}));
+    canvas.fill(
+        Path::rectangle(roll, 5),
+        Paint::down(roll, {{0, paper.dark}, {0.3, paper.light.lighter(0.4)}, {1, paper.dark.mixed(kWood.dark, 0.55)}}));
 }
 
 void drawParchment(const Easel& easel) {
@@ -146,7 +148,8 @@ void drawRibbon(const Easel& easel) {
         });
     }
     inked(canvas, Path::rectangle(band, 3), tone, 1.6);
-    canvas.clipped(Path::rectangle(band), [&] { canvas.glow(portion(band, 0, -0.6, 1, 1.6), tone.light.lighter(0.3).faded(0.5)); });
+    canvas.clipped(Path::rectangle(band),
+                   [&] { canvas.glow(portion(band, 0, -0.6, 1, 1.6), tone.light.lighter(0.3).faded(0.5)); });
     for (const double y : {band.y + 3, band.bottom() - 3}) {
         canvas.stroke(Path::line({{band.x + 1, y}, {band.right() - 1, y}}), params.tone("rim").middle(), 1.8);
     }
@@ -179,9 +182,11 @@ void drawPedestal(const Easel& easel) {
     const Tone stone = params.tone("color");
     const auto tier = [&](const Rect& top, double depth) {
         const Size radii{top.width / 2, top.height / 2};
-        const Path side = Path().arc(top.center(), radii, 180, 360).arc(top.center() + Point{0, depth}, radii, 0, 180).close();
+        const Path side =
+            Path().arc(top.center(), radii, 180, 360).arc(top.center() + Point{0, depth}, radii, 0, 180).close();
         canvas.stroke(side, kInk, 3.5);
-        canvas.fill(side, Paint::across(top, {{0, stone.dark.darker(0.4)}, {0.35, stone.dark}, {1, stone.dark.darker(0.6)}}));
+        canvas.fill(side,
+                    Paint::across(top, {{0, stone.dark.darker(0.4)}, {0.35, stone.dark}, {1, stone.dark.darker(0.6)}}));
         canvas.fill(Path::ellipse(top), Paint::down(top, Tone{stone.middle(), stone.light}));
     };
     const Rect body = inset(box, 2);

@@ -12,9 +12,9 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {basicStyles, "styles/Basics"},     {panelStyles, "styles/Panels"},      {controlStyles, "styles/Controls"},
-    {lightStyles, "styles/Lights"},     {elementStyles, "styles/Elements"},  {landscapeStyles, "styles/scenery/"},
-    {mapStyles, "styles/scenery/"},     {interiorStyles, "styles/scenery/"}, {buildingStyles, "styles/scenery/"},
+    {basicStyles, "styles/Basics"}, {panelStyles, "styles/Panels"},      {controlStyles, "styles/Controls"},
+    {lightStyles, "styles/Lights"}, {elementStyles, "styles/Elements"},  {landscapeStyles, "styles/scenery/"},
+    {mapStyles, "styles/scenery/"}, {interiorStyles, "styles/scenery/"}, {buildingStyles, "styles/scenery/"},
 };
 
 StringMap<Style> stylesByName() {

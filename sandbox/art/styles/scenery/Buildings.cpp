@@ -79,8 +79,10 @@ public:
         canvas_.fill(Path::svg("M2 -140L36 -108L58 -96L78 -44L96 0H40L44 -60L14 -90Z"), ink_.faded(0.25));
         canvas_.fill(Path::rectangle({-30, -62, 60, 62}), ink_);
         canvas_.glow({-30, -44, 60, 52}, kLamplight.faded(0.7));
-        for (const Rect& beam : {Rect{-37, -64, 10, 65}, Rect{27, -64, 10, 65}, Rect{-45, -73, 90, 12}}) part(Path::rectangle(beam, 2), lit(kWood));
-        for (const Point at : {Point{-62, -20}, Point{-50, -10}, Point{62, -16}, Point{-14, -100}}) jewel(canvas_, at, 9, roof_);
+        for (const Rect& beam : {Rect{-37, -64, 10, 65}, Rect{27, -64, 10, 65}, Rect{-45, -73, 90, 12}})
+            part(Path::rectangle(beam, 2), lit(kWood));
+        for (const Point at : {Point{-62, -20}, Point{-50, -10}, Point{62, -16}, Point{-14, -100}})
+            jewel(canvas_, at, 9, roof_);
     }
 
     void tent() {
@@ -89,7 +91,9 @@ public:
         part(cloth, lit(Tone::parse("paper")));
         canvas_.clipped(cloth, [&] {
             for (const double x : {-75, -37, 0, 37, 75}) {
-                canvas_.fill(Path::polygon({{0, -130}, {x - 9, -60}, {x * 1.15 - 10, 0}, {x * 1.15 + 10, 0}, {x + 9, -60}}), roof_.middle());
+                canvas_.fill(
+                    Path::polygon({{0, -130}, {x - 9, -60}, {x * 1.15 - 10, 0}, {x * 1.15 + 10, 0}, {x + 9, -60}}),
+                    roof_.middle());
             }
         });
         canvas_.stroke(Path::svg("M-74 -60Q0 -48 74 -60"), lit(kGold).middle(), 5);
@@ -102,12 +106,15 @@ private:
     /// Outlined, and lit from the left.
     void part(const Path& shape, Tone tone) {
         canvas_.stroke(shape, ink_, 3);
-        canvas_.fill(shape, Paint::across(shape.bounds(), {{0, tone.light.mixed(tone.dark, 0.2)}, {0.25, tone.light}, {1, tone.dark}}));
+        canvas_.fill(shape, Paint::across(shape.bounds(),
+                                          {{0, tone.light.mixed(tone.dark, 0.2)}, {0.25, tone.light}, {1, tone.dark}}));
     }
 
     void masonry(const Path& shape) {
         part(shape, stone_);
-        canvas_.clipped(shape, [&] { canvas_.grouped(1 - haze_, Blend::Over, [&] { blocks(canvas_, shape.bounds(), {15, 8}, dice_); }); });
+        canvas_.clipped(shape, [&] {
+            canvas_.grouped(1 - haze_, Blend::Over, [&] { blocks(canvas_, shape.bounds(), {15, 8}, dice_); });
+        });
     }
 
     void roof(const Path& shape) {
@@ -115,27 +122,31 @@ private:
         const Rect box = shape.bounds();
         canvas_.clipped(shape, [&] {
             for (double y = box.y + 6; y < box.bottom(); y += 8) {
-                canvas_.stroke(Path::line({{box.x, y}}).bendTo({box.center().x, y + 5}, {box.right(), y}), ink_.faded(0.22), 1);
+                canvas_.stroke(Path::line({{box.x, y}}).bendTo({box.center().x, y + 5}, {box.right(), y}),
+                               ink_.faded(0.22), 1);
             }
         });
     }
 
     void wall(const Rect& box, bool battlements) {
         Path shape = Path::rectangle(box);
-        for (double x = box.x; battlements && x < box.right() - 7; x += 16) shape.add(Path::rectangle({x, box.y - 7, 9, 8}));
+        for (double x = box.x; battlements && x < box.right() - 7; x += 16)
+            shape.add(Path::rectangle({x, box.y - 7, 9, 8}));
         masonry(shape);
     }
 
     void tower(const Rect& box, double spire) {
         wall(box, false);
         flag({box.center().x, box.y - spire + 4});
-        roof(Path::svg("M5 0Q6.6 6 10 9.4Q5 10.6 0 9.4Q3.4 6 5 0Z").stretched({box.x - 5, box.y - spire + 3, box.width + 10, spire}));
+        roof(Path::svg("M5 0Q6.6 6 10 9.4Q5 10.6 0 9.4Q3.4 6 5 0Z")
+                 .stretched({box.x - 5, box.y - spire + 3, box.width + 10, spire}));
         window(around({box.center().x, box.y + 18}, 7, 14));
     }
 
     void flag(Point foot) {
         canvas_.stroke(Path::line({foot, foot - Point{0, 15}}), ink_, 1.6);
-        canvas_.fill(Path::svg("M0 -15q5 -2 8 1t9 1q-4 5 -9 3t-8 1Z").moved(foot.x, foot.y), lit(Tone::parse("red")).middle());
+        canvas_.fill(Path::svg("M0 -15q5 -2 8 1t9 1q-4 5 -9 3t-8 1Z").moved(foot.x, foot.y),
+                     lit(Tone::parse("red")).middle());
     }
 
     void window(const Rect& box) {
@@ -164,7 +175,7 @@ struct Plan {
     void (Builder::*build)();
 };
 
-constexpr Plan kPlans[] = {{"castle", &Builder::castle}, {"tower", &Builder::keep}, {"house", &Builder::house},
+constexpr Plan kPlans[] = {{"castle", &Builder::castle}, {"tower", &Builder::keep},  {"house", &Builder::house},
                            {"temple", &Builder::temple}, {"arena", &Builder::arena}, {"mine", &Builder::mine},
                            {"tent", &Builder::tent}};
 

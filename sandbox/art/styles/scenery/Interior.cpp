@@ -23,10 +23,20 @@ struct Room {
 constexpr Room kRooms[] = {
     {"hall", {rgb(0x6a5c8c), rgb(0x2a2244)}, {rgb(0x74668e), rgb(0x241c3a)}, {64, 32}, rgb(0xffb85a), Niche::Window},
     {"temple", {rgb(0xc4b8b0), rgb(0x5a5470)}, {rgb(0xcfc4bc), rgb(0x4c4664)}, {80, 40}, rgb(0x9ae4ff), Niche::Window},
-    {"tavern", {rgb(0x8c5c38), rgb(0x38200f)}, {rgb(0x9a6a40), rgb(0x34200f)}, {190, 26}, rgb(0xffc060), Niche::Bottles},
+    {"tavern",
+     {rgb(0x8c5c38), rgb(0x38200f)},
+     {rgb(0x9a6a40), rgb(0x34200f)},
+     {190, 26},
+     rgb(0xffc060),
+     Niche::Bottles},
     {"library", {rgb(0x4c5a8c), rgb(0x1a2040)}, {rgb(0x7c5c48), rgb(0x261a20)}, {64, 32}, rgb(0x8ad0ff), Niche::Books},
     {"forge", {rgb(0x6c504c), rgb(0x241618)}, {rgb(0x6a5450), rgb(0x20161a)}, {52, 28}, rgb(0xff8a30), Niche::Furnace},
-    {"dungeon", {rgb(0x4a5c60), rgb(0x141c24)}, {rgb(0x526266), rgb(0x121a20)}, {72, 40}, rgb(0x7cf0b8), Niche::Darkness},
+    {"dungeon",
+     {rgb(0x4a5c60), rgb(0x141c24)},
+     {rgb(0x526266), rgb(0x121a20)},
+     {72, 40},
+     rgb(0x7cf0b8),
+     Niche::Darkness},
 };
 
 /// A room seen from its open side: a wall with three arches between pillars, over a floor in perspective.
@@ -52,7 +62,8 @@ public:
         for (const double x : kPillars) pillar(x);
         for (const double x : kPillars) torch({x, wall_.bottom() - height * 0.55});
         const Rect whole = wall_.united(floor_);
-        canvas_.fill(Path::rectangle(whole), Paint::radial(portion(whole, -0.3, -0.2, 1.6, 1.35), {{0.35, kInk.faded(0)}, {1, kInk.faded(0.8)}}));
+        canvas_.fill(Path::rectangle(whole), Paint::radial(portion(whole, -0.3, -0.2, 1.6, 1.35),
+                                                           {{0.35, kInk.faded(0)}, {1, kInk.faded(0.8)}}));
     }
 
 private:
@@ -81,9 +92,12 @@ private:
     }
 
     void window(const Rect& box) {
-        canvas_.fill(Path::rectangle(box), Paint::down(box, {{0, rgb(0x2a2a78)}, {0.55, rgb(0xa85c9c)}, {1, rgb(0xffc47c)}}));
-        mountain(canvas_, within(box, dice_.next(), 1), {box.width * 1.6, box.height * 0.28}, Tone::parse("plum"), rgb(0xe8b8c8), dice_);
-        const Path tracery = archway(portion(box, 0, 0.26, 0.5, 0.8)).add(archway(portion(box, 0.5, 0.26, 0.5, 0.8)))
+        canvas_.fill(Path::rectangle(box),
+                     Paint::down(box, {{0, rgb(0x2a2a78)}, {0.55, rgb(0xa85c9c)}, {1, rgb(0xffc47c)}}));
+        mountain(canvas_, within(box, dice_.next(), 1), {box.width * 1.6, box.height * 0.28}, Tone::parse("plum"),
+                 rgb(0xe8b8c8), dice_);
+        const Path tracery = archway(portion(box, 0, 0.26, 0.5, 0.8))
+                                 .add(archway(portion(box, 0.5, 0.26, 0.5, 0.8)))
                                  .add(Path::circle(within(box, 0.5, 0.19), box.width * 0.16));
         canvas_.stroke(tracery, room_.wall.dark, 4.5);
     }
@@ -98,7 +112,8 @@ private:
                 const Rect item{x, y - height, book ? dice_.between(8, 13) : dice_.between(12, 19), height};
                 const Path bottle = Path::svg("M3.5 0H6.5V3Q10 4 10 6V10H0V6Q0 4 3.5 3Z").stretched(item);
                 inked(canvas_, book ? Path::rectangle(item, 1) : bottle, {tone.middle(), tone.dark.darker(0.3)}, 0.8);
-                canvas_.fill(Path::rectangle(portion(item, 0.1, book ? 0.2 : 0.62, 0.8, book ? 0.07 : 0.2)), kCream.dark.faded(0.7));
+                canvas_.fill(Path::rectangle(portion(item, 0.1, book ? 0.2 : 0.62, 0.8, book ? 0.07 : 0.2)),
+                             kCream.dark.faded(0.7));
                 x = item.right() + (book ? 1 : 7);
             }
             inked(canvas_, Path::rectangle({box.x, y, box.width, 6}), kWood, 1);
@@ -124,12 +139,16 @@ private:
             const double far = std::pow(1.0 * row / rows, 1.6);
             const double near = std::pow((row + 1.0) / rows, 1.6);
             for (int column = -6; column < 6; ++column) {
-                const Path tile = Path::polygon({onFloor(column, far), onFloor(column + 1, far), onFloor(column + 1, near), onFloor(column, near)});
-                canvas_.fill(tile, ((row + column) % 2 == 0 ? kWhite.faded(0.4) : kInk).faded(dice_.between(0.06, 0.18)));
+                const Path tile = Path::polygon(
+                    {onFloor(column, far), onFloor(column + 1, far), onFloor(column + 1, near), onFloor(column, near)});
+                canvas_.fill(tile,
+                             ((row + column) % 2 == 0 ? kWhite.faded(0.4) : kInk).faded(dice_.between(0.06, 0.18)));
                 canvas_.stroke(tile, kInk.faded(0.22), 1.5);
             }
         }
-        const auto runner = [&](double half) { return Path::polygon({onFloor(-half, 0), onFloor(half, 0), onFloor(half, 1.1), onFloor(-half, 1.1)}); };
+        const auto runner = [&](double half) {
+            return Path::polygon({onFloor(-half, 0), onFloor(half, 0), onFloor(half, 1.1), onFloor(-half, 1.1)});
+        };
         canvas_.clipped(Path::rectangle(floor_), [&] {
             canvas_.fill(runner(1.2), Paint::down(floor_, cloth_));
             canvas_.stroke(runner(1.08).moved(0, -4), kGold.middle().faded(0.75 * cloth_.light.alpha), 3);
@@ -142,7 +161,9 @@ private:
     void pillar(double x) {
         const auto drum = [&](const Rect& box) {
             canvas_.stroke(Path::rectangle(box, 3), kInk.faded(0.6), 3);
-            canvas_.fill(Path::rectangle(box, 3), Paint::across(box, {{0, room_.wall.middle()}, {0.3, room_.wall.light.lighter(0.12)}, {1, room_.wall.dark}}));
+            canvas_.fill(Path::rectangle(box, 3), Paint::across(box, {{0, room_.wall.middle()},
+                                                                      {0.3, room_.wall.light.lighter(0.12)},
+                                                                      {1, room_.wall.dark}}));
         };
         const double foot = wall_.bottom() + 16;
         canvas_.glow(around({x, foot}, 120, 36), kInk.faded(0.7));
@@ -181,7 +202,9 @@ void drawWall(const Easel& easel) {
     const auto [width, height] = params.pair("block", "x");
     Dice dice(1);
     canvas.fill(Path::rectangle(box), Paint::down(box, params.tone("color")));
-    canvas.clipped(Path::rectangle(box), [&] { blocks(canvas, box, {std::max(width, 4.0), std::max(height, 4.0)}, dice); });
+    canvas.clipped(Path::rectangle(box), [&] {
+        blocks(canvas, box, {std::max(width, 4.0), std::max(height, 4.0)}, dice);
+    });
 }
 
 }

@@ -57,7 +57,8 @@ public:
             trees();
             verges();
         }
-        canvas_.fill(Path::rectangle(ground_), Paint::down(ground_, {{0.55, kInk.faded(0)}, {1, day_.zenith.darker(0.6).faded(0.45)}}));
+        canvas_.fill(Path::rectangle(ground_),
+                     Paint::down(ground_, {{0.55, kInk.faded(0)}, {1, day_.zenith.darker(0.6).faded(0.45)}}));
     }
 
 private:
@@ -72,25 +73,33 @@ private:
         }
         const Rect mist{0, horizon_ - height * 0.6, kDesignWidth, height * 0.6 + 2};
         const Color color = day_.haze.mixed(day_.horizon, 0.45);
-        canvas_.grouped(1, Blend::Atop, [&] { canvas_.fill(Path::rectangle(mist), Paint::down(mist, {{0, color.faded(0)}, {1, color.faded(0.7)}})); });
+        canvas_.grouped(1, Blend::Atop, [&] {
+            canvas_.fill(Path::rectangle(mist), Paint::down(mist, {{0, color.faded(0)}, {1, color.faded(0.7)}}));
+        });
     }
 
     void hills(double height, double distance) {
         std::vector<Point> crest;
-        for (int i = 0; i <= 5; ++i) crest.push_back({kDesignWidth * i / 5, horizon_ - height * dice_.between(0.25, 1)});
+        for (int i = 0; i <= 5; ++i)
+            crest.push_back({kDesignWidth * i / 5, horizon_ - height * dice_.between(0.25, 1)});
         Path hill = Path::spline(crest);
         const std::vector<Point> spots = hill.samples();
         hill.lineTo({kDesignWidth, horizon_ + 4}).lineTo({0, horizon_ + 4}).close();
-        canvas_.fill(hill, Paint::down(hill.bounds(), day_.on(Tone{biome_.ground.middle(), biome_.ground.dark}, distance)));
+        canvas_.fill(hill,
+                     Paint::down(hill.bounds(), day_.on(Tone{biome_.ground.middle(), biome_.ground.dark}, distance)));
         for (const Point spot : spots) {
             if (!dice_.chance(0.3 * biome_.woods)) continue;
-            tree(spot + Point{dice_.around(8), dice_.between(3, 9)}, dice_.between(50, 78) * (0.78 - distance), distance);
+            tree(spot + Point{dice_.around(8), dice_.between(3, 9)}, dice_.between(50, 78) * (0.78 - distance),
+                 distance);
         }
     }
 
     void field() {
-        const Path land = Path::spline({{0, horizon_ - 3}, {200, horizon_ + 1}, {430, horizon_ - 4}, {kDesignWidth, horizon_}})
-                              .lineTo(within(ground_, 1, 1)).lineTo(within(ground_, 0, 1)).close();
+        const Path land =
+            Path::spline({{0, horizon_ - 3}, {200, horizon_ + 1}, {430, horizon_ - 4}, {kDesignWidth, horizon_}})
+                .lineTo(within(ground_, 1, 1))
+                .lineTo(within(ground_, 0, 1))
+                .close();
         canvas_.fill(land, Paint::down(ground_, {{0, day_.on(biome_.ground.light, 0.16)},
                                                  {0.45, day_.on(biome_.ground.middle())},
                                                  {1, day_.on(biome_.ground.dark)}}));
@@ -99,9 +108,12 @@ private:
                 const double down = dice_.next();
                 const double width = dice_.between(120, 300) * (0.5 + down);
                 const Color color = day_.on(i % 2 == 0 ? biome_.ground.light : biome_.ground.dark);
-                canvas_.fill(patch(around(within(ground_, dice_.next(), down), width, width * (0.06 + 0.1 * down)), dice_), color.faded(0.2));
+                canvas_.fill(
+                    patch(around(within(ground_, dice_.next(), down), width, width * (0.06 + 0.1 * down)), dice_),
+                    color.faded(0.2));
             }
-            canvas_.glow(around({kDesignWidth * day_.sunAcross, horizon_}, 800, 380), day_.sun.mixed(day_.horizon, 0.6).faded(0.25));
+            canvas_.glow(around({kDesignWidth * day_.sunAcross, horizon_}, 800, 380),
+                         day_.sun.mixed(day_.horizon, 0.6).faded(0.25));
         });
     }
 
@@ -128,7 +140,8 @@ private:
             edge.push_back(within(ground_, centre + (i < 0 ? -1 : 1) * (i == 0 ? 0 : 0.012 + 0.27 * down), down));
         }
         const Path road = Path::spline(edge).close();
-        canvas_.stroke(road, Paint::down(ground_, {{0, kInk.faded(0)}, {0.3, day_.on(biome_.earth.dark).faded(0.4)}}), 14);
+        canvas_.stroke(road, Paint::down(ground_, {{0, kInk.faded(0)}, {0.3, day_.on(biome_.earth.dark).faded(0.4)}}),
+                       14);
         bareEarth(road, 0.95);
     }
 
@@ -176,7 +189,8 @@ private:
                 boulder(canvas_, at, size * dice_.between(0.7, trodden ? 0.9 : 2), day_.on(biome_.rock), dice_);
                 continue;
             }
-            tuft(canvas_, at, size, day_.on(dice_.chance(0.6) ? biome_.ground.dark.darker(0.1) : biome_.ground.light).faded(0.8), dice_);
+            tuft(canvas_, at, size,
+                 day_.on(dice_.chance(0.6) ? biome_.ground.dark.darker(0.1) : biome_.ground.light).faded(0.8), dice_);
             if (!dice_.chance(0.25)) continue;
             for (int flower = 0; flower < 3; ++flower) {
                 const Point head = at + Point{dice_.around(size * 0.7), -size * dice_.between(0.3, 0.9)};
@@ -193,7 +207,8 @@ private:
             for (const double side : {-1, 1}) {
                 const double x = kDesignWidth / 2 + side * (205 + 105 * near + dice_.around(22));
                 const double y = horizon_ + std::min(ground_.height * 0.5, 80.0) * near + dice_.around(6);
-                tree({x, y}, std::min(horizon_ * 0.62, 200.0) * (0.4 + 0.6 * near) * dice_.between(0.85, 1.1), 0.16 * (1 - near));
+                tree({x, y}, std::min(horizon_ * 0.62, 200.0) * (0.4 + 0.6 * near) * dice_.between(0.85, 1.1),
+                     0.16 * (1 - near));
             }
         }
     }
@@ -213,7 +228,9 @@ private:
 
 void drawLandscape(const Easel& easel) {
     // On a sheet of its own, so that the mist lies on the mountains alone even where there is no sky.
-    easel.canvas.grouped(1, Blend::Over, [&] { atDesignWidth(easel.canvas, easel.box, [&](double height) { Landscape(easel, height).paint(); }); });
+    easel.canvas.grouped(1, Blend::Over, [&] {
+        atDesignWidth(easel.canvas, easel.box, [&](double height) { Landscape(easel, height).paint(); });
+    });
 }
 
 void drawSky(const Easel& easel) {
@@ -232,14 +249,16 @@ void drawTree(const Easel& easel) {
     const Biome& biome = easel.params.choice("biome", kBiomes);
     const Daylight& day = easel.params.choice("time", kDaylights);
     Dice dice(easel.params.number("seed"));
-    plant(easel.canvas, biome.plant, within(easel.box, 0.5, 0.9), shortSide(easel.box) * 0.86, day.on(biome.leaves), day.on(kWood), dice);
+    plant(easel.canvas, biome.plant, within(easel.box, 0.5, 0.9), shortSide(easel.box) * 0.86, day.on(biome.leaves),
+          day.on(kWood), dice);
 }
 
 void drawMountain(const Easel& easel) {
     const Biome& biome = easel.params.choice("biome", kBiomes);
     const Daylight& day = easel.params.choice("time", kDaylights);
     Dice dice(easel.params.number("seed"));
-    mountain(easel.canvas, within(easel.box, 0.5, 1), {easel.box.width * 0.96, easel.box.height}, day.on(biome.rock), day.on(biome.peaks), dice);
+    mountain(easel.canvas, within(easel.box, 0.5, 1), {easel.box.width * 0.96, easel.box.height}, day.on(biome.rock),
+             day.on(biome.peaks), dice);
 }
 
 }

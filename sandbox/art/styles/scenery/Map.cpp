@@ -89,7 +89,8 @@ private:
             for (int i = 0; i < box_.height / 9; ++i) {
                 const double width = dice_.between(70, 260);
                 const Rect area = around(within(box_, dice_.next(), dice_.next()), width, width * 0.55);
-                canvas_.fill(patch(area, dice_, 11, 0.35), (i % 2 == 0 ? biome_.ground.light : biome_.ground.dark).faded(0.2));
+                canvas_.fill(patch(area, dice_, 11, 0.35),
+                             (i % 2 == 0 ? biome_.ground.light : biome_.ground.dark).faded(0.2));
             }
             canvas_.stroke(outline, biome_.earth.light.faded(0.4), 30);
             canvas_.stroke(outline, biome_.earth.light, 14);
@@ -114,13 +115,15 @@ private:
 
     void road() {
         for (const auto& [color, width] : {std::pair{biome_.earth.dark.darker(0.25).faded(0.55), 25.0},
-                                           {biome_.earth.middle(), 20.0}, {biome_.earth.light, 12.0}}) {
+                                           {biome_.earth.middle(), 20.0},
+                                           {biome_.earth.light, 12.0}}) {
             Path glades;
             for (const Point stop : stops_) glades.add(Path::ellipse(around(stop, 62 + width, 30 + width)));
             canvas_.stroke(road_, color, width);
             canvas_.fill(glades, color);
         }
-        for (const Point at : road_.samples()) canvas_.fill(Path::ellipse(around(at, 5, 3.6)), biome_.earth.dark.faded(0.6));
+        for (const Point at : road_.samples())
+            canvas_.fill(Path::ellipse(around(at, 5, 3.6)), biome_.earth.dark.faded(0.6));
     }
 
     /// Slow waves decide where ranges and woods lie. Rows run down the map, so that what is nearer covers the rest.
@@ -129,15 +132,19 @@ private:
         for (double y = 20; y < box_.height + 40; y += 15) {
             for (double x = 0; x < box_.width; x += 30) {
                 const Point at{x + dice_.around(14), y + dice_.around(6)};
-                const double relief = std::sin(at.x * 0.012 + phase) + std::sin(at.y * 0.0095 + at.x * 0.005 + 2 * phase);
+                const double relief =
+                    std::sin(at.x * 0.012 + phase) + std::sin(at.y * 0.0095 + at.x * 0.005 + 2 * phase);
                 if (relief > 1.25 - 0.45 * biome_.mountains) {
                     const double size = dice_.between(80, 135);
                     if (dice_.chance(0.16) && isFree(at - Point{0, size * 0.25}, size * 0.55)) peak(at, size);
                 } else if (dice_.chance(relief < -0.45 ? 0.45 * biome_.woods : 0.025)) {
-                    if (isFree(at - Point{0, 14}, 46)) plant(canvas_, biome_.plant, at, dice_.between(38, 56), biome_.leaves, kWood, dice_);
+                    if (isFree(at - Point{0, 14}, 46))
+                        plant(canvas_, biome_.plant, at, dice_.between(38, 56), biome_.leaves, kWood, dice_);
                 } else if (dice_.chance(0.14) && isFree(at, 30)) {
-                    if (dice_.chance(0.15)) boulder(canvas_, at, dice_.between(10, 22), biome_.rock, dice_);
-                    else tuft(canvas_, at, 9, biome_.ground.dark.faded(0.8), dice_);
+                    if (dice_.chance(0.15))
+                        boulder(canvas_, at, dice_.between(10, 22), biome_.rock, dice_);
+                    else
+                        tuft(canvas_, at, 9, biome_.ground.dark.faded(0.8), dice_);
                 }
             }
         }
@@ -159,14 +166,16 @@ private:
 
     static double nearest(const std::vector<Point>& points, Point to) {
         double least = 1e9;
-        for (const Point point : points) least = std::min(least, (point.x - to.x) * (point.x - to.x) + (point.y - to.y) * (point.y - to.y));
+        for (const Point point : points)
+            least = std::min(least, (point.x - to.x) * (point.x - to.x) + (point.y - to.y) * (point.y - to.y));
         return std::sqrt(least);
     }
 
     double distanceFromRoad(Point at) const { return nearest(keptClear_, at); }
 
     bool isFree(Point at, double room) const {
-        return distanceFromRoad(at) > room && nearest(stops_, at) > room + 28 && nearest(shoreline_, at) > room * 0.7 && isInland(at);
+        return distanceFromRoad(at) > room && nearest(stops_, at) > room + 28 && nearest(shoreline_, at) > room * 0.7 &&
+               isInland(at);
     }
 
     bool isInland(Point at) const {
