@@ -1,0 +1,125 @@
+#include "battle/AI.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "battle/FightCalculator.h"
+#include "battle/FightHero.h"
+#include "battle/HeroController.h"
+
+namespace veyra {
+namespace {
+
+// By slot: the slots of its row and of its column, in the order in which they are hit.
+constexpr std::array<int, 2> kRows[] = {{4, 0}, {3, 1}, {5, 2}, {3, 1}, {4, 0}, {5, 2}};
+constexpr std::array<int, 3> kColumns[] = {{1, 0, 2}, {1, 0, 2}, {1, 0, 2}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}};
+
+bool selectable(const FightHero* hero) {
+    return hero && hero->canSellect();
+}
+
+AI::Heroes selectableOf(std::span<FightHero* const> candidates, AI::Heroes found = {}) {
+    std::ranges::copy_if(candidates, std::back_inserter(found), selectable);
+    return found;
+}
+
+AI::Heroes only(FightHero* hero) {
+    return hero ? AI::Heroes{hero} : AI::Heroes{};
+}
+
+template <class Lines>
+AI::Heroes lineOf(const FightHero* member, const Lines& lines, const HeroController& heroes) {
+    AI::Heroes line;
+    if (!member || member->pos() >= std::ssize(lines)) return line;
+    for (const int slot : lines[member->pos()]) {
+        if (FightHero* hero = heroes.at(member->team(), slot); selectable(hero)) line.push_back(hero);
+    }
+    return line;
+}
+
+FightHero* weakestOf(std::span<FightHero* const> candidates) {
+    FightHero* weakest = nullptr;
+    for (FightHero* hero : candidates) {
+        if (selectable(hero) && (!weakest || hero->stats().hp() < weakest->stats().hp())) weakest = hero;
+    }
+    return weakest;
+}
+
+std::int64_t evenWeight(const FightHero& hero) {
+    return hero.canSellect() ? 1 : 0;
+}
+
+std::int64_t tauntWeight(const FightHero& hero) {
+    return hero.canSellect() ? std::max<std::int64_t>(0, static_cast<std::int64_t>(hero.stats()[Property::Mock])) : 0;
+}
+
+std::int64_t deadWeight(const FightHero& hero) {
+    return hero.died() ? 1 : 0;
+}
+
+}
+
+AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
+    const Team team = skill.model.isFriend ? caster.team() : opponentOf(caster.team());
+    Candidates candidates = heroes_.side(team);
+    if (candidates.empty()) return {};
+    FightHero* const& focus = heroes_.selectHero;
+    if (skill.model.canSelect && selectable(focus) && focus->team() == team) candidates = {&focus, 1};
+
+    switch (skill.type) {
+    case SkillType::One:
+    case SkillType::Random: return only(pickOne(skill.pick, candidates));
+    case SkillType::All: return selectableOf(candidates);
+    case SkillType::Row: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
+    case SkillType::Column: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
+    case SkillType::RandomTargets: return getRandomJumpTargets(candidates, skill.model.targetCount);
+    case SkillType::Self: return only(heroes_.at(team, caster.pos()));
+    case SkillType::AllArea:
+        return selectableOf(heroes_.side(Team::Attacker), selectableOf(heroes_.side(Team::Defender)));
+    case SkillType::RandomJump:
+    case SkillType::HiddenJump: return getRandomJumpTargets(candidates, skill.hits);
+    }
+    return {};
+}
+
+AI::Heroes AI::getFenLieTarget(const FightHero& hero) const {
+    Heroes others = lineOf(&hero, kColumns, heroes_);
+    std::erase(others, &hero);
+    return others;
+}
+
+FightHero* AI::pickOne(TargetPick pick, Candidates candidates) {
+    switch (pick) {
+    case TargetPick::Uniform: return pickWeighted(candidates, evenWeight);
+    case TargetPick::ByTaunt: return pickWeighted(candidates, tauntWeight);
+    case TargetPick::LowestHp: return weakestOf(candidates);
+    case TargetPick::Dead: return pickWeighted(candidates, deadWeight);
+    }
+    return nullptr;
+}
+
+FightHero* AI::pickWeighted(Candidates candidates, std::int64_t (*weightOf)(const FightHero&)) {
+    std::int64_t total = 0;
+    for (const FightHero* hero : candidates) total += hero ? weightOf(*hero) : 0;
+    // With no weight at all the bounds are equal, so nothing is drawn and nobody is found.
+    constexpr std::int64_t kLargestBound = std::numeric_limits<std::int32_t>::max();
+    std::int64_t drawn = calculator_.random(0, static_cast<std::int32_t>(std::min(total, kLargestBound)));
+    for (FightHero* hero : candidates) {
+        drawn -= hero ? weightOf(*hero) : 0;
+        if (drawn < 0) return hero;
+    }
+    return nullptr;
+}
+
+AI::Heroes AI::getRandomJumpTargets(Candidates candidates, std::int32_t count) {
+    Heroes pool = selectableOf(candidates);
+    Heroes picked;
+    while (!pool.empty() && std::ssize(picked) < count) {
+        picked.push_back(pickOne(TargetPick::Uniform, pool));
+        std::erase(pool, picked.back());
+    }
+    return picked;
+}
+
+}

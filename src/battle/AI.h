@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/SkillRules.h"
+
+namespace veyra {
+
+class FightCalculator;
+class FightHero;
+class FightItem;
+class HeroController;
+
+/// Chooses the heroes that a skill reaches. A random pick is an index into the candidates, so their order binds
+/// replays as much as the draws do.
+class AI {
+public:
+    using Heroes = std::vector<FightHero*>;
+
+    AI(const HeroController& heroes, FightCalculator& calculator) : heroes_(heroes), calculator_(calculator) {}
+
+    Heroes targetSellect(const SkillRules& skill, const FightItem& caster);
+    /// The others of the hero's column, who take the damage that is split off.
+    Heroes getFenLieTarget(const FightHero& hero) const;
+
+private:
+    using Candidates = std::span<FightHero* const>;
+
+    FightHero* pickOne(TargetPick pick, Candidates candidates);
+    FightHero* pickWeighted(Candidates candidates, std::int64_t (*weightOf)(const FightHero&));
+    Heroes getRandomJumpTargets(Candidates candidates, std::int32_t count);
+
+    const HeroController& heroes_;
+    FightCalculator& calculator_;
+};
+
+}

@@ -1,0 +1,114 @@
+// How a battle's waves begin and end. The steps in between are in Battle.cpp.
+
+#include <utility>
+
+#include "battle/Battle.h"
+#include "battle/Battlefield.h"
+#include "model/fight/FightFormat.h"
+#include "model/hero/FightHeroModel.h"
+
+namespace veyra {
+
+void Battle::start() {
+    setUpWave();
+    arrive();
+}
+
+void Battle::setUpWave() {
+    // The presenter hears of the units only when they are complete.
+    BattlePresenter* presenter = std::exchange(field_->presenter, &field_->noPresenter);
+    if (stageCount_ == 0) enlist(Team::Attacker);
+    enlist(Team::Defender);
+    field_->presenter = presenter;
+
+    field_->clock.resetClock(field_->heroController);
+    field_->heroController.selectHero = nullptr;
+    idleSteps_ = 0;
+    presenter->waveStarted();
+    field_->guide.checkIntoAfk();
+}
+
+void Battle::enlist(Team team) {
+    const FightSide& side = team == Team::Attacker ? format_->atk() : format_->def();
+    HeroController::Side heroes;
+    bool anyone = false;
+    if (stageCount_ < std::ssize(side.waves)) {
+        for (const auto& model : side.waves[static_cast<std::size_t>(stageCount_)]) {
+            const int slot = static_cast<int>(heroes.size());
+            heroes.push_back(model ? &FightHero::enlist(*field_, model, team, slot) : nullptr);
+            anyone = anyone || model;
+        }
+    }
+    field_->heroController.setSide(team, std::move(heroes));
+
+    const bool hasSummoner = anyone && (team == Team::Attacker || !side.roleSkills.empty());
+    field_->players[indexOf(team)] = hasSummoner ? &field_->create<Player>(team, side) : nullptr;
+}
+
+void Battle::arrive() {
+    for (Player* player : field_->players) {
+        if (!player) continue;
+        field_->presenter->summonerAppeared(*player);
+        field_->heroController.forEach(player->team(), [this](FightHero& hero) {
+            if (!hero.canSellect()) return;
+            hero.setAfk(true);
+            field_->timeline.after(timing::kSummonDelay, [this, &hero] {
+                hero.setAfk(false);
+                field_->presenter->entranceStarted(hero, Entrance::Flash);
+            });
+        });
+        player->initStageSkill();
+    }
+    field_->timeline.after(timing::kArrival, [this] { checkDialogue(); });
+}
+
+void Battle::moveIntoStage() {
+    field_->presenter->walkInStarted();
+    field_->timeline.after(timing::kLaterArrival, [this] { checkDialogue(); });
+    for (Player* player : field_->players) {
+        // An attacking summoner without a figure rolls stage skills for the first wave only.
+        if (player && (player->hasFigure() || player->team() == Team::Defender)) player->initStageSkill();
+    }
+}
+
+void Battle::checkDialogue() {
+    field_->presenter->waveReady();
+    waitsForGuide(&BattleGuide::playOpening);
+}
+
+void Battle::stageFinish(Outcome outcome) {
+    phase_ = Phase::Timed;
+    field_->presenter->waveEnded(outcome);
+    for (const Team team : kTeams) {
+        field_->heroController.forEach(team, [](FightHero& hero) { hero.buffs().clearDispellable(); });
+    }
+    Player* attacker = field_->player(Team::Attacker);
+    if (attacker) attacker->recoverSkill();
+
+    if (outcome == Outcome::Won && stageCount_ + 1 < format_->pveLength()) return moveOutOfStage();
+    if (outcome == Outcome::Lost && attacker) field_->presenter->summonerFailed(*attacker);
+    field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
+}
+
+void Battle::moveOutOfStage() {
+    Micros wait = 0;
+    field_->heroController.forEach(Team::Attacker, [&](const FightHero& hero) {
+        if (hero.died() || hero.hero().horseName().empty()) return;
+        field_->presenter->mountCalled(hero);
+        wait = timing::kMountCall;
+    });
+    field_->timeline.after(wait, [this] { field_->presenter->walkOutStarted(); });
+    field_->timeline.after(wait + timing::kWalkOut, [this] {
+        ++stageCount_;
+        setUpWave();
+        moveIntoStage();
+    });
+}
+
+void Battle::fightComplete(Outcome outcome) {
+    phase_ = Phase::Timed;
+    outcome_ = outcome;
+    field_->presenter->fightEnded(outcome);
+}
+
+}

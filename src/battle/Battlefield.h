@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "battle/AI.h"
+#include "battle/ActionController.h"
+#include "battle/BattleGuide.h"
+#include "battle/BattlePresenter.h"
+#include "battle/FightClock.h"
+#include "battle/FightHero.h"
+#include "battle/FightSkill.h"
+#include "battle/HeroController.h"
+#include "battle/Player.h"
+#include "battle/Timeline.h"
+
+namespace veyra {
+
+/// What the units and casts of one battle share. Only the rules see it; the screen and the guide see Battle.
+struct Battlefield {
+    /// Either may be null.
+    Battlefield(std::uint32_t seed, BattlePresenter* givenPresenter, BattleGuide* givenGuide)
+        : presenter(givenPresenter ? givenPresenter : &noPresenter),
+          guide(givenGuide ? *givenGuide : noGuide),
+          calculator(seed, RuleBook::chancePerPoint()) {}
+    Battlefield(const Battlefield&) = delete;
+    Battlefield& operator=(const Battlefield&) = delete;
+
+    /// A unit lives as long as the battle: a buff still reads its caster after that one's wave is over.
+    template <class Unit, class... Args>
+    Unit& create(Args&&... args) {
+        units.push_back(std::make_unique<Unit>(*this, std::forward<Args>(args)...));
+        return static_cast<Unit&>(*units.back());
+    }
+
+    /// Computes a cast, which lives until its step ends.
+    FightSkill& startCast(FightItem& caster, const HeroSkill& skill, std::int32_t multiple = 1) {
+        FightSkill& cast = casts.emplace_back(*this, caster, skill, multiple);
+        cast.startSkill();
+        return cast;
+    }
+
+    void focusOn(FightHero* hero) {
+        heroController.selectHero = hero;
+        presenter->focusChanged(hero);
+    }
+
+    /// Null for a side without a summoner.
+    Player* player(Team team) const { return players[indexOf(team)]; }
+
+    BattlePresenter noPresenter;
+    BattleGuide noGuide;
+    BattlePresenter* presenter;
+    BattleGuide& guide;
+
+    RuleBook rules;
+    Timeline timeline;
+    ActionController actionController;
+    FightCalculator calculator;
+    HeroController heroController;
+    FightClock clock;
+    AI ai{heroController, calculator};
+    std::array<Player*, 2> players{};
+
+    std::vector<std::unique_ptr<FightItem>> units;
+    std::deque<FightSkill> casts;
+    /// Every hit, change of hit points by a buff and death, in the order shown.
+    Checksum hits;
+};
+
+}

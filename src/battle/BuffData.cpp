@@ -1,0 +1,79 @@
+#include "battle/BuffData.h"
+
+#include "support/Text.h"
+
+namespace veyra {
+namespace {
+
+/// A field that is absent, 0 or empty leaves the default.
+std::int32_t intOr(const Value& field, std::int32_t fallback) {
+    return field.truthy() ? field.toInt() : fallback;
+}
+
+BuffData::Receivers receiversOf(const std::string& target) {
+    using enum BuffData::Receivers;
+    if (target == "1") return Caster;
+    if (target == "2") return Entries;
+    if (target == "11") return OwnSide;
+    return target == "22" ? EnemySide : Nobody;
+}
+
+/// A missing or zero amount stands for the whole part of the list's last one.
+double amountAt(const Value& amounts, std::int64_t position) {
+    if (amounts[position].truthy()) return amounts[position].toNumber();
+    return amounts.items().empty() ? 0 : amounts.items().back().toInt();
+}
+
+/// "up_attackPower" is a percentage of "attackPower".
+std::optional<Property> percentBaseOf(Property property, std::string_view name) {
+    if (property == Property::UpHp) return Property::MaxHp;
+    const auto words = split(name, "_");
+    return words.size() > 1 ? propertyNamed(words[1]) : std::nullopt;
+}
+
+std::vector<BuffData::Change> changesOf(const Value& row, const Value& names) {
+    std::vector<BuffData::Change> changes;
+    for (std::int64_t position = 0; position < std::ssize(names.items()); ++position) {
+        const std::string name = names[position].toText();
+        const auto property = writablePropertyNamed(name);
+        if (!property) continue;
+        const BuffData::Change change{*property, percentBaseOf(*property, name), amountAt(row["value"], position),
+                                      amountAt(row["upValue"], position)};
+        // A property that is listed twice is changed twice, both times by its last amount.
+        for (auto& earlier : changes) {
+            if (earlier.property == change.property) earlier = change;
+        }
+        changes.push_back(change);
+    }
+    return changes;
+}
+
+bool restarts(const Value& replace) {
+    return !replace.truthy() || replace.toText() == "1" || replace.toText() == "2";
+}
+
+}
+
+BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
+    : itemId(id),
+      receivers(receiversOf(row["target"].toText())),
+      hitRate(intOr(row["hitRate"], 100)),
+      times(intOr(row["times"], 1)),
+      operateMode(static_cast<Mode>(intOr(row["operateMode"], 1))),
+      changes(changesOf(row, type["property"])),
+      dataTrigger(static_cast<BuffTrigger>(intOr(type["dataTrigger"], 1))),
+      stackLimit(intOr(type["stack"], 1)),
+      restartsWhenStacked(restarts(type["replace"])),
+      dissipate(type["dissipate"].looselyEquals("1")),
+      restore(type["restore"].looselyEquals("1")),
+      repeat(type["repeat"].looselyEquals("1")),
+      benefit(!type["benefit"].truthy() || !type["benefit"].looselyEquals("0")),
+      antiTimes(propertyNamed(type["antiTimes"].toText())),
+      additionTimes(propertyNamed(type["additionTimes"].toText())),
+      antiDamage(propertyNamed(type["antiDamage"].toText())),
+      additionDamage(propertyNamed(type["additionDamage"].toText())),
+      icon(type["icon"].toText()),
+      show(type["show"].truthy() ? type["show"].toText() : ""),
+      remove(type["remove"].truthy() ? type["remove"].toText() : "") {}
+
+}

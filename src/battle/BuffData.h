@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/UnitProperty.h"
+#include "support/Value.h"
+
+namespace veyra {
+
+/// The moments at which a buff acts and counts down, by their numbers in the table.
+enum class BuffTrigger : std::int32_t { BeforeAttack = 1, UnderAttack = 2, AfterAttack = 3, AtOnce = 99 };
+
+/// A row of "buffItem" together with the row of its "buffType".
+struct BuffData {
+    enum class Receivers { Nobody, Caster, Entries, OwnSide, EnemySide };
+    enum class Mode : std::int32_t { Flat = 1, Percent = 2 };
+
+    /// One property that the buff changes, by `value + level * upValue` a stack.
+    struct Change {
+        Property property;
+        /// What a percentage is taken of.
+        std::optional<Property> percentBase;
+        double value = 0;
+        double upValue = 0;
+    };
+
+    BuffData(std::string_view id, const Value& row, const Value& type);
+
+    std::string itemId;
+    Receivers receivers;
+    std::int32_t hitRate;
+    std::int32_t times;
+    Mode operateMode;
+    std::vector<Change> changes;
+
+    BuffTrigger dataTrigger;
+    std::int32_t stackLimit;
+    /// Applying it again starts its count anew.
+    bool restartsWhenStacked;
+    /// It can be cleansed, and ends at death and with the wave.
+    bool dissipate;
+    /// Its changes are undone when it ends.
+    bool restore;
+    /// It acts at every trigger, not only at the first.
+    bool repeat;
+    bool benefit;
+
+    /// The carrier's property that shortens it and the caster's that lengthens it.
+    std::optional<Property> antiTimes;
+    std::optional<Property> additionTimes;
+    /// The carrier's property that weakens it and the caster's that strengthens it, in percent.
+    std::optional<Property> antiDamage;
+    std::optional<Property> additionDamage;
+
+    std::string icon;
+    /// The "buffState" clips that go on when it starts and come off when it ends.
+    std::string show;
+    std::string remove;
+};
+
+}

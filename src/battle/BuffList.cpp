@@ -1,0 +1,119 @@
+#include "battle/BuffList.h"
+
+#include <algorithm>
+
+#include "battle/Battlefield.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+double wholeValueOf(const FightItem& unit, std::optional<Property> property) {
+    return property ? toInt32(unit.stats()[*property]) : 0;
+}
+
+}
+
+void BuffList::initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple) {
+    std::erase_if(buffs_, [](const BuffItem& buff) { return buff.ended; });
+    const auto carried = std::ranges::find(buffs_, &data, &BuffItem::data);
+    if (carried == buffs_.end()) {
+        buffs_.push_back({.data = &data, .caster = &caster, .level = level, .stackCount = multiple});
+        field_.presenter->buffAdded(carrier_, data);
+        return;
+    }
+    carried->stackCount = std::min(carried->stackCount + multiple, data.stackLimit);
+    if (data.restartsWhenStacked) carried->expire = 0;
+}
+
+void BuffList::checkBuff(BuffTrigger trigger) {
+    using enum BuffTrigger;
+    for (BuffItem& buff : buffs_) {
+        if (buff.ended) continue;
+        if (buff.data->dataTrigger == trigger) count(buff);
+        // An after-attack buff ends with its last count rather than at the trigger after it, and nothing prolongs it.
+        const bool endsEarly = buff.data->dataTrigger == AfterAttack && (trigger == AfterAttack || trigger == AtOnce);
+        if (endsEarly && buff.expire >= buff.data->times) clear(buff);
+    }
+}
+
+void BuffList::clearBuff(bool benefit) {
+    for (BuffItem& buff : buffs_) {
+        if (buff.data->benefit == benefit && buff.data->dissipate) clear(buff);
+    }
+}
+
+void BuffList::clearDispellable() {
+    clearBuff(true);
+    clearBuff(false);
+}
+
+void BuffList::clearSummoningBuff() {
+    const auto carried = std::ranges::find(buffs_, summoningBuff_, &BuffItem::data);
+    if (carried != buffs_.end()) clear(*carried);
+}
+
+std::int32_t BuffList::stackCount(std::string_view id) const {
+    for (const BuffItem& buff : buffs_) {
+        if (!buff.ended && buff.data->itemId == id) return buff.stackCount;
+    }
+    return 0;
+}
+
+void BuffList::count(BuffItem& buff) {
+    const BuffData& data = *buff.data;
+    const double added = wholeValueOf(*buff.caster, data.additionTimes);
+    const double resisted = wholeValueOf(carrier_, data.antiTimes);
+    if (data.times + added - (buff.expire + resisted) <= 0) return clear(buff);
+
+    ++buff.expire;
+    if (buff.casted && !data.repeat) return;
+    buff.casted = true;
+    if (data.benefit || !carrier_.stats().untouchable()) act(buff);
+}
+
+void BuffList::act(BuffItem& buff) {
+    const BuffData& data = *buff.data;
+    const double strengthened = wholeValueOf(*buff.caster, data.additionDamage);
+    const double resisted = wholeValueOf(carrier_, data.antiDamage);
+    for (const BuffData::Change& change : data.changes) {
+        double amount = amountOf(buff, change);
+        amount = toInt32(amount * strengthened / 100 + amount);
+        amount = toInt32(amount - amount * resisted / 100);
+        if (change.property == Property::UpHp) amount = carrier_.checkAbsorb(amount);
+
+        carrier_.add(change.property, amount);
+        if (change.property == Property::Summoning) summoningBuff_ = &data;
+        if (data.restore) record(buff, change.property, amount);
+        if (change.property == Property::UpHp) {
+            field_.hits.add(amount);
+            field_.presenter->buffChangedHp(carrier_, toInt32(amount));
+            carrier_.checkHeroHp();
+            carrier_.setShowHp(carrier_.stats().hp());
+        }
+    }
+}
+
+double BuffList::amountOf(const BuffItem& buff, const BuffData::Change& change) const {
+    const double singlePower = change.value + buff.level * change.upValue;
+    if (buff.data->operateMode == BuffData::Mode::Flat) return toInt32(singlePower * buff.stackCount);
+    if (buff.data->operateMode != BuffData::Mode::Percent || !change.percentBase) return 0;
+    return toInt32(roundHalfUp(carrier_.stats()[*change.percentBase] * singlePower * buff.stackCount / 100));
+}
+
+void BuffList::record(BuffItem& buff, Property property, double amount) {
+    for (auto& [changed, total] : buff.changeValue) {
+        if (changed != property) continue;
+        total += amount;
+        return;
+    }
+    buff.changeValue.emplace_back(property, amount);
+}
+
+void BuffList::clear(BuffItem& buff) {
+    if (std::exchange(buff.ended, true)) return;
+    field_.presenter->buffRemoved(carrier_, *buff.data);
+    for (const auto& [property, total] : buff.changeValue) carrier_.add(property, -total);
+}
+
+}

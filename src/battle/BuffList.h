@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "battle/BuffData.h"
+
+namespace veyra {
+
+struct Battlefield;
+class FightHero;
+class FightItem;
+
+/// The buffs that one hero carries: at most one of each id, visited in the order of their first application.
+class BuffList {
+public:
+    BuffList(Battlefield& field, FightHero& carrier) : field_(field), carrier_(carrier) {}
+
+    /// Adds the buff, or stacks it on the one that is there, which keeps its level and its caster.
+    void initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple);
+    /// Lets the buffs of that moment count, and act or end.
+    void checkBuff(BuffTrigger trigger);
+
+    /// Ends the dispellable buffs of one kind.
+    void clearBuff(bool benefit);
+    /// Ends all dispellable buffs, the helpful ones first.
+    void clearDispellable();
+    /// Ends the buff that last summoned a pet.
+    void clearSummoningBuff();
+
+    /// How many stacks of the buff are carried.
+    std::int32_t stackCount(std::string_view id) const;
+
+private:
+    struct BuffItem {
+        const BuffData* data;
+        const FightItem* caster;
+        std::int32_t level;
+        std::int32_t stackCount;
+        /// The triggers counted so far.
+        std::int32_t expire = 0;
+        bool casted = false;
+        /// One buff can end another in mid-visit, so an ended one stays in the list until the next is added.
+        bool ended = false;
+        /// What it has added, to be taken back at its end.
+        std::vector<std::pair<Property, double>> changeValue;
+    };
+
+    void count(BuffItem& buff);
+    void act(BuffItem& buff);
+    double amountOf(const BuffItem& buff, const BuffData::Change& change) const;
+    static void record(BuffItem& buff, Property property, double amount);
+    void clear(BuffItem& buff);
+
+    Battlefield& field_;
+    FightHero& carrier_;
+    std::vector<BuffItem> buffs_;
+    const BuffData* summoningBuff_ = nullptr;
+};
+
+}

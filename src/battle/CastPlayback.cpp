@@ -1,0 +1,101 @@
+#include "battle/CastPlayback.h"
+
+#include <cmath>
+
+#include "battle/Battlefield.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kFieldWidth = 640;
+
+/// A projectile's offsets count x in the given direction and y upward.
+Point shifted(Point feet, Point offset, double direction, double scale) {
+    return {feet.x + offset.x * scale * direction, feet.y - offset.y * scale};
+}
+
+}
+
+void CastPlayback::holdStep() {
+    field_.actionController.addAction(id_);
+}
+
+void CastPlayback::start() {
+    field_.presenter->castShown(cast_);
+    const SkillRules& skill = cast_.skill().rules();
+    const auto records = cast_.skillValues();
+    for (std::uint32_t record = 0; record < records.size(); ++record) {
+        if (!records[record].entries.empty()) lastEntry_ = &records[record].entries.back();
+        ++outstanding_;
+        field_.timeline.after(skill.delay + skill.interval * record, [this, record] { playRecord(record); });
+    }
+    if (records.empty()) field_.actionController.removeAction(id_);
+}
+
+void CastPlayback::playRecord(std::uint32_t record) {
+    const auto& projectile = cast_.skill().rules().projectile;
+    for (std::uint32_t entry = 0; entry < cast_.skillValues()[record].entries.size(); ++entry) {
+        if (projectile) {
+            launch(*projectile, {record, entry});
+        } else {
+            doEffect({record, entry});
+        }
+    }
+    finishOne();
+}
+
+void CastPlayback::launch(const ProjectileData& projectile, Index index) {
+    const Flight flight = flightOf(projectile, index);
+    field_.presenter->projectileLaunched(cast_, flight);
+    ++outstanding_;
+    field_.timeline.after(flight.length, [this, index] {
+        doEffect(index);
+        finishOne();
+    });
+}
+
+Flight CastPlayback::flightOf(const ProjectileData& projectile, Index index) const {
+    const bool chained = projectile.kind == ProjectileData::Kind::ChainedBeam && index.record > 0 &&
+                         index.entry < cast_.skillValues()[index.record - 1].entries.size();
+    const FightItem& from = chained ? entryAt({index.record - 1, index.entry}).target() : cast_.user();
+    const FightHero& target = entryAt(index).target();
+    const double direction = facing(from.team());
+    const auto scaleOf = [&](const FightItem& unit) { return projectile.isBeam() ? 1 : unit.figure().scale; };
+    const Point start = shifted(chained ? from.place() : cast_.origin(), projectile.start, direction, scaleOf(from));
+    const Point end = shifted(target.place(), projectile.end, -direction, scaleOf(target));
+
+    // Not std::hypot, whose last digit differs between machines.
+    const Point path = end - start;
+    const double widths = projectile.sameSpeed ? std::sqrt(path.x * path.x + path.y * path.y) / kFieldWidth : 1;
+    const Micros length = projectile.isBeam() ? timing::kBeam : toMicros(widths * projectile.time);
+    return {projectile, from, target, start, end, length};
+}
+
+void CastPlayback::doEffect(Index index) {
+    const SkillValue::Entry& entry = entryAt(index);
+    FightHero& target = *entry.unit;
+    field_.hits.add(indexOf(target.team()), target.pos(), entry.value, entry.critFactor, entry.dodged, entry.armor);
+
+    if (cast_.skill().rules().revives() && !target.died()) field_.presenter->revived(target);
+    target.setShowHp(static_cast<double>(target.showHp()) + entry.value);
+    field_.presenter->hitShown(cast_, entry);
+    target.reaction().takeHit(entry, cast_.skill().model().valueType < 0);
+    if (&entry == lastEntry_) doXixueEffect();
+}
+
+void CastPlayback::doXixueEffect() {
+    const std::int32_t stolen = cast_.xixueValue();
+    if (stolen <= 0) return;
+    if (FightHero* hero = caster_.asHero()) hero->setShowHp(static_cast<double>(hero->showHp()) + stolen);
+    field_.presenter->lifeStolen(caster_, stolen);
+}
+
+void CastPlayback::finishOne() {
+    if (--outstanding_ == 0) field_.actionController.removeAction(id_);
+}
+
+const SkillValue::Entry& CastPlayback::entryAt(Index index) const {
+    return cast_.skillValues()[index.record].entries[index.entry];
+}
+
+}

@@ -1,0 +1,36 @@
+#include "battle/FightCalculator.h"
+
+#include <algorithm>
+
+#include "support/Numbers.h"
+
+namespace veyra {
+
+std::int32_t FightCalculator::random(std::int32_t min, std::int32_t max) {
+    if (min == max) return min;
+    if (min > max) std::swap(min, max);
+    const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
+    const auto result = static_cast<std::int32_t>(std::int64_t{min} + rand_.nextInt(range));
+    ++drawCount_;
+    draws_.add(range, result);
+    return result;
+}
+
+bool FightCalculator::judgeHit(double hitRate) {
+    return hitRate >= 100 || random(1, 100) <= hitRate;
+}
+
+double FightCalculator::checkCrit(const UnitStats& attacker, const UnitStats* defender, double extraCrit) {
+    const double points = attacker[Property::Crit] + extraCrit - (defender ? (*defender)[Property::Tenacity] : 0);
+    return rollPoints(points, perPoint_.crit) ? attacker[Property::CritPower] / 100 : 1;
+}
+
+bool FightCalculator::checkDodge(const UnitStats& attacker, const UnitStats& defender) {
+    return defender.canDodge() && rollPoints(defender[Property::Dodge] - attacker[Property::Tenacity], perPoint_.dodge);
+}
+
+bool FightCalculator::rollPoints(double points, double chancePerPoint) {
+    return random(0, 100) <= toInt32(std::max(points, 1.0) * chancePerPoint);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/Checksum.h"
+#include "battle/Random.h"
+#include "battle/UnitStats.h"
+
+namespace veyra {
+
+/// The rolls of one battle, all from its one generator. A stored fight replays only if every draw keeps its place,
+/// also those whose result is certain or unused.
+class FightCalculator {
+public:
+    /// The chance in percent that one point of crit or of dodge gives.
+    struct ChancePerPoint {
+        double crit = 0;
+        double dodge = 0;
+    };
+
+    FightCalculator(std::uint32_t seed, ChancePerPoint perPoint) : rand_(seed), perPoint_(perPoint) {}
+
+    /// A number from `min` up to but without `max`. Equal bounds draw nothing.
+    std::int32_t random(std::int32_t min, std::int32_t max);
+
+    /// Rolls a chance in percent. From 100 up it draws nothing; 0 draws and fails; 99 always passes.
+    bool judgeHit(double hitRate);
+
+    /// The factor of a hit: the attacker's crit power for a critical one, otherwise 1. A heal has no defender.
+    double checkCrit(const UnitStats& attacker, const UnitStats* defender, double extraCrit);
+
+    /// True if the hit is dodged. Draws nothing for a defender that can't dodge.
+    bool checkDodge(const UnitStats& attacker, const UnitStats& defender);
+
+    /// A percentage from 90 to 109, by which damage and armour breaking vary.
+    double spread() { return random(90, 110); }
+
+    int drawCount() const { return drawCount_; }
+    const Checksum& draws() const { return draws_; }
+
+private:
+    bool rollPoints(double points, double chancePerPoint);
+
+    Random rand_;
+    ChancePerPoint perPoint_;
+    int drawCount_ = 0;
+    Checksum draws_;
+};
+
+}

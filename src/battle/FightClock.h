@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace veyra {
+
+class FightCalculator;
+class FightHero;
+class HeroController;
+
+/// Decides who acts next and who joins in a combo, and counts the turns of a wave.
+class FightClock {
+public:
+    /// Starts a wave: the living of both sides join, attackers first, and gather speed from nothing.
+    void resetClock(const HeroController& heroes);
+    void addHero(FightHero& hero);
+    void removeHero(FightHero& hero);
+    /// In the order of the last choice, the revived at the end.
+    std::span<FightHero* const> heroes() const { return heroes_; }
+
+    /// The heroes that the guide has forced to act, or else the one that is due and its combo partners.
+    std::vector<FightHero*> getNextActionHeros(FightCalculator& calculator);
+
+    /// A hero or a pet has cast. A turn is as many casts as there are heroes on the clock.
+    void addActionCount();
+    int turnCount() const { return turnCount_; }
+    /// All casts so far, of all waves.
+    int actionsTaken() const { return actionsTaken_; }
+
+private:
+    std::vector<FightHero*> checkPriorHeros();
+
+    std::vector<FightHero*> heroes_;
+    int actionCounts_ = 0;
+    int turnCount_ = 0;
+    int actionsTaken_ = 0;
+};
+
+}

@@ -1,0 +1,137 @@
+#include "battle/FightHero.h"
+
+#include <algorithm>
+
+#include "battle/Battlefield.h"
+#include "battle/PetItem.h"
+#include "config/GameData.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+BaseStats baseStatsOf(const FightHeroModel& model) {
+    return {.strongth = toInt32(model.props[Prop::Strongth]),
+            .agility = toInt32(model.props[Prop::Agility]),
+            .intelligence = toInt32(model.props[Prop::Intelligence]),
+            .hp = toInt32(model.props[Prop::Hp]),
+            .attackPower = toInt32(model.props[Prop::AttackPower]),
+            .defence = toInt32(model.props[Prop::Defence]),
+            .magicPower = toInt32(model.props[Prop::MagicPower]),
+            .magicDefence = toInt32(model.props[Prop::MagicDefence]),
+            .breakArmor = toInt32(model.props[Prop::BreakArmor]),
+            .dodge = toInt32(model.props[Prop::Dodge]),
+            .crit = toInt32(model.props[Prop::Crit]),
+            .critPower = model.props[Prop::CritPower],
+            .tenacity = toInt32(model.props[Prop::Tenacity]),
+            .speed = toInt32(model.props[Prop::Speed]),
+            .startSpeed = model.startSpeed,
+            .mock = model.mock};
+}
+
+}
+
+FightHero& FightHero::enlist(Battlefield& field, Ref<const FightHeroModel> model, Team team, int pos) {
+    const BaseStats base = baseStatsOf(*model);
+    auto& hero = field.create<FightHero>(std::move(model), Placement{team, pos, RuleBook::slotPlace(team, pos)}, base);
+    hero.takeField();
+    return hero;
+}
+
+FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placement placement, const BaseStats& base)
+    : FightItem(field, placement, base, FigureData(model->avaConfig())),
+      hero_(std::move(model)),
+      buffs_(field, *this),
+      action_(field, *this, *hero_),
+      reaction_(field, *this) {
+    stats_.set(Property::UpMock, RuleBook::slotTaunt(pos()));
+    for (const auto& ability : hero_->abilities) abilities_.add(field.rules.ability(ability), ability.ct);
+}
+
+void FightHero::takeField() {
+    rollProperties(AbilityTrigger::PropertyChange);
+    showHp_ = toInt32(std::max(0.0, stats_.maxHp()));
+}
+
+const FightHero* FightHero::pet() const {
+    return pet_;
+}
+
+FightHero* FightHero::pet() {
+    return pet_;
+}
+
+void FightHero::setAfk(bool afk) {
+    afk_ = afk;
+    field_.presenter->afkChanged(*this);
+}
+
+void FightHero::setShowHp(double hp) {
+    showHp_ = std::max(0, std::min(toInt32(hp), toInt32(stats_.maxHp())));
+    field_.presenter->showHpChanged(*this);
+}
+
+void FightHero::set(Property property, double value) {
+    value = stats_.limited(property, value);
+    if (property == Property::Summoning) return setSummoning(value);
+    if (property == Property::ChangeAvaId) return changeAva(value);
+    if (property == Property::UpHp) value = field_.guide.checkHeroHp(*this, toInt32(value));
+    stats_.setUnlimited(property, value);
+
+    if (property == Property::UpArmor) field_.presenter->armorChanged(*this);
+    if (property == Property::BuffClean && value > 0) buffs_.clearBuff(true);
+    if (property == Property::DebuffClean && value > 0) buffs_.clearBuff(false);
+}
+
+void FightHero::rollProperties(AbilityTrigger trigger) {
+    abilities_.rollProperties(trigger, *this, field_.calculator);
+}
+
+double FightHero::checkAbsorb(double value) {
+    if (value > 0) return value;
+    if (const double shield = stats_[Property::Shield]; shield > 0) {
+        stats_.set(Property::Shield, value + shield);
+        value = std::min(0.0, value + shield);
+    }
+    return pet_ ? pet_->absorbeHp(value) : value;
+}
+
+void FightHero::checkHeroHp() {
+    if (pet_) pet_->checkHeroHp();
+    if (stats_.hp() <= 0) reaction_.die();
+    reaction_.releaseIfSettled();
+}
+
+void FightHero::rebirth(double turn) {
+    if (!died()) return;
+    reaction_.cancelDeath();
+    stats_.setUnlimited(Property::UpHp, 1 - stats_.maxHp());
+    setShowHp(1);
+    stats_.set(Property::NextActionTurn, turn);
+    stats_.set(Property::ExtraSpeed, 0);
+    stats_.setNextActionTurn();
+    field_.clock.addHero(*this);
+}
+
+void FightHero::setSummoning(double petId) {
+    // Summoning again only heals the pet that is there.
+    if (petId != 0 && pet_) return pet_->set(Property::UpHp, 0);
+    if (pet_) pet_->reaction().die();
+    stats_.set(Property::Summoning, petId);
+    pet_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
+    if (pet_) field_.presenter->petSummoned(*pet_);
+}
+
+void FightHero::changeAva(double figureId) {
+    // Asking for the figure that it already has turns the hero back, like 0.
+    const bool recovers = figureId == 0 || figure_.config["id"].toNumber() == figureId;
+    const Value row = recovers ? hero_->avaConfig() : GameData::getItemConfig(figureId);
+    if (row.isNull()) return logWarning("The figure {} has no row", figureId);
+    figure_ = FigureData(row);
+    transformed_ = !recovers;
+    field_.presenter->figureChanged(*this);
+}
+
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "battle/BuffList.h"
+#include "battle/FightItem.h"
+#include "battle/HeroAction.h"
+#include "battle/HeroReaction.h"
+#include "battle/HeroSkill.h"
+#include "support/Object.h"
+
+namespace veyra {
+
+class FightHeroModel;
+class PetItem;
+
+/// A hero on the field. Its hit points change when a cast is computed; showHp() follows as the hits are shown, and
+/// only then does it die.
+class FightHero : public FightItem {
+public:
+    /// Rolls the hero's permanent abilities.
+    static FightHero& enlist(Battlefield& field, Ref<const FightHeroModel> model, Team team, int pos);
+
+    FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placement placement, const BaseStats& base);
+
+    const FightHeroModel& hero() const { return *hero_; }
+    /// Whose pet this is; null for a hero.
+    virtual const FightHero* owner() const { return nullptr; }
+    const FightHero* pet() const;
+    /// Whether a buff has given it another figure, which has no mount.
+    bool transformed() const { return transformed_; }
+    /// Without the normal attack.
+    std::span<const HeroSkill> skills() const { return action_.skills(); }
+    const BuffList& buffs() const { return buffs_; }
+    const AbilityList& abilities() const override { return abilities_; }
+
+    std::int32_t showHp() const { return showHp_; }
+    bool died() const { return reaction_.died(); }
+    /// In reserve: hidden, no target, and unable to act.
+    bool afk() const { return afk_; }
+    bool canAction() const { return !died() && !afk_ && !stats_.disabled(); }
+    bool alive() const { return !died() && stats_.hp() > 0; }
+    bool canSellect() const { return alive() && !afk_; }
+
+    // For the guide.
+
+    void setAfk(bool afk);
+    void setShowHp(double hp);
+    void setTempInvincible(bool invincible) { stats_.set(Property::TempInvincible, invincible ? 1 : 0); }
+    /// It acts next, and casts its first listed skill at these targets whatever its cooldown. That ends the
+    /// temporary invincibility of them all, and changes the map if one is named.
+    void forceCast(std::vector<FightHero*> targets, std::string mapId) {
+        action_.forceCast({std::move(targets), std::move(mapId)});
+    }
+    /// It acts next, by coming out of reserve.
+    void forceEntrance(Entrance entrance) { action_.forceEntrance(entrance); }
+
+    // For the rules.
+
+    FightHero* asHero() override { return this; }
+    HeroAction& action() { return action_; }
+    HeroReaction& reaction() { return reaction_; }
+    BuffList& buffs() { return buffs_; }
+    FightHero* pet();
+
+    /// Writes a stored property, with all that follows from that: a cleansing, a pet, another figure.
+    void set(Property property, double value);
+    void add(Property property, double amount) { set(property, stats_[property] + amount); }
+    void rollProperties(AbilityTrigger trigger);
+
+    /// The part of a change of hit points that gets past the shield and the pet.
+    double checkAbsorb(double value);
+    /// Lets it die if it has no hit points left.
+    virtual void checkHeroHp();
+    /// Brings a dead hero back with one hit point, due one interval after `turn`.
+    void rebirth(double turn);
+
+protected:
+    /// The second phase of construction, once the battle owns the unit.
+    void takeField();
+
+private:
+    void setSummoning(double petId);
+    void changeAva(double figureId);
+
+    Ref<const FightHeroModel> hero_;
+    AbilityList abilities_;
+    BuffList buffs_;
+    HeroAction action_;
+    HeroReaction reaction_;
+    PetItem* pet_ = nullptr;
+    std::int32_t showHp_ = 0;
+    bool afk_ = false;
+    bool transformed_ = false;
+};
+
+}

@@ -1,0 +1,145 @@
+#include "battle/FightSkill.h"
+
+#include "battle/Battlefield.h"
+
+namespace veyra {
+namespace {
+
+/// Where a skill against many is aimed: this far into the enemy's half.
+constexpr Point kFieldCentre{320, 500};
+constexpr double kGroupDistance = 100;
+/// How far short of its aim a caster stops.
+constexpr double kStrikeDistance = 85;
+
+Point aimOf(SkillType type, Team casterTeam, const FightHero& firstTarget) {
+    if (type == SkillType::All || type == SkillType::RandomTargets) {
+        return {kFieldCentre.x + kGroupDistance * facing(casterTeam), kFieldCentre.y};
+    }
+    return type == SkillType::Column ? Point{firstTarget.place().x, kFieldCentre.y} : firstTarget.place();
+}
+
+}
+
+FightSkill::FightSkill(Battlefield& field, FightItem& user, const HeroSkill& skill, std::int32_t multiple)
+    : field_(field),
+      user_(user),
+      skill_(skill),
+      multiple_(multiple),
+      formula_(field, user, skill, multiple),
+      playback_(field, *this, user),
+      origin_(user.place()) {}
+
+const FightItem& FightSkill::effectAnchor() const {
+    const bool onTarget = rules().type == SkillType::All && !skill_.model().config["selfAtkEffect"].truthy();
+    if (!onTarget || skillValues_.empty() || skillValues_.front().entries.empty()) return user_;
+    return skillValues_.front().entries.front().target();
+}
+
+void FightSkill::startSkill() {
+    const std::vector<FightHero*> targets = chooseTargets();
+    if (targets.empty()) return;
+    needAction_ = true;
+    playback_.holdStep();
+    targetPos_ = aimOf(rules().type, user_.team(), *targets.front());
+
+    const bool jumps = rules().type == SkillType::RandomJump || rules().type == SkillType::HiddenJump;
+    for (std::size_t hit = 0; hit < static_cast<std::size_t>(rules().hits); ++hit) {
+        if (rules().type == SkillType::Random) {
+            initValue(field_.ai.targetSellect(rules(), user_));
+        } else if (!jumps) {
+            initValue(targets);
+        } else if (hit < targets.size()) {
+            initValue({&targets[hit], 1});
+        }
+    }
+}
+
+Point FightSkill::walkUp() {
+    origin_ = {targetPos_.x - kStrikeDistance * facing(user_.team()), targetPos_.y};
+    return origin_;
+}
+
+void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
+    switch (buff.receivers) {
+    case BuffData::Receivers::Nobody: break;
+    case BuffData::Receivers::Caster: offerBuff(buff, user_.asHero()); break;
+    case BuffData::Receivers::Entries:
+        for (const auto& entry : hit.entries) {
+            if (!entry.dodged && !entry.invincible) offerBuff(buff, entry.unit);
+        }
+        break;
+    case BuffData::Receivers::OwnSide:
+        for (FightHero* hero : field_.heroController.side(user_.team())) offerBuff(buff, hero);
+        break;
+    case BuffData::Receivers::EnemySide:
+        if (!hit.entries.empty() && hit.entries.front().dodged) break;
+        for (FightHero* hero : field_.heroController.side(opponentOf(user_.team()))) offerBuff(buff, hero);
+        break;
+    }
+}
+
+std::vector<FightHero*> FightSkill::chooseTargets() {
+    FightHero* hero = user_.asHero();
+    auto forced = hero ? hero->action().takeForcedCast() : std::nullopt;
+    if (!forced) return field_.ai.targetSellect(rules(), user_);
+
+    hero->setTempInvincible(false);
+    for (FightHero* target : forced->targets) target->setTempInvincible(false);
+    if (!forced->mapId.empty()) field_.presenter->mapChanged(forced->mapId);
+    return std::move(forced->targets);
+}
+
+void FightSkill::initValue(std::span<FightHero* const> targets) {
+    if (targets.empty()) return;
+    SkillValue& hit = skillValues_.emplace_back();
+    hit.entries.reserve(targets.size());
+    for (FightHero* target : targets) {
+        if (rules().revives()) target->rebirth(user_.stats()[Property::NextActionTurn]);
+        if (skill_.model().valueType > 0) {
+            formula_.singleHeal(*target, hit);
+        } else if (target->stats().hp() > 0) {
+            formula_.singleDamage(*target, hit);
+        }
+    }
+    for (const auto& buff : rules().buffs) {
+        if (skill_.opens(buff)) triggerBuff(*buff.data, hit);
+    }
+    triggerAbility(hit);
+}
+
+void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {
+    if (!receiver || !receiver->canSellect() || !field_.calculator.judgeHit(buff.hitRate)) return;
+    receiver->buffs().initBuff(buff, skill_.lv(), user_, multiple_);
+    receiver->buffs().checkBuff(BuffTrigger::AtOnce);
+}
+
+void FightSkill::triggerAbility(const SkillValue& hit) {
+    bool attacked = false;
+    bool critical = false;
+    bool killed = false;
+    for (const auto& entry : hit.entries) {
+        if (entry.split) continue;
+        if (entry.dodged) {
+            raise(AbilityTrigger::DoDodge, entry.target(), hit);
+        } else if (skill_.model().valueType < 1) {
+            attacked = true;
+            critical = critical || entry.critical();
+            raise(AbilityTrigger::BeAttacked, entry.target(), hit);
+        }
+        if (entry.target().stats().hp() == 0) {
+            killed = true;
+            raise(AbilityTrigger::BeKilled, entry.target(), hit);
+        }
+    }
+    const FightHero* caster = user_.asHero();
+    if (!caster) return;
+    if (attacked) raise(AbilityTrigger::DoAttack, *caster, hit);
+    if (critical) raise(AbilityTrigger::DoCrit, *caster, hit);
+    if (killed) raise(AbilityTrigger::DoKill, *caster, hit);
+}
+
+void FightSkill::raise(AbilityTrigger trigger, const FightHero& hero, const SkillValue& hit) {
+    hero.abilities().rollBuffs(trigger, *this, hit, field_.calculator);
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "battle/CastPlayback.h"
+#include "battle/HeroSkill.h"
+#include "battle/HitFormula.h"
+#include "battle/SkillValue.h"
+
+namespace veyra {
+
+enum class AbilityTrigger;
+
+/// One cast of a skill. It is computed whole, with all its draws, the moment it starts; doSkill() later shows it hit
+/// by hit.
+class FightSkill {
+public:
+    FightSkill(Battlefield& field, FightItem& user, const HeroSkill& skill, std::int32_t multiple);
+    FightSkill(const FightSkill&) = delete;
+    FightSkill& operator=(const FightSkill&) = delete;
+
+    const HeroSkill& skill() const { return skill_; }
+    const FightItem& user() const { return user_; }
+    std::span<const SkillValue> skillValues() const { return skillValues_; }
+    std::int32_t xixueValue() const { return formula_.xixueValue(); }
+    /// Where the caster stands when it strikes.
+    Point origin() const { return origin_; }
+    /// The unit on which the skill's `atkEffect` plays.
+    const FightItem& effectAnchor() const;
+    /// From doSkill() until one interval after the last hit.
+    Micros showLength() const { return rules().delay + rules().interval * std::ssize(skillValues_); }
+
+    void startSkill();
+    /// Whether it has found targets. If so, it holds the step until it has been shown.
+    bool needAction() const { return needAction_; }
+    /// Makes the caster strike from in front of its targets, and gives that place.
+    Point walkUp();
+    void doSkill() { playback_.start(); }
+
+    /// Rolls one buff for each of its receivers, who are reckoned from this cast's caster.
+    void triggerBuff(const BuffData& buff, const SkillValue& hit);
+
+private:
+    const SkillRules& rules() const { return skill_.rules(); }
+    std::vector<FightHero*> chooseTargets();
+    void initValue(std::span<FightHero* const> targets);
+    void offerBuff(const BuffData& buff, FightHero* receiver);
+    void triggerAbility(const SkillValue& hit);
+    void raise(AbilityTrigger trigger, const FightHero& hero, const SkillValue& hit);
+
+    Battlefield& field_;
+    FightItem& user_;
+    const HeroSkill& skill_;
+    /// How many abilities have granted a stage skill; it multiplies the values and the buffs' stacks.
+    std::int32_t multiple_;
+    HitFormula formula_;
+    CastPlayback playback_;
+    std::vector<SkillValue> skillValues_;
+    Point origin_;
+    Point targetPos_;
+    bool needAction_ = false;
+};
+
+}

@@ -1,0 +1,140 @@
+#include "battle/HeroAction.h"
+
+#include <utility>
+
+#include "battle/Battlefield.h"
+#include "model/hero/FightHeroModel.h"
+
+namespace veyra {
+
+HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model)
+    : field_(field), hero_(hero), normalAtk_(field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide) {
+    for (const auto& skill : model.skills) {
+        if (skill.lv > 0) skills_.emplace_back(field.rules.skill(skill.id), skill.lv, field.guide);
+    }
+}
+
+void HeroAction::schedule(Micros delay) {
+    field_.actionController.addAction(id_);
+    field_.timeline.after(delay, [this] { doAction(); });
+}
+
+void HeroAction::doAction() {
+    field_.actionController.addAction(id_);
+    if (entrance_) return enter(*std::exchange(entrance_, std::nullopt));
+
+    hero_.buffs().checkBuff(BuffTrigger::AtOnce);
+    hero_.buffs().checkBuff(BuffTrigger::BeforeAttack);
+    const Choice choice = checkSkill();
+    field_.presenter->actionStarted(hero_);
+    if (choice.skill && hero_.canAction()) return cast(choice);
+    actionFinish();
+}
+
+void HeroAction::forceCast(ForcedCast cast) {
+    priorAction_ = true;
+    hasPriorSkill_ = !skills_.empty();
+    forcedCast_ = std::move(cast);
+}
+
+void HeroAction::forceEntrance(Entrance entrance) {
+    priorAction_ = true;
+    entrance_ = entrance;
+}
+
+bool HeroAction::takePriorAction() {
+    if (priorAction_) isPriorIng_ = true;
+    return std::exchange(priorAction_, false);
+}
+
+std::optional<HeroAction::ForcedCast> HeroAction::takeForcedCast() {
+    if (!forcedCast_ || !isPriorIng_) return std::nullopt;
+    isPriorIng_ = false;
+    return std::exchange(forcedCast_, std::nullopt);
+}
+
+void HeroAction::enter(Entrance entrance) {
+    hero_.setAfk(false);
+    field_.presenter->entranceStarted(hero_, entrance);
+    Micros length = entrance == Entrance::Flash ? timing::kFlashEntrance : timing::kSummonEntrance;
+    if (entrance == Entrance::Drop) {
+        field_.timeline.after(timing::kDrop, [this] { field_.presenter->dropLanded(hero_); });
+        length = timing::kDrop + timing::kAppear;
+    }
+    field_.timeline.after(length, [this] { actionFinish(); });
+}
+
+HeroAction::Choice HeroAction::checkSkill() {
+    if (hasPriorSkill_ && isPriorIng_ && hero_.canAction()) {
+        hasPriorSkill_ = false;
+        return {&skills_.front(), true};
+    }
+    const auto inReach = [this](const HeroSkill& skill) {
+        return skill.model().standSkill || hero_.stats()[Property::Roots] == 0;
+    };
+    if (hero_.stats()[Property::Silence] == 0) {
+        for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) {
+            const bool useful = !skill->rules().revives() || field_.heroController.hasDead(hero_.team());
+            if (skill->ready() && inReach(*skill) && useful) return {&*skill, true};
+        }
+    }
+    return {inReach(normalAtk_) ? &normalAtk_ : nullptr, false};
+}
+
+void HeroAction::cast(Choice choice) {
+    field_.clock.addActionCount();
+    cast_ = &field_.startCast(hero_, *choice.skill);
+    if (!choice.listed) {
+        for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
+    }
+    choice.skill->reset();
+    hero_.rollProperties(AbilityTrigger::RoundPropertyChange);
+    if (Player* player = field_.player(hero_.team())) player->checkSkillCds();
+
+    if (!cast_->needAction()) return actionFinish();
+    if (!choice.listed) return startAttack();
+    field_.presenter->skillCharged(hero_);
+    field_.timeline.after(timing::kSkillCharge, [this] { startAttack(); });
+}
+
+void HeroAction::startAttack() {
+    const SkillModel& skill = cast_->skill().model();
+    if (skill.isSkill) field_.presenter->skillAnnounced(hero_, skill);
+    if (skill.standSkill) {
+        playRoutine();
+    } else {
+        field_.presenter->approachStarted(hero_, cast_->walkUp());
+        field_.timeline.after(timing::kMove, [this] { playRoutine(); });
+    }
+    if (FightHero* pet = hero_.pet(); pet && pet->stats().hp() > 0) pet->action().doAction();
+}
+
+void HeroAction::playRoutine() {
+    const SkillRules& skill = cast_->skill().rules();
+    field_.presenter->routineStarted(hero_, skill.routine, skill.model);
+    field_.timeline.after(lengthOf(skill.routine), [this] { endRoutine(); });
+    field_.timeline.after(skill.usesAttackDelay ? hero_.figure().atkDelay : hero_.figure().skillDelay,
+                          [cast = cast_] { cast->doSkill(); });
+}
+
+void HeroAction::endRoutine() {
+    if (cast_->skill().model().standSkill) return endAttack();
+    field_.presenter->returnStarted(hero_);
+    field_.timeline.after(timing::kMove, [this] { endAttack(); });
+}
+
+void HeroAction::endAttack() {
+    field_.presenter->attackEnded(hero_);
+    actionFinish();
+}
+
+void HeroAction::actionFinish() {
+    cast_ = nullptr;
+    field_.presenter->actionFinished(hero_);
+    hero_.add(Property::ActionCount, 1);
+    hero_.stats().setNextActionTurn();
+    hero_.buffs().checkBuff(BuffTrigger::AfterAttack);
+    field_.actionController.removeAction(id_);
+}
+
+}

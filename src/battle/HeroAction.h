@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "battle/ActionController.h"
+#include "battle/BattlePresenter.h"
+#include "battle/HeroSkill.h"
+
+namespace veyra {
+
+struct Battlefield;
+class FightHeroModel;
+
+/// A hero's skills and its turn: buffs, the choice of a skill, the cast, the walk up, the strike and the walk back.
+class HeroAction {
+public:
+    struct ForcedCast {
+        std::vector<FightHero*> targets;
+        std::string mapId;
+    };
+
+    HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model);
+
+    std::span<const HeroSkill> skills() const { return skills_; }
+
+    /// Takes the turn after `delay`; the step waits for it from now on.
+    void schedule(Micros delay);
+    void doAction();
+
+    void forceCast(ForcedCast cast);
+    void forceEntrance(Entrance entrance);
+    /// For the clock: true, once, if the guide wants the hero to act next.
+    bool takePriorAction();
+    /// For a cast: the guide's targets, once, and only after the clock has granted the forced turn.
+    std::optional<ForcedCast> takeForcedCast();
+
+    /// Whether others acted with it in its last turn. It lasts until the next one, so it also counts for a stage skill.
+    bool isCombo = false;
+
+private:
+    struct Choice {
+        HeroSkill* skill = nullptr;
+        /// Not the normal attack.
+        bool listed = false;
+    };
+
+    void enter(Entrance entrance);
+    Choice checkSkill();
+    void cast(Choice choice);
+    void startAttack();
+    void playRoutine();
+    void endRoutine();
+    void endAttack();
+    void actionFinish();
+
+    Battlefield& field_;
+    FightHero& hero_;
+    HeroSkill normalAtk_;
+    std::vector<HeroSkill> skills_;
+    PendingId id_;
+    FightSkill* cast_ = nullptr;
+
+    bool priorAction_ = false;
+    bool isPriorIng_ = false;
+    bool hasPriorSkill_ = false;
+    std::optional<ForcedCast> forcedCast_;
+    std::optional<Entrance> entrance_;
+};
+
+}

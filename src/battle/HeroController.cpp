@@ -1,0 +1,23 @@
+#include "battle/HeroController.h"
+
+#include <algorithm>
+
+#include "battle/FightHero.h"
+
+namespace veyra {
+
+FightHero* HeroController::at(Team team, int slot) const {
+    return slot >= 0 && slot < std::ssize(side(team)) ? side(team)[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+bool HeroController::hasDead(Team team) const {
+    return std::ranges::any_of(side(team), [](const FightHero* hero) { return hero && hero->died(); });
+}
+
+bool HeroController::fallen(Team team) const {
+    return std::ranges::all_of(side(team), [team](const FightHero* hero) {
+        return !hero || hero->died() || (hero->afk() && team == Team::Attacker);
+    });
+}
+
+}

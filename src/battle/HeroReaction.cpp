@@ -1,0 +1,107 @@
+#include "battle/HeroReaction.h"
+
+#include "battle/Battlefield.h"
+#include "model/hero/FightHeroModel.h"
+
+namespace veyra {
+
+void HeroReaction::strike(Pose pose) {
+    pose_ = pose;
+    ++poses_;
+}
+
+template <void (HeroReaction::*End)()>
+void HeroReaction::strikeFor(Pose pose, Micros length) {
+    strike(pose);
+    field_.timeline.after(length, [this, struck = poses_] {
+        if (struck == poses_) (this->*End)();
+    });
+}
+
+void HeroReaction::expectHit() {
+    ++hurtCount_;
+    field_.actionController.addAction(hurtId_);
+}
+
+void HeroReaction::takeHit(const SkillValue::Entry& entry, bool damaging) {
+    --hurtCount_;
+    if (died_) return hero_.checkHeroHp();
+    if (damaging && !entry.dodged) {
+        doHurt();
+        if (entry.fly && !hero_.hero().immune) fly();
+        return;
+    }
+    if (entry.dodged && !inFlight_) field_.presenter->dodged(hero_);
+    checkHurtCount();
+}
+
+void HeroReaction::die() {
+    if (died_) return;
+    died_ = true;
+    field_.clock.removeHero(hero_);
+    field_.actionController.addAction(hurtId_);
+    field_.hits.add(indexOf(hero_.team()), hero_.pos());
+    field_.presenter->deathStarted(hero_);
+    strikeFor<&HeroReaction::fadeOnceLanded>(Pose::Dying, timing::kDeath);
+    if (field_.heroController.selectHero == &hero_) field_.focusOn(nullptr);
+}
+
+void HeroReaction::cancelDeath() {
+    died_ = false;
+    strike(Pose::Standing);
+    releaseIfSettled();
+}
+
+void HeroReaction::releaseIfSettled() {
+    if (hurtCount_ == 0 && pose_ == Pose::Standing) field_.actionController.removeAction(hurtId_);
+}
+
+void HeroReaction::doHurt() {
+    if (hero_.showHp() <= 0) return hero_.checkHeroHp();
+    // Under-attack buffs count once for each hurt, not for each hit.
+    if (pose_ == Pose::Hurt) return;
+    strikeFor<&HeroReaction::endHurt>(Pose::Hurt, timing::kHurt);
+    hero_.buffs().checkBuff(BuffTrigger::UnderAttack);
+    if (!died_) field_.presenter->hurtStarted(hero_);
+}
+
+void HeroReaction::endHurt() {
+    strike(Pose::Standing);
+    field_.presenter->hurtEnded(hero_);
+    checkHurtCount();
+}
+
+void HeroReaction::checkHurtCount() {
+    if (hurtCount_ == 0) hero_.checkHeroHp();
+}
+
+void HeroReaction::fly() {
+    inFlight_ = true;
+    field_.actionController.addAction(flyId_);
+    field_.presenter->knockedUp(hero_);
+    field_.timeline.after(timing::kKnockUp, [this, flight = ++flights_] {
+        if (flight == flights_) land();
+    });
+}
+
+void HeroReaction::land() {
+    inFlight_ = false;
+    field_.actionController.removeAction(flyId_);
+    field_.presenter->landed(hero_);
+    if (pose_ == Pose::AwaitingLanding) fadeOnceLanded();
+}
+
+void HeroReaction::fadeOnceLanded() {
+    if (inFlight_) return strike(Pose::AwaitingLanding);
+    field_.presenter->fadeStarted(hero_);
+    strikeFor<&HeroReaction::vanish>(Pose::Fading, timing::kFade);
+}
+
+void HeroReaction::vanish() {
+    strike(Pose::Standing);
+    hero_.buffs().clearDispellable();
+    field_.presenter->vanished(hero_);
+    releaseIfSettled();
+}
+
+}

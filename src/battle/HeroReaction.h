@@ -1,0 +1,61 @@
+#pragma once
+
+#include "battle/ActionController.h"
+#include "battle/SkillValue.h"
+#include "battle/Timing.h"
+
+namespace veyra {
+
+struct Battlefield;
+class FightHero;
+
+/// How a hero takes the hits that are shown on it: hurt, knocked up, dying. It holds the step from the moment a hit
+/// is computed until the hero has settled.
+class HeroReaction {
+public:
+    HeroReaction(Battlefield& field, FightHero& hero) : field_(field), hero_(hero) {}
+
+    bool died() const { return died_; }
+
+    /// A hit has been computed and will be shown.
+    void expectHit();
+    /// It is shown now. Only a damaging one that wasn't dodged hurts.
+    void takeHit(const SkillValue::Entry& entry, bool damaging);
+
+    /// Leaves the clock and fades; the dispellable buffs go when the figure has. A unit dies only once.
+    void die();
+    void cancelDeath();
+
+    /// Lets go of the step unless a hit waits, or the hurt or the death is still playing.
+    void releaseIfSettled();
+
+private:
+    enum class Pose { Standing, Hurt, Dying, AwaitingLanding, Fading };
+
+    void doHurt();
+    void endHurt();
+    void checkHurtCount();
+    void fly();
+    void land();
+    void fadeOnceLanded();
+    void vanish();
+
+    /// Takes a pose, which voids the end that the previous one was waiting for.
+    void strike(Pose pose);
+    template <void (HeroReaction::*End)()>
+    void strikeFor(Pose pose, Micros length);
+
+    Battlefield& field_;
+    FightHero& hero_;
+    PendingId hurtId_;
+    PendingId flyId_;
+    /// The hits computed but not yet shown.
+    int hurtCount_ = 0;
+    Pose pose_ = Pose::Standing;
+    int poses_ = 0;
+    int flights_ = 0;
+    bool inFlight_ = false;
+    bool died_ = false;
+};
+
+}

@@ -1,0 +1,33 @@
+#include "battle/HeroSkill.h"
+
+#include <algorithm>
+
+#include "battle/BattleGuide.h"
+
+namespace veyra {
+namespace {
+
+/// A skill that the guide has pointed out is cast once and never gets ready again.
+constexpr std::int32_t kGuidedCooldown = 9999;
+
+}
+
+HeroSkill::HeroSkill(const SkillRules& rules, std::int32_t level, BattleGuide& guide)
+    : rules_(rules), guide_(guide), level_(level), maxCD_(rules.model.cd) {
+    reset();
+}
+
+double HeroSkill::readiness() const {
+    return ready() ? 1 : 1 - static_cast<double>(curCD_) / maxCD_;
+}
+
+void HeroSkill::delCD() {
+    if (!ready()) setCurCD(curCD_ - 1);
+}
+
+void HeroSkill::setCurCD(std::int32_t actions) {
+    curCD_ = std::max(actions, 0);
+    if (guide_.checkSkillCD(*this)) maxCD_ = kGuidedCooldown;
+}
+
+}

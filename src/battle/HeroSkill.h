@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "battle/SkillRules.h"
+
+namespace veyra {
+
+class BattleGuide;
+
+/// A skill as a unit holds it in a battle: at a level, and with a cooldown counted in actions that starts full.
+class HeroSkill {
+public:
+    HeroSkill(const SkillRules& rules, std::int32_t level, BattleGuide& guide);
+    HeroSkill(const HeroSkill&) = default;
+    virtual ~HeroSkill() = default;
+
+    const SkillRules& rules() const { return rules_; }
+    const SkillModel& model() const { return rules_.model; }
+    std::int32_t lv() const { return level_; }
+    /// The factor on the caster's attack power at this level.
+    double attack() const { return model().attack + model().lvAttack * level_; }
+    virtual bool opens(const SkillRules::Buff&) const { return true; }
+
+    /// The actions left until it is ready.
+    std::int32_t curCD() const { return curCD_; }
+    bool ready() const { return curCD_ == 0; }
+    /// From 0 when it has just been cast to 1 when it is ready.
+    double readiness() const;
+    void reset() { setCurCD(maxCD_); }
+    void delCD();
+
+private:
+    void setCurCD(std::int32_t actions);
+
+    const SkillRules& rules_;
+    BattleGuide& guide_;
+    std::int32_t level_;
+    std::int32_t maxCD_;
+    std::int32_t curCD_ = 0;
+};
+
+/// A summoner's skill, whose buffs open level by level.
+class RoleSkill : public HeroSkill {
+public:
+    using HeroSkill::HeroSkill;
+
+    bool opens(const SkillRules::Buff& buff) const override { return lv() >= buff.openLevel; }
+
+    /// The uses left in this fight; only the skill of an exclusive piece counts them.
+    std::optional<std::int32_t> ct;
+};
+
+}

@@ -1,0 +1,71 @@
+#include "battle/PetItem.h"
+
+#include <algorithm>
+
+#include "battle/Battlefield.h"
+#include "config/GameData.h"
+#include "model/fight/ItemRole.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Log.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+/// From the owner: x towards the enemy.
+constexpr Point kPetOffset{50, 50};
+
+/// A pet whose own attack summons would otherwise start a chain without end.
+constexpr int kLongestPetChain = 4;
+
+int ownersOf(const FightHero& unit) {
+    return unit.owner() ? 1 + ownersOf(*unit.owner()) : 0;
+}
+
+BaseStats baseStatsOf(const UnitStats& owner, const Value& row) {
+    return {.hp = toInt32(owner.hp() * row["hp"].toNumber()),
+            .attackPower = toInt32(owner[Property::AttackPower] * row["attackPower"].toNumber()),
+            .magicPower = toInt32(owner[Property::MagicPower] * row["magicPower"].toNumber()),
+            .breakArmor = toInt32(owner[Property::BreakArmor]),
+            .crit = toInt32(owner[Property::Crit]),
+            .critPower = owner[Property::CritPower],
+            .tenacity = toInt32(owner[Property::Tenacity])};
+}
+
+Point placeBeside(const FightHero& owner) {
+    return RuleBook::slotPlace(owner.team(), owner.pos()) + Point{kPetOffset.x * facing(owner.team()), kPetOffset.y};
+}
+
+}
+
+PetItem* PetItem::summon(Battlefield& field, FightHero& owner, std::string_view id) {
+    const Value& row = GameData::getItemConfig(id);
+    if (row.isNull() || ownersOf(owner) >= kLongestPetChain) {
+        logWarning("The pet {} can't be summoned", id);
+        return nullptr;
+    }
+    auto& pet = field.create<PetItem>(owner, row);
+    pet.takeField();
+    return &pet;
+}
+
+PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& row)
+    : FightHero(field, make<FightHeroModel>(row["hid"].toText(), ItemRole()),
+                {owner.team(), owner.pos(), placeBeside(owner)}, baseStatsOf(owner.stats(), row)),
+      owner_(owner),
+      absorb_(std::min(row["absorb"].toNumber(), 1.0)) {}
+
+double PetItem::absorbeHp(double value) {
+    if (value >= 0) return value;
+    const double taken = toInt32(value * absorb_);
+    stats_.setUnlimited(Property::UpHp, stats_[Property::UpHp] + taken);
+    return toInt32(value - taken);
+}
+
+void PetItem::checkHeroHp() {
+    if (stats_.hp() > 0) return;
+    reaction().die();
+    owner_.buffs().clearSummoningBuff();
+}
+
+}

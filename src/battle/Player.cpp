@@ -1,0 +1,186 @@
+#include "battle/Player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/Battlefield.h"
+#include "config/GameData.h"
+#include "model/item/ExcEquipModel.h"
+#include "model/fight/FightFormat.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kPlaces[] = {{120, 320}, {520, 320}};
+
+/// The heroes' stats are summed and divided by this, however many they are.
+constexpr double kStatDivisor = 5;
+
+BaseStats baseStatsOf(const HeroController& heroes, Team team) {
+    const auto share = [&](Property property) {
+        double sum = 0;
+        heroes.forEach(team, [&](const FightHero& hero) { sum += hero.stats()[property]; });
+        return sum / kStatDivisor;
+    };
+    return {.attackPower = toInt32(share(Property::AttackPower)),
+            .magicPower = toInt32(share(Property::MagicPower)),
+            .breakArmor = toInt32(share(Property::BreakArmor)),
+            .dodge = toInt32(share(Property::Dodge)),
+            .crit = toInt32(share(Property::Crit)),
+            .critPower = share(Property::CritPower),
+            .tenacity = toInt32(share(Property::Tenacity))};
+}
+
+FigureData figureOf(const Value& summoner) {
+    return FigureData(summoner["ava"].truthy() ? GameData::getItemConfig(summoner["ava"]) : Value());
+}
+
+/// The summoner's own hero, or else the first one.
+FightHero& getSumHero(const HeroController::Side& side) {
+    const auto own = std::ranges::find_if(side, [](const FightHero* hero) { return hero && hero->hero().isSumHero; });
+    return own != side.end() ? **own : **std::ranges::find_if(side, [](const FightHero* hero) { return hero; });
+}
+
+}
+
+Player::Player(Battlefield& field, Team team, const FightSide& side)
+    : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
+                figureOf(GameData::getItemConfig(side.role.sid))),
+      config_(GameData::getItemConfig(side.role.sid)),
+      sumHero_(getSumHero(field.heroController.side(team))) {
+    fillSlots(side);
+}
+
+const RoleSkill* Player::skill(int slot) const {
+    if (slot < 0 || slot >= kSlotCount) return nullptr;
+    const auto& skill = skills_[static_cast<std::size_t>(slot)];
+    return skill ? &*skill : nullptr;
+}
+
+const AbilityList& Player::abilities() const {
+    return sumHero_.abilities();
+}
+
+void Player::skillReady(int slot, bool automatic) {
+    const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
+    if (!skill(slot) || !skill(slot)->ready() || waiting) return;
+    readySkills_.push_back(slot);
+    buttons().skillQueued(slot, automatic);
+}
+
+void Player::checkAutoSkill() {
+    for (int slot = 0; slot < kSlotCount && readySkills_.empty(); ++slot) {
+        const RoleSkill* candidate = skill(slot);
+        if (!candidate || passedOver_[static_cast<std::size_t>(slot)] || candidate->ct.value_or(1) <= 0) continue;
+        if (!candidate->rules().revives() || field_.heroController.hasDead(team())) skillReady(slot, true);
+    }
+}
+
+bool Player::doAction() {
+    if (readySkills_.empty()) return false;
+    const int slot = readySkills_.front();
+    readySkills_.erase(readySkills_.begin());
+    RoleSkill& skill = skillAt(slot);
+    cast_ = &field_.startCast(*this, skill);
+    if (skill.ct) {
+        skill.ct = toInt32(*skill.ct - 1.0);
+        buttons().usesChanged(slot, *skill.ct);
+    }
+    if (!cast_->needAction()) {
+        passedOver_[static_cast<std::size_t>(slot)] = true;
+        buttons().skillRecovered(slot);
+        return true;
+    }
+
+    castingSlot_ = slot;
+    field_.actionController.addAction(id_);
+    if (slot >= kFirstExclusiveSlot || !config_["texiao"].truthy()) {
+        perform();
+        return true;
+    }
+    field_.presenter->overlayStarted(*this, skill.model());
+    field_.timeline.after(timing::kCastOverlay, [this] {
+        field_.presenter->overlayEnded(*this);
+        perform();
+    });
+    return true;
+}
+
+void Player::recoverSkill() {
+    for (const int slot : std::exchange(readySkills_, {})) buttons().skillRecovered(slot);
+}
+
+void Player::checkSkillCds() {
+    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+        if (!skill(slot) || skill(slot)->ready()) continue;
+        skillAt(slot).delCD();
+        buttons().cooldownChanged(slot, skillAt(slot).readiness());
+    }
+}
+
+void Player::initStageSkill() {
+    stageSkills_.clear();
+    stageSkillsCast_ = 0;
+    field_.heroController.forEach(team(), [this](const FightHero& hero) {
+        for (const auto& ability : hero.abilities().all()) {
+            const SkillRules* granted = ability.rules->stageSkill;
+            if (!granted || !field_.calculator.judgeHit(ability.rules->hitRate)) continue;
+            const auto known =
+                std::ranges::find(stageSkills_, granted, [](const StageSkill& stage) { return &stage.skill.rules(); });
+            if (known == stageSkills_.end()) {
+                stageSkills_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
+            } else if (ability.rules->trigger == AbilityTrigger::HeroStageSkill) {
+                ++known->multiple;
+            }
+        }
+    });
+}
+
+bool Player::checkStageSkill() {
+    if (stageSkillsCast_ == stageSkills_.size()) return false;
+    const StageSkill& stage = stageSkills_[stageSkillsCast_++];
+    FightSkill& cast = field_.startCast(sumHero_, stage.skill, stage.multiple);
+    if (cast.needAction()) cast.doSkill();
+    return true;
+}
+
+void Player::fillSlots(const FightSide& side) {
+    const auto fill = [this](std::size_t slot, const std::string& id, std::int32_t level) -> RoleSkill& {
+        return skills_[slot].emplace(field_.rules.skill(id), level, field_.guide);
+    };
+    for (std::size_t slot = 0; slot < side.roleSkills.size() && slot < kFirstExclusiveSlot; ++slot) {
+        if (!side.roleSkills[slot].id.empty()) fill(slot, side.roleSkills[slot].id, side.roleSkills[slot].lv);
+    }
+    for (std::size_t index = 0; index < side.exEquips.size() && kFirstExclusiveSlot + index < kDragonSlot; ++index) {
+        const Value& record = side.exEquips[index];
+        if (!record["id"].truthy()) continue;
+        ExcEquipModel piece(record["id"].toText());
+        piece.upDate(record);
+        fill(kFirstExclusiveSlot + index, piece.skillId, 1).ct = piece.skillCt;
+    }
+    if (!side.dragon.empty()) fill(kDragonSlot, side.dragon, 1);
+}
+
+void Player::perform() {
+    field_.presenter->summonerCastStarted(*this, cast_->skill().model());
+    field_.timeline.after(figure_.skillDelay, [this] { finishCast(); });
+}
+
+void Player::finishCast() {
+    const int slot = *std::exchange(castingSlot_, std::nullopt);
+    cast_->doSkill();
+    skillAt(slot).reset();
+    buttons().cooldownStarted(slot);
+    buttons().cooldownChanged(slot, skillAt(slot).readiness());
+    buttons().skillRecovered(slot);
+    field_.actionController.removeAction(id_);
+}
+
+/// Only the attacker has buttons.
+BattlePresenter& Player::buttons() const {
+    return team() == Team::Attacker ? *field_.presenter : field_.noPresenter;
+}
+
+}

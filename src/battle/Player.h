@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "battle/ActionController.h"
+#include "battle/FightItem.h"
+#include "battle/HeroSkill.h"
+
+namespace veyra {
+
+class BattlePresenter;
+class FightSkill;
+struct FightSide;
+
+/// A side's summoner. It has no hit points and no turns: it casts queued skills and the wave's stage skills, each in
+/// a step of its own, with stats drawn from its heroes.
+class Player : public FightItem {
+public:
+    /// The slots: three of the summoner's own skills, two of exclusive pieces, and the dragon's.
+    static constexpr int kFirstExclusiveSlot = 3;
+    static constexpr int kDragonSlot = 5;
+    static constexpr int kSlotCount = 6;
+
+    /// The side's heroes must be on the field, at least one of them.
+    Player(Battlefield& field, Team team, const FightSide& side);
+
+    /// Null for an empty slot.
+    const RoleSkill* skill(int slot) const;
+    /// The summoner's row in "role".
+    const Value& config() const { return config_; }
+    bool hasFigure() const { return figure_.config.truthy(); }
+    const AbilityList& abilities() const override;
+
+    /// Queues the slot's skill if it is ready and not waiting already.
+    void skillReady(int slot, bool automatic);
+    /// Queues the first skill that is of use, unless one is queued.
+    void checkAutoSkill();
+    /// Casts the first queued skill. False if there is none.
+    bool doAction();
+    /// Empties the queue.
+    void recoverSkill();
+    /// A hero or pet of the side has cast.
+    void checkSkillCds();
+    /// The clock has had a turn, so skills that found no target may try again.
+    void retryPassedOver() { passedOver_ = {}; }
+
+    /// Rolls the stage skills that the heroes' abilities grant for this wave.
+    void initStageSkill();
+    /// Lets the summoner's hero cast the next of them. False if none is left.
+    bool checkStageSkill();
+
+private:
+    struct StageSkill {
+        HeroSkill skill;
+        std::int32_t multiple;
+    };
+
+    void fillSlots(const FightSide& side);
+    RoleSkill& skillAt(int slot) { return *skills_[static_cast<std::size_t>(slot)]; }
+    void perform();
+    void finishCast();
+    BattlePresenter& buttons() const;
+
+    Value config_;
+    FightHero& sumHero_;
+    std::array<std::optional<RoleSkill>, kSlotCount> skills_;
+    std::array<bool, kSlotCount> passedOver_{};
+    std::vector<int> readySkills_;
+    PendingId id_;
+    std::optional<int> castingSlot_;
+    FightSkill* cast_ = nullptr;
+
+    std::vector<StageSkill> stageSkills_;
+    std::size_t stageSkillsCast_ = 0;
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace veyra {
+
+/// The 48-bit linear congruential generator behind every chance in a battle.
+class Random {
+public:
+    /// Only the low 16 bits of the seed count.
+    explicit Random(std::uint32_t seed) : state_((std::uint64_t{seed & 0xFFFF} << 32) ^ kMultiplier) {}
+
+    /// Advances the state and gives its top bits, 0 to 32 of them.
+    std::uint32_t next(int bits) {
+        state_ = (state_ * kMultiplier + kAddend) & kStateMask;
+        return static_cast<std::uint32_t>(state_ >> (kStateBits - bits));
+    }
+
+    /// A number below `bound`, which is above 0. Always one step: the slight bias is never corrected by drawing again.
+    std::uint32_t nextInt(std::uint32_t bound) {
+        return std::has_single_bit(bound) ? next(std::countr_zero(bound)) : next(31) % bound;
+    }
+
+private:
+    static constexpr int kStateBits = 48;
+    static constexpr std::uint64_t kStateMask = (std::uint64_t{1} << kStateBits) - 1;
+    static constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
+    static constexpr std::uint64_t kAddend = 11;
+
+    std::uint64_t state_;
+};
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "battle/UnitProperty.h"
+
+namespace veyra {
+
+/// What a unit brings into a battle, before any buff or ability.
+struct BaseStats {
+    std::int32_t strongth = 0;
+    std::int32_t agility = 0;
+    std::int32_t intelligence = 0;
+    std::int32_t hp = 0;
+    std::int32_t attackPower = 0;
+    std::int32_t defence = 0;
+    std::int32_t magicPower = 0;
+    std::int32_t magicDefence = 0;
+    std::int32_t breakArmor = 0;
+    std::int32_t dodge = 0;
+    std::int32_t crit = 0;
+    double critPower = 0;
+    std::int32_t tenacity = 0;
+    std::int32_t speed = 0;
+    std::int32_t startSpeed = 0;
+    std::int32_t mock = 0;
+};
+
+/// The numbers of one unit: base stats, modifiers, status counters and clock position, and the effective stats that
+/// follow from them. Whole numbers are cut and wrapped to 32 bits but handed out as doubles, in which all battle
+/// arithmetic is done.
+class UnitStats {
+public:
+    explicit UnitStats(const BaseStats& base);
+
+    const BaseStats& base() const { return base_; }
+
+    double operator[](Property property) const {
+        return property < kFirstDerivedProperty ? stored_[static_cast<std::size_t>(property)] : derived(property);
+    }
+
+    /// What a stored property would hold if it were given this value: cut to its type and kept within its limits.
+    double limited(Property property, double value) const;
+    void set(Property property, double value) { setUnlimited(property, limited(property, value)); }
+    /// Only cuts the value to the property's type.
+    void setUnlimited(Property property, double value);
+
+    double hp() const;
+    double maxHp() const;
+
+    /// Frozen, stunned or turned into a sheep.
+    bool disabled() const;
+    bool canDodge() const { return !disabled() && !((*this)[Property::Roots] > 0); }
+    /// By a buff or by the guide: hits deal nothing and harmful buffs don't act.
+    bool untouchable() const { return (*this)[Property::Invincible] != 0 || (*this)[Property::TempInvincible] != 0; }
+
+    /// Moves the unit's next turn on by the time that it needs to gather the speed total again.
+    void setNextActionTurn();
+    void reSetTurn();
+
+private:
+    double derived(Property property) const;
+    double withRate(double base, Property rate) const;
+    double scaled(double base, Property rate, double up) const;
+    double raised(double base, Property up) const;
+
+    BaseStats base_;
+    std::array<double, static_cast<std::size_t>(kFirstDerivedProperty)> stored_{};
+};
+
+}

@@ -1,0 +1,96 @@
+#include "model/fight/FightFormat.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "model/ValueReaders.h"
+
+namespace veyra {
+namespace {
+
+/// The account upgrade that counts full rounds of gems in an exclusive piece.
+constexpr std::string_view kGrooveUpgrade = "402013";
+constexpr int kGrooveCount = 5;
+constexpr std::size_t kRoleSkillSlots = 3;
+
+/// The last piece alone decides.
+double grooveBonusOf(const Value& pieces) {
+    double bonus = 0;
+    for (const Value& piece : pieces.items()) {
+        const Value& stones = piece["stone"];
+        if (!stones.isArray()) continue;
+        bonus = stones[0].toNumber();
+        for (int groove = 1; groove < kGrooveCount; ++groove) bonus = std::min(bonus, stones[groove].toNumber());
+    }
+    return bonus;
+}
+
+Value withGrooveBonus(Value role, const Value& pieces) {
+    if (!role.isObject() || pieces.items().empty()) return role;
+    const double count = role["propUp"][kGrooveUpgrade].toNumber() + grooveBonusOf(pieces);
+    role.edit("propUp").set(kGrooveUpgrade, count);
+    return role;
+}
+
+/// Sorted, because the order of keys doesn't survive storing and sending a fight.
+std::vector<FightSide::Skill> readSkills(const Value& levels) {
+    std::vector<FightSide::Skill> skills;
+    for (const auto& [id, level] : levels.sortedMembers()) skills.push_back({id, level.toInt()});
+    return skills;
+}
+
+std::vector<std::string> skillIdsOf(const Value& list) {
+    std::vector<std::string> ids;
+    for (const Value& levels : list.items()) {
+        for (const auto& skill : readSkills(levels)) ids.push_back(skill.id);
+    }
+    return ids;
+}
+
+std::vector<FightSide::Skill> inSummonerSlots(const std::vector<FightSide::Skill>& skills, const std::string& sid) {
+    const std::vector<std::string> order = readTexts(GameData::getItemConfig(sid)["skills"]);
+    std::vector<FightSide::Skill> slots(kRoleSkillSlots);
+    for (const auto& skill : skills) {
+        const auto slot = static_cast<std::size_t>(std::ranges::find(order, skill.id) - order.begin());
+        if (slot < std::min(order.size(), slots.size())) slots[slot] = skill;
+    }
+    return slots;
+}
+
+FightSide readSide(const Value& data, std::string_view key, const std::vector<FormWave>& waves) {
+    const Value& pieces = data["exEq"][key];
+    FightSide side{.role = ItemRole(withGrooveBonus(data["roleInfo"][key], pieces)),
+                   .roleSkills = readSkills(data["roleSkill"][key][0]),
+                   .exSkills = readSkills(data["exSkills"][key][0]),
+                   .exEquips = {pieces.items().begin(), pieces.items().end()},
+                   .dragon = textOr(data["dragon"][key]),
+                   .listedRoleSkills = skillIdsOf(data["roleSkill"][key]),
+                   .listedExSkills = skillIdsOf(data["exSkills"][key])};
+    side.waves = buildWaves(waves, side.role, data["equip"][key], data["fightTag"].toText());
+    return side;
+}
+
+}
+
+FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
+    : type_(type),
+      isAuto_(isAuto),
+      seed_(static_cast<std::uint32_t>(data["vTag"].toInt())),
+      mapIds_(readInts(GameData::getItemConfig(data["fightId"])["maps"])) {
+    const FormInfo form(data["form"]);
+    atk_ = readSide(data, "atk", form.atk);
+    def_ = readSide(data, "def", form.def);
+    atk_.roleSkills = inSummonerSlots(atk_.roleSkills, atk_.role.sid);
+}
+
+FightBackground FightFormat::getFightBG(int wave) const {
+    if (mapIds_.empty()) return {};
+    FightBackground background{mapIds_.front()};
+    for (std::size_t index = 1; index <= static_cast<std::size_t>(std::max(wave, 0)); ++index) {
+        const bool stays = index >= mapIds_.size() || mapIds_[index] == background.mapId;
+        background = stays ? FightBackground{background.mapId, !background.mirrored} : FightBackground{mapIds_[index]};
+    }
+    return background;
+}
+
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/fight/FormInfo.h"
+#include "model/fight/ItemRole.h"
+
+namespace veyra {
+
+enum class FightType {
+    Pve,       ///< Campaign, dungeons and the tutorial: the waves are counted, and defenders get no combo banner.
+    Pvp,       ///< Arena, mines and replays.
+    PvpMedal,  ///< The honour ladder.
+};
+
+/// All that fight data says about one side.
+struct FightSide {
+    struct Skill {
+        /// Empty for a free slot.
+        std::string id;
+        std::int32_t lv = 0;
+    };
+
+    ItemRole role;
+    /// Of the attacker's, only the first ever fights.
+    std::vector<HeroWave> waves;
+    /// The attacker has exactly three, placed as in its summoner's row; the defender's are sorted by id.
+    std::vector<Skill> roleSkills;
+    /// What the exclusive buttons show, sorted by id. What they cast comes from `exEquips`.
+    std::vector<Skill> exSkills;
+    /// The records of the exclusive pieces.
+    std::vector<Value> exEquips;
+    /// The dragon's skill id, or empty.
+    std::string dragon;
+
+    /// The ids of all summoner skills and of all exclusive skills that the data names, whose pictures must be loaded.
+    std::vector<std::string> listedRoleSkills;
+    std::vector<std::string> listedExSkills;
+};
+
+/// The background of one wave.
+struct FightBackground {
+    /// Below 0 for none.
+    std::int32_t mapId = -1;
+    bool mirrored = false;
+
+    bool operator==(const FightBackground&) const = default;
+};
+
+/// Fight data, read once. Nothing changes it, so any number of battles can be played from it.
+class FightFormat {
+public:
+    FightFormat(const Value& data, FightType type, bool isAuto = false);
+
+    FightType fightType() const { return type_; }
+    /// The summoners cast by themselves and the player's taps do nothing.
+    bool isAuto() const { return isAuto_; }
+    std::uint32_t seed() const { return seed_; }
+
+    const FightSide& atk() const { return atk_; }
+    const FightSide& def() const { return def_; }
+    /// The number of defending waves.
+    int pveLength() const { return static_cast<int>(def_.waves.size()); }
+
+    /// The "fightMap" rows of the fight, by wave.
+    const std::vector<std::int32_t>& mapIds() const { return mapIds_; }
+    /// Waves that stay on one map, or go past the last, show it mirrored every other time.
+    FightBackground getFightBG(int wave) const;
+
+private:
+    FightType type_;
+    bool isAuto_;
+    std::uint32_t seed_;
+    FightSide atk_;
+    FightSide def_;
+    std::vector<std::int32_t> mapIds_;
+};
+
+}

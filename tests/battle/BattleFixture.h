@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Battle.h"
+#include "battle/BattleGuide.h"
+#include "battle/FightHero.h"
+#include "battle/Player.h"
+#include "model/fight/FightFormat.h"
+
+namespace veyra::testing {
+
+/// JSON written with single quotes, so that it fits into a plain string.
+Value json(std::string text);
+
+/// "A0" for the attacker in slot 0, "D2" for the defender in slot 2, "A0 pet" for a pet.
+std::string nameOf(const FightItem& unit);
+
+/// Writes down what a battle shows.
+class Recorder : public BattlePresenter {
+public:
+    void routineStarted(const FightHero& hero, Routine routine, const SkillModel&) override;
+    void actionStarted(const FightHero& hero) override { note("turn", hero); }
+    void hitShown(const FightSkill&, const SkillValue::Entry& entry) override;
+    void projectileLaunched(const FightSkill&, const Flight& flight) override;
+    void lifeStolen(const FightItem& caster, std::int32_t amount) override { note("steal", caster, amount); }
+    void buffChangedHp(const FightHero& hero, std::int32_t amount) override { note("tick", hero, amount); }
+    void deathStarted(const FightHero& hero) override { note("death", hero); }
+    void vanished(const FightHero& hero) override { note("gone", hero); }
+    void revived(const FightHero& hero) override { note("revived", hero); }
+    void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
+    void skillQueued(int slot, bool) override { lines.push_back("queued " + std::to_string(slot)); }
+    void mapChanged(std::string_view id) override { lines.push_back("map " + std::string(id)); }
+
+    /// The lines that begin so.
+    std::vector<std::string> only(std::string_view prefix) const;
+
+    std::vector<std::string> lines;
+    std::vector<SkillValue::Entry> hits;
+    std::vector<Routine> routines;
+    std::vector<Micros> flights;
+
+private:
+    void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});
+};
+
+/// Builds small tables row by row, and a battle on them. A hero's stats are those of its row. Nobody crits or dodges
+/// unless a test gives points for it, and a row's fields are laid over plain defaults.
+class BattleFixture : public ::testing::Test {
+public:
+    BattleFixture();
+    ~BattleFixture() override;
+
+    /// Adds a row and gives its id.
+    std::string row(const std::string& table, Value fields);
+    /// By default it hits one enemy once, on the spot, for the caster's attack power.
+    std::string skill(const std::string& fields = "");
+    /// The fields of the buff and of its type together.
+    std::string buff(const std::string& fields);
+    /// A seat for a hero of 10,000 hit points, 100 attack power and speed 100.
+    Value hero(const std::string& fields = "", const std::string& normalAttack = "",
+               const std::vector<std::string>& skills = {});
+    /// One that never finds a target, and so draws nothing.
+    Value dummy(const std::string& fields = "");
+    /// Gives an ability to every hero of "atk" or "def".
+    void ability(const std::string& side, const std::string& fields, int count = 1);
+    /// Gives a side a summoner with these skills.
+    void summoner(const std::string& side, const std::vector<std::string>& skills, const std::string& fields = "");
+    /// Adds a wave to a side.
+    void wave(const std::string& side, std::vector<Value> seats);
+
+    Ref<FightFormat> format(bool isAuto = true);
+    Battle& start(bool isAuto = true, BattleGuide* guide = nullptr);
+    /// Starts a battle that stops before its first step and goes on only by step().
+    Battle& startStepping(bool isAuto = true);
+    void step(int count = 1);
+
+    const FightHero& attacker(int slot = 0) const { return *battle->heroes(Team::Attacker)[slot]; }
+    const FightHero& defender(int slot = 0) const { return *battle->heroes(Team::Defender)[slot]; }
+
+    Value data = Value::object();
+    Value options;
+    Recorder shown;
+    std::unique_ptr<Battle> battle;
+
+private:
+    struct Gate : BattleGuide {
+        bool interruptStep() override { return stepsAllowed-- <= 0; }
+
+        int stepsAllowed = 0;
+    };
+
+    std::map<std::string, Value> tables_;
+    Gate gate_;
+};
+
+/// A fixture for one case of a table.
+struct BattleCase : BattleFixture {
+    void TestBody() override {}
+};
+
+}

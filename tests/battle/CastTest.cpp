@@ -1,0 +1,183 @@
+#include "tests/battle/BattleFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using enum Property;
+
+using CastTest = BattleFixture;
+
+std::vector<std::string> targetsOf(const Recorder& shown) {
+    std::vector<std::string> names;
+    for (const auto& hit : shown.hits) names.push_back(nameOf(hit.target()));
+    return names;
+}
+
+// With seed 0 the first hit draws: its target, 98 % of the damage, 29 for the crit, 47 for the dodge, the armour's
+// protection, and 103 % of the armour break. That breaks 51.5, rounded to 52, of 300 armour, so the plain damage is
+// (1000 x 1.5 - 248 + 200 - 50) x 0.98 = 1373.96.
+TEST(Damage, FollowsTheFormula) {
+    struct Case {
+        std::string attacker, defender, attackerChange, defenderChange;
+        int value, armor, draws;
+    };
+    const Case cases[] = {
+        {"", "", "", "", -1373, 52, 6},
+        {", 'crit': 29", "", "", "", -2060, 52, 6},
+        {", 'crit': 30", ", 'tenacity': 2", "", "", -1373, 52, 6},
+        {"", ", 'dodge': 47", "", "", 0, 0, 4},
+        {"", ", 'dodge': 46", "", "", -1373, 52, 6},
+        {"", "", "", "'invincible': 1", 0, 0, 4},
+        {"", "", "", "'armorProtect': 100", -1323, 0, 4},
+        {"", ", 'defence': 5000", "", "", -245, 52, 6},
+        {"", "", "", "'upDamageResistance': 50.9", -686, 52, 6},
+        {"", "", "", "'upDamageResistance': 250", 0, 52, 6},
+        {"", "", "", "'shield': 373", -1000, 52, 6},
+        {"", "", "'damageAddition': [101, 20]", "", -1648, 52, 6},
+        {"", "", "'damageAddition': [100, 20]", "", -1373, 52, 6},
+        {", 'defence': 200", "", "'armorRecover': [101, 10]", "", -1373, 32, 6},
+        {"", "", "'up_execute': 100", "'shield': 5000", -10000, 52, 6},
+        {"", "", "'up_comboDamage': 50", "", -1373, 52, 6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.attacker + test.defender + test.attackerChange + test.defenderChange);
+        BattleCase fight;
+        fight.options.set("fight_param_per_unit", json("{'crit': 1, 'dodge': 1}"));
+        fight.wave("atk", {fight.hero("'attackPower': 1000, 'magicPower': 200, 'breakArmor': 60" + test.attacker,
+                                      fight.skill("'attack': 1, 'lvAttack': 0.5, 'breakArma': 40, "
+                                                  "'breakArmaPer': 0.5"))});
+        fight.wave("def", {fight.dummy("'defence': 300, 'magicDefence': 50" + test.defender)});
+        fight.ability("atk", "'changeProp': {" + test.attackerChange + "}");
+        fight.ability("def", "'changeProp': {" + test.defenderChange + "}");
+        fight.startStepping();
+        fight.step();
+
+        ASSERT_EQ(fight.shown.hits.size(), 1u);
+        EXPECT_EQ(fight.shown.hits[0].value, test.value);
+        EXPECT_EQ(fight.shown.hits[0].armor, test.armor);
+        EXPECT_EQ(fight.battle->drawCount(), test.draws);
+        EXPECT_EQ(fight.defender().stats().hp(), 10000 + test.value);
+        EXPECT_EQ(fight.defender().showHp(), 10000 + test.value);
+    }
+}
+
+TEST(Targets, FollowTheSkillsTypeAndPick) {
+    // The first draw is 60 of 100, so 0 of 5; the second is 3 of 4. By taunt it is 2 of 4.
+    const std::tuple<std::string, std::vector<std::string>> cases[] = {
+        {"'skillType': 0", {"D0"}},
+        {"'skillType': 0, 'ai': 1", {"D4"}},
+        {"'skillType': 0, 'ai': 2", {"D1"}},
+        {"'skillType': 0, 'ai': 3", {}},
+        {"'skillType': 1", {"D0", "D1", "D2", "D4", "D5"}},
+        {"'skillType': 2", {"D4", "D0"}},
+        {"'skillType': 2, 'ai': 2", {"D1"}},
+        {"'skillType': 3", {"D1", "D0", "D2"}},
+        {"'skillType': 4, 'atkTime': 1", {"D4"}},
+        {"'skillType': 5, 'targetCount': 2", {"D0", "D5"}},
+        {"'skillType': 7", {}},
+        {"'skillType': 8, 'friend': 1", {"A1"}},
+        {"'skillType': 9", {"D0", "D1", "D2", "D4", "D5", "A1"}},
+        {"'skillType': 10, 'atkTime': 2", {"D0", "D5"}},
+        {"'skillType': 11, 'atkTime': 4, 'friend': 1", {"A1"}},
+    };
+    for (const auto& [fields, expected] : cases) {
+        BattleCase fight;
+        fight.options.set("upMock", json("[0, 0, 0, 0, 1, 1]"));
+        fight.wave("atk", {0, fight.hero("", fight.skill(fields))});
+        fight.wave("def", {fight.dummy("'mock': 2"), fight.dummy("'hp': 900"), fight.dummy("'hp': 900"), 0,
+                           fight.dummy(), fight.dummy()});
+        fight.startStepping();
+        fight.step();
+        EXPECT_EQ(targetsOf(fight.shown), expected) << fields;
+    }
+}
+
+TEST_F(CastTest, TheFocusTargetCountsOnlyInAManualFightAndEndsWithItsDeath) {
+    wave("atk", {hero("", skill("'canSelect': 1"))});
+    wave("def", {dummy(), dummy("'hp': 1")});
+    EXPECT_FALSE(startStepping().selectHero(Team::Defender, 1));
+
+    EXPECT_TRUE(startStepping(false).selectHero(Team::Defender, 1));
+    step(2);
+    EXPECT_THAT(targetsOf(shown), ElementsAre("D1", "D0"));
+    EXPECT_FALSE(battle->selectHero(Team::Defender, 1));
+}
+
+TEST_F(CastTest, SplitDamageReachesTheColumnAndItsRateCountsTwice) {
+    wave("atk", {hero("'attackPower': 1000", skill("'ai': 2"))});
+    wave("def", {dummy(), dummy("'hp': 9000"), dummy(), dummy()});
+    ability("atk", "'changeProp': {'up_fenlie': 19, 'rate_fenlie': 1}");
+    startStepping();
+    step();
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit D1 -900", "hit D0 -360", "hit D2 -360"));
+}
+
+TEST_F(CastTest, LifeStealIsShownAlsoWhenTheLastHitFindsNobody) {
+    wave("atk", {hero("'attackPower': 1000", skill("'atkTime': 3, 'interval': 2, 'xixue': 10"))});
+    wave("def", {dummy("'hp': 500")});
+    ability("atk", "'changeProp': {'up_hp': -5000, 'rate_xixue': 5}");
+    start().runToEnd();
+    EXPECT_THAT(shown.only("steal"), ElementsAre("steal A0 147"));
+    EXPECT_EQ(attacker().stats().hp(), 5147);
+    // The two empty hits still had their time.
+    EXPECT_EQ(battle->time(), timing::kArrival + toMicros(0.2 + 4) + timing::kResultDelay);
+}
+
+TEST_F(CastTest, ProjectilesFlyFromTheStrikePlaceAndBeamsChain) {
+    const auto flying = [&](const std::string& projectile, const std::string& fields) {
+        return skill("'dandao': " + row("dandao", json(projectile)) + ", " + fields);
+    };
+    const std::string arrow = "{'dandaoType': 1, 'time': 0.64, 'sameSpeed': 1, 'startX': 15, 'endX': 5}";
+    wave("atk", {hero("", flying(arrow, "'ai': 2"),
+                      {flying(arrow, "'ai': 2, 'standSkill': 0, 'cd': 1, 'atkMode': 'stand'"),
+                       flying("{'dandaoType': 3}", "'skillType': 10, 'atkTime': 2, 'cd': 1")})});
+    wave("def", {dummy("'hp': 5000"), dummy()});
+    startStepping();
+    step(3);
+    EXPECT_THAT(shown.flights, ElementsAre(300 * kMillisecond, timing::kBeam, timing::kBeam, 65 * kMillisecond));
+    EXPECT_EQ(shown.only("launch")[2], "launch " + nameOf(shown.hits[1].target()));
+    EXPECT_THAT(shown.routines, ElementsAre(Routine::Attack, Routine::Attack, Routine::Skill));
+}
+
+TEST_F(CastTest, HitEventsGiveTheirBuffsAsTheCastersOwn) {
+    const auto mark = [&](const std::string& side, const std::string& event) {
+        const std::string id = buff("'target': '1', 'times': 99, 'stack': 9");
+        ability(side, "'type': '" + event + "', 'buffs': [" + id + "]");
+        return id;
+    };
+    wave("atk", {hero("", skill("'skillType': 1"))});
+    wave("def", {dummy("'hp': 1"), dummy()});
+    const std::pair<std::string, int> expected[] = {{mark("atk", "a1"), 1}, {mark("def", "a2"), 2},
+                                                    {mark("atk", "k1"), 1}, {mark("def", "k2"), 1},
+                                                    {mark("atk", "c1"), 0}, {mark("def", "d1"), 0}};
+    startStepping();
+    step();
+    for (const auto& [id, stacks] : expected) EXPECT_EQ(attacker().buffs().stackCount(id), stacks) << id;
+}
+
+TEST_F(CastTest, ARoundAbilityIsRolledBeforeTheTurnAndAgainAfterTheCast) {
+    wave("atk", {hero("", skill("'skillType': 8, 'friend': 1, 'valueType': 1"))});
+    wave("def", {dummy()});
+    ability("atk", "'type': 'rrcp', 'hitRate': 99, 'changeProp': {'up_attackPower': 2.5, 'hp': 7}", 3);
+    startStepping();
+    step(2);
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 107", "hit A0 107"));
+    // Two rolls of the ability and the heal's unused crit in each step.
+    EXPECT_EQ(battle->drawCount(), 6);
+}
+
+TEST_F(CastTest, ARootedHeroWithoutAStandSkillCastsNothing) {
+    wave("atk", {hero("", skill("'standSkill': 0"), {skill("'standSkill': 0, 'cd': 2")})});
+    wave("def", {dummy()});
+    ability("atk", "'changeProp': {'roots': 1}");
+    startStepping();
+    step(3);
+    EXPECT_THAT(shown.hits, IsEmpty());
+    EXPECT_EQ(attacker().skills()[0].curCD(), 2);
+    EXPECT_EQ(battle->turnCount(), 0);
+}
+
+}
+}

@@ -1,0 +1,88 @@
+#include "model/fight/FightDemoData.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Text.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+using FightFormatTest = BattleFixture;
+
+std::vector<std::string> idsOf(const std::vector<FightSide::Skill>& skills) {
+    std::vector<std::string> ids;
+    for (const auto& skill : skills) ids.push_back(skill.id);
+    return ids;
+}
+
+TEST_F(FightFormatTest, ReadsTheSeed) {
+    const std::pair<Value, std::uint32_t> cases[] = {
+        {"17", 17}, {17.9, 17}, {-1, 0xFFFFFFFF}, {4294967301.0, 5}, {"1700_3", 0}, {"", 0}, {nullptr, 0}};
+    for (const auto& [tag, seed] : cases) {
+        data.set("vTag", tag);
+        EXPECT_EQ(format()->seed(), seed) << tag;
+    }
+}
+
+TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {
+    wave("atk", {hero()});
+    const std::string bonus = row("ability", json("{'type': 'pc', 'changeProp': {'hp': 1}}"));
+    while (row("rolePropUp", {{"ability", bonus}}) != "402013") {}
+    data.set("roleInfo", json("{'atk': {'propUp': {'402013': 10}}}"));
+
+    const std::pair<std::string, double> cases[] = {
+        {"[]", 10010},
+        {"[{'stone': [2]}]", 10010},
+        {"[{'stone': [4, 3, 2, 4, 5, 0]}]", 10012},
+        {"[{'stone': [3, 3, 3, 3, 3]}, {'stone': [1, 1, 1, 1, 1]}, {'id': 1}, null]", 10011},
+    };
+    for (const auto& [pieces, hp] : cases) {
+        data.edit("exEq").set("atk", json(pieces));
+        EXPECT_EQ(format()->atk().waves[0][0]->props[Prop::Hp], hp) << pieces;
+    }
+}
+
+TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
+    const std::string sid = row("role", json("{'skills': [100004, '100002', 100003, 100001]}"));
+    const std::string skills = "[{'100003': 1, '100001': 1, '100004': 1}, {'100009': 1}]";
+    data = json("{'roleInfo': {'atk': {'sid': " + sid + "}, 'def': {'rid': 'robot', 'name': 'x'}}, " +
+                "'roleSkill': {'atk': " + skills + ", 'def': " + skills + "}}");
+    const auto parsed = format();
+    EXPECT_THAT(idsOf(parsed->atk().roleSkills), ElementsAre("100004", "", "100003"));
+    EXPECT_THAT(idsOf(parsed->def().roleSkills), ElementsAre("100001", "100003", "100004"));
+    EXPECT_EQ(parsed->def().listedRoleSkills.size(), 4u);
+    EXPECT_EQ(decodeUtf8(parsed->def().role.name).find(U'·'), 3u);
+}
+
+TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {
+    EXPECT_EQ(ItemForm(json("{'id': 40001, 'avaTest': 0, 'bk': 0, 'es': '410009', 'xlct': 5, 'exp': 12}")).record,
+              json("{'id': '40001', 'exp': 12, 'rare': '0', 'sk': [], 'eq': [], 'bk': {}, 'avaTest': -1}"));
+}
+
+TEST_F(FightFormatTest, WavesOnOneMapMirrorIt) {
+    EXPECT_EQ(format()->getFightBG(0), FightBackground());
+    data.set("fightId", row("fightEvent", json("{'maps': [340001, '340001', 340002]}")) + "_1");
+    const FightBackground expected[] = {{340001}, {340001, true}, {340002}, {340002, true}, {340002}};
+    for (int wave = 0; wave < 5; ++wave) EXPECT_EQ(format()->getFightBG(wave), expected[wave]) << wave;
+}
+
+TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
+    const std::string id = hero()["id"].toText();
+    const std::string first = row("enemyForm", json("{'friend': [" + id + ", 0, '" + id + "']}"));
+    const std::string second = row("enemyForm", json("{'enemy': [" + id + "]}"));
+    const std::string event = row("fightEvent", json("{'enemy': [[[" + first + "]], [[]], [[" + second + "]]]}"));
+    const std::string sid = row("role", json("{'skills': [100001]}"));
+    format();
+
+    data = FightDemoData::testNewBee(event, sid);
+    const auto parsed = format(false);
+    EXPECT_THAT(parsed->atk().waves[0], ElementsAre(::testing::NotNull(), nullptr, ::testing::NotNull()));
+    EXPECT_THAT(parsed->def().waves, ElementsAre(::testing::SizeIs(7), ::testing::SizeIs(1)));
+    EXPECT_EQ(parsed->atk().roleSkills[0].lv, 10);
+    EXPECT_THAT(idsOf(parsed->atk().exSkills), ElementsAre("101006"));
+    EXPECT_EQ(parsed->atk().dragon, "119997");
+}
+
+}
+}

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "battle/FightCalculator.h"
+#include "battle/Timeline.h"
+
+namespace veyra {
+namespace {
+
+using ::testing::ElementsAre;
+using enum Property;
+
+std::vector<int> draws(std::uint32_t seed, int min, int max, int count) {
+    FightCalculator calculator(seed, {});
+    std::vector<int> drawn;
+    while (count-- > 0) drawn.push_back(calculator.random(min, max));
+    return drawn;
+}
+
+TEST(Rolls, GiveTheKnownSequences) {
+    EXPECT_THAT(draws(0, 0, 100, 8), ElementsAre(60, 48, 29, 47, 15, 53, 91, 61));
+    EXPECT_THAT(draws(1, 0, 100, 8), ElementsAre(56, 28, 1, 31, 79, 33, 79, 93));
+    EXPECT_THAT(draws(0, 110, 90, 5), ElementsAre(90, 98, 99, 97, 105));
+    EXPECT_THAT(draws(0, 0, 4, 5), ElementsAre(2, 3, 0, 2, 2));
+    EXPECT_EQ(draws(65536, 0, 100, 8), draws(0, 0, 100, 8));
+    EXPECT_EQ(draws(0x80000000, 0, 100, 8), draws(0, 0, 100, 8));
+}
+
+TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
+    FightCalculator calculator(0, {});
+    EXPECT_EQ(calculator.random(3, 3), 3);
+    EXPECT_TRUE(calculator.judgeHit(100));
+    EXPECT_EQ(calculator.drawCount(), 0);
+
+    EXPECT_EQ(calculator.random(0, 1), 0);
+    EXPECT_EQ(calculator.random(0, 100), 48);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_FALSE(calculator.judgeHit(0));
+        ASSERT_TRUE(calculator.judgeHit(99));
+    }
+    EXPECT_EQ(calculator.drawCount(), 1002);
+}
+
+TEST(UnitStats, FloorRatesAndKeepTheirLimits) {
+    UnitStats stats({.hp = 1000, .attackPower = 1001, .defence = 300});
+    stats.set(RateAttackPower, -15);
+    EXPECT_EQ(stats[AttackPower], 850);
+
+    stats.set(UpHp, 500);
+    EXPECT_EQ(stats.hp(), 1000);
+    stats.set(RateHp, 15);
+    stats.set(UpHp, 500);
+    EXPECT_EQ(stats.maxHp(), 1150);
+    EXPECT_EQ(stats.hp(), 1300);
+
+    stats.set(UpArmor, -500);
+    stats.set(Dizzy, -3);
+    stats.set(Roots, -3);
+    EXPECT_EQ(stats[UpArmor], -300);
+    EXPECT_EQ(stats[Dizzy], 0);
+    EXPECT_EQ(stats[Roots], -3);
+    EXPECT_TRUE(stats.canDodge());
+}
+
+TEST(UnitStats, GatherSpeedTowardsTheirTurns) {
+    const auto turns = [](BaseStats base) {
+        UnitStats stats(base);
+        std::vector<double> seen;
+        for (int action = 0; action < 2; ++action) {
+            stats.set(ActionCount, action);
+            stats.setNextActionTurn();
+            seen.insert(seen.end(), {stats[NextActionTurn], stats[ExtraSpeed]});
+        }
+        return seen;
+    };
+    EXPECT_THAT(turns({.speed = 140}), ElementsAre(22, 80, 43, 20));
+    EXPECT_THAT(turns({.speed = 120, .startSpeed = 30}), ElementsAre(20, 0, 45, 0));
+    EXPECT_THAT(turns({.speed = 0}), ElementsAre(0, -3000, 0, -6000));
+}
+
+TEST(Timeline, RunsByDueTimeThenByOrderAndCountsFollowUpsFromTheirParent) {
+    Timeline timeline;
+    std::string order;
+    timeline.after(30, [&] { order += 'c'; });
+    timeline.after(10, [&] {
+        order += 'a';
+        timeline.after(20, [&] { order += 'd'; });
+        timeline.after(5, [&] { order += 'b'; });
+    });
+    timeline.after(31, [&] { order += 'e'; });
+    while (timeline.runNext(30)) {}
+    EXPECT_EQ(order, "abcd");
+}
+
+}
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "battle/Battle.h"
+#include "battle/Random.h"
+#include "config/GameData.h"
+#include "config/SysOption.h"
+#include "config/TableList.h"
+#include "model/GameConfig.h"
+#include "model/fight/FightFormat.h"
+#include "sandbox/server/Content.h"
+#include "tests/support/Paths.h"
+
+namespace veyra::testing {
+namespace {
+
+/// Makes fight data of random teams from the sample content.
+class TeamDealer {
+public:
+    explicit TeamDealer(std::uint32_t seed) : dice_(seed), data_{{"vTag", seed}}, level_(roll(30)) {}
+
+    /// With `heroes` 0 the sizes of the teams and the number of waves are random too.
+    Value deal(int heroes) {
+        dealSide("atk", 1, heroes);
+        dealSide("def", heroes > 0 ? 1 : 1 + roll(3), heroes);
+        return data_;
+    }
+
+private:
+    int roll(std::size_t count) { return static_cast<int>(dice_.nextInt(static_cast<std::uint32_t>(count))); }
+    const Value& anyOf(std::span<const Value> rows) { return rows[static_cast<std::size_t>(roll(rows.size()))]; }
+    const Value& anyRow(std::string_view table) { return anyOf(GameData::getItems(table)); }
+    Value& part(std::string_view key, std::string_view side) { return data_.edit(key).edit(side); }
+
+    void dealSide(std::string_view side, int waves, int heroes) {
+        const Value& summoner = anyRow("role");
+        Value upgrades;
+        for (int i = roll(8); i > 0; --i) upgrades.set(anyRow("rolePropUp")["id"].toText(), 1 + roll(5));
+        part("roleInfo", side) = {{"sid", summoner["id"]}, {"exp", 1e9}, {"propUp", upgrades}};
+        for (const Value& id : summoner["skills"].items()) {
+            part("roleSkill", side).editItem(0).set(id.toText(), 1 + roll(10));
+        }
+        for (int i = roll(3); i > 0; --i) part("exEq", side).push({{"id", anyRow("excEquip")["id"].toText() + "_0"}});
+        if (roll(2) == 0) part("dragon", side) = anyRow("heroSkill")["id"];
+
+        for (; waves > 0; --waves) {
+            Value wave;
+            for (int slot = 0; slot < 6; ++slot) {
+                wave.push((heroes > 0 ? slot < heroes : roll(4) > 0) ? seat(side) : 0);
+            }
+            part("form", side).push(wave);
+        }
+    }
+
+    Value seat(std::string_view side) {
+        const std::string piece = anyRow("equip")["id"].toText() + "_" + std::to_string(roll(100));
+        part("equip", side).set(piece, {{"lv", roll(5)}, {"mac", Value::array({anyRow("ability")["id"]})}});
+        const Value& hero = anyRow("hero");
+        return {{"id", hero["id"].toText() + "_1"},
+                {"exp", GameData::getItems("heroExp")[static_cast<std::size_t>(level_)]["limit"]},
+                {"rare", hero[roll(2) == 0 ? "initRare" : "maxRare"]},
+                {"sk", Value::array({1 + roll(5), roll(5), roll(5)})},
+                {"eq", Value::array({"", "", "", piece, ""})}};
+    }
+
+    Random dice_;
+    Value data_;
+    int level_;
+};
+
+class SampleFightsTest : public ::testing::Test {
+protected:
+    SampleFightsTest() {
+        const sandbox::Content content(projectPath("sandbox/content"));
+        SysOption::loadSysoption(content.table(kOptionTable));
+        for (const std::string_view table : kTableNames) {
+            if (table != kOptionTable && table != kTextTable) GameData::loadTable(table, content.table(table));
+        }
+    }
+    ~SampleFightsTest() override { resetSingletons(); }
+
+    static std::unique_ptr<Battle> fight(const Value& data) {
+        auto battle = std::make_unique<Battle>(make<FightFormat>(data, FightType::Pvp, true));
+        battle->start();
+        battle->runToEnd();
+        return battle;
+    }
+};
+
+TEST_F(SampleFightsTest, AThousandRandomFightsEndWithNothingPending) {
+    int won = 0;
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        const auto battle = fight(TeamDealer(seed).deal(0));
+        ASSERT_TRUE(battle->outcome()) << seed;
+        ASSERT_EQ(battle->pendingCount(), 0) << seed;
+        won += battle->outcome() == Outcome::Won;
+    }
+    EXPECT_GT(won, 100);
+    EXPECT_LT(won, 900);
+}
+
+TEST_F(SampleFightsTest, AFightIsTheSameWhoeverIsLoggedIn) {
+    // A side without a record is where the player's own level and upgrades could creep in.
+    Value data = TeamDealer(1).deal(5);
+    data.edit("roleInfo").erase("def");
+    const std::uint64_t anonymous = fight(data)->checksum();
+
+    Value upgrades;
+    for (const Value& row : GameData::getItems("rolePropUp")) upgrades.set(row["id"].toText(), 50);
+    GameConfig::instance().role.update({{"exp", 1e6}, {"propUp", upgrades}});
+    ASSERT_FALSE(GameConfig::instance().role.propUp.abilitys().empty());
+    EXPECT_EQ(fight(data)->checksum(), anonymous);
+}
+
+// A measurement, not a check: run it in an optimised build with --gtest_also_run_disabled_tests.
+TEST_F(SampleFightsTest, DISABLED_HeadlessSpeed) {
+    std::vector<Value> fights;
+    for (std::uint32_t seed = 0; seed < 2000; ++seed) fights.push_back(TeamDealer(seed).deal(5));
+    double shown = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Value& data : fights) shown += toSeconds(fight(data)->time());
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    std::cout << taken.count() / 2 << " ms for " << shown / 2000 << " s: " << shown / taken.count() << " times\n";
+}
+
+}
+}
