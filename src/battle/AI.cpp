@@ -51,7 +51,8 @@ std::int64_t evenWeight(const FightHero& hero) {
 }
 
 std::int64_t tauntWeight(const FightHero& hero) {
-    return hero.canSellect() ? std::max<std::int64_t>(0, static_cast<std::int64_t>(hero.stats()[Property::Mock])) : 0;
+    return hero.canSellect() ? std::max<std::int64_t>(0, static_cast<std::int64_t>(hero.stats()[UnitProperty::Mock]))
+                             : 0;
 }
 
 std::int64_t deadWeight(const FightHero& hero) {
@@ -68,17 +69,17 @@ AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
     if (skill.model.canSelect && selectable(focus) && focus->team() == team) candidates = {&focus, 1};
 
     switch (skill.type) {
-    case SkillType::One:
-    case SkillType::Random: return only(pickOne(skill.pick, candidates));
-    case SkillType::All: return selectableOf(candidates);
-    case SkillType::Row: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
-    case SkillType::Column: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
-    case SkillType::RandomTargets: return getRandomJumpTargets(candidates, skill.model.targetCount);
-    case SkillType::Self: return only(heroes_.at(team, caster.pos()));
-    case SkillType::AllArea:
-        return selectableOf(heroes_.side(Team::Attacker), selectableOf(heroes_.side(Team::Defender)));
-    case SkillType::RandomJump:
-    case SkillType::HiddenJump: return getRandomJumpTargets(candidates, skill.hits);
+        case SkillType::One:
+        case SkillType::Random: return only(pickOne(skill.pick, candidates));
+        case SkillType::All: return selectableOf(candidates);
+        case SkillType::Row: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
+        case SkillType::Column: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
+        case SkillType::RandomTargets: return getRandomJumpTargets(candidates, skill.model.targetCount);
+        case SkillType::Self: return only(heroes_.at(team, caster.pos()));
+        case SkillType::AllArea:
+            return selectableOf(heroes_.side(Team::Attacker), selectableOf(heroes_.side(Team::Defender)));
+        case SkillType::RandomJump:
+        case SkillType::HiddenJump: return getRandomJumpTargets(candidates, skill.hits);
     }
     return {};
 }
@@ -91,10 +92,10 @@ AI::Heroes AI::getFenLieTarget(const FightHero& hero) const {
 
 FightHero* AI::pickOne(TargetPick pick, Candidates candidates) {
     switch (pick) {
-    case TargetPick::Uniform: return pickWeighted(candidates, evenWeight);
-    case TargetPick::ByTaunt: return pickWeighted(candidates, tauntWeight);
-    case TargetPick::LowestHp: return weakestOf(candidates);
-    case TargetPick::Dead: return pickWeighted(candidates, deadWeight);
+        case TargetPick::Uniform: return pickWeighted(candidates, evenWeight);
+        case TargetPick::ByTaunt: return pickWeighted(candidates, tauntWeight);
+        case TargetPick::LowestHp: return weakestOf(candidates);
+        case TargetPick::Dead: return pickWeighted(candidates, deadWeight);
     }
     return nullptr;
 }

@@ -32,7 +32,7 @@ enum class AbilityTrigger {
 /// An ability's row with what it refers to looked up.
 struct AbilityRules {
     struct Change {
-        Property property;
+        UnitProperty property;
         double amount;
     };
 

@@ -23,7 +23,7 @@ Value Battle::defState(const Value& storedHps) const {
         const Value& stored = storedHps[std::ssize(hp)];
         const Value absent = stored.isNull() ? -1 : stored;
         hp.push_back(hero ? hero->stats().hp() : absent);
-        shield.push_back(hero ? hero->stats()[Property::UpArmor] : absent);
+        shield.push_back(hero ? hero->stats()[UnitProperty::UpArmor] : absent);
         cds.push_back(Value::array());
         if (!hero) continue;
         for (const HeroSkill& skill : hero->skills()) cds.back().push(skill.curCD());
@@ -56,7 +56,7 @@ std::uint64_t Battle::checksum() const {
     state.add(stageCount_, turnCount(), outcome_ ? static_cast<int>(*outcome_) : 0);
     for (const auto& unit : field_->units) {
         for (int property = 0; property < static_cast<int>(kFirstDerivedProperty); ++property) {
-            state.add(unit->stats()[static_cast<Property>(property)]);
+            state.add(unit->stats()[static_cast<UnitProperty>(property)]);
         }
         if (const FightHero* hero = unit->asHero()) {
             state.add(hero->died(), hero->showHp());

@@ -25,8 +25,8 @@ double amountAt(const Value& amounts, std::int64_t position) {
 }
 
 /// "up_attackPower" is a percentage of "attackPower".
-std::optional<Property> percentBaseOf(Property property, std::string_view name) {
-    if (property == Property::UpHp) return Property::MaxHp;
+std::optional<UnitProperty> percentBaseOf(UnitProperty property, std::string_view name) {
+    if (property == UnitProperty::UpHp) return UnitProperty::MaxHp;
     const auto words = split(name, "_");
     return words.size() > 1 ? propertyNamed(words[1]) : std::nullopt;
 }

@@ -21,9 +21,9 @@ struct BuffData {
 
     /// One property that the buff changes, by `value + level * upValue` a stack.
     struct Change {
-        Property property;
+        UnitProperty property;
         /// What a percentage is taken of.
-        std::optional<Property> percentBase;
+        std::optional<UnitProperty> percentBase;
         double value = 0;
         double upValue = 0;
     };
@@ -50,11 +50,11 @@ struct BuffData {
     bool benefit;
 
     /// The carrier's property that shortens it and the caster's that lengthens it.
-    std::optional<Property> antiTimes;
-    std::optional<Property> additionTimes;
+    std::optional<UnitProperty> antiTimes;
+    std::optional<UnitProperty> additionTimes;
     /// The carrier's property that weakens it and the caster's that strengthens it, in percent.
-    std::optional<Property> antiDamage;
-    std::optional<Property> additionDamage;
+    std::optional<UnitProperty> antiDamage;
+    std::optional<UnitProperty> additionDamage;
 
     std::string icon;
     /// The "buffState" clips that go on when it starts and come off when it ends.

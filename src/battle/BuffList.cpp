@@ -8,7 +8,7 @@
 namespace veyra {
 namespace {
 
-double wholeValueOf(const FightItem& unit, std::optional<Property> property) {
+double wholeValueOf(const FightItem& unit, std::optional<UnitProperty> property) {
     return property ? toInt32(unit.stats()[*property]) : 0;
 }
 
@@ -80,12 +80,12 @@ void BuffList::act(BuffItem& buff) {
         double amount = amountOf(buff, change);
         amount = toInt32(amount * strengthened / 100 + amount);
         amount = toInt32(amount - amount * resisted / 100);
-        if (change.property == Property::UpHp) amount = carrier_.checkAbsorb(amount);
+        if (change.property == UnitProperty::UpHp) amount = carrier_.checkAbsorb(amount);
 
         carrier_.add(change.property, amount);
-        if (change.property == Property::Summoning) summoningBuff_ = &data;
+        if (change.property == UnitProperty::Summoning) summoningBuff_ = &data;
         if (data.restore) record(buff, change.property, amount);
-        if (change.property == Property::UpHp) {
+        if (change.property == UnitProperty::UpHp) {
             field_.hits.add(amount);
             field_.presenter->buffChangedHp(carrier_, toInt32(amount));
             carrier_.checkHeroHp();
@@ -101,7 +101,7 @@ double BuffList::amountOf(const BuffItem& buff, const BuffData::Change& change) 
     return toInt32(roundHalfUp(carrier_.stats()[*change.percentBase] * singlePower * buff.stackCount / 100));
 }
 
-void BuffList::record(BuffItem& buff, Property property, double amount) {
+void BuffList::record(BuffItem& buff, UnitProperty property, double amount) {
     for (auto& [changed, total] : buff.changeValue) {
         if (changed != property) continue;
         total += amount;

@@ -44,13 +44,13 @@ private:
         /// One buff can end another in mid-visit, so an ended one stays in the list until the next is added.
         bool ended = false;
         /// What it has added, to be taken back at its end.
-        std::vector<std::pair<Property, double>> changeValue;
+        std::vector<std::pair<UnitProperty, double>> changeValue;
     };
 
     void count(BuffItem& buff);
     void act(BuffItem& buff);
     double amountOf(const BuffItem& buff, const BuffData::Change& change) const;
-    static void record(BuffItem& buff, Property property, double amount);
+    static void record(BuffItem& buff, UnitProperty property, double amount);
     void clear(BuffItem& buff);
 
     Battlefield& field_;

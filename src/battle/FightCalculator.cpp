@@ -21,12 +21,14 @@ bool FightCalculator::judgeHit(double hitRate) {
 }
 
 double FightCalculator::checkCrit(const UnitStats& attacker, const UnitStats* defender, double extraCrit) {
-    const double points = attacker[Property::Crit] + extraCrit - (defender ? (*defender)[Property::Tenacity] : 0);
-    return rollPoints(points, perPoint_.crit) ? attacker[Property::CritPower] / 100 : 1;
+    const double points =
+        attacker[UnitProperty::Crit] + extraCrit - (defender ? (*defender)[UnitProperty::Tenacity] : 0);
+    return rollPoints(points, perPoint_.crit) ? attacker[UnitProperty::CritPower] / 100 : 1;
 }
 
 bool FightCalculator::checkDodge(const UnitStats& attacker, const UnitStats& defender) {
-    return defender.canDodge() && rollPoints(defender[Property::Dodge] - attacker[Property::Tenacity], perPoint_.dodge);
+    return defender.canDodge() &&
+           rollPoints(defender[UnitProperty::Dodge] - attacker[UnitProperty::Tenacity], perPoint_.dodge);
 }
 
 bool FightCalculator::rollPoints(double points, double chancePerPoint) {

@@ -14,7 +14,8 @@ constexpr int kComboChance = 50;
 
 /// Within one turn the smaller surplus of speed goes first.
 auto rankOf(const FightHero* hero) {
-    return std::tuple(hero->stats()[Property::NextActionTurn], hero->stats()[Property::ExtraSpeed], hero->team());
+    return std::tuple(hero->stats()[UnitProperty::NextActionTurn], hero->stats()[UnitProperty::ExtraSpeed],
+                      hero->team());
 }
 
 }

@@ -46,7 +46,7 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
       buffs_(field, *this),
       action_(field, *this, *hero_),
       reaction_(field, *this) {
-    stats_.set(Property::UpMock, RuleBook::slotTaunt(pos()));
+    stats_.set(UnitProperty::UpMock, RuleBook::slotTaunt(pos()));
     for (const auto& ability : hero_->abilities) abilities_.add(field.rules.ability(ability), ability.ct);
 }
 
@@ -73,16 +73,16 @@ void FightHero::setShowHp(double hp) {
     field_.presenter->showHpChanged(*this);
 }
 
-void FightHero::set(Property property, double value) {
+void FightHero::set(UnitProperty property, double value) {
     value = stats_.limited(property, value);
-    if (property == Property::Summoning) return setSummoning(value);
-    if (property == Property::ChangeAvaId) return changeAva(value);
-    if (property == Property::UpHp) value = field_.guide.checkHeroHp(*this, toInt32(value));
+    if (property == UnitProperty::Summoning) return setSummoning(value);
+    if (property == UnitProperty::ChangeAvaId) return changeAva(value);
+    if (property == UnitProperty::UpHp) value = field_.guide.checkHeroHp(*this, toInt32(value));
     stats_.setUnlimited(property, value);
 
-    if (property == Property::UpArmor) field_.presenter->armorChanged(*this);
-    if (property == Property::BuffClean && value > 0) buffs_.clearBuff(true);
-    if (property == Property::DebuffClean && value > 0) buffs_.clearBuff(false);
+    if (property == UnitProperty::UpArmor) field_.presenter->armorChanged(*this);
+    if (property == UnitProperty::BuffClean && value > 0) buffs_.clearBuff(true);
+    if (property == UnitProperty::DebuffClean && value > 0) buffs_.clearBuff(false);
 }
 
 void FightHero::rollProperties(AbilityTrigger trigger) {
@@ -91,8 +91,8 @@ void FightHero::rollProperties(AbilityTrigger trigger) {
 
 double FightHero::checkAbsorb(double value) {
     if (value > 0) return value;
-    if (const double shield = stats_[Property::Shield]; shield > 0) {
-        stats_.set(Property::Shield, value + shield);
+    if (const double shield = stats_[UnitProperty::Shield]; shield > 0) {
+        stats_.set(UnitProperty::Shield, value + shield);
         value = std::min(0.0, value + shield);
     }
     return pet_ ? pet_->absorbeHp(value) : value;
@@ -107,19 +107,19 @@ void FightHero::checkHeroHp() {
 void FightHero::rebirth(double turn) {
     if (!died()) return;
     reaction_.cancelDeath();
-    stats_.setUnlimited(Property::UpHp, 1 - stats_.maxHp());
+    stats_.setUnlimited(UnitProperty::UpHp, 1 - stats_.maxHp());
     setShowHp(1);
-    stats_.set(Property::NextActionTurn, turn);
-    stats_.set(Property::ExtraSpeed, 0);
+    stats_.set(UnitProperty::NextActionTurn, turn);
+    stats_.set(UnitProperty::ExtraSpeed, 0);
     stats_.setNextActionTurn();
     field_.clock.addHero(*this);
 }
 
 void FightHero::setSummoning(double petId) {
     // Summoning again only heals the pet that is there.
-    if (petId != 0 && pet_) return pet_->set(Property::UpHp, 0);
+    if (petId != 0 && pet_) return pet_->set(UnitProperty::UpHp, 0);
     if (pet_) pet_->reaction().die();
-    stats_.set(Property::Summoning, petId);
+    stats_.set(UnitProperty::Summoning, petId);
     pet_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
     if (pet_) field_.presenter->petSummoned(*pet_);
 }

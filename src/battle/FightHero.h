@@ -48,7 +48,7 @@ public:
 
     void setAfk(bool afk);
     void setShowHp(double hp);
-    void setTempInvincible(bool invincible) { stats_.set(Property::TempInvincible, invincible ? 1 : 0); }
+    void setTempInvincible(bool invincible) { stats_.set(UnitProperty::TempInvincible, invincible ? 1 : 0); }
     /// It acts next, and casts its first listed skill at these targets whatever its cooldown. That ends the
     /// temporary invincibility of them all, and changes the map if one is named.
     void forceCast(std::vector<FightHero*> targets, std::string mapId) {
@@ -66,8 +66,8 @@ public:
     FightHero* pet();
 
     /// Writes a stored property, with all that follows from that: a cleansing, a pet, another figure.
-    void set(Property property, double value);
-    void add(Property property, double amount) { set(property, stats_[property] + amount); }
+    void set(UnitProperty property, double value);
+    void add(UnitProperty property, double amount) { set(property, stats_[property] + amount); }
     void rollProperties(AbilityTrigger trigger);
 
     /// The part of a change of hit points that gets past the shield and the pet.

@@ -61,20 +61,20 @@ Point FightSkill::walkUp() {
 
 void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
     switch (buff.receivers) {
-    case BuffData::Receivers::Nobody: break;
-    case BuffData::Receivers::Caster: offerBuff(buff, user_.asHero()); break;
-    case BuffData::Receivers::Entries:
-        for (const auto& entry : hit.entries) {
-            if (!entry.dodged && !entry.invincible) offerBuff(buff, entry.unit);
-        }
-        break;
-    case BuffData::Receivers::OwnSide:
-        for (FightHero* hero : field_.heroController.side(user_.team())) offerBuff(buff, hero);
-        break;
-    case BuffData::Receivers::EnemySide:
-        if (!hit.entries.empty() && hit.entries.front().dodged) break;
-        for (FightHero* hero : field_.heroController.side(opponentOf(user_.team()))) offerBuff(buff, hero);
-        break;
+        case BuffData::Receivers::Nobody: break;
+        case BuffData::Receivers::Caster: offerBuff(buff, user_.asHero()); break;
+        case BuffData::Receivers::Entries:
+            for (const auto& entry : hit.entries) {
+                if (!entry.dodged && !entry.invincible) offerBuff(buff, entry.unit);
+            }
+            break;
+        case BuffData::Receivers::OwnSide:
+            for (FightHero* hero : field_.heroController.side(user_.team())) offerBuff(buff, hero);
+            break;
+        case BuffData::Receivers::EnemySide:
+            if (!hit.entries.empty() && hit.entries.front().dodged) break;
+            for (FightHero* hero : field_.heroController.side(opponentOf(user_.team()))) offerBuff(buff, hero);
+            break;
     }
 }
 
@@ -94,7 +94,7 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
     SkillValue& hit = skillValues_.emplace_back();
     hit.entries.reserve(targets.size());
     for (FightHero* target : targets) {
-        if (rules().revives()) target->rebirth(user_.stats()[Property::NextActionTurn]);
+        if (rules().revives()) target->rebirth(user_.stats()[UnitProperty::NextActionTurn]);
         if (skill_.model().valueType > 0) {
             formula_.singleHeal(*target, hit);
         } else if (target->stats().hp() > 0) {

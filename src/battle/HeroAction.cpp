@@ -8,7 +8,9 @@
 namespace veyra {
 
 HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model)
-    : field_(field), hero_(hero), normalAtk_(field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide) {
+    : field_(field),
+      hero_(hero),
+      normalAtk_(field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide) {
     for (const auto& skill : model.skills) {
         if (skill.lv > 0) skills_.emplace_back(field.rules.skill(skill.id), skill.lv, field.guide);
     }
@@ -70,9 +72,9 @@ HeroAction::Choice HeroAction::checkSkill() {
         return {&skills_.front(), true};
     }
     const auto inReach = [this](const HeroSkill& skill) {
-        return skill.model().standSkill || hero_.stats()[Property::Roots] == 0;
+        return skill.model().standSkill || hero_.stats()[UnitProperty::Roots] == 0;
     };
-    if (hero_.stats()[Property::Silence] == 0) {
+    if (hero_.stats()[UnitProperty::Silence] == 0) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) {
             const bool useful = !skill->rules().revives() || field_.heroController.hasDead(hero_.team());
             if (skill->ready() && inReach(*skill) && useful) return {&*skill, true};
@@ -131,7 +133,7 @@ void HeroAction::endAttack() {
 void HeroAction::actionFinish() {
     cast_ = nullptr;
     field_.presenter->actionFinished(hero_);
-    hero_.add(Property::ActionCount, 1);
+    hero_.add(UnitProperty::ActionCount, 1);
     hero_.stats().setNextActionTurn();
     hero_.buffs().checkBuff(BuffTrigger::AfterAttack);
     field_.actionController.removeAction(id_);

@@ -9,7 +9,7 @@
 namespace veyra {
 namespace {
 
-using enum Property;
+using enum UnitProperty;
 
 /// However strong the defence, this share of the attack power gets through.
 constexpr double kLeastDamageShare = 0.1;
@@ -65,8 +65,7 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
 double HitFormula::breakArmor(FightHero& target) {
     if (field_.calculator.judgeHit(target.stats()[ArmorProtect])) return 0;
     const double power = toInt32(skill_.model().breakArma + caster_.stats()[BreakArmor]);
-    const double amount =
-        toInt32(roundHalfUp(power * field_.calculator.spread() * 0.01 * skill_.model().breakArmaPer));
+    const double amount = toInt32(roundHalfUp(power * field_.calculator.spread() * 0.01 * skill_.model().breakArmaPer));
     const double broken = std::min(amount, target.stats()[Defence]);
     target.add(UpArmor, -amount);
     return broken;
@@ -84,8 +83,8 @@ double HitFormula::rawDamage(const FightHero& target, double critFactor, double 
 }
 
 void HitFormula::stealLife(double value) {
-    const double stolen = toInt32(std::abs(std::floor(value * xixue_)) +
-                                  std::abs(std::floor(value * caster_.stats()[RateXixue] / 100)));
+    const double stolen =
+        toInt32(std::abs(std::floor(value * xixue_)) + std::abs(std::floor(value * caster_.stats()[RateXixue] / 100)));
     xixueValue_ = toInt32(xixueValue_ + stolen);
     // Written even when it is 0: the cap and the guide's floor apply with every write.
     if (FightHero* hero = caster_.asHero()) hero->add(UpHp, stolen);

@@ -24,12 +24,12 @@ int ownersOf(const FightHero& unit) {
 
 BaseStats baseStatsOf(const UnitStats& owner, const Value& row) {
     return {.hp = toInt32(owner.hp() * row["hp"].toNumber()),
-            .attackPower = toInt32(owner[Property::AttackPower] * row["attackPower"].toNumber()),
-            .magicPower = toInt32(owner[Property::MagicPower] * row["magicPower"].toNumber()),
-            .breakArmor = toInt32(owner[Property::BreakArmor]),
-            .crit = toInt32(owner[Property::Crit]),
-            .critPower = owner[Property::CritPower],
-            .tenacity = toInt32(owner[Property::Tenacity])};
+            .attackPower = toInt32(owner[UnitProperty::AttackPower] * row["attackPower"].toNumber()),
+            .magicPower = toInt32(owner[UnitProperty::MagicPower] * row["magicPower"].toNumber()),
+            .breakArmor = toInt32(owner[UnitProperty::BreakArmor]),
+            .crit = toInt32(owner[UnitProperty::Crit]),
+            .critPower = owner[UnitProperty::CritPower],
+            .tenacity = toInt32(owner[UnitProperty::Tenacity])};
 }
 
 Point placeBeside(const FightHero& owner) {
@@ -58,7 +58,7 @@ PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& row)
 double PetItem::absorbeHp(double value) {
     if (value >= 0) return value;
     const double taken = toInt32(value * absorb_);
-    stats_.setUnlimited(Property::UpHp, stats_[Property::UpHp] + taken);
+    stats_.setUnlimited(UnitProperty::UpHp, stats_[UnitProperty::UpHp] + taken);
     return toInt32(value - taken);
 }
 

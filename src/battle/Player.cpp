@@ -5,9 +5,9 @@
 
 #include "battle/Battlefield.h"
 #include "config/GameData.h"
-#include "model/item/ExcEquipModel.h"
 #include "model/fight/FightFormat.h"
 #include "model/hero/FightHeroModel.h"
+#include "model/item/ExcEquipModel.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -19,18 +19,18 @@ constexpr Point kPlaces[] = {{120, 320}, {520, 320}};
 constexpr double kStatDivisor = 5;
 
 BaseStats baseStatsOf(const HeroController& heroes, Team team) {
-    const auto share = [&](Property property) {
+    const auto share = [&](UnitProperty property) {
         double sum = 0;
         heroes.forEach(team, [&](const FightHero& hero) { sum += hero.stats()[property]; });
         return sum / kStatDivisor;
     };
-    return {.attackPower = toInt32(share(Property::AttackPower)),
-            .magicPower = toInt32(share(Property::MagicPower)),
-            .breakArmor = toInt32(share(Property::BreakArmor)),
-            .dodge = toInt32(share(Property::Dodge)),
-            .crit = toInt32(share(Property::Crit)),
-            .critPower = share(Property::CritPower),
-            .tenacity = toInt32(share(Property::Tenacity))};
+    return {.attackPower = toInt32(share(UnitProperty::AttackPower)),
+            .magicPower = toInt32(share(UnitProperty::MagicPower)),
+            .breakArmor = toInt32(share(UnitProperty::BreakArmor)),
+            .dodge = toInt32(share(UnitProperty::Dodge)),
+            .crit = toInt32(share(UnitProperty::Crit)),
+            .critPower = share(UnitProperty::CritPower),
+            .tenacity = toInt32(share(UnitProperty::Tenacity))};
 }
 
 FigureData figureOf(const Value& summoner) {

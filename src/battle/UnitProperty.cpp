@@ -5,10 +5,10 @@
 namespace veyra {
 namespace {
 
-using enum Property;
+using enum UnitProperty;
 
 // Spelt as the tables spell them.
-constexpr std::pair<std::string_view, Property> kNames[] = {
+constexpr std::pair<std::string_view, UnitProperty> kNames[] = {
     {"up_strongth", UpStrength},
     {"up_agility", UpAgility},
     {"up_intelligence", UpIntelligence},
@@ -102,14 +102,14 @@ constexpr std::pair<std::string_view, Property> kNames[] = {
 
 }
 
-std::optional<Property> propertyNamed(std::string_view name) {
+std::optional<UnitProperty> propertyNamed(std::string_view name) {
     for (const auto& [known, property] : kNames) {
         if (known == name) return property;
     }
     return std::nullopt;
 }
 
-std::optional<Property> writablePropertyNamed(std::string_view name) {
+std::optional<UnitProperty> writablePropertyNamed(std::string_view name) {
     const auto property = propertyNamed(name);
     return property && *property < kFirstDerivedProperty && *property != TempInvincible ? property : std::nullopt;
 }

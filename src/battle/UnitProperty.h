@@ -8,7 +8,7 @@ namespace veyra {
 
 // clang-format off
 /// A property of a battle unit that the rows of buffs and abilities can name.
-enum class Property : std::uint8_t {
+enum class UnitProperty : std::uint8_t {
     // Stored as whole numbers.
     UpStrength, UpAgility, UpIntelligence, UpAttackPower, UpDefence, UpMagicPower, UpMagicDefence, UpBreakArmor,
     UpDodge, UpCrit, UpTenacity, UpSpeed, UpMock, UpExecute,
@@ -33,13 +33,13 @@ enum class Property : std::uint8_t {
 };
 // clang-format on
 
-inline constexpr Property kFirstRealProperty = Property::CritPower;
-inline constexpr Property kFirstDerivedProperty = Property::Strength;
+inline constexpr UnitProperty kFirstRealProperty = UnitProperty::CritPower;
+inline constexpr UnitProperty kFirstDerivedProperty = UnitProperty::Strength;
 
 /// The property that the tables call by this name, if units have one.
-std::optional<Property> propertyNamed(std::string_view name);
+std::optional<UnitProperty> propertyNamed(std::string_view name);
 
 /// As propertyNamed(), but only what a buff or an ability may change.
-std::optional<Property> writablePropertyNamed(std::string_view name);
+std::optional<UnitProperty> writablePropertyNamed(std::string_view name);
 
 }

@@ -8,12 +8,12 @@
 namespace veyra {
 namespace {
 
-using enum Property;
+using enum UnitProperty;
 
 /// The speed that a unit must gather before it acts.
 constexpr double kTotalSpeed = 3000;
 
-double cutToType(Property property, double value) {
+double cutToType(UnitProperty property, double value) {
     return property < kFirstRealProperty ? toInt32(value) : value;
 }
 
@@ -23,22 +23,22 @@ UnitStats::UnitStats(const BaseStats& base) : base_(base) {
     set(CritPower, base.critPower);
 }
 
-double UnitStats::limited(Property property, double value) const {
+double UnitStats::limited(UnitProperty property, double value) const {
     value = cutToType(property, value);
     switch (property) {
-    case Silence:
-    case Dizzy:
-    case Freeze:
-    case Shield:
-    case ChangeAvaId: return std::max(0.0, value);
-    // This cap lets a unit with a hit-point rate be healed past its maximum by that rate once more.
-    case UpHp: return maxHp() != 0 ? toInt32(std::min(maxHp() - base_.hp, value)) : value;
-    case UpArmor: return base_.defence + value < 0 ? 0.0 - base_.defence : value;
-    default: return value;
+        case Silence:
+        case Dizzy:
+        case Freeze:
+        case Shield:
+        case ChangeAvaId: return std::max(0.0, value);
+        // This cap lets a unit with a hit-point rate be healed past its maximum by that rate once more.
+        case UpHp: return maxHp() != 0 ? toInt32(std::min(maxHp() - base_.hp, value)) : value;
+        case UpArmor: return base_.defence + value < 0 ? 0.0 - base_.defence : value;
+        default: return value;
     }
 }
 
-void UnitStats::setUnlimited(Property property, double value) {
+void UnitStats::setUnlimited(UnitProperty property, double value) {
     stored_.at(static_cast<std::size_t>(property)) = cutToType(property, value);
 }
 
@@ -64,59 +64,59 @@ void UnitStats::setNextActionTurn() {
 }
 
 void UnitStats::reSetTurn() {
-    for (const Property property : {ActionCount, ExtraSpeed, NextActionTurn}) set(property, 0);
+    for (const UnitProperty property : {ActionCount, ExtraSpeed, NextActionTurn}) set(property, 0);
 }
 
-double UnitStats::derived(Property property) const {
+double UnitStats::derived(UnitProperty property) const {
     const UnitStats& self = *this;
     switch (property) {
-    case Strength: return toInt32(base_.strongth + self[UpStrength]);
-    case Agility: return toInt32(base_.agility + self[UpAgility]);
-    case Intelligence: return toInt32(base_.intelligence + self[UpIntelligence]);
-    case Hp: return hp();
-    case MaxHp: return maxHp();
-    case AttackPower: return scaled(base_.attackPower, RateAttackPower, self[UpAttackPower]);
-    case Defence: return scaled(base_.defence, RateDefence, self[UpDefence] + self[UpArmor]);
-    case MagicPower: return scaled(base_.magicPower, RateMagicPower, self[UpMagicPower]);
-    case MagicDefence: return scaled(base_.magicDefence, RateMagicDefence, self[UpMagicDefence]);
-    case BreakArmor: return scaled(base_.breakArmor, RateBreakArmor, self[UpBreakArmor]);
-    case Dodge: return raised(base_.dodge, UpDodge);
-    case Crit: return raised(base_.crit, UpCrit);
-    case Tenacity: return raised(base_.tenacity, UpTenacity);
-    case Speed: return raised(base_.speed, UpSpeed);
-    case Mock: return raised(base_.mock, UpMock);
-    // No hero has a base value of the rest.
-    case Xixue: return toInt32(self[UpXixue]);
-    case Fenlie: return toInt32(self[UpFenlie] + self[RateFenlie]);
-    case ComboDamage: return toInt32(self[UpComboDamage]);
-    case Execute: return self[UpExecute];
-    case DamageResistance: return toInt32(self[UpDamageResistance]);
-    case DizzyResistance: return self[UpDizzyResistance];
-    case FreezeResistance: return self[UpFreezeResistance];
-    case SilenceResistance: return self[UpSilenceResistance];
-    case PoisonResistance: return toInt32(self[UpPoisonResistance]);
-    case BloodResistance: return toInt32(self[UpBloodResistance]);
-    case FireResistance: return toInt32(self[UpFireResistance]);
-    case DizzyStrengthen: return self[UpDizzyStrengthen];
-    case FreezeStrengthen: return self[UpFreezeStrengthen];
-    case SilenceStrengthen: return self[UpSilenceStrengthen];
-    case PoisonStrengthen: return self[UpPoisonStrengthen];
-    case BloodStrengthen: return self[UpBloodStrengthen];
-    case FireStrengthen: return self[UpFireStrengthen];
-    default: return self[property];
+        case Strength: return toInt32(base_.strongth + self[UpStrength]);
+        case Agility: return toInt32(base_.agility + self[UpAgility]);
+        case Intelligence: return toInt32(base_.intelligence + self[UpIntelligence]);
+        case Hp: return hp();
+        case MaxHp: return maxHp();
+        case AttackPower: return scaled(base_.attackPower, RateAttackPower, self[UpAttackPower]);
+        case Defence: return scaled(base_.defence, RateDefence, self[UpDefence] + self[UpArmor]);
+        case MagicPower: return scaled(base_.magicPower, RateMagicPower, self[UpMagicPower]);
+        case MagicDefence: return scaled(base_.magicDefence, RateMagicDefence, self[UpMagicDefence]);
+        case BreakArmor: return scaled(base_.breakArmor, RateBreakArmor, self[UpBreakArmor]);
+        case Dodge: return raised(base_.dodge, UpDodge);
+        case Crit: return raised(base_.crit, UpCrit);
+        case Tenacity: return raised(base_.tenacity, UpTenacity);
+        case Speed: return raised(base_.speed, UpSpeed);
+        case Mock: return raised(base_.mock, UpMock);
+        // No hero has a base value of the rest.
+        case Xixue: return toInt32(self[UpXixue]);
+        case Fenlie: return toInt32(self[UpFenlie] + self[RateFenlie]);
+        case ComboDamage: return toInt32(self[UpComboDamage]);
+        case Execute: return self[UpExecute];
+        case DamageResistance: return toInt32(self[UpDamageResistance]);
+        case DizzyResistance: return self[UpDizzyResistance];
+        case FreezeResistance: return self[UpFreezeResistance];
+        case SilenceResistance: return self[UpSilenceResistance];
+        case PoisonResistance: return toInt32(self[UpPoisonResistance]);
+        case BloodResistance: return toInt32(self[UpBloodResistance]);
+        case FireResistance: return toInt32(self[UpFireResistance]);
+        case DizzyStrengthen: return self[UpDizzyStrengthen];
+        case FreezeStrengthen: return self[UpFreezeStrengthen];
+        case SilenceStrengthen: return self[UpSilenceStrengthen];
+        case PoisonStrengthen: return self[UpPoisonStrengthen];
+        case BloodStrengthen: return self[UpBloodStrengthen];
+        case FireStrengthen: return self[UpFireStrengthen];
+        default: return self[property];
     }
 }
 
-double UnitStats::withRate(double base, Property rate) const {
+double UnitStats::withRate(double base, UnitProperty rate) const {
     const double percent = (*this)[rate];
     return percent == 0 ? base : base + std::floor(base * percent / 100);
 }
 
-double UnitStats::scaled(double base, Property rate, double up) const {
+double UnitStats::scaled(double base, UnitProperty rate, double up) const {
     return toInt32(std::max(0.0, withRate(base, rate) + up));
 }
 
-double UnitStats::raised(double base, Property up) const {
+double UnitStats::raised(double base, UnitProperty up) const {
     return toInt32(std::max(0.0, base + (*this)[up]));
 }
 

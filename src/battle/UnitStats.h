@@ -36,34 +36,36 @@ public:
 
     const BaseStats& base() const { return base_; }
 
-    double operator[](Property property) const {
+    double operator[](UnitProperty property) const {
         return property < kFirstDerivedProperty ? stored_[static_cast<std::size_t>(property)] : derived(property);
     }
 
     /// What a stored property would hold if it were given this value: cut to its type and kept within its limits.
-    double limited(Property property, double value) const;
-    void set(Property property, double value) { setUnlimited(property, limited(property, value)); }
+    double limited(UnitProperty property, double value) const;
+    void set(UnitProperty property, double value) { setUnlimited(property, limited(property, value)); }
     /// Only cuts the value to the property's type.
-    void setUnlimited(Property property, double value);
+    void setUnlimited(UnitProperty property, double value);
 
     double hp() const;
     double maxHp() const;
 
     /// Frozen, stunned or turned into a sheep.
     bool disabled() const;
-    bool canDodge() const { return !disabled() && !((*this)[Property::Roots] > 0); }
+    bool canDodge() const { return !disabled() && !((*this)[UnitProperty::Roots] > 0); }
     /// By a buff or by the guide: hits deal nothing and harmful buffs don't act.
-    bool untouchable() const { return (*this)[Property::Invincible] != 0 || (*this)[Property::TempInvincible] != 0; }
+    bool untouchable() const {
+        return (*this)[UnitProperty::Invincible] != 0 || (*this)[UnitProperty::TempInvincible] != 0;
+    }
 
     /// Moves the unit's next turn on by the time that it needs to gather the speed total again.
     void setNextActionTurn();
     void reSetTurn();
 
 private:
-    double derived(Property property) const;
-    double withRate(double base, Property rate) const;
-    double scaled(double base, Property rate, double up) const;
-    double raised(double base, Property up) const;
+    double derived(UnitProperty property) const;
+    double withRate(double base, UnitProperty rate) const;
+    double scaled(double base, UnitProperty rate, double up) const;
+    double raised(double base, UnitProperty up) const;
 
     BaseStats base_;
     std::array<double, static_cast<std::size_t>(kFirstDerivedProperty)> stored_{};

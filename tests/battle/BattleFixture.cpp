@@ -97,10 +97,11 @@ Value BattleFixture::hero(const std::string& fields, const std::string& normalAt
                        {"skills", Value::arrayOf(skills)},
                        {"atkDelay", 0.2},
                        {"skillDelay", 0.5}};
-    Value base = over("'hp': 10000, 'attackPower': 100, 'speed': 100, 'critPower': 150, 'defence': 0, 'strongth': 0, "
-                      "'agility': 0, 'intelligence': 0, 'magicPower': 0, 'magicDefence': 0, 'breakArmor': 0, "
-                      "'dodge': 0, 'crit': 0, 'tenacity': 0, 'initStar': '410001'",
-                      fields);
+    Value base = over(
+        "'hp': 10000, 'attackPower': 100, 'speed': 100, 'critPower': 150, 'defence': 0, 'strongth': 0, "
+        "'agility': 0, 'intelligence': 0, 'magicPower': 0, 'magicDefence': 0, 'breakArmor': 0, "
+        "'dodge': 0, 'crit': 0, 'tenacity': 0, 'initStar': '410001'",
+        fields);
     base.edit("avaList").push(row("heroAva", figure));
     return {{"id", row("hero", base)}, {"rare", "420001"}, {"sk", json("[1, 1, 1]")}};
 }

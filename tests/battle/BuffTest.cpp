@@ -4,7 +4,7 @@ namespace veyra::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using enum Property;
+using enum UnitProperty;
 
 class BuffTest : public BattleFixture {
 public:
@@ -14,9 +14,7 @@ public:
     }
 
     /// Lets the attackers start the wave with this skill, once.
-    void opensWith(const std::string& skillId) {
-        ability("atk", "'type': 'rss', 'skill': '" + skillId + "'");
-    }
+    void opensWith(const std::string& skillId) { ability("atk", "'type': 'rss', 'skill': '" + skillId + "'"); }
 
     std::string pet(const std::string& fields, const std::string& normalAttack = "") {
         const std::string id = row("fightPet", json("{'hid': " + hero("", normalAttack)["id"].toText() + fields + "}"));
@@ -47,8 +45,9 @@ TEST(Buffs, ActAndEndAtTheirTriggers) {
         BuffTest fight;
         fight.wave("atk", {fight.dummy("'speed': 100")});
         fight.wave("def", {fight.dummy()});
-        fight.ability("atk", "'changeProp': {'upDizzyTimesStrengthen': 2, 'upFireDamageStrengthen': 20, "
-                             "'upFireDamageResistance': 50, 'invincible': 1}");
+        fight.ability("atk",
+                      "'changeProp': {'upDizzyTimesStrengthen': 2, 'upFireDamageStrengthen': 20, "
+                      "'upFireDamageResistance': 50, 'invincible': 1}");
         const std::string defaults = "'target': '1', 'property': ['up_attackPower'], 'value': [0, 9.5], 'upValue': [2]";
         fight.opensWith(fight.blessing(fight.buff(defaults + ", " + fields)));
         fight.startStepping();
@@ -92,8 +91,8 @@ TEST_F(BuffTest, AHeroDiesOnceHoweverLateItsHitsCome) {
     wave("atk", {hero("", skill("'delay': 5, 'fly': 1, 'buffs': [" + poison + "]"))});
     wave("def", {dummy()});
     start().runToEnd();
-    EXPECT_THAT(shown.lines, ElementsAre("enter A0", "turn A0", "tick D0 -20000", "death D0", "strike A0", "gone D0",
-                                         "hit D0 -98"));
+    EXPECT_THAT(shown.lines,
+                ElementsAre("enter A0", "turn A0", "tick D0 -20000", "death D0", "strike A0", "gone D0", "hit D0 -98"));
     EXPECT_EQ(battle->outcome(), Outcome::Won);
 }
 

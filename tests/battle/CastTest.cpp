@@ -5,7 +5,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using enum Property;
+using enum UnitProperty;
 
 using CastTest = BattleFixture;
 

@@ -17,8 +17,8 @@ std::vector<std::string> idsOf(const std::vector<FightSide::Skill>& skills) {
 }
 
 TEST_F(FightFormatTest, ReadsTheSeed) {
-    const std::pair<Value, std::uint32_t> cases[] = {
-        {"17", 17}, {17.9, 17}, {-1, 0xFFFFFFFF}, {4294967301.0, 5}, {"1700_3", 0}, {"", 0}, {nullptr, 0}};
+    const std::pair<Value, std::uint32_t> cases[] = {{"17", 17},    {17.9, 17}, {-1, 0xFFFFFFFF}, {4294967301.0, 5},
+                                                     {"1700_3", 0}, {"", 0},    {nullptr, 0}};
     for (const auto& [tag, seed] : cases) {
         data.set("vTag", tag);
         EXPECT_EQ(format()->seed(), seed) << tag;
@@ -28,7 +28,8 @@ TEST_F(FightFormatTest, ReadsTheSeed) {
 TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {
     wave("atk", {hero()});
     const std::string bonus = row("ability", json("{'type': 'pc', 'changeProp': {'hp': 1}}"));
-    while (row("rolePropUp", {{"ability", bonus}}) != "402013") {}
+    while (row("rolePropUp", {{"ability", bonus}}) != "402013") {
+    }
     data.set("roleInfo", json("{'atk': {'propUp': {'402013': 10}}}"));
 
     const std::pair<std::string, double> cases[] = {

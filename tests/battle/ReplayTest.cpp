@@ -56,19 +56,22 @@ protected:
         const std::string hurts = "'benefit': '0', 'property': ['up_hp'], 'repeat': 1, 'times': 3, 'dissipate': 1, ";
         const std::string poison = buff(hurts + "'dataTrigger': 1, 'value': [-900]");
         const std::string thorns = buff(hurts + "'dataTrigger': 2, 'value': [-150], 'hitRate': 70");
-        const std::string rage = buff("'target': '11', 'dataTrigger': 3, 'times': 2, 'restore': 1, 'operateMode': 2, "
-                                      "'property': ['up_attackPower'], 'value': [30], 'hitRate': 40");
-        const std::string wolf = row("fightPet", {{"hid", hero()["id"]}, {"hp", 0.2}, {"attackPower", 0.5},
-                                                  {"absorb", 0.4}});
-        const std::string call = buff("'target': '1', 'property': ['summoning'], 'times': 9, 'restore': 1, "
-                                      "'dissipate': 1, 'value': [" + wolf + "]");
+        const std::string rage = buff(
+            "'target': '11', 'dataTrigger': 3, 'times': 2, 'restore': 1, 'operateMode': 2, "
+            "'property': ['up_attackPower'], 'value': [30], 'hitRate': 40");
+        const std::string wolf =
+            row("fightPet", {{"hid", hero()["id"]}, {"hp", 0.2}, {"attackPower", 0.5}, {"absorb", 0.4}});
+        const std::string call = buff(
+            "'target': '1', 'property': ['summoning'], 'times': 9, 'restore': 1, "
+            "'dissipate': 1, 'value': [" +
+            wolf + "]");
         const std::string arrow = row("dandao", json("{'dandaoType': 1, 'time': 0.7, 'sameSpeed': 1}"));
         const std::string stats = "'hp': 3000, 'attackPower': 400, 'speed': ";
         const std::vector<Value> team = {
             hero(stats + "120", skill("'standSkill': 0, 'fly': 1, 'xixue': 20, 'buffs': [" + rage + "]")),
             hero(stats + "110", skill("'dandao': " + arrow + ", 'buffs': [" + poison + "]")),
-            hero(stats + "100", skill("'skillType': 4, 'atkTime': 4, 'interval': 0.2, 'attack': 0.3, 'buffs': [" +
-                                      thorns + "]")),
+            hero(stats + "100",
+                 skill("'skillType': 4, 'atkTime': 4, 'interval': 0.2, 'attack': 0.3, 'buffs': [" + thorns + "]")),
             hero(stats + "100", "", {skill("'cd': 1, 'skillType': 3, 'atkMode': '', 'buffs': [" + call + "]")}),
             hero(stats + "90", "", {skill("'cd': 1, 'ai': 3, 'friend': 1, 'valueType': 1, 'attack': 3")}),
         };

@@ -7,7 +7,7 @@ namespace veyra {
 namespace {
 
 using ::testing::ElementsAre;
-using enum Property;
+using enum UnitProperty;
 
 std::vector<int> draws(std::uint32_t seed, int min, int max, int count) {
     FightCalculator calculator(seed, {});
@@ -87,7 +87,8 @@ TEST(Timeline, RunsByDueTimeThenByOrderAndCountsFollowUpsFromTheirParent) {
         timeline.after(5, [&] { order += 'b'; });
     });
     timeline.after(31, [&] { order += 'e'; });
-    while (timeline.runNext(30)) {}
+    while (timeline.runNext(30)) {
+    }
     EXPECT_EQ(order, "abcd");
 }
 

@@ -19,7 +19,7 @@ namespace {
 /// Makes fight data of random teams from the sample content.
 class TeamDealer {
 public:
-    explicit TeamDealer(std::uint32_t seed) : dice_(seed), data_{{"vTag", seed}}, level_(roll(30)) {}
+    explicit TeamDealer(std::uint32_t seed) : dice_(seed), data_{{"vTag", seed}}, exp_(anyRow("heroExp")["limit"]) {}
 
     /// With `heroes` 0 the sizes of the teams and the number of waves are random too.
     Value deal(int heroes) {
@@ -56,10 +56,10 @@ private:
 
     Value seat(std::string_view side) {
         const std::string piece = anyRow("equip")["id"].toText() + "_" + std::to_string(roll(100));
-        part("equip", side).set(piece, {{"lv", roll(5)}, {"mac", Value::array({anyRow("ability")["id"]})}});
+        part("equip", side).set(piece, {{"lv", roll(5)}, {"mac", Value::array({roll(20), 0})}});
         const Value& hero = anyRow("hero");
         return {{"id", hero["id"].toText() + "_1"},
-                {"exp", GameData::getItems("heroExp")[static_cast<std::size_t>(level_)]["limit"]},
+                {"exp", exp_},
                 {"rare", hero[roll(2) == 0 ? "initRare" : "maxRare"]},
                 {"sk", Value::array({1 + roll(5), roll(5), roll(5)})},
                 {"eq", Value::array({"", "", "", piece, ""})}};
@@ -67,7 +67,7 @@ private:
 
     Random dice_;
     Value data_;
-    int level_;
+    Value exp_;
 };
 
 class SampleFightsTest : public ::testing::Test {

@@ -7,20 +7,20 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using enum Property;
+using enum UnitProperty;
 
 using StepLoopTest = BattleFixture;
 
 TEST_F(StepLoopTest, APartnerJoinsByChanceAndKeepsItsOwnSchedule) {
     wave("atk", {dummy("'speed': 140"), dummy("'speed': 100")});
     wave("def", {dummy("'speed': 90")});
-    // Seed 0 first draws 60, seed 2 draws 8.
+    // Seed 0 first draws 60, seed 7 draws 0.
     startStepping();
     step(3);
     EXPECT_THAT(shown.only("turn"), ElementsAre("turn A0", "turn A1", "turn D0"));
     EXPECT_EQ(battle->drawCount(), 1);
 
-    data.set("vTag", "2");
+    data.set("vTag", "7");
     startStepping();
     step();
     EXPECT_THAT(shown.only("turn"), ElementsAre("turn A0", "turn A1"));
@@ -83,8 +83,8 @@ TEST_F(StepLoopTest, ASummonerCastsWithAFifthOfItsHeroesStatsAndOnlyOpenBuffs) {
     const std::string closed = buff("'times': 99");
     wave("atk", {dummy("'attackPower': 301, 'speed': 100"), 0, dummy("'attackPower': 302")});
     wave("def", {dummy()});
-    summoner("atk", {skill("'valueType': 1, 'lvAttack': 0.25, 'cd': 1, 'buffs': {'" + open + "': 2, '" + closed +
-                           "': 3}")},
+    summoner("atk",
+             {skill("'valueType': 1, 'lvAttack': 0.25, 'cd': 1, 'buffs': {'" + open + "': 2, '" + closed + "': 3}")},
              "'texiao': 'portrait'");
     summoner("def", {skill()});
     startStepping(false).skillReady(0);
@@ -195,10 +195,11 @@ TEST(BrokenFights, EndInAWinOrALoss) {
         {"no defending wave", Outcome::Won, [](BattleFixture& f) { f.wave("atk", {f.hero()}); }},
         {"no rows", Outcome::Lost,
          [](BattleFixture& f) {
-             f.data = json("{'form': {'atk': [[{'id': 49999}]], 'def': [[{'id': 'x_y', 'eq': [7], 'sk': 3}], 5]}, "
-                           "'roleInfo': {'atk': {'sid': 259999, 'propUp': {'1': 'x'}}, 'def': 4}, 'fightId': 1e99, "
-                           "'roleSkill': {'def': [{'': 1, '109999': -1e30}]}, 'dragon': {'atk': 1}, "
-                           "'exEq': {'atk': [null, {'id': '589999_1', 'stone': ['x']}]}, 'vTag': '3_4'}");
+             f.data = json(
+                 "{'form': {'atk': [[{'id': 49999}]], 'def': [[{'id': 'x_y', 'eq': [7], 'sk': 3}], 5]}, "
+                 "'roleInfo': {'atk': {'sid': 259999, 'propUp': {'1': 'x'}}, 'def': 4}, 'fightId': 1e99, "
+                 "'roleSkill': {'def': [{'': 1, '109999': -1e30}]}, 'dragon': {'atk': 1}, "
+                 "'exEq': {'atk': [null, {'id': '589999_1', 'stone': ['x']}]}, 'vTag': '3_4'}");
          }},
         {"everybody stunned for ever", Outcome::Lost,
          [](BattleFixture& f) {
@@ -236,12 +237,13 @@ TEST(BrokenFights, SurviveAbsurdNumbers) {
             return fields;
         };
         BattleCase fight;
-        const std::string curse = fight.buff("'property': ['rate_hp', 'up_hp', 'up_speed', 'summoning', 'changeAvaId', "
-                                             "'up_mock'], 'restore': 1, 'value': [" +
-                                             number + "], " + all({"times", "stack"}));
-        const std::string wild = fight.skill("'ai': 1, 'buffs': [" + curse + "], " +
-                                             all({"attack", "xixue", "breakArma", "breakArmaPer", "delay", "interval",
-                                                  "atkTime", "crit", "cd"}));
+        const std::string curse = fight.buff(
+            "'property': ['rate_hp', 'up_hp', 'up_speed', 'summoning', 'changeAvaId', "
+            "'up_mock'], 'restore': 1, 'value': [" +
+            number + "], " + all({"times", "stack"}));
+        const std::string wild = fight.skill(
+            "'ai': 1, 'buffs': [" + curse + "], " +
+            all({"attack", "xixue", "breakArma", "breakArmaPer", "delay", "interval", "atkTime", "crit", "cd"}));
         for (const char* side : {"atk", "def"}) {
             fight.wave(side, {fight.hero(all({"hp", "attackPower", "speed", "startSpeed", "mock", "critPower"}), wild),
                               fight.hero("'mock': 2147483647", wild), fight.hero("", "", {wild})});

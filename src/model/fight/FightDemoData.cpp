@@ -22,7 +22,7 @@ Value listOf(std::size_t count, const Value& item) {
 
 Value seatOf(std::int32_t heroId) {
     if (heroId == 0) return 0;
-    return {{"id", std::to_string(heroId)}, {"avaTest", 0}, {"exp", kHeroExp},
+    return {{"id", std::to_string(heroId)}, {"avaTest", 0},        {"exp", kHeroExp},
             {"sk", listOf(kHeroSlots, 1)},  {"rare", kHeroRarity}, {"bk", 0},
             {"eq", listOf(kHeroSlots, "")}};
 }
