@@ -12,11 +12,6 @@ constexpr double kBlinkSeconds = 1;
 
 }
 
-void ArmedButton::init() {
-    setTouchGroup(true);
-    addEventListener(kTouch, this, &ArmedButton::onTouch);
-}
-
 const Ref<QMImage>& ArmedButton::addPicture(std::string_view name, Point position) {
     picture_ = addImage("btn1_" + std::string(name), position);
     normal_ = picture_->texture();
@@ -37,16 +32,14 @@ void ArmedButton::setArmed(bool armed) {
     picture_->setTexture(armed && pressed_ ? pressed_ : normal_);
 }
 
-BackBtn::BackBtn(Callback<> callBack) : ArmedButton(std::move(callBack)) {
-    setName("close");
+BackBtn::BackBtn(Callback<> callBack) : ArmedButton("close", std::move(callBack)) {
     addQuad(kCloseTouchArea, 0x000000, 0);
     addImage("red_Closebtn_box", kCloseFrame);
     addPicture("red_Close", kClosePicture);
 }
 
 ExpandBtn::ExpandBtn(std::string_view name, Callback<> callBack, double coefficient)
-    : ArmedButton(std::move(callBack)) {
-    setName(std::string(name));
+    : ArmedButton(name, std::move(callBack)) {
     const auto [width, height] = addPicture(name, {})->size();
     const double margin = (coefficient - 1) / 2;
     addQuad({-margin * width, -margin * height, coefficient * width, coefficient * height}, 0x000000, 0);

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "ui/primitives/QMSprite.h"
+#include "ui/buttons/Button.h"
 
 namespace veyra {
 
 /// A silent button of the pictures "btn1_" and "btn2_" followed by a name. A press arms it, a finger that slips off
 /// disarms it for good, and it acts if it is still armed when the touch ends. It tells the guide nothing.
-class ArmedButton : public QMSprite {
+class ArmedButton : public Button {
 protected:
-    explicit ArmedButton(Callback<> callBack) : callBack_(std::move(callBack)) {}
+    using Button::Button;
 
-    void init() override;
     const Ref<QMImage>& addPicture(std::string_view name, Point position);
 
 private:
-    void onTouch(const TouchEvent& touch);
+    void onTouch(const TouchEvent& touch) override;
     void setArmed(bool armed);
 
-    Callback<> callBack_;
     Ref<QMImage> picture_;
     Ref<TextureRegion> normal_;
     Ref<TextureRegion> pressed_;

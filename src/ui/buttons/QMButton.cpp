@@ -16,9 +16,9 @@ Rect aroundOrigin(double width, double height) {
 }
 
 QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOptions& options)
-    : callBack_(std::move(callBack)), sound_(options.sound), captionStyle_(options.captionStyle) {
-    setName(std::string(options.caption.empty() ? picture : options.caption));
-    setTouchGroup(true);
+    : Button(options.caption.empty() ? picture : options.caption, std::move(callBack)),
+      sound_(options.sound),
+      captionStyle_(options.captionStyle) {
     if (!options.border.empty()) borderImg_ = addImage(options.border, {}, {.centered = true});
     pictures_.push_back(addImage(picture, {}, {.centered = true}));
     for (const auto& overlay : options.overlays) pictures_.push_back(addImage(overlay, {}, {.centered = true}));
@@ -31,10 +31,6 @@ QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOp
     if (!options.centered) setPivot({-width() / 2, -height() / 2});
     changeState(options.state);
     if (options.enlarged) addQuad(aroundOrigin(body.width * kEnlargement, body.height * kEnlargement), 0x000000, 0);
-}
-
-void QMButton::init() {
-    addEventListener(kTouch, this, &QMButton::onTouch);
 }
 
 void QMButton::changeState(int state) {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "ui/primitives/QMSprite.h"
+#include "ui/buttons/Button.h"
 
 namespace veyra {
 
 /// The common button: a body picture with an optional frame and caption. It darkens while pressed, and acts when the
 /// touch ends on it. It is named after its caption's id, or else its picture.
-class QMButton : public QMSprite {
+class QMButton : public Button {
 public:
     QMButton(std::string_view picture, Callback<> callBack, const ButtonOptions& options = {});
 
     /// 0 is usable. A locked button looks the same, still sounds and tells the guide, and only withholds its callback.
     int state() const { return state_; }
     void changeState(int state);
-    void setCallBack(Callback<> callBack) { callBack_ = std::move(callBack); }
 
     const Ref<QMImage>& btnImg() const { return pictures_.front(); }
     /// These two are empty unless the options asked for them.
@@ -22,14 +21,10 @@ public:
     /// Shows a text or a number as it stands, in the caption's box and style.
     void setCaption(const Value& text);
 
-protected:
-    void init() override;
-
 private:
-    void onTouch(const TouchEvent& touch);
+    void onTouch(const TouchEvent& touch) override;
     void tint(std::uint32_t color);
 
-    Callback<> callBack_;
     std::string sound_;
     int state_ = 0;
     std::vector<Ref<QMImage>> pictures_;

@@ -11,9 +11,7 @@ constexpr double kPopBackSeconds = 0.1;
 }
 
 QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options)
-    : callBack_(std::move(callBack)), actsOnPress_(options.actsOnPress) {
-    setName(std::string(options.caption.empty() ? name : options.caption));
-    setTouchGroup(true);
+    : Button(options.caption.empty() ? name : options.caption, std::move(callBack)), actsOnPress_(options.actsOnPress) {
     const auto addPicture = [this](std::string prefix, std::string_view base) {
         return addImage(prefix.append(base), {}, {.centered = true});
     };
@@ -30,11 +28,9 @@ QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const Gam
     up();
 }
 
-void QMGameButton::init() {
-    addEventListener(kTouch, this, [this](const TouchEvent& touch) {
-        if (touch.began()) onBegin();
-        if (touch.ended()) onEnded();
-    });
+void QMGameButton::onTouch(const TouchEvent& touch) {
+    if (touch.began()) onBegin();
+    if (touch.ended()) onEnded();
 }
 
 void QMGameButton::onBegin() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/primitives/QMSprite.h"
+#include "ui/buttons/Button.h"
 
 namespace veyra {
 
 /// A button of the pictures "btn1_" and "btn2_" followed by its name. A touch that began on it acts wherever it ends.
 /// It is named after its caption, or else by that name.
-class QMGameButton : public QMSprite {
+class QMGameButton : public Button {
 public:
     QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options = {});
 
@@ -19,13 +19,10 @@ public:
     const Ref<QMImage>& btnUp() const { return btnUp_; }
     const Ref<QMImage>& btnDown() const { return btnDown_; }
 
-protected:
-    void init() override;
-
 private:
+    void onTouch(const TouchEvent& touch) override;
     void showPressed(bool pressed);
 
-    Callback<> callBack_;
     bool actsOnPress_;
     Ref<QMImage> btnUp_;
     Ref<QMImage> btnDown_;

@@ -94,7 +94,7 @@ JobHandle QMSprite::repeatCall(double interval, int count, Action action) {
 }
 
 void QMSprite::release() {
-    touchLocks_.unlockAll();
+    giveBackTouchLocks();
     DisplayContainer::release();
 }
 

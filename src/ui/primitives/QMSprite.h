@@ -69,6 +69,9 @@ public:
 
     void release() override;
 
+protected:
+    void giveBackTouchLocks() { touchLocks_.unlockAll(); }
+
 private:
     TouchLock::Group touchLocks_;
 };

@@ -76,7 +76,7 @@ void ActivePanel::release() {
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     if (std::exchange(loading_, nullptr)) Popup_AssetLoading::instance().remove();
     if (options_.needDispose) removeOwnAtlases();
-    if (isBar_) return;
+    if (isBar_) return giveBackTouchLocks();
 
     ended_ = true;
     BasePanel::release();

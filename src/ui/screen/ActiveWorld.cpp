@@ -96,7 +96,6 @@ void ActiveWorld::attachBar(const Ref<ActivePanel>& bar, DisplayContainer& layer
 }
 
 void ActiveWorld::attachPanel(const Ref<ActivePanel>& panel, const std::string& name) {
-    panel->parentWorld_ = refOf(this);
     currentPanel_ = panel;
     currentPanelName_ = name;
     panelLayer_->addChild(panel);
@@ -157,6 +156,7 @@ void ActiveWorld::showNotify() {
         removePanel(currentPanel_.get());
 
         const auto panel = PanelDispatcher::getPanelByString(name);
+        panel->parentWorld_ = refOf(this);
         const auto attach = [this, opened = panel.get(), name] { attachPanel(refOf(opened), name); };
         panel->inDelay() ? panel->addEventListener(PanelEvent::Init_Complete_Event, this, attach) : attach();
         if (!panel->ended_) animationItems.push_back(panel);
@@ -202,6 +202,7 @@ void ActiveWorld::onHideComplete() {
 
 void ActiveWorld::release() {
     for (auto& [section, subscribers] : subscriptions_) subscribers.clear();
+    giveBackTouchLocks();
 }
 
 void ActiveWorld::joinCompletion(bool& done, void (ActiveWorld::*complete)()) {

@@ -87,7 +87,7 @@ protected:
     virtual void onHideComplete();
 
     /// Puts a panel that lasts as long as the world on top of a layer, by default of the world itself. Releasing such
-    /// a bar only ends its subscriptions.
+    /// a bar only ends its subscriptions and touch locks.
     template <class Panel>
     Ref<Panel> addBar(Ref<Panel> bar, DisplayContainer* layer = nullptr) {
         attachBar(bar, layer ? *layer : *this);

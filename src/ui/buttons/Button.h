@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// What all buttons share: a name, a callback, and being touched as one object.
+class Button : public QMSprite {
+public:
+    void setCallBack(Callback<> callBack) { callBack_ = std::move(callBack); }
+
+    /// Drops the callback too, which may be all that holds the button or its screen.
+    void release() override {
+        const auto dropped = std::exchange(callBack_, {});
+        QMSprite::release();
+    }
+
+protected:
+    Button(std::string_view name, Callback<> callBack) : callBack_(std::move(callBack)) {
+        setName(std::string(name));
+        setTouchGroup(true);
+    }
+
+    void init() override { addEventListener(kTouch, this, &Button::onTouch); }
+    virtual void onTouch(const TouchEvent& touch) = 0;
+
+    Callback<> callBack_;
+};
+
+}

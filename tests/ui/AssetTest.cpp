@@ -1,0 +1,160 @@
+#include "net/loader/UpdatedFiles.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/primitives/ChangeFlashing.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class AssetTest : public UiFixture {
+protected:
+    void load(const std::vector<std::string>& atlases) {
+        PngLoader::load(atlases, lifetime_, [this, atlases] { finished_.push_back(atlases.front()); });
+    }
+
+    static void finishLoading() {
+        for (int frame = 0; frame < 100 && PngLoader::pending(); ++frame) step();
+        ASSERT_FALSE(PngLoader::pending());
+    }
+
+    std::vector<std::string> finished_;
+};
+
+TEST_F(AssetTest, WaitingLoadersStartNewestFirstAndABadAtlasHoldsNoneUp) {
+    packageAtlas("a", {"a1"});
+    packageAtlas("page", {});
+    packageAtlas("badDescriptor", {});
+    package_.write("assets/xml/pngs/badDescriptor.xml", "<atlas");
+    package_.write("assets/atf/pngs/badPicture.png", "not a picture");
+    load({"a"});
+    load({"page"});
+    load({"absent", "badPicture", "badDescriptor"});
+    finishLoading();
+    EXPECT_THAT(finished_, ElementsAre("a", "absent", "page"));
+    EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent"), HasSubstr("badPicture"), HasSubstr("badDescriptor")));
+    EXPECT_TRUE(QMutils::hasTexture("page"));
+    EXPECT_FALSE(QMutils::hasTexture("a"));
+
+    load({"a", "page"});
+    EXPECT_EQ(finished_.size(), 4u) << "with nothing new it finishes at once";
+
+    packageAtlas("absent", {"late"});
+    load({"absent"});
+    finishLoading();
+    EXPECT_TRUE(QMutils::hasTexture("late")) << "a failed atlas is tried again";
+}
+
+TEST_F(AssetTest, AtlasesAreAddedInOrderHoweverLongEachTakesToDecode) {
+    std::vector<std::string> names;
+    for (const double side : {900, 10, 600, 20, 700, 30}) {
+        names.push_back("atlas" + std::to_string(names.size()));
+        packageAtlas(names.back(), {"contested"}, {side, side});
+    }
+    std::vector<double> sides;
+    QMGame::assetManager().changed.connect(lifetime_, [&] { sides.push_back(QMutils::getIMG("contested")->width()); });
+    load(names);
+    finishLoading();
+    EXPECT_THAT(sides, ElementsAre(900, 10, 600, 20, 700, 30));
+}
+
+TEST_F(AssetTest, AListedAtlasIsReadFromStorageAtOnePixelAUnit) {
+    restart({1280, 1920});
+    packageAtlas("icons", {"old"});
+    storage_.write("icons.png", pngOf({30, 30}));
+    storage_.write("icons.xml", R"(<atlas><region name="new" x="0" y="0" width="30" height="30"/></atlas>)");
+    UpdatedFiles::instance().setVersions({{"icons.png", "2"}});
+    load({"icons"});
+    finishLoading();
+    EXPECT_FALSE(QMutils::hasTexture("old"));
+    EXPECT_EQ(QMutils::getIMG("new")->width(), 30);
+}
+
+TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithTheLastImage) {
+    packageAtlas("late", {"spark_1", "spark_2", "digit_7"}, {20, 20});
+    const auto glyphWidth = [] { return make<QMBitmapText>(7, Point{}, GlyphStyle{"digit"})->width(); };
+    const int textures = Texture::liveCount();
+    EXPECT_THAT(QMutils::getTextures("spark"), IsEmpty());
+    EXPECT_EQ(glyphWidth(), 100);
+
+    load({"late"});
+    finishLoading();
+    EXPECT_EQ(QMutils::getTextures("spark").size(), 2u);
+    EXPECT_EQ(glyphWidth(), 20);
+
+    auto image = QMutils::getIMG("spark_1");
+    QMGame::assetManager().removeTextureAtlas("late");
+    EXPECT_FALSE(QMutils::hasTexture("spark_1"));
+    EXPECT_EQ(Texture::liveCount(), textures + 1);
+    image = QMutils::getTxtImg("<font color='#E2A925'>Mail</font>", 375);
+    image = nullptr;
+    EXPECT_EQ(Texture::liveCount(), textures);
+}
+
+TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
+    addPictures({"spare"});
+    EXPECT_FALSE(QMutils::hasTexture("absent"));
+    EXPECT_EQ(QMutils::getIMG("absent", {.fallback = "spare"})->texture(), QMutils::getTexture("spare"));
+    EXPECT_THAT(missing_, IsEmpty());
+
+    auto image = QMutils::getIMG("absent");
+    EXPECT_EQ(image->texture(), QMutils::defaultTexture());
+    image = nullptr;
+    EXPECT_FALSE(QMutils::defaultTexture());
+    EXPECT_FALSE(QMutils::getTexture("gone"));
+    EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent"), HasSubstr("gone")));
+}
+
+using ClipTest = UiFixture;
+
+TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {
+    addPictures({"run_0", "run_1", "run_2", "run_3"});
+    const auto clip = world().addClip("run", {}, {.fps = 24});
+    int completions = 0;
+    clip->addEventListener(kComplete, lifetime_, [&] { ++completions; });
+    step(11);
+    EXPECT_EQ(clip->texture(), QMutils::getTexture("run_3"));
+    step();
+    EXPECT_EQ(completions, 1);
+
+    QMGame::juggler().playSpeed = 1.7;
+    clip->goAndStop(1, 40);
+    step(4);
+    EXPECT_EQ(clip->curFrame(), 3);
+    step(20);
+    EXPECT_EQ(clip->curFrame(), 3);
+    EXPECT_EQ(completions, 2);
+
+    clip->onFrame(2, lifetime_, [&] { clip->goAndStop(0, 0); });
+    clip->goAndPlay(1, 2);
+    step(20);
+    EXPECT_TRUE(clip->pause);
+    EXPECT_EQ(clip->texture(), QMutils::getTexture("run_0"));
+}
+
+TEST_F(ClipTest, AClipWithoutPicturesIsReportedAndStillCompletes) {
+    bool completed = false;
+    world().addClip("absent")->playOnce({lifetime_, [&] { completed = true; }});
+    step(3);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(find("absent"));
+    EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent")));
+}
+
+TEST_F(ClipTest, ChangeFlashingGoesBackwardsThroughItsList) {
+    const auto flashing = make<ChangeFlashing>(
+        ChangeFlashing::List{make<QMQuad>(Size{1, 1}), make<QMQuad>(Size{2, 1}), make<QMQuad>(Size{3, 1})});
+    flashing->changeProp();
+    advance(1);
+    for (const double width : {1, 3, 2, 1}) {
+        EXPECT_EQ(flashing->width(), width);
+        advance(2.5);
+    }
+}
+
+}
+}

@@ -1,0 +1,99 @@
+#include "tests/ui/UiFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+constexpr Point kOn{300, 300};
+constexpr Point kOff{50, 50};
+
+class ButtonTest : public UiFixture {
+protected:
+    ButtonTest() {
+        addPictures({"body", "btn1_go", "btn2_go", "btn1_red_Close", "btn2_red_Close", "red_Closebtn_box"});
+        NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, lifetime_, [&] { ++triggers_; });
+    }
+
+    /// How often the callback runs for a touch along these points.
+    int callsFor(std::vector<Point> path) {
+        calls_ = 0;
+        press(path.front());
+        for (const Point point : path) moveTo(point);
+        lift(path.back());
+        return calls_;
+    }
+
+    int calls_ = 0;
+    int triggers_ = 0;
+    const QMSprite::Action count_ = [this] { ++calls_; };
+};
+
+TEST_F(ButtonTest, EachKindHasItsOwnRuleForAFingerThatSlipsOff) {
+    struct Kind {
+        Ref<DisplayObject> button;
+        int endsOff, comesBack, triggers;
+    };
+    const Callback<> count(lifetime_, count_);
+    const Kind kinds[] = {{make<QMButton>("body", count), 0, 1, 2},
+                          {make<QMGameButton>("go", count), 1, 1, 0},
+                          {make<BackBtn>(count), 0, 0, 0},
+                          {make<ExpandBtn>("go", count), 0, 0, 0}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.button->name());
+        triggers_ = 0;
+        world().addChild(kind.button, kOn - Point{10, 10});
+        EXPECT_EQ(callsFor({kOn}), 1);
+        EXPECT_EQ(callsFor({kOn, kOff}), kind.endsOff);
+        EXPECT_EQ(callsFor({kOn, kOff, kOn}), kind.comesBack);
+        EXPECT_EQ(callsFor({kOff, kOn}), 0);
+        EXPECT_EQ(triggers_, kind.triggers);
+        kind.button->release();
+    }
+}
+
+TEST_F(ButtonTest, ALockedButtonDarkensAndTellsTheGuideButDoesNotAct) {
+    const auto button = world().addButton("body", kOn, count_, {.caption = "OK 1", .state = 1});
+    press(kOn);
+    EXPECT_EQ(button->btnImg()->color(), kPressedTint);
+    EXPECT_EQ(button->caption()->color(), kPressedTint);
+    lift(kOn);
+    EXPECT_EQ(button->btnImg()->color(), kNoTint);
+    EXPECT_EQ(triggers_, 1);
+    EXPECT_EQ(calls_, 0);
+
+    button->changeState(0);
+    tap("OK 1");
+    EXPECT_EQ(calls_, 1);
+}
+
+TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
+    addPictures({"frame"}, {107, 62});
+    const auto framed = world().addButton("body", {}, count_, {.border = "frame", .centered = false});
+    EXPECT_EQ(framed->btnImg()->localToGlobal({50, 20}), (Point{53.5, 31}));
+
+    world().addButton("body", kOn, count_, {.enlarged = true});
+    EXPECT_EQ(callsFor({kOn + Point{59, 23}}), 1);
+    EXPECT_EQ(callsFor({kOn + Point{61, 0}}), 0);
+    EXPECT_EQ(areaOf(*world().addChild(make<ExpandBtn>("go", Callback<>(), 1.3))), (Rect{-15, -6, 130, 52}));
+}
+
+TEST_F(ButtonTest, APressActingButtonPopsBackUnderTheFingerWhileTheGameClockStands) {
+    const auto button = world().addGameButton("go", kOn, count_, {.actsOnPress = true, .centered = true});
+    QMGame::stopJuggler();
+    press(kOn);
+    EXPECT_EQ(calls_, 1);
+    EXPECT_TRUE(find("btn2_go"));
+    advance(0.1);
+    EXPECT_FALSE(find("btn2_go"));
+    lift(kOn);
+    EXPECT_EQ(calls_, 1);
+}
+
+TEST_F(ButtonTest, AButtonMayDestroyItsOwnScreen) {
+    auto* screen = world().addSprite().get();
+    const WeakRef<QMButton> button = screen->addButton("body", kOn, [screen] { screen->release(); });
+    tapAt(kOn);
+    EXPECT_TRUE(button.expired());
+}
+
+}
+}

@@ -1,0 +1,111 @@
+#include "display/Stage.h"
+#include "net/NetHooks.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/primitives/ClippedSprite.h"
+
+namespace veyra::testing {
+namespace {
+
+struct Device {
+    Size size;
+    double scale;
+    Point offset;
+};
+
+class DesignSpaceTest : public UiFixture, public ::testing::WithParamInterface<Device> {
+protected:
+    DesignSpaceTest() { restart(GetParam().size); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, DesignSpaceTest,
+                         ::testing::Values(Device{{640, 960}, 1, {0, 0}}, Device{{1080, 1920}, 1.6875, {0, 150}},
+                                           Device{{1600, 700}, 700.0 / 960, {(1600 - 640 * 700.0 / 960) / 2, 0}}));
+
+TEST_P(DesignSpaceTest, PicturesAndTouchesLieAtTheSameDesignPoints) {
+    const auto [size, scale, offset] = GetParam();
+    addPictures({"button"});
+    int taps = 0;
+    const auto button = world().addSprite({500, 100})->addButton("button", {120, 20}, [&] { ++taps; });
+
+    const Rect pixels = button->globalBounds();
+    EXPECT_NEAR(pixels.x, offset.x + 570 * scale, 1e-6);
+    EXPECT_NEAR(pixels.y, offset.y + 100 * scale, 1e-6);
+    EXPECT_NEAR(pixels.width, 100 * scale, 1e-6);
+
+    // The button reaches past the right edge of the design area, where it is clipped.
+    for (const Point outside : {Point{569, 120}, {600, 99}, {600, 141}, {641, 120}}) tapAt(outside);
+    EXPECT_EQ(taps, 0);
+    for (const Point inside : {Point{571, 101}, {639, 139}}) tapAt(inside);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_P(DesignSpaceTest, SizesAndPivotsReadBackInWholeUnits) {
+    for (int width = 70; width < 90; ++width) {
+        addPictures({"odd"}, {static_cast<double>(width), 41});
+        const auto image = QMutils::getIMG("odd", {.centered = true, .flip = true});
+        EXPECT_EQ(image->pivotX(), width / 2);
+        EXPECT_EQ(image->pivotY(), 20);
+        image->setWidth(345);
+        EXPECT_NEAR(image->width(), 345, 1e-5);
+    }
+
+    const auto clipped = make<ClippedSprite>(Rect{0, 0, 10, 10});
+    clipped->changeClipSize({254.7, 20});
+    EXPECT_EQ(clipped->size(), (Size{254, 20}));
+    EXPECT_EQ(QMutils::getIMG("absent")->bounds().size(), (Size{100, 100})) << "the stand-in is in device pixels";
+}
+
+TEST_P(DesignSpaceTest, GlyphsStandByTheirStartPoint) {
+    addPictures({"set_2", "set_5"}, {20, 24});
+    const std::pair<GlyphStyle, Rect> cases[] = {
+        {{"set", 1, GlyphAlign::Left}, {250, 76, 40, 24}},      {{"set", 1, GlyphAlign::Right}, {210, 76, 40, 24}},
+        {{"set", 1, GlyphAlign::Center}, {230, 88, 40, 24}},    {{"set", 1, GlyphAlign::Fight}, {226, 76, 40, 24}},
+        {{"set", 0.5, GlyphAlign::Left, 4}, {248, 88, 18, 12}},
+    };
+    for (const auto& [style, area] : cases) {
+        const auto text = world().addGlyphs(5, {250, 100}, style);
+        text->setX(30);
+        text->setText(25);
+        EXPECT_EQ(areaOf(*text), area);
+        EXPECT_EQ(text->position(), Point{});
+    }
+}
+
+TEST_P(DesignSpaceTest, TextKeepsItsSizeInUnitsAndShrinksIntoItsBox) {
+    const auto text = world().addText("four", {100, 50, 200, 40}, {.hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    EXPECT_NEAR(areaOf(*text).x, 100, 1);
+    EXPECT_NEAR(text->width(), 40, 1);
+    text->setFontSize(30);
+    EXPECT_NEAR(text->height(), 30, 1);
+
+    text->setText("Incomprehensibilities");
+    EXPECT_EQ(text->numQuads(), 21);
+    EXPECT_LE(text->width(), 200.5);
+}
+
+using RootStageTest = UiFixture;
+
+TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnounced) {
+    int taps = 0;
+    int ends = 0;
+    world().addDimmer(0, [&] { ++taps; });
+    world().onStageEnded([&] { ++ends; });
+
+    NetHooks::instance().needShowLoading = false;
+    QMGame::showLoading();
+    EXPECT_EQ(root().popupContainer().numChildren(), 0);
+    {
+        const TouchLock lock("Effect");
+        auto copy = lock;
+        QMGame::removeLoading();
+        tapAt(kDesignCenter);
+        copy.unlock();
+    }
+    tapAt(kDesignCenter);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+}
+}

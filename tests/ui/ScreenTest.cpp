@@ -1,0 +1,322 @@
+#include <random>
+
+#include "tests/support/ScriptedServer.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/QMAssetManager.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Journal = std::vector<std::string>;
+
+/// A panel whose box slides in from the right, and that writes down what happens to it.
+class SlidingPanel : public ActivePanel {
+public:
+    SlidingPanel(Journal& journal, PanelOptions options) : ActivePanel(std::move(options)), journal_(journal) {}
+
+    Ref<QMSprite> box;
+
+private:
+    void init() override {
+        journal_.push_back("init");
+        box = addSprite({100, 200});
+        box->addButton("button", {}, [this, keepsItself = refOf(this)] { onBack(); });
+    }
+    void registeAnimation() override { addToRight(box); }
+    void update(std::string_view section) override { journal_.emplace_back(section); }
+
+    Journal& journal_;
+};
+
+class SlowBar : public ActivePanel {
+    void registeAnimation() override {
+        addToExtension([this] { animation_extend_time = 0.8; });
+    }
+};
+
+class HomeWorld : public ActiveWorld {
+public:
+    HomeWorld() : ActiveWorld("Home", "A") {}
+
+    void hideNotify() override {
+        animationItems = {bar};
+        ActiveWorld::hideNotify();
+    }
+    void release() override {
+        bar->release();
+        ActiveWorld::release();
+    }
+
+    Ref<SlowBar> bar;
+
+private:
+    void init() override { bar = addBar(make<SlowBar>()); }
+    void showNotify() override {
+        animationItems = {bar};
+        ActiveWorld::showNotify();
+    }
+};
+
+/// It has no default panel, and an effect of half a second each way.
+class MapWorld : public ActiveWorld {
+public:
+    MapWorld() : ActiveWorld("Map") {}
+
+private:
+    void showWorldEffect() override {
+        delayCall(0.5, [this] { ActiveWorld::showWorldEffect(); });
+    }
+    void hideWorldEffect() override {
+        delayCall(0.5, [this] { ActiveWorld::hideWorldEffect(); });
+    }
+};
+
+class ScreenTest : public UiFixture {
+protected:
+    ScreenTest() {
+        addPictures({"button"});
+        packageAtlas("own", {"ownPicture"});
+        packageAtlas("shared", {"sharedPicture"});
+        define("A", {.dataEvents = {DataEvent::On_Mail_Change}});
+        define("B", {.backdrop = true});
+        define("C", {});
+        define("Loads", {.pngs = {"own", "shared"}});
+        define("Shares", {.pngs = {"shared"}});
+        define("Broken", {.pngs = {"absent"}, .bones = {"absent"}});
+        WorldDispatcher::registerWorld<HomeWorld>("Home");
+        WorldDispatcher::registerWorld<MapWorld>("Map");
+        root().setWorld("Home");
+        settle();
+        journal_.clear();
+    }
+
+    void define(std::string_view name, PanelOptions options) {
+        PanelDispatcher::registerPanel(name, [this, options] {
+            auto panel = make<SlidingPanel>(journal_, options);
+            made_.push_back(panel);
+            return panel;
+        });
+    }
+
+    static void settle() { advance(4); }
+
+    static void open(std::string_view name, SwitchOptions options = {}) {
+        openPanel(name, options);
+        settle();
+    }
+
+    static std::string back() {
+        goBack();
+        settle();
+        return world().currentPanelName();
+    }
+
+    long livePanels() const {
+        return std::ranges::count_if(made_, [](const auto& panel) { return !panel.expired(); });
+    }
+
+    Journal journal_;
+    std::vector<WeakRef<ActivePanel>> made_;
+};
+
+TEST_F(ScreenTest, ASwitchSlidesOutThenInUnderOneLockAndTellsTheGuideOnce) {
+    int steps = 0;
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, lifetime_, [&] { ++steps; });
+    openPanel("A");
+    EXPECT_THAT(journal_, IsEmpty()) << "the current panel is not built again";
+
+    openPanel("B");
+    openPanel("C");
+    goBack();
+    EXPECT_EQ(root().touchableRemark(), 0);
+    advance(0.3);
+    const auto box = refAs<SlidingPanel>(world().currentPanel())->box;
+    EXPECT_EQ(box->position(), (Point{740, 200}));
+    EXPECT_EQ(steps, 0);
+
+    advance(0.3);
+    EXPECT_EQ(box->position(), (Point{100, 200}));
+    EXPECT_EQ(currentPanelName(), "B");
+    EXPECT_EQ(world().prevPanelName(), "A");
+    EXPECT_EQ(root().touchableRemark(), 1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_THAT(journal_, ElementsAre("init"));
+}
+
+TEST_F(ScreenTest, TheWayBackFollowsTheHistoryAndEndsAtTheDefaultPanel) {
+    for (const auto* name : {"B", "C", "Unregistered"}) open(name);
+    PanelDispatcher::release();
+    EXPECT_EQ(back(), "C");
+    tap("button");
+    settle();
+    EXPECT_EQ(currentPanelName(), "B");
+    EXPECT_EQ(back(), "A");
+    EXPECT_EQ(back(), "A");
+
+    open("B");
+    open("C", {.reference = false});
+    EXPECT_EQ(back(), "A");
+
+    open("C");
+    open("B");
+    tapAt({500, 800});
+    settle();
+    EXPECT_EQ(currentPanelName(), "A") << "the backdrop leads to the default panel";
+    open("B", {.reference = false});
+    EXPECT_EQ(back(), "A") << "and has forgotten that B was opened from C";
+}
+
+TEST_F(ScreenTest, AWorldWaitsForItsItemsAndEffectAndComesBackOnThePanelItWasLeftOn) {
+    open("C");
+    root().setWorld("Map");
+    root().setWorld("Home");
+    advance(0.7);
+    EXPECT_TRUE(root().curWorldIs("Home")) << "the bar is still on its way out";
+    advance(0.2);
+    ASSERT_TRUE(root().curWorldIs("Map"));
+
+    openPanel("B");
+    openPanel("A");
+    advance(0.3);
+    EXPECT_EQ(currentPanelName(), "") << "requests wait for the show";
+    settle();
+    EXPECT_EQ(currentPanelName(), "B");
+    EXPECT_EQ(back(), "");
+
+    root().setWorld(root().prevWorld());
+    settle();
+    EXPECT_EQ(currentPanelName(), "C");
+    EXPECT_EQ(root().touchableRemark(), 1);
+
+    root().dismissWorld();
+    root().setWorld("Map", "Loads");
+    settle();
+    EXPECT_EQ(currentPanelName(), "Loads");
+    EXPECT_EQ(root().worldContainer().numChildren(), 1);
+    EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds) {
+    openPanel("Loads");
+    EXPECT_THAT(journal_, IsEmpty());
+    EXPECT_TRUE(find("assetLoading"));
+    settle();
+    EXPECT_THAT(journal_, ElementsAre("init"));
+    EXPECT_FALSE(find("assetLoading"));
+
+    open("Shares");
+    EXPECT_FALSE(QMutils::hasTexture("ownPicture"));
+    EXPECT_TRUE(QMutils::hasTexture("sharedPicture"));
+    EXPECT_THAT(missing_, IsEmpty());
+
+    open("Broken");
+    EXPECT_EQ(back(), "Shares");
+    EXPECT_THAT(missing_, ::testing::Not(IsEmpty()));
+}
+
+TEST_F(ScreenTest, ParametersAreTypedOptionalAndKeptUntilTheNextLogin) {
+    struct Greeting : ActivePanel {
+        struct Parameters {
+            std::string word = "nothing";
+        };
+        explicit Greeting(const Parameters& parameters) { addText(parameters.word, {0, 0, 200, 30}); }
+    };
+    PanelDispatcher::registerPanel<Greeting>("Greeting");
+    PanelDispatcher::registerPanel<Greeting>("Echo", "Greeting");
+
+    openPanelWith("Greeting", Greeting::Parameters{"hello"});
+    settle();
+    open("Echo");
+    EXPECT_THAT(texts(), ElementsAre("hello"));
+
+    PanelDispatcher::release();
+    open("Echo", {.refresh = true});
+    EXPECT_THAT(texts(), ElementsAre("nothing"));
+    EXPECT_THAT(missing_, IsEmpty());
+
+    openPanelWith("Greeting", 5);
+    settle();
+    EXPECT_THAT(texts(), ElementsAre("nothing"));
+    EXPECT_EQ(missing_.size(), 1u);
+}
+
+TEST_F(ScreenTest, DataReachesEverySubscriberOnceEvenIfOneLeavesDuringTheWalk) {
+    const std::string mail(DataEvent::On_Mail_Change);
+    const auto leaver = make<Object>();
+    world().currentPanel()->reload();
+    world().registeDataEvent(mail, leaver.get(), [&] { world().unregisteDataEvents(leaver.get()); });
+    world().registeDataEvent(mail, &world(), [&] { journal_.push_back("world"); });
+    world().excuteDataEvent({"Other", mail});
+    EXPECT_THAT(journal_, ElementsAre(mail, "world"));
+
+    root().setWorld("Map");
+    settle();
+    root().prevWorld()->excuteDataEvent({mail});
+    EXPECT_EQ(journal_.size(), 2u);
+}
+
+TEST_F(ScreenTest, ARemovedPanelEndsWhatItAndItsChildrenStartedAndGivesBackTheirLocks) {
+    const auto server = ScriptedServer::install();
+    const auto panel = refAs<SlidingPanel>(world().currentPanel());
+    const auto child = panel->box;
+    const auto complain = [](auto&&...) { ADD_FAILURE() << "a released screen was called back"; };
+    child->send(command::ClaimMail, {}, complain);
+    child->delayCall(1, complain);
+    child->onStageEnded(complain);
+    panel->tween(child, 1).onComplete(lifetime_, complain);
+    const auto lock = child->lockTouch("Effect");
+    EXPECT_EQ(root().touchableRemark(), 0);
+
+    open("C");
+    server->posts.at(0).reply({true});
+    tapAt({5, 5});
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+TEST_F(ScreenTest, AnyMixOfRequestsLeavesTouchAtRestAndNoPanelBehind) {
+    const std::array names{"A", "B", "C", "Loads", "Shares", "Broken", "Unregistered"};
+    std::mt19937 random(7);
+    const auto anyName = [&] { return names[random() % names.size()]; };
+    const auto coin = [&] { return random() % 2 == 0; };
+    const auto bar = WorldDispatcher::get<HomeWorld>("Home")->bar;
+    const std::function<void()> requests[] = {
+        [&] {
+            openPanel(anyName(), {coin(), coin(), coin()});
+        },
+        [&] { openPanel(anyName()); },
+        [&] { WorldDispatcher::get(coin() ? "Home" : "Map")->setActivePanel(anyName()); },
+        [&] { goBack(); },
+        [&] { world().hideCurPanel(coin()); },
+        [&] { world().removePanel(world().currentPanel().get()); },
+        [&] { world().currentPanel() ? Ref(world().currentPanel())->release() : void(); },
+        [&] { root().setWorld(coin() ? "Home" : "Map", coin() ? anyName() : ""); },
+        [&] { coin() ? bar->hideNotify() : bar->showNotify(); },
+        [&] {
+            tapAt({100, 200});
+        },
+        [&] {
+            tapAt({500, 800});
+        },
+    };
+
+    for (int round = 0; round < 400; ++round) {
+        for (int count = 0; count < 8; ++count) {
+            requests[random() % std::size(requests)]();
+            step(coin() ? 0 : static_cast<int>(random() % 30));
+        }
+        settle();
+        const int held = !!WorldDispatcher::get("Home")->currentPanel() + !!WorldDispatcher::get("Map")->currentPanel();
+        ASSERT_EQ(root().touchableRemark(), 1) << "round " << round;
+        ASSERT_FALSE(root().isOperate() || world().isSwitching() || PngLoader::pending()) << "round " << round;
+        ASSERT_EQ(root().popupContainer().numChildren(), 0) << "round " << round;
+        ASSERT_LE(livePanels(), held) << "round " << round;
+    }
+}
+
+}
+}
