@@ -16,7 +16,8 @@ Shortage shortageOf(std::string_view id) {
     if (id == itemId::Gold) return {Gold, Language::getTextFromId("goldLess")};
     if (id == itemId::TrainPoints) return {TrainPoints};
     if (id == itemId::Stamina) return {Stamina};
-    const auto name = textOr(GameData::getItemConfig(id)["name"], Language::getTextFromId("所需物品"));
+    auto name = textOr(GameData::getItemConfig(id)["name"]);
+    if (name.empty()) name = Language::getTextFromId("所需物品");
     return {Other, name + Language::getTextFromId("不足")};
 }
 

@@ -5,11 +5,14 @@
 
 namespace veyra {
 
-ItemData::ItemData(std::string_view itemId)
-    : BaseData("ItemData", itemId), accessStr(text("accessStr", Language::getTextFromId("酒馆获取"))) {}
+ItemData::ItemData(std::string_view itemId) : BaseData("ItemData", itemId) {}
 
 bool ItemData::sortFun(const ItemData& a, const ItemData& b) {
     return std::pair(a.rare, a.integer("id")) > std::pair(b.rare, b.integer("id"));
+}
+
+std::string ItemData::accessStr() const {
+    return config.has("accessStr") ? text("accessStr") : Language::getTextFromId("酒馆获取");
 }
 
 bool ItemData::composesSummonerHero() const {

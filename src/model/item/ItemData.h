@@ -20,6 +20,8 @@ public:
 
     /// Whether this is a fragment of a summoner's own hero, which its icon says on a label.
     bool composesSummonerHero() const;
+    /// Where the item is found, ready to show.
+    std::string accessStr() const;
 
     std::string id = text("id");
     std::string name = text("name");
@@ -36,7 +38,6 @@ public:
     int compNeed = integer("compNeed");
     std::vector<NamedValue> propUp = readNamedValues(config["propUp"]);  ///< A value below 1 is a rate.
 
-    std::string accessStr;                              ///< Where the item is found, ready to show.
     std::vector<std::string> access = texts("access");  ///< The stages that drop it.
     std::optional<ItemAmount> sell = amount("sell");    ///< The price of one, if it can be sold.
 };

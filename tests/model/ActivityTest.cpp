@@ -1,0 +1,71 @@
+#include "net/LoginRecord.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using enum RewardState;
+using ActivityTest = ModelTest;
+
+constexpr double kDay = 24 * 3600;
+
+TEST_F(ActivityTest, CheckInListsTheDaysOfTheMonthsParity) {
+    setTable("checkIn",
+             R"([{"id": 500001}, {"id": 501001}, {"id": 501002}, {"id": 500002}, {"id": 501003}, {"id": 5}])");
+    login(R"({"Activity": {"checkInInfo": {"loginTimes": 1, "month": 5}}})");
+    const auto& activities = library().activities;
+    EXPECT_THAT(each(activities.checkList, &CheckInModel::checkState), ElementsAre(Claimed, Claimable, NotYet));
+    EXPECT_EQ(activities.checkInLoginId, "501001");
+
+    change(R"({"Activity": {"update": {"checkInInfo": {"loginTimes": 0, "month": 12}}}})");
+    EXPECT_THAT(each(activities.checkList, &CheckInModel::id), ElementsAre("500001", "500002"));
+    EXPECT_THAT(each(activities.checkList, &CheckInModel::checkState), ElementsAre(Claimable, NotYet));
+}
+
+TEST_F(ActivityTest, AClaimedLevelRewardLeavesItsList) {
+    login(R"({"Activity": {"levelAwardInfo": {"record": []}}})");
+    const auto& rewards = library().activities.upLevelRewardsList();
+    EXPECT_THAT(each(rewards, &UpLevelRewardsModel::state), ElementsAre(Claimable, NotYet));
+
+    change(R"({"RoleProp": {"update": {"prop": {"69004": [{"ct": 600}]}}},
+               "Activity": {"update": {"levelAwardInfo": {"record": {"80002": 1, "80006": 0}}}}})");
+    EXPECT_THAT(each(rewards, &UpLevelRewardsModel::id), ElementsAre("80006"));
+    EXPECT_THAT(each(rewards, &UpLevelRewardsModel::state), ElementsAre(Claimable));
+}
+
+TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndStaysClaimedThroughOtherChanges) {
+    login(R"({"Activity": {"monthCardUsed": [1, 0]}})");
+    const auto& cards = library().activities.monthCardList;
+    const auto ends = Value::array({startTime() + 59.5 * kDay, 0});
+    library().update(withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}}}}}}));
+    EXPECT_THAT(each(cards, &MonthCardModel::restDay), ElementsAre(60, -1));
+
+    change(R"({"Activity": {"update": {"monthCardUsed": []}}})");
+    EXPECT_EQ(cards[0]->restDay(), 61);
+    advanceTimers(59.5 * kDay);
+    EXPECT_FALSE(cards[0]->openState());
+}
+
+TEST_F(ActivityTest, TimedRewardsFollowThePlatformTheClockAndTheCounters) {
+    LoginRecord::instance().platForm = "PP";
+    setVirtualWallClock(100'000);
+    setTable("actionAward", R"([
+        {"id": 600001, "ui": "spring", "actTag": "a", "actVal": 2, "openTime": [100, 200]},
+        {"id": 600002, "ui": "spring", "actTag": "a", "actVal": 2, "openTime": [-1, -1], "whiteList": ["PP"], "blackList": ["PP"]},
+        {"id": 600003, "ui": "spring", "actTag": "a", "actVal": 3, "openTime": [-1, -1], "defaultShow": 1},
+        {"id": 600004, "ui": "autumn", "blackList": ["PP"]}, {"id": 600005, "ui": "autumn", "whiteList": ["XM"]}])");
+    login(R"({"Activity": {}, "Mission": {"tagValue": {"a": 2}}})");
+    ASSERT_EQ(library().activities.timeActList.size(), 1);
+    auto& spring = *library().activities.timeActList[0];
+    EXPECT_THAT(each(spring.timeActChooserSSortList(), &TimeActChooserModel::recState),
+                ElementsAre(Claimable, Claimable, NotYet));
+
+    advanceTimers(100);
+    change(R"({"Mission": {"update": {"task": {"600002": 1}}}})");
+    EXPECT_THAT(each(spring.timeActChooserSSortList(), &TimeActChooserModel::id), ElementsAre("600003"));
+    EXPECT_THAT(each(spring.timeActChooserList, &TimeActChooserModel::recState), ElementsAre(NotYet, Claimed, NotYet));
+}
+
+}
+}

@@ -1,0 +1,89 @@
+#include "model/StaticLibrary.h"
+#include "model/campaign/MissionAdapter.h"
+#include "net/LocalBackUp.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using CampaignTest = ModelTest;
+
+TEST_F(CampaignTest, ACountAloneClearsAStageButOnlyAWinOpensTheMap) {
+    setTable("fightSite", R"([{"id": 140001, "child": [150001]}, {"id": 140002, "child": [150002, 150003]}])");
+    setTable("fightEvent",
+             R"([{"id": 150001, "parentId": 140001}, {"id": 150002, "parentId": 140002, "frontPoint": 150001},
+                               {"id": 150003, "parentId": 140002, "frontPoint": 150002}])");
+    login(R"({"Fight": {"mapCT": {"140001": {"150001": 2}}}})");
+    EXPECT_TRUE(FightEventModel("150001").isClear);
+    EXPECT_THAT(each(DataHelper::getNormalFightList("140002"), &FightEventModel::id), ElementsAre("150002"));
+    EXPECT_FALSE(FightSiteData("140002").isOpenOnMap());
+
+    change(R"({"Fight": {"update": {"map": {"140001": {"150001": {"lv": 1}, "150002": {"lv": 1}}}}}})");
+    EXPECT_TRUE(FightSiteData("140002").isOpenOnMap());
+    EXPECT_EQ(FightEventModel("150001").count, 2);
+    EXPECT_FALSE(FightEventModel("150002").isClear) << "it was reported under another site";
+    EXPECT_TRUE(FightEventModel("150003").isOpen);
+
+    change(R"({"Fight": {"update": {"mapCT": []}}})");
+    EXPECT_EQ(FightEventModel("150001").count, 0);
+}
+
+TEST_F(CampaignTest, DungeonsOpenByTheWeekdayOfTheLogin) {
+    setTable("arsenalSite",
+             R"([{"id": 570001, "day": 3}, {"id": 570002, "day": -1}, {"id": 570003, "day": 4}, {"id": 570004}])");
+    login(R"({"Map": []})");
+    advanceTimers(24 * 3600);
+    change(R"({"Map": []})");
+    EXPECT_THAT(each(library().arsenalList, &DungeonSiteModel::openState), ElementsAre(true, true, false, false));
+}
+
+TEST_F(CampaignTest, AChapterCountsWhatThePlayerHolds) {
+    setTable("storyline", R"([{"id": 390001, "need": [[60001, 5], [60002], 7]}])");
+    login(R"({"Item": {"item": {"60001": {"1": {"ct": 1}, "2": {"ct": 2}}}}, "Fight": {"story": {"390001": 99}}})");
+    const auto& needs = library().pveInfo.storys.at(0).needConf;
+    EXPECT_THAT(each(needs, &StoryLineModel::Need::ct), ElementsAre(3, 0));
+    EXPECT_THAT(each(needs, &StoryLineModel::Need::total), ElementsAre(5, 0));
+}
+
+TEST_F(CampaignTest, MissionsThatCanBeClaimedComeFirst) {
+    setTable("mission",
+             R"([{"id": 300001, "daily": 1, "tag": "a", "value": 3}, {"id": 300002, "daily": 1, "tag": "a", "value": 2},
+                            {"id": 300003, "tag": "b", "value": 0}, {"id": 300004, "tag": "a", "value": 1}])");
+    login(
+        R"({"Mission": {"accept": [300001, 300002, 300003, 300004], "tagValue": {"a": 2, "b": 0}, "task": {"300004": 1}}})");
+    const auto& missions = library().missionInfo;
+    EXPECT_THAT(each(missions.taskList, &MissionModel::id), ElementsAre("300002", "300001"));
+    EXPECT_THAT(each(missions.achieveList, &MissionModel::state), ElementsAre(RewardState::NotYet));
+    EXPECT_EQ(missions.canReceiveCount, 1);
+
+    change(R"({"Mission": {"update": {"accept": 5, "tagValue": {"a": 3}}}})");
+    EXPECT_EQ(missions.canReceiveCount, 2);
+}
+
+TEST_F(CampaignTest, TheStartUpLooksForNewMissionsOncePerTableVersion) {
+    login(R"({"Mission": {"accept": [300001], "task": {"300002": 1}}})");
+    setTable("mission",
+             R"([{"id": 300001, "need": []}, {"id": 300002, "need": []}, {"id": 300003, "lv": 3, "need": [300002]},
+                            {"id": 300004, "need": [300001]}, {"id": 300005, "lv": 4, "need": []}, {"id": 300006}])");
+    LocalBackUp::initData(Backup::Platform);
+    int completed = 0;
+    const auto startUp = [&](int version) {
+        LocalBackUp::setData(backup::MissionTableVersion, version);
+        const auto step = make<MissionAdapter>();
+        step->addEventListener(kComplete, lifetime, [&] { ++completed; });
+        step->commit();
+        server->posts.back().reply({true});
+        EXPECT_THAT(StaticLibrary::instance().MissionAdapter_AcceptableTask, ElementsAre("300003"));
+        return server->posts.size();
+    };
+    EXPECT_EQ(startUp(1), 1);
+    EXPECT_EQ(startUp(1), 1);
+    EXPECT_EQ(startUp(2), 2);
+    EXPECT_EQ(completed, 3);
+    EXPECT_EQ(server->posts[0].command(), command::AcceptMissions);
+    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300003"]})"));
+}
+
+}
+}

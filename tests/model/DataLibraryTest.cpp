@@ -1,0 +1,223 @@
+#include "model/ModelHooks.h"
+#include "model/StaticLibrary.h"
+#include "model/arena/VideoInfo.h"
+#include "net/NetHooks.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using DataLibraryTest = ModelTest;
+
+constexpr std::string_view kVeteran = R"({
+    "Item": {"item": {"60001": {"1": {"ct": 3}, "bz": 2}}},
+    "SoulWepon": {"580001": {"1": {"stone": [5]}, "2": {}}},
+    "Role": {"name": "Ash", "role_us": 250001, "summoner": {"250001": {"sk": [1]}}, "propUp": {"400001": 1}},
+    "RoleProp": {"prop": {"69001": {"0": {"ct": 5000000000}}, "69004": {"0": {"ct": 300}}}},
+    "Vip": {"optionUseTimes": {"buy_vit": 2}},
+    "Equip": {"equips": {"70001": {"1": {"iu": "40001_1", "lv": 1}}}},
+    "Hero": {"heros": {"40001": {"1": {"exp": 150, "eq": ["70001_1"], "xle": [3]}, "2": {"exp": 0}, "bz": {"n": 3}}}},
+    "Form": {"form": {"250001": ["40001_1", 0], "250002": ["40001_2"]},
+             "wepon": {"250001": ["580001_1"], "250002": ["580001_2"]},
+             "arenaForm": {"250001": ["40001_1"], "250002": ["40001_2"]},
+             "arenaWepon": {"250001": ["580001_1"], "250002": ["580001_2"]}},
+    "Fight": {"map": {"140001": {"150001": {"lv": 1}}}, "mapCT": {"140001": {"150001": 2}}},
+    "Arena": {"medal": {"330001": 1}},
+    "Mission": {"tagValue": {"wins": 4}},
+    "Activity": {"monthCardUsed": [1, 0]},
+    "Mail": {"mails": {"100_1": {}}}})";
+
+/// Something of every part of the state.
+Value summary() {
+    auto& library = DataLibrary::instance();
+    const auto& [role, vip] = GameConfig::instance();
+    const auto* stage = library.pveInfo.getMapEventData2("150001");
+    return Value::array({
+        role.name,
+        role.role_us_hero,
+        role.gold.ct,
+        role.expData.lv,
+        role.summonerList.size(),
+        role.propUp.flat(Prop::Hp),
+        vip.buy_vit,
+        Value::arrayOf(each(library.itemList(), &ItemModel::count)),
+        Value::arrayOf(each(library.heroList(), &HeroModel::power)),
+        Value::arrayOf(each(library.heroList(), &HeroModel::onForm)),
+        Value::arrayOf(each(library.equipList(), &EquipModel::lv)),
+        Value::arrayOf(each(library.excEquipList(), &ExcEquipModel::lv)),
+        library.formations.roleForm.forms().size(),
+        stage ? stage->ct : -1,
+        library.pvpInfo.medal.size(),
+        library.missionInfo.progress.size(),
+        Value::arrayOf(each(library.activities.monthCardList, &MonthCardModel::recState)),
+        library.mailbox.eMailList().size(),
+        VideoInfo::instance().localData().size(),
+    });
+}
+
+TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
+    std::vector<bool> initAtComplete;
+    library().addEventListener(kComplete, lifetime, [&] { initAtComplete.push_back(library().isInit()); });
+
+    library().commit();
+    server->posts.back().reply({false});
+    change(R"({"Role": {"update": {"name": "Early"}}})");
+    EXPECT_FALSE(library().isInit());
+    EXPECT_EQ(role().name, "");
+
+    library().commit();
+    EXPECT_EQ(server->posts.back().command(), command::LoadGameData);
+    server->posts.back().reply({withPrefix(json(kVeteran))});
+    EXPECT_THAT(initAtComplete, ElementsAre(false));
+    EXPECT_TRUE(library().isInit());
+    EXPECT_EQ(role().gold.ct, 5e9);
+    EXPECT_THAT(each(library().heroList(), &HeroModel::globalId), ElementsAre("40001_1", "40001_2"));
+}
+
+TEST_F(DataLibraryTest, MalformedChangesLeaveTheStateAlone) {
+    login(kVeteran);
+    const auto before = summary();
+    const auto sections = json(kVeteran);
+    const char* keys[] = {"item", "soulWepons", "summoner", "propUp",   "prop",   "equips",        "heros",  "form",
+                          "map",  "mapCT",      "medal",    "tagValue", "tStamp", "monthCardUsed", "userBox"};
+
+    for (const Value& junk : {Value(), Value(7), Value("text"), Value(true)}) {
+        Value part;
+        for (const auto* key : keys) part.set(key, junk);
+        for (const Value& section :
+             {junk, Value{{"update", junk}, {"delete", junk}}, Value{{"update", part}, {"delete", part}}}) {
+            for (const auto& known : sections.members()) {
+                // A readable VIP record replaces the last one, whatever it holds.
+                if (known.key == "Vip" && section["update"].isObject()) continue;
+                library().update(withPrefix({{known.key, section}}));
+                ASSERT_EQ(summary(), before) << known.key << ": " << section;
+            }
+        }
+        library().update(junk);
+    }
+
+    change(R"({"Shop": {"update": {}},
+        "Hero": {"update": {"heros": {"40001": {"1": 5}, "40002": "x"}}, "delete": {"heros": ["49999_1", "", "40001"]}},
+        "Item": {"delete": {"item": ["60001_2"]}},
+        "RoleProp": {"update": {"prop": {"69001": {"0": {"ct": "lots"}}, "12": [{"ct": 1}]}}, "delete": {"prop": ["5_0"]}}})");
+    EXPECT_EQ(summary(), before);
+}
+
+TEST_F(DataLibraryTest, AChangeRecomputesOnlyTheHeroesThatItTouches) {
+    login(kVeteran);
+    const auto wearer = library().findHero("40001_1");
+    const auto other = library().findHero("40001_2");
+    constexpr int kUntouched = -1;
+    const auto recomputedBy = [&](std::string_view sections) {
+        wearer->power = other->power = kUntouched;
+        change(sections);
+        return std::array{wearer->power != kUntouched, other->power != kUntouched};
+    };
+
+    EXPECT_THAT(recomputedBy(R"({"Hero": {"update": {"heros": {"40001": {"2": {"exp": 1}}}}}})"),
+                ElementsAre(false, true));
+    EXPECT_THAT(recomputedBy(R"({"Equip": {"update": {"equips": {"70001": {"1": {"iu": "40001_1", "lv": 2}}}}}})"),
+                ElementsAre(true, false));
+    EXPECT_THAT(recomputedBy(R"({"Role": {"update": {"name": "Elm"}}})"), ElementsAre(false, false));
+    EXPECT_THAT(recomputedBy(R"({"Role": {"update": {"propUp": {}}}})"), ElementsAre(true, true));
+    EXPECT_THAT(library().heroList(), ElementsAre(wearer, other));
+}
+
+TEST_F(DataLibraryTest, AnEmptyStackStaysListedUntilItIsDeleted) {
+    login(R"({"Item": {"item": {"60001": {"1": {"ct": 0}}}}})");
+    const auto counts = [] { return each(library().itemList(), &ItemModel::count); };
+    const auto setCount = [](int count) {
+        change(R"({"Item": {"update": {"item": {"60001": {"1": {"ct": )" + std::to_string(count) + "}}}}}}");
+    };
+    EXPECT_THAT(counts(), IsEmpty());
+    setCount(3);
+    setCount(0);
+    EXPECT_THAT(counts(), ElementsAre(0));
+    change(R"({"Item": {"delete": {"item": ["60001_1_extra"]}}})");
+    EXPECT_THAT(counts(), IsEmpty());
+    setCount(2);
+    EXPECT_THAT(counts(), ElementsAre(2));
+}
+
+TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
+    login(kVeteran);
+    const auto seats = DataHelper::getFormList();
+    EXPECT_THAT(each(seats, &FormModel::hero), ElementsAre(library().findHero("40001_1"), nullptr));
+    EXPECT_THAT(each(seats, &FormModel::hid), ElementsAre("40001_1", ""));
+    EXPECT_EQ(DataHelper::getFormList("250009"), seats);
+    EXPECT_THAT(DataHelper::getFormList("250009", FormType::Arena), IsEmpty());
+
+    change(R"({"Form": {"update": {"form": {"250001": [""]}, "wepon": {"250001": []},
+                                   "arenaForm": {"250002": [0]}, "arenaWepon": {"250002": []}}}})");
+    EXPECT_THAT(each(library().heroList(), &HeroModel::onForm), ElementsAre(false, true));
+    EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onForm), ElementsAre(false, true));
+    EXPECT_THAT(each(library().heroList(), &HeroModel::arenaForm), ElementsAre(true, false));
+    EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
+}
+
+TEST_F(DataLibraryTest, HeroesAreSortedByRarityStarIdAndPower) {
+    login(R"({"Hero": {"heros": {
+        "40001": {"1": {"exp": 0}, "2": {"exp": 300}, "3": {"es": 410001}, "4": {"rare": 420002}, "5": {"lock": 1}},
+        "40002": {"6": {}}, "40003": {"7": {}}}}})");
+    const auto heroes = DataHelper::getHeroList({.clearLock = true, .isSort = true, .notSum = true});
+    EXPECT_THAT(each(heroes, &HeroModel::globalId), ElementsAre("40001_4", "40001_3", "40002_6", "40001_2", "40001_1"));
+    EXPECT_THAT(DataHelper::getHeroAvaList(), ElementsAre("squire", "knight"));
+}
+
+TEST_F(DataLibraryTest, OnlyAnEmptyListResetsTheRuneBoard) {
+    setTable("fuwen", R"([{"id": 460001}, {"id": 460002}])");
+    login(R"({"Fuwen": {"fuwen": {"460001": 3}}})");
+    change(R"({"Fuwen": {"update": {"fuwen": {"460002": 1, "469999": 1}}}})");
+    change(R"({"Fuwen": {"update": {"fuwen": {}}}})");
+    EXPECT_THAT(each(library().fuwenList(), &FuwenModel::parted), ElementsAre(3, 1));
+    change(R"({"Fuwen": {"update": {"fuwen": []}}})");
+    EXPECT_THAT(each(library().fuwenList(), &FuwenModel::parted), ElementsAre(0, 0));
+}
+
+TEST_F(DataLibraryTest, TellsTheGuideOfItsProgressAndOfTheCampaigns) {
+    std::vector<GuideProgress> reports;
+    int campaignChanges = 0;
+    ModelHooks::instance().guideProgress.connect(lifetime, [&](const GuideProgress& p) { reports.push_back(p); });
+    ModelHooks::instance().campaignChanged.connect(lifetime, [&] { ++campaignChanges; });
+
+    login(R"({"Map": {}, "NewBee": {"step": 470001, "weakStepList": {"530005": 1}}})");
+    change(R"({"Map": 1, "NewBee": {"step": 470002}})");
+    EXPECT_EQ(campaignChanges, 1);
+    EXPECT_THAT(each(reports, &GuideProgress::step), ElementsAre("470001", "470002"));
+    EXPECT_THAT(each(reports, &GuideProgress::weakStepList),
+                ElementsAre(std::vector<std::string>{"530005"}, std::nullopt));
+}
+
+TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
+    const auto newcomer = R"({"Role": {"roleId": 8}})";
+    login(newcomer);
+    const auto fresh = summary();
+
+    releaseModels();
+    login(kVeteran);
+    const std::weak_ptr hero = StaticLibrary::instance().HeroPanel_Hero = library().findHero("40001_1");
+    role().update({{"tStamp", {{"prt", startTime()}}}});
+    VideoInfo::instance().update({{"first", 1}});
+    VideoInfo::instance().communicate();
+    role().onPowerClock();
+
+    releaseModels();
+    login(newcomer);
+    server->posts.front().reply({Value{{"late", 1}}});
+    const auto posts = server->posts.size();
+    server->posts.back().reply({true});
+    advanceTimers(1000);
+    EXPECT_EQ(summary(), fresh);
+    EXPECT_TRUE(hero.expired());
+    EXPECT_EQ(server->posts.size(), posts);
+    EXPECT_TRUE(NetHooks::instance().needShowLoading);
+
+    releaseModels();
+    login();
+    EXPECT_EQ(VideoInfo::instance().localData(), (Value{{"first", 1}}));
+}
+
+}
+}

@@ -1,0 +1,119 @@
+#include "model/DataCheck.h"
+#include "model/ModelHooks.h"
+#include "support/Log.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ItemTest = ModelTest;
+
+TEST_F(ItemTest, RowsAreReadLooselyAndAMissingOneIsLogged) {
+    setTable("item", R"([{"id": "60001", "occupied": "0", "rare": "2.9", "access": "not a list", "name": 5}])");
+    const ItemModel item("60001_3");
+    EXPECT_EQ(std::tuple(item.globalId, item.occupied, item.rare, item.name), std::tuple("60001_3", true, 2, "5"));
+    EXPECT_TRUE(item.access.empty());
+
+    std::vector<std::string> lines;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(ItemModel("123").id, "");
+    EXPECT_THAT(lines, ::testing::Contains("ItemData:配置信息丢失(123)"));
+}
+
+TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
+    struct Case {
+        int fmLv, rank;
+        std::string reached, next;
+        double hiddenCrit;
+    };
+    for (const auto& c : {Case{0, 0, "", "290002", 0},
+                          {6, 1, "290002", "290003", 0},
+                          {18, 3, "290004", "", 1},
+                          {24, 2, "290003", "290004", 1},
+                          {-12, -2, "", "", -1}}) {
+        SCOPED_TRACE(c.fmLv);
+        EquipModel piece("70001_1");
+        for (int i = 0; i < 2; ++i) piece.upDate({{"lv", 5}, {"mac", Value::array({c.fmLv, 0})}});
+        EXPECT_EQ(piece.fmRank, c.rank);
+        EXPECT_EQ(piece.equipSkill ? piece.equipSkill->itemId : "", c.reached);
+        EXPECT_EQ(piece.unOpenSkill ? piece.unOpenSkill->itemId : "", c.next);
+        EXPECT_EQ(piece.unOpenSkill ? piece.unOpenSkill->lv : 0, 0);
+        EXPECT_EQ(piece.props[Prop::Crit], c.hiddenCrit);
+        EXPECT_DOUBLE_EQ(piece.props[Prop::AttackPower], 150 + 1.5 * c.fmLv);
+    }
+}
+
+TEST_F(ItemTest, ComparingPiecesCutsTheNewValueFirst) {
+    EquipModel sword("70001"), horse("70002");
+    sword.upDate();
+    horse.upDate();
+    EXPECT_THAT(DataHelper::calEquipPropDiffer(sword, &horse),
+                ElementsAre(PropDelta{Prop::AttackPower, 100}, PropDelta{Prop::Crit, -2}, PropDelta{Prop::Hp, 4},
+                            PropDelta{Prop::Strongth, 2}));
+}
+
+TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
+    ExcEquipModel piece("580001_1");
+    const auto grooves = piece.gemSortArr;
+    EXPECT_THAT(each(grooves, &GemModel::openState), ElementsAre(true, false));
+
+    piece.upDate(json(R"({"stone": [5, -1, 9]})"));
+    EXPECT_FALSE(grooves[1]->openState);
+    EXPECT_EQ(std::tuple(piece.props[Prop::AttackPower], piece.skillCt, piece.lv), std::tuple(150, 2, 0));
+
+    piece.upDate(json(R"({"stone": [40, 29]})"));
+    EXPECT_EQ(std::tuple(piece.props[Prop::AttackPower], piece.skillCt, piece.lv), std::tuple(1080, 31, 2));
+    EXPECT_THAT(each(grooves, &GemModel::preLv), ElementsAre(1, 0));
+    EXPECT_THAT(each(grooves, &GemModel::curLvInlayCount), ElementsAre(30, 15));
+    EXPECT_THAT(each(grooves, &GemModel::nextLvInlayCount), ElementsAre(30, 30));
+
+    login();
+    EXPECT_EQ(piece.getGemGrooveById("61001"), grooves[0]);
+    EXPECT_EQ(piece.getGemGrooveById("61006"), grooves[1]) << "the first groove is at the player's level";
+}
+
+TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
+    login(
+        R"({"Equip": {"equips": {"70001": {"1": {}, "2": {}, "3": {"iu": "40001_1"}}, "70002": {"4": {}, "5": {}}}}})");
+    for (const auto* id : {"70001_2", "70002_5"}) DataHelper::getEquipById(id)->isNew = true;
+    const auto ids = [](EquipQuery query) { return each(DataHelper::getEquipList(query), &EquipModel::globalId); };
+    EXPECT_THAT(ids({}), ElementsAre("70002_5", "70001_2", "70002_4", "70001_1", "70001_3"));
+    EXPECT_THAT(ids({.clearEquiped = true, .withOutNotSold = true}), ElementsAre("70001_2", "70001_1"));
+    EXPECT_THAT(ids({.choosePosition = 3}), ElementsAre("70002_5", "70002_4"));
+
+    const auto rewards =
+        json(R"({"40002": 1, "40001": 1, "70002": 1, "60001": 1, "380001": 1, "69001": 1, "60002": 1})");
+    EXPECT_THAT(each(inDisplayOrder(readItemAmounts(rewards)), &ItemAmount::id),
+                ElementsAre("69001", "60002", "60001", "380001", "70002", "40001", "40002"));
+}
+
+TEST_F(ItemTest, FragmentsAreGroupedByCountAndByOwningTheHero) {
+    login(R"({"Item": {"item": {"380001": {"1": {"ct": 9}}}}})");
+    const auto fragments = library().itemList().at(0);
+    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::TooFew);
+    change(R"({"Item": {"update": {"item": {"380001": {"1": {"ct": 10}}}}}})");
+    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::Composable);
+    change(R"({"Hero": {"update": {"heros": {"40001": {"1": {}}}}}})");
+    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::OwnedHero);
+}
+
+TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {
+    login(R"({"RoleProp": {"prop": {"69001": [{"ct": 100}], "69010": [{"ct": 50}]}},
+              "Item": {"item": {"69010": {"1": {"ct": 3}, "2": {"ct": 4}}}}})");
+    std::vector<Shortage> raised;
+    ModelHooks::instance().shortage.connect(lifetime, [&](const Shortage& shortage) { raised.push_back(shortage); });
+
+    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::Gold, 100));
+    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::TrainPoints, 7));
+    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Gold, 101));
+    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::TrainPoints, 8));
+    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Experience, 0));
+
+    using enum Shortage::Kind;
+    EXPECT_THAT(each(raised, &Shortage::kind), ElementsAre(Gold, TrainPoints, Other));
+    EXPECT_THAT(each(raised, &Shortage::text), ElementsAre("Need gold", "", "Experience is short"));
+}
+
+}
+}

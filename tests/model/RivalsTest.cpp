@@ -1,0 +1,61 @@
+#include "model/StaticLibrary.h"
+#include "model/mining/MiningAreaData.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsNull;
+using ::testing::NotNull;
+using RivalsTest = ModelTest;
+
+TEST_F(RivalsTest, AnArenaMatchShowsSixSeatsAWave) {
+    login(R"({"Arena": {"mRec": {"vTag": "1700000000_9", "roleInfo": {"def": {"name": "Elm", "exp": 100}},
+        "form": {"atk": [[0, {"id": 40001}], [0, 0, 0, 0, 0, 0, {"id": 40001}]], "def": [[{"id": "40001_4", "exp": 999}]]}}}})");
+    const auto match = library().pvpInfo.readyInfo;
+    ASSERT_TRUE(match->isReady);
+    EXPECT_EQ(std::pair(match->timeTemp, match->winTag), std::pair(1700000000.0, 1));
+    EXPECT_THAT(match->atkModels.at(0), ElementsAre(IsNull(), NotNull(), IsNull(), IsNull(), IsNull(), IsNull()));
+    EXPECT_THAT(match->atkModels.at(1), ::testing::Each(IsNull()));
+    EXPECT_EQ(match->defModels.at(0)[0]->lv(), 2);
+
+    change(R"({"Arena": {"update": {"jds_us": 3}}})");
+    EXPECT_EQ(library().pvpInfo.readyInfo, match);
+    change(R"({"Arena": {"update": {"mRec": []}}})");
+    EXPECT_FALSE(library().pvpInfo.readyInfo->isReady);
+}
+
+TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
+    login(R"({"Hero": {"heros": {"40001": {"1": {}, "2": {}, "3": {}}}}, "SoulWepon": {"580001": {"1": {}}},
+        "Form": {"oreForm": {"250001": ["40001_1", ""], "250002": ["40001_2"], "250003": ["40001_3"]},
+                 "oreWepon": {"250003": ["580001_1"]}}})");
+    auto& shared = StaticLibrary::instance();
+    shared.MiningAreaPanel_ChangeData = exchangeMads(
+        json(R"({"440001": {"type": 4, "sid": 250001}, "440002": {"type": 4, "sid": 250002}, "440003": {"type": 9}})"));
+    shared.MiningAreaPanel_CurMad = shared.MiningAreaPanel_ChangeData[0];
+    updateMinInfo();
+
+    EXPECT_THAT(shared.MiningAreaPanel_CurMad->defInfo.form, ElementsAre(nullptr, library().findHero("40001_1")));
+    EXPECT_THAT(each(library().formations.minForm.getFormById("250001"), &FormModel::index), ElementsAre(0, 1));
+    EXPECT_THAT(shared.MiningAreaPanel_DefenseSumId, ElementsAre("250001", "250002"));
+    EXPECT_THAT(each(library().heroList(), &HeroModel::minDef), ElementsAre(true, false, false));
+    EXPECT_THAT(each(library().heroList(), &HeroModel::minDefForm), ElementsAre(false, true, false));
+    EXPECT_TRUE(library().excEquipList().at(0)->minDefForm);
+}
+
+TEST_F(RivalsTest, ASearchedMineIsHeldByAPlayerOrByItsBoss) {
+    setTable("miningArea", R"([{"id": 440001, "bossId": 40002}])");
+    const MiningAreaData byPlayer("440001", json(R"({"type": 2, "defState": {"hp": [0, 35]}, "fd": {
+        "roleInfo": {"def": {"id": 12, "sid": 250001}}, "form": {"def": [[{"id": 40001}, 0, {"id": 40003}]]}}})"));
+    EXPECT_EQ(byPlayer.enemyInfo.uid, "12");
+    EXPECT_THAT(each(byPlayer.enemyInfo.form, &HeroModel::hid), ElementsAre("40001", "40003"));
+    EXPECT_THAT(byPlayer.enemyInfo.curHps, ElementsAre(0, 35));
+
+    const MiningAreaData byBoss("440001", json(R"({"type": "2"})"));
+    EXPECT_EQ(byBoss.enemyInfo.leader->hid, "40002");
+    EXPECT_EQ(byBoss.enemyInfo.curHps, std::vector<double>(8, -1));
+}
+
+}
+}

@@ -1,0 +1,114 @@
+#include "model/ModelHooks.h"
+#include "net/NetHooks.h"
+#include "tests/model/ModelFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RoleTest : public ModelTest {
+protected:
+    static void setCurrency(std::string_view id, int amount) {
+        const Value props{{std::string(id), {{"0", {{"ct", amount}}}}}};
+        library().update(withPrefix({{"RoleProp", {{"update", {{"prop", props}}}}}}));
+    }
+
+    static void setStaminaStamp(double secondsAgo) { role().update({{"tStamp", {{"prt", startTime() - secondsAgo}}}}); }
+};
+
+TEST_F(RoleTest, ExperienceGivesTheLevelAndAFullBarAtTheTop) {
+    const auto at = [](int exp) {
+        const ExpData level(exp);
+        return std::array{level.lv, level.expCur, level.expLv, level.expIndex};
+    };
+    EXPECT_THAT(at(99), ElementsAre(1, 99, 100, 99));
+    EXPECT_THAT(at(100), ElementsAre(2, 0, 200, 0));
+    EXPECT_THAT(at(1000), ElementsAre(6, 400, 400, 100));
+    EXPECT_THAT(at(9999), ElementsAre(6, 400, 400, 100));
+    setTable("roleExp", "[]");
+    EXPECT_THAT(at(50), ElementsAre(1, 0, 0, 0));
+}
+
+TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
+    setTable("mission", R"([{"id": 300001, "lv": 6, "need": []}])");
+    int rises = 0;
+    ModelHooks::instance().levelRose.connect(lifetime, [&] {
+        ++rises;
+        EXPECT_THAT(role().expData.lvUpAwd, ElementsAre(ItemAmount{"69002", 20}));
+        EXPECT_TRUE(role().speedSwitch);
+    });
+    login(R"({"RoleProp": {"prop": {"69004": [{"ct": 100}]}}})");
+    setCurrency(itemId::Experience, 700);
+    setCurrency(itemId::Experience, 800);
+    setCurrency(itemId::Experience, 300);
+    EXPECT_EQ(rises, 1);
+    EXPECT_FALSE(role().speedSwitch);
+    ASSERT_EQ(server->posts.size(), 1);
+    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300001"]})"));
+}
+
+TEST_F(RoleTest, TheStaminaClockAsksTheServerSilentlyOncePerStamp) {
+    login();
+    setStaminaStamp(300);
+    setStaminaStamp(100);
+    role().update(json(R"({"tStamp": {"xlrt": 5}})"));
+    advanceTimers(259);
+    EXPECT_TRUE(server->posts.empty());
+    advanceTimers(1);
+    ASSERT_EQ(server->posts.size(), 1);
+    EXPECT_EQ(server->posts[0].command(), command::RefreshState);
+    EXPECT_FALSE(NetHooks::instance().needShowLoading);
+
+    server->posts[0].reply({false});
+    EXPECT_TRUE(NetHooks::instance().needShowLoading);
+    advanceTimers(2000);
+    EXPECT_EQ(server->posts.size(), 1);
+    setStaminaStamp(0);
+    EXPECT_EQ(server->posts.size(), 2) << "an overdue stamp asks at once";
+}
+
+TEST_F(RoleTest, StaminaIsCaughtUpBetweenReplies) {
+    login();
+    const auto after = [](double stamina, double seconds) {
+        role().power.ct = stamina;
+        role().tStamp.prt = startTime() - seconds;
+        const double left = role().getVigorTime();
+        return std::array{left, role().power.ct, startTime() - role().tStamp.prt};
+    };
+    EXPECT_THAT(after(3, 360), ElementsAre(0, 3, 360));
+    EXPECT_THAT(after(3, 361), ElementsAre(359, 4, 1));
+    EXPECT_THAT(after(3, 820), ElementsAre(260, 5, 100));
+    EXPECT_THAT(after(49, 1800), ElementsAre(0, 50, 0));
+    EXPECT_THAT(after(70, 1800), ElementsAre(0, 70, 1800));
+}
+
+TEST_F(RoleTest, TheVipLevelFollowsTheScoreAndKeepsTheLastCounters) {
+    login(R"({"Vip": {"optionUseTimes": {"buy_vit": 3, "buy_gold": 2, "rf_shop": 1}}})");
+    const auto state = [] {
+        const auto& vip = GameConfig::instance().vip;
+        return std::array{vip.lv, vip.buy_vit, vip.buy_gold, vip.rf_shop};
+    };
+    setCurrency(itemId::VipScore, 499);
+    EXPECT_THAT(state(), ElementsAre(1, 3, 2, 1));
+    EXPECT_EQ(VipProgress::current().scoreText, "399/400");
+    EXPECT_EQ(VipProgress::current().scoreIndex, 99);
+
+    change(R"({"Vip": {"update": {"optionUseTimes": {"buy_vit": 0, "buy_gold": 4}}}})");
+    EXPECT_THAT(state(), ElementsAre(1, 0, 4, 1));
+    setCurrency(itemId::VipScore, 800);
+    EXPECT_THAT(state(), ElementsAre(2, 0, 4, 0));
+    EXPECT_EQ(VipProgress::current().scoreText, "400/400");
+}
+
+TEST_F(RoleTest, AnAllowanceGoesOnAtItsLastPrice) {
+    const VipAllowance limited(json("[3, [10, 20], [120]]"));
+    EXPECT_TRUE(limited.allows(2));
+    EXPECT_FALSE(limited.allows(3));
+    EXPECT_EQ(limited.cost(2), 20);
+    EXPECT_TRUE(VipAllowance(json("[-1, []]")).allows(99));
+    EXPECT_EQ(VipAllowance().cost(1), 0);
+}
+
+}
+}
