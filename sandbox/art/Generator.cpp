@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "sandbox/art/ArtError.h"
 #include "support/Text.h"
 
 namespace veyra::art {
@@ -62,9 +63,12 @@ Generator::Report Generator::run(const std::vector<Job>& jobs) const {
     const auto work = [&] {
         for (size_t index = next++; index < jobs.size(); index = next++) {
             try {
-                if (!update(jobs[index])) continue;
+                const Job& job = jobs[index];
+                if (&*std::ranges::find(jobs, job.name, &Job::name) != &job)
+                    throw ArtError(job.name + " is made twice");
+                if (!update(job)) continue;
                 const std::lock_guard lock(reporting);
-                report.made.push_back(jobs[index].name);
+                report.made.push_back(job.name);
             } catch (const std::exception& error) {
                 const std::lock_guard lock(reporting);
                 report.errors.push_back(error.what());

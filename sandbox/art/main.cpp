@@ -8,11 +8,6 @@
 #include "sandbox/art/Recipes.h"
 #include "sandbox/art/sound/Music.h"
 
-/// The font libraries keep their caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libcairo\nleak:libharfbuzz\nleak:libfreetype\n";
-}
-
 namespace veyra::art {
 namespace {
 

@@ -91,7 +91,7 @@ void letter(Canvas& canvas, std::string_view text, const Rect& box, const Letter
     const double across = std::min(size, box.width / widest);
 
     // Capitals sit a little above the middle, which leaves room for descenders and the shadow.
-    double baseline = box.center().y + size * (kCapHeight / 2 - 0.05 - kLinePitch * (count - 1) / 2);
+    double baseline = box.center().y + size * (kCapHeight / 2 - 0.08 - kLinePitch * (count - 1) / 2);
     for (const TextLine& line : lines) {
         const double spare = box.width - (line.advance + 2 * kLetterMargin) * across;
         const Path path =

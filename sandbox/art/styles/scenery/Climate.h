@@ -132,7 +132,7 @@ struct Daylight {
 inline constexpr Daylight kDaylights[] = {
     {"day", rgb(0x2f76d2), rgb(0x72b8f0), rgb(0xdff2f6), rgb(0xfffbe0), rgb(0xffffff), rgb(0xa9cdea), 0.22, 0.24, 0},
     {"dawn", rgb(0x4a5aa8), rgb(0xd99ab8), rgb(0xffe2a8), rgb(0xfff4d0), rgb(0xffe6d6), rgb(0xd2a8bc), 0.3, 0.52, 10},
-    {"dusk", rgb(0x1d1644), rgb(0x84467c), rgb(0xffa860), rgb(0xffe6a4), rgb(0xd8aca8), rgb(0x8a5484), 0.68, 0.52, 50},
+    {"dusk", rgb(0x1d1644), rgb(0x84467c), rgb(0xffa860), rgb(0xffe6a4), rgb(0xd8aca8), rgb(0x8a5484), 0.76, 0.63, 50},
     {"night", rgb(0x070a24), rgb(0x182458), rgb(0x41589a), rgb(0xe6eeff), rgb(0x7c8cc4), rgb(0x2a3a74), 0.76, 0.26,
      150},
     {"storm", rgb(0x1c2030), rgb(0x444e66), rgb(0x98a2ac), rgb(0xc8d0d8).faded(0), rgb(0xb4bed0), rgb(0x606c82), 0.5,
