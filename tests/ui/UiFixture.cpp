@@ -1,6 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Directory.h"
 #include "platform/FrameLoop.h"
@@ -36,6 +37,8 @@ UiFixture::~UiFixture() {
 
 void UiFixture::restart(Size device) {
     resetSingletons();
+    // Tests stay silent on a machine with speakers.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setPackageDirectory(package_.path());
     setStorageDirectory(storage_.path());
     missing_.clear();

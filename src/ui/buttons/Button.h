@@ -10,9 +10,9 @@ public:
     void setCallBack(Callback<> callBack) { callBack_ = std::move(callBack); }
 
     /// Drops the callback too, which may be all that holds the button or its screen.
-    void release() override {
+    void dispose() override {
         const auto dropped = std::exchange(callBack_, {});
-        QMSprite::release();
+        QMSprite::dispose();
     }
 
 protected:

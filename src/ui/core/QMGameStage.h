@@ -14,6 +14,9 @@ public:
     static constexpr EventType<> STAGE_MOVED{"STAGE_MOVED"};
     static constexpr EventType<> STAGE_ENDED{"STAGE_ENDED"};
 
+    /// Drops the listeners of all that is still on show, which may hold the very objects they listen to.
+    ~QMGameStage() override { DisplayContainer::dispose(); }
+
     /// Behind the design area and not clipped to it, for what covers the bars around it.
     QMSprite& gameBG() const { return *gameBG_; }
     /// The layers of the design area, from back to front.

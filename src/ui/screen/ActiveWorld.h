@@ -24,6 +24,9 @@ public:
     explicit ActiveWorld(std::string_view worldName, std::string_view defaultPanelName = {})
         : defaultPanel(defaultPanelName), worldName_(worldName) {}
 
+    /// A world and its bars are never released for good, so their listeners are dropped here.
+    ~ActiveWorld() override { QMSprite::dispose(); }
+
     /// One of WorldName.
     const std::string& worldName() const { return worldName_; }
 
