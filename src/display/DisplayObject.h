@@ -93,7 +93,7 @@ public:
     /// From this object's coordinates to its parent's.
     const Matrix& matrix() const;
     /// From this object's coordinates to those of the stage, or of the top of its tree.
-    Matrix globalMatrix() const;
+    virtual Matrix globalMatrix() const;
     Point localToGlobal(Point local) const { return globalMatrix().apply(local); }
     /// An object at scale 0 has no points: the result is then NaN, which hits nothing.
     Point globalToLocal(Point global) const;

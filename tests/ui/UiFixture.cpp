@@ -7,6 +7,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Time.h"
 #include "support/Log.h"
+#include "tests/support/ScreenWalk.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 
@@ -19,14 +20,6 @@ constexpr std::string_view kFont = R"(<font size="20" lineHeight="20"><glyph cod
 
 Bitmap whiteBitmap(Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height), Pixel::opaque(0xFFFFFF)};
-}
-
-void forEachVisible(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
-    if (!object.visible()) return;
-    visit(object);
-    if (const auto* container = dynamic_cast<DisplayContainer*>(&object)) {
-        for (const auto& child : container->children()) forEachVisible(*child, visit);
-    }
 }
 
 }

@@ -7,6 +7,7 @@
 #include "ui/GameSound.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/popup/WaitPop.h"
 
 namespace veyra {
 namespace {
@@ -63,10 +64,12 @@ void QMGame::startJuggler() {
 
 void QMGame::showLoading() {
     gameStage().setTouchable(false, kLockRemark);
+    if (NetHooks::instance().needShowLoading) WaitPop::instance().show();
 }
 
 void QMGame::removeLoading() {
     gameStage().setTouchable(true, kLockRemark);
+    WaitPop::instance().remove();
 }
 
 void QMGame::checkResize(Size device) {

@@ -41,6 +41,15 @@ void QMQuadText::setFontSize(double size) {
     layOut();
 }
 
+void QMQuadText::shrinkToKeepAllLines() {
+    constexpr double kLeastSize = 12;
+    const Size box = box_;
+    setBoxSize({box.width, kDesignSize.height});
+    const int allGlyphs = numQuads();
+    setBoxSize(box);
+    while (numQuads() < allGlyphs && style_.size > kLeastSize) setFontSize(style_.size - 1);
+}
+
 void QMQuadText::layOut() {
     reset();
     const auto* font = text_.empty() ? nullptr : QMGame::assetManager().font(style_.stroke);

@@ -23,6 +23,8 @@ public:
     std::uint32_t color() const { return style_.color; }
     void setColor(std::uint32_t color);
     void setFontSize(double size);
+    /// For a text without `autoSize`, which may wrap anywhere: makes the font smaller until no line is dropped.
+    void shrinkToKeepAllLines();
 
 private:
     void layOut();

@@ -1,0 +1,58 @@
+#include "ui/guide/ButtonManager.h"
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "support/Numbers.h"
+#include "support/Text.h"
+#include "ui/buttons/QMButton.h"
+#include "ui/popup/TipPop.h"
+
+namespace veyra {
+namespace {
+constexpr std::string_view kClearedEvent = "FB";
+constexpr std::string_view kRoleLevel = "LV";
+}
+
+void ButtonManager::initData(Ref<const Progress> progress) {
+    auto& self = singleton<ButtonManager>();
+    self.progress_ = std::move(progress);
+    self.conditions_.clear();
+    for (const Value& row : GameData::getItems("buttonManager")) {
+        self.conditions_[static_cast<Feature>(row["index"].toInt())] = row["condition"].toText();
+    }
+}
+
+bool ButtonManager::checkIndex(Feature feature) {
+    return !singleton<ButtonManager>().lockText(feature);
+}
+
+void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName,
+                                 Point lockAt) {
+    if (!button) return;
+    const auto text = singleton<ButtonManager>().lockText(feature);
+    button->changeState(text ? 1 : 0);
+    if (!text) return;
+    TipPop::instance().registTip(button.get(), *text);
+    if (!lockName.empty()) button->addImage(lockName, lockAt, {.centered = true});
+}
+
+std::optional<std::string> ButtonManager::lockText(Feature feature) const {
+    if (!progress_) return {};
+    const auto condition = conditions_.find(feature);
+    if (condition == conditions_.end()) return "";
+
+    auto words = split(condition->second, "_");
+    words.resize(2);
+    const auto& kind = words[0];
+    const auto& value = words[1];
+    if (kind == kClearedEvent && !progress_->hasCleared(value)) {
+        return Language::getTextFromId("通关副本 ") + GameData::getItemConfig(value)["name"].toText() +
+               Language::getTextFromId(" 开启");
+    }
+    if (kind == kRoleLevel && parseNumber(value) > progress_->roleLevel()) {
+        return Language::getTextFromId("等级达到 ") + value + Language::getTextFromId("级 开启");
+    }
+    return {};
+}
+
+}

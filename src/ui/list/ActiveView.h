@@ -1,0 +1,94 @@
+#pragma once
+
+#include "support/StringMap.h"
+#include "ui/list/BaseView.h"
+
+namespace veyra {
+
+struct RowButtonOptions {
+    /// A frame under the body.
+    std::string_view border;
+    /// The id of the text on the button.
+    std::string_view caption;
+    double scale = 1;
+    /// The picture to show if the body's doesn't exist.
+    std::string_view fallback;
+    /// Whether the button darkens while it is pressed. It calls back either way.
+    bool clickState = true;
+};
+
+/// The pieces of a row's button, which all carry its name. The border and the caption may be empty.
+struct RowButton {
+    Ref<QMImage> border;
+    Ref<QMImage> image;
+    Ref<QMQuadText> caption;
+
+    /// A hidden button still takes touches.
+    void setVisible(bool visible) const;
+    void setAlpha(double alpha) const;
+};
+
+/// What an icon in a row does under the finger.
+struct IconActions {
+    /// A touch has ended on the icon.
+    std::function<void()> onTap;
+    /// A touch has begun on it. The point is the icon's position in the design area, for placing a tip.
+    std::function<void(Point)> onPress;
+};
+
+/// A row with buttons and icons that answer to touches. They keep no memory of where a touch began: one that only ends
+/// on them acts too.
+class ActiveView : public BaseView {
+public:
+    using BaseView::BaseView;
+
+    /// Opens three layers, for the border, the picture and the caption of a button centred at an offset from pos().
+    RowButton setViewBtn(std::string_view name, std::string_view picture, Point offset, Action callBack,
+                         const RowButtonOptions& options = {});
+    /// Makes an element of the row answer as an icon. A later icon with the same key takes the earlier one's place.
+    void registIcon(std::string_view key, Ref<DisplayObject> icon, IconActions actions);
+    /// For a touch that ends on the row, but on none of its buttons and icons.
+    void onRowTap(Action action) { onRowTap_ = {this, std::move(action)}; }
+
+    void allBtnUp() override;
+
+protected:
+    bool beginEffect(const RowTouch& touch) override;
+    bool moveEffect(const RowTouch& touch) override;
+    bool endEffect(const RowTouch& touch) override;
+
+private:
+    struct Button : RowButton {
+        Callback<> callBack;
+        bool clickState = true;
+
+        void tint(std::uint32_t color) const;
+    };
+
+    struct Icon {
+        Ref<DisplayObject> display;
+        Callback<> onTap;
+        Callback<Point> onPress;
+    };
+
+    const Button* buttonAt(const RowTouch& touch) const;
+    const Icon* iconAt(const RowTouch& touch) const;
+    void showPress(const RowTouch& touch, std::uint32_t color);
+
+    std::vector<Button> buttons_;
+    StringMap<Icon> icons_;
+    Callback<> onRowTap_;
+};
+
+/// The row of one entry of a list. A row class says `using ListRow::ListRow;` and builds itself in init().
+template <class Entry>
+class ListRow : public ActiveView {
+public:
+    using Config = Entry;
+
+    ListRow(const RowSlot& slot, Entry entry) : ActiveView(slot), config(std::move(entry)) {}
+
+    Entry config;
+};
+
+}

@@ -1,0 +1,86 @@
+#include "ui/list/BaseView.h"
+
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/list/BaseChooser.h"
+
+namespace veyra {
+
+BaseView::BaseView(const RowSlot& slot) : slot_(slot) {
+    setName("row" + std::to_string(slot.index));
+}
+
+Point BaseView::pos() const {
+    const Point exact = initPos();
+    return {static_cast<double>(toInt32(exact.x)), static_cast<double>(toInt32(exact.y))};
+}
+
+Point BaseView::gridPos(int columns, Point origin, Size pitch) const {
+    if (pitch == Size{}) pitch = slot_.itemSize;
+    const int line = index() / columns;
+    return origin + Point{index() % columns * pitch.width, line * pitch.height};
+}
+
+Rect BaseView::fromPos(const Rect& box) const {
+    const Point origin = pos() + box.origin();
+    return {origin.x, origin.y, box.width, box.height};
+}
+
+void BaseView::addElement(const Ref<DisplayObject>& object) {
+    if (!object) return;
+    if (layers_.empty()) pushEmptyLayers();
+    layers_.back().push_back(addChild(object));
+}
+
+Ref<QMImage> BaseView::pushImage(std::string_view name, Point offset, const ImageOptions& options) {
+    return pushToLayer(QMutils::getIMG(name, options), offset);
+}
+
+Ref<QMQuadText> BaseView::pushText(const Value& text, const Rect& box, const TextStyle& style) {
+    return pushToLayer(addText(text, fromPos(box), style));
+}
+
+Ref<QMQuadText> BaseView::pushLabel(std::string_view textId, const Rect& box, const TextStyle& style) {
+    return pushToLayer(addLabel(textId, fromPos(box), style));
+}
+
+Ref<QMBitmapText> BaseView::pushGlyphs(const Value& text, Point startPoint, const GlyphStyle& style) {
+    return pushToLayer(addGlyphs(text, pos() + startPoint, style));
+}
+
+Matrix BaseView::globalMatrix() const {
+    const auto chooser = parentChooser();
+    return chooser && !parent() ? chooser->globalMatrix() : QMSprite::globalMatrix();
+}
+
+Point BaseView::toDesignArea(Point inRow) const {
+    return DesignSpace::current().fromStage(localToGlobal(toPixels(inRow)));
+}
+
+bool BaseView::checkhitTest(TouchPhase phase, Point inChooser) {
+    // The elements of a layered row are drawn without the row's own transformation.
+    const auto toRow = parent() ? matrix().inverted() : Matrix{};
+    if (!toRow) return false;
+    const Point local = toRow->apply(inChooser);
+    auto* hit = hitTest(local, HitMode::Everything);
+    if (!hit) return false;
+
+    const RowTouch touch{toUnits(local), hit, hitTest(local, HitMode::Touch)};
+    if (phase == TouchPhase::Began) return beginEffect(touch);
+    return phase == TouchPhase::Moved ? moveEffect(touch) : endEffect(touch);
+}
+
+void BaseView::dispatchClickEvent(int type) {
+    if (const auto chooser = parentChooser()) {
+        chooser->dispatchEvent(ChooserEvent::CHOOSER_EVENT, {.index = index(), .eventType = type});
+    }
+}
+
+void BaseView::dispatchRefreshEvent(int layer) {
+    const auto chooser = parentChooser();
+    if (!chooser) return;
+    if (layer < 0) return chooser->setPage();
+    chooser->setPageAt(layer);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/EventDispatcher.h"
+
+namespace veyra {
+
+/// What lists and snapping scrollers say about one of their items.
+struct ChooserEvent : Event {
+    /// On a chooser: a row was clicked. On a ScrollTargetContainer: it has come to rest on the item.
+    static constexpr EventType<ChooserEvent> CHOOSER_EVENT{"QMGameChooserEvent"};
+    /// A horizontal snap to the item begins.
+    static constexpr EventType<ChooserEvent> MoveStart_Event{"QMGameMoveStartEvent"};
+    /// A carousel has stopped on the item, or the item was tapped.
+    static constexpr EventType<ChooserEvent> MoveEnd_EVENT{"QMGameMoveEndEvent"};
+    static constexpr EventType<ChooserEvent> Clicked_Event{"QMGameClickedEvent"};
+
+    int index = 0;
+    /// Tells the clicks of one row apart.
+    int eventType = 0;
+};
+
+}

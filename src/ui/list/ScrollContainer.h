@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/list/BaseChooser.h"
+#include "ui/list/ScrollMotion.h"
+#include "ui/primitives/ClippedSprite.h"
+
+namespace veyra {
+
+struct ScrollOptions {
+    ScrollAxis path = ScrollAxis::Vertical;
+    /// How much further than its far end the list may go.
+    double offset = 0;
+    /// The length of the rubber band beyond the ends; 0 makes them hard.
+    double stretch = ScrollMotion::kDefaultStretch;
+    bool isclipRect = true;
+};
+
+/// A window in which a chooser scrolls along one axis. The list does not track the finger: each move of at least 16
+/// device pixels sets its speed, and keeps that touch from being a tap on a row.
+class ScrollContainer : public ClippedSprite, public Animatable {
+public:
+    /// The finger has moved, however little.
+    static constexpr EventType<> On_Move_In{"On_Move_In"};
+
+    ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const ScrollOptions& options = {});
+
+    /// One switch for dragging in all scrollers. Rows take taps either way.
+    static bool canTouch();
+    static void setCanTouch(bool canTouch);
+
+    BaseChooser& chooser() const { return *chooser_; }
+    Size viewport() const { return viewport_; }
+    ScrollAxis path() const { return path_; }
+    double speed() const { return motion_.speed(); }
+
+    /// The list's position on its axis: 0 at the start, falling towards the far end.
+    double listPosition() const;
+    /// Stops the list and puts it at that position, or at the nearer end if that is out of range.
+    void scrollTo(double position);
+
+    /// Calls the function now, and after every step that moves the list.
+    void onScroll(Owner owner, Action touchFun);
+
+    void advanceTime(double seconds) override;
+    void release() override;
+
+protected:
+    void init() override;
+    virtual void onTouchBegin() {}
+    /// What the list does when it is let go.
+    virtual void onTouchEnd();
+    /// What it does when its rows have been rebuilt.
+    virtual void checkBorder();
+
+    double along(Point point) const { return path_ == ScrollAxis::Vertical ? point.y : point.x; }
+    double along(Size size) const { return along(Point{size.width, size.height}); }
+    void setListPosition(double position);
+    void announceScroll() const { touchFun_(); }
+    /// Stops the list, and leaves nothing for the end of the present touch to do.
+    void takeOver();
+    /// Runs onTouchEnd(), unless that has been done for the latest touch.
+    void endTouch();
+
+private:
+    void onTouch(const TouchEvent& touch);
+    void follow(double finger);
+    void readContentSize();
+    void blockWhileSpringing();
+
+    Ref<BaseChooser> chooser_;
+    Size viewport_;
+    ScrollAxis path_;
+    double offset_;
+    ScrollMotion motion_;
+    Callback<> touchFun_;
+    /// Where the finger was at its last counted move, in device pixels.
+    double finger_ = 0;
+    bool isEnd_ = false;
+    bool blocked_ = false;
+};
+
+}

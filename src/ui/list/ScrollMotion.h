@@ -1,0 +1,46 @@
+#pragma once
+
+namespace veyra {
+
+enum class ScrollAxis { Horizontal, Vertical };
+
+/// The physics of a list on one axis: coasting, the rubber band beyond the ends and the spring back.
+/// Positions run from `lowest` (scrolled to the far end) up to 0. Speeds are design units per frame.
+class ScrollMotion {
+public:
+    static constexpr double kDefaultStretch = 150;
+
+    explicit ScrollMotion(ScrollAxis axis) : axis_(axis) {}
+
+    /// The length of the rubber band; 0 makes the ends hard.
+    void setStretch(double stretch) { stretch_ = stretch; }
+    void setLowest(double lowest) { lowest_ = lowest; }
+    double lowest() const { return lowest_; }
+
+    double speed() const { return speed_; }
+    void setSpeed(double speed) { speed_ = speed; }
+    /// True from the start of a spring back until the list rests; the list takes no touches meanwhile.
+    bool springing() const { return springing_; }
+
+    /// A finger holds the list, which keeps it from springing back.
+    void hold() { released_ = false; }
+    /// Lets go at `position`: beyond an end the list turns back, elsewhere it coasts on.
+    void release(double position);
+    void stop();
+
+    /// Where the list stands one frame after `position`.
+    double step(double position);
+
+private:
+    double stepBeyond(double end, double position, double outward);
+    double stopAtHardEnds(double position);
+
+    ScrollAxis axis_;
+    double stretch_ = kDefaultStretch;
+    double lowest_ = 0;
+    double speed_ = 0;
+    bool released_ = false;
+    bool springing_ = false;
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// The base of the tips that show while a finger rests on something. A tip lies above everything, takes no touches,
+/// and goes by itself when the touch ends. It can be shown any number of times.
+class BaseTip : public QMSprite {
+public:
+    BaseTip() { setTouchable(false); }
+
+    void show();
+    void remove() { removeFromParent(); }
+    bool isShown() const { return parent() != nullptr; }
+};
+
+}

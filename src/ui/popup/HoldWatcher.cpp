@@ -1,0 +1,38 @@
+#include "ui/popup/HoldWatcher.h"
+
+#include "ui/core/QMGameStage.h"
+
+namespace veyra {
+
+void HoldWatcher::watch(DisplayObject& target, HoldAction onHold) {
+    forget(target);
+    targets_.push_back(refOf(&target));
+    target.addEventListener(kTouch, this, [this, &target, onHold = std::move(onHold)](const TouchEvent& touch) {
+        if (!touch.began()) return;
+        held_ = refOf(&target);
+        QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, &HoldWatcher::letGo);
+        onHold(touch);
+    });
+    target.addEventListener(kRemovedFromStage, this, [this, &target] {
+        if (held_.lock().get() == &target) letGo();
+    });
+}
+
+bool HoldWatcher::watches(const DisplayObject& target) const {
+    return std::ranges::any_of(targets_, [&](const auto& each) { return each.lock().get() == &target; });
+}
+
+void HoldWatcher::forget(DisplayObject& target) {
+    std::erase_if(targets_, [&](const auto& each) { return each.expired() || each.lock().get() == &target; });
+    target.removeEventListener(kTouch, this);
+    target.removeEventListener(kRemovedFromStage, this);
+    if (held_.lock().get() == &target) letGo();
+}
+
+void HoldWatcher::letGo() {
+    held_.reset();
+    QMGame::gameStage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    onLetGo_();
+}
+
+}

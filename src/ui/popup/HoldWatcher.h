@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "display/DisplayObject.h"
+#include "display/Touch.h"
+
+namespace veyra {
+
+/// Watches display objects for a finger that comes down on them, and says when that hold is over: the finger has
+/// lifted, wherever it is, or the held object was forgotten or has left the stage. It keeps none of them alive.
+class HoldWatcher : public Object {
+public:
+    using HoldAction = std::function<void(const TouchEvent&)>;
+
+    explicit HoldWatcher(std::function<void()> onLetGo) : onLetGo_(std::move(onLetGo)) {}
+
+    /// An object that is watched already gets the new action.
+    void watch(DisplayObject& target, HoldAction onHold);
+    bool watches(const DisplayObject& target) const;
+    void forget(DisplayObject& target);
+
+private:
+    void letGo();
+
+    std::function<void()> onLetGo_;
+    std::vector<WeakRef<const DisplayObject>> targets_;
+    WeakRef<const DisplayObject> held_;
+};
+
+}

@@ -1,0 +1,58 @@
+#include "ui/popup/Popup_Expand.h"
+
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kParchmentOrigin{137, 350};
+constexpr Point kPictureCenter{320, 420};
+constexpr Rect kTextBox{170, 370, 300, 100};
+constexpr TextStyle kTextStyle{.size = 25, .color = 0xE2A925, .autoSize = false};
+constexpr Point kConfirmOrigin{179, 489};
+constexpr Point kLoneConfirmOrigin{260, 489};
+constexpr Point kCancelOrigin{343, 489};
+
+ButtonOptions buttonOptions(std::string_view captionId) {
+    return {.border = "btn_border_107_62",
+            .caption = captionId,
+            .captionStyle = {.size = 25, .stroke = true},
+            .centered = false};
+}
+
+}
+
+Popup_Expand::Popup_Expand(Callback<> callback, std::string message, bool needCancel)
+    : callback_(std::move(callback)), message_(std::move(message)), needCancel_(needCancel) {}
+
+void Popup_Expand::ask(std::string message, Owner owner, Action onConfirm) {
+    make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message))->show();
+}
+
+void Popup_Expand::inform(std::string message, Owner owner, Action onConfirm) {
+    make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message), false)->show();
+}
+
+void Popup_Expand::init() {
+    setName("dialog");
+    addImage("img_parchment", kParchmentOrigin);
+    addButton(
+        "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin, [this] { confirm(); },
+        buttonOptions("queding"));
+    if (needCancel_)
+        addButton(
+            "btn_blue_88_45", kCancelOrigin, [this] { remove(); }, buttonOptions("quxiao"));
+
+    if (QMutils::hasTexture(message_)) {
+        addImage(message_, kPictureCenter, {.centered = true});
+    } else {
+        addText(message_, kTextBox, kTextStyle)->shrinkToKeepAllLines();
+    }
+}
+
+void Popup_Expand::confirm() {
+    remove();
+    std::exchange(callback_, {})();
+}
+
+}

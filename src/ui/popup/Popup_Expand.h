@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/popup/BasePopup.h"
+
+namespace veyra {
+
+/// The confirm dialog, named "dialog", with the buttons "queding" and "quxiao". A message that is the name of a
+/// picture shows that picture. Confirming closes the dialog and then calls back; cancelling only closes it.
+class Popup_Expand : public BasePopup {
+public:
+    Popup_Expand(Callback<> callback, std::string message, bool needCancel = true);
+
+    /// Shows a question with both buttons.
+    static void ask(std::string message, Owner owner, Action onConfirm);
+    /// Shows a notice with the confirm button alone.
+    static void inform(std::string message, Owner owner = {}, Action onConfirm = {});
+
+    const std::string& message() const { return message_; }
+
+protected:
+    void init() override;
+
+private:
+    void confirm();
+
+    Callback<> callback_;
+    std::string message_;
+    bool needCancel_;
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/popup/BasePopup.h"
+
+namespace veyra {
+
+/// The errors that the client raises itself, for TipInfoPopup::addTip().
+namespace errorId {
+inline constexpr std::string_view EquipAtRoleLevel = "13040";
+inline constexpr std::string_view SummonerHeroStays = "13043";
+inline constexpr std::string_view HiredHeroTaken = "13076";
+inline constexpr std::string_view NoRunePoints = "13301";
+inline constexpr std::string_view CannotPayHire = "14010";
+inline constexpr std::string_view NameForbidden = "name_forbid";
+}
+
+/// Error tips, and notices that float up the screen. It never dims and never takes a touch.
+class TipInfoPopup : public BasePopup {
+public:
+    static TipInfoPopup& instance();
+
+    /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
+    static void addTip(std::string_view errorId);
+
+    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays.
+    void showContent(const Ref<DisplayObject>& display, double seconds = 4);
+
+    void remove() override { hide(); }
+
+protected:
+    void init() override;
+};
+
+}

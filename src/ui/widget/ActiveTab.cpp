@@ -1,0 +1,63 @@
+#include "ui/widget/ActiveTab.h"
+
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/primitives/ClippedSprite.h"
+
+namespace veyra {
+namespace {
+constexpr double kTitleGap = 20;
+constexpr int kSwipePixels = 200;
+}
+
+void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position) {
+    titles_ = titles;
+    const auto titleRow = addSprite(position);
+    for (int index = 0; index < std::ssize(titles); ++index) {
+        const auto button = titleRow->addButton(titles[index], {}, {});
+        button->setX(index * (button->width() + kTitleGap));
+        onTap(button, [this, index] {
+            select(index);
+            NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+        });
+    }
+}
+
+void ActiveTab::initCon(std::vector<Ref<DisplayObject>> contents, const Rect& area, bool isclipRect) {
+    contents_ = std::move(contents);
+    const auto catcher = addQuad(area, 0x000000, 0);
+    contentArea_ = addChild(make<ClippedSprite>(area, isclipRect));
+    select(0);
+    catcher->addEventListener(kTouch, this, &ActiveTab::onSwipe);
+    contentArea_->addEventListener(kTouch, this, &ActiveTab::onSwipe);
+}
+
+void ActiveTab::setIndexByTitle(std::string_view title) {
+    const auto found = std::ranges::find(titles_, title);
+    if (found != titles_.end()) select(static_cast<int>(found - titles_.begin()));
+}
+
+void ActiveTab::select(int index) {
+    currentIndex_ = index;
+    if (!contentArea_) return;
+    contentArea_->removeChildren();
+    if (index < std::ssize(contents_)) contentArea_->addChild(contents_[index]);
+}
+
+void ActiveTab::onSwipe(const TouchEvent& touch) {
+    if (touch.began()) swipeStart_ = touch.position.x;
+    if (!touch.ended() || titles_.empty()) return;
+    const int count = static_cast<int>(titles_.size());
+    const int distance = toInt32(touch.position.x - swipeStart_);
+    if (distance < -kSwipePixels) select((currentIndex_ + 1) % count);
+    if (distance > kSwipePixels) select((currentIndex_ + count - 1) % count);
+}
+
+void ActiveTab::release() {
+    for (const auto& content : std::exchange(contents_, {})) {
+        if (content) content->release();
+    }
+    QMSprite::release();
+}
+
+}

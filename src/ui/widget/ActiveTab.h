@@ -1,0 +1,35 @@
+#pragma once
+
+#include "display/Touch.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// A row of title buttons over an area that shows one content at a time. A tap on a title or a swipe across the area
+/// changes it. Call initTitle(), then initCon(). Releasing the tabs releases every content.
+class ActiveTab : public QMSprite {
+public:
+    /// Each title is the picture, and the name, of its button. The position is the centre of the first.
+    void initTitle(const std::vector<std::string>& titles, Point position);
+    /// One content for each title, placed in the tabs' own coordinates. Shows the first.
+    void initCon(std::vector<Ref<DisplayObject>> contents, const Rect& area, bool isclipRect = true);
+
+    int currentIndex() const { return currentIndex_; }
+    /// An unknown title keeps the current tab.
+    void setIndexByTitle(std::string_view title);
+
+    void release() override;
+
+private:
+    void select(int index);
+    void onSwipe(const TouchEvent& touch);
+
+    std::vector<std::string> titles_;
+    std::vector<Ref<DisplayObject>> contents_;
+    Ref<QMSprite> contentArea_;
+    int currentIndex_ = 0;
+    /// Where the touch began, in device pixels.
+    double swipeStart_ = 0;
+};
+
+}

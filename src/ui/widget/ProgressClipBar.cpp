@@ -1,0 +1,62 @@
+#include "ui/widget/ProgressClipBar.h"
+
+#include <cmath>
+
+#include "platform/Time.h"
+#include "ui/primitives/ClippedSprite.h"
+
+namespace veyra {
+namespace {
+constexpr double kFull = 100;
+constexpr double kRollInterval = 0.01;
+}
+
+ProgressClipBar::ProgressClipBar(Size size, std::string_view picture, const BarOptions& options) : size_(size) {
+    setName(std::string(picture));
+    DisplayObject::setRotation(options.rotation);
+    const Point frameOrigin = options.offset * -1;
+    if (!options.bg.empty()) addImage(options.bg, frameOrigin);
+    clip_ = addChild(make<ClippedSprite>(Rect{0, 0, size.width, size.height}));
+    clip_->addImage(picture);
+    if (!options.border.empty()) addImage(options.border, frameOrigin);
+}
+
+void ProgressClipBar::setIndex(double percent) {
+    // A share of nothing, 0 / 0, shows as empty.
+    index_ = percent > 0 ? std::min(percent, kFull) : 0;
+    clip_->changeClipSize({size_.width * index_ / kFull, size_.height});
+    onUpdate();
+}
+
+double ProgressClipBar::shownWidth() const {
+    return clip_->clipWidth();
+}
+
+void LevelUpBar::setStart(double percent) {
+    roll_.cancel();
+    pointsLeft_ = 0;
+    showPosition(percent);
+}
+
+void LevelUpBar::addGain(double points) {
+    if (!std::isfinite(points)) return;
+    pointsLeft_ += points;
+    // The runtime's clock, so that the speed of a battle has no say.
+    if (!isRolling()) roll_ = runtimeClock().repeatCall(this, kRollInterval, 0, [this] { rollStep(); });
+}
+
+double LevelUpBar::heroUpNowIndex() const {
+    return std::fmod(index() + pointsLeft_, kFull);
+}
+
+void LevelUpBar::rollStep() {
+    if (pointsLeft_ <= 0) return setStart(index());
+    --pointsLeft_;
+    showPosition(index() + 1);
+}
+
+void LevelUpBar::showPosition(double position) {
+    setIndex(std::fmod(position, kFull));
+}
+
+}

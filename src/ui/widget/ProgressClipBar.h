@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class ClippedSprite;
+
+struct BarOptions {
+    /// How far the bar lies inside its background and its border.
+    Point offset;
+    std::string_view border;
+    std::string_view bg;
+    /// In radians; a quarter turn against the clock fills upwards.
+    double rotation = 0;
+};
+
+/// A bar that shows a percentage by clipping its picture to that share of its width. It is whole until it is given one.
+class ProgressClipBar : public QMSprite {
+public:
+    ProgressClipBar(Size size, std::string_view picture, const BarOptions& options = {});
+
+    double index() const { return index_; }
+    /// In percent, kept within 0 to 100.
+    void setIndex(double percent);
+
+    /// The width of the part that shows.
+    double shownWidth() const;
+
+    /// Called after each setIndex().
+    Callback<> onUpdate;
+
+private:
+    Size size_;
+    Ref<ClippedSprite> clip_;
+    double index_ = 0;
+};
+
+/// An experience bar that rolls: it fills by a percent point every 0.01 s, and starts again from empty for each level.
+class LevelUpBar : public ProgressClipBar {
+public:
+    using ProgressClipBar::ProgressClipBar;
+
+    /// Shows a position at once, and ends any roll.
+    void setStart(double percent);
+    /// Rolls on by so many percent points, after what is still to roll.
+    void addGain(double points);
+
+    /// Where the roll will end, from 0 to below 100.
+    double heroUpNowIndex() const;
+    bool isRolling() const { return roll_.active(); }
+
+private:
+    void rollStep();
+    void showPosition(double position);
+
+    double pointsLeft_ = 0;
+    JobHandle roll_;
+};
+
+}
