@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/fight/FightFormat.h"
+#include "net/Command.h"
+#include "ui/guide/RequestData.h"
+
+namespace veyra {
+
+struct FightEvent;
+
+/// The one entry through which screens start a battle. It sends a kind's start command, switches to the battle world,
+/// reports the outcome and opens the result screen. After a refused start the player stays where they are.
+class FightManager : public Object {
+public:
+    /// What a mining attack was started with.
+    struct MiningAttack {
+        std::string pid;
+        std::string oreId;
+        std::vector<std::string> hero;
+        std::string sid;
+    };
+
+    static FightManager& instance();
+
+    /// `pveId` is the event's id, "_" and the level: 0 normal, 1 hard. `helper` is a hero's id.
+    void pveStart(std::string_view pveId, std::string_view helper = {});
+    void collegeStart(std::string_view collegeId, std::string_view helper = {});
+    void arsenalStart(std::string_view pveId, std::string_view helper = {});
+    /// The match that the arena's screens have prepared.
+    void pvpStart();
+    /// The honour ladder; the parameters are sent as they are.
+    void pvpMedalStart(Value parameters);
+    void miningStart(std::string pveId, std::string miningId, std::string roleId, std::vector<std::string> heros);
+    /// A fight against a ranked rival that counts for nothing.
+    void testStrengthStart(std::string_view pid);
+    /// Replays fight data. A tap after its end leads to the arena.
+    void playVideo(const Value& data);
+    /// The tutorial's battle of that event, which no server knows of.
+    void fightDemo(std::string_view fightEvent);
+
+    /// The last mining attack.
+    const MiningAttack& minFormData() const { return minFormData_; }
+
+private:
+    struct Fight {
+        FightType type = FightType::Pve;
+        bool isAuto = false;
+        std::optional<RequestData> guide;
+        std::function<void(const FightEvent&)> onEnd;
+    };
+
+    void start(Command command, Value parameters, Fight fight);
+    void enter(const Value& data, Fight fight);
+    void pveEnd(int win, std::string_view fightType);
+
+    MiningAttack minFormData_;
+};
+
+}

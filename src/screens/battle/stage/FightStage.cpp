@@ -1,0 +1,83 @@
+#include "screens/battle/stage/FightStage.h"
+
+#include "battle/FightItem.h"
+#include "platform/Time.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kSortInterval = 0.03;
+constexpr double kHeroShakeDelay = 0.1;
+constexpr double kHeroShakeShare = 0.8;
+
+}
+
+void FightStage::init() {
+    QMSprite::init();
+    for (auto* layer : {&bgContainer, &mcDiContainer, &playerContainer, &choosedContainer, &heroContainer,
+                        &heroFlyContainer, &buffIconContainer, &dandaoContainer, &mcContainer, &bloodContainer,
+                        &numContainer, &heroSkillBGContainer, &mapClipContainer}) {
+        *layer = addSprite();
+        (*layer)->setTouchable(false);
+    }
+    heroChooseContainer = addSprite();
+    mapContainer = bgContainer->addSprite();
+    skillBGContainer = bgContainer->addSprite();
+
+    QMGame::juggler().everyTick(this, [this, gathered = 0.0](double seconds) mutable {
+        gathered += seconds;
+        if (gathered <= kSortInterval) return;
+        gathered -= kSortInterval;
+        heroContainer->sortChildrenByY();
+    });
+}
+
+Ref<UnitFigure> FightStage::addFigure(const FightItem& unit, QMSprite& layer) {
+    removeFigure(unit);
+    return figures_[&unit] = layer.addChild(make<UnitFigure>(unit.figure().config, unit.team()), unit.place());
+}
+
+void FightStage::removeFigure(const FightItem& unit) {
+    if (const auto entry = figures_.extract(&unit)) entry.mapped()->release();
+}
+
+Ref<UnitFigure> FightStage::figureOf(const FightItem& unit) const {
+    const auto found = figures_.find(&unit);
+    return found == figures_.end() ? nullptr : found->second;
+}
+
+Point FightStage::avaPos(const FightItem& unit) const {
+    const auto figure = figureOf(unit);
+    return figure ? figure->position() : unit.place();
+}
+
+void FightStage::strike(int count, double distance, double stepSeconds) {
+    QMGame::juggler().removeTweens(bgContainer);
+    QMGame::juggler().removeTweens(heroContainer);
+    shake_ = {count, distance, stepSeconds};
+    shakeBackground();
+    shakeHeroes(kHeroShakeDelay);
+}
+
+void FightStage::shakeBackground() {
+    --shake_.stepsLeft;
+    shakeStep(bgContainer, shake_.distance, 0, [this] { shakeBackground(); });
+}
+
+void FightStage::shakeHeroes(double delay) {
+    shakeStep(heroContainer, kHeroShakeShare * shake_.distance, delay, [this] { shakeHeroes(0); });
+}
+
+void FightStage::shakeStep(const Ref<QMSprite>& layer, double distance, double delay, Action next) {
+    if (shake_.stepsLeft <= 0) next = [layer = layer.get()] { layer->setPosition({}); };
+    const double y = distance * (randomUnit() - 1);
+    const double x = distance * (randomUnit() - 1);
+    tween(layer, shake_.stepSeconds).to(prop::x, x).to(prop::y, y).delay(delay).onComplete(this, std::move(next));
+}
+
+void FightStage::release() {
+    figures_.clear();
+    QMSprite::release();
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "battle/Battle.h"
+#include "screens/battle/stage/UnitFigure.h"
+
+namespace veyra {
+
+/// The battlefield: its layers, and the figures that stand on them. Releasing it releases all that is in the layers,
+/// and ends every tween and delayed call that belongs to the stage or to any of that.
+class FightStage : public QMSprite {
+public:
+    /// The battle must outlive the stage's release.
+    explicit FightStage(const Battle& battle) : battle_(battle) {}
+
+    /// Keeps the battle's current step open until the result is dropped.
+    [[nodiscard]] StepHold holdStep() const { return battle_.holdStep(); }
+
+    /// Gives the unit its figure, standing in its place on that layer.
+    Ref<UnitFigure> addFigure(const FightItem& unit, QMSprite& layer);
+    void removeFigure(const FightItem& unit);
+    /// Empty for a unit without one.
+    Ref<UnitFigure> figureOf(const FightItem& unit) const;
+    /// Where the unit's feet are at this moment; without a figure, its place.
+    Point avaPos(const FightItem& unit) const;
+
+    /// Shakes the background and the heroes.
+    void strike(int count = 40, double distance = 30, double stepSeconds = 0.02);
+
+    void release() override;
+
+    // The layers, from the bottom up. The first two lie in bgContainer.
+    Ref<QMSprite> bgContainer;
+    Ref<QMSprite> mapContainer;
+    Ref<QMSprite> skillBGContainer;  ///< Backdrops and ground effects.
+    Ref<QMSprite> mcDiContainer;
+    Ref<QMSprite> playerContainer;
+    Ref<QMSprite> choosedContainer;
+    Ref<QMSprite> heroContainer;  ///< Kept sorted by depth.
+    Ref<QMSprite> heroFlyContainer;
+    Ref<QMSprite> buffIconContainer;
+    Ref<QMSprite> dandaoContainer;
+    Ref<QMSprite> mcContainer;
+    Ref<QMSprite> bloodContainer;
+    Ref<QMSprite> numContainer;
+    Ref<QMSprite> heroSkillBGContainer;  ///< Combo banners.
+    Ref<QMSprite> mapClipContainer;
+    Ref<QMSprite> heroChooseContainer;  ///< The only one that takes touches.
+
+protected:
+    void init() override;
+
+private:
+    struct Shake {
+        int stepsLeft = 0;
+        double distance = 0;
+        double stepSeconds = 0;
+    };
+
+    void shakeBackground();
+    void shakeHeroes(double delay);
+    void shakeStep(const Ref<QMSprite>& layer, double distance, double delay, Action next);
+
+    const Battle& battle_;
+    std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;
+    Shake shake_;
+};
+
+}

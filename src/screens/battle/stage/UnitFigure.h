@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/Team.h"
+#include "support/StringMap.h"
+#include "ui/figure/HeroAva.h"
+
+namespace veyra {
+
+/// The body of a hero, a pet or a summoner on the field, placed by its feet and mirrored as a whole. What is added to
+/// it follows it, also through a transformation.
+class UnitFigure : public QMSprite {
+public:
+    /// `config` is a row of "heroAva".
+    UnitFigure(Value config, Team team) : config_(std::move(config)), team_(team) {}
+
+    HeroAva& ava() const { return *ava_; }
+    double boneScale() const { return ava_->boneScale(); }
+    /// Takes another row's skeleton, standing.
+    void changeAva(Value config);
+
+    void faceEnemy() { setScaleX(-facing(team_)); }
+    void faceAway() { setScaleX(facing(team_)); }
+
+    /// The looping clips of buffs, by their rows in "buffState".
+    void showState(const std::string& id);
+    void removeState(const std::string& id);
+
+protected:
+    void init() override;
+
+private:
+    struct State {
+        Ref<DisplayObject> clip;
+        bool hidesAva = false;
+    };
+
+    void updateAvaVisibility();
+
+    Value config_;
+    Team team_;
+    Ref<HeroAva> ava_;
+    Ref<QMSprite> stateLayer_;
+    StringMap<State> states_;
+};
+
+}
