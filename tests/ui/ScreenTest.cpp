@@ -3,7 +3,8 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/assets/PngLoader.h"
-#include "ui/assets/QMAssetManager.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra::testing {
 namespace {
@@ -279,6 +280,7 @@ TEST_F(ScreenTest, ARemovedPanelEndsWhatItAndItsChildrenStartedAndGivesBackTheir
 }
 
 TEST_F(ScreenTest, AnyMixOfRequestsLeavesTouchAtRestAndNoPanelBehind) {
+    addPictures({"btn_blue_88_45"}, {88, 45});
     const std::array names{"A", "B", "C", "Loads", "Shares", "Broken", "Unregistered"};
     std::mt19937 random(7);
     const auto anyName = [&] { return names[random() % names.size()]; };
@@ -291,6 +293,8 @@ TEST_F(ScreenTest, AnyMixOfRequestsLeavesTouchAtRestAndNoPanelBehind) {
         [&] { openPanel(anyName()); },
         [&] { WorldDispatcher::get(coin() ? "Home" : "Map")->setActivePanel(anyName()); },
         [&] { goBack(); },
+        [&] { PromptPop::instance().showPromptPop("Not now"); },
+        [&] { Popup_Expand::ask("Leave?", lifetime_, [&] { openPanel(anyName()); }); },
         [&] { world().hideCurPanel(coin()); },
         [&] { world().removePanel(world().currentPanel().get()); },
         [&] { world().currentPanel() ? Ref(world().currentPanel())->release() : void(); },
@@ -310,6 +314,10 @@ TEST_F(ScreenTest, AnyMixOfRequestsLeavesTouchAtRestAndNoPanelBehind) {
             step(coin() ? 0 : static_cast<int>(random() % 30));
         }
         settle();
+        for (int dialogs = 0; dialogs < 8 && find("dialog"); ++dialogs) {
+            tap(coin() ? "queding" : "quxiao");
+            settle();
+        }
         const int held = !!WorldDispatcher::get("Home")->currentPanel() + !!WorldDispatcher::get("Map")->currentPanel();
         ASSERT_EQ(root().touchableRemark(), 1) << "round " << round;
         ASSERT_FALSE(root().isOperate() || world().isSwitching() || PngLoader::pending()) << "round " << round;

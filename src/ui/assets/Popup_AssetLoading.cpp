@@ -1,13 +1,6 @@
 #include "ui/assets/Popup_AssetLoading.h"
 
-#include "ui/core/QMGameStage.h"
-
 namespace veyra {
-namespace {
-
-constexpr double kDimmerAlpha = 0.3;
-
-}
 
 Popup_AssetLoading& Popup_AssetLoading::instance() {
     return singleton<Popup_AssetLoading>();
@@ -15,11 +8,8 @@ Popup_AssetLoading& Popup_AssetLoading::instance() {
 
 void Popup_AssetLoading::show() {
     // It is removed long before it is first shown, when its picture may not be loaded yet.
-    if (children().empty()) {
-        addDimmer(kDimmerAlpha);
-        addImage("assetLoading", kDesignCenter, {.centered = true});
-    }
-    QMGame::gameStage().addPopup(refOf(this));
+    if (!picture_) picture_ = addImage("assetLoading", kDesignCenter, {.centered = true});
+    BasePopup::show();
 }
 
 }
