@@ -20,6 +20,9 @@ SkillModel::SkillModel(std::string_view skillId, int level)
     : BaseData(skillRow(skillId)), lv(level), buffs(readTexts(config["buffs"])) {
     // Each buff draws from the battle's generator, so their order must not hang on how the table was written.
     for (const auto& buff : config["buffs"].sortedMembers()) buffs.push_back(buff.key);
+    if (const Value& pair = config["dandaoEffect"]; !pair.items().empty()) {
+        dandaoEffect = {readTexts(pair[0]), readTexts(pair[1])};
+    }
 }
 
 int SkillModel::getBuffOpenLv(std::string_view buffId) const {

@@ -53,7 +53,8 @@ public:
     int dandaoType = integer("dandaoType");
     std::vector<std::string> effect = texts("effect");
     std::vector<std::string> atkEffect = texts("atkEffect");
-    std::vector<std::string> dandaoEffect = texts("dandaoEffect");
+    /// The effects of each launch: those at the caster, then those at the target. Empty if the row names none.
+    std::vector<std::vector<std::string>> dandaoEffect;
     std::string bg = text("bg");
     bool strike = flag("strike");
     bool showValue = flag("showValue");
