@@ -80,6 +80,13 @@ std::vector<Job> Recipes::jobs() const {
 std::vector<Job> Recipes::jobsOf(const Product& product, const std::vector<Statement>& statements) const {
     const auto& [name, extension] = product;
     if (extension == ".sounds") return soundJobs(statements);
+    if (extension == ".empty") {
+        std::vector<Job> jobs;
+        for (const Statement& statement : statements) {
+            jobs.push_back(jobsOf({std::string(statement.head()), ".atlas"}, {}).front());
+        }
+        return jobs;
+    }
 
     const Kind& kind = kindOf(extension);
     Job job{name + extension, "", codeOfPictures(statements)};

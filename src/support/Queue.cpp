@@ -1,6 +1,22 @@
 #include "support/Queue.h"
 
 namespace veyra {
+namespace {
+
+class Wait final : public IQueue {
+public:
+    explicit Wait(Callback<Callback<>> begin) : begin_(std::move(begin)) {}
+
+    void commit() override {
+        if (!begin_) return dispatchEvent(kComplete);
+        begin_({this, [this] { dispatchEvent(kComplete); }});
+    }
+
+private:
+    Callback<Callback<>> begin_;
+};
+
+}
 
 void Queue::addQueue(Ref<IQueue> step) {
     steps_.push_back({.object = std::move(step)});
@@ -8,6 +24,10 @@ void Queue::addQueue(Ref<IQueue> step) {
 
 void Queue::addQueue(Owner owner, std::function<void()> function) {
     steps_.push_back({.function = {std::move(owner), std::move(function)}});
+}
+
+void Queue::addWait(Owner owner, std::function<void(Callback<>)> function) {
+    addQueue(make<Wait>(Callback<Callback<>>(std::move(owner), std::move(function))));
 }
 
 void Queue::commit() {

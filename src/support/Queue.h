@@ -20,6 +20,8 @@ public:
     void addQueue(Ref<IQueue> step);
     /// Appends a function, which is finished when it returns.
     void addQueue(Owner owner, std::function<void()> function);
+    /// Appends a function that is finished when it calls what it is given.
+    void addWait(Owner owner, std::function<void(Callback<> done)> function);
 
     /// Starts a run unless one is under way. Steps that finish at once are run before this returns.
     void commit() override;

@@ -1,0 +1,60 @@
+#include "app/Main.h"
+
+#include "app/Screens.h"
+#include "app/VeyraStage.h"
+#include "display/Image.h"
+#include "display/Stage.h"
+#include "platform/Device.h"
+#include "platform/Directory.h"
+#include "platform/FrameLoop.h"
+#include "platform/Window.h"
+#include "support/Log.h"
+#include "ui/GameSound.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kFrontPicture = "gameStart.png";
+
+}
+
+void Main::init() {
+    const auto size = Window::instance().stageSize();
+    registerScreens();
+    const auto root = QMGame::start<VeyraStage>(size);
+    showFrontPage();
+
+    auto& device = Device::instance();
+    device.setKeepAwake(true);
+    device.deactivated.connect(this, [] { setInBackground(true); });
+    device.activated.connect(this, [] { setInBackground(false); });
+    device.resized.connect(this, &QMGame::checkResize);
+
+    root->startUp({this, [this] { removeFrontPage(); }});
+}
+
+// Screens use the services as they go, so they go first.
+Main::~Main() {
+    if (auto* stage = existingSingleton<Stage>()) stage->releaseChildren();
+    VeyraStage::releaseLoginState();
+}
+
+void Main::showFrontPage() {
+    const auto file = packageDirectory().read(kFrontPicture);
+    auto picture = file ? decodeBitmap(*file, kFrontPicture) : file.error();
+    if (!picture) return logWarning("{}", picture.error().message);
+    const auto texture = TextureRegion::fromBitmap(std::move(*picture), QMGame::antScale());
+    frontPage_ = QMGame::stage().addChild(make<Image>(texture), DesignSpace::current().offset);
+}
+
+void Main::removeFrontPage() {
+    if (const auto page = std::exchange(frontPage_, nullptr)) page->removeFromParent();
+}
+
+void Main::setInBackground(bool inBackground) {
+    Device::instance().setKeepAwake(!inBackground);
+    FrameLoop::instance().setPaused(inBackground);
+    QMGame::gameSound().setInBackground(inBackground);
+}
+
+}

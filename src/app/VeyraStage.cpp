@@ -1,0 +1,82 @@
+#include "app/VeyraStage.h"
+
+#include "app/UserHeroAvaLoader.h"
+#include "app/Wiring.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/ModelHooks.h"
+#include "model/campaign/MissionAdapter.h"
+#include "net/LoginRecord.h"
+#include "net/NetHooks.h"
+#include "net/PostAdapter.h"
+#include "net/ResourceURL.h"
+#include "net/ServerTime.h"
+#include "net/channel/PlatformPlugin.h"
+#include "screens/login/LoginWorld.h"
+#include "screens/login/Preloader.h"
+#include "ui/GameSound.h"
+#include "ui/screen/Navigation.h"
+#include "ui/guide/ButtonManager.h"
+
+namespace veyra {
+namespace {
+
+class RoleProgress final : public ButtonManager::Progress {
+public:
+    int roleLevel() const override { return GameConfig::instance().role.expData.lv; }
+    bool hasCleared(std::string_view eventId) const override {
+        return DataLibrary::instance().pveInfo.getMapEventData2(eventId) != nullptr;
+    }
+};
+
+void connectToGameServer() {
+    RpcCommandManager::instance().initRpc(make<PostAdapter>(ResourceURL::instance().gateway));
+}
+
+void enterGame() {
+    ButtonManager::initData(make<RoleProgress>());
+    QMGame::gameStage().setWorld(WorldName::Build);
+}
+
+}
+
+void VeyraStage::startUp(Callback<> removeFrontPage) {
+    connectLayers(this);
+    NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
+    runSteps(Run::First, std::move(removeFrontPage));
+}
+
+void VeyraStage::reInit() {
+    auto& sound = QMGame::gameSound();
+    sound.setSeMute(false);
+    sound.setBgMute(false);
+    sound.stopBGM();
+    sound.lastPlayBGM.clear();
+
+    releaseLoginState();
+    runSteps(Run::Again, {});
+}
+
+void VeyraStage::releaseLoginState() {
+    PanelDispatcher::release();
+    WorldDispatcher::release();
+    releaseModels();
+    releaseLogin();
+}
+
+void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
+    if (steps_) steps_->cancelCallbacks();
+    steps_ = make<Queue>();
+    steps_->addQueue(make<Preloader>(std::move(removeFrontPage)));
+    if (run == Run::First) steps_->addQueue(this, connectToGameServer);
+    steps_->addQueue(refOf(&ServerTime::instance()));
+    steps_->addQueue(refOf(&PlatformPlugin::instance()));
+    steps_->addWait(this, [this](Callback<> onEntered) { setWorld(make<LoginWorld>(std::move(onEntered))); });
+    steps_->addQueue(refOf(&DataLibrary::instance()));
+    steps_->addQueue(make<MissionAdapter>());
+    steps_->addQueue(make<UserHeroAvaLoader>());
+    steps_->addQueue(this, enterGame);
+    steps_->commit();
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Queue.h"
+#include "ui/core/QMGameStage.h"
+
+namespace veyra {
+
+/// The game's root stage. It runs the start-up, from the loading screen to the home world, and runs it again when the
+/// player logs out.
+class VeyraStage : public QMGameStage {
+public:
+    /// The callback comes as soon as the loading screen can draw itself.
+    void startUp(Callback<> removeFrontPage);
+
+    /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
+    static void releaseLoginState();
+
+private:
+    enum class Run { First, Again };
+
+    void reInit();
+    void runSteps(Run run, Callback<> removeFrontPage);
+
+    Ref<Queue> steps_;
+};
+
+}

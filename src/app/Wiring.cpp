@@ -1,0 +1,65 @@
+#include "app/Wiring.h"
+
+#include "display/Stage.h"
+#include "model/DataLibrary.h"
+#include "model/ModelHooks.h"
+#include "model/arena/VideoInfo.h"
+#include "net/NetHooks.h"
+#include "ui/Controls.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+namespace {
+
+void applyChanges(const Value& changes) {
+    auto& library = DataLibrary::instance();
+    if (!library.isInit()) return;
+    library.update(changes);
+
+    std::vector<std::string> sections;
+    for (const auto& section : changes.members()) sections.push_back(section.key);
+    if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(sections);
+}
+
+void showDialog(const NetDialog& dialog) {
+    make<Popup_Expand>(dialog.onConfirm, dialog.text, dialog.hasCancel)->show();
+}
+
+void restoreGuides(const GuideProgress& progress) {
+    NewbeeManager::instance().completeId = progress.step;
+    Value completes;
+    if (progress.weakStepList) {
+        completes = Value::object();
+        for (const auto& guide : *progress.weakStepList) completes.set(guide, true);
+    }
+    NewBeeRebuild::instance().completes = completes;
+}
+
+void connectNetwork(const Owner& owner) {
+    auto& net = NetHooks::instance();
+    net.setGameClock(QMGame::juggler());
+    net.showLoading.connect(owner, &QMGame::showLoading);
+    net.removeLoading.connect(owner, &QMGame::removeLoading);
+    net.showTip.connect(owner, &TipInfoPopup::addTip);
+    net.showDialog.connect(owner, &showDialog);
+    net.showFrameStatistics.connect(owner, [] { QMGame::stage().showStatistics(true); });
+    net.stateChanged.connect(owner, &applyChanges);
+    net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
+}
+
+void connectModels(const Owner& owner) {
+    auto& models = ModelHooks::instance();
+    models.guideProgress.connect(owner, &restoreGuides);
+    models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
+}
+
+}
+
+void connectLayers(const Owner& owner) {
+    connectNetwork(owner);
+    connectModels(owner);
+}
+
+}

@@ -1,0 +1,55 @@
+#include "screens/login/EnterNameCon.h"
+
+#include "model/RandomName.h"
+#include "screens/login/WordForbid.h"
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/NativeText.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kSigilCenter{320, 330};
+constexpr double kSecondsPerTurn = 10;
+constexpr Point kBoxCenter{290, 720};
+constexpr Point kRandomButton{490, 720};
+constexpr Point kConfirmButton{320, 840};
+constexpr NativeText::Options kInput{.position = {160, 702}, .width = 260, .fontSize = 25, .maxChars = 7};
+
+}
+
+void EnterNameCon::init() {
+    const auto sigil = addImage("enterName_Rotation", kSigilCenter, {.centered = true});
+    tween(sigil, kSecondsPerTurn).to(prop::rotation, 2 * kPi).repeatCount(0);
+    addImage("enterName_bg")->setTouchable(false);
+    const auto ground = addImage("enterName_bottom");
+    ground->setPosition({(kDesignSize.width - ground->width()) / 2, kDesignSize.height - ground->height()});
+    addImage("enterName_box", kBoxCenter, {.centered = true});
+
+    addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); }, {.caption = "ensure", .centered = true});
+    addGameButton("random", kRandomButton, [this] { input_->setText(randomRoleName()); }, {.centered = true});
+
+    input_ = make<NativeText>(kInput);
+    input_->setRestrict("^ ");
+    input_->setText(randomRoleName());
+    addEventListener(kRemovedFromStage, this, &EnterNameCon::release);
+}
+
+void EnterNameCon::ensureHandler() {
+    const auto name = input_->text();
+    if (name.empty()) return;
+    if (!WordForbid::RegExpForbid(name)) return TipInfoPopup::addTip(Language::getTextFromId(errorId::NameForbidden));
+    send(command::CreateRole, {{"name", name}}, [this](const Value& result) {
+        if (!result.truthy()) return;
+        release();
+        onCreated_();
+    });
+}
+
+void EnterNameCon::release() {
+    input_.reset();
+    QMSprite::release();
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class NativeText;
+
+/// The screen on which a new player names the role. It offers a random name, and calls back once the role exists.
+class EnterNameCon : public QMSprite {
+public:
+    explicit EnterNameCon(Callback<> onCreated) : onCreated_(std::move(onCreated)) {}
+
+    void release() override;
+
+protected:
+    void init() override;
+
+private:
+    void ensureHandler();
+
+    Callback<> onCreated_;
+    Ref<NativeText> input_;
+};
+
+}

@@ -1,0 +1,91 @@
+#include "screens/login/LoginSelect.h"
+
+#include "net/LocalBackUp.h"
+#include "net/LoginRecord.h"
+#include "screens/login/EnterNameCon.h"
+#include "ui/Controls.h"
+#include "ui/list/BaseScroll.h"
+#include "ui/list/Chooser.h"
+
+namespace veyra {
+namespace {
+
+constexpr Size kRowSize{390, 60};
+constexpr Rect kEnterArea{0, 0, 640, 750};
+constexpr Point kChosenCenter{320, 792};
+constexpr Point kEnterButton{320, 890};
+constexpr Point kListCenter{320, 760};
+constexpr Rect kListWindow{125, 645, 400, 270};
+
+class LoginServerView : public ListRow<Value> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    void init() override {
+        constexpr TextStyle kStyle{.size = 30, .hAlign = HAlign::Left, .stroke = true};
+        pushImage("login_view_bg");
+        pushImage("login_view_state_0", {30, 29}, {.centered = true});
+        pushImage("login_view_select", {360, 29}, {.centered = true});
+        pushText(std::to_string(index() + 1) + Language::getTextFromId("tf_qu"), {58, 6, 70, 44}, kStyle);
+        pushText(config["name"], {110, 6, 230, 44}, kStyle);
+        onRowTap([this] { dispatchClickEvent(); });
+    }
+};
+
+}
+
+void LoginSelect::init() {
+    const auto servers = LoginRecord::instance().getServerGroupInfo();
+    const auto stored = LocalBackUp::getData(backup::LastServer);
+    addImage("login_bg");
+    createCurServer();
+    createServerList(servers);
+    choose(stored.isObject() || servers.empty() ? stored : servers.front());
+}
+
+void LoginSelect::createCurServer() {
+    curServer_ = addSprite();
+    curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
+    curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
+    curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.centered = true})->setScale(0.7);
+    chosenView_ = curServer_->addSprite(kChosenCenter - Point{kRowSize.width, kRowSize.height} / 2);
+}
+
+void LoginSelect::createServerList(const std::vector<Value>& servers) {
+    serverList_ = addSprite();
+    serverList_->addImage("login_box_big", kListCenter, {.centered = true})->setTouchable(false);
+    const auto scroll = serverList_->addChild(make<BaseScroll>(kListWindow.size()), kListWindow.origin());
+    const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers));
+    scroll->changeContainerSize({kListWindow.width, rows->chooserSize().height});
+    rows->onClick(this, [this](const Value& server) { choose(server); });
+}
+
+void LoginSelect::choose(const Value& server) {
+    chosen_ = server;
+    chosenView_->releaseChildren();
+    if (server.isObject()) {
+        const auto view = chosenView_->addChild(make<Chooser<LoginServerView>>(kRowSize, std::vector(1, server)));
+        view->onClick(this, [this](const Value&) { showList(true); });
+    }
+    showList(false);
+}
+
+void LoginSelect::showList(bool show) {
+    serverList_->setVisible(show);
+    curServer_->setVisible(!show);
+}
+
+void LoginSelect::onEnter() {
+    if (!chosen_.isObject()) return;
+    LoginRecord::instance().server = chosen_["tag"].toText();
+    LocalBackUp::setData(backup::LastServer, chosen_);
+    send(command::CheckRole, {}, [this](const Value& result) { result.truthy() ? onEntered_() : askForName(); });
+}
+
+void LoginSelect::askForName() {
+    releaseChildren();
+    addChild(make<EnterNameCon>(onEntered_));
+}
+
+}

@@ -1,0 +1,65 @@
+#include "screens/login/PreLoadCon.h"
+
+#include "net/NetHooks.h"
+#include "net/loader/BatchLoadXml.h"
+#include "ui/Controls.h"
+#include "ui/widget/ProgressClipBar.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kBar{80, 836, 480, 19};
+constexpr BarOptions kBarFrame{.offset = {6, 6}, .border = "loading_bar_box", .bg = "loading_bar_bg"};
+constexpr Point kCaptionCenter{320, 890};
+constexpr Point kPercentEnd{kBar.right(), 900};
+constexpr Rect kNotice{0, 760, 640, 48};
+constexpr double kSecondsPerPercent = 0.02;
+
+}
+
+void PreLoadCon::init() {
+    steps_ = make<Queue>();
+    addImage("gameStart");
+    bar_ = addChild(make<ProgressClipBar>(kBar.size(), "loading_bar", kBarFrame), kBar.origin() - kBarFrame.offset);
+    bar_->setIndex(0);
+    addImage("londing_text", kCaptionCenter, {.centered = true});
+    percentText_ = addGlyphs("0%", kPercentEnd, {.type = "black", .align = GlyphAlign::Right});
+    notice_ = addSprite();
+    NetHooks::instance().showUnreachable.connect(this, &PreLoadCon::showUnreachable);
+}
+
+void PreLoadCon::addQueue(Ref<IQueue> loader) {
+    ++totalCount_;
+    steps_->addQueue(this, [this] { ++curIndex_; });
+    steps_->addQueue(std::move(loader));
+    steps_->addWait(this, [this](Callback<> done) { moveBar(std::move(done)); });
+}
+
+void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
+    totalCount_ += BatchLoadXml::kLoadCount;
+    tables->addEventListener(BatchLoadXml::kUpdate, this, [this] {
+        ++curIndex_;
+        moveBar({});
+    });
+    addQueue(tables);
+}
+
+void PreLoadCon::moveBar(Callback<> onArrival) {
+    const int target = curIndex_ * 100 / totalCount_;
+    if (curPercent_ >= target) return onArrival();
+    barMove_.cancel();
+    barMove_ = repeatCall(kSecondsPerPercent, target - curPercent_, [this, target, onArrival] {
+        bar_->setIndex(++curPercent_);
+        percentText_->setText(std::to_string(curPercent_) + '%');
+        if (curPercent_ == target) onArrival();
+    });
+}
+
+void PreLoadCon::showUnreachable(const std::string& line) {
+    notice_->releaseChildren();
+    if (line.empty()) return;
+    notice_->addQuad(kNotice, 0x000000, 0.6);
+    notice_->addText(line, kNotice, {.size = 22, .color = 0xFFE2A8});
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/Queue.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class BatchLoadXml;
+class ProgressClipBar;
+
+/// The loading page. It runs loaders one after another, and starts each only when its bar has caught up with the last.
+class PreLoadCon : public QMSprite {
+public:
+    /// A loader is one unit of progress; a function is none.
+    void addQueue(Ref<IQueue> loader);
+    void addQueue(Action function) { steps_->addQueue(this, std::move(function)); }
+    /// Each of the tables is a further unit.
+    void addTables(const Ref<BatchLoadXml>& tables);
+
+    /// All that was added, as one step.
+    const Ref<Queue>& steps() const { return steps_; }
+
+protected:
+    void init() override;
+
+private:
+    void moveBar(Callback<> onArrival);
+    void showUnreachable(const std::string& line);
+
+    Ref<Queue> steps_;
+    Ref<ProgressClipBar> bar_;
+    Ref<QMBitmapText> percentText_;
+    Ref<QMSprite> notice_;
+    JobHandle barMove_;
+    int curPercent_ = 0;
+    int curIndex_ = 0;
+    int totalCount_ = 0;
+};
+
+}

@@ -1,0 +1,97 @@
+#include "screens/login/Preloader.h"
+
+#include "net/LocalBackUp.h"
+#include "net/loader/BatchLoadXml.h"
+#include "net/loader/FileLoader.h"
+#include "net/loader/PlantFormLoader.h"
+#include "net/loader/VersionLoader.h"
+#include "screens/login/PreLoadCon.h"
+#include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/particle/ParticleLoader.h"
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+namespace {
+
+// clang-format off
+constexpr std::string_view kCompressedAtlases[] = {"login", "main", "arena"};
+
+constexpr std::string_view kAtlases[] = {
+    "fightLoading", "heroIcon", "itemIcon", "heroBigIcon", "roleIcon", "heroSkillIcon", "fontNum", "particle", "tips",
+    "pveMap_small", "heroUp", "newBee", "levelUp", "dialogueImg", "summoner", "mining", "fightUI",
+    "skill_tongyongjineng", "mc_dandao", "skillNameEffect"};
+
+constexpr std::string_view kGuideAtlases[] = {
+    "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "skill_jianna_baozha", "skill_zhtx", "skill_huoyanchongji",
+    "skill_zhaohuo", "skill_jianyu", "skill_dijingxiubujiang_bianshen", "skill_liuxingyu", "skill_baofengzhichui",
+    "czlight", "skill_huimiezhichui", "skill_wudizhan", "skill_yanzhan", "skill_xieerliliang", "skill_baofengzhan",
+    "skill_huijinshizhe", "skill_zh", "skill_zhongji", "skill_ltyj", "skill_jueduifangyu", "skill_aoshufengbao",
+    "skill_shuangzhiaishang", "skill_huoyanyu", "skill_siwangdiaoling", "skill_xuanfengzhan", "summonerSkill_huoyan",
+    "fightMap_9001", "fightMap_8001"};
+// clang-format on
+
+/// The guide's atlases take this many steps of the bar; beyond the first round, each ends at once.
+constexpr std::size_t kGuideSteps = 89;
+
+/// The thickness at which the pictures around the design area are painted.
+constexpr Size kBorderThickness{80, 88};
+
+Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind = AtlasKind::Png) {
+    return make<PngLoader>(std::vector{std::string(name)}, kind);
+}
+
+void coverLetterbox() {
+    auto& layer = QMGame::gameStage().gameBG();
+    layer.releaseChildren();
+    const auto gap = toUnits(DesignSpace::current().offset);
+    layer.addImage("mainGameDi1", {0, -gap.y})->setScaleY(gap.y / kBorderThickness.height);
+    layer.addImage("mainGameDi2", {0, kDesignSize.height})->setScaleY(gap.y / kBorderThickness.height);
+    layer.addImage("mainGameBian1", {-gap.x, 0})->setScaleX(gap.x / kBorderThickness.width);
+    layer.addImage("mainGameBian2", {kDesignSize.width, 0})->setScaleX(gap.x / kBorderThickness.width);
+}
+
+}
+
+std::span<const std::string_view> Preloader::loadNewbee() {
+    return kGuideAtlases;
+}
+
+void Preloader::init() {
+    addQueue(make<PlantFormLoader>());
+    addQueue(atlasLoader("logo"));
+    addQueue(this, [this] { showLoadingPage(); });
+}
+
+void Preloader::showLoadingPage() {
+    const auto world = make<ActiveWorld>(WorldName::Preloader);
+    const auto page = world->addChild(make<PreLoadCon>());
+    addLoaders(*page);
+    addQueue(page->steps());
+    QMGame::gameStage().setWorld(world);
+}
+
+void Preloader::addLoaders(PreLoadCon& page) {
+    page.addQueue(make<PngLoader>(
+        std::vector{std::string(QMAssetManager::kPlainFontPage), std::string(QMAssetManager::kStrokeFontPage)}));
+    page.addQueue([removeFrontPage = removeFrontPage_] {
+        removeFrontPage();
+        QMGame::assetManager().loadFont();
+    });
+    page.addQueue(make<VersionLoader>());
+    page.addQueue(make<FileLoader>());
+    page.addTables(make<BatchLoadXml>());
+
+    for (const auto name : kCompressedAtlases) page.addQueue(atlasLoader(name, AtlasKind::Atf));
+    for (const auto name : kAtlases) page.addQueue(atlasLoader(name));
+    if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
+        for (std::size_t step = 0; step < kGuideSteps; ++step) {
+            page.addQueue(atlasLoader(kGuideAtlases[step % std::size(kGuideAtlases)]));
+        }
+    }
+    page.addQueue(make<ParticleLoader>());
+    page.addQueue(coverLetterbox);
+}
+
+}

@@ -1,0 +1,31 @@
+#include "screens/login/WordForbid.h"
+
+#include "net/Settings.h"
+#include "support/Text.h"
+
+namespace veyra {
+namespace {
+
+bool isWhiteSpace(char32_t character) {
+    constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u00A0\u3000";
+    return kBlanks.find(character) != kBlanks.npos;
+}
+
+}
+
+std::optional<std::string> WordForbid::RegExpForbid(std::string_view name) {
+    const auto filter = readPackagedJson("WordForbid.json");
+    for (const auto& word : filter["anywhere"].items()) {
+        if (name.find(word.toText()) != name.npos) return std::nullopt;
+    }
+
+    std::string joined;
+    for (const auto& word : filter["words"].items()) joined += word.toText();
+    auto characters = decodeUtf8(name);
+    std::erase_if(characters, isWhiteSpace);
+    auto bare = encodeUtf8(characters);
+    if (toLowerAscii(joined).find(toLowerAscii(bare)) != std::string::npos) return std::nullopt;
+    return bare;
+}
+
+}

@@ -1,0 +1,32 @@
+#include "tests/journeys/Journey.h"
+
+#include "sandbox/server/FightData.h"
+
+namespace veyra::testing {
+
+using namespace sandbox;
+
+void Journey::createRole() {
+    rememberSession(sandbox.createRole());
+}
+
+void Journey::goHome() {
+    login();
+    if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
+}
+
+void Journey::clearStagesUpTo(int stageId) {
+    sandbox.editRole([&](Role& role) {
+        for (auto stage = role.content().row(stageId); stage.isObject(); stage = role.content().row(stage["frontPoint"])) {
+            role.edit(section::Fight, "map").edit(stage["parentId"].toText()).set(stage["id"].toText(), {{"lv", 1}});
+        }
+    });
+}
+
+void Journey::setLevel(int level) {
+    sandbox.editRole([&](Role& role) {
+        role.grant(item::Experience, experienceFor(role.content(), "roleExp", level) - role.amount(item::Experience));
+    });
+}
+
+}

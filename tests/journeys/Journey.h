@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Driver.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra::testing {
+
+/// A test that plays the game. It fails if the client asked for a picture, clip, skeleton or text that doesn't exist.
+/// To begin with a role that has got somewhere, call `sandbox.editRole()` between `createRole()` and `login()`.
+class Journey : public ::testing::Test, public Driver {
+protected:
+    void TearDown() override { EXPECT_THAT(missing, ::testing::IsEmpty()); }
+
+    /// Makes the role that the next login() enters, on the server that the client offers first.
+    void createRole();
+    /// Logs in and closes the notices, so that the home screen shows.
+    void goHome();
+    /// Marks a stage as won, with all that must be won before it. Call it between createRole() and login().
+    void clearStagesUpTo(int stageId);
+    /// Gives the role the experience of that level, likewise.
+    void setLevel(int level);
+};
+
+}
