@@ -15,8 +15,8 @@
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
 #include "ui/GameSound.h"
-#include "ui/screen/Navigation.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/screen/Navigation.h"
 
 namespace veyra {
 namespace {

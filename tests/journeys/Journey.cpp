@@ -17,7 +17,8 @@ void Journey::goHome() {
 
 void Journey::clearStagesUpTo(int stageId) {
     sandbox.editRole([&](Role& role) {
-        for (auto stage = role.content().row(stageId); stage.isObject(); stage = role.content().row(stage["frontPoint"])) {
+        for (auto stage = role.content().row(stageId); stage.isObject();
+             stage = role.content().row(stage["frontPoint"])) {
             role.edit(section::Fight, "map").edit(stage["parentId"].toText()).set(stage["id"].toText(), {{"lv", 1}});
         }
     });

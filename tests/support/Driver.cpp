@@ -126,7 +126,8 @@ void Driver::waitUntil(std::string_view what, const std::function<bool()>& condi
 }
 
 void Driver::waitFor(std::string_view nameOrText, double mostSeconds) {
-    waitUntil(nameOrText, [&] { return has(nameOrText) || shows(nameOrText); }, mostSeconds);
+    waitUntil(
+        nameOrText, [&] { return has(nameOrText) || shows(nameOrText); }, mostSeconds);
 }
 
 bool Driver::settled() const {

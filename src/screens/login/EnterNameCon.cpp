@@ -27,7 +27,8 @@ void EnterNameCon::init() {
     ground->setPosition({(kDesignSize.width - ground->width()) / 2, kDesignSize.height - ground->height()});
     addImage("enterName_box", kBoxCenter, {.centered = true});
 
-    addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); }, {.caption = "ensure", .centered = true});
+    addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); },
+                  {.caption = "ensure", .centered = true});
     addGameButton("random", kRandomButton, [this] { input_->setText(randomRoleName()); }, {.centered = true});
 
     input_ = make<NativeText>(kInput);
