@@ -1,0 +1,111 @@
+#include "screens/common/BaseWeather.h"
+
+#include "config/GameData.h"
+#include "model/ValueReaders.h"
+#include "platform/Audio.h"
+#include "platform/Time.h"
+#include "ui/Controls.h"
+#include "ui/particle/QMParticle.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kPlainType = "0";
+constexpr std::string_view kRainType = "1";
+constexpr Point kEmitters[] = {{320, 200}, {320, 800}};
+
+/// A time that is missing, negative or no number counts as 0.
+double secondsOf(const Value& field) {
+    const double seconds = field.toNumber();
+    return seconds > 0 ? seconds : 0;
+}
+
+/// Adds a steady shower of ripples.
+class PveMapWeather_Rain : public BaseWeather {
+public:
+    using BaseWeather::BaseWeather;
+
+private:
+    static constexpr Size kArea{640, 1600};
+    static constexpr double kShowerInterval = 0.1;
+    static constexpr int kRipplesAShower = 8;
+    static constexpr int kRippleFps = 10;
+
+    void init() override {
+        BaseWeather::init();
+        ripple_ = QMutils::getTextures("shuibo_");
+        repeatCall(kShowerInterval, 0, [this] {
+            for (int count = 0; count < kRipplesAShower; ++count) addRipple();
+        });
+    }
+
+    void addRipple() {
+        const auto ripple = addChild(make<QMMovieClip>(ripple_, kRippleFps));
+        ripple->setAlpha(0.5 + 0.5 * randomUnit());
+        ripple->setPosition({kArea.width * randomUnit(), kArea.height * randomUnit()});
+        ripple->setScale(0.4 + 0.3 * randomUnit());
+        ripple->playOnce();
+    }
+
+    QMMovieClip::Frames ripple_;
+};
+
+}
+
+std::vector<std::string> BaseWeather::atlasesOf(std::string_view weatherId) {
+    return readTexts(GameData::getItemConfig(weatherId)["source"]);
+}
+
+Ref<BaseWeather> BaseWeather::createWeather(std::string_view weatherId) {
+    const auto& row = GameData::getItemConfig(weatherId);
+    const auto type = row["type"].toText();
+    if (type == kRainType) return make<PveMapWeather_Rain>(row);
+    return make<BaseWeather>(type == kPlainType ? row : Value());
+}
+
+BaseWeather::BaseWeather(Value row) : row_(std::move(row)) {
+    setName("weather");
+}
+
+void BaseWeather::init() {
+    setTouchable(false);
+    if (row_["particle"].truthy()) startParticles(row_["particle"].toText());
+    if (row_["se"].truthy()) startSteadySound(row_["se"].toText());
+    if (row_["seRandom"].truthy()) delayCall(secondsOf(row_["seRandomStart"]), [this] { playRandomSound(); });
+}
+
+void BaseWeather::startParticles(const std::string& name) {
+    for (const Point place : kEmitters) {
+        const auto emitter = addChild(make<QMParticle>(name));
+        emitter->setEmitterX(place.x);
+        emitter->setEmitterY(place.y);
+    }
+}
+
+void BaseWeather::startSteadySound(const std::string& name) {
+    play(name);
+    const double interval = secondsOf(row_["seRepeatTime"]);
+    if (interval > 0) repeatCall(interval, 0, [this, name] { play(name); });
+}
+
+void BaseWeather::playRandomSound() {
+    play(row_["seRandom"].toText());
+    const double least = secondsOf(row_["seRandomStart"]);
+    const double spread = secondsOf(row_["seRandomTime"]);
+    if (least + spread > 0) delayCall(least + spread * randomUnit(), [this] { playRandomSound(); });
+}
+
+void BaseWeather::play(const std::string& sound) {
+    const auto channel = QMGame::gameSound().playSE(sound);
+    std::erase_if(channels_, [](const auto& kept) { return kept.expired(); });
+    if (channel) channels_.push_back(channel);
+}
+
+void BaseWeather::release() {
+    for (const auto& kept : std::exchange(channels_, {})) {
+        if (const auto channel = kept.lock()) channel->stop();
+    }
+    QMSprite::release();
+}
+
+}

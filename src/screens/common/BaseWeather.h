@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class SoundChannel;
+
+/// The particles and sounds that lie over a map or the town, from a row of the table "fightSceneWeather". It runs from
+/// its making until it is released, and takes no touches.
+class BaseWeather : public QMSprite {
+public:
+    /// The atlases that must be loaded before that weather is made.
+    static std::vector<std::string> atlasesOf(std::string_view weatherId);
+    /// No id, an unknown one or a row of an unknown type give a clear sky.
+    static Ref<BaseWeather> createWeather(std::string_view weatherId);
+
+    explicit BaseWeather(Value row = {});
+
+    /// Also stops the sounds that are still playing.
+    void release() override;
+
+protected:
+    void init() override;
+
+private:
+    void startParticles(const std::string& name);
+    void startSteadySound(const std::string& name);
+    void playRandomSound();
+    void play(const std::string& sound);
+
+    Value row_;
+    /// The mixer lets go of a channel some time after its sound has ended.
+    std::vector<WeakRef<SoundChannel>> channels_;
+};
+
+}

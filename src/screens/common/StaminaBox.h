@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// The player's stamina and a button that buys more, at the top right of the campaign map and of the town. Add it at
+/// 0, 0. Until it is released it follows the server clock's tick, which also credits the points that have come back.
+class StaminaBox : public QMSprite {
+public:
+    /// Where the box lies in the design area.
+    static constexpr Rect kArea{398, 14, 230, 48};
+
+    /// What a tap on the box does: it offers stamina for sale, unless the player's is full.
+    static void buyStamina();
+
+protected:
+    void init() override;
+
+private:
+    void refresh();
+
+    Ref<QMBitmapText> text_;
+};
+
+}
