@@ -18,6 +18,7 @@ inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
     all.merge(campaignCommands());
+    all.merge(formationCommands());
     all.merge(staminaCommands());
     all.merge(missionCommands());
     return all;

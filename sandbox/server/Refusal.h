@@ -22,6 +22,7 @@ enum class Refusal {
     NameTaken = 10016,
     BadName = 10017,
     NoTriesLeft = 10018,
+    OwnHeroStays = 13043,
 };
 
 /// Refuses the command unless the condition holds.
