@@ -1,17 +1,18 @@
 #include "ui/popup/HoldWatcher.h"
 
+#include "display/Touch.h"
 #include "ui/core/QMGameStage.h"
 
 namespace veyra {
 
-void HoldWatcher::watch(DisplayObject& target, HoldAction onHold) {
+void HoldWatcher::watch(DisplayObject& target, std::function<void()> onHold) {
     forget(target);
     targets_.push_back(refOf(&target));
     target.addEventListener(kTouch, this, [this, &target, onHold = std::move(onHold)](const TouchEvent& touch) {
         if (!touch.began()) return;
         held_ = refOf(&target);
         QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, &HoldWatcher::letGo);
-        onHold(touch);
+        onHold();
     });
     target.addEventListener(kRemovedFromStage, this, [this, &target] {
         if (held_.lock().get() == &target) letGo();

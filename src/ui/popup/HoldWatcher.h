@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "display/DisplayObject.h"
-#include "display/Touch.h"
 
 namespace veyra {
 
@@ -11,12 +10,10 @@ namespace veyra {
 /// lifted, wherever it is, or the held object was forgotten or has left the stage. It keeps none of them alive.
 class HoldWatcher : public Object {
 public:
-    using HoldAction = std::function<void(const TouchEvent&)>;
-
     explicit HoldWatcher(std::function<void()> onLetGo) : onLetGo_(std::move(onLetGo)) {}
 
     /// An object that is watched already gets the new action.
-    void watch(DisplayObject& target, HoldAction onHold);
+    void watch(DisplayObject& target, std::function<void()> onHold);
     bool watches(const DisplayObject& target) const;
     void forget(DisplayObject& target);
 

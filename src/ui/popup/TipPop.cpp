@@ -21,7 +21,7 @@ void TipPop::init() {
 
 void TipPop::registTip(DisplayObject* target, std::string text) {
     if (!target || watcher_->watches(*target)) return;
-    watcher_->watch(*target, [this, text = std::move(text)](const TouchEvent&) { showTip(text); });
+    watcher_->watch(*target, [this, text = std::move(text)] { showTip(text); });
 }
 
 void TipPop::unRegistTip(DisplayObject* target) {

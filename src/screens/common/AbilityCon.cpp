@@ -1,0 +1,28 @@
+#include "screens/common/AbilityCon.h"
+
+#include "model/skill/AbilityData.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+constexpr double kCoverAlpha = 0.5;
+constexpr Point kLevelAt{-20, 30};
+}
+
+AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) {
+    setName("ability");
+    setAlpha(kNearlyOpaque);
+    if (!ability) return;
+
+    addObject(QMutils::getIMG(ability->icon, {.centered = true, .fallback = "heroSkillIcon_1"}));
+    addObject(QMutils::getIMG("heroSkillBox", {.centered = true}));
+    if (!isOpen) {
+        ability->lv = 0;
+        const auto cover = QMutils::getIMG("skillIcon_bg", {.centered = true});
+        cover->setAlpha(kNearlyOpaque * kCoverAlpha);
+        addObject(cover);
+    }
+    addObject(make<QMBitmapText>("l" + std::to_string(ability->lv), kLevelAt, GlyphStyle{.type = "skillLv"}));
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "model/ItemAmount.h"
+#include "ui/popup/BaseTip.h"
+
+namespace veyra {
+
+class ExcEquipModel;
+class HeroModel;
+class SkillModel;
+class VipSkillModel;
+
+/// Where a tip lies from its point. It is kept on the screen across, but not up and down.
+enum class TipSide {
+    /// The top right corner of the screen, whatever the point.
+    Corner,
+    Above,
+    Right,
+    Left,
+    /// At 300, 480, whatever the point.
+    Fixed,
+};
+
+/// The words of the plain tip. A line that is left out keeps what it said the last time.
+struct TipText {
+    static constexpr std::uint32_t kColor = 0xFFFFF6;
+
+    /// A reward's name and an item's description, in the colour of its rarity.
+    static TipText ofReward(const ItemAmount& reward);
+
+    std::optional<std::string> name;
+    std::optional<std::string> info;
+    std::uint32_t nameColor = kColor;
+    std::uint32_t infoColor = kColor;
+    HAlign nameAlign = HAlign::Center;
+};
+
+/// The tip of items, skills and heroes, named "tip". Show it when a touch begins; it goes when the touch ends. Points
+/// are those of the design area.
+class GeneralTip : public BaseTip {
+public:
+    static GeneralTip& instance();
+
+    void showViewTip(const TipText& text, Point point = {}, TipSide side = TipSide::Corner);
+    /// With a hero, the tip says how much experience the skill has given it.
+    void showVipSkillTip(const VipSkillModel& skill, const HeroModel* hero, Point point = {},
+                         TipSide side = TipSide::Corner);
+    void showExcEquip(const ExcEquipModel& piece, Point point = {}, TipSide side = TipSide::Corner);
+    void showHeroSkill(std::span<const SkillModel> skills, Point point = {}, TipSide side = TipSide::Corner);
+    void showHeroInfo(const HeroModel& hero, Point point, double scale = 1);
+
+    /// The rarity level that opens a hero's skill of that index; 0 if none does.
+    static int getOpenRequire(int index);
+
+protected:
+    void init() override;
+
+private:
+    void startPanel(std::string_view background, Point backgroundScale);
+    void addSkill(const SkillModel& skill, int index);
+    void showAt(Point point, TipSide side);
+
+    Ref<QMSprite> panel_;
+    std::string name_;
+    std::string info_;
+};
+
+}

@@ -1,0 +1,88 @@
+#include "screens/common/HeroListSprite.h"
+
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/Icons.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Lists.h"
+#include "ui/screen/Navigation.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra {
+namespace {
+
+constexpr ListLayout kLayout{.size = {534, 100}, .item = {100, 100}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr Point kFirstCell{60, 50};
+constexpr double kCellPitch = 106;
+constexpr Point kSummonerMarkOffset{-94, -58};
+
+struct StripMemory {
+    double position = 0;
+};
+
+HeroListSprite::Heroes sortedHeroes() {
+    return DataHelper::getHeroList({.isSort = true});
+}
+
+Ref<HeroModel> copyOf(const Ref<HeroModel>& hero) {
+    auto copy = make<HeroModel>(hero->globalId);
+    copy->update(hero->serverData);
+    return copy;
+}
+
+}
+
+/// One hero of the strip. The one that the hero screens are showing has a brighter frame.
+class HeroListView : public ListRow<Ref<HeroModel>> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return kFirstCell + Point{kCellPitch * index(), 0}; }
+
+    void init() override {
+        const bool chosen = config == StaticLibrary::instance().HeroPanel_Hero;
+        pushImage(chosen ? "hero_list_choose_bg" : "hero_list_unChoose_bg", {}, {.centered = true});
+        addIcon(*this, *config, {-1, -1}, {.scale = 0.8, .fontSize = 25, .onTap = [this] { choose(); }});
+        const auto mark = pushImage("tf_otherBody", kSummonerMarkOffset);
+        mark->setScaleY(0.9);
+        mark->setTouchable(false);
+        mark->setVisible(config->isSumHero);
+    }
+
+    void choose() {
+        dispatchClickEvent();
+        playHeroSound(*config);
+    }
+};
+
+void HeroListSprite::init() {
+    setName("heroStrip");
+    auto heroes = sortedHeroes();
+    if (source_ == Source::Copies) std::ranges::transform(heroes, heroes.begin(), copyOf);
+    scroll_ = addChild(make<ScrollList<HeroListView>>(kLayout, std::move(heroes)));
+    scroll_->onClick(this, [this](const Ref<HeroModel>& hero) { onHeroTap(hero); });
+    if (source_ == Source::Copies) return;
+    scroll_->scrollTo(singleton<StripMemory>().position);
+    scroll_->onScroll(this, [this] { singleton<StripMemory>().position = scroll_->listPosition(); });
+}
+
+const HeroListSprite::Heroes& HeroListSprite::heroes() const {
+    return scroll_->configs();
+}
+
+void HeroListSprite::update() {
+    scroll_->setConfigs(source_ == Source::Copies ? heroes() : sortedHeroes());
+}
+
+void HeroListSprite::onHeroTap(const Ref<HeroModel>& hero) {
+    const auto owned = DataHelper::getHeroById(hero->globalId);
+    if (owned && currentPanelName() != PanelRemark::HERO_PANEL) {
+        StaticLibrary::instance().HeroPanel_Hero = owned;
+        openPanel(PanelRemark::HERO_PANEL);
+    }
+    heroTapped.emit(hero);
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/primitives/QMQuadBatch.h"
+
+/// What the models look and sound like. Each call makes a new display object; an icon is named by its model's
+/// configuration id, and is centred on its position unless it says otherwise.
+namespace veyra {
+
+class EquipData;
+class ExcEquipData;
+class HeroAva;
+class HeroSource;
+class ItemData;
+class SkillModel;
+class SummonerModel;
+
+Ref<QMQuadBatch> heroIcon(const HeroSource& hero);
+Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero);
+Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner);
+Ref<QMQuadBatch> itemIcon(const ItemData& item);
+Ref<QMQuadBatch> equipIcon(const EquipData& piece);
+Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece);
+/// Placed by the top left corner of its frame.
+Ref<QMQuadBatch> skillIcon(const SkillModel& skill);
+
+/// The hero's figure, with its mount if it rides one.
+Ref<HeroAva> heroAva(const HeroSource& hero);
+/// Plays the hero's voice, if it has one.
+void playHeroSound(const HeroSource& hero);
+
+}

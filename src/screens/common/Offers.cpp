@@ -1,0 +1,93 @@
+#include "screens/common/Offers.h"
+
+#include "config/Language.h"
+#include "model/DataCheck.h"
+#include "model/GameConfig.h"
+#include "model/ModelHooks.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
+#include "ui/screen/Navigation.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kTrainPointGoods = 59002;
+
+/// Something that a VIP level may buy with diamonds so many times a day.
+struct Offer {
+    std::string_view questionId;
+    std::string_view soldOutId;
+    VipAllowance VipModel::*allowance;
+    int VipModel::*purchases;
+    std::string (*terms)(int cost, int amount);
+    void (*buy)();
+};
+
+constexpr Offer kStamina{
+    .questionId = "goBuyPower",
+    .soldOutId = "noBuyVitalityTimes",
+    .allowance = &VipModel::buyVitality,
+    .purchases = &VipModel::buy_vit,
+    .terms =
+        [](int cost, int amount) {
+            return Language::fillText("buyPower", {{"count", amount}}) + "\n" + Language::getTextFromId("need") +
+                   Language::getTextFromId("diamond") + std::to_string(cost);
+        },
+    .buy = [] { sendCommand(command::BuyStamina); },
+};
+
+constexpr Offer kTrainPoints{
+    .questionId = "goBuyTrainPoint",
+    .soldOutId = "noBuyTraTimes",
+    .allowance = &VipModel::buyTrain,
+    .purchases = &VipModel::buy_tra,
+    .terms =
+        [](int cost, int amount) { return Language::fillText("buyTrainPoint", {{"cost", cost}, {"count", amount}}); },
+    .buy = [] { sendCommand(command::BuyTrainPoints, {{"cid", kTrainPointGoods}}); },
+};
+
+/// An offer outlasts the screen that led to it.
+void ask(std::string message, std::function<void()> onConfirm) {
+    Popup_Expand::ask(std::move(message), singleton<Lifetime>(), std::move(onConfirm));
+}
+
+void openPayPanel() {
+    openPanel(PanelRemark::PAY_PANEL);
+}
+
+void nameTerms(const Offer& offer) {
+    const VipModel& vip = GameConfig::instance().vip;
+    const VipAllowance& allowance = vip.*offer.allowance;
+    const int purchases = vip.*offer.purchases;
+    if (!allowance.allows(purchases)) return ask(Language::getTextFromId(offer.soldOutId), openPayPanel);
+
+    const int cost = allowance.cost(purchases);
+    if (DataCheck::checkItemEnough(itemId::Diamonds, cost)) ask(offer.terms(cost, allowance.amount(purchases)), offer.buy);
+}
+
+void start(const Offer& offer) {
+    ask(Language::getTextFromId(offer.questionId), [&offer] { nameTerms(offer); });
+}
+
+}
+
+void buyPower() {
+    start(kStamina);
+}
+
+void buyTrainPoint() {
+    start(kTrainPoints);
+}
+
+void offerForShortage(const Shortage& shortage, std::function<void()> openBuyGold) {
+    switch (shortage.kind) {
+        case Shortage::Kind::Diamonds: return ask(shortage.text, openPayPanel);
+        case Shortage::Kind::Gold: return ask(shortage.text, std::move(openBuyGold));
+        case Shortage::Kind::TrainPoints: return buyTrainPoint();
+        case Shortage::Kind::Stamina: return buyPower();
+        case Shortage::Kind::Other: return PromptPop::instance().showPromptPop(shortage.text);
+    }
+}
+
+}

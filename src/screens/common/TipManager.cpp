@@ -1,0 +1,31 @@
+#include "screens/common/TipManager.h"
+
+namespace veyra {
+namespace {
+constexpr Point kSkillTipPoint{38, 66};
+}
+
+void TipManager::init() {
+    tip_ = make<GeneralTip>();
+    watcher_ = make<HoldWatcher>([this] { tip_->remove(); });
+}
+
+void TipManager::registTip(DisplayObject& display, TipText text, std::optional<Point> point) {
+    auto& self = singleton<TipManager>();
+    self.watcher_->watch(display, [&self, text = std::move(text), point] {
+        self.tip_->showViewTip(text, point.value_or(Point{}), point ? TipSide::Right : TipSide::Corner);
+    });
+}
+
+void TipManager::registTip(DisplayObject& display, std::vector<SkillModel> skills) {
+    auto& self = singleton<TipManager>();
+    self.watcher_->watch(display, [&self, skills = std::move(skills)] {
+        self.tip_->showHeroSkill(skills, kSkillTipPoint, TipSide::Right);
+    });
+}
+
+void TipManager::unRegistTip(DisplayObject& display) {
+    singleton<TipManager>().watcher_->forget(display);
+}
+
+}

@@ -1,0 +1,35 @@
+#include "screens/common/ViewDataHelper.h"
+
+#include <fmt/core.h>
+
+#include "ui/assets/QMutils.h"
+#include "ui/primitives/QMImage.h"
+
+namespace veyra::ViewDataHelper {
+namespace {
+constexpr int kStarsPerTier = 5;
+constexpr int kMostStars = 15;
+constexpr double kStarScale = 1.7;
+}
+
+Ref<QMQuadBatch> getStars(int stars, bool isRePivot, double offsetX) {
+    auto row = make<QMQuadBatch>();
+    row->setName("stars");
+    if (stars <= 0) return row;
+
+    const int last = std::min(stars, kMostStars) - 1;
+    const auto star = QMutils::getIMG(fmt::format("heroStar{}", last / kStarsPerTier + 1), {.scale = kStarScale});
+    for (int index = 0; index <= last % kStarsPerTier; ++index) {
+        star->setX(index * offsetX);
+        row->addObject(star.get());
+    }
+    if (isRePivot) row->setPivotX(row->width() / 2);
+    return row;
+}
+
+std::string timeFormat(int seconds, bool isBitmap) {
+    seconds = std::max(0, seconds);
+    return fmt::format("{:02}{}{:02}", seconds / 60, isBitmap ? 'm' : ':', seconds % 60);
+}
+
+}
