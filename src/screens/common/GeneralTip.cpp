@@ -30,7 +30,8 @@ constexpr int kFirstTypeIcon = 67010;
 Ref<QMQuadText> addLine(QMSprite& parent, const std::string& text, const Rect& box, double size, std::uint32_t color,
                         HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Center) {
     auto line = parent.addText(
-        text, box, {.size = size, .color = color, .hAlign = hAlign, .vAlign = vAlign, .stroke = true, .autoSize = false});
+        text, box,
+        {.size = size, .color = color, .hAlign = hAlign, .vAlign = vAlign, .stroke = true, .autoSize = false});
     line->shrinkToKeepAllLines();
     return line;
 }

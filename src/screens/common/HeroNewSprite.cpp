@@ -58,7 +58,8 @@ void HeroNewSprite::addHero(Ref<HeroModel> hero, bool flash) {
         addChild(labels_);
     }
     starFrame_->setVisible(true);
-    labels_->addGlyphs("L" + std::to_string(hero_->lv()), kLevelAt, {.type = "font_white", .align = GlyphAlign::Center});
+    labels_->addGlyphs("L" + std::to_string(hero_->lv()), kLevelAt,
+                       {.type = "font_white", .align = GlyphAlign::Center});
     addName(flash);
     stars_ = labels_->addChild(ViewDataHelper::getStars(hero_->starData.star, false), kStarsOrigin);
 }

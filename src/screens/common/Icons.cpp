@@ -77,7 +77,8 @@ Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner) {
 Ref<QMQuadBatch> itemIcon(const ItemData& item) {
     if (item.itemType == ItemData::kHeroFragment) return heroFragmentIcon(item);
     auto icon = plainIcon(item);
-    if (item.itemType == ItemData::kEquipFragment) stamp(*icon, "item_debris_sign", {.centered = true}, kFragmentSignAt);
+    if (item.itemType == ItemData::kEquipFragment)
+        stamp(*icon, "item_debris_sign", {.centered = true}, kFragmentSignAt);
     return icon;
 }
 

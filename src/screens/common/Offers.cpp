@@ -43,8 +43,13 @@ constexpr Offer kTrainPoints{
     .allowance = &VipModel::buyTrain,
     .purchases = &VipModel::buy_tra,
     .terms =
-        [](int cost, int amount) { return Language::fillText("buyTrainPoint", {{"cost", cost}, {"count", amount}}); },
-    .buy = [] { sendCommand(command::BuyTrainPoints, {{"cid", kTrainPointGoods}}); },
+        [](int cost, int amount) {
+            return Language::fillText("buyTrainPoint", {{"cost", cost}, {"count", amount}});
+        },
+    .buy =
+        [] {
+            sendCommand(command::BuyTrainPoints, {{"cid", kTrainPointGoods}});
+        },
 };
 
 /// An offer outlasts the screen that led to it.
@@ -63,7 +68,8 @@ void nameTerms(const Offer& offer) {
     if (!allowance.allows(purchases)) return ask(Language::getTextFromId(offer.soldOutId), openPayPanel);
 
     const int cost = allowance.cost(purchases);
-    if (DataCheck::checkItemEnough(itemId::Diamonds, cost)) ask(offer.terms(cost, allowance.amount(purchases)), offer.buy);
+    if (DataCheck::checkItemEnough(itemId::Diamonds, cost))
+        ask(offer.terms(cost, allowance.amount(purchases)), offer.buy);
 }
 
 void start(const Offer& offer) {
