@@ -12,6 +12,7 @@
 #include "net/ResourceURL.h"
 #include "net/ServerTime.h"
 #include "net/channel/PlatformPlugin.h"
+#include "screens/hub/mail/EMailAdapter.h"
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
 #include "ui/GameSound.h"
@@ -60,6 +61,7 @@ void VeyraStage::reInit() {
 void VeyraStage::releaseLoginState() {
     PanelDispatcher::release();
     WorldDispatcher::release();
+    resetSingleton<EMailAdapter>();
     releaseModels();
     releaseLogin();
 }

@@ -5,6 +5,7 @@
 #include "model/ModelHooks.h"
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
+#include "screens/hub/mail/EMailAdapter.h"
 #include "ui/Controls.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -46,6 +47,7 @@ void connectNetwork(const Owner& owner) {
     net.showDialog.connect(owner, &showDialog);
     net.showFrameStatistics.connect(owner, [] { QMGame::stage().showStatistics(true); });
     net.stateChanged.connect(owner, &applyChanges);
+    net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().eMailCount = count; });
     net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
 }
 

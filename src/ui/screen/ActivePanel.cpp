@@ -99,7 +99,7 @@ void ActivePanel::hideNotify() {
 void ActivePanel::onShowComplete() {
     dispatchEventWith(WorldEvent::Show_Active_Panel_Complete);
     if (const auto world = parentWorld_.lock(); world && !ended_) world->animationEngine_.itemShown(*this);
-    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    if (tellsGuideWhenShown()) NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
 void ActivePanel::onHideComplete() {

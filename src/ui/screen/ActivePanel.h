@@ -56,6 +56,8 @@ protected:
 
     void onShowComplete() override;
     void onHideComplete() override;
+    /// Whether the end of its show completes a step of the optional guides.
+    virtual bool tellsGuideWhenShown() const { return true; }
 
     /// Goes one step back in the world's history.
     void onBack();

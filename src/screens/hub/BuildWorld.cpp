@@ -1,0 +1,56 @@
+#include "screens/hub/BuildWorld.h"
+
+#include "screens/hub/ForestagePanel.h"
+#include "screens/hub/bars/BottomPanel.h"
+#include "screens/hub/bars/HeadPanel.h"
+
+namespace veyra {
+
+Ref<BuildWorld> BuildWorld::instance() {
+    return WorldDispatcher::get<BuildWorld>(WorldName::Build);
+}
+
+void BuildWorld::init() {
+    head_ = addBar(make<HeadPanel>());
+    bottom_ = addBar(make<BottomPanel>());
+    doorLayer_ = addSprite();
+    forestage_ = addBar(make<ForestagePanel>(), doorLayer_.get());
+}
+
+void BuildWorld::reload() {
+    head_->reload();
+    bottom_->reload();
+}
+
+void BuildWorld::showNotify() {
+    if (QMGame::gameStage().prevWorldIs(WorldName::Login) && !currentPanel() && tempShowPanel.empty()) {
+        tempShowPanel = PanelRemark::NOTICE_PANEL;
+    }
+    animationItems = {head_, bottom_, forestage_};
+    ActiveWorld::showNotify();
+    QMGame::gameSound().playBGM("main");
+}
+
+void BuildWorld::hideNotify() {
+    animationItems = {head_, bottom_, forestage_};
+    ActiveWorld::hideNotify();
+}
+
+void BuildWorld::release() {
+    head_->release();
+    bottom_->release();
+    forestage_->release();
+    ActiveWorld::release();
+}
+
+void BuildWorld::hideEffect() {
+    head_->hideNotify();
+    bottom_->hideNotify();
+}
+
+void BuildWorld::showEffect() {
+    head_->showNotify();
+    bottom_->showNotify();
+}
+
+}

@@ -1,0 +1,23 @@
+#include "screens/hub/Screens.h"
+
+#include "screens/hub/BuildWorld.h"
+#include "screens/hub/ForestagePanel.h"
+#include "screens/hub/bars/BottomPanel.h"
+#include "screens/hub/bars/HeadPanel.h"
+#include "screens/hub/notice/NoticePanel.h"
+
+namespace veyra::hub {
+
+void registerScreens() {
+    WorldDispatcher::registerWorld<BuildWorld>(WorldName::Build);
+    PanelDispatcher::registerPanel<HeadPanel>(PanelRemark::MAIN_HEAD_PANEL);
+    PanelDispatcher::registerPanel<BottomPanel>(PanelRemark::MAIN_BOTTOM_PANEL);
+    PanelDispatcher::registerPanel<ForestagePanel>(PanelRemark::WORLD_FORESTAGE_PANEL);
+    PanelDispatcher::registerPanel<NoticePanel>(PanelRemark::NOTICE_PANEL);
+
+    // These two have no content.
+    PanelDispatcher::registerPanel<ActivePanel>(PanelRemark::EMPTY_PANEL);
+    PanelDispatcher::registerPanel<ActivePanel>(PanelRemark::Demo_Panel_Describe);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// The face of the head bar: name, level, stamina, diamonds, gold and VIP level, and the button to the VIP panel.
+class RoleDisplay : public QMSprite {
+public:
+    /// Where it rests on the screen: its top edge lies out of sight.
+    static constexpr double kRestY = -10;
+
+    /// Reads the values again.
+    void refresh();
+
+protected:
+    void init() override;
+
+private:
+    Ref<QMQuadText> name_;
+    Ref<QMBitmapText> level_;
+    Ref<QMBitmapText> stamina_;
+    Ref<QMBitmapText> diamonds_;
+    Ref<QMBitmapText> gold_;
+    Ref<QMBitmapText> vipLevel_;
+};
+
+}

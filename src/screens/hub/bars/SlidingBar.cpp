@@ -1,0 +1,35 @@
+#include "screens/hub/bars/SlidingBar.h"
+
+namespace veyra {
+namespace {
+constexpr double kSlideSeconds = 0.8;
+}
+
+SlidingBar::SlidingBar(std::string_view name, Edge edge, double restY, PanelOptions options)
+    : ActivePanel(std::move(options)), edge_(edge), restY_(restY) {
+    setName(std::string(name));
+    setY(restY);
+    animation_extend_time = kSlideSeconds;
+}
+
+void SlidingBar::registeShowAnimation() {
+    QMGame::juggler().removeTweens(this);
+    if (PanelDispatcher::takeWorldNotify(name())) return setY(restY_);
+    setY(hiddenY());
+    slideTo(restY_);
+}
+
+void SlidingBar::registeHideAnimation() {
+    QMGame::juggler().removeTweens(this);
+    if (!PanelDispatcher::takeWorldNotify(name())) slideTo(hiddenY());
+}
+
+double SlidingBar::hiddenY() const {
+    return edge_ == Edge::Top ? restY_ - height() : restY_ + height();
+}
+
+void SlidingBar::slideTo(double y) {
+    addToExtension([this, y] { tween(this, kSlideSeconds).to(prop::y, y); });
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/Singleton.h"
+
+namespace veyra {
+
+/// The number of mails that wait on the server, as its latest reply told it. It lives for one login.
+struct EMailAdapter {
+    static EMailAdapter& instance() { return singleton<EMailAdapter>(); }
+
+    int eMailCount = 0;
+};
+
+}
