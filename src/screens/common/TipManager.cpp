@@ -17,9 +17,9 @@ void TipManager::registTip(DisplayObject& display, TipText text, std::optional<P
     });
 }
 
-void TipManager::registTip(DisplayObject& display, std::vector<SkillModel> skills) {
+void TipManager::registTip(DisplayObject& display, std::span<const SkillModel> skills) {
     auto& self = singleton<TipManager>();
-    self.watcher_->watch(display, [&self, skills = std::move(skills)] {
+    self.watcher_->watch(display, [&self, skills = std::vector(skills.begin(), skills.end())] {
         self.tip_->showHeroSkill(skills, kSkillTipPoint, TipSide::Right);
     });
 }

@@ -13,7 +13,7 @@ public:
     /// The tip lies to the right of the point; without one, in the top right corner.
     static void registTip(DisplayObject& display, TipText text, std::optional<Point> point = {});
     /// The list of a hero's skills.
-    static void registTip(DisplayObject& display, std::vector<SkillModel> skills);
+    static void registTip(DisplayObject& display, std::span<const SkillModel> skills);
     static void unRegistTip(DisplayObject& display);
 
 protected:

@@ -1,0 +1,194 @@
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/ModelHooks.h"
+#include "model/StaticLibrary.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Offers.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/TipManager.h"
+#include "screens/common/ViewDataHelper.h"
+#include "support/Json.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Lists.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+constexpr std::string_view kTables = R"({
+"language": {"goBuyPower": "More?", "goBuyTrainPoint": "Train?", "buyPower": "Buy count.", "need": "Costs ",
+    "diamond": "gems ", "buyTrainPoint": "cost for count", "noBuyVitalityTimes": "Sold out", "diamondLess": "Too poor",
+    "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens"},
+"roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
+"heroExp": [{"id": 90001, "lv": 1, "limit": 100}],
+"hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"}],
+"heroSkill": [{"id": 110001, "name": "Cut", "info": "Cuts."}, {"id": 110002, "name": "Mend", "info": "Mends."}],
+"rareLv": [{"id": 420001, "lv": 0, "skillIdx": 0}, {"id": 420002, "lv": 3, "skillIdx": 1}],
+"item": [{"id": 60001, "name": "Fang", "declare": "Sharp."}],
+"debris": [{"id": 380001, "itemType": 3, "comp": 40001}],
+"vip": [{"id": 280000, "buyVitality": [3, [10, 20], [120, 150]], "buyTrain": [-1, [5], [7]]}]
+})";
+
+constexpr std::string_view kLogin = R"({
+"Src_Core_Model_Role": {"roleId": "7"},
+"Src_Core_Model_RoleProp": {"prop": {"69002": {"0": {"ct": 15}}}},
+"Src_Core_Model_Hero": {"heros": {"40001": {"1": {"exp": 0}}, "40002": {"2": {"exp": 0}}}}
+})";
+
+class CommonScreensTest : public UiFixture {
+protected:
+    CommonScreensTest() {
+        addPictures({"btn_blue_88_45", "btn_border_107_62", "held"});
+        addPictures({"tip_bg"}, {600, 600});
+        addPictures({"122001", "itemBg", "heroIconBox_0", "itemIconBox_0", "itemIconBox_chip_0"}, {80, 80});
+        const auto tables = parseJson(kTables).valueOr({});
+        for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
+        DataLibrary::instance().load(parseJson(kLogin).valueOr({}));
+        GameConfig::instance().vip = VipModel("280000");
+        ModelHooks::instance().shortage.connect(lifetime_, [](const Shortage& lack) { offerForShortage(lack, {}); });
+    }
+
+    /// Confirms one dialog after another, and gives their messages.
+    static std::vector<std::string> confirmAll() {
+        std::vector<std::string> messages;
+        while (const auto* dialog = dynamic_cast<Popup_Expand*>(find("dialog"))) {
+            messages.push_back(dialog->message());
+            tap("queding");
+        }
+        return messages;
+    }
+
+    static Rect tipArea() { return areaOf(*find("tip")); }
+
+    Ref<ScriptedServer> server_ = ScriptedServer::install();
+};
+
+TEST_F(CommonScreensTest, OffersNameTheirTermsAndThenBuy) {
+    buyPower();
+    EXPECT_THAT(confirmAll(), ElementsAre("More?", "Buy 120.\nCosts gems 10"));
+    ASSERT_EQ(server_->posts.size(), 1);
+    EXPECT_EQ(server_->posts[0].command(), command::BuyStamina);
+    server_->posts[0].reply({true});
+
+    GameConfig::instance().vip.buy_tra = 40;
+    buyTrainPoint();
+    EXPECT_THAT(confirmAll(), ElementsAre("Train?", "5 for 7"));
+    ASSERT_EQ(server_->posts.size(), 2);
+    EXPECT_EQ(server_->posts[1].command(), command::BuyTrainPoints);
+    EXPECT_EQ(server_->posts[1].param(), (Value{{"cid", 59002}}));
+}
+
+TEST_F(CommonScreensTest, AnOfferThatCannotBeTakenLeadsToTheRechargePanel) {
+    for (const auto& [purchases, refusal] : {std::pair{2, "Too poor"}, {3, "Sold out"}}) {
+        world().hideCurPanel();
+        GameConfig::instance().vip.buy_vit = purchases;
+        buyPower();
+        EXPECT_THAT(confirmAll(), ElementsAre("More?", refusal));
+        EXPECT_EQ(world().currentPanelName(), PanelRemark::PAY_PANEL);
+    }
+    EXPECT_THAT(server_->posts, IsEmpty());
+}
+
+TEST_F(CommonScreensTest, TipsArePlacedByTheirSideAndKeptOnTheScreen) {
+    // The panel is 300 x 210.
+    const std::vector<std::tuple<TipSide, Point, Point>> cases{
+        {TipSide::Corner, {10, 500}, {340, 0}},    {TipSide::Above, {10, 500}, {0, 275}},
+        {TipSide::Above, {320, 100}, {170, -125}}, {TipSide::Right, {630, 500}, {340, 500}},
+        {TipSide::Left, {400, 500}, {100, 500}},   {TipSide::Fixed, {10, 10}, {300, 480}}};
+    for (const auto& [side, point, origin] : cases) {
+        GeneralTip::instance().showViewTip(TipText::ofReward({"60001", 1}), point, side);
+        EXPECT_EQ(tipArea().origin(), origin);
+    }
+    GeneralTip::instance().showViewTip({.name = "Claw"});
+    EXPECT_THAT(texts(), ElementsAre("Sharp.", "Claw"));
+    tapAt({5, 5});
+    EXPECT_FALSE(find("tip"));
+}
+
+TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
+    const auto held = world().addImage("held");
+    TipManager::registTip(*held, {"Old", "Replaced"});
+    TipManager::registTip(*held, std::vector{SkillModel("110001", 2), SkillModel("110002", 0)});
+    press({10, 10});
+    moveTo({600, 900});
+    EXPECT_THAT(texts(), ElementsAre("Cut Lv2", "Cuts.", "Mend", "（Illusion3 opens）", "Mends."));
+    TipManager::unRegistTip(*held);
+    EXPECT_FALSE(find("tip"));
+    lift({600, 900});
+    press({10, 10});
+    EXPECT_FALSE(find("tip"));
+}
+
+class RewardRow : public ListRow<ItemAmount> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override {
+        addIcon(*this, config, {50, 50}, {.onTap = [this] { dispatchClickEvent(); }});
+    }
+};
+
+TEST_F(CommonScreensTest, RowIconsOfEveryKindShareThreeLayers) {
+    const ItemAmounts rewards{{"60001", 1}, {"60001", 12}, {"380001", 4}, {"40001", 1}};
+    const auto list = world().addChild(make<Chooser<RewardRow>>(Size{100, 100}, rewards));
+    std::vector<std::string> tapped;
+    list->onClick(lifetime_, [&](const ItemAmount& reward) { tapped.push_back(reward.id); });
+
+    EXPECT_THAT(texts(), ElementsAre("12", "Shardx4"));
+    for (const auto& row : list->rows()) EXPECT_EQ(row->layerCount(), kIconLayers);
+    tap("380001");
+    tap("40001");
+    EXPECT_THAT(tapped, ElementsAre("380001", "40001"));
+}
+
+TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce) {
+    const auto strip = world().addChild(make<HeroListSprite>(HeroListSprite::Source::Copies));
+    const auto& owned = DataLibrary::instance().heroList();
+    ASSERT_EQ(strip->heroes().size(), 2);
+    EXPECT_THAT(owned, Not(Contains(strip->heroes().front())));
+
+    tap("40001");
+    EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
+    tap("40002");
+    EXPECT_THAT(owned, Contains(StaticLibrary::instance().HeroPanel_Hero));
+    EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero->hid, "40001");
+}
+
+TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
+    const auto pedestal = world().addChild(make<HeroNewSprite>(make<HeroModel>("40001"), true), kDesignCenter);
+    const long withOneHero = DisplayObject::liveCount();
+    pedestal->addHero(make<HeroModel>("40002"));
+    EXPECT_THAT(texts(), ElementsAre("L0", "Birch"));
+    EXPECT_EQ(DisplayObject::liveCount(), withOneHero);
+
+    pedestal->addHero(nullptr);
+    EXPECT_THAT(texts(), IsEmpty());
+    EXPECT_TRUE(find("tf_clickSelect"));
+    EXPECT_TRUE(find("heroStarBox"));
+}
+
+TEST_F(CommonScreensTest, StarsComeInTiersOfFive) {
+    addPictures({"heroStar1"}, {10, 10});
+    addPictures({"heroStar2"}, {10, 20});
+    addPictures({"heroStar3"}, {10, 30});
+    for (const auto& [stars, count, tier] : {std::tuple{0, 0, 0}, {5, 5, 1}, {7, 2, 2}, {11, 1, 3}, {15, 5, 3}}) {
+        const auto row = ViewDataHelper::getStars(stars);
+        EXPECT_EQ(row->numQuads(), count) << stars;
+        EXPECT_NEAR(row->height(), 17 * tier, 0.001) << stars;
+    }
+    EXPECT_EQ(ViewDataHelper::timeFormat(59, true), "00m59");
+    EXPECT_EQ(ViewDataHelper::timeFormat(6005), "100:05");
+}
+
+}
+}

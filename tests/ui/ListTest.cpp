@@ -1,0 +1,241 @@
+#include <fmt/core.h>
+
+#include "tests/ui/UiFixture.h"
+#include "ui/Lists.h"
+#include "ui/list/BaseScroll.h"
+#include "ui/list/RichTextScroller.h"
+#include "ui/list/ScrollTargetContainer.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Log = std::vector<std::string>;
+
+/// A plate of 300 x 100 with a title, a button and an icon.
+class SampleRow : public ListRow<int> {
+public:
+    SampleRow(const RowSlot& slot, int entry, Log* log) : ListRow(slot, entry), log_(log) {}
+
+    RowButton button;
+
+private:
+    void init() override {
+        const auto id = std::to_string(config);
+        pushImage("plate");
+        pushText("entry " + id, {0, 0, 100, 30});
+        button = setViewBtn("take" + id, "small", {250, 50}, [this, id] {
+            dispatchClickEvent(1);
+            log_->push_back("take " + id);
+        });
+        const auto icon = pushImage("small", {150, 50}, {.centered = true});
+        icon->setName("icon" + id);
+        registIcon(id, icon, {.onPress = [this](Point at) { log_->push_back(fmt::format("{},{}", at.x, at.y)); }});
+        onRowTap([this, id] { log_->push_back("row " + id); });
+    }
+
+    Log* log_;
+};
+
+class ListTest : public UiFixture {
+protected:
+    static std::vector<int> upTo(int count) {
+        std::vector<int> entries;
+        for (int entry = 0; entry < count; ++entry) entries.push_back(entry);
+        return entries;
+    }
+
+    /// Three rows show, from 20, 200 on.
+    void showList(int rows, const ScrollOptions& options = {}) {
+        addPictures({"plate"}, {300, 100});
+        addPictures({"small"}, {40, 40});
+        const ListLayout layout{.size = {300, 300}, .item = {300, 100}, .scroll = options};
+        list_ = world().addChild(make<ScrollList<SampleRow>>(layout, upTo(rows), &log_), {20, 200});
+    }
+
+    /// Moves the finger by a step on each frame, and gives the point that it has reached.
+    static Point drag(Point from, Point stride, int frames) {
+        press(from);
+        for (int frame = 0; frame < frames; ++frame) {
+            moveTo(from = from + stride);
+            step();
+        }
+        return from;
+    }
+
+    std::uint32_t buttonTint(int row) const { return list_->chooser().row(row)->button.image->color(); }
+
+    Log log_;
+    Ref<ScrollList<SampleRow>> list_;
+};
+
+TEST_F(ListTest, RowsAreFoundAndTappedWhereTheyAreDrawnOnAnyDevice) {
+    for (const Size device : {Size{640, 960}, Size{1080, 1920}, Size{1600, 900}}) {
+        list_.reset();
+        log_.clear();
+        restart(device);
+        showList(10);
+        list_->scrollTo(-400);
+
+        EXPECT_THAT(texts(), Contains("entry 5"));
+        tap("take5");
+        tap("icon6");
+        tapAt({40, 280});
+        tap("take0");
+        EXPECT_THAT(log_, ElementsAre("take 5", "170,450", "row 4")) << device.width;
+        EXPECT_EQ(list_->chooser().numChildren(), 6) << "one batch a layer";
+    }
+}
+
+TEST_F(ListTest, AButtonDarkensAndActsEvenWhenHiddenOrOnlyReleasedOn) {
+    showList(3);
+    press({270, 250});
+    EXPECT_EQ(buttonTint(0), kPressedTint);
+    lift({270, 250});
+    EXPECT_EQ(buttonTint(0), kNoTint);
+
+    list_->chooser().row(1)->button.setVisible(false);
+    press({240, 350});
+    lift({270, 350});
+    EXPECT_THAT(log_, ElementsAre("take 0", "take 1"));
+}
+
+TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
+    step();
+    const long before = DisplayObject::liveCount();
+    showList(3);
+    list_->onClick(lifetime_, [this](int entry, const ChooserEvent& event) {
+        log_.push_back(fmt::format("click {} type {}", entry, event.eventType));
+        if (entry == 2) return list_->setConfigs({7});
+        std::exchange(list_, nullptr)->release();
+    });
+    tap("take2");
+    tap("take7");
+    step();
+    EXPECT_THAT(log_, ElementsAre("click 2 type 1", "take 2", "click 7 type 1", "take 7"));
+    EXPECT_EQ(DisplayObject::liveCount(), before);
+}
+
+TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
+    showList(10);
+    press({270, 450});
+    moveTo({270, 440});
+    EXPECT_EQ(list_->speed(), 0);
+    moveTo({270, 430});
+    EXPECT_EQ(list_->speed(), -10);
+    lift({270, 450});
+    advance(2);
+    EXPECT_THAT(log_, IsEmpty());
+    // 9.8 + 9.6 + ... down to about 1.
+    EXPECT_NEAR(list_->listPosition(), -242.5, 1);
+}
+
+TEST_F(ListTest, SoftEndsSpringBackAndTakeNoTouchesMeanwhile) {
+    showList(5);
+    for (const auto& [stride, end] : {std::pair{Point{0, 20}, 0.0}, std::pair{Point{0, -40}, -200.0}}) {
+        lift(drag({40, 350}, stride, 15));
+        step(2);
+        EXPECT_GT(std::abs(list_->listPosition() - end), 1);
+        EXPECT_FALSE(list_->touchable());
+        advance(1);
+        EXPECT_EQ(list_->listPosition(), end);
+        EXPECT_TRUE(list_->touchable());
+    }
+}
+
+TEST_F(ListTest, AfterADragIntoAHardEndTheNextTapCounts) {
+    showList(5, {.stretch = 0});
+    const Point end = drag({40, 250}, {0, 20}, 4);
+    EXPECT_EQ(list_->listPosition(), 0);
+    lift(end);
+    tap("take1");
+    EXPECT_THAT(log_, ElementsAre("take 1"));
+}
+
+TEST_F(ListTest, AListThatChangesLengthEndsUpInRangeAndTouchable) {
+    for (const double stretch : {150.0, 0.0}) {
+        showList(20, {.stretch = stretch});
+        lift(drag({40, 450}, {0, -60}, 5));
+        advance(4);
+        ASSERT_LT(list_->listPosition(), -1000);
+        list_->setConfigs(upTo(4));
+        advance(1);
+        EXPECT_EQ(list_->listPosition(), -100);
+        EXPECT_TRUE(list_->touchable());
+        list_->release();
+    }
+
+    showList(4);
+    lift(drag({40, 450}, {0, -40}, 10));
+    step(2);
+    ASSERT_FALSE(list_->touchable());
+    list_->setConfigs(upTo(20));
+    step();
+    EXPECT_TRUE(list_->touchable()) << "the end that it was springing to has moved away";
+}
+
+TEST_F(ListTest, WithDraggingSwitchedOffRowsStillTakeTaps) {
+    showList(10);
+    ScrollContainer::setCanTouch(false);
+    lift(drag({40, 490}, {0, -20}, 3));
+    EXPECT_EQ(list_->listPosition(), 0);
+    EXPECT_THAT(log_, ElementsAre("row 2"));
+}
+
+TEST_F(ListTest, ASnappingScrollerRestsOnTheNearestItem) {
+    addPictures({"plate", "small"}, {300, 100});
+    const auto chooser = make<Chooser<SampleRow>>(Size{100, 100}, upTo(4), &log_);
+    const auto scroller = world().addChild(
+        make<ScrollTargetContainer>(chooser, Size{640, 100}, ScrollOptions{.path = ScrollAxis::Horizontal}));
+    std::vector<int> reached;
+    scroller->addEventListener(ChooserEvent::CHOOSER_EVENT, lifetime_,
+                               [&](const ChooserEvent& event) { reached.push_back(event.index); });
+
+    for (const double releasedAt : {-150.0, -149.0, 30.0, -900.0}) {
+        scroller->moveTo(0, false);
+        reached.pop_back();
+        press({20, 50});
+        chooser->setX(releasedAt);
+        lift({20, 50});
+        EXPECT_FALSE(scroller->touchable());
+        advance(0.8);
+        EXPECT_TRUE(scroller->touchable());
+    }
+    EXPECT_THAT(reached, ElementsAre(2, 1, 0, 3));
+    EXPECT_EQ(chooser->x(), -300);
+
+    chooser->setConfigs(upTo(2));
+    advance(0.8);
+    EXPECT_EQ(chooser->x(), -100);
+}
+
+TEST_F(ListTest, AFreeAreaIsFlungWithItsLastFiveMovesAndSettlesInRange) {
+    const auto area = world().addChild(make<BaseScroll>(Size{400, 300}));
+    area->changeContainerSize({400, 1000});
+    lift(drag({100, 200}, {3, -10}, 7));
+    EXPECT_EQ(area->container().position(), (Point{0, -70}));
+    step(2);
+    EXPECT_DOUBLE_EQ(area->container().y(), -70 - 45 - 40.5);
+
+    lift(drag({100, 290}, {0, -100}, 5));
+    advance(1);
+    EXPECT_EQ(area->container().y(), -700);
+}
+
+TEST_F(ListTest, ALongRichTextScrollsAndANewOneStartsAtItsTop) {
+    const auto scroller = world().addChild(make<RichTextScroller>(Size{300, 100}, 280));
+    std::string lines;
+    for (int line = 0; line < 30; ++line) lines += "A line of the story.<br/>";
+    scroller->setHtml(RichTextScroller::colored(lines, "#E2A925"));
+    lift(drag({50, 90}, {0, -20}, 3));
+    advance(2);
+    EXPECT_LT(scroller->listPosition(), -100);
+    scroller->setHtml("Short.");
+    step(5);
+    EXPECT_EQ(scroller->listPosition(), 0);
+}
+
+}
+}

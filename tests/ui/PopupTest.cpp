@@ -1,0 +1,167 @@
+#include "config/GameData.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/guide/ButtonManager.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
+#include "ui/popup/TipInfoPopup.h"
+#include "ui/popup/TipPop.h"
+#include "ui/popup/WaitPop.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class PopupTest : public UiFixture {
+protected:
+    PopupTest() {
+        addPictures({"img_parchment", "img_small_parchment", "btn_blue_88_45", "btn_border_107_62", "tip_unopen",
+                     "btn_lock2", "feature", "sentence"});
+        GameData::loadTable("language", {{"queding", "OK"}, {"quxiao", "Cancel"}});
+        button_ = world().addButton("feature", {100, 100}, [this] { ++taps_; });
+    }
+
+    Ref<QMButton> button_;
+    int taps_ = 0;
+};
+
+TEST_F(PopupTest, TheDialogIsModalAndHasGoneWhenItCallsBack) {
+    int confirmed = 0;
+    const auto ask = [&] {
+        Popup_Expand::ask("Sure?", lifetime_, [&] {
+            ++confirmed;
+            EXPECT_FALSE(find("dialog"));
+        });
+    };
+    const long before = DisplayObject::liveCount();
+    ask();
+    tap("feature");
+    tap("quxiao");
+    EXPECT_EQ(confirmed, 0);
+    ask();
+    tap("queding");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(taps_, 0);
+    EXPECT_EQ(DisplayObject::liveCount(), before);
+    EXPECT_THAT(missing_, Not(Contains(::testing::HasSubstr("Sure"))));
+}
+
+TEST_F(PopupTest, AMessageIsShownWholeOrAsThePictureThatItNames) {
+    Popup_Expand::inform("sentence");
+    EXPECT_THAT(texts(), ElementsAre("OK"));
+    EXPECT_TRUE(find("sentence"));
+    EXPECT_EQ(areaOf(*find("queding")).origin(), (Point{260, 489}));
+    tap("queding");
+
+    const std::string longMessage(150, 'x');
+    Popup_Expand::inform(longMessage);
+    const auto& dialog = dynamic_cast<DisplayContainer&>(*find("dialog"));
+    EXPECT_EQ(dynamic_cast<QMQuadText&>(*dialog.children().back()).numQuads(), 150);
+}
+
+TEST_F(PopupTest, ErrorTipsBlockTheScreenAndGoWithTheFirstOfThem) {
+    GameData::loadTable("errorCode", Value::array({Value{{"id", 12005}, {"name", "No session"}}}));
+    TipInfoPopup::addTip("12005");
+    advance(0.2);
+    TipInfoPopup::addTip("999");
+    advance(0.55);
+    EXPECT_THAT(texts(), ElementsAre("No session", "999"));
+    tap("feature");
+    advance(0.1);
+    EXPECT_THAT(texts(), IsEmpty());
+    tap("feature");
+    EXPECT_EQ(taps_, 1);
+}
+
+TEST_F(PopupTest, ANoticeRisesWithoutBlockingAndIsDestroyed) {
+    WeakRef<DisplayObject> notice;
+    {
+        const auto image = QMutils::getIMG("sentence");
+        TipInfoPopup::instance().showContent(image);
+        notice = image;
+    }
+    advance(2);
+    EXPECT_NEAR(notice.lock()->y(), 275, 0.01);
+    tap("feature");
+    EXPECT_EQ(taps_, 1);
+    advance(2);
+    EXPECT_TRUE(notice.expired());
+}
+
+TEST_F(PopupTest, TheIndicatorStaysUntilTheLastRequestIsWithdrawn) {
+    auto& indicator = WaitPop::instance();
+    indicator.remove();
+    indicator.show();
+    indicator.show();
+    indicator.remove();
+    advance(1);
+    EXPECT_TRUE(indicator.parent());
+
+    indicator.remove();
+    advance(0.2);
+    indicator.show();
+    advance(1);
+    EXPECT_TRUE(indicator.parent());
+    indicator.remove();
+    advance(0.4);
+    EXPECT_FALSE(indicator.parent());
+}
+
+TEST_F(PopupTest, TheLockTipNeverOutlastsItsHold) {
+    const std::vector<std::function<void()>> endings{
+        [] {
+            lift({600, 900});
+        },
+        [this] { TipPop::instance().unRegistTip(button_.get()); },
+        [this] { button_->release(); },
+    };
+    for (const auto& end : endings) {
+        TipPop::instance().registTip(button_.get(), "Locked");
+        TipPop::instance().registTip(button_.get(), "Ignored");
+        press({100, 100});
+        EXPECT_THAT(texts(), ElementsAre("Locked"));
+        end();
+        EXPECT_FALSE(find("lockTip"));
+        lift({600, 900});
+    }
+}
+
+struct LevelNine : ButtonManager::Progress {
+    int roleLevel() const override { return 9; }
+    bool hasCleared(std::string_view eventId) const override { return eventId == "150001"; }
+};
+
+TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
+    EXPECT_TRUE(ButtonManager::checkIndex(Feature::None)) << "before the conditions are read";
+    GameData::loadTable("fightEvent", Value::array({Value{{"id", 150002}, {"name", "Ford"}}}));
+
+    const std::vector<std::pair<std::string, std::string>> tips{{"LV_9", ""},
+                                                                {"LV_10", "等级达到 10级 开启"},
+                                                                {"FB_150001", ""},
+                                                                {"FB_150002", "通关副本 Ford 开启"},
+                                                                {"other", ""}};
+    for (const auto& [condition, tip] : tips) {
+        GameData::loadTable("buttonManager", Value::array({Value{{"index", 5}, {"condition", condition}}}));
+        ButtonManager::initData(make<LevelNine>());
+        taps_ = 0;
+        const auto button = world().addButton("feature", {300, 100}, [this] { ++taps_; });
+        ButtonManager::registButton(button, Feature::Runes);
+
+        press({300, 100});
+        EXPECT_EQ(texts(), tip.empty() ? std::vector<std::string>{} : std::vector{tip});
+        lift({300, 100});
+        EXPECT_EQ(taps_, tip.empty() ? 1 : 0) << condition;
+        EXPECT_EQ(find("btn_lock2") == nullptr, tip.empty());
+        button->release();
+    }
+
+    ButtonManager::registButton(button_, Feature::None);
+    press({100, 100});
+    EXPECT_TRUE(find("tip_unopen"));
+}
+
+}
+}

@@ -1,0 +1,82 @@
+#include "platform/Time.h"
+#include "support/Numbers.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/widget/ActiveTab.h"
+#include "ui/widget/ProgressClipBar.h"
+#include "ui/widget/WindowFrame.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using WidgetTest = UiFixture;
+
+TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
+    restart({1280, 1920});
+    addPictures({"first", "second", "third"});
+    std::vector<Ref<DisplayObject>> pages;
+    for (const auto* text : {"one", "two", "three"}) pages.push_back(make<QMQuadText>(text, Rect{0, 300, 100, 30}));
+    const auto tabs = world().addChild(make<ActiveTab>());
+    tabs->initTitle({"first", "second", "third"}, {100, 200});
+    tabs->initCon(pages, {0, 240, 640, 500});
+    int guideSteps = 0;
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, lifetime_, [&] { ++guideSteps; });
+
+    tap("third");
+    EXPECT_THAT(texts(), ElementsAre("three"));
+    for (const auto& [travel, page] : {std::pair{-100.0, "three"}, {-100.5, "one"}, {150.0, "three"}, {150.0, "two"}}) {
+        press({300, 500});
+        lift({300 + travel, 500});
+        EXPECT_THAT(texts(), ElementsAre(page)) << travel;
+    }
+    tabs->setIndexByTitle("unknown");
+    EXPECT_THAT(texts(), ElementsAre("two"));
+    EXPECT_EQ(guideSteps, 1);
+}
+
+TEST_F(WidgetTest, ABarShowsItsShareInWholeUnits) {
+    addPictures({"bar"});
+    const auto bar = make<ProgressClipBar>(Size{150, 20}, "bar");
+    EXPECT_EQ(bar->shownWidth(), 150);
+    for (const auto& [percent, width] : {std::pair{37.0, 55}, {120.0, 150}, {-5.0, 0}, {kNaN, 0}}) {
+        bar->setIndex(percent);
+        EXPECT_EQ(bar->shownWidth(), width) << percent;
+    }
+}
+
+TEST_F(WidgetTest, ALevelUpBarRollsOverAndStopsWithItsRelease) {
+    addPictures({"bar"});
+    const auto bar = world().addChild(make<LevelUpBar>(Size{100, 20}, "bar"));
+    const auto jobsAtRest = runtimeClock().activeCount();
+    bar->setStart(80);
+    bar->addGain(45);
+    EXPECT_EQ(bar->heroUpNowIndex(), 25);
+    advance(0.1);
+    EXPECT_EQ(bar->shownWidth(), 90);
+    advance(0.5);
+    EXPECT_EQ(bar->shownWidth(), 25);
+    EXPECT_FALSE(bar->isRolling());
+
+    bar->addGain(500);
+    bar->release();
+    step();
+    EXPECT_EQ(runtimeClock().activeCount(), jobsAtRest);
+}
+
+TEST_F(WidgetTest, AWindowMayBeReleasedByItsOwnCloseButton) {
+    addPictures({"window", "cross"});
+    auto* window = world()
+                       .addChild(make<WindowFrame>(WindowLook{.background = "window",
+                                                              .title = "Mail",
+                                                              .titleBox = {0, 0, 100, 30},
+                                                              .closePicture = "cross",
+                                                              .closeAt = {500, 100}}))
+                       .get();
+    window->onClose(lifetime_, [window] { window->release(); });
+    EXPECT_THAT(texts(), ElementsAre("Mail"));
+    tap("close");
+    EXPECT_FALSE(find("window"));
+}
+
+}
+}
