@@ -3,7 +3,6 @@
 #include "app/UserHeroAvaLoader.h"
 #include "app/Wiring.h"
 #include "model/DataLibrary.h"
-#include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/campaign/MissionAdapter.h"
 #include "net/LoginRecord.h"
@@ -12,30 +11,23 @@
 #include "net/ResourceURL.h"
 #include "net/ServerTime.h"
 #include "net/channel/PlatformPlugin.h"
+#include "screens/common/FeatureLocks.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
 #include "ui/GameSound.h"
-#include "ui/guide/ButtonManager.h"
+#include "ui/list/ScrollContainer.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
 namespace {
-
-class RoleProgress final : public ButtonManager::Progress {
-public:
-    int roleLevel() const override { return GameConfig::instance().role.expData.lv; }
-    bool hasCleared(std::string_view eventId) const override {
-        return DataLibrary::instance().pveInfo.getMapEventData2(eventId) != nullptr;
-    }
-};
 
 void connectToGameServer() {
     RpcCommandManager::instance().initRpc(make<PostAdapter>(ResourceURL::instance().gateway));
 }
 
 void enterGame() {
-    ButtonManager::initData(make<RoleProgress>());
+    initFeatureLocks();
     QMGame::gameStage().setWorld(WorldName::Build);
 }
 
@@ -61,6 +53,7 @@ void VeyraStage::reInit() {
 void VeyraStage::releaseLoginState() {
     PanelDispatcher::release();
     WorldDispatcher::release();
+    ScrollContainer::setCanTouch(true);
     resetSingleton<EMailAdapter>();
     releaseModels();
     releaseLogin();

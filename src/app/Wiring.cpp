@@ -5,6 +5,7 @@
 #include "model/ModelHooks.h"
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
+#include "screens/common/Offers.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "ui/Controls.h"
 #include "ui/popup/Popup_Expand.h"
@@ -53,6 +54,7 @@ void connectNetwork(const Owner& owner) {
 
 void connectModels(const Owner& owner) {
     auto& models = ModelHooks::instance();
+    models.shortage.connect(owner, [](const Shortage& shortage) { offerForShortage(shortage, {}); });
     models.guideProgress.connect(owner, &restoreGuides);
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
 }
