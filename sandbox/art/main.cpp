@@ -6,6 +6,7 @@
 #include "sandbox/art/Fonts.h"
 #include "sandbox/art/Generator.h"
 #include "sandbox/art/Recipes.h"
+#include "sandbox/art/figures/FigureJobs.h"
 #include "sandbox/art/sound/Music.h"
 
 namespace veyra::art {
@@ -34,6 +35,7 @@ int build(const fs::path& root, const Recipes& recipes, const Generator& generat
     std::vector<Job> jobs = fontJobs({root / "src", root / "sandbox/content", root / "sandbox/server"});
     std::ranges::move(musicJobs(), std::back_inserter(jobs));
     std::ranges::move(recipes.jobs(), std::back_inserter(jobs));
+    std::ranges::move(figureJobs(), std::back_inserter(jobs));
     jobs.push_back(copyJob(root / "sandbox/package"));
 
     const Generator::Report report = generator.run(jobs);

@@ -16,5 +16,6 @@ std::vector<Style> landscapeStyles();
 std::vector<Style> mapStyles();
 std::vector<Style> interiorStyles();
 std::vector<Style> buildingStyles();
+std::vector<Style> figureStyles();
 
 }
