@@ -86,10 +86,9 @@ std::vector<Job> figureJobs() {
     for (const auto& entry : Studio::instance().all(Studio::Kind::Skin)) {
         const std::string& name = entry.first;
         if (name.starts_with('_') || Skin(name).text("rig").empty()) continue;
-        jobs.push_back({name + ".figure",
-                        "",
-                        {"figures/", "paint/", "recipe/", "atlas/Sheet", "Skeleton"},
-                        [&entry] { return entry.second.blamed([&] { return makeFigure(entry.first); }); }});
+        jobs.push_back({name + ".figure", "", {"figures/", "paint/", "recipe/", "atlas/Sheet", "Skeleton"}, [&entry] {
+                            return entry.second.blamed([&] { return makeFigure(entry.first); });
+                        }});
     }
     return jobs;
 }

@@ -1,5 +1,7 @@
 #include "sandbox/art/figures/Motion.h"
 
+#include <algorithm>
+
 #include "sandbox/art/figures/Studio.h"
 #include "sandbox/art/recipe/Params.h"
 #include "support/Text.h"
@@ -38,7 +40,8 @@ Motion::Motion(const Statement& statement) {
         const Params params("loop=1 fade=0.08 like=", wordsAfter(statement.clauses.front(), 1));
         loops = params.count("loop");
         fade = params.number("fade");
-        if (params.has("like")) poses = Motion(Studio::instance().find(Studio::Kind::Motion, params.text("like"))).poses;
+        if (params.has("like"))
+            poses = Motion(Studio::instance().find(Studio::Kind::Motion, params.text("like"))).poses;
 
         for (const Clause& clause : std::span(statement.clauses).subspan(1)) {
             Pose pose{numberOf(clause.front().value), "easeInOut"};

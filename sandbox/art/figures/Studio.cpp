@@ -9,7 +9,7 @@ struct File {
 };
 
 constexpr File kFiles[] = {
-#include "StudioFiles.inc"
+#include <StudioFiles.inc>
 };
 
 constexpr std::pair<Studio::Kind, std::string_view> kExtensions[] = {{Studio::Kind::Drawing, ".drawings"},
