@@ -75,7 +75,11 @@ void DisplayObject::release() {
 }
 
 const Matrix& DisplayObject::matrix() const {
-    if (std::exchange(matrixStale_, false)) matrix_ = Matrix::of(position_, scale_, rotation_, pivot_);
+    if (std::exchange(matrixStale_, false)) {
+        matrix_ = Matrix::of(position_, scale_, rotation_, pivot_);
+        matrix_.b += shearY_;
+        matrix_.ty -= shearY_ * pivot_.x;
+    }
     return matrix_;
 }
 

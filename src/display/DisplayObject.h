@@ -59,6 +59,9 @@ public:
     virtual double rotation() const { return rotation_; }
     virtual void setRotation(double rotation) { change(rotation_, rotation); }
 
+    /// Slants the object about its pivot: a point moves down by this much for each unit that it lies to the right.
+    void setShearY(double slope) { change(shearY_, slope); }
+
     /// The size of the bounds in the parent.
     virtual double width() const { return bounds().width; }
     virtual double height() const { return bounds().height; }
@@ -136,6 +139,7 @@ private:
     Point pivot_;
     Point scale_{1, 1};
     double rotation_ = 0;
+    double shearY_ = 0;
     double alpha_ = 1;
     mutable Matrix matrix_;
     mutable bool matrixStale_ = false;

@@ -72,6 +72,14 @@ Ref<HeroModel> getHeroByShortId(std::string_view heroId) {
     return heroId.empty() ? nullptr : firstWith(library().heroList(), &HeroModel::hid, heroId);
 }
 
+Ref<HeroModel> getOwnHero(const SummonerModel& summoner) {
+    Ref<HeroModel> last;
+    for (const auto& hero : DataLibrary::instance().heroList()) {
+        if (hero->hid == summoner.sumHeroId) last = hero;
+    }
+    return last;
+}
+
 std::vector<std::string> getHeroAvaList() {
     std::vector<std::string> names;
     for (const auto& hero : library().heroList()) {

@@ -7,6 +7,8 @@
 
 namespace veyra {
 
+class SummonerModel;
+
 /// `DataHelper::getHeroList({.clearForm = true, .isSort = true})`.
 struct HeroQuery {
     bool clearForm = false;  ///< Leave out those in a normal formation.
@@ -31,6 +33,8 @@ std::vector<Ref<HeroModel>> getHeroList(HeroQuery query = {});
 Ref<HeroModel> getHeroById(std::string_view globalId);
 /// The first owned hero of that template.
 Ref<HeroModel> getHeroByShortId(std::string_view heroId);
+/// The last owned hero of the summoner's own template.
+Ref<HeroModel> getOwnHero(const SummonerModel& summoner);
 /// The skeletons of the owned heroes, each once.
 std::vector<std::string> getHeroAvaList();
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/list/ChooserEvent.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class BaseChooser;
+class ScrollTargetContainer;
+class SummonerModel;
+
+/// A row of summoners across the screen that always comes to rest with one in the middle; its owner sets only its y.
+/// It changes nothing, and only announces ChooserEvents: Clicked_Event for a tap, MoveStart_Event and MoveEnd_EVENT
+/// around a snap, and CHOOSER_EVENT before the first of these and after the last. Each cell is named by its summoner's
+/// id.
+class RoleSellectSprite : public QMSprite {
+public:
+    using Summoners = std::vector<Ref<SummonerModel>>;
+
+    enum class ViewType {
+        Icons,  ///< Small icons that shrink and fade towards the edges.
+        Cards,  ///< The cards of the summoners' own heroes, on an arc.
+    };
+
+    /// The seconds that a snap takes.
+    static constexpr double move_time = 0.5;
+
+    /// The read-only summoners continue the row, but can't be chosen.
+    explicit RoleSellectSprite(Summoners summoners, int firstIndex = 0, Summoners readOnly = {},
+                               ViewType viewType = ViewType::Icons);
+
+    /// The summoner that it rests on or is moving to.
+    int endIndex() const;
+    /// Snaps to a summoner as a tap on it would.
+    void moveTo(int index);
+
+protected:
+    void init() override;
+
+private:
+    void changeViewSize();
+    void onChooserClick(const ChooserEvent& click);
+    void onRest(const ChooserEvent& rest);
+
+    int firstIndex_;
+    Ref<BaseChooser> chooser_;
+    Ref<BaseChooser> readOnlyChooser_;
+    Ref<ScrollTargetContainer> scroll_;
+};
+
+}
