@@ -1,12 +1,16 @@
 #include "app/Screens.h"
 
+#include "screens/campaign/Screens.h"
 #include "screens/hub/Screens.h"
+#include "screens/mission/Screens.h"
 
 namespace veyra {
 
 void registerScreens() {
     // Each feature adds its panels and worlds by name.
     hub::registerScreens();
+    campaign::registerScreens();
+    mission::registerScreens();
 }
 
 }

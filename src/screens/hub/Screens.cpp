@@ -2,6 +2,7 @@
 
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
+#include "screens/hub/PvpWorld.h"
 #include "screens/hub/bars/BottomPanel.h"
 #include "screens/hub/bars/HeadPanel.h"
 #include "screens/hub/notice/NoticePanel.h"
@@ -10,6 +11,7 @@ namespace veyra::hub {
 
 void registerScreens() {
     WorldDispatcher::registerWorld<BuildWorld>(WorldName::Build);
+    WorldDispatcher::registerWorld<PvpWorld>(WorldName::Pvp);
     PanelDispatcher::registerPanel<HeadPanel>(PanelRemark::MAIN_HEAD_PANEL);
     PanelDispatcher::registerPanel<BottomPanel>(PanelRemark::MAIN_BOTTOM_PANEL);
     PanelDispatcher::registerPanel<ForestagePanel>(PanelRemark::WORLD_FORESTAGE_PANEL);

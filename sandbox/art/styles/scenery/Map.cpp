@@ -5,6 +5,7 @@ namespace veyra::art {
 namespace {
 
 constexpr double kCliffHeight = 16;
+constexpr const char* kSeaColor = "#58c8dc:#1c5c9c";
 
 /// A land seen from above, with a road through given stops. It is composed 640 wide, whatever the picture's size.
 class PaintedMap {
@@ -16,21 +17,33 @@ public:
           box_{0, 0, kDesignWidth, height},
           shore_(easel.params.number("shore")),
           dice_(easel.params.number("seed")) {
-        const std::vector<double> numbers = easel.params.numbers("road", ",", box_.width, box_.height);
-        for (size_t i = 1; i < numbers.size(); i += 2) stops_.push_back({numbers[i - 1], numbers[i]});
+        stops_ = pointsOf(easel, "road");
         road_ = winding(stops_);
         keptClear_ = road_.samples();
+        river_ = winding(pointsOf(easel, "river"));
+        clearings_ = pointsOf(easel, "clear");
     }
 
     void paint() {
         sea();
         land();
+        river();
         lakes();
         road();
+        bridges();
         features();
     }
 
 private:
+    std::vector<Point> pointsOf(const Easel& easel, std::string_view key) const {
+        const std::vector<double> numbers = easel.params.numbers(key, ",", box_.width, box_.height);
+        std::vector<Point> points;
+        for (size_t i = 1; i < numbers.size(); i += 2) points.push_back({numbers[i - 1], numbers[i]});
+        return points;
+    }
+
+    Tone inlandWater() const { return water_.visible() ? water_ : Tone::parse(kSeaColor); }
+
     Path winding(const std::vector<Point>& stops) {
         std::vector<Point> points;
         for (const Point stop : stops) {
@@ -75,7 +88,7 @@ private:
     }
 
     void land() {
-        const Path outline = coast();
+        const Path& outline = land_ = coast();
         if (shore_ > 0) shoreline_ = outline.samples();
         const Path foot = outline.moved(0, kCliffHeight);
         canvas_.halo(foot, (water_.visible() ? water_.light : kWhite.faded(0.4)).faded(0.9), 44);
@@ -97,8 +110,47 @@ private:
         });
     }
 
+    /// It may begin and end out at sea: only its course over the land is drawn.
+    void river() {
+        if (river_.steps().empty()) return;
+        const Tone water = inlandWater();
+        canvas_.clipped(land_, [&] {
+            canvas_.halo(river_, water.light.faded(0.55), 70);
+            canvas_.stroke(river_, biome_.earth.light, 40);
+            canvas_.stroke(river_.moved(0, -2), biome_.earth.dark.darker(0.3), 31);
+        });
+        canvas_.clipped(Path(land_).add(land_.moved(0, kCliffHeight)), [&] {
+            canvas_.stroke(river_, water.middle(), 28);
+            canvas_.stroke(river_.moved(0, 2), water.light, 16);
+            for (const Point at : river_.samples()) {
+                keptClear_.push_back(at);
+                if (!dice_.chance(0.45)) continue;
+                const Path glint = Path::svg("M-5 0q5 -3 10 0").moved(at.x + dice_.around(6), at.y + dice_.around(7));
+                canvas_.stroke(glint, kWhite.faded(0.65), 1.5);
+            }
+        });
+    }
+
+    /// Planks, wherever the road runs over the river.
+    void bridges() {
+        const std::vector<Point> river = river_.samples();
+        const std::vector<Point> road = road_.samples();
+        for (size_t i = 1; i < road.size(); ++i) {
+            const Point step = road[i] - road[i - 1];
+            const double length = std::hypot(step.x, step.y);
+            const Point across = Point{-step.y, step.x} * (15 / length);
+            for (double walked = 0; walked < length; walked += length / std::ceil(length / 7)) {
+                const Point at = road[i - 1] + step * (walked / length);
+                if (nearest(river, at) > 28) continue;
+                const Path plank = Path::line({at - across, at + across});
+                canvas_.stroke(plank, kInk, 8.5);
+                canvas_.stroke(plank, kWood.light.mixed(kWood.dark, dice_.between(0, 0.4)), 5.5);
+            }
+        }
+    }
+
     void lakes() {
-        const Tone water = water_.visible() ? water_ : Tone::parse("blue");
+        const Tone water = inlandWater();
         int left = static_cast<int>(box_.height / 600);
         for (int attempt = 0; attempt < 60 && left > 0; ++attempt) {
             const Point at = within(inset(box_, 80), dice_.next(), dice_.next());
@@ -174,8 +226,8 @@ private:
     double distanceFromRoad(Point at) const { return nearest(keptClear_, at); }
 
     bool isFree(Point at, double room) const {
-        return distanceFromRoad(at) > room && nearest(stops_, at) > room + 28 && nearest(shoreline_, at) > room * 0.7 &&
-               isInland(at);
+        return distanceFromRoad(at) > room && nearest(stops_, at) > room + 28 && nearest(clearings_, at) > room + 12 &&
+               nearest(shoreline_, at) > room * 0.7 && isInland(at);
     }
 
     bool isInland(Point at) const {
@@ -195,7 +247,10 @@ private:
     double shore_;
     Dice dice_;
     std::vector<Point> stops_;
+    std::vector<Point> clearings_;
     Path road_;
+    Path river_;
+    Path land_;
     std::vector<Point> keptClear_;
     std::vector<Point> shoreline_;
 };
@@ -207,7 +262,7 @@ void drawMap(const Easel& easel) {
 }
 
 std::vector<Style> mapStyles() {
-    return {{"map", "biome=meadow road= sea=#58c8dc:#1c5c9c shore=50 seed=1", drawMap}};
+    return {{"map", "biome=meadow road= sea=#58c8dc:#1c5c9c shore=50 seed=1 river= clear=", drawMap}};
 }
 
 }

@@ -1,0 +1,74 @@
+#include "screens/campaign/MapBottomPanel.h"
+
+#include "screens/campaign/PveSceneScprite.h"
+#include "screens/common/StaminaBox.h"
+#include "support/Log.h"
+#include "ui/guide/ButtonManager.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBackButton{50, 48};
+constexpr Rect kSceneName{437, 74, 156, 36};
+constexpr Point kLeftArrow{415, 92};
+constexpr Point kRightArrow{615, 92};
+constexpr ImageOptions kArrowLook{.centered = true, .scale = 0.9};
+
+constexpr Point kFirstFeature{62, 900};
+constexpr Point kFeaturePitch{104, 0};
+constexpr Point kLockOffset{28, -28};
+
+void goHome() {
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAPNAVIGATION_PANEL);
+    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAPNAVIGATION_PANEL);
+    logDebug("返回");
+}
+
+}
+
+void MapBottomPanel::init() {
+    addChild(make<StaminaBox>());
+    addSceneSwitch();
+    addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
+    addFeatureButtons();
+}
+
+void MapBottomPanel::addSceneSwitch() {
+    addImage("fightWorld_nameBg", kSceneName.center(), {.centered = true});
+    sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
+    leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
+    rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
+    onTap(leftArrow_, [this] { changeScene(map_->prevScene()); });
+    onTap(rightArrow_, [this] { changeScene(map_->nextScene()); });
+    updateSceneSwitch();
+}
+
+void MapBottomPanel::addFeatureButtons() {
+    enum class Guide { Told, NotTold };
+    int count = 0;
+    const auto add = [&](std::string_view picture, std::string_view panel, Guide guide) {
+        const auto open = [panel, guide] {
+            openPanel(panel, {.reference = false, .clear = true});
+            if (guide == Guide::Told) NewbeeManager::raise();
+        };
+        return addButton(picture, kFirstFeature + kFeaturePitch * count++, open, {.border = "btn_pve_border"});
+    };
+    const auto story = add("btn_pve_story", PanelRemark::PVE_RAID_STORY_PANEL, Guide::Told);
+    ButtonManager::registButton(story, Feature::Story, ButtonManager::kLockPicture, kLockOffset);
+    add("btn_pve_hero", PanelRemark::HERO_PANEL, Guide::Told);
+    add("btn_pve_bag", PanelRemark::ROLE_BAG_PANEL, Guide::NotTold);
+    add("btn_pve_mission", PanelRemark::MISSION_PANEL, Guide::NotTold);
+}
+
+void MapBottomPanel::changeScene(const FightSceneData* scene) {
+    map_->changeScene(scene);
+    updateSceneSwitch();
+}
+
+void MapBottomPanel::updateSceneSwitch() {
+    leftArrow_->setVisible(map_->prevScene() != nullptr);
+    rightArrow_->setVisible(map_->nextScene() != nullptr);
+    if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+}
+
+}

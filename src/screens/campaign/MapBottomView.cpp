@@ -1,0 +1,74 @@
+#include "screens/campaign/MapBottomView.h"
+
+#include "display/Stage.h"
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kMarkerScale = 0.8;
+constexpr Point kBossOffset{0.32, 4.64};
+constexpr Point kFingerOffset{29.6, 36};
+constexpr int kFingerLayer = 2;
+constexpr double kBobDistance = 10;
+constexpr double kBobSeconds = 0.5;
+constexpr double kRedrawInterval = 0.1;
+
+}
+
+bool MapBottomView::hasOpenEliteStages() const {
+    return !DataHelper::judgeSuperEvent(config).empty();
+}
+
+void MapBottomView::init() {
+    // Only open sites have markers, and an open site has stages.
+    const auto lastStage = config.fightEventList().back();
+    const IconActions actions{.onTap = [this] { openSite(); }, .onPress = [this](Point) { dispatchClickEvent(); }};
+
+    const auto boss = pushToLayer(heroIcon(*lastStage.bossData()), kBossOffset);
+    boss->setScale(kMarkerScale);
+    registIcon("boss", boss, actions);
+
+    const auto frame = pushImage(hasOpenEliteStages() ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
+                                 {.centered = true, .scale = kMarkerScale, .fallback = "122001"});
+    frame->setName("site" + config.id);
+    registIcon("frame", frame, actions);
+
+    lastStage.isClear ? pushEmptyLayers() : addFinger();
+}
+
+void MapBottomView::addFinger() {
+    finger_ = pushImage("newBee_finger", kFingerOffset, {.centered = true});
+    finger_->setTouchable(false);
+    bobFinger(kBobDistance);
+    repeatCall(kRedrawInterval, 0, [this] { dispatchRefreshEvent(kFingerLayer); });
+    QMGame::stage().addEventListener(PVE_VIEW_ARROW, this, [this] { showFinger(true); });
+}
+
+void MapBottomView::bobFinger(double distance) {
+    tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
+        bobFinger(-distance);
+    });
+}
+
+void MapBottomView::showFinger(bool shown) {
+    if (!finger_) return;
+    finger_->setVisible(shown);
+    dispatchRefreshEvent(kFingerLayer);
+}
+
+void MapBottomView::openSite() {
+    StaticLibrary::instance().PveRaidPanel_CurrentLevel = 0;
+    const bool listed = config.camp == FightSiteData::kStageListCamp;
+    openPanelWith(listed ? PanelRemark::PVE_RAID_PANEL : PanelRemark::PVE_RAID_CONTENT_PANEL, config.id,
+                  {.reference = false});
+    showFinger(false);
+    NewbeeManager::raise();
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/campaign/FightSiteData.h"
+#include "ui/list/ActiveView.h"
+
+namespace veyra {
+
+/// The stage list raises this on QMGame::stage() when it closes to the bare map. A marker then shows its finger again.
+inline constexpr EventType<> PVE_VIEW_ARROW{"PVE_VIEW_ARROW"};
+
+/// The marker of an open site on the campaign map: its boss in a frame named "site" and the site's id, and a finger
+/// until the boss is beaten. Its list hears a click as the finger comes down; a tap opens the site.
+class MapBottomView : public ListRow<FightSiteData> {
+public:
+    using ListRow::ListRow;
+
+    bool hasOpenEliteStages() const;
+
+private:
+    void init() override;
+    Point initPos() const override { return config.coord; }
+
+    void addFinger();
+    void bobFinger(double distance);
+    void showFinger(bool shown);
+    void openSite();
+
+    Ref<QMImage> finger_;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The home world's portal to the fights: a vortex that leads to the campaign, and the ways to the arena and the town.
+/// When the world-change flag of its name is set, its next show or hide is a zoom through the vortex.
+class MapNavigationPanel : public ActivePanel {
+public:
+    MapNavigationPanel() : ActivePanel({.pngs = {"MapNavigation"}}) {}
+
+    void showNotify() override;
+
+private:
+    /// How far into the vortex the view is.
+    struct Depth {
+        double ringScale;
+        double scale;
+        double alpha;
+    };
+
+    static constexpr Depth kOutside{1, 1, kNearlyOpaque};
+    static constexpr Depth kInside{5, 2, 0};
+
+    void init() override;
+    void registeShowAnimation() override { zoomIfAsked(kInside, kOutside); }
+    void registeHideAnimation() override { zoomIfAsked(kOutside, kInside); }
+
+    void addVortex();
+    void enterCampaign();
+    void zoomIfAsked(Depth from, Depth to);
+
+    Ref<QMImage> ring_;
+};
+
+}

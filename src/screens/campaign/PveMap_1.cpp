@@ -1,0 +1,52 @@
+#include "screens/campaign/PveMap_1.h"
+
+#include "ui/Controls.h"
+#include "ui/figure/BoneContainer.h"
+
+namespace veyra {
+namespace {
+
+constexpr const char* kShip = "pveMap1_ship";
+constexpr Point kNearBerth{530, 815};
+constexpr double kShipFadeSeconds = 0.5;
+/// The waves move only in the strait, which keeps their clip small.
+constexpr Point kWaterOrigin{0, 560};
+constexpr double kWaterScale = 2;
+constexpr double kOverlayAlpha = 0.5;
+
+}
+
+PveMap_1::PveMap_1(WeatherChances weather)
+    : BaseMap({"pveMap1_10", "pveMap1", {"pveMap_1", "pvemWarter_1"}, {kShip}}, std::move(weather)) {}
+
+void PveMap_1::layOut() {
+    addImage("fightmap1_water")->setSize(kSize);
+    addClip("pveMapWater", kWaterOrigin)->setScale(kWaterScale);
+    BaseMap::layOut();
+
+    ship_ = addChild(make<BoneContainer>(kShip), kNearBerth);
+    ship_->setName(kShip);
+    ship_->setAlpha(0);
+    tween(ship_, kShipFadeSeconds).to(prop::alpha, 1);
+    ship_->addEventListener(kComplete, this, [this] {
+        if (course_ == Course::Sailing) stopShip();
+    });
+
+    const auto overlay = addImage("pveMap1_up");
+    overlay->setSize(kSize);
+    overlay->setAlpha(kOverlayAlpha);
+    overlay->setTouchable(false);
+    setCourse(course_);
+}
+
+void PveMap_1::setCourse(Course course) {
+    course_ = course;
+    if (!ship_) return;
+    switch (course) {
+        case Course::NearBerth: return ship_->gotoAndPlay("stop1");
+        case Course::Sailing: ship_->gotoAndPlay("go", kPlayOnce); return dispatchEventWith(Event_moveShip);
+        case Course::FarBerth: ship_->gotoAndPlay("stop2"); return dispatchEventWith(Event_stopShip);
+    }
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/campaign/BaseMap.h"
+
+namespace veyra {
+
+class BoneContainer;
+
+/// The map with a moving sea, and a ship that crosses it once in the campaign.
+class PveMap_1 : public BaseMap {
+public:
+    /// The ship has cast off, and it has reached its far berth.
+    static constexpr EventType<> Event_moveShip{"Event_moveShip"};
+    static constexpr EventType<> Event_stopShip{"Event_stopShip"};
+
+    explicit PveMap_1(WeatherChances weather);
+
+    /// Sails to the far berth, and lies there at once. While the map loads, the last of these requests waits for it.
+    void moveShip() { setCourse(Course::Sailing); }
+    void stopShip() { setCourse(Course::FarBerth); }
+
+private:
+    enum class Course { NearBerth, Sailing, FarBerth };
+
+    void layOut() override;
+    void setCourse(Course course);
+
+    Ref<BoneContainer> ship_;
+    Course course_ = Course::NearBerth;
+};
+
+}

@@ -1,0 +1,135 @@
+#include "screens/campaign/PveSceneScprite.h"
+
+#include "model/StaticLibrary.h"
+#include "net/LocalBackUp.h"
+#include "screens/campaign/PveMap_1.h"
+#include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/Popup_AssetLoading.h"
+
+namespace veyra {
+namespace {
+
+constexpr ListLayout kPageLayout{.size = kDesignSize, .scroll = {.stretch = 0}};
+constexpr double kDimmerAlpha = 0.3;
+
+/// The first site beyond the sea.
+constexpr int kIslandSite = 141005;
+constexpr double kVoyageView = -350;
+constexpr double kVoyageScrollSeconds = 0.2;
+
+constexpr Point kEffectOffset{5, -40};
+constexpr int kEffectFps = 15;
+
+/// Sites are numbered in the order in which they open.
+int numberOf(const Value& siteId) {
+    return siteId.toInt();
+}
+
+}
+
+void PveSceneScprite::init() {
+    mapContainer_ = addSprite();
+    changeScene(ring_.openingScene(StaticLibrary::instance().LastFightEventId));
+    // The map's bar, which is built next, takes the popup down.
+    Popup_AssetLoading::instance().show();
+    PngLoader::load({"mc_fbBtnEffect"}, this, [this] { buildPage(); });
+}
+
+void PveSceneScprite::buildPage() {
+    page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, openSites()));
+    page_->chooser().setBackground(mapContainer_);
+    page_->chooser().setFixedHeight(BaseMap::kSize.height);
+    page_->onClick(this, [this](FightSiteData&) { setMarkerHeld(true); });
+    effects_ = page_->chooser().addSprite();
+
+    dimmer_ = addQuad(kDesignArea, 0x000000, kDimmerAlpha);
+    dimmer_->setName("markerDimmer");
+    dimmer_->setVisible(false);
+    onStageEnded([this] { setMarkerHeld(false); });
+    setLocation();
+}
+
+std::vector<FightSiteData> PveSceneScprite::openSites() const {
+    auto sites = scene_ ? scene_->fightSiteDataList() : std::vector<FightSiteData>();
+    std::erase_if(sites, [](const FightSiteData& site) { return !site.isOpenOnMap(); });
+    return sites;
+}
+
+void PveSceneScprite::setMarkerHeld(bool held) {
+    dimmer_->setVisible(held);
+    ScrollContainer::setCanTouch(!held);
+}
+
+void PveSceneScprite::changeScene(const FightSceneData* scene) {
+    if (!scene) return;
+    scene_ = scene;
+    // A ship that is under way goes with its map, and will never report.
+    mapContainer_->releaseChildren();
+    setTouchable(true);
+    map_ = mapContainer_->addChild(BaseMap::getPveMap(*scene));
+
+    if (page_) {
+        page_->setConfigs(openSites());
+        effects_->releaseChildren();
+        page_->chooser().addChild(effects_);
+        setLocation();
+    }
+    if (page_ || committed_) commit();
+}
+
+void PveSceneScprite::commit() {
+    committed_ = true;
+    if (map_) map_->commit();
+}
+
+void PveSceneScprite::setLocation() {
+    if (page_->configs().empty()) return;
+    const auto& newest = page_->configs().back();
+    QMGame::juggler().removeTweens(&page_->chooser());
+    page_->scrollTo(-newest.offsetY);
+    announceNewestSite(newest);
+}
+
+void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
+    const auto seaMap = refAs<PveMap_1>(map_);
+    const int number = numberOf(newest.id);
+    if (seaMap && number >= kIslandSite) seaMap->stopShip();
+
+    const int announced = numberOf(LocalBackUp::getData(backup::CampaignPosition)["id"]);
+    if (announced >= number) return;
+    LocalBackUp::setData(backup::CampaignPosition, {{"id", newest.id}});
+
+    // The win that opened the new site may have opened the elite stages of the one before it.
+    for (const auto& marker : page_->chooser().rows()) {
+        if (numberOf(marker->config.id) == announced && marker->hasOpenEliteStages()) {
+            playOpeningEffect(marker->config.coord);
+        }
+    }
+    if (seaMap && number == kIslandSite) return sailTo(newest, *seaMap);
+    playOpeningEffect(newest.coord);
+}
+
+void PveSceneScprite::sailTo(const FightSiteData& site, PveMap_1& seaMap) {
+    setTouchable(false);
+    seaMap.addEventListener(PveMap_1::Event_moveShip, this,
+                            [this] { tween(&page_->chooser(), kVoyageScrollSeconds).to(prop::y, kVoyageView); });
+    seaMap.addEventListener(PveMap_1::Event_stopShip, this, [this, siteAt = site.coord] {
+        QMGame::juggler().removeTweens(&page_->chooser());
+        setTouchable(true);
+        playOpeningEffect(siteAt);
+    });
+    seaMap.moveShip();
+}
+
+void PveSceneScprite::playOpeningEffect(Point siteAt) {
+    effects_->addClip("shengji_", siteAt + kEffectOffset, {.fps = kEffectFps, .centered = true})->playOnce();
+}
+
+// The finger may still be on a marker, and the switch for dragging is shared by all lists.
+void PveSceneScprite::release() {
+    if (dimmer_ && dimmer_->visible()) setMarkerHeld(false);
+    QMSprite::release();
+}
+
+}

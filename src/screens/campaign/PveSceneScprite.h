@@ -1,0 +1,54 @@
+#pragma once
+
+#include "screens/campaign/MapBottomView.h"
+#include "screens/campaign/SceneRing.h"
+#include "ui/list/ScrollList.h"
+
+namespace veyra {
+
+class BaseMap;
+class PveMap_1;
+
+/// The campaign map: one scene at a time, as a tall page that scrolls, with a marker on each open site. It celebrates
+/// a site the first time that the player sees it open.
+class PveSceneScprite : public QMSprite {
+public:
+    /// Null if no scene is open.
+    const FightSceneData* currentSceneData() const { return scene_; }
+    /// The neighbouring scenes; null unless they are open.
+    const FightSceneData* nextScene() const { return ring_.after(scene_); }
+    const FightSceneData* prevScene() const { return ring_.before(scene_); }
+
+    /// Shows one of the scenes above; null changes nothing.
+    void changeScene(const FightSceneData* scene);
+    /// Shows the current scene again, by the progress as it stands now.
+    void update() { changeScene(scene_); }
+    /// Starts loading the first full map. Later ones load as their scenes are shown.
+    void commit();
+
+    void release() override;
+
+private:
+    void init() override;
+    void buildPage();
+    std::vector<FightSiteData> openSites() const;
+    void setMarkerHeld(bool held);
+
+    void setLocation();
+    void announceNewestSite(const FightSiteData& newest);
+    void sailTo(const FightSiteData& site, PveMap_1& seaMap);
+    void playOpeningEffect(Point siteAt);
+
+    SceneRing ring_;
+    const FightSceneData* scene_ = nullptr;
+    bool committed_ = false;
+
+    Ref<QMSprite> mapContainer_;
+    Ref<BaseMap> map_;
+    /// These three exist once the markers' pictures have loaded.
+    Ref<ScrollList<MapBottomView>> page_;
+    Ref<QMSprite> effects_;
+    Ref<QMQuad> dimmer_;
+};
+
+}

@@ -1,0 +1,102 @@
+#include "screens/campaign/PveWorld.h"
+
+#include "model/DataLibrary.h"
+#include "screens/campaign/MapBottomPanel.h"
+#include "screens/campaign/PveSceneScprite.h"
+#include "screens/campaign/RecruitCountdown.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr Point kCountdownAt{68, 176};
+
+}
+
+Ref<PveWorld> PveWorld::instance() {
+    return WorldDispatcher::get<PveWorld>(WorldName::Pve);
+}
+
+void PveWorld::reload() {
+    scene_ = addChild(make<PveSceneScprite>());
+    bar_ = addChild(make<MapBottomPanel>(scene_));
+    setPanelLayer(numChildren() - 1);
+    registeDataEvent(DataEvent::On_Map_Change, scene_.get(), &PveSceneScprite::update);
+    registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
+}
+
+void PveWorld::showNotify() {
+    ActiveWorld::showNotify();
+    QMGame::gameSound().playBGM("main");
+}
+
+void PveWorld::showWorldEffect() {
+    fade(0, 1, [this] { ActiveWorld::showWorldEffect(); });
+}
+
+void PveWorld::hideWorldEffect() {
+    fade(1, 0, [this] { ActiveWorld::hideWorldEffect(); });
+}
+
+void PveWorld::fade(double from, double to, Action onEnd) {
+    setAlpha(from);
+    setTouchable(false);
+    tween(this, kFadeSeconds).to(prop::alpha, to).onComplete(this, [this, onEnd = std::move(onEnd)] {
+        setTouchable(true);
+        onEnd();
+    });
+}
+
+void PveWorld::onShowComplete() {
+    ActiveWorld::onShowComplete();
+    scene_->commit();
+    checkRecruitOffer();
+    onFightEnd();
+}
+
+void PveWorld::onFightEnd() {
+    for (const auto* key : {level_up, plot_guide}) {
+        if (const auto queued = queueDic.extract(key)) return queued.mapped()();
+    }
+    NewBeeRebuild::instance().judgeData();
+    NewbeeManager::raise(NewbeeManager::PVE_END);
+}
+
+void PveWorld::checkRecruitOffer() {
+    auto& offer = DataLibrary::instance().roleRecruit;
+    if (!offer) return;
+    if (std::exchange(offer->bDialogue, false)) return setActivePanel(PanelRemark::ROLE_DIALOGUE_PANEL);
+    addRecruitPanel();
+}
+
+void PveWorld::addRecruitPanel() {
+    if (currentPanelName() == PanelRemark::ROLE_RECRUIT_PANEL) return;
+    showCountdown();
+    if (currentPanelName() == PanelRemark::ROLE_DIALOGUE_PANEL) setActivePanel(PanelRemark::ROLE_RECRUIT_PANEL);
+}
+
+void PveWorld::showCountdown() {
+    if (!bar_ || RecruitCountdown::getShowTime() <= 0) return;
+    releaseRecruitTime();
+    countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);
+    countdown_->addEventListener(kComplete, this, &PveWorld::endRecruitOffer);
+}
+
+void PveWorld::endRecruitOffer() {
+    releaseRecruitTime();
+    if (currentPanelName() == PanelRemark::ROLE_RECRUIT_PANEL) removePanel(currentPanel().get());
+    DataLibrary::instance().roleRecruit.reset();
+}
+
+void PveWorld::releaseRecruitTime() {
+    if (const auto countdown = std::exchange(countdown_, nullptr)) countdown->release();
+}
+
+void PveWorld::release() {
+    releaseRecruitTime();
+    if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
+    if (const auto scene = std::exchange(scene_, nullptr)) scene->release();
+    ActiveWorld::release();
+}
+
+}

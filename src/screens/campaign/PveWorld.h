@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+
+class MapBottomPanel;
+class PveSceneScprite;
+
+/// The world of the campaign map, which it builds afresh for every show. It runs what had to wait for the end of a
+/// fight, and counts down a summoner's offer to join.
+class PveWorld : public ActiveWorld {
+public:
+    /// The keys of `queueDic`, in the order in which they are served.
+    static constexpr const char* level_up = "level_up";
+    static constexpr const char* plot_guide = "plot_guide";
+
+    static Ref<PveWorld> instance();
+
+    PveWorld() : ActiveWorld(WorldName::Pve) {}
+
+    /// Runs the first thing that is queued, or else lets the guides go on. It follows every show, and the level-up
+    /// popup calls it again when it closes.
+    void onFightEnd();
+
+    /// Shows the offer's countdown. If its dialogue is the current panel, the recruit panel takes that one's place.
+    void addRecruitPanel();
+    /// Takes the countdown away.
+    void releaseRecruitTime();
+
+    void release() override;
+
+    /// What waits for the world's next show. Each runs once, and must capture by value.
+    StringMap<std::function<void()>> queueDic;
+
+private:
+    void reload() override;
+    void showNotify() override;
+    void showWorldEffect() override;
+    void hideWorldEffect() override;
+    void onShowComplete() override;
+    void fade(double from, double to, Action onEnd);
+
+    void checkRecruitOffer();
+    void showCountdown();
+    void endRecruitOffer();
+
+    Ref<PveSceneScprite> scene_;
+    Ref<MapBottomPanel> bar_;
+    Ref<QMSprite> countdown_;
+};
+
+}

@@ -1,0 +1,41 @@
+#include "screens/common/StaminaBox.h"
+
+#include <fmt/core.h>
+
+#include "model/GameConfig.h"
+#include "net/ServerTime.h"
+#include "screens/common/Offers.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kTouchArea{380, 18, 260, 40};
+constexpr Point kTextCenter{514, 38};
+constexpr Point kBuyButton{606, 38};
+constexpr double kBuyButtonScale = 1.5;
+
+}
+
+void StaminaBox::buyStamina() {
+    const auto& role = GameConfig::instance().role;
+    if (role.power.ct < role.expData.pow) buyPower();
+}
+
+void StaminaBox::init() {
+    addImage("raidVigorBg", kArea.origin());
+    text_ = addGlyphs("", kTextCenter, {.type = "font_white", .align = GlyphAlign::Center});
+    addHitArea("staminaBox", kTouchArea, &buyStamina);
+    addButton("font_green_+", kBuyButton, &buyStamina, {.border = "font_green_ "})->setScale(kBuyButtonScale);
+
+    refresh();
+    ServerTime::instance().add(this, [this] { refresh(); });
+}
+
+void StaminaBox::refresh() {
+    auto& role = GameConfig::instance().role;
+    role.getVigorTime();
+    text_->setText(fmt::format("{}S{}", role.power.ct, role.expData.pow));
+}
+
+}

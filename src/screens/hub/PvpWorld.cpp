@@ -1,0 +1,77 @@
+#include "screens/hub/PvpWorld.h"
+
+#include <algorithm>
+
+#include "model/DataLibrary.h"
+#include "screens/hub/ForestagePanel.h"
+
+namespace veyra {
+namespace {
+
+/// The panels on which the arena may open. After any other it opens on its default.
+constexpr std::string_view kOpeningPanels[] = {
+    PanelRemark::PVP_MAIN_PANEL,  PanelRemark::PVP_HERO_PANEL,  PanelRemark::PVP_ROLE_CHOOSE_PANEL,
+    PanelRemark::PVP_READY_PANEL, PanelRemark::PVP_HONOR_PANEL,
+};
+
+}
+
+Ref<PvpWorld> PvpWorld::instance() {
+    return WorldDispatcher::get<PvpWorld>(WorldName::Pvp);
+}
+
+void PvpWorld::init() {
+    head_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL));
+    bottom_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_BOTTOM_PANEL));
+    forestage_ = addBar(make<ForestagePanel>());
+    forestage_->setAnimation(ForestagePanel::Animation::OpenFromClose);
+    chooseDefaultPanel();
+}
+
+void PvpWorld::chooseDefaultPanel() {
+    const bool paired = DataLibrary::instance().pvpInfo.readyInfo->isReady;
+    defaultPanel = paired ? PanelRemark::PVP_READY_PANEL : PanelRemark::PVP_ROLE_CHOOSE_PANEL;
+}
+
+void PvpWorld::reload() {
+    chooseDefaultPanel();
+    head_->reload();
+    bottom_->reload();
+    setBg({QMutils::getIMG("arenaBg")});
+}
+
+void PvpWorld::showNotify() {
+    if (std::ranges::count(kOpeningPanels, tempShowPanel) == 0) tempShowPanel = defaultPanel;
+    animationItems = {forestage_, head_, bottom_};
+    ActiveWorld::showNotify();
+    QMGame::gameSound().playBGM("main");
+}
+
+void PvpWorld::onShowComplete() {
+    ActiveWorld::onShowComplete();
+    NewbeeManager::instance().jjcEnd();
+}
+
+void PvpWorld::hideNotify() {
+    animationItems = {forestage_, head_, bottom_};
+    ActiveWorld::hideNotify();
+}
+
+void PvpWorld::release() {
+    head_->release();
+    bottom_->release();
+    forestage_->release();
+    ActiveWorld::release();
+}
+
+void PvpWorld::hideEffect() {
+    head_->hideNotify();
+    bottom_->hideNotify();
+}
+
+void PvpWorld::showEffect() {
+    head_->showNotify();
+    bottom_->showNotify();
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screens/mission/MissionView.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The player's daily missions and achievements, on two tabs. It follows its own claims, but no other change.
+class MissionPanel : public ActivePanel {
+public:
+    MissionPanel() : ActivePanel({.pngs = {"mission", "mc_rwwc", "MapNavigation"}}) {}
+
+private:
+    struct Tab {
+        /// Its pictures are named "tab1_" (chosen) and "tab2_" followed by this.
+        std::string name;
+        const std::vector<MissionModel>* missions = nullptr;
+        Ref<QMButton> button;
+        Ref<QMImage> hint;
+    };
+
+    void init() override;
+    void registeAnimation() override { smallToBig(content_, Transition::EaseInOutBack); }
+
+    void addTab(std::string name, const std::vector<MissionModel>& missions, Point position);
+    void chooseTab(std::size_t index);
+    void showTab();
+    void claim(const MissionClaim& claim);
+
+    Ref<QMSprite> content_;
+    Ref<ScrollList<MissionView>> list_;
+    std::vector<Tab> tabs_;
+    std::size_t currentTab_ = 0;
+};
+
+}

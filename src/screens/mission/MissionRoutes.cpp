@@ -1,0 +1,61 @@
+#include "screens/mission/MissionRoutes.h"
+
+#include <algorithm>
+
+#include "ui/core/QMGameStage.h"
+#include "ui/guide/ButtonManager.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kDailyPrefix = "day_";
+
+struct Route {
+    std::string_view key;
+    /// Without a world, the panel opens in the current one.
+    std::string_view world;
+    std::string_view panel;
+};
+
+constexpr Route kRoutes[] = {
+    {"jjcwin", WorldName::Pvp},
+    {"jjcjf", WorldName::Pvp},
+    {"jjczz", WorldName::Pvp, PanelRemark::PVP_HONOR_PANEL},
+    {"fbpass", WorldName::Pve},
+    {"jyfbpass", WorldName::Pve},
+    {"fb", WorldName::Pve},
+    {"jyfb", WorldName::Pve},
+    {"rolelv", WorldName::Pve},
+    {"tsbz", WorldName::City},
+    {"yxsj", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"yxjh", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"yxhh", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"yxxl", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"zbfm", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"zbqh", {}, PanelRemark::HERO_CHECK_PANEL},
+    {"kbkq", {}, PanelRemark::STORE_BUY_CARD},
+    {"fwxq", {}, PanelRemark::FUWEN_PANEL},
+    {"zhsjnsj", {}, PanelRemark::ROLE_CHOOSE_PANEL},
+};
+
+/// "day_fb" and "fbpass_150002" have the keys "fb" and "fbpass".
+std::string_view keyOf(std::string_view tag) {
+    if (tag.starts_with(kDailyPrefix)) tag.remove_prefix(kDailyPrefix.size());
+    return tag.substr(0, tag.find('_'));
+}
+
+}
+
+void goToMission(std::string_view tag) {
+    const auto* route = std::ranges::find(kRoutes, keyOf(tag), &Route::key);
+    if (route == std::end(kRoutes)) return;
+    if (route->world == WorldName::Pvp && !ButtonManager::checkIndex(Feature::Arena)) return;
+
+    auto& root = QMGame::gameStage();
+    if (!route->world.empty() && !root.curWorldIs(route->world)) return root.setWorld(route->world, route->panel);
+    // Entering the current world again would only bring the mission panel back.
+    route->panel.empty() ? root.curWorld()->closeToDefault() : openPanel(route->panel);
+}
+
+}
