@@ -19,6 +19,7 @@ inline Commands allCommands() {
     all.merge(accountCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
+    all.merge(mailCommands());
     all.merge(staminaCommands());
     all.merge(missionCommands());
     return all;

@@ -12,6 +12,7 @@
 #include "net/ServerTime.h"
 #include "net/channel/PlatformPlugin.h"
 #include "screens/common/FeatureLocks.h"
+#include "screens/guide/Guides.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
@@ -28,7 +29,7 @@ void connectToGameServer() {
 
 void enterGame() {
     initFeatureLocks();
-    QMGame::gameStage().setWorld(WorldName::Build);
+    startGuides();
 }
 
 }

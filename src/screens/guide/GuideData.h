@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/BaseData.h"
+#include "support/Geometry.h"
+
+/// The rows that the guides are made of. Each record is read afresh from its id; the empty id gives the defaults.
+namespace veyra {
+
+/// One guide: a row of "newbee", the main chain, or of "newbeeWeak", the optional guides.
+class GuideData : public BaseData {
+public:
+    explicit GuideData(std::string_view guideId = {}) : BaseData("GuideData", guideId) {}
+
+    /// The hero fragment that an optional guide hands to a player of that camp.
+    std::string awardFor(int camp) const { return config["awd"][camp][0].toText(); }
+
+    std::string id = text("id");
+    std::string next = text("next");  ///< Empty on the last guide of the chain.
+    int type = integer("type");
+    std::vector<std::string> stepID = texts("stepID");  ///< Dialogues, overlay steps and battle steps, in order.
+    std::string start = text("start");                  ///< "CARD", or a word, "_" and a campaign event.
+    std::vector<std::string> fightSource = texts("fightSource");  ///< Further atlases for its battle.
+    std::string world = text("world");
+    std::string panel = text("panel");
+    std::string condition = text("condition");  ///< "LV_" and a level, "FB_" and an event, or a guided battle's event.
+    std::string roleId = text("roleId");        ///< The summoner of the demo battle.
+};
+
+/// One step of the overlay: a row of "guideStep".
+class GuideStepData : public BaseData {
+public:
+    explicit GuideStepData(std::string_view stepId = {}) : BaseData("GuideStepData", stepId) {}
+
+    /// The part of the design area that takes touches; without one the whole screen is blocked.
+    std::optional<Rect> hole() const;
+
+    std::string id = text("id");
+    bool complete = integer("complete") == 1;  ///< The guide is reported to the server when this step starts.
+    bool jumps = !text("hid").empty();         ///< The step only leads to its world and panel.
+    std::string world = text("world");
+    std::string panel = text("panel");
+    bool visible = config["visible"].isNull() || flag("visible");  ///< Whether the finger and the ring show.
+    double alpha = config["alpha"].truthy() ? config["alpha"].toNumber() : 0;  ///< Of the shade around the hole.
+};
+
+/// One line of a dialogue or of plot text. In `name` and `source`, "player" stands for the camp's summoner.
+class TalkData : public BaseData {
+public:
+    enum class Position { Left, Centre, Right };
+
+    explicit TalkData(std::string_view lineId = {}) : BaseData("TalkData", lineId), id(lineId) {}
+
+    std::string id;
+    std::string name = text("name");
+    std::string info = text("info");      ///< What is said.
+    std::string source = text("source");  ///< The speaker's portrait.
+    Position position = static_cast<Position>(integer("position"));
+    std::string se = text("se");
+};
+
+/// One step of a scripted battle: a row of "fightStep".
+class FightStepData : public BaseData {
+public:
+    explicit FightStepData(std::string_view stepId = {}) : BaseData("FightStepData", stepId), id(stepId) {}
+
+    std::string id;
+    std::string status = text("status");  ///< "on_str" plays `dialogues` before the battle; "on_ing" waits for `check`.
+    std::vector<std::string> dialogues = texts("dialogues");
+
+    // When it fires.
+    int stage = integer("stage");  ///< The wave, from 0.
+    std::string check = text("check");
+    std::string checkValue = text("checkValue");
+    int delayTurn = integer("delayTurn");
+    int targetPercentHp = integer("targetPercentHp");
+
+    // What it does, and to whom.
+    std::string targetFun = text("targetFun");
+    std::vector<std::string> targetHid = texts("targetHid");
+    std::string userHid = text("userHid");
+    std::string targetDialogue = text("targetDialogue");
+    std::vector<std::string> targetValue = texts("targetValue");
+    std::string skillMapId = text("skillMapId");
+};
+
+}

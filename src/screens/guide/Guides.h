@@ -1,0 +1,8 @@
+#pragma once
+
+namespace veyra {
+
+/// The last step of every login: takes the guides up where the server has them, which opens the first hub world.
+void startGuides();
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The rules of the arena, as one scrolling text.
+class ArenaRulePanel : public ActivePanel {
+protected:
+    void init() override;
+};
+
+}

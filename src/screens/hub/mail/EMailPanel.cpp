@@ -1,0 +1,71 @@
+#include "screens/hub/mail/EMailPanel.h"
+
+#include <fmt/core.h>
+
+#include "model/DataLibrary.h"
+#include "screens/hub/mail/EMailPop.h"
+#include "ui/Lists.h"
+#include "ui/widget/WindowFrame.h"
+
+namespace veyra {
+namespace {
+constexpr Point kWindowAt{20, 165};
+constexpr Rect kTitleBox{170, 180, 300, 44};
+constexpr Point kCloseAt{580, 200};
+constexpr Point kListAt{45, 258};
+constexpr ListLayout kList{.size = {550, 515}, .item = {550, 125}};
+
+constexpr Point kIconAt{66, 60};
+constexpr double kReadIconScale = 0.75;
+constexpr Rect kSubjectBox{128, 16, 400, 40};
+constexpr Rect kRecipientBox{128, 68, 260, 32};
+constexpr Rect kDateBox{388, 68, 140, 32};
+constexpr std::uint32_t kDetailColor = 0xD8C8F0;
+
+std::string dateText(const LocalDate& date) {
+    return fmt::format("{}-{}-{}", date.year, date.month + 1, date.day);
+}
+}
+
+class EMailView : public ListRow<Ref<EMailModel>> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    void init() override {
+        const bool isNew = config->state() == EMailModel::State::New;
+        pushImage("eMailChooserBg");
+        pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
+                  {.centered = true, .scale = isNew ? 1 : kReadIconScale});
+        pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+        pushText(Language::getTextFromId("recipient") + "：" + config->recName, kRecipientBox,
+                 {.size = 21, .color = kDetailColor, .hAlign = HAlign::Left});
+        pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
+        onRowTap([this] { dispatchClickEvent(); });
+    }
+};
+
+void EMailPanel::init() {
+    box_ = addChild(make<WindowFrame>(WindowLook{.background = "eMailBg",
+                                                 .position = kWindowAt,
+                                                 .title = Language::getTextFromId("youxiang"),
+                                                 .titleBox = kTitleBox,
+                                                 .closePicture = "eMailCloseBtn",
+                                                 .closeAt = kCloseAt}));
+    list_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
+    list_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
+    box_->addChild(list_, kListAt);
+}
+
+void EMailPanel::update(std::string_view) {
+    list_->setConfigs(DataLibrary::instance().mailbox.eMailListSort());
+}
+
+void EMailPanel::open(const Ref<EMailModel>& mail) {
+    make<EMailPop>(mail)->show();
+    if (!mail->rwd.empty() || mail->state() != EMailModel::State::New) return;
+    Mailbox::addLocalEMail(*mail);
+    send(command::ReadMail, {{"sid", mail->globalId}});
+}
+
+}

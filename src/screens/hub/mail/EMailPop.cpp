@@ -1,0 +1,85 @@
+#include "screens/hub/mail/EMailPop.h"
+
+#include "model/mail/Mailbox.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Lists.h"
+#include "ui/list/RichTextScroller.h"
+
+namespace veyra {
+namespace {
+constexpr double kDimmer = 0.55;
+/// The tap that opened the mail must not close it.
+constexpr double kArmSeconds = 0.5;
+
+constexpr Point kWindowAt{90, 190};
+constexpr Rect kTitleBox{130, 206, 350, 44};
+constexpr Point kCloseAt{516, 226};
+constexpr Point kDividers[] = {{115, 260}, {115, 434}};
+constexpr Point kTextAt{132, 278};
+constexpr Size kTextSize{375, 150};
+constexpr std::string_view kTextColor = "#E2A925";
+
+constexpr Rect kAttachmentLabel{132, 448, 375, 32};
+constexpr Point kGridAt{125, 488};
+constexpr ListLayout kGrid{.size = {390, 160}, .item = {70, 70}};
+constexpr int kGridColumns = 5;
+constexpr Point kGridMargin{20, 4};
+constexpr Point kTipOffset{135, -230};
+constexpr Point kClaimAt{320, 700};
+constexpr double kClaimedAlpha = 0.5;
+
+class EMailPopRwdView : public ListRow<ItemAmount> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    Point initPos() const override { return gridPos(kGridColumns, kGridMargin); }
+
+    void init() override {
+        const auto showTip = [this](Point at) {
+            GeneralTip::instance().showViewTip(TipText::ofReward(config), at + kTipOffset, TipSide::Left);
+        };
+        addIcon(*this, config, {itemWidth() / 2, itemHeight() / 2}, {.scale = 0.8, .onPress = showTip});
+    }
+};
+}
+
+EMailPop::EMailPop(Ref<EMailModel> mail) : BasePopup(kDimmer), mail_(std::move(mail)) {}
+
+void EMailPop::init() {
+    const auto letter = addSprite();
+    letter->addHitArea("outside", kDesignArea, [this] { remove(); });
+    letter->addImage("eMailTipBg", kWindowAt);
+    for (const auto at : kDividers) letter->addImage("eMailTipWire", at);
+    letter->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
+    letter->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
+    letter->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
+    letter->addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)
+        ->setHtml(RichTextScroller::colored(mail_->declare, kTextColor));
+    if (!mail_->rwd.empty()) addAttachments(*letter);
+
+    letter->setTouchable(false);
+    delayCall(kArmSeconds, [letter] { letter->setTouchable(true); });
+}
+
+void EMailPop::addAttachments(QMSprite& letter) {
+    letter.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
+    const bool isNew = mail_->state() == EMailModel::State::New;
+    const auto button = letter.addButton("btn_blue_111_45", kClaimAt, [this] { claim(); },
+                                         {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
+    if (!isNew) button->setAlpha(kClaimedAlpha);
+}
+
+void EMailPop::claim() {
+    if (mail_->state() != EMailModel::State::New) return;
+    // Marked before sending: the reply's mail section is merged with the stored record.
+    Mailbox::addLocalEMail(*mail_);
+    send(command::ClaimMail, {{"sid", mail_->globalId}}, [this](const Value& result) {
+        if (!result.truthy()) return Mailbox::removeLocalEMail(*mail_);
+        QMGame::gameSound().playSE("se_recMission");
+        remove();
+    });
+}
+
+}

@@ -1,0 +1,259 @@
+#include "model/GameConfig.h"
+#include "net/LocalBackUp.h"
+#include "screens/hub/BuildWorld.h"
+#include "screens/hub/ForestagePanel.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "screens/hub/mail/EMailAdapter.h"
+#include "screens/hub/notice/NoticeData.h"
+#include "support/Json.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+using ::testing::ElementsAre;
+
+class HubJourney : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void open(std::string_view name) {
+        openPanel(name);
+        settle();
+    }
+
+    bool barsAreInPlace() const {
+        return has("playerInfo") && areaOf("mainHeadBg").height > 100 && has("battleBtn") &&
+               areaOf("battleBtn").height > 120;
+    }
+
+    Lifetime lifetime_;
+};
+
+TEST_F(HubJourney, NoticesGreetThePlayerOncePerLogin) {
+    login();
+    EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
+    screenshot("NOTICE_PANEL");
+
+    tap("row0");
+    EXPECT_TRUE(shows("The gates of Veyra are open"));
+    EXPECT_TRUE(shows("2,000 gold"));
+    EXPECT_FALSE(has("row1"));
+    screenshot("NOTICE_PANEL_page");
+    tap("fanhui");
+    EXPECT_TRUE(has("row2"));
+
+    tap("noticeCloseBtn");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
+    sandbox.setTable("notice", *parseJson(R"([
+        {"id": 310001, "name": "both", "whiteList": ["Develop"], "blackList": ["Develop"], "icon": "notice_arena",
+         "declare": "<font color=<b>half</i> a tag <", "declareColor": ""},
+        {"id": 310002, "name": "others only", "whiteList": ["XM"], "blackList": []},
+        {"id": 310003, "name": "barred", "whiteList": [], "blackList": ["XM", "Develop"]},
+        {"id": 310004, "name": "others barred", "whiteList": [], "blackList": ["XM"], "icon": "notice_arena"},
+        {"id": 310005, "name": "no lists", "icon": "notice_arena"}])"));
+    login();
+
+    std::vector<std::string> names;
+    for (const auto& notice : NoticeData::forPlatform("Develop")) names.push_back(notice.name);
+    EXPECT_THAT(names, ElementsAre("both", "others barred", "no lists"));
+    tap("row0");
+    tap("noticeCloseBtn");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
+    sandbox.editRole([](Role& role) { role.charge(item::Stamina, 50); });
+    goHome();
+    const auto stamina = [&](int count) {
+        return std::to_string(count) + 'S' + std::to_string(GameConfig::instance().role.expData.pow);
+    };
+    EXPECT_TRUE(shows(stamina(10)));
+    waitFor(stamina(11), 1000);
+
+    tap("playerInfo");
+    EXPECT_TRUE(shows("Name：Tester"));
+    screenshot("playerInfo");
+    tapAt(kDesignCenter);
+    EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
+    wait(0.6);
+    tapAt({20, 900});
+    EXPECT_FALSE(shows("Name：Tester"));
+
+    tap("img_vip");
+    EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+}
+
+TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
+    goHome();
+    int raised = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, lifetime_, [&] { ++raised; });
+
+    tap("homePageBtn");
+    EXPECT_EQ(raised, 1);
+    drag(areaOf("settingBtn").center(), kDesignCenter);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {
+    goHome();
+    BuildWorld::instance()->hideEffect();
+    wait(1);
+    EXPECT_FALSE(has("mainHeadBg") || has("battleBtn"));
+
+    BuildWorld::instance()->showEffect();
+    wait(0.3);
+    BuildWorld::instance()->hideEffect();
+    wait(0.3);
+    BuildWorld::instance()->showEffect();
+    wait(1);
+    EXPECT_TRUE(barsAreInPlace());
+    tap("settingBtn");
+    EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
+}
+
+TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
+    goHome();
+    tap("settingBtn");
+    auto& doors = BuildWorld::instance()->forestage();
+    const auto elsewhere = make<ActiveWorld>("Elsewhere");
+
+    doors.setAnimation(ForestagePanel::Animation::OpenToClose);
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_HEAD_PANEL);
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_BOTTOM_PANEL);
+    QMGame::gameStage().setWorld(elsewhere);
+    wait(1.2);
+    EXPECT_TRUE(barsAreInPlace());
+    EXPECT_GT(areaOf("arenaDoor_Left").width, 310);
+    screenshot("WORLD_FORESTAGE_PANEL");
+    settle();
+    EXPECT_EQ(world(), "Elsewhere");
+
+    doors.setAnimation(ForestagePanel::Animation::OpenFromClose);
+    QMGame::gameStage().setWorld(WorldName::Build);
+    wait(0.4);
+    EXPECT_EQ(areaOf("arenaDoor_Right").x, 320);
+    settle();
+    EXPECT_FALSE(has("arenaDoor_Left") || has("arenaDoor_Right"));
+    EXPECT_TRUE(barsAreInPlace());
+    EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
+}
+
+TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
+    goHome();
+    const auto elsewhere = make<ActiveWorld>("Elsewhere");
+    elsewhere->tempShowPanel = PanelRemark::EMPTY_PANEL;
+    QMGame::gameStage().setWorld(elsewhere);
+    settle();
+    elsewhere->currentPanel()->addChild(make<RoleInfoSprite>());
+    EXPECT_TRUE(shows("Tester"));
+    screenshot("RoleInfoSprite");
+
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), "");
+}
+
+TEST_F(HubJourney, ArenaRulesScrollAndClose) {
+    goHome();
+    open(PanelRemark::PVP_RULE_PANEL);
+    EXPECT_TRUE(shows("the richer your reward"));
+    screenshot("PVP_RULE_PANEL");
+    for (int fling = 0; fling < 12; ++fling) drag({320, 740}, {320, 280});
+    wait(2);
+    screenshot("PVP_RULE_PANEL_end");
+    tap("close");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
+    goHome();
+    open(PanelRemark::ROLE_NEWBEE_PANEL);
+    screenshot("ROLE_NEWBEE_PANEL");
+    int raised = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, lifetime_, [&] { ++raised; });
+
+    tap("summoner_jianna");
+    wait(0.6);
+    screenshot("ROLE_NEWBEE_PANEL_0");
+    tap("alliance_cancel");
+    EXPECT_FALSE(has("alliance_ensure"));
+    tap("summoner_jianna");
+    tap("summoner_thrall");
+    EXPECT_FALSE(has("alliance_ensure"));
+    wait(0.6);
+    screenshot("ROLE_NEWBEE_PANEL_1");
+
+    tap("horde_ensure");
+    EXPECT_EQ(GameConfig::instance().role.camp, 1);
+    sandbox.failCommand(9, 8, Fault::refuse());
+    tap("horde_ensure");
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(HubJourney, MuteSettingSurvivesARestart) {
+    goHome();
+    tap("settingBtn");
+    EXPECT_FALSE(has("zhuxiao"));
+    tapText("Music");
+    EXPECT_FALSE(has("mute"));
+    tap("chooseBg", 1);
+    screenshot("SETTING_PANEL");
+
+    stop();
+    goHome();
+    EXPECT_TRUE(QMGame::gameSound().getBgVoloumeMute());
+    EXPECT_FALSE(QMGame::gameSound().getSeVoloumeMute());
+    tap("settingBtn");
+    EXPECT_EQ(find("mute").size(), 1);
+    tap("chooseBg", 1);
+    EXPECT_FALSE(QMGame::gameSound().getBgVoloumeMute());
+}
+
+TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
+    goHome();
+    const auto firstRole = GameConfig::instance().role.roleId;
+    const WeakRef<BuildWorld> firstHome = BuildWorld::instance();
+    ASSERT_GT(EMailAdapter::instance().eMailCount, 0);
+    LocalBackUp::setData(backup::StoryPage, 3);
+    tap("settingBtn");
+    tap("chooseBg", 0);
+
+    tap("jinru");
+    screenshot("SETTING_PANEL_userCentre");
+    tap("quxiao");
+    EXPECT_EQ(LocalBackUp::getData(backup::StoryPage), Value(3));
+
+    tap("jinru");
+    tap("queding");
+    waitFor("login_enter");
+    EXPECT_EQ(EMailAdapter::instance().eMailCount, 0);
+    login();
+    EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
+    EXPECT_NE(GameConfig::instance().role.roleId, firstRole);
+    EXPECT_FALSE(shows("Tester"));
+    EXPECT_TRUE(firstHome.expired());
+    EXPECT_TRUE(LocalBackUp::getData(backup::StoryPage).isNull());
+    EXPECT_EQ(QMGame::gameStage().touchableRemark(), 1);
+    tap("settingBtn");
+    EXPECT_FALSE(has("mute"));
+}
+
+TEST_F(HubJourney, UserCentreOfTheDemoOnlyClearsTheRoleStore) {
+    sandbox.access([](Game&, Release& release) { release.platformCode = "Demo"; });
+    goHome();
+    LocalBackUp::setData(backup::StoryPage, 3);
+    tap("settingBtn");
+    tap("jinru");
+    tap("queding");
+    EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
+    EXPECT_TRUE(LocalBackUp::getData(backup::StoryPage).isNull());
+}
+
+}
+}

@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "screens/hub/mail/EMailAdapter.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+constexpr std::string_view kGift = "Welcome to Veyra";
+constexpr std::string_view kAdvice = "A word before you go";
+
+class MailJourney : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void openMailbox() {
+        goHome();
+        QMGame::gameStage().curWorld()->send(command::FetchNewMail);
+        settle();
+        openPanel(PanelRemark::EMAIL_PANEL);
+        settle();
+    }
+
+    void read(std::string_view title) {
+        tapText(title);
+        wait(0.6);
+    }
+
+    auto sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+    double diamonds() { return sandbox.role().amount(item::Diamonds); }
+};
+
+TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays) {
+    openMailbox();
+    EXPECT_EQ(EMailAdapter::instance().eMailCount, 0);
+    EXPECT_EQ(find("eMailIcon_1").size(), 2);
+    EXPECT_TRUE(shows("2026-3-11"));
+
+    tapText(kAdvice);
+    tapAt({20, 480});
+    wait(0.6);
+    EXPECT_TRUE(shows("tap a skill")) << "closed too early";
+    screenshot("EMAIL_PANEL_letter");
+    tapAt({20, 480});
+    screenshot("EMAIL_PANEL");
+
+    read(kGift);
+    screenshot("EMAIL_PANEL_gift");
+    press(areaOf("60002").center());
+    EXPECT_TRUE(has("tip"));
+    screenshot("EMAIL_PANEL_tip");
+    lift();
+    tap("receive");
+    EXPECT_FALSE(shows("Attachments"));
+    EXPECT_EQ(diamonds(), 400);
+    EXPECT_TRUE(shows("400"));
+
+    stop();
+    openMailbox();
+    EXPECT_EQ(find("eMailIcon_2").size(), 2);
+    read(kAdvice);
+    tap("eMailCloseBtn");
+    read(kGift);
+    tap("outReceive");
+    EXPECT_EQ(sent("9/5"), 1);
+    EXPECT_EQ(sent("9/6"), 1);
+
+    stop();
+    sandbox.setTime(sandbox.now() + 4 * 24 * 3600);
+    openMailbox();
+    EXPECT_FALSE(has("row0"));
+}
+
+TEST_F(MailJourney, RefusedClaimCanBeTriedAgain) {
+    openMailbox();
+    read(kGift);
+    sandbox.failCommand(9, 6, Fault::refuse());
+    tap("receive");
+    EXPECT_TRUE(has("prompt"));
+    wait(1);
+    EXPECT_EQ(diamonds(), 300);
+
+    tap("receive");
+    EXPECT_EQ(diamonds(), 400);
+}
+
+TEST_F(MailJourney, ServerGivesAnAttachmentOnceAndNeverDropsItUnclaimed) {
+    const auto session = sandbox.createRole("Other");
+    sandbox.send(session, 9, 7);
+    const Value gift{{"sid", sandbox.role().get(section::Mail, "mails").members().front().key}};
+    const auto accepts = [&](int type) { return sandbox.send(session, 9, type, gift)["result"][0].truthy(); };
+
+    EXPECT_FALSE(accepts(5));
+    EXPECT_TRUE(accepts(6));
+    EXPECT_FALSE(accepts(6));
+    EXPECT_EQ(diamonds(), 400);
+}
+
+}
+}
