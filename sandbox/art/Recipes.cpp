@@ -40,6 +40,24 @@ std::vector<Statement> readStatements(const std::vector<std::filesystem::path>& 
     return statements;
 }
 
+/// Each picture gives a skeleton of its name, in which it is called "picture". The other lines are common to all.
+std::map<std::string, std::vector<Statement>> membersOfFamily(const std::vector<Statement>& statements) {
+    const auto isCommon = [](const Statement& statement) {
+        const std::string& head = statement.head();
+        return head == "define" || head == "bone" || head == "animation" || head == "track";
+    };
+    std::map<std::string, std::vector<Statement>> members;
+    for (const Statement& picture : statements) {
+        if (isCommon(picture)) continue;
+        auto& recipe = members[picture.head()];
+        for (const Statement& statement : statements) {
+            if (isCommon(statement) || &statement == &picture) recipe.push_back(statement);
+            if (&statement == &picture) recipe.back().clauses.front().front().value = "picture";
+        }
+    }
+    return members;
+}
+
 /// Names the recipe in an error that doesn't come from one of its lines.
 std::function<Files()> blamedOn(const std::string& recipe, std::function<Files()> make) {
     return [=] {
@@ -84,6 +102,14 @@ std::vector<Job> Recipes::jobsOf(const Product& product, const std::vector<State
         std::vector<Job> jobs;
         for (const Statement& statement : statements) {
             jobs.push_back(jobsOf({std::string(statement.head()), ".atlas"}, {}).front());
+        }
+        return jobs;
+    }
+
+    if (extension == ".skeletons") {
+        std::vector<Job> jobs;
+        for (const auto& [member, recipe] : membersOfFamily(statements)) {
+            jobs.push_back(jobsOf({member, ".skeleton"}, recipe).front());
         }
         return jobs;
     }

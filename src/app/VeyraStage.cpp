@@ -13,6 +13,7 @@
 #include "net/channel/PlatformPlugin.h"
 #include "screens/common/FeatureLocks.h"
 #include "screens/guide/Guides.h"
+#include "screens/common/RoleSkillClip.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
@@ -70,6 +71,7 @@ void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
     steps_->addWait(this, [this](Callback<> onEntered) { setWorld(make<LoginWorld>(std::move(onEntered))); });
     steps_->addQueue(refOf(&DataLibrary::instance()));
     steps_->addQueue(make<MissionAdapter>());
+    if (run == Run::First) steps_->addQueue(this, RoleSkillClip::cacheBitMap);
     steps_->addQueue(make<UserHeroAvaLoader>());
     steps_->addQueue(this, enterGame);
     steps_->commit();

@@ -92,7 +92,7 @@ TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     login();
     HeroModel hero("40001");
     hero.update(json(R"({"rare": 420002, "eq": ["", "", "", "70002_5"]})"));
-    EXPECT_THAT(hero.pngSource(), ElementsAre("a", "b", "c", "y", "z"));
+    EXPECT_THAT(hero.pngSource(), ElementsAre("a", "b", "c", "x", "y", "z"));
     EXPECT_THAT(hero.avaSource(), ElementsAre("knight", "horse", "cleave"));
 }
 

@@ -1,21 +1,11 @@
 #include "model/hero/HeroSource.h"
 
+#include <algorithm>
+
 #include "config/GameData.h"
 #include "model/ValueReaders.h"
 
 namespace veyra {
-namespace {
-
-/// Of several effects that name atlases, only the last one's are loaded.
-std::vector<std::string> effectAtlases(const std::vector<std::string>& effectIds) {
-    std::vector<std::string> atlases;
-    for (const auto& id : effectIds) {
-        if (const Value source = GameData::getItemConfig(id)["source"]; source.isArray()) atlases = readTexts(source);
-    }
-    return atlases;
-}
-
-}
 
 std::string HeroSource::icon() const {
     return avaConfig()["id"].toText();
@@ -37,9 +27,7 @@ std::string HeroSource::horseName() const {
 std::vector<std::string> HeroSource::pngSource() const {
     std::vector<std::string> atlases;
     for (const auto& skill : battleSkills()) {
-        for (const auto& names : {skill.source(), effectAtlases(skill.effect), effectAtlases(skill.atkEffect)}) {
-            atlases.insert(atlases.end(), names.begin(), names.end());
-        }
+        std::ranges::move(skill.pngSource(), std::back_inserter(atlases));
     }
     return atlases;
 }

@@ -36,4 +36,14 @@ std::vector<std::string> SkillModel::source() const {
     return names;
 }
 
+std::vector<std::string> SkillModel::pngSource() const {
+    auto names = source();
+    for (const auto& ids : {effect, atkEffect}) {
+        for (const auto& id : ids) {
+            for (auto& name : readTexts(GameData::getItemConfig(id)["source"])) names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 }

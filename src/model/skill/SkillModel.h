@@ -15,6 +15,8 @@ public:
 
     /// The atlases that the row names, its backdrop last.
     std::vector<std::string> source() const;
+    /// Those, and the atlases of all its effects.
+    std::vector<std::string> pngSource() const;
 
     int lv = 1;  ///< 0 for a hero's skill that is not learnt yet.
 
@@ -56,12 +58,14 @@ public:
     /// The effects of each launch: those at the caster, then those at the target. Empty if the row names none.
     std::vector<std::vector<std::string>> dandaoEffect;
     std::string bg = text("bg");
+    double bgTime = realOrNaN("bgTime");
     bool strike = flag("strike");
     bool showValue = flag("showValue");
     bool fly = flag("fly");
     std::string atkSE = text("atkSE");
     std::string effectSE = text("effectSE");
     std::string namePic = text("namePic");
+    std::string skillName = text("skillName");  ///< The picture of the name, for a summoner's cast overlay.
     std::string checkValue = text("checkValue", "-1");
 };
 

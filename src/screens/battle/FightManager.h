@@ -11,6 +11,7 @@
 
 namespace veyra {
 
+class FightWorld;
 struct FightEvent;
 
 /// The one entry through which screens start a battle. It sends a kind's start command, switches to the battle world,
@@ -51,12 +52,12 @@ private:
         FightType type = FightType::Pve;
         bool isAuto = false;
         std::optional<RequestData> guide;
-        std::function<void(const FightEvent&)> onEnd;
+        std::function<void(FightWorld&, const FightEvent&)> onEnd;
     };
 
-    void start(Command command, Value parameters, Fight fight);
-    void enter(const Value& data, Fight fight);
-    void pveEnd(int win, std::string_view fightType);
+    void dungeonStart(std::string_view eventId, std::string_view helper, std::string_view fightType);
+    void start(Command command, Value parameters, const Fight& fight);
+    void enter(const Value& data, const Fight& fight);
 
     MiningAttack minFormData_;
 };

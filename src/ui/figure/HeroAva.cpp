@@ -1,5 +1,7 @@
 #include "ui/figure/HeroAva.h"
 
+#include <algorithm>
+
 namespace veyra {
 namespace {
 
@@ -16,6 +18,12 @@ HeroAva::HeroAva(const Value& config)
       skillDelay_(positiveOr(config["skillDelay"], 0)),
       pets_(config["pets"]) {
     setTouchGroup(true);
+}
+
+bool HeroAva::isAction(std::string_view name) {
+    constexpr std::string_view kActions[] = {"stand",  "walk",   "move",   "run",  "horseStand", "attack", "skill",
+                                             "skill1", "skill2", "skill3", "hurt", "dead",       "summon"};
+    return std::ranges::count(kActions, name) > 0;
 }
 
 void HeroAva::act(std::string_view action, std::optional<double> duration) {

@@ -34,6 +34,8 @@ public:
     /// Plays "summon", then stands.
     void summon() { act("summon"); }
 
+    /// Whether the name is that of one of the actions above.
+    static bool isAction(std::string_view name);
     /// One of the actions above by its name, as a skill's attack mode gives it; any other name is an animation to play
     /// once. With a duration, the animation is stretched to last that long.
     void act(std::string_view action, std::optional<double> duration = {});

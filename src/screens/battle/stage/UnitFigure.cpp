@@ -23,6 +23,28 @@ void UnitFigure::changeAva(Value config) {
     updateAvaVisibility();
 }
 
+void UnitFigure::act(std::string_view action, std::optional<double> duration) {
+    ava_->removeEventListener(kComplete, this, &UnitFigure::stand);
+    ava_->act(action, duration);
+}
+
+void UnitFigure::actThenStand(std::string_view action, std::optional<double> duration) {
+    act(action, duration);
+    ava_->addEventListener(kComplete, this, &UnitFigure::stand);
+}
+
+void UnitFigure::walkTo(double x, double seconds, std::string_view gait) {
+    halt();
+    act(gait);
+    tween(this, seconds).to(prop::x, x).onComplete(this, [this] { stand(); });
+}
+
+void UnitFigure::hideFor(double seconds) {
+    hiding_.cancel();
+    hiding_ = delayCall(seconds, [this] { updateAvaVisibility(); });
+    updateAvaVisibility();
+}
+
 void UnitFigure::showState(const std::string& id) {
     if (id.empty() || states_.contains(id)) return;
     const Value row = GameData::getItemConfig(id);
@@ -43,7 +65,9 @@ void UnitFigure::removeState(const std::string& id) {
 }
 
 void UnitFigure::updateAvaVisibility() {
-    ava_->setVisible(std::ranges::none_of(states_, [](const auto& state) { return state.second.hidesAva; }));
+    const bool replaced = std::ranges::any_of(states_, [](const auto& state) { return state.second.hidesAva; });
+    ava_->setVisible(!replaced && !hiding_.active());
+    stateLayer_->setVisible(!hiding_.active());
 }
 
 }

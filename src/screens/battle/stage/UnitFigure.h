@@ -18,6 +18,16 @@ public:
     /// Takes another row's skeleton, standing.
     void changeAva(Value config);
 
+    /// One of HeroAva's actions, in place of whatever the figure was doing. With a duration it is stretched to that.
+    void act(std::string_view action, std::optional<double> duration = {});
+    void actThenStand(std::string_view action, std::optional<double> duration = {});
+    /// Walks or runs along x, and stands when it is there.
+    void walkTo(double x, double seconds, std::string_view gait);
+    /// Ends every movement and fade where it is.
+    void halt() { QMGame::juggler().removeTweens(this); }
+    /// Hides the body for a while, whatever else shows and hides the figure.
+    void hideFor(double seconds);
+
     void faceEnemy() { setScaleX(-facing(team_)); }
     void faceAway() { setScaleX(facing(team_)); }
 
@@ -34,6 +44,7 @@ private:
         bool hidesAva = false;
     };
 
+    void stand() { act("stand"); }
     void updateAvaVisibility();
 
     Value config_;
@@ -41,6 +52,7 @@ private:
     Ref<HeroAva> ava_;
     Ref<QMSprite> stateLayer_;
     StringMap<State> states_;
+    JobHandle hiding_;
 };
 
 }

@@ -1,0 +1,73 @@
+#include "screens/battle/FightAssets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "config/GameData.h"
+#include "model/DataHelper.h"
+#include "model/hero/FightHeroModel.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
+#include "ui/figure/SkeletonManager.h"
+
+namespace veyra {
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// Loaded at start-up, and needed by every fight.
+constexpr std::array<std::string_view, 3> kCommonAtlases{"skill_tongyongjineng", "mc_dandao", "skillNameEffect"};
+
+void addNew(Names& list, const Names& names) {
+    for (const auto& name : names) {
+        if (!name.empty() && std::ranges::count(list, name) == 0) list.push_back(name);
+    }
+}
+
+Names ofHeroes(const FightSide& side, Names (HeroSource::*source)() const) {
+    Names names;
+    for (const auto& wave : side.waves) {
+        for (const auto& hero : wave) {
+            if (hero) addNew(names, std::invoke(source, *hero));
+        }
+    }
+    return names;
+}
+
+Names summonerAtlases(const FightSide& side) {
+    Names names;
+    for (const auto& ids : {side.listedRoleSkills, side.listedExSkills, {side.dragon}}) {
+        for (const auto& id : ids) addNew(names, SkillModel(id).pngSource());
+    }
+    return names;
+}
+
+}
+
+FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
+    : atlases_(kCommonAtlases.begin(), kCommonAtlases.end()),
+      skeletons_(ofHeroes(format.atk(), &HeroSource::avaSource)),
+      defenderAtlases_(ofHeroes(format.def(), &HeroSource::pngSource)) {
+    std::erase_if(defenderAtlases_, [](const auto& name) { return std::ranges::count(kCommonAtlases, name) > 0; });
+    addNew(atlases_, ofHeroes(format.atk(), &HeroSource::pngSource));
+    addNew(atlases_, defenderAtlases_);
+    addNew(atlases_, summonerAtlases(format.atk()));
+    addNew(atlases_, summonerAtlases(format.def()));
+    for (const auto mapId : format.mapIds()) {
+        if (const Value source = GameData::getItemConfig(mapId)["source"]; source.truthy()) {
+            addNew(atlases_, {source.toText()});
+        }
+    }
+    addNew(atlases_, extraAtlases);
+    addNew(skeletons_, ofHeroes(format.def(), &HeroSource::avaSource));
+}
+
+void FightAssets::unload() const {
+    const Names own = DataHelper::getHeroAvaList();
+    for (const auto& name : skeletons_) {
+        if (std::ranges::count(own, name) == 0) SkeletonManager::instance().removeSkeleton(name);
+    }
+    QMGame::assetManager().batchRemoveTextureAtlas(defenderAtlases_);
+}
+
+}

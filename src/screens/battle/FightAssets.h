@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/fight/FightFormat.h"
+
+namespace veyra {
+
+/// All that must be loaded before a fight is shown, each name once, and what of it goes again afterwards.
+class FightAssets {
+public:
+    /// `extraAtlases` are those that a guide asks for.
+    FightAssets(const FightFormat& format, const std::vector<std::string>& extraAtlases);
+
+    const std::vector<std::string>& atlases() const { return atlases_; }
+    const std::vector<std::string>& skeletons() const { return skeletons_; }
+
+    /// Drops the atlases of the defenders' skills, and every skeleton but those of the player's own heroes.
+    void unload() const;
+
+private:
+    std::vector<std::string> atlases_;
+    std::vector<std::string> skeletons_;
+    std::vector<std::string> defenderAtlases_;
+};
+
+}

@@ -1,0 +1,151 @@
+#include "screens/battle/FightManager.h"
+
+#include "model/StaticLibrary.h"
+#include "model/arena/VideoInfo.h"
+#include "model/fight/FightDemoData.h"
+#include "screens/battle/FightWorld.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kDemoVictorySeconds = 2;
+
+void showResult(int win, const Value& awards, std::string_view fightType) {
+    openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, Value{{"win", win}, {"awd", awards}, {"fightType", fightType}},
+                  {.reference = false});
+}
+
+/// Sends an end command. If it is refused there is no result to show, and the player leaves for the named world or
+/// else for the previous one.
+void report(FightWorld& world, Command command, Value parameters, ResultHandler onAccepted,
+            std::string_view refusedTo = {}) {
+    sendCommand(command, std::move(parameters), &world, [=](const Value& result) {
+        if (result.truthy()) return onAccepted(result);
+        auto& stage = QMGame::gameStage();
+        refusedTo.empty() ? stage.setWorld(stage.prevWorld()) : stage.setWorld(refusedTo);
+    });
+}
+
+void pveEnd(FightWorld& world, int win, std::string_view fightType) {
+    report(world, command::EndPveFight, {{"win", win}},
+           [=](const Value& result) { showResult(win, result["awd"], fightType); });
+}
+
+void pvpEnd(FightWorld& world, const FightEvent& end) {
+    report(world, command::EndArenaFight, {{"win", end.win}}, [win = end.win](const Value& result) {
+        if (const auto arena = WorldDispatcher::get(WorldName::Pvp)) {
+            arena->tempShowPanel = PanelRemark::PVP_ROLE_CHOOSE_PANEL;
+        }
+        showResult(win, result["awd"], "pvp");
+        if (result["video"].truthy()) VideoInfo::instance().update(result["video"]);
+    });
+}
+
+void pvpMedalEnd(FightWorld& world, const FightEvent& end) {
+    report(world, command::EndHonorFight, {{"win", end.win}},
+           [win = end.win](const Value&) { showResult(win, Value::object(), "pvp"); });
+}
+
+void videoEnd(FightWorld& world, const FightEvent&) {
+    world.onTap(refOf(&world), [] { QMGame::gameStage().setWorld(WorldName::Pvp); });
+}
+
+Value listOf(const std::vector<std::string>& ids) {
+    Value list = Value::array();
+    for (const auto& id : ids) list.push(id);
+    return list;
+}
+
+}
+
+FightManager& FightManager::instance() {
+    return singleton<FightManager>();
+}
+
+void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
+    const std::string eventId(pveId.substr(0, pveId.find('_')));
+    StaticLibrary::instance().LastFightEventId = eventId;
+    const auto guide = NewBeeRebuild::instance().requestFight(eventId);
+    const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
+        if (guide) guide->callBack(end.win);
+        pveEnd(world, end.win, "pve");
+    };
+    start(command::StartPveFight, {{"pid", pveId}, {"helper", helper}}, {.guide = guide, .onEnd = onEnd});
+}
+
+void FightManager::collegeStart(std::string_view collegeId, std::string_view helper) {
+    dungeonStart(collegeId, helper, "college");
+}
+
+void FightManager::arsenalStart(std::string_view pveId, std::string_view helper) {
+    dungeonStart(pveId, helper, "arsenal");
+}
+
+void FightManager::dungeonStart(std::string_view eventId, std::string_view helper, std::string_view fightType) {
+    const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) { pveEnd(world, end.win, fightType); };
+    start(command::StartPveFight, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
+}
+
+void FightManager::pvpStart() {
+    start(command::StartArenaFight, Value::object(), {.type = FightType::Pvp, .isAuto = true, .onEnd = pvpEnd});
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+void FightManager::pvpMedalStart(Value parameters) {
+    start(command::StartHonorFight, std::move(parameters), {.type = FightType::PvpMedal, .onEnd = pvpMedalEnd});
+}
+
+void FightManager::miningStart(std::string pveId, std::string miningId, std::string roleId,
+                               std::vector<std::string> heros) {
+    minFormData_ = {std::move(pveId), std::move(miningId), std::move(heros), std::move(roleId)};
+    const Value hero = listOf(minFormData_.hero);
+    const Value sid = minFormData_.sid;
+    const auto onEnd = [hero, sid](FightWorld& world, const FightEvent& end) {
+        const Value outcome{{"win", end.win}, {"defState", end.defState}, {"hero", hero}, {"sid", sid}};
+        const auto onAccepted = [win = end.win](const Value&) { showResult(win, Value::object(), "mining"); };
+        report(world, command::EndMineFight, outcome, onAccepted, WorldName::City);
+    };
+    const Value attack{{"pid", minFormData_.pid}, {"oreId", minFormData_.oreId}, {"hero", hero}, {"sid", sid}};
+    start(command::StartMineFight, attack, {.type = FightType::Pvp, .isAuto = true, .onEnd = onEnd});
+}
+
+void FightManager::testStrengthStart(std::string_view pid) {
+    sendCommand(command::StartTestFight, {{"pid", pid}}, this, [this](const Value& data) {
+        if (data.truthy()) playVideo(data);
+    });
+}
+
+void FightManager::playVideo(const Value& data) {
+    enter(data, {.type = FightType::Pvp, .isAuto = true, .onEnd = videoEnd});
+}
+
+void FightManager::fightDemo(std::string_view fightEvent) {
+    const auto guide = NewbeeManager::instance().requestFight(fightEvent);
+    // The tutorial shows a victory, and tells its guide of one, whatever has happened.
+    const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
+        // WIN
+        world.delayCall(kDemoVictorySeconds,
+                        [guide, &world, win = end.win] { guide ? guide->callBack(1) : pveEnd(world, win, "pve"); });
+    };
+    enter(FightDemoData::testNewBee(fightEvent, guide ? guide->roleId : ""), {.guide = guide, .onEnd = onEnd});
+}
+
+void FightManager::start(Command command, Value parameters, const Fight& fight) {
+    sendCommand(command, std::move(parameters), this, [this, fight](const Value& data) {
+        if (data.truthy()) enter(data, fight);
+    });
+}
+
+void FightManager::enter(const Value& data, const Fight& fight) {
+    const auto world = make<FightWorld>(make<FightFormat>(data, fight.type, fight.isAuto), fight.guide);
+    world->addEventListener(FightWorld::FIGHT_END, world,
+                            [world = world.get(), onEnd = fight.onEnd](const FightEvent& end) { onEnd(*world, end); });
+    QMGame::gameStage().setWorld(world);
+}
+
+}

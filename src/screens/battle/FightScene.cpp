@@ -1,0 +1,153 @@
+#include "screens/battle/FightScene.h"
+
+#include "battle/FightHero.h"
+#include "battle/Player.h"
+#include "model/fight/FightFormat.h"
+#include "screens/battle/hud/FightSceneUI.h"
+#include "screens/battle/stage/FightMap.h"
+#include "screens/battle/stage/FocusPicker.h"
+#include "screens/battle/stage/HeroView.h"
+#include "ui/Controls.h"
+#include "ui/GameSound.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kWalkInDistance = 320;
+constexpr double kWalkOutDistance = 700;
+constexpr std::string_view kMountEffect = "210039";
+
+}
+
+FightScene::FightScene(Ref<const FightFormat> format, Ref<FightScript> script)
+    : script_(std::move(script)), battle_(std::move(format), this, script_.get()) {}
+
+void FightScene::init() {
+    QMSprite::init();
+    stage_ = addChild(make<FightStage>(battle_));
+    focus_ = stage_->heroChooseContainer->addChild(make<FocusPicker>(battle_, *stage_));
+    hud_ = addChild(make<FightSceneUI>(battle_));
+    cover_ = addHitArea("fightClip", kDesignArea, [] {});
+
+    if (script_) script_->begin(battle_);
+    battle_.start();
+    hud_->bindSkills();
+    ticks_ = QMGame::juggler().everyTick(this, [this](double seconds) { advance(seconds); });
+}
+
+// The end is announced from here and not from inside the battle, so that a listener may leave the world.
+void FightScene::advance(double seconds) {
+    battle_.advance(seconds);
+    if (!battle_.outcome()) return;
+    ticks_.cancel();
+    cover_->setVisible(true);
+    dispatchEvent(kComplete);
+}
+
+void FightScene::release() {
+    if (script_) script_->cancelCallbacks();
+    for (const auto& [hero, view] : std::exchange(views_, {})) view->release();
+    QMSprite::release();
+}
+
+HeroView& FightScene::viewOf(const FightHero& hero) {
+    auto& view = views_[&hero];
+    if (!view) view = make<HeroView>(hero, *stage_);
+    return *view;
+}
+
+void FightScene::waveStarted() {
+    const FightFormat& format = battle_.format();
+    showMap(format.getFightBG(battle_.stageCount()));
+    cover_->setVisible(false);
+    std::erase_if(views_, [](const auto& entry) {
+        const bool leaves = entry.first->team() == Team::Defender;
+        if (leaves) entry.second->release();
+        return leaves;
+    });
+    for (const Team team : kTeams) placeSide(team);
+    focus_->reset();
+    if (format.fightType() == FightType::Pve) hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
+}
+
+void FightScene::placeSide(Team team) {
+    const Player*& summoner = summoners_[indexOf(team)];
+    if (summoner) stage_->removeFigure(*summoner);
+    summoner = battle_.player(team);
+    if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
+
+    for (const FightHero* hero : battle_.heroes(team)) {
+        if (!hero) continue;
+        viewOf(*hero);
+        if (hero->pet()) viewOf(*hero->pet());
+    }
+}
+
+void FightScene::showMap(FightBackground background) {
+    if (!map_ || map_->id() != background.mapId) {
+        if (map_) map_->release();
+        map_ = stage_->mapContainer->addChild(make<FightMap>(background.mapId, *stage_->mapClipContainer));
+    }
+    map_->setMirrored(background.mirrored);
+}
+
+void FightScene::mapChanged(std::string_view mapId) {
+    showMap({.mapId = Value(mapId).toInt()});
+}
+
+void FightScene::focusChanged(const FightHero* hero) {
+    focus_->mark(hero);
+}
+
+void FightScene::summonerAppeared(const Player& player) {
+    const auto figure = stage_->figureOf(player);
+    if (!figure) return;
+    figure->actThenStand("appear");
+    if (const Value sound = player.config()["apperSe"]; sound.truthy()) {
+        delayCall(toSeconds(timing::kSummonDelay), [sound] { QMGame::gameSound().playSE(sound.toText()); });
+    }
+}
+
+void FightScene::summonerFailed(const Player& player) {
+    if (const auto figure = stage_->figureOf(player)) figure->act("fail");
+}
+
+void FightScene::walkInStarted() {
+    for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkIn);
+}
+
+void FightScene::waveReady() {
+    stage_->buffIconContainer->setVisible(true);
+}
+
+void FightScene::waveEnded(Outcome) {
+    cover_->setVisible(true);
+}
+
+void FightScene::mountCalled(const FightHero& hero) {
+    // FX effects_->showEffect({std::string(kMountEffect)}, hero, hero);
+    (void)hero;
+}
+
+void FightScene::walkOutStarted() {
+    stage_->buffIconContainer->setVisible(false);
+    march(Team::Attacker, 0, kWalkOutDistance, timing::kWalkOut);
+}
+
+/// The offsets count along x from each unit's place. The defenders' summoner is simply there.
+void FightScene::march(Team team, double fromOffset, double toOffset, Micros length) {
+    const auto walk = [&](const FightItem& unit, std::string_view gait) {
+        if (const auto figure = stage_->figureOf(unit)) {
+            figure->setPosition(unit.place() + Point{fromOffset, 0});
+            figure->walkTo(unit.place().x + toOffset, toSeconds(length), gait);
+        }
+    };
+    for (const FightHero* hero : battle_.heroes(team)) {
+        if (!hero || hero->died()) continue;
+        walk(*hero, viewOf(*hero).rides() ? "run" : "walk");
+        if (hero->pet() && !hero->pet()->died()) walk(*hero->pet(), "walk");
+    }
+    if (team == Team::Attacker && battle_.player(team)) walk(*battle_.player(team), "walk");
+}
+
+}

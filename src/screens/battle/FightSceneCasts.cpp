@@ -1,0 +1,110 @@
+// How a FightScene shows casts, from the announcement to the numbers.
+
+#include "battle/FightHero.h"
+#include "battle/FightSkill.h"
+#include "battle/Player.h"
+#include "screens/battle/FightScene.h"
+#include "screens/battle/hud/FightButton.h"
+#include "screens/battle/hud/FightSceneUI.h"
+#include "screens/battle/stage/ComboSprite.h"
+#include "screens/battle/stage/FightNum.h"
+#include "screens/battle/stage/HeroView.h"
+#include "screens/battle/stage/SkillBG.h"
+#include "screens/battle/stage/SummonerSkillShowEffect.h"
+#include "ui/GameSound.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kChargeEffect = "210042";
+constexpr std::string_view kLifeStealEffect = "210007";
+
+void playIfAny(const std::string& sound) {
+    if (!sound.empty()) QMGame::gameSound().playSE(sound);
+}
+
+}
+
+void FightScene::comboStarted(std::span<const FightHero* const> actors) {
+    stage_->heroSkillBGContainer->addChild(make<ComboSprite>(actors));
+}
+
+void FightScene::skillCharged(const FightHero& hero) {
+    // FX effects_->showEffect({std::string(kChargeEffect)}, hero, hero);
+    (void)hero;
+}
+
+void FightScene::routineStarted(const FightHero& hero, Routine routine, const SkillModel& skill) {
+    viewOf(hero).playRoutine(routine);
+    playIfAny(skill.atkSE);
+}
+
+void FightScene::overlayStarted(const Player& player, const SkillModel& skill) {
+    overlay_ = stage_->mcContainer->addChild(
+        make<SummonerSkillShowEffect>(player.config()["texiao"].toText(), skill.skillName, player.team()));
+    QMGame::gameSound().playSE("se_shifang");
+}
+
+void FightScene::overlayEnded(const Player&) {
+    std::exchange(overlay_, nullptr)->release();
+}
+
+void FightScene::summonerCastStarted(const Player& player, const SkillModel& skill) {
+    const auto figure = stage_->figureOf(player);
+    if (figure && HeroAva::isAction(skill.atkMode)) figure->actThenStand(skill.atkMode);
+}
+
+void FightScene::skillQueued(int slot, bool automatic) {
+    if (automatic) hud_->autoCast(slot);
+}
+
+void FightScene::skillRecovered(int slot) {
+    hud_->button(slot).recover();
+}
+
+void FightScene::cooldownStarted(int slot) {
+    hud_->button(slot).startCooldown();
+}
+
+void FightScene::cooldownChanged(int slot, double readiness) {
+    hud_->button(slot).updateCooldown(readiness);
+}
+
+void FightScene::usesChanged(int slot, std::int32_t usesLeft) {
+    hud_->button(slot).updateCount(usesLeft);
+}
+
+void FightScene::castShown(const FightSkill& cast) {
+    const SkillModel& skill = cast.skill().model();
+    // FX effects_->showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
+    if (const auto figure = stage_->figureOf(cast.user());
+        figure && cast.skill().rules().type == SkillType::HiddenJump) {
+        figure->hideFor(toSeconds(cast.showLength()));
+    }
+    if (!skill.bg.empty()) stage_->skillBGContainer->addChild(make<SkillBG>(skill.bg, skill.bgTime));
+}
+
+void FightScene::projectileLaunched(const FightSkill& cast, const Flight& flight) {
+    // FX effects_->launch(cast, flight);
+    (void)cast, (void)flight;
+}
+
+void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
+    const SkillModel& skill = cast.skill().model();
+    // FX effects_->showEffect(skill.effect, hit.target(), cast.user());
+    if (hit.armor != 0) showShieldNum(*stage_, hit.target(), hit.armor);
+    if (skill.showValue) showFightNum(*stage_, hit.target(), hit);
+    playIfAny(skill.effectSE);
+    if (skill.strike) stage_->strike();
+}
+
+void FightScene::lifeStolen(const FightItem& caster, std::int32_t amount) {
+    // FX effects_->showEffect({std::string(kLifeStealEffect)}, caster, caster);
+    showFightNum(*stage_, caster, {.value = amount});
+}
+
+void FightScene::buffChangedHp(const FightHero& hero, std::int32_t amount) {
+    showFightNum(*stage_, hero, {.value = amount});
+}
+
+}

@@ -1,0 +1,85 @@
+#include "screens/battle/FightWorld.h"
+
+#include "model/StaticLibrary.h"
+#include "model/mining/MiningAreaData.h"
+#include "screens/battle/FightScene.h"
+#include "ui/Controls.h"
+#include "ui/GameSound.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/figure/SkeletonLoader.h"
+#include "ui/popup/WaitPop.h"
+
+namespace veyra {
+namespace {
+
+/// The hit points that the open mine holds for its defenders' seats.
+Value storedMineHps() {
+    Value hps = Value::array();
+    if (const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad) {
+        for (const double hp : mine->enemyInfo.curHps) hps.push(hp);
+    }
+    return hps;
+}
+
+}
+
+FightWorld::FightWorld(Ref<const FightFormat> format, std::optional<RequestData> guide)
+    : ActiveWorld(WorldName::Fight),
+      format_(std::move(format)),
+      guide_(std::move(guide)),
+      assets_(*format_, guide_ ? guide_->fightSource : std::vector<std::string>()) {}
+
+void FightWorld::init() {
+    loadingPicture_ = addImage("fightLoading", kDesignCenter, {.centered = true});
+}
+
+const Battle* FightWorld::battle() const {
+    return scene_ ? &scene_->battle() : nullptr;
+}
+
+void FightWorld::showWorldEffect() {
+    // A way back to "the previous world" may lead here after the battle is gone.
+    if (!format_) {
+        ActiveWorld::showWorldEffect();
+        return QMGame::gameStage().setWorld(WorldName::Build);
+    }
+    WaitPop::instance().show();
+    loading_ = make<Queue>();
+    loading_->addQueue(make<PngLoader>(assets_.atlases()));
+    for (const auto& name : assets_.skeletons()) loading_->addQueue(make<SkeletonLoader>(name));
+    loading_->addQueue(this, [this] { start(); });
+    loading_->commit();
+}
+
+void FightWorld::start() {
+    std::exchange(loadingPicture_, nullptr)->release();
+    WaitPop::instance().remove();
+    const auto script = guide_ ? FightNewBeeManager::instance().initGuide(guide_->guideId) : nullptr;
+    scene_ = addChild(make<FightScene>(format_, script));
+    scene_->addEventListener(kComplete, this, &FightWorld::fightComplete);
+    setPanelLayer(numChildren() - 1);
+    QMGame::gameSound().playBGM("battle");
+    ActiveWorld::showWorldEffect();
+}
+
+void FightWorld::fightComplete() {
+    FightEvent event;
+    event.win = static_cast<int>(*battle()->outcome());
+    event.defState = battle()->defState(storedMineHps());
+    dispatchEvent(FIGHT_END, event);
+}
+
+void FightWorld::release() {
+    if (loading_ && loadingPicture_) WaitPop::instance().remove();
+    // Unlike a hub world, this one is never shown again, though the stage remembers it as the previous one.
+    cancelCallbacks();
+    releaseChildren();
+    loading_ = nullptr;
+    loadingPicture_ = nullptr;
+    scene_ = nullptr;
+    if (std::exchange(format_, nullptr)) assets_.unload();
+    ActiveWorld::release();
+}
+
+}

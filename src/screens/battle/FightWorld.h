@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "screens/battle/FightAssets.h"
+#include "support/Queue.h"
+#include "ui/guide/RequestData.h"
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+
+class Battle;
+class FightScene;
+
+/// How a battle has ended.
+struct FightEvent : Event {
+    /// 1 if the attacker has won, -1 if it has lost.
+    int win = 0;
+    /// The last defenders, as a mining fight reports them.
+    Value defState;
+};
+
+/// The world of one battle. It loads what the fight needs, plays it in a FightScene and announces the end; the result
+/// screen opens above it. Hiding it ends the battle for good.
+class FightWorld : public ActiveWorld {
+public:
+    static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+
+    explicit FightWorld(Ref<const FightFormat> format, std::optional<RequestData> guide = {});
+
+    /// Null while it loads and once it is released.
+    const Battle* battle() const;
+
+    void release() override;
+
+protected:
+    void init() override;
+    void showWorldEffect() override;
+
+private:
+    void start();
+    void fightComplete();
+
+    Ref<const FightFormat> format_;
+    std::optional<RequestData> guide_;
+    FightAssets assets_;
+    Ref<Queue> loading_;
+    Ref<DisplayObject> loadingPicture_;
+    Ref<FightScene> scene_;
+};
+
+}

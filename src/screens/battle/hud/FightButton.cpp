@@ -1,0 +1,141 @@
+#include "screens/battle/hud/FightButton.h"
+
+#include "screens/battle/FightNewBeeManager.h"
+#include "screens/battle/stage/CroppedImage.h"
+#include "screens/common/RoleSkillBtn.h"
+#include "ui/Controls.h"
+#include "ui/particle/QMParticle.h"
+
+namespace veyra {
+namespace {
+
+/// How the kinds differ.
+struct Style {
+    std::string_view fallbackIcon;
+    Point iconOffset;
+    std::string_view frame;
+    double frameScale = 1;
+    double coverSeconds = 0.1;
+    double waitingScale = 1;
+    bool glows = true;
+};
+
+const Style& styleOf(FightButton::Kind kind) {
+    static constexpr Style kStyles[] = {
+        {.fallbackIcon = "fightUi_operate_sk_100001_1", .frame = "fight_role_skill_box_1", .waitingScale = 0.5},
+        {.fallbackIcon = "fight_role_exclusive_bg",
+         .frame = "fight_role_exclusive_box",
+         .frameScale = 0.6,
+         .coverSeconds = 1},
+        {.fallbackIcon = "fight_skill_dragon_bg",
+         .iconOffset = {-14, 4},
+         .frame = "fight_skill_dragon",
+         .glows = false},
+    };
+    return kStyles[static_cast<std::size_t>(kind)];
+}
+
+constexpr Rect kUsesBox{-25, 12, 50, 30};
+constexpr double kGlowScale = 1.2;
+constexpr double kSparkleSeconds = 0.5;
+
+}
+
+void FightButton::init() {
+    QMSprite::init();
+    const Style& style = styleOf(kind_);
+    const std::string picture = kind_ == Kind::Dragon ? "fightUi_operate_sk_" + skillId_ : roleSkillPicture(skillId_);
+    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .fallback = style.fallbackIcon});
+    cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
+    QMutils::rePivot(*cover_);
+    cover_->setColor(kPressedTint);
+    addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
+    if (kind_ == Kind::Exclusive) uses_ = addText(0, kUsesBox, {.size = 24, .stroke = true});
+
+    const auto addGlow = [this](std::string_view name) {
+        const auto clip = addClip(name, {}, {.centered = true});
+        clip->setScale(kGlowScale);
+        clip->setTouchable(false);
+        return clip;
+    };
+    if (style.glows) {
+        readyClip_ = addGlow("jinengblue_");
+        pressedClip_ = addGlow("jinengorange_");
+    }
+
+    setTouchGroup(true);
+    onTap(refOf(this), [this] { touchHandler(); });
+    startCooldown();
+}
+
+void FightButton::startCooldown() {
+    uncovering_.cancel();
+    ready_ = false;
+    setCovered(1);
+    updateLook();
+}
+
+void FightButton::updateCooldown(double fraction) {
+    if (ready_ || usedUp_) return;
+    uncovering_.cancel();
+    auto motion = tween(this, styleOf(kind_).coverSeconds);
+    motion.between(covered_, std::max(0.0, 1 - fraction), [this](double share) { setCovered(share); });
+    if (fraction >= 1) motion.onComplete(this, [this] { readyCooldown(); });
+    uncovering_ = motion;
+}
+
+void FightButton::readyCooldown() {
+    ready_ = true;
+    // A guided tap may have pressed it too early, and then no cast would ever free it.
+    recover();
+}
+
+void FightButton::updateCount(int uses) {
+    if (uses_) uses_->setText(uses);
+    if (uses > 0) return;
+    usedUp_ = true;
+    startCooldown();
+}
+
+void FightButton::showPressed() {
+    pressed_ = true;
+    updateLook();
+}
+
+void FightButton::recover() {
+    pressed_ = false;
+    updateLook();
+}
+
+void FightButton::touchHandler() {
+    auto& guide = FightNewBeeManager::instance();
+    if (guide.hasEventListener(FightNewBeeManager::FightEvent_Guide_Complete)) {
+        GuidedTap tap;
+        tap.press = [action = Callback<>{this, [this] { press(); }}] { action(); };
+        guide.dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete, tap);
+    } else if (onPress_ && ready_ && !pressed_) {
+        press();
+    }
+}
+
+void FightButton::press() {
+    showPressed();
+    auto* sparkle = addChild(make<QMParticle>("equipLvUp")).get();
+    sparkle->setTouchable(false);
+    QMGame::juggler().delayCall(sparkle, kSparkleSeconds, [sparkle] { sparkle->release(); });
+    if (onPress_) onPress_();
+}
+
+void FightButton::setCovered(double share) {
+    covered_ = share;
+    cover_->setShown(1, share);
+}
+
+void FightButton::updateLook() {
+    setScale(ready_ ? 1 : styleOf(kind_).waitingScale);
+    if (!readyClip_) return;
+    readyClip_->setVisible(ready_ && !pressed_);
+    pressedClip_->setVisible(pressed_);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class CroppedImage;
+
+/// A summoner's skill button in battle, placed by its centre. A grey cover draws back as the skill cools down; then it
+/// is ready, and after a tap it is pressed until the skill has been cast.
+class FightButton : public QMSprite {
+public:
+    enum class Kind { Role, Exclusive, Dragon };
+
+    /// The skill id and the handler may be empty.
+    FightButton(Kind kind, std::string skillId, Action onPress)
+        : kind_(kind), skillId_(std::move(skillId)), onPress_(std::move(onPress)) {}
+
+    bool ready() const { return ready_; }
+
+    /// The skill has just been cast.
+    void startCooldown();
+    /// From 0 to 1, at which it gets ready.
+    void updateCooldown(double fraction);
+    /// The uses that an exclusive skill has left. With none it stays covered for good.
+    void updateCount(int uses);
+    /// Looks pressed, and takes no tap, until recover().
+    void showPressed();
+    void recover();
+
+protected:
+    void init() override;
+
+private:
+    void touchHandler();
+    void press();
+    void readyCooldown();
+    void setCovered(double share);
+    void updateLook();
+
+    Kind kind_;
+    std::string skillId_;
+    Action onPress_;
+    bool ready_ = false;
+    bool pressed_ = false;
+    bool usedUp_ = false;
+    double covered_ = 1;
+
+    Ref<CroppedImage> cover_;
+    Ref<QMQuadText> uses_;
+    Ref<QMMovieClip> readyClip_;
+    Ref<QMMovieClip> pressedClip_;
+    JobHandle uncovering_;
+};
+
+}

@@ -1,0 +1,111 @@
+#include "screens/battle/hud/FightSceneUI.h"
+
+#include "model/GameConfig.h"
+#include "model/fight/FightFormat.h"
+#include "screens/battle/hud/FightButton.h"
+#include "screens/battle/hud/Transmission.h"
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/GameSound.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kPortraitCenter{138, 892};
+constexpr Point kButtonCenters[] = {{46, 912}, {138, 806}, {230, 912}, {342, 908}, {436, 908}, {572, 898}};
+constexpr Point kAutoFightCenter{389, 834};
+constexpr Point kStandbyCenter{42, 40};
+constexpr Point kSpeedOrigin{548, 15};
+constexpr Rect kTitleBox{90, 15, 460, 50};
+
+/// The summoner's third skill, which the guide opens.
+constexpr int kLockedSlot = 2;
+constexpr double kLockScale = 0.6;
+constexpr std::string_view kQueuedSound = "se_rolePowerFulled";
+
+std::string idAt(const std::vector<FightSide::Skill>& skills, int index) {
+    return index < std::ssize(skills) ? skills[static_cast<std::size_t>(index)].id : std::string();
+}
+
+FightButton::Kind kindOf(int slot) {
+    if (slot < Player::kFirstExclusiveSlot) return FightButton::Kind::Role;
+    return slot < Player::kDragonSlot ? FightButton::Kind::Exclusive : FightButton::Kind::Dragon;
+}
+
+}
+
+void FightSceneUI::init() {
+    QMSprite::init();
+    initSummoner();
+    initExclusive();
+    addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
+    initOther();
+}
+
+void FightSceneUI::initSummoner() {
+    const FightSide& side = battle_.format().atk();
+    addImage("roleIcon_" + side.role.sid, kPortraitCenter, {.centered = true, .fallback = "roleIcon_250001"});
+    addImage("fight_role_box", kPortraitCenter, {.centered = true});
+
+    const bool unlocked = GameConfig::instance().role.skill3Switch;
+    for (int slot = 0; slot < Player::kFirstExclusiveSlot; ++slot) {
+        addSkillButton(slot, idAt(side.roleSkills, slot), slot != kLockedSlot || unlocked);
+    }
+    if (!unlocked) {
+        addImage("btn_lock", kButtonCenters[kLockedSlot], {.centered = true, .scale = kLockScale})->setTouchable(false);
+    }
+}
+
+void FightSceneUI::initExclusive() {
+    for (int slot = Player::kFirstExclusiveSlot; slot < Player::kDragonSlot; ++slot) {
+        const std::string id = idAt(battle_.format().atk().exSkills, slot - Player::kFirstExclusiveSlot);
+        addSkillButton(slot, id, !id.empty());
+    }
+}
+
+void FightSceneUI::initOther() {
+    const FightFormat& format = battle_.format();
+    addChild(make<Transmission>(), kSpeedOrigin);
+    addButton("standby", kStandbyCenter, [] {});
+    if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
+    title_ =
+        addText(format.atk().role.name + "  VS  " + format.def().role.name, kTitleBox, {.size = 28, .stroke = true});
+    title_->setTouchable(false);
+}
+
+void FightSceneUI::addSkillButton(int slot, std::string skillId, bool usable) {
+    const Action onPress = [this, slot] { onSkillPressed(slot); };
+    auto& button = buttons_.at(static_cast<std::size_t>(slot));
+    button = make<FightButton>(kindOf(slot), std::move(skillId), usable ? onPress : nullptr);
+    addChild(button, kButtonCenters[slot])->setName("skill" + std::to_string(slot));
+}
+
+void FightSceneUI::bindSkills() {
+    const Player* summoner = battle_.player(Team::Attacker);
+    for (int slot = 0; summoner && slot < Player::kSlotCount; ++slot) {
+        const RoleSkill* skill = summoner->skill(slot);
+        if (!skill) continue;
+        if (skill->ct) button(slot).updateCount(*skill->ct);
+        button(slot).updateCooldown(skill->readiness());
+    }
+}
+
+void FightSceneUI::onSkillPressed(int slot) {
+    // A guided tap presses a button that isn't ready, too.
+    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).ready();
+    if (battle_.format().isAuto() || early) return;
+    QMGame::gameSound().playSE(kQueuedSound);
+    battle_.skillReady(slot);
+}
+
+void FightSceneUI::autoCast(int slot) {
+    if (slot == Player::kDragonSlot) return;
+    QMGame::gameSound().playSE(kQueuedSound);
+    button(slot).showPressed();
+}
+
+void FightSceneUI::changeStepText(int wave, int waves) {
+    title_->setText(fmt::format("{} / {}", wave, waves));
+}
+
+}

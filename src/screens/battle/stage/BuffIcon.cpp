@@ -1,0 +1,54 @@
+#include "screens/battle/stage/BuffIcon.h"
+
+#include <algorithm>
+
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kFadeSeconds = 0.5;
+constexpr double kGapSeconds = 0.5;
+constexpr double kHoldSeconds = 1;
+
+}
+
+void BuffIcon::addBuffIcon(const std::string& name) {
+    if (name.empty() || std::ranges::count(names_, name) > 0) return;
+    names_.push_back(name);
+    if (!picture_) {
+        picture_ = addImage(name, {-kSide / 2, -kSide / 2});
+        showAt(0);
+    }
+    if (!cycling_) cycle();
+}
+
+void BuffIcon::removeBuffIcon(const std::string& name) {
+    if (std::erase(names_, name) == 0) return;
+    if (names_.empty()) {
+        std::exchange(picture_, nullptr)->release();
+        shown_.clear();
+        cycling_ = false;
+    } else if (name == shown_) {
+        showAt(position_);
+    } else {
+        position_ = static_cast<std::size_t>(std::ranges::find(names_, shown_) - names_.begin());
+    }
+}
+
+// Every wait is a tween of the picture, so the cycle ends with it.
+void BuffIcon::cycle() {
+    cycling_ = names_.size() > 1;
+    if (!cycling_) return;
+    tween(picture_, kFadeSeconds).to(prop::alpha, 0).onComplete(this, [this] { showAt(position_ + 1); });
+    tween(picture_, kFadeSeconds).to(prop::alpha, kNearlyOpaque).delay(kFadeSeconds + kGapSeconds);
+    tween(picture_, 2 * kFadeSeconds + kGapSeconds + kHoldSeconds).onComplete(this, [this] { cycle(); });
+}
+
+void BuffIcon::showAt(std::size_t position) {
+    position_ = position < names_.size() ? position : 0;
+    shown_ = names_[position_];
+    picture_->setPicture(shown_);
+}
+
+}

@@ -1,0 +1,53 @@
+#include "screens/battle/stage/ComboSprite.h"
+
+#include <algorithm>
+
+#include "battle/FightHero.h"
+#include "model/hero/FightHeroModel.h"
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+// Along x, everything counts from the side's edge of the screen towards the middle.
+constexpr double kTop = 80;
+constexpr double kMiddleY = 42;
+constexpr double kWordX = 50;
+constexpr double kIconStartX = -42;
+constexpr double kFirstIconX = 140;
+constexpr double kIconSpacing = 70;
+constexpr double kTail = 90;
+constexpr double kClipY = -20;
+
+constexpr double kIconScale = 0.8;
+constexpr double kSlideStep = 0.12;
+constexpr double kLongestSlide = 0.5;
+constexpr double kLifeSeconds = 1.5;
+
+}
+
+void ComboSprite::init() {
+    QMSprite::init();
+    const double inward = facing(actors_.front()->team());
+    const auto count = static_cast<double>(actors_.size());
+    setPosition({inward > 0 ? 0 : kDesignArea.width, kTop});
+
+    const auto band = addImage("fightui_combo");
+    band->setWidth(kFirstIconX + kIconSpacing * (count - 1) + kTail);
+    band->setScaleX(inward * band->scaleX());
+    addImage("fightui_comboZi", {inward * kWordX, kMiddleY}, {.centered = true});
+
+    const double step = std::min(kSlideStep, kLongestSlide / count);
+    for (double index = 0; const FightHero* actor : actors_) {
+        const auto icon = addChild(heroIcon(actor->hero()), {inward * kIconStartX, kMiddleY});
+        icon->setScale(kIconScale);
+        tween(icon, index * step).to(prop::x, inward * (kFirstIconX + kIconSpacing * index));
+        ++index;
+    }
+
+    addClip("one_two_effect", {0, kClipY})->setScaleX(inward);
+    delayCall(kLifeSeconds, [this] { release(); });
+}
+
+}

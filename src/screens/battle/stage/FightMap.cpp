@@ -1,0 +1,29 @@
+#include "screens/battle/stage/FightMap.h"
+
+#include "config/GameData.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kForegroundCenter{320, 550};
+constexpr double kForegroundScale = 2;
+
+}
+
+FightMap::FightMap(std::int32_t id, QMSprite& foregroundLayer) : id_(id) {
+    if (id < 0) return;
+    const Value row = GameData::getItemConfig(id);
+    addImage(row["map"].toText(), {}, {.centered = true});
+    setPosition(kDesignCenter);
+    if (!row["clip"].truthy()) return;
+    foreground_ = foregroundLayer.addImage(row["clip"].toText(), kForegroundCenter,
+                                           {.centered = true, .scale = kForegroundScale});
+}
+
+void FightMap::release() {
+    if (foreground_) foreground_->release();
+    QMSprite::release();
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// The background of a wave, from a row of "fightMap", and perhaps a foreground that lies above every unit.
+class FightMap : public QMSprite {
+public:
+    /// A negative id gives an empty map. The foreground goes into that layer.
+    FightMap(std::int32_t id, QMSprite& foregroundLayer);
+
+    std::int32_t id() const { return id_; }
+    /// The foreground stays as it is.
+    void setMirrored(bool mirrored) { setScaleX(mirrored ? -1 : 1); }
+
+    void release() override;
+
+private:
+    std::int32_t id_;
+    Ref<QMImage> foreground_;
+};
+
+}

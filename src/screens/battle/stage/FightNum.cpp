@@ -1,0 +1,65 @@
+#include "screens/battle/stage/FightNum.h"
+
+#include <cstdlib>
+
+#include "screens/battle/stage/FightStage.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kNumberHeight = 50;
+constexpr double kShieldHeight = 100;
+
+/// Glyphs about their centre, which may keep the battle's step open.
+class FloatingText : public QMSprite {
+public:
+    explicit FloatingText(const FightNum& number, StepHold hold = {}) : hold_(std::move(hold)) {
+        addGlyphs(number.text, {}, {.type = number.font, .align = GlyphAlign::Center});
+    }
+
+    TweenOf<FloatingText> riseTo(double y, double seconds) { return tween(this, seconds).to(prop::y, y); }
+
+    void release() override {
+        hold_ = nullptr;
+        QMSprite::release();
+    }
+
+private:
+    StepHold hold_;
+};
+
+}
+
+std::optional<FightNum> FightNum::of(const SkillValue::Entry& hit) {
+    if (hit.dodged) return FightNum{"fightNum_Y", "d"};
+    if (hit.invincible) return FightNum{"fightNum_O", "0"};
+    if (hit.executed) return FightNum{"fightNum_O", "2"};
+    if (hit.absorbed) return FightNum{"fightNum_O", "1"};
+    if (hit.value == 0) return std::nullopt;
+
+    const std::string digits = std::to_string(std::abs(std::int64_t{hit.value}));
+    if (hit.value > 0) return FightNum{"fightNum_G", digits};
+    return hit.critical() ? FightNum{"fightNum_R", "c" + digits} : FightNum{"fightNum_Y", digits};
+}
+
+void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::Entry& hit) {
+    const auto number = FightNum::of(hit);
+    if (!number) return;
+    const Point start = stage.avaPos(unit) - Point{0, kNumberHeight};
+    auto* text = stage.numContainer->addChild(make<FloatingText>(*number, stage.holdStep()), start).get();
+    text->setScale(0.1);
+    text->setAlpha(0);
+    text->riseTo(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);
+    text->riseTo(start.y - 140, 0.5).delay(0.1);
+    text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [text] { text->release(); });
+}
+
+void showShieldNum(FightStage& stage, const FightItem& unit, std::int32_t armor) {
+    const Point start = stage.avaPos(unit) - Point{0, kShieldHeight};
+    const FightNum number{"fightNum_B", std::to_string(armor)};
+    auto* text = stage.numContainer->addChild(make<FloatingText>(number), start).get();
+    text->riseTo(start.y - 150, 0.6).onComplete(text, [text] { text->release(); });
+}
+
+}

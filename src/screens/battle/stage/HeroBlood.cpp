@@ -1,0 +1,68 @@
+#include "screens/battle/stage/HeroBlood.h"
+
+#include <algorithm>
+
+#include "screens/battle/stage/CroppedImage.h"
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kLayerHp = 50000;
+constexpr Point kLayerOrigin{8, 3};
+constexpr Point kSkullCenter{80, 7};
+constexpr Point kRingCenter{-2, 7};
+constexpr Point kRingInset{6, 5};
+constexpr double kChangeSeconds = 0.2;
+constexpr double kLingerSeconds = 1;
+
+}
+
+void HeroBlood::init() {
+    QMSprite::init();
+    addImage("heroBlood_di");
+    for (std::size_t index = 0; index < layers_.size(); ++index) {
+        layers_[index] = addImage("heroBlood_" + std::to_string(index), kLayerOrigin);
+    }
+    addImage("heroBlood_kuang");
+    skull_ = addImage("heroBlood_kulou", kSkullCenter, {.centered = true});
+
+    // Turned so that it fills from the bottom up.
+    const auto ring = addSprite(kRingCenter);
+    ring->addImage("shieldDi");
+    armor_ = ring->addChild(make<CroppedImage>(QMutils::getTexture("shieldBlood")), kRingInset);
+    ring->addImage("shieldKuang");
+    QMutils::rePivot(*ring);
+    ring->setRotation(-kPi / 2);
+
+    setHp(maxHp_);
+    setVisible(false);
+}
+
+void HeroBlood::setHp(double hp) {
+    hp_ = std::max(0.0, std::min(hp, maxHp_));
+    const double fullLayer = std::min(maxHp_, kLayerHp);
+    double rest = hp_;
+    for (const auto& layer : layers_) {
+        layer->setVisible(rest > 0);
+        if (rest > 0) layer->setScaleX(layer == layers_.back() ? 1 : std::min(1.0, rest / fullLayer));
+        rest -= kLayerHp;
+    }
+    skull_->setVisible(layers_.back()->visible());
+}
+
+void HeroBlood::setTargetHp(double hp) {
+    QMGame::juggler().removeTweens(this);
+    hiding_.cancel();
+    setVisible(true);
+    tween(this, kChangeSeconds).to(Property{&HeroBlood::hp, &HeroBlood::setHp}, hp).onComplete(this, [this] {
+        hiding_ = delayCall(kLingerSeconds, [this] { setVisible(false); });
+    });
+}
+
+void HeroBlood::setArmor(double defence, double baseDefence) {
+    armor_->setShown(baseDefence > 0 ? std::clamp(defence / baseDefence, 0.0, 1.0) : 0, 1);
+}
+
+}

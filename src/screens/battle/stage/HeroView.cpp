@@ -1,0 +1,241 @@
+#include "screens/battle/stage/HeroView.h"
+
+#include "battle/FightHero.h"
+#include "model/hero/FightHeroModel.h"
+#include "platform/Time.h"
+#include "screens/battle/stage/BuffIcon.h"
+#include "screens/battle/stage/HeroBlood.h"
+#include "screens/battle/stage/SkillNameEffect.h"
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+#include "ui/GameSound.h"
+
+namespace veyra {
+namespace {
+
+// From the feet, for a figure of scale 1. The bar's offsets are by team.
+constexpr Point kBloodOffsets[] = {{-40, -150}, {-25, -150}};
+constexpr double kBuffHeight = 120;
+constexpr double kNameHeight = 180;
+constexpr Point kFlashOffset{-130, -200};
+
+constexpr double kBloodScale = 0.9;
+constexpr double kFlashScale = 2;
+/// Keeps the heroes of a combo from striking at the very same depth.
+constexpr double kStrikeJitter = 4;
+constexpr double kVoiceChance = 0.33;
+constexpr double kDropHeight = 400;
+constexpr double kKnockUpHeight = 300;
+constexpr double kDodgeDistance = 30;
+constexpr double kDodgeSeconds = 0.3;
+
+/// By Routine.
+constexpr std::string_view kRoutineActions[] = {"attack", "skill", "skill1", "skill2", "skill3"};
+
+}
+
+void HeroView::init() {
+    figure_ = stage_.addFigure(hero_, *stage_.heroContainer);
+    mount();
+    updateVisibility();
+    if (!hero_.owner()) {
+        blood_ = stage_.bloodContainer->addChild(make<HeroBlood>(hero_.stats().maxHp()));
+        blood_->setScale(kBloodScale);
+    }
+    benefits_ = stage_.buffIconContainer->addChild(make<BuffIcon>());
+    harms_ = stage_.buffIconContainer->addChild(make<BuffIcon>());
+}
+
+void HeroView::release() {
+    cancelCallbacks();
+    stage_.removeFigure(hero_);
+    if (blood_) blood_->release();
+    benefits_->release();
+    harms_->release();
+}
+
+void HeroView::mount() {
+    const std::string horse = hero_.hero().horseName();
+    if (horse.empty() || hero_.transformed()) return;
+    figure_->ava().addHorse(horse);
+    figure_->ava().hidHorse();
+}
+
+void HeroView::announce(const SkillModel& skill) {
+    if (fallen_) return;
+    if (!skill.namePic.empty()) {
+        const double scale = figure_->boneScale();
+        const auto name = figure_->addChild(make<SkillNameEffect>(skill.namePic), {0, -kNameHeight * scale});
+        name->setScale(scale);
+        name->setScaleX(-facing(hero_.team()) * scale);
+    }
+    if (randomUnit() < kVoiceChance) playHeroSound(hero_.hero());
+}
+
+void HeroView::approach(Point strikePlace) {
+    attacking_ = true;
+    if (!fallen_) moveTo(strikePlace + Point{0, kStrikeJitter * randomUnit()});
+}
+
+void HeroView::playRoutine(Routine routine) {
+    attacking_ = true;
+    if (fallen_) return;
+    // The third skill is two animations in a row.
+    const double seconds = toSeconds(lengthOf(routine)) / (routine == Routine::Skill3 ? 2 : 1);
+    figure_->act(kRoutineActions[static_cast<std::size_t>(routine)], seconds);
+}
+
+void HeroView::returnToPlace() {
+    if (fallen_) return;
+    figure_->faceAway();
+    moveTo(hero_.place());
+}
+
+void HeroView::moveTo(Point place) {
+    figure_->halt();
+    figure_->act("move");
+    QMSprite::tween(figure_, toSeconds(timing::kMove)).to(prop::x, place.x).to(prop::y, place.y);
+}
+
+void HeroView::endAttack() {
+    attacking_ = false;
+    if (fallen_) return;
+    figure_->faceEnemy();
+    figure_->act("stand");
+}
+
+void HeroView::updateVisibility() {
+    figure_->setVisible(!hero_.afk() && !gone_);
+}
+
+void HeroView::enter(Entrance entrance) {
+    switch (entrance) {
+        case Entrance::Flash: {
+            const auto flash = figure_->addClip("zhaohuanchuxian_", kFlashOffset);
+            flash->setScale(kFlashScale);
+            flash->playOnce();
+            break;
+        }
+        case Entrance::Summon:
+            if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe);
+            figure_->act("summon", toSeconds(timing::kSummonEntrance));
+            stage_.strike();
+            break;
+        case Entrance::Drop:
+            figure_->act("fly");
+            figure_->setY(hero_.place().y - kDropHeight);
+            QMSprite::tween(figure_, toSeconds(timing::kDrop)).to(prop::y, hero_.place().y);
+            break;
+    }
+}
+
+void HeroView::endDrop() {
+    figure_->actThenStand("appear", toSeconds(timing::kAppear));
+    stage_.strike();
+}
+
+void HeroView::showBlood() {
+    if (!blood_) return;
+    blood_->setPosition(figure_->position() + kBloodOffsets[indexOf(hero_.team())] * figure_->boneScale());
+    blood_->setTargetHp(hero_.showHp());
+    blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
+}
+
+void HeroView::updateArmor() {
+    const double base = hero_.stats().base().defence;
+    if (blood_) blood_->setArmor(base + hero_.stats()[UnitProperty::UpArmor], base);
+}
+
+void HeroView::flinch() {
+    if (!attacking_) figure_->act("hurt", toSeconds(timing::kHurt));
+}
+
+void HeroView::endFlinch() {
+    if (!attacking_) figure_->act("stand");
+}
+
+void HeroView::fly() {
+    const double half = toSeconds(timing::kKnockUp) / 2;
+    const Point place = hero_.place();
+    figure_->halt();
+    figure_->setX(place.x);
+    stage_.heroFlyContainer->addChild(figure_);
+    QMSprite::tween(figure_, half).to(prop::y, place.y - kKnockUpHeight).transition(Transition::EaseOut);
+    QMSprite::tween(figure_, half).to(prop::y, place.y).transition(Transition::EaseIn).delay(half);
+}
+
+void HeroView::land() {
+    figure_->halt();
+    stage_.heroContainer->addChild(figure_, hero_.place());
+}
+
+void HeroView::dodge() {
+    if (attacking_) return;
+    const double x = hero_.place().x;
+    figure_->halt();
+    QMSprite::tween(figure_, kDodgeSeconds)
+        .to(prop::x, x - facing(hero_.team()) * kDodgeDistance)
+        .transition(Transition::EaseOut);
+    QMSprite::tween(figure_, kDodgeSeconds).to(prop::x, x).transition(Transition::EaseIn).delay(kDodgeSeconds);
+}
+
+void HeroView::die() {
+    fallen_ = true;
+    figure_->act("dead", toSeconds(timing::kDeath));
+}
+
+void HeroView::fade() {
+    QMSprite::tween(figure_, toSeconds(timing::kFade)).to(prop::alpha, 0);
+}
+
+void HeroView::vanish() {
+    gone_ = true;
+    figure_->halt();
+    figure_->ava().stop();
+    showBuffs(false);
+    updateVisibility();
+}
+
+void HeroView::revive() {
+    if (!std::exchange(fallen_, false)) return;
+    gone_ = false;
+    figure_->halt();
+    figure_->setPosition(hero_.place());
+    figure_->setAlpha(1);
+    figure_->faceEnemy();
+    figure_->ava().start();
+    figure_->act("stand");
+    showBuffs(true);
+    updateVisibility();
+}
+
+void HeroView::changeAva() {
+    figure_->changeAva(hero_.figure().config);
+    mount();
+}
+
+void HeroView::addBuff(const BuffData& buff) {
+    iconsOf(buff).addBuffIcon(buff.icon);
+    placeBuffs();
+    figure_->showState(buff.show);
+}
+
+void HeroView::removeBuff(const BuffData& buff) {
+    iconsOf(buff).removeBuffIcon(buff.icon);
+    placeBuffs();
+    figure_->removeState(buff.remove);
+}
+
+void HeroView::placeBuffs() {
+    const Point middle = hero_.place() - Point{0, kBuffHeight * figure_->boneScale()};
+    const Point apart{benefits_->isShow() && harms_->isShow() ? BuffIcon::kSide / 2 : 0, 0};
+    benefits_->setPosition(middle - apart);
+    harms_->setPosition(middle + apart);
+}
+
+void HeroView::showBuffs(bool visible) {
+    benefits_->setVisible(visible);
+    harms_->setVisible(visible);
+}
+
+}

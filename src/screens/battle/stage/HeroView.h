@@ -1,0 +1,76 @@
+#pragma once
+
+#include "screens/battle/stage/FightStage.h"
+
+namespace veyra {
+
+class BuffIcon;
+class HeroBlood;
+
+/// A hero or a pet on the stage: its figure, its bar and its buff icons. It plays what the battle announces, each in
+/// the battle's fixed time, and reports nothing back.
+class HeroView : public Object {
+public:
+    HeroView(const FightHero& hero, FightStage& stage) : hero_(hero), stage_(stage) {}
+
+    /// Takes all of it off the stage.
+    void release();
+
+    bool rides() const { return figure_->ava().horse() != nullptr; }
+
+    // Acting.
+    void startAction() { showBuffs(false); }
+    void announce(const SkillModel& skill);
+    void approach(Point strikePlace);
+    void playRoutine(Routine routine);
+    void returnToPlace();
+    void endAttack();
+    void finishAction() { showBuffs(!gone_); }
+
+    // Reserve.
+    void updateVisibility();
+    void enter(Entrance entrance);
+    void endDrop();
+
+    // Being hit.
+    void showBlood();
+    void updateArmor();
+    void flinch();
+    void endFlinch();
+    void fly();
+    void land();
+    void dodge();
+    void die();
+    void fade();
+    void vanish();
+    void revive();
+
+    // Buffs.
+    void changeAva();
+    void addBuff(const BuffData& buff);
+    void removeBuff(const BuffData& buff);
+
+protected:
+    void init() override;
+
+private:
+    void mount();
+    void moveTo(Point place);
+    BuffIcon& iconsOf(const BuffData& buff) const { return buff.benefit ? *benefits_ : *harms_; }
+    void placeBuffs();
+    void showBuffs(bool visible);
+
+    const FightHero& hero_;
+    FightStage& stage_;
+    Ref<UnitFigure> figure_;
+    Ref<HeroBlood> blood_;
+    Ref<BuffIcon> benefits_;
+    Ref<BuffIcon> harms_;
+    /// From its approach or routine until it stands in its place again.
+    bool attacking_ = false;
+    /// From the start of its death until a revival; `gone_` once it has faded.
+    bool fallen_ = false;
+    bool gone_ = false;
+};
+
+}

@@ -1,0 +1,28 @@
+#include "screens/common/RoleSkillBtn.h"
+
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/particle/QMParticle.h"
+
+namespace veyra {
+
+std::string roleSkillPicture(std::string_view skillId) {
+    return fmt::format("fightUi_operate_sk_{}_1", skillId.empty() ? "null" : skillId);
+}
+
+void RoleSkillBtn::init() {
+    QMSprite::init();
+    setTouchGroup(true);
+    addImage(roleSkillPicture(skillId), {}, {.centered = true});
+    addImage("roleSkillIconBox_2", {}, {.centered = true});
+    glow_ = addChild(make<QMParticle>("mainPannel_card2"));
+    glow_->setTouchable(false);
+    setParticleVisible(false);
+    addEventListener(kRemovedFromStage, this, &RoleSkillBtn::release);
+}
+
+void RoleSkillBtn::setParticleVisible(bool visible) {
+    glow_->setVisible(visible);
+}
+
+}
