@@ -1,0 +1,94 @@
+#include "screens/campaign/stages/HelperStrip.h"
+
+#include <algorithm>
+
+#include "model/DataCheck.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kCellHeight = 130;
+constexpr double kIconY = 48;
+// From the centre of the icon.
+constexpr Point kMarkOffset{30, -30};
+constexpr Point kCurrencyOffset{-28, 63};
+constexpr Rect kPriceBox{-10, 48, 58, 30};
+constexpr Rect kFreeBox{-45, 48, 90, 30};
+constexpr double kCurrencyScale = 0.75;
+
+bool isFree(const Ref<HeroModel>& hero) {
+    return !hero->hireCost || hero->hireCost->count <= 0;
+}
+
+}
+
+/// A hero for hire over its price. Its origin is the centre of its icon.
+class HelperView : public ListRow<Ref<HeroModel>> {
+public:
+    using ListRow::ListRow;
+
+    void select(bool selected) { mark_->setVisible(selected); }
+
+protected:
+    Point initPos() const override { return {(index() + 0.5) * itemWidth(), kIconY}; }
+
+    void init() override {
+        addIcon(*this, *config, {}, {.tfVisible = false});
+        if (isFree(config)) {
+            pushEmptyLayers();
+            pushLabel("free", kFreeBox, {.size = 22, .color = 0x8CF06A, .stroke = true});
+        } else {
+            pushImage("smallIcon_" + config->hireCost->id, kCurrencyOffset,
+                      {.centered = true, .scale = kCurrencyScale});
+            pushText(config->hireCost->count, kPriceBox, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
+        }
+        mark_ = pushImage("chooseHelper", kMarkOffset, {.centered = true});
+        select(false);
+        onRowTap([this] { dispatchClickEvent(); });
+    }
+
+private:
+    Ref<QMImage> mark_;
+};
+
+HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring)
+    : pitch_(pitch), hiring_(hiring) {
+    for (const auto& id : heroIds) heroes_.push_back(make<HeroModel>(id));
+}
+
+std::string HelperStrip::chosenId() const {
+    return chosen_ ? heroes_[*chosen_]->hid : "";
+}
+
+void HelperStrip::init() {
+    const double width = pitch_ * static_cast<double>(heroes_.size());
+    cells_ = addChild(make<Chooser<HelperView>>(Size{pitch_, kCellHeight}, heroes_), {-width / 2, 0});
+    cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { onHelperTapped(event.index); });
+
+    const auto free = std::ranges::find_if(heroes_, isFree);
+    fixed_ = free != heroes_.end();
+    if (fixed_) toggle(static_cast<int>(free - heroes_.begin()));
+}
+
+void HelperStrip::onHelperTapped(int index) {
+    const auto& hero = heroes_[index];
+    const bool checked = hiring_ == Hiring::Checked;
+    if (checked && (isFree(hero) || !DataCheck::checkItemEnough(hero->hireCost->id, hero->hireCost->count))) return;
+    if (!fixed_) toggle(index);
+    if (checked) NewbeeManager::raise();
+}
+
+void HelperStrip::toggle(int index) {
+    chosen_ = chosen_ == index ? std::nullopt : std::optional(index);
+    for (const auto& cell : cells_->rows()) cell->select(chosen_ == cell->index());
+    cells_->setPage();
+
+    if (const auto old = std::exchange(halo_, nullptr)) old->release();
+    if (!chosen_) return;
+    halo_ = addClip("UIxiaogu", cells_->position() + cells_->row(index)->pos(), {.centered = true});
+    halo_->setTouchable(false);
+}
+
+}

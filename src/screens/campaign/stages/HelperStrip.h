@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/hero/HeroModel.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class HelperView;
+template <class Row>
+class Chooser;
+
+/// The heroes that a stage offers for hire, side by side around the strip's position. The first free one is chosen at
+/// once and for good; without one the player may choose one, or none. Its clip is in the atlas kAtlas.
+class HelperStrip : public QMSprite {
+public:
+    static constexpr const char* kAtlas = "activeEffect";
+
+    enum class Hiring {
+        /// Any tap chooses, and the server sees to the price.
+        Unchecked,
+        /// A tap counts only if the player can pay, and then tells the guide.
+        Checked,
+    };
+
+    HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring);
+
+    /// The chosen hero's id, or the empty text.
+    std::string chosenId() const;
+
+protected:
+    void init() override;
+
+private:
+    void onHelperTapped(int index);
+    void toggle(int index);
+
+    std::vector<Ref<HeroModel>> heroes_;
+    double pitch_;
+    Hiring hiring_;
+    Ref<Chooser<HelperView>> cells_;
+    Ref<QMMovieClip> halo_;
+    std::optional<int> chosen_;
+    bool fixed_ = false;
+};
+
+}

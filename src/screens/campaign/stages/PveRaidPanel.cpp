@@ -1,0 +1,130 @@
+#include "screens/campaign/stages/PveRaidPanel.h"
+
+#include <algorithm>
+
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "screens/campaign/MapBottomView.h"
+#include "screens/campaign/stages/RaidFrame.h"
+#include "screens/campaign/stages/StageRow.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right, .stroke = true};
+constexpr Point kFirstTabAt{52, 204};
+constexpr double kTabPitch = 180;
+constexpr Rect kTabCaptionBox{54, 8, 106, 44};
+constexpr std::uint32_t kUnchosenTint = 0x505050;
+constexpr double kSeparatorY = 264;
+constexpr Point kListAt{0, 278};
+constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
+
+constexpr Point kFingerAt{506, 8};
+constexpr double kBobDistance = 10;
+constexpr double kBobSeconds = 0.5;
+constexpr double kRedrawSeconds = 0.1;
+
+int& currentLevel() {
+    return StaticLibrary::instance().PveRaidPanel_CurrentLevel;
+}
+
+void openDetails(const FightEventModel& stage) {
+    openPanelWith(PanelRemark::PVE_RAID_CONTENT_PANEL, stage.id);
+    NewbeeManager::raise();
+}
+
+}
+
+/// A stage of the campaign. A finger points at a normal one that is still to be won.
+class PveRaidView : public StageRow {
+public:
+    PveRaidView(const RowSlot& slot, FightEventModel stage)
+        : StageRow(slot, std::move(stage),
+                   {.background = currentLevel() == 0 ? kNormalBackground : "raidChooseSuperViewBg"}) {}
+
+protected:
+    void init() override {
+        StageRow::init();
+        if (config.isClear || currentLevel() != 0) return pushEmptyLayers();
+
+        finger_ = pushImage("newBee_finger", kFingerAt);
+        bob(kBobDistance);
+        repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(layerCount() - 1); });
+    }
+
+private:
+    void bob(double distance) {
+        tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
+            bob(-distance);
+        });
+    }
+
+    Ref<QMImage> finger_;
+};
+
+PveRaidPanel::PveRaidPanel(const Parameters& siteId)
+    : ActivePanel({.pngs = {RaidFrame::kAtlas}, .backdrop = true}), site_(siteId) {
+    if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
+}
+
+void PveRaidPanel::init() {
+    frame_ = addChild(make<RaidFrame>(site_.name, RaidFrame::Length::Long, kTitleStyle));
+    if (NewbeeManager::instance().fightId.empty()) {
+        addTab("normal");
+        if (!site_.schild.empty()) addTab("hard");
+    }
+    frame_->addSeparator(kSeparatorY);
+    list_ = frame_->addChild(make<ScrollList<PveRaidView>>(kListLayout), kListAt);
+    list_->onClick(this, openDetails);
+    showLevel();
+}
+
+void PveRaidPanel::registeAnimation() {
+    addToTop(frame_, Transition::EaseOut);
+}
+
+void PveRaidPanel::onHideComplete() {
+    const auto self = refOf(this);
+    const auto* world = parentWorld();
+    const bool replaced = world && world->isSwitching();
+    ActivePanel::onHideComplete();
+    if (!replaced) QMGame::stage().dispatchEventWith(PVE_VIEW_ARROW);
+}
+
+void PveRaidPanel::addTab(std::string_view id) {
+    const int level = static_cast<int>(tabs_.size());
+    const auto tab = frame_->addSprite(kFirstTabAt + Point{level * kTabPitch, 0});
+    tab->setName(id);
+    tabs_.push_back({tab->addImage("btn1_raid" + std::string(id) + "Chooser"),
+                     tab->addLabel(id, kTabCaptionBox, {.size = 25, .stroke = true})});
+    onTap(tab, [this, level] { chooseLevel(level); });
+}
+
+void PveRaidPanel::chooseLevel(int level) {
+    if (level == currentLevel()) return;
+    currentLevel() = level;
+    showLevel();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+void PveRaidPanel::showLevel() {
+    for (int level = 0; const auto& tab : tabs_) {
+        const auto tint = level++ == currentLevel() ? kNoTint : kUnchosenTint;
+        tab.picture->setColor(tint);
+        tab.caption->setColor(tint);
+    }
+    list_->setConfigs(stages());
+    list_->scrollTo(0);
+}
+
+std::vector<FightEventModel> PveRaidPanel::stages() const {
+    if (const auto& guided = NewbeeManager::instance().fightId; !guided.empty()) return {FightEventModel(guided)};
+    auto open =
+        currentLevel() == 0 ? DataHelper::getNormalFightList(site_.id) : DataHelper::getSuperFightList(site_.id);
+    std::ranges::reverse(open);
+    return open;
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/campaign/FightSiteData.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class PveRaidView;
+class RaidFrame;
+template <class Row>
+class ScrollList;
+
+/// The open stages of a campaign site, newest first, on a normal and a hard tab. While the guide leads to a fight it
+/// lists that stage alone.
+class PveRaidPanel : public ActivePanel {
+public:
+    /// The site's id.
+    using Parameters = std::string;
+
+    explicit PveRaidPanel(const Parameters& siteId);
+
+protected:
+    void init() override;
+    void registeAnimation() override;
+    void onHideComplete() override;
+
+private:
+    struct Tab {
+        Ref<QMImage> picture;
+        Ref<QMQuadText> caption;
+    };
+
+    void addTab(std::string_view id);
+    void chooseLevel(int level);
+    void showLevel();
+    std::vector<FightEventModel> stages() const;
+
+    FightSiteData site_;
+    Ref<RaidFrame> frame_;
+    std::vector<Tab> tabs_;
+    Ref<ScrollList<PveRaidView>> list_;
+};
+
+}

@@ -1,0 +1,124 @@
+#include "screens/campaign/stages/RaidContentPanel.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "model/DataCheck.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/campaign/FightSiteData.h"
+#include "screens/battle/FightManager.h"
+#include "screens/campaign/stages/SweepPopup.h"
+#include "screens/common/Icons.h"
+#include "ui/popup/Popup_Expand.h"
+
+namespace veyra {
+namespace {
+
+using Length = RaidFrame::Length;
+
+constexpr int kSweepTenVipLevel = 5;
+constexpr int kMostSweeps = 10;
+/// The camp of a site where allies wait.
+constexpr int kAllyCamp = 1;
+
+constexpr double kCellPitch = 110;
+constexpr double kSweepX = 136;
+constexpr double kSweepTenX = 312;
+constexpr double kFightBesideSweepsX = 498;
+constexpr Point kResetAt{446, 308};
+constexpr double kResetScale = 1.3;
+constexpr double kResetSide = 50;
+constexpr double kSiteCaptionY = 200;
+
+}
+
+RaidContentPanel::RaidContentPanel(const Parameters& id) : StageDetailsPanel(id) {
+    if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
+}
+
+void RaidContentPanel::init() {
+    GameData::tableOf(stage_.id) == "fightSite" ? buildSite() : buildStage();
+}
+
+void RaidContentPanel::buildStage() {
+    // An item's list of sources leads here too, past the tabs that set the level.
+    StaticLibrary::instance().PveRaidPanel_CurrentLevel = GameData::tableOf(stage_.id) == "superFightEvent" ? 1 : 0;
+
+    const Layout layout{.length = stage_.showaward.empty() ? Length::Short : Length::Long,
+                        .dropPitch = kCellPitch,
+                        .helperPitch = kCellPitch,
+                        .hiring = HelperStrip::Hiring::Checked,
+                        .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
+    buildDetails(layout, heroIcon(*stage_.bossData()), [this] { fight(); });
+    addResetButton();
+    if (!stage_.isClear) return;
+
+    const double y = buttonRowY(layout.length);
+    frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.centered = true});
+    frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.centered = true});
+}
+
+void RaidContentPanel::buildSite() {
+    const FightSiteData site(stage_.id);
+    const auto length = site.camp == kAllyCamp ? Length::Long : Length::Short;
+    frame_ = addChild(make<RaidFrame>(site.name, length));
+    addCaption(site.camp == kAllyCamp ? "选择友军" : "哨站补给品奖励", kSiteCaptionY);
+    // A site is no stage, so there is no fight to ask for.
+    addFightButton({kDesignCenter.x, buttonRowY(length)}, [] {});
+}
+
+void RaidContentPanel::addResetButton() {
+    const auto reset = [this] { askToReset(); };
+    frame_->addImage("font_green_ ", kResetAt, {.centered = true, .scale = kResetScale});
+    frame_->addButton("font_green_+", kResetAt, reset)->setScale(kResetScale);
+    frame_->addHitArea("reset", {kResetAt.x - kResetSide / 2, kResetAt.y - kResetSide / 2, kResetSide, kResetSide},
+                       reset);
+}
+
+std::string RaidContentPanel::pid() const {
+    return stage_.id + "_" + std::to_string(StaticLibrary::instance().PveRaidPanel_CurrentLevel);
+}
+
+void RaidContentPanel::fight() {
+    setForm([id = stage_.id, pid = pid()](const std::string& helperId) {
+        NewbeeManager::raise();
+        auto& fights = FightManager::instance();
+        NewbeeManager::instance().fightId.empty() ? fights.pveStart(pid, helperId) : fights.fightDemo(id);
+    });
+    NewbeeManager::raise();
+}
+
+void RaidContentPanel::sweep(int rounds) {
+    if (!DataCheck::checkItemEnough(itemId::Stamina, stage_.pow * rounds)) return;
+    send(command::SweepStage, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
+        if (result.truthy()) make<SweepPopup>(result)->show();
+    });
+}
+
+void RaidContentPanel::sweepTen() {
+    if (GameConfig::instance().vip.lv < kSweepTenVipLevel) return offerRecharge("noSweepTen");
+    sweep(std::min(kMostSweeps, stage_.ct - stage_.count));
+}
+
+void RaidContentPanel::askToReset() {
+    if (stage_.count <= 0 || !stage_.isClear) return;
+    Popup_Expand::ask(Language::getTextFromId("goResetPve"), this, [this] { nameResetPrice(); });
+}
+
+void RaidContentPanel::nameResetPrice() {
+    const VipModel& vip = GameConfig::instance().vip;
+    if (!vip.resetPve.allows(vip.reset_pve)) return offerRecharge("noResetPveTimes");
+
+    const int price = vip.resetPve.cost(vip.reset_pve);
+    if (!DataCheck::checkItemEnough(itemId::Diamonds, price)) return;
+    Popup_Expand::ask(Language::fillText("resetPve", {{"count", price}}), this, [this] {
+        send(command::ResetStage, {{"parentId", stage_.parentId}, {"pid", stage_.id}});
+    });
+}
+
+void RaidContentPanel::offerRecharge(std::string_view textId) {
+    Popup_Expand::ask(Language::getTextFromId(textId), this, [] { openPanel(PanelRemark::PAY_PANEL); });
+}
+
+}

@@ -1,0 +1,29 @@
+#include "screens/campaign/stages/RaidFrame.h"
+
+#include "ui/Controls.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kOrigin{20, 105};
+constexpr Point kBackAt{70, 145};
+constexpr Rect kTitleBox{115, 117, 410, 56};
+/// A title that is not centred may use the corner that the back button leaves free.
+constexpr Rect kWideTitleBox{115, 117, 470, 56};
+constexpr double kSeparatorScale = 0.9;
+
+}
+
+void RaidFrame::init() {
+    addImage(length_ == Length::Long ? "raidLongBg" : "raidShortBg", kOrigin);
+    if (length_ == Length::Long) addImage("raidLongBgBox", kOrigin);
+    addText(title_, titleStyle_.hAlign == HAlign::Center ? kTitleBox : kWideTitleBox, titleStyle_);
+    addButton("btn_hero_back", kBackAt, goBack);
+}
+
+void RaidFrame::addSeparator(double y) {
+    addImage("fightLine", {kDesignCenter.x, y}, {.centered = true, .scale = kSeparatorScale});
+}
+
+}

@@ -1,0 +1,135 @@
+#include "screens/campaign/stages/StageDetailsPanel.h"
+
+#include <algorithm>
+
+#include "model/DataCheck.h"
+#include "net/DataEvent.h"
+#include "screens/campaign/stages/StageRow.h"
+#include "screens/campaign/stages/StuffView.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kNameBox{60, 192, 520, 42};
+constexpr double kBossTop = 240;
+constexpr Point kBossAt{128, 306};
+constexpr double kBossSide = 104;
+constexpr Rect kBossNameBox{204, 252, 370, 38};
+constexpr double kFigureX = 204;
+constexpr double kTriesY = 292;
+constexpr double kExperienceY = 326;
+constexpr Size kFigureSize{140, 32};
+
+/// The drops and the helpers are sections, each with a separator and a caption at its top.
+constexpr double kFirstSectionTop = 372;
+constexpr double kSectionCaptionHeight = 42;
+constexpr double kDropsHeight = 152;
+constexpr double kHelpersHeight = 182;
+constexpr Size kDropWindow{540, 104};
+constexpr double kDropCellWidth = 100;
+constexpr double kButtonRowOffset = 54;
+constexpr double kFightButtonScale = 1.35;
+constexpr std::uint32_t kCaptionColor = 0xCF9C4B;
+
+double helpersTop(RaidFrame::Length length) {
+    return kFirstSectionTop + (length == RaidFrame::Length::Long ? kDropsHeight : 0);
+}
+
+}
+
+StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
+    : ActivePanel({.pngs = {RaidFrame::kAtlas, HelperStrip::kAtlas},
+                   .backdrop = true,
+                   .dataEvents = {DataEvent::On_Fight_Change}}),
+      stage_(stageId) {}
+
+void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
+    frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length));
+    frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
+    addBoss(bossIcon);
+    if (layout.length == RaidFrame::Length::Long) addDrops(layout.dropPitch);
+    addHelpers(layout);
+    frame_->addSeparator(helpersTop(layout.length) + kHelpersHeight);
+    addFightButton({layout.fightButtonX, buttonRowY(layout.length)}, std::move(onFight));
+}
+
+void StageDetailsPanel::addCaption(std::string_view textId, double y) {
+    frame_->addSeparator(y);
+    frame_->addLabel(textId, {kNameBox.x, y + 8, kNameBox.width, kFigureSize.height},
+                     {.size = 22, .color = kCaptionColor, .stroke = true});
+}
+
+void StageDetailsPanel::addFightButton(Point centre, Action onFight) {
+    frame_->addButton("btn_blue_88_45", centre, std::move(onFight), {.border = "btn_border_107_62", .caption = "战斗"})
+        ->setScale(kFightButtonScale);
+}
+
+double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {
+    return helpersTop(length) + kHelpersHeight + kButtonRowOffset;
+}
+
+void StageDetailsPanel::setForm(StartFight start) {
+    const auto toBattle = [start = std::move(start), stamina = stage_.pow, helperId = helpers_->chosenId()] {
+        if (DataCheck::checkItemEnough(itemId::Stamina, stamina)) start(helperId);
+    };
+    openPanelWith(PanelRemark::FIGHT_FORM_PANEL, std::function<void()>(toBattle));
+}
+
+void StageDetailsPanel::update(std::string_view) {
+    stage_ = FightEventModel(stage_.id);
+    if (tries_) showTries();
+}
+
+void StageDetailsPanel::registeAnimation() {
+    addToTop(frame_, Transition::EaseOut);
+}
+
+void StageDetailsPanel::addBoss(const Ref<DisplayObject>& icon) {
+    frame_->addSeparator(kBossTop);
+    frame_->addChild(icon, kBossAt);
+    if (icon->width() > 0) icon->setScale(kBossSide / icon->width());
+    frame_->addText(stage_.bossData()->name, kBossNameBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    tries_ = addFigure("今日挑战次数:", kTriesY);
+    showTries();
+    addFigure("经验:", kExperienceY)->setText(stage_.exp);
+}
+
+Ref<QMQuadText> StageDetailsPanel::addFigure(std::string_view captionId, double y) {
+    const auto [width, height] = kFigureSize;
+    frame_->addLabel(captionId, {kFigureX, y, width, height},
+                     {.size = 22, .color = StageRow::kPaleGold, .hAlign = HAlign::Left});
+    return frame_->addText("", {kFigureX + width, y, width, height},
+                           {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+}
+
+void StageDetailsPanel::addDrops(double pitch) {
+    std::vector<ItemModel> drops(stage_.showaward.begin(), stage_.showaward.end());
+    std::ranges::sort(drops, ItemData::sortFun);
+    const double length = pitch * (static_cast<double>(drops.size()) - 1) + kDropCellWidth;
+    const ListLayout layout{.size = {std::min(length, kDropWindow.width), kDropWindow.height},
+                            .item = {pitch, kDropWindow.height},
+                            .scroll = {.path = ScrollAxis::Horizontal}};
+
+    addCaption("通关概率掉落", kFirstSectionTop);
+    if (drops.empty()) return;
+    frame_->addChild(make<ScrollList<StuffView>>(layout, std::move(drops)),
+                     {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight});
+}
+
+void StageDetailsPanel::addHelpers(const Layout& layout) {
+    const double top = helpersTop(layout.length);
+    addCaption("chooserHelper", top);
+    helpers_ = frame_->addChild(make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring),
+                                {kDesignCenter.x, top + kSectionCaptionHeight});
+    if (stage_.hireenemy.empty()) {
+        frame_->addLabel("暂无友军", {kNameBox.x, top, kNameBox.width, kHelpersHeight + kSectionCaptionHeight / 2},
+                         {.size = 22, .color = 0x9A8FB8});
+    }
+}
+
+void StageDetailsPanel::showTries() {
+    tries_->setText(std::to_string(stage_.ct - stage_.count) + "/" + std::to_string(stage_.ct));
+}
+
+}

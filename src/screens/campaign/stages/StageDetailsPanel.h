@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/campaign/FightEventModel.h"
+#include "screens/campaign/stages/HelperStrip.h"
+#include "screens/campaign/stages/RaidFrame.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// What the details of a campaign stage and of a dungeon stage have in common: the names, the boss, today's tries, the
+/// drops, the helpers and the button that leads through the formation into the fight.
+class StageDetailsPanel : public ActivePanel {
+protected:
+    struct Layout {
+        /// The short window has no room for drops.
+        RaidFrame::Length length = RaidFrame::Length::Long;
+        double dropPitch = 0;
+        double helperPitch = 0;
+        HelperStrip::Hiring hiring = HelperStrip::Hiring::Unchecked;
+        double fightButtonX = kDesignCenter.x;
+    };
+
+    /// Starts the battle with that helper. It runs after the panel has gone, so it must hold all that it needs.
+    using StartFight = std::function<void(const std::string& helperId)>;
+
+    explicit StageDetailsPanel(std::string_view stageId);
+
+    /// For a subclass's init().
+    void buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight);
+    void addCaption(std::string_view textId, double y);
+    void addFightButton(Point centre, Action onFight);
+    static double buttonRowY(RaidFrame::Length length);
+
+    /// Opens the formation panel, after which the fight starts if the player has the stamina.
+    void setForm(StartFight start);
+
+    void update(std::string_view section) override;
+    void registeAnimation() override;
+
+    /// The stage with the player's latest progress.
+    FightEventModel stage_;
+    Ref<RaidFrame> frame_;
+
+private:
+    void addBoss(const Ref<DisplayObject>& icon);
+    Ref<QMQuadText> addFigure(std::string_view captionId, double y);
+    void addDrops(double pitch);
+    void addHelpers(const Layout& layout);
+    void showTries();
+
+    Ref<QMQuadText> tries_;
+    Ref<HelperStrip> helpers_;
+};
+
+}

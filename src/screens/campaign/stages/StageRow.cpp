@@ -1,0 +1,50 @@
+#include "screens/campaign/stages/StageRow.h"
+
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBackgroundAt{45, 3};
+constexpr Rect kNameBox{110, 10, 420, 36};
+constexpr Point kSeparatorAt{320, 49};
+constexpr Rect kDescriptionBox{66, 54, 508, 30};
+constexpr Point kCostAt{70, 86};
+constexpr Rect kStateBox{390, 86, 180, 30};
+constexpr Size kCostCaptionSize{88, 30};
+
+struct State {
+    std::string_view textId;
+    std::uint32_t color;
+};
+
+State stateOf(const FightEventModel& stage) {
+    if (stage.isClear) return {"tf_clear", 0xF4C92D};
+    if (stage.isOpen) return {"newOpen", 0x31F0EF};
+    return {"unOpen", StageRow::kClosedColor};
+}
+
+}
+
+void StageRow::init() {
+    pushImage(look_.background, kBackgroundAt);
+    pushImage("fightLine", kSeparatorAt, {.centered = true, .scale = 0.7});
+    pushText(config.name, kNameBox, {.size = 26, .stroke = true});
+    pushText(config.des.empty() ? Language::getTextFromId(look_.noDescription) : config.des, kDescriptionBox,
+             {.size = 20, .color = kPaleGold});
+    pushStaminaCost(*this, config.pow, kCostAt);
+
+    const auto state = stateOf(config);
+    pushLabel(state.textId, kStateBox, {.size = 23, .color = state.color, .hAlign = HAlign::Right, .stroke = true});
+    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void pushStaminaCost(BaseView& row, int stamina, Point offset) {
+    const auto [width, height] = kCostCaptionSize;
+    row.pushLabel("需要活力", {offset.x, offset.y, width, height},
+                  {.size = 20, .color = StageRow::kPaleGold, .hAlign = HAlign::Left});
+    row.pushText(stamina, {offset.x + width, offset.y, width, height},
+                 {.size = 23, .hAlign = HAlign::Left, .stroke = true});
+}
+
+}

@@ -1,0 +1,39 @@
+#include "screens/campaign/stages/StuffView.h"
+
+#include "config/GameData.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kIconAt{50, 50};
+constexpr Point kMarkAt{51, 85};
+constexpr Point kTipOffset{0, -30};
+constexpr double kMarkScale = 0.8;
+
+struct DropHooks {
+    Signal<const ItemModel&> tapped;
+};
+
+}
+
+Signal<const ItemModel&>& StuffView::dropTapped() {
+    return singleton<DropHooks>().tapped;
+}
+
+void StuffView::init() {
+    const auto showTip = [this](Point icon) {
+        GeneralTip::instance().showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
+    };
+    addIcon(*this, config, kIconAt, {.onTap = [this] { dropTapped().emit(config); }, .onPress = showTip});
+    pushFragmentMark(*this, config, kMarkAt);
+}
+
+void pushFragmentMark(BaseView& row, const ItemData& item, Point centre) {
+    row.pushImage("hero_debris_sign_text", centre, {.centered = true, .scale = kMarkScale})
+        ->setVisible(GameData::tableOf(item.id) == "debris");
+}
+
+}

@@ -1,0 +1,119 @@
+#include "screens/campaign/stages/SweepPopup.h"
+
+#include <algorithm>
+
+#include "model/DataHelper.h"
+#include "screens/campaign/stages/StageRow.h"
+#include "screens/campaign/stages/StuffView.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kSweepTicket = "60002";
+constexpr double kStepSeconds = 0.8;
+constexpr double kScrollSeconds = 0.5;
+
+constexpr Point kBackgroundAt{25, 140};
+constexpr Point kCloseAt{540, 150};
+constexpr Point kListAt{45, 226};
+constexpr ListLayout kListLayout{.size = {550, 470}, .item = {550, 250}};
+constexpr Point kTicketAt{280, 738};
+constexpr double kTicketScale = 0.75;
+constexpr Point kTicketCountAt{380, 752};
+
+constexpr Rect kTitleBox{150, 4, 250, 32};
+constexpr Rect kCurrenciesBox{15, 36, 520, 28};
+constexpr int kColumns = 5;
+constexpr int kMostIcons = 10;
+constexpr Point kFirstIconAt{75, 108};
+constexpr Size kIconPitch{100, 88};
+constexpr double kIconScale = 0.9;
+constexpr Point kMarkOffset{0, -28};
+
+/// One round of a sweep.
+class SweepAwardView : public ListRow<Value> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    void init() override {
+        const auto awards = readItemAmounts(config["awd"]);
+        pushImage("sweepViewBg");
+        pushText(Language::fillText("fightnum", {{"num", index() + 1}}), kTitleBox, {.size = 24, .stroke = true});
+        pushCurrencies(awards);
+        pushItems(awards);
+    }
+
+private:
+    /// Gold is on the left and experience on the right. Diamonds have the latter's place, unless both are there.
+    void pushCurrencies(const ItemAmounts& awards) {
+        const auto has = [&](std::string_view id) { return std::ranges::count(awards, id, &ItemAmount::id) > 0; };
+        std::vector<std::string_view> columns{itemId::Gold};
+        if (has(itemId::Diamonds)) columns.push_back(itemId::Diamonds);
+        if (has(itemId::Experience) || columns.size() == 1) columns.push_back(itemId::Experience);
+
+        pushEmptyLayers();
+        Rect box = kCurrenciesBox;
+        box.width /= static_cast<double>(columns.size());
+        for (const auto id : columns) {
+            if (has(id)) {
+                const auto words = ItemData(id).name + "   " + std::to_string(amountOf(awards, id));
+                addToLayer(make<QMQuadText>(words, box, TextStyle{.size = 21, .color = StageRow::kPaleGold}))
+                    ->setPosition(pos() + Point{box.x, box.y});
+            }
+            box.x += box.width;
+        }
+    }
+
+    void pushItems(const ItemAmounts& awards) {
+        constexpr std::string_view kNoItems[] = {itemId::Gold, itemId::Diamonds, itemId::SkillPoints,
+                                                 itemId::Experience};
+        std::vector<ItemModel> items;
+        for (const auto& award : awards) {
+            if (std::ranges::count(kNoItems, award.id) == 0) items.emplace_back(award);
+        }
+        std::ranges::sort(items, ItemData::sortFun);
+
+        const int shown = std::min(kMostIcons, static_cast<int>(items.size()));
+        for (int slot = 0; slot < shown; ++slot) {
+            const int line = slot / kColumns;
+            const Point centre = kFirstIconAt + Point{slot % kColumns * kIconPitch.width, line * kIconPitch.height};
+            addIcon(*this, items[slot], centre, {.scale = kIconScale});
+            pushFragmentMark(*this, items[slot], centre + kMarkOffset);
+        }
+        pushEmptyLayers((kMostIcons - shown) * (kIconLayers + 1));
+    }
+};
+
+}
+
+void SweepPopup::init() {
+    onTap(quad(), [this] { onback(); });
+    addImage("sweepPopBg", kBackgroundAt);
+    list_ = addChild(make<ScrollList<SweepAwardView>>(kListLayout, rounds_), kListAt);
+    addTickets();
+    addBackBtn(kCloseAt, [this] { onback(); });
+    if (!isPlaying()) return;
+
+    list_->setTouchable(false);
+    repeatCall(kStepSeconds, stepCount(), [this] { scrollOneStep(); });
+}
+
+void SweepPopup::addTickets() {
+    const auto stacks = DataHelper::getItemById(kSweepTicket);
+    addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true, .scale = kTicketScale});
+    addGlyphs(stacks.empty() ? 0 : stacks.front()->count, kTicketCountAt, {.type = "font_wite"});
+}
+
+void SweepPopup::scrollOneStep() {
+    tween(refOf(&list_->chooser()), kScrollSeconds).to(prop::y, -kListLayout.item.height * stepsDone_++);
+    list_->setTouchable(!isPlaying());
+}
+
+void SweepPopup::onback() {
+    if (!isPlaying()) remove();
+}
+
+}

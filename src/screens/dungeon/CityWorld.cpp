@@ -1,0 +1,128 @@
+#include "screens/dungeon/CityWorld.h"
+
+#include "model/StaticLibrary.h"
+#include "platform/Time.h"
+#include "screens/common/BaseWeather.h"
+#include "screens/common/StaminaBox.h"
+#include "screens/dungeon/Dungeon.h"
+#include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/figure/BoneContainer.h"
+#include "ui/guide/ButtonManager.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kWeathers[] = {"270001", "270002", "270003", "270004"};
+
+/// The pool shows through a hole in the town's picture.
+constexpr Point kFountainAt{320, 740};
+constexpr Point kCloudsAt{320, 150};
+constexpr Point kBackAt{52, 48};
+constexpr Point kBagAt{68, 892};
+constexpr Point kMissionsAt{174, 892};
+constexpr Size kPlateSize{130, 40};
+
+struct Building {
+    std::string_view picture;
+    std::string_view nameId;
+    Point centre;
+    /// How far below the centre its name plate lies, and how much that is stretched.
+    double plateDrop;
+    double plateStretch;
+};
+
+constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 108, 1};
+constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 132, 1.3};
+constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 108, 1.3};
+
+Ref<QMButton> addBuilding(QMSprite& layer, const Building& building, QMSprite::Action onTap) {
+    auto button = layer.addButton(building.picture, building.centre, std::move(onTap));
+    const Point at = building.centre + Point{0, building.plateDrop};
+    const auto plate = layer.addImage("cityBtnDi", at, {.centered = true});
+    plate->setScaleX(building.plateStretch);
+    plate->setTouchable(false);
+    const auto [width, height] = kPlateSize;
+    layer.addLabel(building.nameId, {at.x - width / 2, at.y - height / 2, width, height}, {.size = 23, .stroke = true});
+    return button;
+}
+
+void addDungeon(QMSprite& layer, const Building& building, const Dungeon& dungeon, Feature feature) {
+    const auto open = [panel = dungeon.sitesPanel] { openPanel(panel, {.reference = false}); };
+    ButtonManager::registButton(addBuilding(layer, building, open), feature);
+}
+
+void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::string_view panel) {
+    const auto open = [panel] { openPanel(panel, {.reference = false, .clear = true}); };
+    layer.addButton(picture, centre, open, {.border = "btn_pve_border"});
+}
+
+void openMines() {
+    StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+    openPanel(PanelRemark::MINING_AREA_PANEL);
+}
+
+void leaveTown() {
+    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAPNAVIGATION_PANEL);
+}
+
+}
+
+void CityWorld::init() {
+    const auto town = addSprite();
+    fountain_ = town->addClip("penquan_", kFountainAt, {.fps = 10, .centered = true});
+    town->addImage("city");
+    clouds_ = town->addChild(make<BoneContainer>("yun"), kCloudsAt);
+    clouds_->setTouchable(false);
+    town->addButton("btn_hero_back", kBackAt, leaveTown);
+    weatherLayer_ = town->addSprite();
+    town->addChild(make<StaminaBox>());
+    buttonLayer_ = town->addSprite();
+
+    setPanelLayer(getChildIndex(town.get()));
+    addHitArea("staminaArea", StaminaBox::kArea, &StaminaBox::buyStamina);
+}
+
+void CityWorld::reload() {
+    addButtons();
+    clouds_->start();
+    clouds_->gotoAndPlay("play");
+    chooseWeather();
+    fountain_->play();
+}
+
+void CityWorld::showNotify() {
+    ActiveWorld::showNotify();
+    QMGame::gameSound().playBGM("main");
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+void CityWorld::release() {
+    fountain_->stop();
+    clouds_->stop();
+    weatherLoad_.cancelCallbacks();
+    weatherLayer_->releaseChildren();
+    ActiveWorld::release();
+}
+
+/// A lock is decided when its button is made, so the buttons are made anew for every visit.
+void CityWorld::addButtons() {
+    auto& layer = *buttonLayer_;
+    layer.releaseChildren();
+    addShortcut(layer, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
+    addShortcut(layer, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
+    addDungeon(layer, kAcademy, Dungeon::academy(), Feature::Academy);
+    addDungeon(layer, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
+    addBuilding(layer, kMine, openMines);
+}
+
+void CityWorld::chooseWeather() {
+    const auto id = kWeathers[randomIndex(std::size(kWeathers))];
+    PngLoader::load(BaseWeather::atlasesOf(id), weatherLoad_, [this, id] {
+        weatherLayer_->releaseChildren();
+        weatherLayer_->addChild(BaseWeather::createWeather(id));
+    });
+}
+
+}

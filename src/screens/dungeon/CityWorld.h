@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+
+class BoneContainer;
+
+/// The town, from which the mines, the academy and the arsenal are entered. It has a layer of its own, so that a panel
+/// which sets the world's background leaves it standing.
+class CityWorld : public ActiveWorld {
+public:
+    CityWorld() : ActiveWorld(WorldName::City) {}
+
+    void release() override;
+
+protected:
+    void init() override;
+    void reload() override;
+    void showNotify() override;
+
+private:
+    void addButtons();
+    void chooseWeather();
+
+    Ref<QMMovieClip> fountain_;
+    Ref<BoneContainer> clouds_;
+    Ref<QMSprite> weatherLayer_;
+    Ref<QMSprite> buttonLayer_;
+    Lifetime weatherLoad_;
+};
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/campaign/FightSiteData.h"
+
+namespace veyra {
+
+class DisplayObject;
+
+/// All that sets one weekday dungeon apart from the other.
+struct Dungeon {
+    static const Dungeon& academy();
+    static const Dungeon& arsenal();
+
+    std::string_view sitesPanel;
+    std::string_view stagesPanel;
+    std::string_view detailsPanel;
+
+    std::string_view titleId;
+    /// Whether a list of stages bears its site's name in place of the dungeon's title.
+    bool stagesTitledBySite = false;
+    /// The id of the text that stands in for a stage's missing description.
+    std::string_view noDescription;
+
+    /// As they were at login, and so open or closed by that day.
+    const std::vector<DungeonSiteModel>& (*sites)();
+    /// The picture of a site's row, and the centred icon of the details.
+    std::string (*bossPicture)(const std::string& bossId);
+    Ref<DisplayObject> (*bossIcon)(const std::string& bossId);
+    void (*startFight)(const std::string& stageId, const std::string& helperId);
+};
+
+}

@@ -1,0 +1,85 @@
+#include "screens/dungeon/DungeonSitesPanel.h"
+
+#include "screens/campaign/stages/RaidFrame.h"
+#include "screens/campaign/stages/StageRow.h"
+#include "ui/Lists.h"
+#include "ui/popup/PromptPop.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kSlideSeconds = 0.8;
+constexpr double kSeparatorY = 200;
+constexpr Point kListAt{0, 214};
+constexpr ListLayout kListLayout{.size = {640, 590}, .item = {640, 165}};
+
+constexpr Point kBackgroundAt{45, 3};
+constexpr Point kIconAt{125, 80};
+constexpr double kIconScale = 1.2;
+constexpr Rect kNameBox{200, 16, 375, 38};
+constexpr Point kRowSeparatorAt{388, 60};
+constexpr Rect kInfoBox{200, 68, 375, 40};
+constexpr Point kCostAt{205, 114};
+constexpr Rect kDayBox{350, 114, 220, 30};
+
+/// A site, with the boss and the stamina cost of its first stage.
+class SiteRow : public ListRow<DungeonSiteModel> {
+public:
+    SiteRow(const RowSlot& slot, DungeonSiteModel site, const Dungeon* dungeon)
+        : ListRow(slot, std::move(site)), dungeon_(*dungeon) {}
+
+protected:
+    void init() override {
+        const FightEventData first(config.child.front());
+        pushImage(StageRow::kNormalBackground, kBackgroundAt)->setScaleY(itemHeight() / StageRow::kSize.height);
+        pushImage("fightLine", kRowSeparatorAt, {.centered = true, .scale = 0.6});
+        pushImage("arsenalIconBtm", kIconAt, {.centered = true});
+        pushImage(dungeon_.bossPicture(first.bossId), kIconAt, {.centered = true, .scale = kIconScale});
+        pushImage("arsenalIconBox", kIconAt, {.centered = true});
+        pushText(config.name, kNameBox, {.size = 28, .stroke = true});
+        pushText(config.info, kInfoBox, {.size = 20, .color = StageRow::kPaleGold});
+        pushStaminaCost(*this, first.pow, kCostAt);
+
+        const auto color = config.openState ? StageRow::kPaleGold : StageRow::kClosedColor;
+        pushText(dayText(), kDayBox, {.size = 22, .color = color, .hAlign = HAlign::Right, .stroke = true});
+        onRowTap([this] { dispatchClickEvent(); });
+    }
+
+private:
+    std::string dayText() const {
+        if (config.day == DungeonSiteModel::kEveryDay) return Language::getTextFromId("permOpen");
+        const auto weekday = config.openState ? "" : Language::getTextFromId("week_" + std::to_string(config.day));
+        return weekday + Language::getTextFromId("open_1");
+    }
+
+    const Dungeon& dungeon_;
+};
+
+}
+
+DungeonSitesPanel::DungeonSitesPanel(const Dungeon& dungeon)
+    : ActivePanel({.pngs = {"roleCollege", RaidFrame::kAtlas}}), dungeon_(dungeon) {
+    animation_excute_time = kSlideSeconds;
+}
+
+void DungeonSitesPanel::showNotify() {
+    playPanelDownSE();
+    ActivePanel::showNotify();
+}
+
+void DungeonSitesPanel::init() {
+    auto sites = dungeon_.sites();
+    std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
+
+    const auto frame = addChild(make<RaidFrame>(Language::getTextFromId(dungeon_.titleId)));
+    frame->addSeparator(kSeparatorY);
+    frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt)
+        ->onClick(this, [this](const DungeonSiteModel& site) { open(site); });
+    frame_ = frame;
+}
+
+void DungeonSitesPanel::open(const DungeonSiteModel& site) const {
+    site.openState ? openPanelWith(dungeon_.stagesPanel, site.id) : showPrompt("unopen_1");
+}
+
+}

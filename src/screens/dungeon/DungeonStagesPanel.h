@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/dungeon/Dungeon.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The stages of a dungeon site in their order, the locked ones too.
+class DungeonStagesPanel : public ActivePanel {
+public:
+    DungeonStagesPanel(const Dungeon& dungeon, std::string_view siteId);
+
+protected:
+    void init() override;
+    void registeAnimation() override { addToTop(frame_, Transition::EaseOut); }
+
+private:
+    void open(const FightEventModel& stage) const;
+
+    const Dungeon& dungeon_;
+    FightSiteData site_;
+    Ref<QMSprite> frame_;
+};
+
+}
