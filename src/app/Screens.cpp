@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "screens/campaign/Screens.h"
+#include "screens/dungeon/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 
@@ -9,6 +10,7 @@ namespace veyra {
 void registerScreens() {
     // Each feature adds its panels and worlds by name.
     hub::registerScreens();
+    dungeon::registerScreens();
     campaign::registerScreens();
     mission::registerScreens();
 }

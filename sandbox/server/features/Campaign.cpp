@@ -31,13 +31,16 @@ bool isWon(const Role& role, const Value& stage) {
     return progress(role, "map", stage).truthy();
 }
 
+bool isInDungeon(const Value& stage) {
+    return familyOf(stage["parentId"]) != Family::Site;
+}
+
 void requireOpen(Call& call, const Value& stage, int fights) {
     const auto& role = call.role();
     require(!stage["frontPoint"].truthy() || isWon(role, call.content.row(stage["frontPoint"])), Refusal::NotOpen);
-    const auto& site = call.content.row(stage["parentId"]);
-    if (familyOf(site["id"]) != Family::Site) {
-        require(site["day"].toInt() == kEveryDay || site["day"].toInt() == localTime(call.now).tm_wday,
-                Refusal::NotOpen);
+    if (isInDungeon(stage)) {
+        const int day = call.content.row(stage["parentId"])["day"].toInt();
+        require(day == kEveryDay || day == localTime(call.now).tm_wday, Refusal::NotOpen);
     }
     require(progress(role, "mapCT", stage).toInt() + fights <= stage["ct"].toInt(), Refusal::NoTriesLeft);
 }
@@ -48,7 +51,7 @@ Value rewardWin(Call& call, const Value& stage) {
     const bool elite = familyOf(stage["id"]) == Family::EliteStage;
     const int wins = progress(role, "mapCT", stage).toInt() + 1;
     editProgress(role, "mapCT", stage) = wins;
-    role.count(elite ? "jyfb" : "fb");
+    role.count(isInDungeon(stage) ? "tsbz" : elite ? "jyfb" : "fb");
     role.count((elite ? "jyfbpass_" : "fbpass_") + stage["id"].toText());
 
     Value award{{std::to_string(item::Experience), stage["exp"]}};
@@ -96,7 +99,7 @@ Value sweep(Call& call) {
     auto& role = call.role();
     const auto& stage = stageOf(call, call.param["pid"]);
     const int rounds = call.param["ct"].toInt();
-    require(isWon(role, stage), Refusal::NotOpen);
+    require(isWon(role, stage) && !isInDungeon(stage), Refusal::NotOpen);
     requireOpen(call, stage, std::clamp(rounds, 1, kMostSweeps));
     require(rounds >= 1 && rounds <= kMostSweeps, Refusal::BadParameter);
     role.charge(item::Stamina, stage["pow"].toNumber() * rounds);
@@ -110,7 +113,7 @@ Value sweep(Call& call) {
 Value resetTries(Call& call) {
     auto& role = call.role();
     const auto& stage = stageOf(call, call.param["pid"]);
-    require(progress(role, "mapCT", stage).truthy(), Refusal::BadParameter);
+    require(progress(role, "mapCT", stage).truthy() && !isInDungeon(stage), Refusal::BadParameter);
     role.buyAllowance("resetPve", "reset_pve");
     editProgress(role, "mapCT", stage) = 0;
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Stage.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "screens/campaign/MapBottomView.h"
@@ -96,7 +97,7 @@ void PveRaidPanel::onHideComplete() {
 void PveRaidPanel::addTab(std::string_view id) {
     const int level = static_cast<int>(tabs_.size());
     const auto tab = frame_->addSprite(kFirstTabAt + Point{level * kTabPitch, 0});
-    tab->setName(id);
+    tab->setName(std::string(id));
     tabs_.push_back({tab->addImage("btn1_raid" + std::string(id) + "Chooser"),
                      tab->addLabel(id, kTabCaptionBox, {.size = 25, .stroke = true})});
     onTap(tab, [this, level] { chooseLevel(level); });

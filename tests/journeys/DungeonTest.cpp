@@ -1,0 +1,161 @@
+#include "screens/common/BaseWeather.h"
+#include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+constexpr int kStageThatOpensTheTown = 150003;
+constexpr double kDay = 24 * 60 * 60;
+
+/// The sandbox's day is a Wednesday, on which the second site of each dungeon is open and the third is closed.
+class Town : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        clearStagesUpTo(kStageThatOpensTheTown);
+    }
+
+    void enterTown(int level = 10) {
+        setLevel(level);
+        goHome();
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        ASSERT_EQ(world(), WorldName::City);
+    }
+
+    void expectPrompt(std::string_view words) {
+        EXPECT_TRUE(has("prompt") && shows(words)) << words;
+        wait(1);
+    }
+
+    static bool hasWeather(const DisplayObject& object) {
+        if (dynamic_cast<const BaseWeather*>(&object)) return true;
+        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+        return container && std::ranges::any_of(container->children(), [](const auto& c) { return hasWeather(*c); });
+    }
+};
+
+struct DungeonCase {
+    const char* building;
+    std::string_view sites;
+    std::string_view stages;
+    std::string_view details;
+    const char* stagesTitle;
+    const char* firstStage;
+};
+
+class Dungeons : public Town, public ::testing::WithParamInterface<DungeonCase> {};
+
+TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
+    const auto& dungeon = GetParam();
+    enterTown();
+    tap(dungeon.building);
+    screenshot(dungeon.sites);
+    EXPECT_TRUE(shows("Always open") && shows("Saturdays: Open"));
+    EXPECT_FALSE(shows("Wednesdays"));
+    tap("row2");
+    expectPrompt("closed today");
+    tap("row1");
+    EXPECT_EQ(panel(), dungeon.stages);
+    tap("btn_hero_back");
+
+    tap("row0");
+    screenshot(dungeon.stages);
+    EXPECT_TRUE(shows(dungeon.stagesTitle));
+    tap("row1");
+    expectPrompt("Locked");
+    tap("row0");
+    tap("40013");
+    screenshot(dungeon.details);
+    EXPECT_TRUE(shows("3/3"));
+
+    tap("战斗");
+    tap("btn_form_battle");
+    EXPECT_EQ(world(), WorldName::Fight);
+    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Dungeons,
+                         ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
+                                                       PanelRemark::MINING_ROLERAID_PANEL,
+                                                       PanelRemark::MINING_ROLE_CONTENT_PANEL, "Hall of Frost",
+                                                       "152001"},
+                                           DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
+                                                       PanelRemark::MINING_ARSENALRAID_PANEL,
+                                                       PanelRemark::MINING_ARSENAL_CONTENT_PANEL, "Arsenal", "153001"}),
+                         [](const auto& info) { return info.param.building; });
+
+TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
+    enterTown();
+    sandbox.setTime(sandbox.now() + kDay);
+    tap("city_college");
+    tap("row1");
+    tap("row0");
+    tap("战斗");
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/0"));
+    EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
+}
+
+TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
+    sandbox.editRow("arsenalSite", 570001, {{"child", Value()}});
+    sandbox.editRow("fightEvent", 153003, {{"showaward", Value()}, {"hireenemy", Value()}, {"des", ""}});
+    enterTown();
+    tap("city_smithy");
+    EXPECT_FALSE(shows("The Forge"));
+    tapText("The Gem Vault");
+    EXPECT_TRUE(shows("Nobody has come back"));
+    tap("row0");
+    EXPECT_TRUE(shows("Possible drops") && has("战斗"));
+
+    tapAt({320, 90});
+    wait(1);
+    EXPECT_EQ(panel(), "");
+}
+
+TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
+    enterTown(3);
+    screenshot("CityWorld");
+    tap("city_smithy");
+    EXPECT_EQ(panel(), "");
+    tap("staminaArea");
+    EXPECT_FALSE(has("dialog")) << "the stamina is full";
+
+    stop();
+    sandbox.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina)); });
+    enterTown(3);
+    tap("city_college");
+    tap("row0");
+    tap("staminaArea");
+    EXPECT_TRUE(has("dialog"));
+}
+
+TEST_F(Town, OutlastsAPanelsBackgroundAndTakesItsWeatherAlong) {
+    enterTown();
+    const auto town = WorldDispatcher::get(WorldName::City);
+    waitUntil("the weather", [&] { return hasWeather(*town); });
+    town->setBg({});
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::MAPNAVIGATION_PANEL);
+    EXPECT_FALSE(hasWeather(*town));
+}
+
+TEST_F(Town, DropsAWeatherThatArrivesAfterItWasLeft) {
+    for (int id = 270001; id <= 270004; ++id) {
+        sandbox.editRow("fightSceneWeather", id, {{"source", Value::array({"roleCollege"})}});
+    }
+    goHome();
+    const auto town = WorldDispatcher::get(WorldName::City);
+    town->show();
+    ASSERT_FALSE(hasWeather(*town));
+    town->hideNotify();
+    wait(2);
+    EXPECT_FALSE(hasWeather(*town));
+}
+
+}
+}

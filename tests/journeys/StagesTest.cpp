@@ -1,0 +1,304 @@
+#include "screens/campaign/stages/StuffView.h"
+#include "tests/journeys/Journey.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+constexpr int kFirstStage = 150001;
+constexpr int kSecondStage = 150002;
+constexpr int kEliteStage = 350001;
+constexpr int kVipFiveScore = 2000;
+
+class Stages : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void setAmount(int itemId, double count) {
+        sandbox.editRole([&](Role& role) {
+            role.charge(itemId, role.amount(itemId));
+            role.grant(itemId, count);
+        });
+    }
+
+    /// The helpers of the second stage become these, at these prices in gold.
+    void offerHelpers(int firstPrice, int secondPrice) {
+        sandbox.editRow("hero", 40010, {{"hireCost", Value::array({item::Gold, firstPrice})}});
+        sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, secondPrice})}});
+    }
+
+    void openFirstSite() {
+        goHome();
+        tap("battleBtn");
+        tap("MapNavigation_bg_quan");
+        tap("site141001");
+    }
+
+    void openStage(std::string_view name) {
+        openFirstSite();
+        tapText(name);
+    }
+
+    /// A hired hero's icon is named by its id.
+    std::string chosenHelper() const {
+        for (const auto* id : {"40010", "40011"}) {
+            if (has("chooseHelper") && areaOf(id).contains(areaOf("chooseHelper").center())) return id;
+        }
+        return "";
+    }
+
+    void confirmFormation() { tap("btn_form_battle"); }
+    double amount(int itemId) { return sandbox.role().amount(itemId); }
+};
+
+TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
+    clearStagesUpTo(kFirstStage);
+    openFirstSite();
+    screenshot("PVE_RAID_PANEL");
+    EXPECT_LT(areaOf("row0").y, areaOf("row1").y);
+    EXPECT_LT(areaOf("newBee_finger").y, areaOf("row1").y);
+    EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
+
+    tap("hard");
+    EXPECT_FALSE(shows("Cleared") || shows("The Sunken Road")) << "the elite stage is not open yet";
+
+    tap("normal");
+    tap("row0");
+    EXPECT_TRUE(shows("20/20"));
+    EXPECT_FALSE(has("pveRaidSweep")) << "only a cleared stage is swept";
+    tap("reset");
+    EXPECT_FALSE(has("dialog"));
+
+    tapAt({320, 90});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+    tap("btn_hero_back", 0);
+    wait(1);
+    EXPECT_EQ(panel(), "");
+    EXPECT_TRUE(has("newBee_finger")) << "the site's marker has its finger back";
+}
+
+TEST_F(Stages, FightsWithTheChosenHelper) {
+    clearStagesUpTo(kFirstStage);
+    offerHelpers(300, 400);
+    openStage("The Sunken Road");
+    EXPECT_EQ(chosenHelper(), "");
+    for (const auto& [tapped, chosen] :
+         {std::pair{"40010", "40010"}, {"40010", ""}, {"40010", "40010"}, {"40011", "40011"}}) {
+        tap(tapped);
+        EXPECT_EQ(chosenHelper(), chosen);
+    }
+
+    const double gold = amount(item::Gold);
+    tap("战斗");
+    EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
+    confirmFormation();
+    EXPECT_EQ(world(), WorldName::Fight);
+    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "150002_0"}, {"helper", "40011"}}));
+    EXPECT_EQ(amount(item::Gold), gold - 400);
+}
+
+TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
+    clearStagesUpTo(kFirstStage);
+    offerHelpers(300, 0);
+    openStage("The Sunken Road");
+    tap("40010");
+    tap("40011");
+    EXPECT_EQ(chosenHelper(), "40011");
+
+    stop();
+    offerHelpers(300, 1'000'000);
+    openStage("The Sunken Road");
+    tap("40011");
+    EXPECT_TRUE(has("dialog"));
+    EXPECT_EQ(chosenHelper(), "");
+}
+
+TEST_F(Stages, DropsTellWhatTheyAre) {
+    openStage("Trouble at the Mill");
+    Lifetime listener;
+    std::vector<std::string> tapped;
+    StuffView::dropTapped().connect(listener, [&](const ItemModel& item) { tapped.push_back(item.id); });
+
+    press(areaOf("60021").center());
+    frames(2);
+    EXPECT_TRUE(shows("Wolf Fang"));
+    screenshot("PVE_RAID_CONTENT_PANEL_tip");
+    lift();
+    frames(2);
+    EXPECT_FALSE(has("tip"));
+    EXPECT_THAT(tapped, ElementsAre("60021"));
+}
+
+TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(20);
+    openStage("The Sunken Road");
+    screenshot("PVE_RAID_CONTENT_PANEL");
+    tap("pveRaidSweep");
+    EXPECT_EQ(sandbox.lastParam(3, 2), Value({{"pid", "150002_0"}, {"ct", 1}}));
+    EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));
+    EXPECT_EQ(amount(item::SweepTicket), 14);
+    tap("close");
+    EXPECT_TRUE(shows("19/20"));
+
+    tap("pveRaidSweep_10");
+    EXPECT_TRUE(shows("VIP level 5"));
+    tap("queding");
+    EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
+    goBack();
+    settle();
+    EXPECT_TRUE(shows("19/20"));
+}
+
+TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(30);
+    setAmount(item::VipScore, kVipFiveScore);
+    openStage("The Sunken Road");
+    tap("pveRaidSweep_10");
+    wait(6);
+    tap("close");
+    EXPECT_TRUE(has("sweepPopBg"));
+    wait(2);
+    EXPECT_TRUE(shows("Battle 9") && shows("Battle 10"));
+    EXPECT_NEAR(areaOf("sweepViewBg", 0).height, 242, 1) << "the ninth card stands whole at the top";
+    screenshot("SweepPopup");
+    tap("close");
+    EXPECT_TRUE(shows("10/20"));
+
+    tap("pveRaidSweep_10");
+    EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
+    EXPECT_EQ(amount(item::SweepTicket), 5);
+}
+
+TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
+    auto award = Value::array();
+    for (const int id :
+         {69001, 69002, 69003, 380010, 60011, 60012, 60021, 60022, 60023, 60024, 61001, 61002, 61003, 61006}) {
+        award.push(Value::array({id, 3, 1}));
+    }
+    sandbox.editRow("fightEvent", kFirstStage, {{"award", award}, {"showaward", Value::array()}});
+    clearStagesUpTo(kFirstStage);
+    setLevel(20);
+    openStage("Trouble at the Mill");
+    EXPECT_TRUE(has("raidShortBg"));
+    screenshot("PVE_RAID_CONTENT_PANEL_short");
+
+    tap("pveRaidSweep");
+    screenshot("SweepPopup_full");
+    EXPECT_TRUE(shows("Gold   3") && shows("Diamonds   3") && shows("Experience   34"));
+    EXPECT_TRUE(has("61006") && has("60021") && has("hero_debris_sign_text"));
+    EXPECT_FALSE(has("60011") || has("69003"));
+}
+
+TEST_F(Stages, OffersStaminaWhenItRunsOut) {
+    setAmount(item::Stamina, 5);
+    openStage("Trouble at the Mill");
+    tap("战斗");
+    confirmFormation();
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+    tap("queding");
+    tap("queding");
+    EXPECT_EQ(amount(item::Stamina), 65);
+
+    confirmFormation();
+    EXPECT_EQ(world(), WorldName::Fight);
+    EXPECT_EQ(amount(item::Stamina), 59);
+}
+
+TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
+    clearStagesUpTo(kEliteStage);
+    setLevel(30);
+    openFirstSite();
+    tap("hard");
+    screenshot("PVE_RAID_PANEL_elite");
+    tap("row0");
+    const auto sweepAndAskToReset = [&] {
+        tap("pveRaidSweep");
+        tap("close");
+        EXPECT_TRUE(shows("2/3"));
+        tap("reset");
+        tap("queding");
+    };
+
+    const double diamonds = amount(item::Diamonds);
+    sweepAndAskToReset();
+    EXPECT_TRUE(shows("20 diamonds"));
+    tap("queding");
+    EXPECT_EQ(sandbox.lastParam(3, 4), Value({{"parentId", "141001"}, {"pid", "350001"}}));
+    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+    EXPECT_TRUE(shows("3/3"));
+
+    sweepAndAskToReset();
+    EXPECT_TRUE(shows("no resets left"));
+    tap("quxiao");
+    tap("btn_hero_back", 0);
+    EXPECT_TRUE(has("raidChooseSuperViewBg")) << "the list comes back on its hard tab";
+}
+
+TEST_F(Stages, MidnightBringsTheTriesBack) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(30);
+    openStage("The Sunken Road");
+    tap("pveRaidSweep");
+    tap("close");
+
+    sandbox.setTime(sandbox.now() + 24 * 60 * 60);
+    tap("btn_hero_back", 0);
+    tapText("Trouble at the Mill");
+    tap("pveRaidSweep");
+    tap("close");
+    tap("btn_hero_back", 0);
+    tapText("The Sunken Road");
+    EXPECT_TRUE(shows("20/20"));
+}
+
+TEST_F(Stages, DetailsOpenedFromElsewhereSendTheStagesOwnLevel) {
+    clearStagesUpTo(kEliteStage);
+    setLevel(30);
+    goHome();
+    for (const auto& [id, pid] : {std::pair{"350001", "350001_1"}, {"150001", "150001_0"}}) {
+        openPanelWith(PanelRemark::PVE_RAID_CONTENT_PANEL, std::string(id), {.refresh = true});
+        settle();
+        tap("pveRaidSweep");
+        EXPECT_EQ(sandbox.lastParam(3, 2)["pid"], pid);
+        tap("close");
+    }
+}
+
+TEST_F(Stages, ASiteWithoutAListShowsItsNameAndStartsNothing) {
+    sandbox.editRow("fightSite", 141001, {{"camp", 0}});
+    openFirstSite();
+    EXPECT_TRUE(shows("Millbrook") && shows("Outpost supplies"));
+    tap("战斗");
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+}
+
+TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
+    goHome();
+    tap("battleBtn");
+    tap("MapNavigation_bg_quan");
+    NewbeeManager::instance().fightId = "150002";
+    tap("site141001");
+    EXPECT_FALSE(has("normal") || shows("Trouble at the Mill"));
+
+    Lifetime listener;
+    int steps = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    tapText("The Sunken Road");
+    tap("战斗");
+    EXPECT_EQ(steps, 2);
+    confirmFormation();
+    EXPECT_EQ(world(), WorldName::Fight);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+}
+
+}
+}
