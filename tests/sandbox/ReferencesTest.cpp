@@ -17,12 +17,15 @@ using art::filesUnder;
 using art::readFile;
 using Names = std::vector<std::string>;
 
-/// The texts and numbers in a value, and the keys of its objects. Empty texts and zeros stand for "none".
+/// The least id of a row that another can name.
+constexpr int kFirstId = 40000;
+
+/// The texts and numbers in a value, and the keys that are ids. Empty texts and zeros stand for "none".
 Names leavesOf(const Value& value) {
     Names leaves;
     for (const Value& item : value.items()) std::ranges::move(leavesOf(item), std::back_inserter(leaves));
     for (const auto& [key, member] : value.members()) {
-        leaves.push_back(key);
+        if (Value(key).toInt() >= kFirstId) leaves.push_back(key);
         std::ranges::move(leavesOf(member), std::back_inserter(leaves));
     }
     if ((value.isText() || value.isNumber()) && value.truthy() && value.toText() != "0") {
@@ -69,7 +72,8 @@ protected:
 
     bool isRowOf(const std::string& tables, const std::string& id) const {
         return std::ranges::any_of(split(tables, " "), [&](const std::string& table) {
-            return std::ranges::any_of(content_.rows(table), [&](const Value& row) { return row["id"].toText() == id; });
+            return std::ranges::any_of(content_.rows(table),
+                                       [&](const Value& row) { return row["id"].toText() == id; });
         });
     }
 
@@ -167,7 +171,7 @@ TEST_F(SampleGame, LinksLeadToRowsOfTheRightTable) {
 TEST_F(SampleGame, EveryOtherIdIsARow) {
     const auto looksLikeId = [](const std::string& leaf) {
         const int number = Value(leaf).toInt();
-        return number >= 40000 && number < 620000 && number % 100 != 0;
+        return number >= kFirstId && number < 620000 && number % 100 != 0;
     };
     const auto isRow = [&](const std::string& leaf) { return looksLikeId(leaf) && !content_.row(leaf).isNull(); };
     for (const auto& [table, file] : content_.tables()) {
@@ -246,7 +250,8 @@ TEST_F(SampleGame, EveryAtlasParticleAndSoundIsPackaged) {
 
 TEST_F(SampleGame, SkeletonsHaveTheAnimationsThatAreAskedOfThem) {
     const auto isFighter = [&](const std::string& ava) {
-        return plays(ava, "attack skill skill1 skill2 hurt dead summon appear fail", "stand move walk run horseStand fly") &&
+        return plays(ava, "attack skill skill1 skill2 hurt dead summon appear fail",
+                     "stand move walk run horseStand fly") &&
                animationsOf(ava).has("skill3");
     };
     expectEach({"heroAva", "ava"}, "complete skeleton",
@@ -256,10 +261,10 @@ TEST_F(SampleGame, SkeletonsHaveTheAnimationsThatAreAskedOfThem) {
         expectEach(fields, "skeleton that plays once", [](const auto& name) { return plays(name, "play"); });
     }
 
-    const std::array<std::string, 3> fixed[] = {
-        {"loading", "", "play"},   {"yun", "", "play"},     {"fightwin", "play", ""},
-        {"fightfail", "play", ""}, {"jianna", "", "stand"}, {"fightfail_cloud", "play", ""},
-        {"thrall", "", "stand"},   {"pveMap1_ship", "go", "stop1 stop2"}};
+    const std::array<std::string, 3> fixed[] = {{"loading", "", "play"},  {"yun", "", "play"},
+                                                {"fightwin", "play", ""}, {"fightfail", "play", ""},
+                                                {"jianna", "", "stand"},  {"fightfail_cloud", "play", ""},
+                                                {"thrall", "", "stand"},  {"pveMap1_ship", "go", "stop1 stop2"}};
     for (const auto& [name, once, looping] : fixed) EXPECT_TRUE(plays(name, once, looping)) << name;
 }
 

@@ -46,10 +46,10 @@ Path parseOutline(std::string_view text) {
         return Path::ellipse(around({n[0], n[1]}, 2 * n[2], 2 * n.back()));
     }
     if (kind == "star" && n.size() == 5) return Path::star({n[0], n[1]}, n[2], n[3], static_cast<int>(n[4]));
-    if ((kind == "blob" || kind == "curve") && n.size() >= 6 && n.size() % 2 == 0) {
+    if (kind == "blob" && n.size() >= 6 && n.size() % 2 == 0) {
         std::vector<Point> points;
         for (size_t i = 0; i < n.size(); i += 2) points.push_back({n[i], n[i + 1]});
-        return kind == "blob" ? Path::blob(points) : Path::spline(points);
+        return Path::blob(points);
     }
     throw ArtError("bad outline '" + std::string(text) + "'");
 }

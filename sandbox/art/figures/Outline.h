@@ -7,8 +7,8 @@
 // The outlines that drawings are made of.
 namespace veyra::art {
 
-/// Reads an SVG path, "oval X Y RADIUS [RADIUS]", "star X Y OUTER INNER TIPS", or "blob" or "curve" and the points
-/// that a closed or an open curve passes through.
+/// Reads an SVG path, "oval X Y RADIUS [RADIUS]", "star X Y OUTER INNER TIPS", or "blob" and the points that a
+/// closed curve passes through.
 Path parseOutline(std::string_view text);
 
 /// Closes one half of a symmetrical shape with its mirror image in x = 0.
