@@ -1,0 +1,63 @@
+#include "screens/battle/effects/Effect.h"
+
+#include <cmath>
+
+#include "ui/Controls.h"
+
+namespace veyra {
+
+void Effect::start() {
+    if (holdsStep()) hold_ = fightStage().holdStep();
+    if (delay() <= 0) return appear();
+    setVisible(false);
+    layer().addChild(refOf(this));
+    delayCall(delay(), [this] { appear(); });
+}
+
+void Effect::appear() {
+    setVisible(true);
+    layer().addChild(refOf(this));
+    show();
+}
+
+void Effect::release() {
+    releaseStep();
+    for (const auto& mark : std::exchange(marks_, {})) mark->release();
+    QMSprite::release();
+}
+
+double Effect::number(std::string_view field, double fallback) const {
+    const double value = row()[field].toNumber();
+    return std::isfinite(value) && value != 0 ? value : fallback;
+}
+
+QMSprite& Effect::groundOrEffectLayer() const {
+    return row()["di"].truthy() ? *fightStage().skillBGContainer : *fightStage().mcContainer;
+}
+
+double Effect::sideX(Team team, double attackerX) {
+    return team == Team::Attacker ? attackerX : kDesignArea.width - attackerX;
+}
+
+Ref<QMImage> Effect::addMark(QMSprite& layer, std::string_view picture, Point position, double scale) {
+    const auto mark = layer.addImage(picture, position, {.centered = true});
+    mark->setScale(scale);
+    mark->setAlpha(0);
+    return marks_.emplace_back(mark);
+}
+
+Ref<QMMovieClip> Effect::addPiece(std::string_view clip, Point position, double scale) {
+    const auto piece = addClip(clip, position, {.centered = true});
+    piece->setScale(scale);
+    return piece;
+}
+
+void Effect::releaseAfter(double seconds) {
+    delayCall(seconds, [this] { release(); });
+}
+
+void Effect::releaseOnComplete(EventDispatcher& animation) {
+    animation.addEventListener(kComplete, this, [this] { release(); });
+}
+
+}

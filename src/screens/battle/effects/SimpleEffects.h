@@ -1,0 +1,61 @@
+#pragma once
+
+#include "screens/battle/effects/Effect.h"
+
+/// The effects that stand on their target, or with the "area" "all" on its side of the field.
+namespace veyra {
+
+/// Particles, for the row's "time". They are never mirrored.
+class ParticleEffect : public Effect {
+public:
+    using Effect::Effect;
+
+private:
+    void init() override;
+    void show() override { releaseAfter(number("time")); }
+    QMSprite& layer() const override { return *fightStage().dandaoContainer; }
+};
+
+/// A clip that plays once, or that loops while it travels.
+class MCEffect : public Effect {
+public:
+    using Effect::Effect;
+
+protected:
+    void show() override;
+    virtual void onComplete() { release(); }
+
+private:
+    QMSprite& layer() const override { return groundOrEffectLayer(); }
+};
+
+/// A skeleton's animation "play".
+class BoneEffect : public Effect {
+public:
+    using Effect::Effect;
+
+private:
+    void show() override;
+};
+
+/// A clip that strikes where its target stands when the delay is over, not where it stood at the request.
+class Whosyourdaddy : public MCEffect {
+public:
+    Whosyourdaddy(EffectRequest request, const FightItem& target) : MCEffect(std::move(request)), target_(target) {}
+
+private:
+    void show() override;
+
+    const FightItem& target_;
+};
+
+/// A clip that lets the step go on after its first pass, and loops until the battle ends.
+class EsinNorth : public MCEffect {
+public:
+    using MCEffect::MCEffect;
+
+private:
+    void onComplete() override { releaseStep(); }
+};
+
+}
