@@ -66,9 +66,10 @@ void showDragonStorm(QMSprite& layer) {
     QMGame::gameSound().playSE("se_jifeng");
     QMSprite* storm = layer.addSprite().get();
     addLights(*storm, kFewestLights + randomIndex(20), kLightColor, kStormLength);
-    QMSprite::tween(storm, kStormLength).to(prop::alpha, 0).transition(Transition::EaseInOut).onComplete(storm, [storm] {
-        storm->release();
-    });
+    QMSprite::tween(storm, kStormLength)
+        .to(prop::alpha, 0)
+        .transition(Transition::EaseInOut)
+        .onComplete(storm, [storm] { storm->release(); });
 }
 
 }
