@@ -21,6 +21,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(mailCommands());
     all.merge(staminaCommands());
+    all.merge(storyCommands());
     all.merge(missionCommands());
     return all;
 }

@@ -4,6 +4,8 @@
 #include "screens/dungeon/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/result/Screens.h"
+#include "screens/story/Screens.h"
 
 namespace veyra {
 
@@ -13,6 +15,8 @@ void registerScreens() {
     dungeon::registerScreens();
     campaign::registerScreens();
     mission::registerScreens();
+    result::registerScreens();
+    story::registerScreens();
 }
 
 }

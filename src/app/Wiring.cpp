@@ -7,6 +7,7 @@
 #include "net/NetHooks.h"
 #include "screens/common/Offers.h"
 #include "screens/hub/mail/EMailAdapter.h"
+#include "screens/hero/GrowLevelPop.h"
 #include "ui/Controls.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -54,6 +55,7 @@ void connectNetwork(const Owner& owner) {
 
 void connectModels(const Owner& owner) {
     auto& models = ModelHooks::instance();
+    models.levelRose.connect(owner, [] { make<GrowLevelPop>()->show(); });
     models.shortage.connect(owner, [](const Shortage& shortage) { offerForShortage(shortage, {}); });
     models.guideProgress.connect(owner, &restoreGuides);
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });

@@ -4,6 +4,7 @@
 #include "model/arena/VideoInfo.h"
 #include "model/fight/FightDemoData.h"
 #include "screens/battle/FightWorld.h"
+#include "screens/result/FightWin.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -14,9 +15,11 @@ namespace {
 
 constexpr double kDemoVictorySeconds = 2;
 
-void showResult(int win, const Value& awards, std::string_view fightType) {
-    openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, Value{{"win", win}, {"awd", awards}, {"fightType", fightType}},
-                  {.reference = false});
+using Kind = FightResult::Kind;
+
+void showResult(int win, const Value& awards, Kind kind) {
+    const FightResult result{kind, win != -1, readItemAmounts(awards), FightManager::instance().minFormData().oreId};
+    openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, result, {.reference = false});
 }
 
 /// Sends an end command. If it is refused there is no result to show, and the player leaves for the named world or
@@ -30,7 +33,7 @@ void report(FightWorld& world, Command command, Value parameters, ResultHandler 
     });
 }
 
-void pveEnd(FightWorld& world, int win, std::string_view fightType) {
+void pveEnd(FightWorld& world, int win, Kind fightType) {
     report(world, command::EndPveFight, {{"win", win}},
            [=](const Value& result) { showResult(win, result["awd"], fightType); });
 }
@@ -40,14 +43,14 @@ void pvpEnd(FightWorld& world, const FightEvent& end) {
         if (const auto arena = WorldDispatcher::get(WorldName::Pvp)) {
             arena->tempShowPanel = PanelRemark::PVP_ROLE_CHOOSE_PANEL;
         }
-        showResult(win, result["awd"], "pvp");
+        showResult(win, result["awd"], Kind::Pvp);
         if (result["video"].truthy()) VideoInfo::instance().update(result["video"]);
     });
 }
 
 void pvpMedalEnd(FightWorld& world, const FightEvent& end) {
     report(world, command::EndHonorFight, {{"win", end.win}},
-           [win = end.win](const Value&) { showResult(win, Value::object(), "pvp"); });
+           [win = end.win](const Value&) { showResult(win, Value::object(), Kind::Pvp); });
 }
 
 void videoEnd(FightWorld& world, const FightEvent&) {
@@ -72,20 +75,20 @@ void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
     const auto guide = NewBeeRebuild::instance().requestFight(eventId);
     const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
         if (guide) guide->callBack(end.win);
-        pveEnd(world, end.win, "pve");
+        pveEnd(world, end.win, Kind::Pve);
     };
     start(command::StartPveFight, {{"pid", pveId}, {"helper", helper}}, {.guide = guide, .onEnd = onEnd});
 }
 
 void FightManager::collegeStart(std::string_view collegeId, std::string_view helper) {
-    dungeonStart(collegeId, helper, "college");
+    dungeonStart(collegeId, helper, Kind::College);
 }
 
 void FightManager::arsenalStart(std::string_view pveId, std::string_view helper) {
-    dungeonStart(pveId, helper, "arsenal");
+    dungeonStart(pveId, helper, Kind::Arsenal);
 }
 
-void FightManager::dungeonStart(std::string_view eventId, std::string_view helper, std::string_view fightType) {
+void FightManager::dungeonStart(std::string_view eventId, std::string_view helper, Kind fightType) {
     const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) { pveEnd(world, end.win, fightType); };
     start(command::StartPveFight, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
 }
@@ -107,7 +110,7 @@ void FightManager::miningStart(std::string pveId, std::string miningId, std::str
     const Value sid = minFormData_.sid;
     const auto onEnd = [hero, sid](FightWorld& world, const FightEvent& end) {
         const Value outcome{{"win", end.win}, {"defState", end.defState}, {"hero", hero}, {"sid", sid}};
-        const auto onAccepted = [win = end.win](const Value&) { showResult(win, Value::object(), "mining"); };
+        const auto onAccepted = [win = end.win](const Value&) { showResult(win, Value::object(), Kind::Mining); };
         report(world, command::EndMineFight, outcome, onAccepted, WorldName::City);
     };
     const Value attack{{"pid", minFormData_.pid}, {"oreId", minFormData_.oreId}, {"hero", hero}, {"sid", sid}};
@@ -128,9 +131,9 @@ void FightManager::fightDemo(std::string_view fightEvent) {
     const auto guide = NewbeeManager::instance().requestFight(fightEvent);
     // The tutorial shows a victory, and tells its guide of one, whatever has happened.
     const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
-        // WIN
+        world.addChild(make<FightWin>());
         world.delayCall(kDemoVictorySeconds,
-                        [guide, &world, win = end.win] { guide ? guide->callBack(1) : pveEnd(world, win, "pve"); });
+                        [guide, &world, win = end.win] { guide ? guide->callBack(1) : pveEnd(world, win, Kind::Pve); });
     };
     enter(FightDemoData::testNewBee(fightEvent, guide ? guide->roleId : ""), {.guide = guide, .onEnd = onEnd});
 }

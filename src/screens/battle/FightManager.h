@@ -7,6 +7,7 @@
 
 #include "model/fight/FightFormat.h"
 #include "net/Command.h"
+#include "screens/result/FightResult.h"
 #include "ui/guide/RequestData.h"
 
 namespace veyra {
@@ -55,7 +56,7 @@ private:
         std::function<void(FightWorld&, const FightEvent&)> onEnd;
     };
 
-    void dungeonStart(std::string_view eventId, std::string_view helper, std::string_view fightType);
+    void dungeonStart(std::string_view eventId, std::string_view helper, FightResult::Kind fightType);
     void start(Command command, Value parameters, const Fight& fight);
     void enter(const Value& data, const Fight& fight);
 

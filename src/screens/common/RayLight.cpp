@@ -1,0 +1,41 @@
+#include "screens/common/RayLight.h"
+
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kRayCount = 8;
+constexpr double kSecondsPerTurn = 5;
+constexpr double kSecondsPerFade = 1;
+
+}
+
+void RayLight::init() {
+    const auto stillGlow = addImage("effect_win_light", {}, {.centered = true});
+    stillGlow->setScaleX(1.5);
+    stillGlow->setAlpha(0.7);
+    pulsingGlow_ = addImage("effect_win_light", {}, {.centered = true});
+    pulsingGlow_->setScaleX(1.1);
+
+    rays_ = addSprite();
+    for (int index = 0; index < kRayCount; ++index) {
+        const auto ray = rays_->addImage("effect_win_lightline");
+        ray->setPivot({ray->width() / 2, ray->height()});
+        ray->setScaleX(0.6);
+        ray->setScaleY(1.2);
+        ray->setRotation(2 * kPi * index / kRayCount);
+    }
+}
+
+void RayLight::start() {
+    tween(rays_, kSecondsPerTurn).to(prop::rotation, 2 * kPi).repeatCount(0);
+    pulseTo(0);
+}
+
+void RayLight::pulseTo(double alpha) {
+    tween(pulsingGlow_, kSecondsPerFade).to(prop::alpha, alpha).onComplete(this, [=, this] { pulseTo(1 - alpha); });
+}
+
+}

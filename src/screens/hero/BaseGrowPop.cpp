@@ -1,0 +1,67 @@
+#include "screens/hero/BaseGrowPop.h"
+
+#include <cmath>
+
+#include "model/ColorData.h"
+#include "screens/common/RayLight.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kLightCenter{320, 350};
+constexpr Point kWindowCorner{40, 300};
+constexpr Point kTitleCenter{320, 300};
+constexpr Point kRowsOrigin{45, 360};
+constexpr Size kRowSize{550, 45};
+constexpr Point kIconsOrigin{60, 510};
+constexpr Size kIconSize{100, 100};
+constexpr double kIconStripWidth = 520;
+
+class GrowUpView : public ListRow<GrowthRow> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override {
+        const bool changes = !config.after.empty();
+        pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
+        pushText(config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
+                 {.size = 24, .color = ColorData::KHAKI, .hAlign = changes ? HAlign::Left : HAlign::Center, .stroke = true});
+        pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
+        pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
+        pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
+    }
+};
+
+/// Each icon is centred in its share of the strip.
+class IconView : public ListRow<ItemAmount> {
+public:
+    IconView(const RowSlot& slot, ItemAmount entry, std::size_t count)
+        : ListRow(slot, std::move(entry)), share_(kIconStripWidth / static_cast<double>(count)) {}
+
+private:
+    Point initPos() const override { return {std::trunc((index() + 0.5) * share_), 0}; }
+    void init() override { addIcon(*this, config, {0, 40}); }
+
+    double share_;
+};
+
+}
+
+void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons) {
+    light_ = addChild(make<RayLight>(), kLightCenter);
+    addImage("tip_bg", kWindowCorner)->setHeight(height);
+    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)), kRowsOrigin);
+    addChild(make<Chooser<IconView>>(kIconSize, icons, icons.size()), kIconsOrigin);
+    addImage(titlePicture, kTitleCenter, {.centered = true});
+    onTap(refOf(this), [this] { remove(); });
+}
+
+void BaseGrowPop::show() {
+    BasePopup::show();
+    light_->start();
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ItemAmount.h"
+#include "ui/popup/BasePopup.h"
+
+namespace veyra {
+
+class RayLight;
+
+/// One line of a growth popup: a caption, with the value before and after if there are any.
+struct GrowthRow {
+    std::string caption;
+    std::string before;
+    std::string after;
+};
+
+/// A popup that celebrates a step of growth under a turning light: a title, rows of what changed and a row of icons.
+/// Any tap closes it.
+class BaseGrowPop : public BasePopup {
+public:
+    BaseGrowPop() : BasePopup(0.6) {}
+
+    void show() override;
+
+protected:
+    void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons);
+
+private:
+    Ref<RayLight> light_;
+};
+
+}

@@ -1,0 +1,62 @@
+#include "screens/result/FightResultsPanel.h"
+
+#include "model/StaticLibrary.h"
+#include "screens/common/MiningFormRequest.h"
+#include "screens/result/FightFail.h"
+#include "screens/result/FightWin.h"
+#include "screens/result/ResultBoards.h"
+
+namespace veyra {
+namespace {
+
+using Kind = FightResult::Kind;
+
+constexpr double kSecondsUntilBoard = 2;
+
+void forgetPendingPanel(std::string_view worldName) {
+    if (const auto world = WorldDispatcher::get(worldName)) world->tempShowPanel.clear();
+}
+
+void returnToMines(const FightResult& result) {
+    auto& root = QMGame::gameStage();
+    if (result.win) {
+        const MiningFormRequest request{result.oreId, MiningFormRequest::SpriteType::Defense};
+        PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL, request);
+        root.setWorld(WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL);
+    } else {
+        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+        root.setWorld(WorldName::City);
+        openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    }
+}
+
+}
+
+void FightResultsPanel::init() {
+    const bool hasBoard = result_.win || result_.fightType == Kind::Pvp;
+    if (result_.win) {
+        addChild(make<FightWin>());
+    } else {
+        addChild(make<FightFail>(hasBoard ? Callback<>() : Callback<>(this, [this] { leave(); })));
+    }
+    if (hasBoard) delayCall(kSecondsUntilBoard, [this] { showBoard(); });
+}
+
+void FightResultsPanel::showBoard() {
+    addChild(result_.fightType == Kind::Pvp ? makeArenaBoard(result_.awd) : makeRewardBoard(result_.awd));
+    addHitArea("resultCover", kDesignArea, [this] { leave(); });
+}
+
+void FightResultsPanel::leave() const {
+    auto& root = QMGame::gameStage();
+    switch (result_.fightType) {
+        case Kind::Pve: forgetPendingPanel(WorldName::Pve); return root.setWorld(WorldName::Pve);
+        case Kind::Pvp: forgetPendingPanel(WorldName::Pve); return root.setWorld(WorldName::Pvp);
+        case Kind::College:
+        case Kind::Arsenal: forgetPendingPanel(WorldName::City); return root.setWorld(WorldName::City);
+        case Kind::Mining: return returnToMines(result_);
+        case Kind::Other: return root.setWorld(root.prevWorld());
+    }
+}
+
+}

@@ -1,0 +1,28 @@
+#include "screens/story/BuffView.h"
+
+#include "model/role/RolePropUpModel.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+
+void BuffView::init() {
+    if (config.empty()) return pushEmptyLayers(2);
+    const auto base = pushImage("icon_itembase");
+    pushToLayer(roleBuffIcon(config), {base->width() / 2, base->height() / 2});
+}
+
+bool BuffView::beginEffect(const RowTouch& touch) {
+    const RolePropUpData upgrade(config);
+    const auto info = upgrade.info.empty() ? Language::getTextFromId(look_.noInfoText) : upgrade.info;
+    GeneralTip::instance().showViewTip({upgrade.name, info}, toDesignArea(touch.point), TipSide::Above);
+    return true;
+}
+
+bool BuffView::moveEffect(const RowTouch&) {
+    GeneralTip::instance().remove();
+    return true;
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/list/ActiveView.h"
+
+namespace veyra {
+
+/// The cell of an account upgrade that a chapter grants. While it is held it tells what the upgrade does.
+class BuffView : public ListRow<std::string> {
+public:
+    struct Look {
+        int columns = 1;
+        /// The id of the text for an upgrade that has no description.
+        std::string_view noInfoText;
+    };
+
+    /// The empty id leaves its place empty.
+    BuffView(const RowSlot& slot, std::string upgradeId, Look look) : ListRow(slot, std::move(upgradeId)), look_(look) {}
+
+private:
+    Point initPos() const override { return gridPos(look_.columns); }
+    void init() override;
+    bool beginEffect(const RowTouch& touch) override;
+    bool moveEffect(const RowTouch& touch) override;
+
+    Look look_;
+};
+
+}

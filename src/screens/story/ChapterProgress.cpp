@@ -1,0 +1,83 @@
+#include "screens/story/ChapterProgress.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "model/ColorData.h"
+#include "model/item/ItemData.h"
+#include "screens/common/ItemPopupHook.h"
+#include "screens/story/BuffView.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kNameCenter{320, 192};
+constexpr Point kHexagonCenter{320, 424};
+constexpr Point kAwardCaption{320, 662};
+constexpr double kRewardsTop = 692;
+constexpr double kRewardsWidth = 504;
+constexpr Size kRewardCell{101, 100};
+constexpr std::size_t kMostUnscrolled = 5;
+constexpr std::uint32_t kLackingTint = 0x606060;
+
+/// From the hexagon's centre: upper, middle and lower, each left and then right.
+constexpr std::array<Point, 6> kSlots{{{-100, -140}, {100, -140}, {-180, 0}, {180, 0}, {-100, 140}, {100, 140}}};
+
+bool isMet(const StoryLineModel::Need& need) {
+    return need.ct >= need.total;
+}
+
+}
+
+void ChapterProgress::init() {
+    addImage("icon_row", kNameCenter, {.centered = true});
+    addText(chapter_.name, {kNameCenter.x - 200, kNameCenter.y - 22, 400, 44}, {.size = 30, .stroke = true});
+    addImage("icon_row", kAwardCaption, {.centered = true});
+    addImage("txt_award", kAwardCaption, {.centered = true});
+    addImage("icon_hexagonItems", kHexagonCenter, {.centered = true});
+
+    const auto& needs = chapter_.needConf;
+    for (std::size_t slot = 0; slot < std::min(needs.size(), kSlots.size()); ++slot) addNeed(needs[slot], slot);
+
+    const bool ready = std::ranges::all_of(needs, isMet);
+    const auto seal = addImage(ready ? "btn1_commit" : "btn2_commit", kHexagonCenter, {.centered = true});
+    seal->setName("commit");
+    if (ready) onTap(seal, onCommit_);
+    addRewards();
+}
+
+void ChapterProgress::addNeed(const StoryLineModel::Need& need, std::size_t slot) {
+    if (need.id.empty()) return;
+    const ItemData item(need.id);
+    const auto offset = kSlots[slot];
+    const auto cell = addSprite(kHexagonCenter + offset);
+    cell->setName(need.id);
+    onTap(cell, [id = need.id] { itemPopupAsked().emit(id); });
+
+    const auto tint = isMet(need) ? kNoTint : kLackingTint;
+    cell->addImage(item.icon, {}, {.centered = true, .fallback = "itemBg"})->setColor(tint);
+    cell->addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
+    cell->addText(fmt::format("{}/{}", need.ct, need.total), {-44, 14, 88, 30},
+                  {.size = 25, .color = isMet(need) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
+    if (!isMet(need)) return;
+
+    const auto arrow = addImage(offset.y == 0 ? "icon_arrows_360" : "icon_arrows_45", kHexagonCenter + offset * 0.53,
+                                {.centered = true, .flip = offset.x > 0});
+    if (offset.y > 0) arrow->setScaleY(-1);
+}
+
+void ChapterProgress::addRewards() {
+    const auto& rewards = chapter_.boostId;
+    const BuffView::Look look{.columns = std::max<int>(1, rewards.size()), .noInfoText = "noopen"};
+    if (rewards.size() <= kMostUnscrolled) {
+        const Point origin{kDesignCenter.x - look.columns * kRewardCell.width / 2, kRewardsTop};
+        addChild(make<Chooser<BuffView>>(kRewardCell, rewards, look), origin);
+    } else {
+        const ListLayout layout{{kRewardsWidth, kRewardCell.height}, kRewardCell, {.path = ScrollAxis::Horizontal}};
+        addChild(make<ScrollList<BuffView>>(layout, rewards, look), {kDesignCenter.x - kRewardsWidth / 2, kRewardsTop});
+    }
+}
+
+}

@@ -1,0 +1,72 @@
+#include "screens/story/RaidHistoryPanel.h"
+
+#include <fmt/core.h>
+
+#include "net/LocalBackUp.h"
+#include "screens/story/ChapterProgress.h"
+#include "ui/list/RichTextScroller.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kCloseButton{578, 128};
+constexpr Point kLeftArrow{36, 480};
+constexpr Point kRightArrow{604, 480};
+constexpr Point kOverviewButton{320, 872};
+constexpr Rect kText{80, 200, 480, 500};
+
+}
+
+void RaidHistoryPanel::init() {
+    story_ = RHModel::checkData();
+    if (const auto stored = LocalBackUp::getData(backup::StoryPage); stored.isNumber()) page_ = std::max(1, stored.toInt());
+
+    addImage("icon_background", kDesignCenter, {.centered = true});
+    content_ = addSprite();
+    addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
+    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.centered = true});
+    leftBtn_->setName("previousPage");
+    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.centered = true});
+    rightBtn_->setName("nextPage");
+    rightBtn_->setScaleX(-1);
+    addButton("btn_blue_111_45", kOverviewButton, [this] { openPanelWith(PanelRemark::ROLE_REWARD_PANEL, story_); },
+              {.border = "btn_border_133_62", .caption = "zonglan"});
+    checkPage();
+}
+
+void RaidHistoryPanel::turnTo(int page) {
+    page_ = page;
+    LocalBackUp::setData(backup::StoryPage, page_);
+    checkPage();
+}
+
+void RaidHistoryPanel::checkPage() {
+    const bool achieved = page_ <= std::ssize(story_.achieved);
+    if (achieved) {
+        showText(story_.achieved[page_ - 1]);
+    } else if (story_.underway) {
+        content_->releaseChildren();
+        content_->addChild(make<ChapterProgress>(*story_.underway, Callback<>(this, [this] { commitChapter(); })));
+    }
+    leftBtn_->setVisible(page_ > 1);
+    rightBtn_->setVisible(achieved);
+}
+
+void RaidHistoryPanel::showText(const StoryLineModel& chapter) {
+    content_->releaseChildren();
+    if (chapter.story.empty()) return;
+    const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
+    page->setHtml(fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'>{}<br/><br/>{}</FONT>", chapter.title, chapter.story));
+    content_->addChild(page, kText.origin());
+}
+
+void RaidHistoryPanel::commitChapter() {
+    send(command::UnlockChapter, {{"propId", story_.underway->id}}, [this](const Value& result) {
+        if (!result.truthy()) return;
+        story_ = RHModel::checkData();
+        checkPage();
+    });
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+}

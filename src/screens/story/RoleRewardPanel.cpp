@@ -1,0 +1,30 @@
+#include "screens/story/RoleRewardPanel.h"
+
+#include "screens/story/BuffView.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kCloseButton{582, 206};
+constexpr Point kGridOrigin{68, 282};
+constexpr ListLayout kGrid{.size = {640, 458.85}, .item = {101, 115}};
+constexpr BuffView::Look kCell{.columns = 5, .noInfoText = "yjhd"};
+constexpr std::size_t kMostUnscrolled = 20;
+
+}
+
+void RoleRewardPanel::init() {
+    addImage("roleRewardBg", kDesignCenter, {.centered = true});
+    addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
+
+    std::vector<std::string> upgrades;
+    for (const auto& chapter : story_.achieved) upgrades.push_back(chapter.boostId.empty() ? "" : chapter.boostId.front());
+    if (upgrades.size() <= kMostUnscrolled) {
+        addChild(make<Chooser<BuffView>>(kGrid.item, upgrades, kCell), kGridOrigin);
+    } else {
+        addChild(make<ScrollList<BuffView>>(kGrid, upgrades, kCell), kGridOrigin);
+    }
+}
+
+}

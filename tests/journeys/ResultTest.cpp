@@ -1,0 +1,72 @@
+#include "screens/battle/FightManager.h"
+#include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+using Kind = FightResult::Kind;
+
+class ResultJourney : public Journey {
+protected:
+    /// Over the home world, so that no battle has to be fought for it.
+    void showResult(const FightResult& result) {
+        if (world() != WorldName::Build) QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAIN_PANEL);
+        settle();
+        openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, result);
+        settle();
+    }
+};
+
+TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
+    goHome();
+    const auto awards = readItemAmounts({{"69004", 34}, {"60031", 3}, {"40010", 1}, {"70001", 1}, {"380010", 2}, {"40011", 1},
+                                         {"60021", 1}, {"60022", 1}, {"60023", 1}, {"60024", 1}, {"60032", 1}});
+    showResult({.awd = awards});
+    EXPECT_FALSE(has("resultCover"));
+    waitFor("Tap to continue", 2.1);
+    screenshot("result_full");
+
+    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"34", "0"}));
+    EXPECT_LT(areaOf("40011").x, areaOf("40010").x);
+    EXPECT_LT(areaOf("40010").x, areaOf("60031").x);
+    EXPECT_GT(areaOf("60024").y, areaOf("60031").y);
+    EXPECT_FALSE(has("60032"));
+}
+
+TEST_F(ResultJourney, EachKindOfFightLeadsBackToItsWorld) {
+    const struct {
+        Kind kind;
+        bool win;
+        bool needsTap;
+        std::string_view world;
+        std::string_view panel;
+    } cases[] = {
+        {Kind::Pve, true, true, WorldName::Pve, ""},
+        {Kind::Pve, false, false, WorldName::Pve, ""},
+        {Kind::College, false, false, WorldName::City, ""},
+        {Kind::Mining, true, true, WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL},
+        {Kind::Mining, false, false, WorldName::City, PanelRemark::MINING_AREA_PANEL},
+        {Kind::Arsenal, true, true, WorldName::City, ""},
+        {Kind::Pvp, false, true, WorldName::Pvp, PanelRemark::PVP_ROLE_CHOOSE_PANEL},
+    };
+    goHome();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        showResult({c.kind, c.win, {{"69008", -12}}});
+        wait(6);
+        EXPECT_EQ(has("resultCover"), c.needsTap);
+        if (c.kind == Kind::Pvp) {
+            screenshot("result_arena");
+            EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Bronze", "-12", "+0"}));
+        }
+        if (c.needsTap) tap("resultCover");
+        settle();
+        EXPECT_EQ(world(), c.world);
+        EXPECT_EQ(panel(), c.panel);
+    }
+}
+
+}
+}
