@@ -21,8 +21,17 @@ protected:
 
 TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     goHome();
-    const auto awards = readItemAmounts({{"69004", 34}, {"60031", 3}, {"40010", 1}, {"70001", 1}, {"380010", 2}, {"40011", 1},
-                                         {"60021", 1}, {"60022", 1}, {"60023", 1}, {"60024", 1}, {"60032", 1}});
+    const auto awards = readItemAmounts({{"69004", 34},
+                                         {"60031", 3},
+                                         {"40010", 1},
+                                         {"70001", 1},
+                                         {"380010", 2},
+                                         {"40011", 1},
+                                         {"60021", 1},
+                                         {"60022", 1},
+                                         {"60023", 1},
+                                         {"60024", 1},
+                                         {"60032", 1}});
     showResult({.awd = awards});
     EXPECT_FALSE(has("resultCover"));
     waitFor("Tap to continue", 2.1);

@@ -7,7 +7,8 @@ namespace {
 Value commitChapter(Call& call) {
     auto& role = call.role();
     const auto achieved = role.get(section::Fight, "story").members();
-    const auto& chapter = achieved.empty() ? call.content.table("storyline")[0] : call.content.row(call.content.row(achieved.back().key)["next"]);
+    const auto& chapter = achieved.empty() ? call.content.table("storyline")[0]
+                                           : call.content.row(call.content.row(achieved.back().key)["next"]);
     require(chapter.isObject() && chapter["id"].looselyEquals(call.param["propId"]), Refusal::NotOpen);
 
     role.chargeAll(chapter["need"]);

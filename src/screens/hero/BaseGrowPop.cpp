@@ -27,8 +27,9 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
-        pushText(config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
-                 {.size = 24, .color = ColorData::KHAKI, .hAlign = changes ? HAlign::Left : HAlign::Center, .stroke = true});
+        pushText(
+            config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
+            {.size = 24, .color = ColorData::KHAKI, .hAlign = changes ? HAlign::Left : HAlign::Center, .stroke = true});
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
@@ -50,7 +51,8 @@ private:
 
 }
 
-void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons) {
+void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
+                        const ItemAmounts& icons) {
     light_ = addChild(make<RayLight>(), kLightCenter);
     addImage("tip_bg", kWindowCorner)->setHeight(height);
     addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)), kRowsOrigin);

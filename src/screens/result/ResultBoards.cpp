@@ -73,7 +73,8 @@ Ref<QMSprite> makeBoard(double heightShare) {
     const auto window = board->addImage("tip_bg", {}, {.centered = true});
     window->setScaleY(heightShare);
     window->setPosition({kDesignCenter.x, kBoardTop + window->height() / 2});
-    board->addLabel("forward", {120, kBoardTop + window->height() - 54, 400, 36}, {.size = 22, .color = ColorData::YELLOW});
+    board->addLabel("forward", {120, kBoardTop + window->height() - 54, 400, 36},
+                    {.size = 22, .color = ColorData::YELLOW});
     return board;
 }
 
@@ -104,8 +105,9 @@ Ref<QMSprite> makeArenaBoard(const ItemAmounts& awards) {
     const auto tier = DataHelper::getRoleDan(score);
     auto board = makeBoard(0.5);
     board->addText(tier["name"], kTitle, kTitleStyle);
-    board->addText(fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
-                   {120, 462, 400, 32}, kLabelStyle);
+    board->addText(
+        fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
+        {120, 462, 400, 32}, kLabelStyle);
     board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
 
     const auto addChange = [&](std::string_view label, std::string_view id, double x) {

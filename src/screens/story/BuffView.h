@@ -14,7 +14,8 @@ public:
     };
 
     /// The empty id leaves its place empty.
-    BuffView(const RowSlot& slot, std::string upgradeId, Look look) : ListRow(slot, std::move(upgradeId)), look_(look) {}
+    BuffView(const RowSlot& slot, std::string upgradeId, Look look)
+        : ListRow(slot, std::move(upgradeId)), look_(look) {}
 
 private:
     Point initPos() const override { return gridPos(look_.columns); }

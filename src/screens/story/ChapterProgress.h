@@ -9,7 +9,8 @@ namespace veyra {
 class ChapterProgress : public QMSprite {
 public:
     /// The seal takes taps only when every item is there.
-    ChapterProgress(StoryLineModel chapter, Callback<> onCommit) : chapter_(std::move(chapter)), onCommit_(std::move(onCommit)) {}
+    ChapterProgress(StoryLineModel chapter, Callback<> onCommit)
+        : chapter_(std::move(chapter)), onCommit_(std::move(onCommit)) {}
 
 protected:
     void init() override;

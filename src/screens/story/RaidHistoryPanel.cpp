@@ -19,7 +19,8 @@ constexpr Rect kText{80, 200, 480, 500};
 
 void RaidHistoryPanel::init() {
     story_ = RHModel::checkData();
-    if (const auto stored = LocalBackUp::getData(backup::StoryPage); stored.isNumber()) page_ = std::max(1, stored.toInt());
+    if (const auto stored = LocalBackUp::getData(backup::StoryPage); stored.isNumber())
+        page_ = std::max(1, stored.toInt());
 
     addImage("icon_background", kDesignCenter, {.centered = true});
     content_ = addSprite();
@@ -56,7 +57,8 @@ void RaidHistoryPanel::showText(const StoryLineModel& chapter) {
     content_->releaseChildren();
     if (chapter.story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
-    page->setHtml(fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'>{}<br/><br/>{}</FONT>", chapter.title, chapter.story));
+    page->setHtml(
+        fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'>{}<br/><br/>{}</FONT>", chapter.title, chapter.story));
     content_->addChild(page, kText.origin());
 }
 

@@ -19,7 +19,8 @@ void RoleRewardPanel::init() {
     addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
 
     std::vector<std::string> upgrades;
-    for (const auto& chapter : story_.achieved) upgrades.push_back(chapter.boostId.empty() ? "" : chapter.boostId.front());
+    for (const auto& chapter : story_.achieved)
+        upgrades.push_back(chapter.boostId.empty() ? "" : chapter.boostId.front());
     if (upgrades.size() <= kMostUnscrolled) {
         addChild(make<Chooser<BuffView>>(kGrid.item, upgrades, kCell), kGridOrigin);
     } else {

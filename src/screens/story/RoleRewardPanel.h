@@ -10,7 +10,8 @@ class RoleRewardPanel : public ActivePanel {
 public:
     using Parameters = RHModel;
 
-    explicit RoleRewardPanel(RHModel story) : ActivePanel({.pngs = {"raidHistory"}, .backdrop = true}), story_(std::move(story)) {}
+    explicit RoleRewardPanel(RHModel story)
+        : ActivePanel({.pngs = {"raidHistory"}, .backdrop = true}), story_(std::move(story)) {}
 
 protected:
     void init() override;
