@@ -20,13 +20,13 @@ using Names = std::vector<std::string>;
 /// The least id of a row that another can name.
 constexpr int kFirstId = 40000;
 
-/// The texts and numbers in a value, and the keys that are ids. Empty texts and zeros stand for "none".
+/// The texts and numbers in a value, but of {id: amount} the id. Empty texts and zeros stand for "none".
 Names leavesOf(const Value& value) {
     Names leaves;
     for (const Value& item : value.items()) std::ranges::move(leavesOf(item), std::back_inserter(leaves));
     for (const auto& [key, member] : value.members()) {
-        if (Value(key).toInt() >= kFirstId) leaves.push_back(key);
-        std::ranges::move(leavesOf(member), std::back_inserter(leaves));
+        const bool countsARow = Value(key).toInt() >= kFirstId && member.isNumber();
+        std::ranges::move(countsARow ? Names{key} : leavesOf(member), std::back_inserter(leaves));
     }
     if ((value.isText() || value.isNumber()) && value.truthy() && value.toText() != "0") {
         leaves.push_back(value.toText());
