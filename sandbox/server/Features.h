@@ -22,6 +22,7 @@ inline Commands allCommands() {
     all.merge(mailCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
+    all.merge(summonerCommands());
     all.merge(missionCommands());
     return all;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sandbox/server/RecruitOffer.h"
+
 namespace veyra::sandbox {
 namespace {
 
@@ -38,6 +40,8 @@ void catchUp(Role& role, double now) {
     const auto training = role.content().option("xlpointRevert");
     regenerate(role, item::Stamina, "prt", role.content().option("powRevert"), role.levelRow()["pow"].toNumber(), now);
     regenerate(role, item::TrainingPoints, "xlrt", training, training[2].toNumber(), now);
+
+    endOfferIfExpired(role, now);
 
     const auto date = localTime(now);
     const int today = date.tm_year * 1000 + date.tm_yday;

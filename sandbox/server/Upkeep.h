@@ -6,8 +6,8 @@
 
 namespace veyra::sandbox {
 
-/// Does what time has done to a role since it was last seen: stamina and training points come back, and after
-/// midnight the daily counts start again.
+/// Does what time has done to a role since it was last seen: stamina and training points come back, a recruit
+/// offer runs out, and after midnight the daily counts start again.
 void catchUp(Role& role, double now);
 
 /// A moment in this machine's time zone, which is also the client's.

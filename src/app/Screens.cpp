@@ -6,12 +6,14 @@
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/story/Screens.h"
+#include "screens/summoner/Screens.h"
 
 namespace veyra {
 
 void registerScreens() {
     // Each feature adds its panels and worlds by name.
     hub::registerScreens();
+    summoner::registerScreens();
     dungeon::registerScreens();
     campaign::registerScreens();
     mission::registerScreens();

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Features.h"
 #include "sandbox/server/FightData.h"
+#include "sandbox/server/RecruitOffer.h"
 #include "sandbox/server/Upkeep.h"
 
 namespace veyra::sandbox {
@@ -92,6 +93,7 @@ Value endFight(Call& call) {
     const auto& stage = call.content.row(std::exchange(role.edit(section::Private, "stageUnderWay"), {}));
     if (stage.isNull() || call.param["win"] != 1) return {{"awd", Value::object()}};
     editProgress(role, "map", stage) = {{"lv", 1}};
+    offerRecruit(role, stage["id"], call.now);
     return rewardWin(call, stage);
 }
 

@@ -1,0 +1,45 @@
+#include "screens/summoner/MealButton.h"
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "net/ServerTime.h"
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+constexpr double kCheckSeconds = 1;
+constexpr double kNoticeSeconds = 5;
+constexpr Rect kNoticeBox{100, 0, 470, 70};
+}
+
+void MealButton::init() {
+    addButton("btn_main_meal", {}, [this] { onRecStrength(); })->setName("recStrengthBtn");
+    setVisible(canClaim());
+    runtimeClock().repeatCall(this, kCheckSeconds, 0, [this] { setVisible(canClaim()); });
+}
+
+bool MealButton::canClaim() const {
+    return meals_.canClaim(ServerTime::instance().serverTimeDate(), DataLibrary::instance().activities.recStrengthTime);
+}
+
+void MealButton::onRecStrength() {
+    if (!canClaim()) return;
+    send(command::ClaimMealStamina, Value::object(), [this](const Value& result) {
+        if (result.truthy()) announceClaim();
+    });
+}
+
+void MealButton::announceClaim() const {
+    const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    if (!order) return;
+    const auto text = fmt::format(
+        "{}{}{}{}\n{}", Language::getTextFromId("tf_acquire"),
+        GameData::getItemConfig(itemId::Stamina)["name"].toText(), Language::getTextFromId("："), MealTimes::award(),
+        Language::fillText("recStrengthTime", {{"t1", order->next.start}, {"t2", order->next.end}}));
+    const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
+    TipInfoPopup::instance().showContent(make<QMQuadText>(text, kNoticeBox, style), kNoticeSeconds);
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "screens/summoner/SummonerBrowser.h"
+
+namespace veyra {
+
+class RoleSkillBtn;
+class SkillInfoBox;
+
+/// The summoners' skills: three buttons float around the portrait, and a box tells of the selected one and raises it.
+class RoleChoosePanel : public SummonerBrowser {
+public:
+    RoleChoosePanel();
+
+protected:
+    void init() override;
+    void update(std::string_view section) override;
+    void registeShowAnimation() override { slideWith(parentWorld()->prevPanelName()); }
+    void registeHideAnimation() override { slideWith(parentWorld()->nextPanelName()); }
+
+    void updateRole() override;
+    void onRoleChanged() override { select(0); }
+    void onEntered() override { select(0); }
+    void onback() override;
+    void onLeaveRefused() override;
+
+private:
+    void slideWith(std::string_view otherPanel);
+    void onTouch(const TouchEvent& touch);
+    void skillClick(int index);
+    /// A position without a skill selects none.
+    void select(std::optional<int> index);
+    void onSkillUp();
+    void upSucceed();
+
+    Ref<QMSprite> skillCon_;
+    std::vector<Ref<RoleSkillBtn>> skillButtons_;
+    Ref<SkillInfoBox> skillInfo_;
+    /// A position, because the buttons are built anew for each summoner.
+    std::optional<int> selected_;
+};
+
+}

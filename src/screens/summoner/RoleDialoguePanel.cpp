@@ -1,0 +1,63 @@
+#include "screens/summoner/RoleDialoguePanel.h"
+
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "screens/campaign/PveWorld.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kDimming = 0.3;
+constexpr double kOwnNameX = 12;
+constexpr double kOfferedNameX = 430;
+constexpr Size kNameSize{200, 50};
+constexpr double kLineMargin = 30;
+/// These count from the top of the plate.
+constexpr double kPortraitFoot = 70;
+constexpr double kLineTop = 76;
+constexpr double kLineHeight = 100;
+/// From the plate's bottom right corner.
+constexpr Point kHintOffset{-110, -34};
+
+}
+
+void RoleDialoguePanel::init() {
+    addDimmer(kDimming, [this] { advance(); });
+    dialogue_ = addSprite();
+    dialogue_->setName("dialogue");
+    dialogue_->setTouchGroup(true);
+    onTap(dialogue_, [this] { advance(); });
+    speak(Speaker::Own, GameConfig::instance().role.role_us);
+}
+
+void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
+    speaker_ = speaker;
+    const bool own = speaker == Speaker::Own;
+    const SummonerModel summoner(summonerId);
+    dialogue_->releaseChildren();
+
+    // Mirrored, a picture lies to the left of its position.
+    const auto portrait = dialogue_->addImage("roleIcon2_" + summoner.icon2, {}, {.flip = own});
+    const auto plate = dialogue_->addImage("dialogue_bottom", {}, {.flip = own});
+    const Size size = plate->size();
+    plate->setX(own ? size.width : 0);
+    portrait->setPosition(
+        {own ? portrait->width() : size.width - portrait->width(), kPortraitFoot - portrait->height()});
+
+    dialogue_->addImage("dialogue_click", Point{size.width, size.height} + kHintOffset, {.centered = true});
+    dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, 0, kNameSize.width, kNameSize.height},
+                       {.size = 30, .stroke = true});
+    dialogue_->addText(own ? summoner.say : summoner.answer,
+                       {kLineMargin, kLineTop, size.width - 2 * kLineMargin, kLineHeight},
+                       {.size = 26, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    dialogue_->setY(kDesignSize.height - size.height);
+}
+
+void RoleDialoguePanel::advance() {
+    const auto& offer = DataLibrary::instance().roleRecruit;
+    if (!offer) return onBack();
+    if (speaker_ == Speaker::Own) return speak(Speaker::Offered, offer->id);
+    if (QMGame::gameStage().curWorldIs(WorldName::Pve)) PveWorld::instance()->addRecruitPanel();
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The two lines before a recruit offer: the player's summoner speaks, and the offered one answers.
+class RoleDialoguePanel : public ActivePanel {
+public:
+    /// The atlases stay, because the guide goes on using one of them.
+    RoleDialoguePanel() : ActivePanel({.pngs = {"roleChoose", "newBee", "raid"}, .needDispose = false}) {}
+
+protected:
+    void init() override;
+
+private:
+    enum class Speaker { Own, Offered };
+
+    void speak(Speaker speaker, std::string_view summonerId);
+    void advance();
+
+    Ref<QMSprite> dialogue_;
+    Speaker speaker_ = Speaker::Own;
+};
+
+}

@@ -1,0 +1,187 @@
+#include "screens/summoner/RoleMainPanel.h"
+
+#include <algorithm>
+
+#include "model/DataHelper.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "screens/common/Icons.h"
+#include "screens/hub/mail/EMailAdapter.h"
+#include "screens/summoner/MealButton.h"
+#include "screens/summoner/PortraitPose.h"
+#include "screens/summoner/RoleSellectSprite.h"
+#include "ui/guide/ButtonManager.h"
+#include "ui/particle/Hellfire.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kPortraitArea{195, 375, 250, 300};
+constexpr Point kCarouselAt{0, 550};
+constexpr double kSlideSeconds = RoleSellectSprite::move_time / 2;
+
+constexpr double kLeftColumn = 58;
+constexpr double kRightColumn = 582;
+constexpr double kTopRow = 182;
+constexpr double kButtonPitch = 102;
+constexpr Point kBadgeAt{32, -32};
+constexpr Rect kBadgeCount{kBadgeAt.x - 15, kBadgeAt.y - 15, 30, 30};
+
+constexpr SwitchOptions kNoWayBack{.reference = false};
+
+/// The buttons frame the summoner: they run down both edges, and inwards along the top.
+constexpr Point leftSlot(int down, int inwards = 0) {
+    return {kLeftColumn + inwards * kButtonPitch, kTopRow + down * kButtonPitch};
+}
+
+constexpr Point rightSlot(int down, int inwards = 0) {
+    return {kRightColumn - inwards * kButtonPitch, kTopRow + down * kButtonPitch};
+}
+
+/// A button that only opens a panel.
+struct Shortcut {
+    const char* name;
+    std::string_view picture;
+    Point position;
+    std::string_view panel;
+    SwitchOptions options;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {"noticeBtn", "btn_main_notice", leftSlot(1), PanelRemark::NOTICE_PANEL, kNoWayBack},
+    {"checkInBtn", "btn_main_checkIn", leftSlot(2), PanelRemark::CHECKIN_PANEL, kNoWayBack},
+    {"timeActBtn", "btn_main_timeAct", leftSlot(3), PanelRemark::TIMELIMITACT_PANEL, kNoWayBack},
+    {"monthCardBtn", "btn_main_monthCard", rightSlot(0, 2), PanelRemark::MONTHCARD_PANEL, kNoWayBack},
+    {"firstPayBtn", "btn_main_firstPay", rightSlot(0, 1), PanelRemark::FIRSTPAY_PANEL, kNoWayBack},
+    {"payBtn", "btn_main_pay", rightSlot(0), PanelRemark::PAY_PANEL, {}},
+    {"beibao", "btn_main_bag", rightSlot(2), PanelRemark::ROLE_BAG_PANEL, {}},
+};
+
+const RoleModel& role() {
+    return GameConfig::instance().role;
+}
+
+/// The length of the list if it lacks that summoner.
+int indexInUse() {
+    const auto& summoners = role().summonerList;
+    const auto inUse = std::ranges::find(summoners, role().role_us, &SummonerModel::id);
+    return static_cast<int>(inUse - summoners.begin());
+}
+
+int newMailCount() {
+    const auto isUnread = [](const auto& mail) { return mail->state() == EMailModel::State::New; };
+    return static_cast<int>(std::ranges::count_if(DataLibrary::instance().mailbox.eMailList(), isUnread)) +
+           EMailAdapter::instance().eMailCount;
+}
+
+void addBadge(QMButton& button, int count) {
+    if (count <= 0) return;
+    button.addImage("main_countBadge", kBadgeAt, {.centered = true});
+    button.addText(count, kBadgeCount, {.size = 20, .stroke = true})->setName(button.name() + "Count");
+}
+
+void openAndTellGuide(std::string_view panel) {
+    openPanel(panel);
+    NewbeeManager::raise();
+}
+
+}
+
+void RoleMainPanel::init() {
+    addEventListener(kTouch, this, &RoleMainPanel::onTouch);
+    roleLayer_ = addSprite();
+    cardLayer_ = addSprite();
+    addFeatures();
+}
+
+Ref<QMButton> RoleMainPanel::addFeature(std::string name, std::string_view picture, Point position, Action onTap) {
+    auto button = addButton(picture, position, std::move(onTap));
+    button->setName(std::move(name));
+    return button;
+}
+
+void RoleMainPanel::addFeatures() {
+    addBadge(*addFeature("eMailBtn", "btn_main_mail", leftSlot(0), [this] { openMailbox(); }), newMailCount());
+    for (const Shortcut& shortcut : kShortcuts) {
+        addFeature(shortcut.name, shortcut.picture, shortcut.position,
+                   [&shortcut] { openPanel(shortcut.panel, shortcut.options); });
+    }
+    addChild(make<MealButton>(), leftSlot(0, 1));
+
+    const auto missions =
+        addFeature("renwu", "btn_main_mission", rightSlot(1), [] { openAndTellGuide(PanelRemark::MISSION_PANEL); });
+    addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
+    const auto runes =
+        addFeature("fuwen", "btn_main_runes", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
+    ButtonManager::registButton(runes, Feature::Runes, ButtonManager::kLockPicture, kBadgeAt);
+}
+
+void RoleMainPanel::openMailbox() {
+    if (EMailAdapter::instance().eMailCount <= 0) return openPanel(PanelRemark::EMAIL_PANEL, kNoWayBack);
+    send(command::FetchNewMail, Value::object(), [](const Value& result) {
+        if (result.truthy()) openPanel(PanelRemark::EMAIL_PANEL, kNoWayBack);
+    });
+}
+
+void RoleMainPanel::showNotify() {
+    parentWorld()->setBg({Hellfire::instance()});
+
+    formIndex_ = indexInUse();
+    heroSellectSprite_ =
+        cardLayer_->addChild(make<RoleSellectSprite>(role().summonerList, formIndex_, RoleSellectSprite::Summoners{},
+                                                     RoleSellectSprite::ViewType::Cards),
+                             kCarouselAt);
+    heroSellectSprite_->addEventListener(ChooserEvent::Clicked_Event, this, &RoleMainPanel::onChangeSummoner);
+    heroSellectSprite_->addEventListener(ChooserEvent::MoveEnd_EVENT, this, &RoleMainPanel::onChangeSummoner);
+
+    setRole(role().role_us);
+    if (roleImg_ && parentWorld()->prevPanelName() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
+        glidePortrait(*roleImg_, kExclusivePose, kHomePose);
+    }
+    // Last, because the show ends inside this call and whoever hears of that may open another panel.
+    ActivePanel::showNotify();
+}
+
+void RoleMainPanel::setRole(std::string summonerId) {
+    curRoleId_ = std::move(summonerId);
+    if (curRoleId_.empty()) return;
+    roleLayer_->releaseChildren();
+    roleImg_ = roleLayer_->addChild(posedPortrait(SummonerModel(curRoleId_).longgu, kHomePose));
+    roleQuad_ = roleLayer_->addQuad(kPortraitArea, 0x000000, 0);
+    roleQuad_->setName("roleQuad");
+}
+
+void RoleMainPanel::onChangeSummoner(const ChooserEvent& event) {
+    const auto& summoners = role().summonerList;
+    if (event.index < 0 || event.index == formIndex_ || event.index >= std::ssize(summoners)) return;
+    changeRole(event.index, summoners[event.index]->id);
+}
+
+void RoleMainPanel::changeRole(int index, const std::string& summonerId) {
+    const double side = (index < formIndex_ ? -1 : 1) * kDesignSize.width;
+    formIndex_ = index;
+    heroSellectSprite_->setTouchable(false);
+    tween(roleLayer_, kSlideSeconds).to(prop::x, -side).onComplete(this, [this, side, summonerId] {
+        setRole(summonerId);
+        roleLayer_->setX(side);
+        tween(roleLayer_, kSlideSeconds).to(prop::x, 0).onComplete(this, [this] { selectShownSummoner(); });
+    });
+}
+
+void RoleMainPanel::selectShownSummoner() {
+    if (curRoleId_ == role().role_us) return heroSellectSprite_->setTouchable(true);
+    send(command::SelectSummoner, {{"sid", curRoleId_}}, [this](const Value& result) {
+        if (result.truthy()) return heroSellectSprite_->setTouchable(true);
+        heroSellectSprite_->moveTo(indexInUse());
+        changeRole(heroSellectSprite_->endIndex(), role().role_us);
+    });
+}
+
+// Only where the touch ends counts, wherever it began.
+void RoleMainPanel::onTouch(const TouchEvent& touch) {
+    if (!touch.ended() || !roleQuad_ || hitTest(touch.positionIn(*this), HitMode::Touch) != roleQuad_.get()) return;
+    if (const auto hero = DataHelper::getHeroByShortId(SummonerModel(curRoleId_).sumHeroId)) playHeroSound(*hero);
+    openPanel(PanelRemark::ROLE_CHOOSE_PANEL);
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class RoleSellectSprite;
+class SummonerAva;
+struct ChooserEvent;
+
+/// The home screen: the summoner in use, the cards that choose another, and the buttons that lead to the features.
+/// Its badges show the state at the time it was built.
+class RoleMainPanel : public ActivePanel {
+public:
+    RoleMainPanel() : ActivePanel({.bones = {"jianna", "maidiwen"}}) {}
+
+    void showNotify() override;
+
+protected:
+    void init() override;
+
+private:
+    Ref<QMButton> addFeature(std::string name, std::string_view picture, Point position, Action onTap);
+    void addFeatures();
+    void openMailbox();
+
+    void setRole(std::string summonerId);
+    void onChangeSummoner(const ChooserEvent& event);
+    void changeRole(int index, const std::string& summonerId);
+    void selectShownSummoner();
+    void onTouch(const TouchEvent& touch);
+
+    Ref<QMSprite> roleLayer_;
+    Ref<QMSprite> cardLayer_;
+    Ref<SummonerAva> roleImg_;
+    Ref<QMQuad> roleQuad_;
+    Ref<RoleSellectSprite> heroSellectSprite_;
+    /// The summoner shown, and its place in the carousel.
+    std::string curRoleId_;
+    int formIndex_ = 0;
+};
+
+}

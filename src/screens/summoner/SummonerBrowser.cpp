@@ -1,0 +1,168 @@
+#include "screens/summoner/SummonerBrowser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "screens/hub/BuildWorld.h"
+#include "ui/guide/ButtonManager.h"
+
+namespace veyra {
+namespace {
+
+constexpr Rect kNameBox{200, 30, 240, 46};
+constexpr Point kLeftArrowAt{40, 500};
+constexpr Point kRightArrowAt{600, 500};
+constexpr Point kTabsAt{582, 182};
+constexpr double kTabPitch = 102;
+constexpr Point kTabLockAt{32, -32};
+
+/// The share of the finger's way that the portrait follows, and how far that must be to count as a swipe.
+constexpr double kDragFollow = 0.1;
+constexpr double kLeastSwipe = 5;
+constexpr double kSlideDistance = 1.5 * kDesignSize.width;
+constexpr double kSlideSeconds = 0.5;
+
+const RoleModel& role() {
+    return GameConfig::instance().role;
+}
+
+/// 0 for a summoner that the role doesn't have.
+int indexOf(const std::string& summonerId) {
+    const auto& summoners = role().summonerList;
+    const auto found = std::ranges::find(summoners, summonerId, &SummonerModel::id);
+    return found == summoners.end() ? 0 : static_cast<int>(found - summoners.begin());
+}
+
+bool showsBars(std::string_view panel) {
+    return panel == PanelRemark::MAIN_PANEL || panel == PanelRemark::MISSION_PANEL;
+}
+
+}
+
+SummonerBrowser::SummonerBrowser(PanelOptions options, Tab tab)
+    : ActivePanel(std::move(options)), tab_(tab), pose_(tab == Tab::Skills ? kSkillsPose : kExclusivePose) {
+    animation_excute_time = kPoseGlideSeconds;
+}
+
+void SummonerBrowser::init() {
+    curRoleId_ = role().role_us;
+    avaCon_ = addSprite();
+    curAva_ = avaCon_->addChild(posedPortrait(curRole()->longgu, pose_));
+
+    title_ = addSprite();
+    title_->addImage("roleChoose_title");
+    roleName_ = title_->addText("", kNameBox, {.size = 28, .stroke = true});
+    addTabs();
+    left_ = addImage("roleChoose_left", kLeftArrowAt, {.centered = true});
+    right_ = addImage("roleChoose_right", kRightArrowAt, {.centered = true});
+}
+
+void SummonerBrowser::addTabs() {
+    tabs_ = addSprite(kTabsAt);
+    const auto addTab = [this](const std::string& name, int place, bool current, std::string_view panel) {
+        auto tab = tabs_->addButton("roleChoose_" + name + (current ? "_on" : ""), {0, place * kTabPitch}, [=] {
+            if (!current && !panel.empty()) openPanel(panel, {.reference = false, .clear = true});
+        });
+        tab->setName(name);
+        return tab;
+    };
+    addTab("skillBtn", 0, tab_ == Tab::Skills, PanelRemark::ROLE_CHOOSE_PANEL);
+    const auto exclusive = addTab("excBtn", 1, tab_ == Tab::Exclusive, PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture, kTabLockAt);
+    ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None, ButtonManager::kLockPicture, kTabLockAt);
+}
+
+Ref<SummonerModel> SummonerBrowser::curRole() const {
+    const auto& summoners = role().summonerList;
+    return summoners.empty() ? make<SummonerModel>(curRoleId_) : summoners[indexOf(curRoleId_)];
+}
+
+void SummonerBrowser::updateRole() {
+    const auto summoner = curRole();
+    const auto hero = DataHelper::getOwnHero(*summoner);
+    roleName_->setText(summoner->name);
+    roleName_->setColor(hero ? hero->rareData.color : kNoTint);
+}
+
+void SummonerBrowser::showNotify() {
+    const auto& previous = parentWorld()->prevPanelName();
+    const Callback<> entered{this, [this] { onEntered(); }};
+    if (showsBars(previous)) {
+        BuildWorld::instance()->hideEffect();
+        glidePortrait(*curAva_, kHomePose, pose_, entered);
+    } else if (previous == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
+        glidePortrait(*curAva_, kExclusivePose, pose_, entered);
+    } else if (previous == PanelRemark::ROLE_CHOOSE_PANEL) {
+        glidePortrait(*curAva_, kSkillsPose, pose_, entered);
+    } else {
+        onEntered();
+    }
+    ActivePanel::showNotify();
+}
+
+void SummonerBrowser::hideNotify() {
+    if (showsBars(parentWorld()->nextPanelName())) {
+        BuildWorld::instance()->showEffect();
+        glidePortrait(*curAva_, pose_, kHomePose);
+    }
+    ActivePanel::hideNotify();
+}
+
+void SummonerBrowser::slideControls() {
+    addToLeft(left_, Transition::Linear);
+    addToRight(right_, Transition::Linear);
+    addToRight(tabs_, Transition::Linear);
+    addToTop(title_, Transition::Linear);
+}
+
+bool SummonerBrowser::isWithin(const DisplayObject* object, const DisplayObject& part) {
+    while (object && object != &part) object = object->parent();
+    return object != nullptr;
+}
+
+bool SummonerBrowser::isTab(const DisplayObject* object) const {
+    return isWithin(object, *tabs_);
+}
+
+void SummonerBrowser::browseBy(const TouchEvent& touch) {
+    if (touch.moved()) avaCon_->setX(avaCon_->x() + touch.movement.x * kDragFollow);
+    if (!touch.ended() || onPlay_) return;
+    if (touch.touched == left_.get()) return moveRole(-1);
+    if (touch.touched == right_.get()) return moveRole(1);
+    if (std::abs(avaCon_->x()) > kLeastSwipe) return moveRole(avaCon_->x() > 0 ? -1 : 1);
+    onback();
+}
+
+void SummonerBrowser::moveRole(int step) {
+    const auto& summoners = role().summonerList;
+    const int index = indexOf(curRoleId_) + step;
+    if (index < 0 || index >= std::ssize(summoners)) return avaCon_->setX(0);
+
+    setTouchable(false);
+    curRoleId_ = summoners[index]->id;
+    updateRole();
+    const auto incoming = avaCon_->addChild(posedPortrait(curRole()->longgu, pose_));
+    incoming->setX(pose_.position.x + step * kSlideDistance);
+    tween(avaCon_, kSlideSeconds).to(prop::x, -step * kSlideDistance).onComplete(this, [this, incoming] {
+        setTouchable(true);
+        std::exchange(curAva_, incoming)->release();
+        curAva_->setPosition(pose_.position);
+        avaCon_->setX(0);
+    });
+    onRoleChanged();
+}
+
+void SummonerBrowser::leave() {
+    onPlay_ = true;
+    const auto shown = curRole()->id;
+    if (shown == role().role_us) return onBack();
+    send(command::SelectSummoner, {{"sid", shown}}, [this](const Value& result) {
+        if (result.truthy()) return onBack();
+        onPlay_ = false;
+        onLeaveRefused();
+    });
+}
+
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "screens/summoner/PortraitPose.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class SummonerModel;
+
+/// The base of the full screens that show one of the player's summoners at a time: its portrait and name, the arrows
+/// to its neighbours, and the tabs between these screens. It opens on the summoner in use.
+class SummonerBrowser : public ActivePanel {
+public:
+    void showNotify() override;
+    void hideNotify() override;
+
+protected:
+    enum class Tab { Skills, Exclusive };
+
+    SummonerBrowser(PanelOptions options, Tab tab);
+
+    /// A subclass calls it, builds its own content, and then calls updateRole().
+    void init() override;
+    /// Shows what belongs to curRole(). Overrides call the base.
+    virtual void updateRole();
+    /// Another summoner has begun to slide in.
+    virtual void onRoleChanged() {}
+    /// The portrait has reached its pose.
+    virtual void onEntered() {}
+    /// The player has tapped to go back. Overrides end by calling leave().
+    virtual void onback() { leave(); }
+    /// The server has refused to put the summoner shown to use, and the screen stays.
+    virtual void onLeaveRefused() {}
+
+    /// As the role holds it now.
+    Ref<SummonerModel> curRole() const;
+    /// Puts the summoner shown to use, then goes back.
+    void leave();
+
+    /// Lets the portrait follow a moving touch. At its end, an arrow or a drag goes to a neighbour, and all else back.
+    void browseBy(const TouchEvent& touch);
+    bool isTab(const DisplayObject* object) const;
+    /// Registers the title, the arrows and the tabs for a show or a hide.
+    void slideControls();
+
+    /// Whether the object is that part of the screen or lies inside it.
+    static bool isWithin(const DisplayObject* object, const DisplayObject& part);
+
+    /// True while the screen is being left, when no touch is acted on.
+    bool onPlay_ = false;
+
+private:
+    void addTabs();
+    void moveRole(int step);
+
+    Tab tab_;
+    PortraitPose pose_;
+    std::string curRoleId_;
+    Ref<QMSprite> avaCon_;
+    Ref<SummonerAva> curAva_;
+    Ref<QMSprite> title_;
+    Ref<QMQuadText> roleName_;
+    Ref<QMSprite> tabs_;
+    Ref<QMImage> left_;
+    Ref<QMImage> right_;
+};
+
+}

@@ -1,0 +1,198 @@
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "net/DataEvent.h"
+#include "sandbox/server/RecruitOffer.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra::testing {
+namespace {
+
+using sandbox::Role;
+namespace section = sandbox::section;
+namespace item = sandbox::item;
+
+constexpr double kHour = 3600;
+
+class Summoners : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    std::string inUse() { return sandbox.role().get(section::Role, "role_us").toText(); }
+    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+    bool isCentred(std::string_view card) const { return std::abs(areaOf(card).center().x - kDesignCenter.x) < 1; }
+
+    void tapAndWait(std::string_view name) {
+        tap(name);
+        wait(1.5);
+        settle();
+    }
+
+    void openSkills() {
+        goHome();
+        tapAndWait("roleQuad");
+        ASSERT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+    }
+
+    void leaveSkills() {
+        tapAt({330, 300});
+        wait(1.5);
+        settle();
+    }
+
+    void reachOffer() {
+        sandbox.editRole([&](Role& role) { offerRecruit(role, 150006, sandbox.now()); });
+        goHome();
+        tap("battleBtn");
+        tap("MapNavigation_bg_quan");
+        waitFor("The cold keeps");
+        settle();
+        screenshot("ROLE_DIALOGUE_PANEL");
+        tap("dialogue");
+        EXPECT_TRUE(shows("I will show you"));
+        screenshot("ROLE_DIALOGUE_PANEL_answer");
+        tap("dimmer");
+        ASSERT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+    }
+};
+
+TEST_F(Summoners, ACardPutsItsSummonerToUseByTapOrSwipe) {
+    sandbox.setTime(Sandbox::startTime() + 2 * kHour);
+    sandbox.editRole([&](Role& role) {
+        for (const int id : {250003, 250004, 250005}) role.addSummoner(id, sandbox.now());
+    });
+    goHome();
+    tapAndWait("250003");
+    EXPECT_EQ(inUse(), "250003");
+    EXPECT_TRUE(has("summoner_medivh"));
+    EXPECT_EQ(sent("1/1"), 1);
+    screenshot("MAIN_PANEL_five");
+
+    drag({320, 760}, {560, 760});
+    wait(2);
+    EXPECT_LT(inUse(), "250003");
+    EXPECT_TRUE(isCentred(inUse()));
+}
+
+TEST_F(Summoners, ARefusedChangeReturnsToTheSummonerInUse) {
+    goHome();
+    wait(2);
+    screenshot("MAIN_PANEL");
+    sandbox.failCommand(1, 1, Fault::refuse());
+    tapAndWait("250002");
+    wait(1);
+    EXPECT_TRUE(has("summoner_jianna"));
+    EXPECT_TRUE(isCentred("250001"));
+    EXPECT_EQ(sent("1/1"), 1);
+
+    tapAndWait("250002");
+    EXPECT_EQ(inUse(), "250002");
+}
+
+TEST_F(Summoners, WaitingMailIsCountedAndFetchedBeforeTheMailboxOpens) {
+    goHome();
+    EXPECT_TRUE(has("eMailBtnCount"));
+    sandbox.failCommand(9, 7, Fault::refuse());
+    tapAndWait("eMailBtn");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    tap("eMailBtn");
+    EXPECT_EQ(panel(), PanelRemark::EMAIL_PANEL);
+}
+
+TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
+    sandbox.setTime(Sandbox::startTime() + 2 * kHour - 30);
+    goHome();
+    EXPECT_FALSE(has("recStrengthBtn"));
+    waitFor("recStrengthBtn");
+
+    const double stamina = sandbox.role().amount(item::Stamina);
+    sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
+    tapAndWait("recStrengthBtn");
+    EXPECT_TRUE(shows("Stamina: 60"));
+    EXPECT_TRUE(shows("18:00 to 20:00"));
+    EXPECT_FALSE(has("recStrengthBtn"));
+    EXPECT_EQ(GameConfig::instance().role.power.ct, stamina + 60);
+}
+
+TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
+    setLevel(2);
+    sandbox.editRole([](Role& role) { role.grant(item::SkillPoints, 25 - role.amount(item::SkillPoints)); });
+    openSkills();
+    EXPECT_TRUE(shows("Frost Shard"));
+    screenshot("ROLE_CHOOSE_PANEL");
+
+    tap("skill1");
+    tap("shenji");
+    EXPECT_TRUE(shows("Lv.2"));
+    wait(0.3);
+    screenshot("ROLE_CHOOSE_PANEL_raised");
+    EXPECT_EQ(sandbox.role().get(section::Role, "summoner")["250001"]["sk"], Value::array({1, 2, 1}));
+    tap("shenji");
+    EXPECT_TRUE(shows("above your own level"));
+    wait(1);
+
+    tap("skill2");
+    tapAndWait("shenji");
+    tap("shenji");
+    EXPECT_TRUE(shows("Not enough skill points"));
+    EXPECT_EQ(sent("1/2"), 2);
+}
+
+TEST_F(Summoners, LeavingTheBrowserPutsTheSummonerShownToUseAndBearsARefusal) {
+    openSkills();
+    tapAndWait("roleChoose_left");
+    EXPECT_TRUE(shows("Seryn"));
+    drag({380, 300}, {280, 300});
+    wait(1);
+    EXPECT_TRUE(shows("Korrag"));
+
+    sandbox.failCommand(1, 1, Fault::refuse());
+    leaveSkills();
+    EXPECT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(shows("Forked Lightning"));
+
+    leaveSkills();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(inUse(), "250002");
+    EXPECT_TRUE(has("battleBtn"));
+}
+
+TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
+    setLevel(2);
+    goHome();
+    tapAt(areaOf("roleQuad").center());
+    waitFor("skillPoints");
+    QMGame::gameStage().curWorld()->excuteDataEvent({std::string(DataEvent::On_Role_Change)});
+    wait(1.5);
+    EXPECT_TRUE(has("btn_lock"));
+
+    NewBeeRebuild::instance().onPlay = true;
+    tap("skill2");
+    NewBeeRebuild::instance().onPlay = false;
+    EXPECT_FALSE(has("btn_lock"));
+    tap("shenji");
+    EXPECT_EQ(sandbox.lastParam(1, 2)["skillIdx"], 2);
+    EXPECT_TRUE(shows("Lv.2"));
+}
+
+TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
+    ASSERT_NO_FATAL_FAILURE(reachOffer());
+    screenshot("ROLE_RECRUIT_PANEL");
+    sandbox.failCommand(1, 5, Fault::refuse());
+    tapAndWait("zhaomu");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+
+    tap("recruitClose");
+    EXPECT_EQ(panel(), "");
+    tap("recruitCountdown");
+    const double diamonds = sandbox.role().amount(item::Diamonds);
+    tap("zhaomu");
+    EXPECT_EQ(panel(), "");
+    EXPECT_FALSE(has("recruitCountdown"));
+    EXPECT_EQ(GameConfig::instance().role.summonerList.back()->id, "250003");
+    EXPECT_EQ(GameConfig::instance().role.credit.ct, diamonds - 200);
+    EXPECT_FALSE(DataLibrary::instance().roleRecruit);
+}
+
+}
+}
