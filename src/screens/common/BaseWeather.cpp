@@ -26,6 +26,7 @@ public:
     using BaseWeather::BaseWeather;
 
 private:
+    static constexpr const char* kRipple = "shuibo_";
     static constexpr Size kArea{640, 1600};
     static constexpr double kShowerInterval = 0.1;
     static constexpr int kRipplesAShower = 8;
@@ -33,7 +34,7 @@ private:
 
     void init() override {
         BaseWeather::init();
-        ripple_ = QMutils::getTextures("shuibo_");
+        ripple_ = QMutils::getTextures(kRipple);
         repeatCall(kShowerInterval, 0, [this] {
             for (int count = 0; count < kRipplesAShower; ++count) addRipple();
         });
@@ -41,6 +42,7 @@ private:
 
     void addRipple() {
         const auto ripple = addChild(make<QMMovieClip>(ripple_, kRippleFps));
+        ripple->setName(kRipple);
         ripple->setAlpha(0.5 + 0.5 * randomUnit());
         ripple->setPosition({kArea.width * randomUnit(), kArea.height * randomUnit()});
         ripple->setScale(0.4 + 0.3 * randomUnit());
@@ -61,10 +63,6 @@ Ref<BaseWeather> BaseWeather::createWeather(std::string_view weatherId) {
     const auto type = row["type"].toText();
     if (type == kRainType) return make<PveMapWeather_Rain>(row);
     return make<BaseWeather>(type == kPlainType ? row : Value());
-}
-
-BaseWeather::BaseWeather(Value row) : row_(std::move(row)) {
-    setName("weather");
 }
 
 void BaseWeather::init() {

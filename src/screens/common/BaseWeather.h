@@ -15,7 +15,7 @@ public:
     /// No id, an unknown one or a row of an unknown type give a clear sky.
     static Ref<BaseWeather> createWeather(std::string_view weatherId);
 
-    explicit BaseWeather(Value row = {});
+    explicit BaseWeather(Value row) : row_(std::move(row)) {}
 
     /// Also stops the sounds that are still playing.
     void release() override;

@@ -16,7 +16,7 @@ constexpr ListLayout kListLayout{.size = {600, 477}, .item = {600, 143}, .scroll
 constexpr Point kDailyTab{195, 760};
 constexpr Point kAchievementTab{445, 760};
 constexpr double kTabScale = 0.9;
-constexpr Point kHintOffset{98, -26};
+constexpr Point kHintOffset{106, -26};
 constexpr double kHintScale = 0.3;
 
 }

@@ -11,13 +11,13 @@ namespace {
 
 constexpr Point kCard{25, 6};
 constexpr Point kIcon{88, 71};
-constexpr Rect kName{146, 14, 300, 36};
-constexpr Rect kInfo{146, 54, 300, 28};
+constexpr Rect kName{146, 18, 300, 36};
+constexpr Rect kInfo{146, 57, 300, 28};
 constexpr std::uint32_t kNameColor = 0xFFE2A0;
 
 // The reward's line has three places. Experience takes the second unless diamonds are there.
 constexpr double kRewardMiddle = 108;
-constexpr double kRewardBaseline = 121;
+constexpr double kRewardBaseline = 119;
 constexpr double kRewardPlaces[] = {146, 262, 350};
 constexpr double kRewardIconScale = 0.8;
 constexpr double kRewardIconWidth = 35;

@@ -1,0 +1,262 @@
+#include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
+#include "screens/campaign/PveWorld.h"
+#include "screens/hub/PvpWorld.h"
+#include "tests/journeys/Journey.h"
+#include "ui/Controls.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kVortex = "MapNavigation_bg_quan";
+constexpr const char* kOpeningEffect = "shengji_";
+constexpr const char* kRain = "270003";
+constexpr const char* kShip = "pveMap1_ship";
+
+class MapJourney : public Journey {
+protected:
+    MapJourney() { createRole(); }
+
+    void openPortal() {
+        goHome();
+        tap("battleBtn");
+    }
+
+    void openMap() {
+        openPortal();
+        tap(kVortex);
+    }
+
+    void reenterMap() {
+        tap("btn_hero_back");
+        tap(kVortex);
+    }
+
+    /// Whether a finger that comes down on the site's marker is felt. It is lifted elsewhere.
+    bool feelsTouchOn(std::string_view site) {
+        press(areaOf(site).center());
+        const bool felt = has("markerDimmer");
+        moveTo({5, 500});
+        lift();
+        return felt;
+    }
+};
+
+TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
+    openPortal();
+    wait(2);
+    screenshot(PanelRemark::MAPNAVIGATION_PANEL);
+    for (const auto* locked : {"MapNavigation_arena", "MapNavigation_battlefield", "MapNavigation_activity"}) {
+        tap(locked);
+        EXPECT_EQ(world(), WorldName::Build) << locked;
+    }
+
+    tapAt(areaOf(kVortex).center());
+    waitFor(kOpeningEffect);
+    settle();
+    EXPECT_EQ(world(), WorldName::Pve);
+    EXPECT_TRUE(shows("Greenmarch"));
+    EXPECT_FALSE(has("site141002") || has("fightWorld_left") || has("fightWorld_right"));
+    wait(3);
+    screenshot(WorldName::Pve);
+    tap("btn_pve_story");
+    EXPECT_EQ(panel(), "");
+
+    StaticLibrary::instance().PveRaidPanel_CurrentLevel = 1;
+    tap("site141001");
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+    EXPECT_EQ(StaticLibrary::instance().PveRaidPanel_CurrentLevel, 0);
+    EXPECT_EQ(find("newBee_finger").size(), 1u) << "only the stage list's own";
+    tap("btn_hero_back");
+    wait(1);
+    EXPECT_EQ(panel(), "");
+    EXPECT_TRUE(has("newBee_finger"));
+
+    const int layers = PveWorld::instance()->numChildren();
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::MAPNAVIGATION_PANEL);
+    tapAt(areaOf(kVortex).center());
+    waitFor("site141001");
+    EXPECT_FALSE(has(kOpeningEffect));
+    EXPECT_EQ(PveWorld::instance()->numChildren(), layers);
+}
+
+TEST_F(MapJourney, PendingGuidedFightKeepsThePlayerAtThePortal) {
+    openPortal();
+    Lifetime listener;
+    int steps = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    NewbeeManager::instance().fightId = "150001";
+    tap(kVortex);
+    EXPECT_EQ(world(), WorldName::Build);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(MapJourney, ShipSailsOnceToTheIsland) {
+    clearStagesUpTo(150008);
+    openMap();
+    waitFor(kShip);
+    wait(1);
+    screenshot("map_voyage");
+    const double sailing = areaOf(kShip).y;
+    EXPECT_FALSE(feelsTouchOn("site141004"));
+
+    waitFor(kOpeningEffect);
+    wait(0.3);
+    screenshot("map_landfall");
+    EXPECT_LT(areaOf(kShip).y, sailing);
+    EXPECT_TRUE(feelsTouchOn("site141005"));
+    EXPECT_FALSE(has("markerDimmer"));
+
+    const double berth = areaOf(kShip).y - areaOf("site141005").y;
+    reenterMap();
+    waitFor(kShip);
+    wait(0.2);
+    EXPECT_NEAR(areaOf(kShip).y - areaOf("site141005").y, berth, 15);
+    EXPECT_TRUE(feelsTouchOn("site141005"));
+}
+
+TEST_F(MapJourney, MapUpdateDuringTheVoyageGivesTheTouchesBack) {
+    clearStagesUpTo(150008);
+    openMap();
+    waitFor(kShip);
+    ASSERT_FALSE(feelsTouchOn("site141005"));
+    PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_Map_Change)});
+    EXPECT_TRUE(feelsTouchOn("site141005"));
+}
+
+TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
+    sandbox.editRow("fightScene", 200001, {{"weather", {{kRain, 1}}}});
+    clearStagesUpTo(150017);
+    openMap();
+    const std::pair<const char*, const char*> ring[] = {
+        {"The Ashen Wastes", "pveMap3"}, {"Greenmarch", "pveMap1"}, {"Frostreach", "pveMap2"}};
+    for (const auto& [scene, land] : ring) {
+        wait(3);
+        EXPECT_TRUE(shows(scene) && has(land)) << scene;
+        EXPECT_EQ(has("shuibo_"), scene == std::string_view("Greenmarch"));
+        screenshot(land);
+        tap("fightWorld_right");
+    }
+    tap("fightWorld_right");
+    tap("fightWorld_left");
+    EXPECT_TRUE(shows("The Ashen Wastes"));
+
+    drag({600, 800}, {600, 200});
+    wait(2);
+    EXPECT_TRUE(feelsTouchOn("site141008"));
+}
+
+TEST_F(MapJourney, OpensOnTheSceneOfTheLastFightOrTheOneThatItOpened) {
+    clearStagesUpTo(150010);
+    openMap();
+    EXPECT_TRUE(shows("Frostreach"));
+    EXPECT_TRUE(has("fightWorld_left"));
+    EXPECT_FALSE(has("fightWorld_right"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"150003", "Greenmarch"}, {"150010", "Frostreach"}, {"350003", "Greenmarch"}, {"152001", "Frostreach"}};
+    for (const auto& [fought, scene] : cases) {
+        StaticLibrary::instance().LastFightEventId = fought;
+        reenterMap();
+        EXPECT_TRUE(shows(scene)) << fought;
+    }
+}
+
+TEST_F(MapJourney, SceneWithoutAMapKindStillShowsItsMarkers) {
+    sandbox.editRow("fightScene", 200001, {{"scene", 9}});
+    openMap();
+    EXPECT_FALSE(has("pveMap1") || has("pveMap1_10"));
+    EXPECT_TRUE(feelsTouchOn("site141001"));
+}
+
+TEST_F(MapJourney, SiteOfAnotherCampOpensTheDetails) {
+    sandbox.editRow("fightSite", 141001, {{"camp", 1}});
+    openMap();
+    tap("site141001");
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_TRUE(shows("Millbrook"));
+}
+
+TEST_F(MapJourney, WithoutAnOpenSceneTheBarStillLeadsHome) {
+    sandbox.editRow("fightEvent", 150001, {{"frontPoint", "150020"}});
+    openMap();
+    EXPECT_FALSE(has("site141001"));
+    PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_Map_Change)});
+    tap("btn_hero_back");
+    EXPECT_EQ(world(), WorldName::Build);
+}
+
+TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
+    sandbox.editRole([](sandbox::Role& role) { role.charge(sandbox::item::Stamina, 1); });
+    openMap();
+    EXPECT_TRUE(shows("59S60"));
+    tap("staminaBox");
+    EXPECT_TRUE(has("queding"));
+    tap("quxiao");
+
+    waitFor("60S60", 400);
+    settle();
+    tap("font_green_+");
+    EXPECT_FALSE(has("queding"));
+}
+
+TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
+    openPortal();
+    Lifetime listener;
+    std::vector<std::string> order;
+    NewbeeManager::instance().addEventListener(NewbeeManager::PVE_END, listener, [&] { order.push_back("checks"); });
+    const auto campaign = PveWorld::instance();
+    campaign->queueDic[PveWorld::plot_guide] = [&] { order.push_back("guide"); };
+    campaign->queueDic[PveWorld::level_up] = [&] { order.push_back("level"); };
+
+    tap(kVortex);
+    EXPECT_THAT(order, ElementsAre("level"));
+    campaign->onFightEnd();
+    reenterMap();
+    EXPECT_THAT(order, ElementsAre("level", "guide", "checks"));
+}
+
+TEST_F(MapJourney, RecruitOfferIsCountedDownUntilItTakesItsPanelAway) {
+    sandbox.editRole([&](sandbox::Role& role) {
+        const double length = role.content().option("recruitShowTime").toNumber();
+        role.edit(sandbox::section::RecruitOffer, "kinfo") = {{"id", "250002"}, {"st", sandbox.now() - length + 50}};
+    });
+    openMap();
+    PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_KaelGain_Change)});
+    EXPECT_EQ(find("recruitCountdown").size(), 1u);
+    waitFor("00:00:20");
+    screenshot("map_recruit");
+    tap("recruitCountdown");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+
+    wait(21);
+    EXPECT_EQ(panel(), "");
+    EXPECT_FALSE(has("recruitCountdown"));
+    EXPECT_FALSE(DataLibrary::instance().roleRecruit);
+}
+
+TEST_F(MapJourney, ArenaReopensOnlyOnItsMainPanels) {
+    setLevel(12);
+    openPortal();
+    tap("MapNavigation_arena");
+    EXPECT_EQ(world(), WorldName::Pvp);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {PanelRemark::PVP_HONOR_PANEL, PanelRemark::PVP_HONOR_PANEL},
+        {PanelRemark::PVP_RULE_PANEL, PanelRemark::PVP_ROLE_CHOOSE_PANEL}};
+    for (const auto& [left, reopened] : cases) {
+        PvpWorld::instance()->setActivePanel(left);
+        settle();
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+        tap("MapNavigation_arena");
+        EXPECT_EQ(panel(), reopened);
+    }
+}
+
+}
+}

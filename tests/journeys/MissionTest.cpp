@@ -1,0 +1,109 @@
+#include "screens/mission/MissionRoutes.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+
+class MissionJourney : public Journey {
+protected:
+    MissionJourney() { createRole(); }
+
+    void openOverTheMap() {
+        goHome();
+        tap("battleBtn");
+        tap("MapNavigation_bg_quan");
+        tap("btn_pve_mission");
+    }
+
+    void followTag(std::string_view tag) {
+        openPanel(PanelRemark::MISSION_PANEL);
+        settle();
+        goToMission(tag);
+        settle();
+    }
+
+    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+};
+
+TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.count("yxsj");
+        role.count("fb", 2);
+        role.count("fbpass_150001");
+    });
+    openOverTheMap();
+    screenshot(PanelRemark::MISSION_PANEL);
+    EXPECT_TRUE(shows("2 / 3"));
+    EXPECT_EQ(find("redHint").size(), 2u);
+    EXPECT_LT(areaOf("missionClaim").y, areaOf("missionGo", 0).y);
+
+    const double before = gold();
+    tap("missionClaim");
+    EXPECT_EQ(gold(), before + 1000);
+    EXPECT_FALSE(shows("Drill") || has("missionClaim"));
+    EXPECT_EQ(find("redHint").size(), 1u);
+
+    tap("tab1_achievement");
+    screenshot("MISSION_PANEL_achievements");
+    EXPECT_FALSE(shows("Out of the Woods"));
+    tap("missionClaim");
+    EXPECT_FALSE(shows("First Blood") || has("redHint"));
+    drag({320, 650}, {320, 250});
+    wait(2);
+    EXPECT_TRUE(shows("Out of the Woods"));
+}
+
+TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
+    sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
+    openOverTheMap();
+    sandbox.failCommand(1, 4, Fault::refuse());
+    tap("missionClaim");
+    EXPECT_THAT(sandbox.commands(), Contains("1/4"));
+    EXPECT_TRUE(has("missionClaim"));
+}
+
+TEST_F(MissionJourney, GoToTheCurrentWorldClosesThePanel) {
+    openOverTheMap();
+    tap("missionGo", 0);
+    wait(1);
+    EXPECT_EQ(world(), WorldName::Pve);
+    EXPECT_EQ(panel(), "");
+}
+
+TEST_F(MissionJourney, UnknownTagsAndALockedArenaLeadNowhere) {
+    goHome();
+    for (const auto* tag : {"day_jjcwin", "jjczz", "day", "day_", "", "fbx"}) {
+        followTag(tag);
+        EXPECT_EQ(world(), WorldName::Build) << tag;
+        EXPECT_EQ(panel(), PanelRemark::MISSION_PANEL) << tag;
+    }
+}
+
+TEST_F(MissionJourney, TagsLeadToWhereTheirMissionsAreDone) {
+    struct Case {
+        std::string_view tag, world, panel;
+    };
+    constexpr Case kCases[] = {
+        {"day_yxsj", WorldName::Build, PanelRemark::HERO_CHECK_PANEL},
+        {"fwxq", WorldName::Build, PanelRemark::FUWEN_PANEL},
+        {"zhsjnsj", WorldName::Build, PanelRemark::ROLE_CHOOSE_PANEL},
+        {"fbpass_150004", WorldName::Pve, ""},
+        {"day_jjcwin", WorldName::Pvp, PanelRemark::PVP_ROLE_CHOOSE_PANEL},
+        {"jjczz", WorldName::Pvp, PanelRemark::PVP_HONOR_PANEL},
+        {"day_fb", WorldName::Pve, PanelRemark::MISSION_PANEL},
+        {"day_tsbz", WorldName::City, ""},
+    };
+    setLevel(12);
+    goHome();
+    for (const auto& expected : kCases) {
+        followTag(expected.tag);
+        EXPECT_EQ(world(), expected.world) << expected.tag;
+        EXPECT_EQ(panel(), expected.panel) << expected.tag;
+    }
+}
+
+}
+}
