@@ -1,4 +1,4 @@
-#include "screens/battle/FightManager.h"
+#include "screens/result/FightResult.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/screen/Navigation.h"
@@ -10,9 +10,9 @@ using Kind = FightResult::Kind;
 
 class ResultJourney : public Journey {
 protected:
-    /// Over the home world, so that no battle has to be fought for it.
+    /// In an empty battle world, so that nothing has to be fought for it.
     void showResult(const FightResult& result) {
-        if (world() != WorldName::Build) QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAIN_PANEL);
+        QMGame::gameStage().setWorld(make<ActiveWorld>(WorldName::Fight));
         settle();
         openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, result);
         settle();

@@ -13,7 +13,7 @@
 namespace veyra {
 namespace {
 
-constexpr Point kNameCenter{320, 192};
+constexpr Point kNameCenter{320, 184};
 constexpr Point kHexagonCenter{320, 424};
 constexpr Point kAwardCaption{320, 662};
 constexpr double kRewardsTop = 692;
@@ -23,7 +23,7 @@ constexpr std::size_t kMostUnscrolled = 5;
 constexpr std::uint32_t kLackingTint = 0x606060;
 
 /// From the hexagon's centre: upper, middle and lower, each left and then right.
-constexpr std::array<Point, 6> kSlots{{{-100, -140}, {100, -140}, {-180, 0}, {180, 0}, {-100, 140}, {100, 140}}};
+constexpr std::array<Point, 6> kSlots{{{-100, -132}, {100, -132}, {-180, 0}, {180, 0}, {-100, 132}, {100, 132}}};
 
 bool isMet(const StoryLineModel::Need& need) {
     return need.ct >= need.total;
@@ -33,7 +33,7 @@ bool isMet(const StoryLineModel::Need& need) {
 
 void ChapterProgress::init() {
     addImage("icon_row", kNameCenter, {.centered = true});
-    addText(chapter_.name, {kNameCenter.x - 200, kNameCenter.y - 22, 400, 44}, {.size = 30, .stroke = true});
+    addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44}, {.size = 30, .stroke = true});
     addImage("icon_row", kAwardCaption, {.centered = true});
     addImage("txt_award", kAwardCaption, {.centered = true});
     addImage("icon_hexagonItems", kHexagonCenter, {.centered = true});
@@ -59,7 +59,7 @@ void ChapterProgress::addNeed(const StoryLineModel::Need& need, std::size_t slot
     const auto tint = isMet(need) ? kNoTint : kLackingTint;
     cell->addImage(item.icon, {}, {.centered = true, .fallback = "itemBg"})->setColor(tint);
     cell->addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
-    cell->addText(fmt::format("{}/{}", need.ct, need.total), {-44, 14, 88, 30},
+    cell->addText(fmt::format("{}/{}", need.ct, need.total), {-44, offset.y < 0 ? -76.0 : 44.0, 88, 30},
                   {.size = 25, .color = isMet(need) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
     if (!isMet(need)) return;
 

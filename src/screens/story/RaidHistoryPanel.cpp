@@ -12,7 +12,7 @@ namespace {
 constexpr Point kCloseButton{578, 128};
 constexpr Point kLeftArrow{36, 480};
 constexpr Point kRightArrow{604, 480};
-constexpr Point kOverviewButton{320, 872};
+constexpr Point kOverviewButton{320, 836};
 constexpr Rect kText{80, 200, 480, 500};
 
 }
