@@ -125,8 +125,7 @@ void FightScene::waveEnded(Outcome) {
 }
 
 void FightScene::mountCalled(const FightHero& hero) {
-    // FX effects_->showEffect({std::string(kMountEffect)}, hero, hero);
-    (void)hero;
+    effects().showEffect({std::string(kMountEffect)}, hero, hero);
 }
 
 void FightScene::walkOutStarted() {

@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/FightNewBeeManager.h"
+#include "screens/battle/effects/FightEffectManager.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
@@ -33,6 +34,7 @@ protected:
 private:
     void advance(double seconds);
     HeroView& viewOf(const FightHero& hero);
+    FightEffectManager effects() const { return FightEffectManager(*stage_); }
     void placeSide(Team team);
     void showMap(FightBackground background);
     void march(Team team, double fromOffset, double toOffset, Micros length);

@@ -30,8 +30,7 @@ void FightScene::comboStarted(std::span<const FightHero* const> actors) {
 }
 
 void FightScene::skillCharged(const FightHero& hero) {
-    // FX effects_->showEffect({std::string(kChargeEffect)}, hero, hero);
-    (void)hero;
+    effects().showEffect({std::string(kChargeEffect)}, hero, hero);
 }
 
 void FightScene::routineStarted(const FightHero& hero, Routine routine, const SkillModel& skill) {
@@ -76,7 +75,7 @@ void FightScene::usesChanged(int slot, std::int32_t usesLeft) {
 
 void FightScene::castShown(const FightSkill& cast) {
     const SkillModel& skill = cast.skill().model();
-    // FX effects_->showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
+    effects().showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
     if (const auto figure = stage_->figureOf(cast.user());
         figure && cast.skill().rules().type == SkillType::HiddenJump) {
         figure->hideFor(toSeconds(cast.showLength()));
@@ -85,13 +84,12 @@ void FightScene::castShown(const FightSkill& cast) {
 }
 
 void FightScene::projectileLaunched(const FightSkill& cast, const Flight& flight) {
-    // FX effects_->launch(cast, flight);
-    (void)cast, (void)flight;
+    effects().launch(cast, flight);
 }
 
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
     const SkillModel& skill = cast.skill().model();
-    // FX effects_->showEffect(skill.effect, hit.target(), cast.user());
+    effects().showEffect(skill.effect, hit.target(), cast.user());
     if (hit.armor != 0) showShieldNum(*stage_, hit.target(), hit.armor);
     if (skill.showValue) showFightNum(*stage_, hit.target(), hit);
     playIfAny(skill.effectSE);
@@ -99,7 +97,7 @@ void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) 
 }
 
 void FightScene::lifeStolen(const FightItem& caster, std::int32_t amount) {
-    // FX effects_->showEffect({std::string(kLifeStealEffect)}, caster, caster);
+    effects().showEffect({std::string(kLifeStealEffect)}, caster, caster);
     showFightNum(*stage_, caster, {.value = amount});
 }
 

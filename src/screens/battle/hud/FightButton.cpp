@@ -35,7 +35,7 @@ const Style& styleOf(FightButton::Kind kind) {
     return kStyles[static_cast<std::size_t>(kind)];
 }
 
-constexpr Rect kUsesBox{-25, 12, 50, 30};
+constexpr Rect kUsesBox{-25, 8, 50, 30};
 constexpr double kGlowScale = 1.2;
 constexpr double kSparkleSeconds = 0.5;
 

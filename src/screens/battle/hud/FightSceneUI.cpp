@@ -12,6 +12,7 @@ namespace veyra {
 namespace {
 
 constexpr Point kPortraitCenter{138, 892};
+constexpr double kPortraitGroundScale = 1.25;
 constexpr Point kButtonCenters[] = {{46, 912}, {138, 806}, {230, 912}, {342, 908}, {436, 908}, {572, 898}};
 constexpr Point kAutoFightCenter{389, 834};
 constexpr Point kStandbyCenter{42, 40};
@@ -44,6 +45,7 @@ void FightSceneUI::init() {
 
 void FightSceneUI::initSummoner() {
     const FightSide& side = battle_.format().atk();
+    addImage("roleIcon_bottom", kPortraitCenter, {.centered = true, .scale = kPortraitGroundScale});
     addImage("roleIcon_" + side.role.sid, kPortraitCenter, {.centered = true, .fallback = "roleIcon_250001"});
     addImage("fight_role_box", kPortraitCenter, {.centered = true});
 

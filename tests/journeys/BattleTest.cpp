@@ -1,0 +1,242 @@
+#include "battle/FightHero.h"
+#include "battle/Player.h"
+#include "model/StaticLibrary.h"
+#include "platform/FrameLoop.h"
+#include "platform/Renderer.h"
+#include "screens/battle/FightNewBeeManager.h"
+#include "screens/battle/hud/FightButton.h"
+#include "tests/journeys/BattleJourney.h"
+#include "ui/figure/SkeletonManager.h"
+#include "ui/guide/NewBeeRebuild.h"
+
+namespace veyra::testing {
+namespace {
+
+class BattleTest : public BattleJourney {
+protected:
+    void enterAtLevel(int level) {
+        createRole();
+        setLevel(level);
+        goHome();
+    }
+
+    void startStage() {
+        FightManager::instance().pveStart("150001_0");
+        settle();
+    }
+
+    void replay(const Value& data) {
+        FightManager::instance().playVideo(data);
+        settle();
+    }
+
+    void leave() {
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+    }
+
+    bool buttonIsReady(std::string_view name) const {
+        for (const auto& seen : visible()) {
+            if (seen.object->name() == name) return dynamic_cast<const FightButton&>(*seen.object).ready();
+        }
+        return false;
+    }
+
+    static int lastDefenderSlot() {
+        int slot = 0;
+        for (const FightHero* hero : battle().heroes(Team::Defender)) slot = hero ? hero->pos() : slot;
+        return slot;
+    }
+};
+
+TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
+    enterAtLevel(6);
+    for (const auto* control : {"battleBtn", "MapNavigation_bg_quan", "site141001"}) tap(control);
+    tapText("Trouble at the Mill");
+    tap("战斗");
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(3, 0), (Value{{"pid", "150001_0"}, {"helper", ""}}));
+    EXPECT_EQ(StaticLibrary::instance().LastFightEventId, "150001");
+    EXPECT_TRUE(shows("1 / 2"));
+
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
+    tap("speed");
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);
+
+    wait(1);
+    const std::string target = "defender" + std::to_string(lastDefenderSlot());
+    tap(target);
+    EXPECT_NEAR(areaOf("fight_role_choosed").center().x, areaOf(target).center().x, 2);
+    tapAt({320, 200});
+    EXPECT_FALSE(has("fight_role_choosed"));
+    tap(target);
+    screenshot(WorldName::Fight);
+
+    const RoleSkill& skill = *battle().player(Team::Attacker)->skill(0);
+    waitUntil("the second wave", [&] { return shows("2 / 2"); });
+    EXPECT_FALSE(has("fight_role_choosed"));
+    waitUntil("the skill", [&] { return buttonIsReady("skill0"); });
+    tap("skill0");
+    waitFor("skillName_100001");
+    waitUntil("the cast", [&] { return !skill.ready(); });
+    EXPECT_FALSE(buttonIsReady("skill0"));
+
+    waitForTheEnd();
+    settle();
+    EXPECT_EQ(sandbox.lastParam(3, 1), (Value{{"win", 1}}));
+    EXPECT_EQ(panel(), PanelRemark::FIGHT_RESULTS_PANEL);
+
+    leave();
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1);
+    startStage();
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);
+}
+
+TEST_F(BattleTest, TheFasterSpeedWaitsForLevelSix) {
+    enterAtLevel(5);
+    startStage();
+    tap("speed");
+    EXPECT_TRUE(shows("level 6"));
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
+}
+
+TEST_F(BattleTest, AShownFightEqualsTheHeadlessOneAtAnySpeed) {
+    enterAtLevel(6);
+    for (const int fight : {7, 8}) {
+        const Value data = fiveAgainstFive(fight);
+        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        headless.start();
+        headless.runToEnd();
+
+        replay(data);
+        EXPECT_TRUE(shows("Aria  VS  Brom"));
+        wait(fight);
+        tap("speed");
+        // An automatic fight takes no commands.
+        waitUntil("a skill", [&] { return buttonIsReady("skill0"); });
+        tap("skill0");
+        EXPECT_FALSE(has("defender0"));
+        waitForTheEnd();
+        EXPECT_EQ(battle().checksum(), headless.checksum());
+
+        wait(3);
+        ASSERT_EQ(world(), WorldName::Fight);
+        tap("fightClip");
+        EXPECT_EQ(world(), WorldName::Pvp);
+    }
+}
+
+TEST_F(BattleTest, ABusyFrameTakesFewDrawCalls) {
+    enterAtLevel(6);
+    replay(fiveAgainstFive(7));
+    int most = 0;
+    for (int sample = 0; sample < 150 && !battle().outcome(); ++sample) {
+        wait(0.4);
+        FrameLoop::instance().draw();
+        most = std::max(most, Renderer::instance().statistics().drawCalls);
+    }
+    RecordProperty("drawCalls", most);
+    EXPECT_LE(most, 40);
+}
+
+TEST_F(BattleTest, LeavingAtAnyMomentLeavesNothingBehind) {
+    enterAtLevel(6);
+    const auto census = [this] {
+        wait(5);
+        return std::tuple(DisplayObject::liveCount(), QMGame::juggler().activeCount(),
+                          SkeletonManager::instance().clock().activeCount());
+    };
+    replay(fiveAgainstFive(1));
+    leave();
+    const auto before = census();
+
+    for (double seconds = 0; seconds < 60; seconds = seconds * 1.3 + 0.7) {
+        replay(fiveAgainstFive(static_cast<int>(seconds)));
+        wait(seconds);
+        leave();
+        ASSERT_EQ(census(), before) << "after " << seconds << " seconds";
+    }
+    EXPECT_FALSE(SkeletonManager::instance().hasSkeleton("hero_duelist"));
+    EXPECT_TRUE(SkeletonManager::instance().hasSkeleton("hero_frostmage"));
+}
+
+TEST_F(BattleTest, ARefusedEndLeadsBackAndTheFightIsNotShownAgain) {
+    enterAtLevel(6);
+    sandbox.failCommand(3, 1, Fault::refuse());
+    startStage();
+    waitUntil(
+        "the way back", [&] { return world() == WorldName::Build; }, 300);
+    settle();
+
+    QMGame::gameStage().setWorld(QMGame::gameStage().prevWorld());
+    settle();
+    EXPECT_EQ(world(), WorldName::Build);
+}
+
+class BattleGuideTest : public BattleTest {
+protected:
+    /// Claims one fight, which its script ends at the first step.
+    struct Guide : NewBeeRebuild::Hooks {
+        std::optional<RequestData> requestFight(std::string_view) override { return std::exchange(claim, {}); }
+        void judgeData() override {}
+        std::optional<RequestData> claim;
+    };
+
+    struct Script : FightScript {
+        void begin(Battle& battle) override { battle.setFightOver(); }
+    };
+
+    void claimNextFight() {
+        const auto guide = make<Guide>();
+        guide->claim = RequestData{.guideId = "530001", .callBack = {lifetime_, [this](int win) { told = win; }}};
+        NewBeeRebuild::instance().attach(guide);
+        FightNewBeeManager::instance().attach([](std::string_view) { return make<Script>(); });
+    }
+
+    int told = 0;
+    Lifetime lifetime_;
+};
+
+TEST_F(BattleGuideTest, AScriptBelongsToItsOwnFightOnly) {
+    enterAtLevel(6);
+    claimNextFight();
+    sandbox.failCommand(3, 0, Fault::refuse());
+    startStage();
+    EXPECT_EQ(world(), WorldName::Build);
+
+    startStage();
+    wait(4);
+    EXPECT_FALSE(battle().outcome());
+    waitForTheEnd();
+    settle();
+    EXPECT_EQ(told, 0);
+    leave();
+
+    claimNextFight();
+    startStage();
+    wait(4);
+    EXPECT_EQ(battle().outcome(), Outcome::Won);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(BattleGuideTest, ControlsHandOverToAWaitingGuide) {
+    enterAtLevel(6);
+    startStage();
+    wait(1);
+    std::vector<GuidedTap> taps;
+    FightNewBeeManager::instance().addEventListener(FightNewBeeManager::FightEvent_Guide_Complete, lifetime_,
+                                                    [&](const GuidedTap& guided) { taps.push_back(guided); });
+    tap("attacker" + std::to_string((*std::ranges::find_if(battle().heroes(Team::Attacker), std::identity()))->pos()));
+    tap("skill0");
+    ASSERT_EQ(taps.size(), 2);
+    EXPECT_FALSE(taps[0].press);
+    EXPECT_FALSE(has("jinengorange_"));
+    taps[1].press();
+    EXPECT_TRUE(has("jinengorange_"));
+
+    leave();
+    taps[1].press();
+}
+
+}
+}

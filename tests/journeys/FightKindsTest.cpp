@@ -1,0 +1,129 @@
+#include "model/arena/VideoInfo.h"
+#include "tests/journeys/BattleJourney.h"
+#include "tests/support/ScriptedServer.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/screen/WorldDispatcher.h"
+
+namespace veyra::testing {
+namespace {
+
+/// Answers the fights' commands by hand, with a fight that is over at its first step.
+class FightKindsTest : public BattleJourney {
+protected:
+    void SetUp() override {
+        createRole();
+        goHome();
+        server_ = ScriptedServer::install();
+    }
+
+    /// Checks the last command sent, and answers it.
+    void answer(Command command, const Value& parameters, const Value& result) {
+        const auto post = server_->posts.back();
+        EXPECT_EQ(post.command().type, command.type);
+        EXPECT_EQ(post.param(), parameters);
+        post.reply({result});
+        settle();
+    }
+
+    Value walkover() { return sandbox::fightData(side("Aria", "250001", {40001}), side("Brom", "", {}), 150001, 1); }
+
+    FightManager& fights() { return FightManager::instance(); }
+
+    Ref<ScriptedServer> server_;
+};
+
+TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
+    struct Kind {
+        std::function<void()> start;
+        Command startCommand;
+        Value parameters;
+        Command endCommand;
+        bool isAuto;
+    };
+    const Kind kinds[] = {
+        {[&] { fights().collegeStart("152001", "40015"); },
+         command::StartPveFight,
+         {{"pid", "152001"}, {"helper", "40015"}},
+         command::EndPveFight,
+         false},
+        {[&] { fights().arsenalStart("153001"); },
+         command::StartPveFight,
+         {{"pid", "153001"}, {"helper", ""}},
+         command::EndPveFight,
+         false},
+        {[&] { fights().pvpStart(); }, command::StartArenaFight, Value::object(), command::EndArenaFight, true},
+        {[&] {
+             fights().pvpMedalStart({{"mid", "330001"}});
+         },
+         command::StartHonorFight,
+         {{"mid", "330001"}},
+         command::EndHonorFight,
+         false},
+    };
+    for (const Kind& kind : kinds) {
+        kind.start();
+        answer(kind.startCommand, kind.parameters, walkover());
+        EXPECT_EQ(has("autofight"), kind.isAuto);
+        waitForTheEnd();
+        answer(kind.endCommand, {{"win", 1}}, {{"awd", {{"69001", 5}}}, {"video", {{"key", walkover()}}}});
+        EXPECT_EQ(panel(), PanelRemark::FIGHT_RESULTS_PANEL);
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+    }
+    EXPECT_TRUE(VideoInfo::instance().localData().has("key"));
+    EXPECT_EQ(WorldDispatcher::get(WorldName::Pvp)->tempShowPanel, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+}
+
+TEST_F(FightKindsTest, AMiningAttackReportsTheDefenders) {
+    const Value heroes = Value::array({"40001_1"});
+    fights().miningStart("151001", "440001", "250001", {"40001_1"});
+    answer(command::StartMineFight, {{"pid", "151001"}, {"oreId", "440001"}, {"hero", heroes}, {"sid", "250001"}},
+           sandbox::fightData(side("Aria", "250001", {}), side("Brom", "", {40002}), 150001, 1));
+    waitForTheEnd();
+    const Value defState = battle().defState();
+    EXPECT_GT(defState["hp"][0].toInt(), 0);
+    answer(command::EndMineFight, {{"win", -1}, {"defState", defState}, {"hero", heroes}, {"sid", "250001"}}, false);
+    EXPECT_EQ(world(), WorldName::City);
+}
+
+TEST_F(FightKindsTest, AStrengthTestIsAReplay) {
+    fights().testStrengthStart("9");
+    answer(command::StartTestFight, {{"pid", "9"}}, false);
+    EXPECT_EQ(world(), WorldName::Build);
+
+    fights().testStrengthStart("9");
+    answer(command::StartTestFight, {{"pid", "9"}}, walkover());
+    const auto posts = server_->posts.size();
+    waitForTheEnd();
+    wait(1);
+    EXPECT_EQ(server_->posts.size(), posts);
+    EXPECT_EQ(panel(), "");
+}
+
+TEST_F(FightKindsTest, TheTutorialFightIsAVictoryForItsGuideEvenIfLost) {
+    struct Guide : NewbeeManager::Hooks {
+        std::optional<RequestData> requestFight(std::string_view) override {
+            return RequestData{.roleId = "250001", .callBack = {this, [this](int win) { told = win; }}};
+        }
+        bool updateCustoms() override { return false; }
+        void jjcEnd() override {}
+        void setBuildWorldBg() override {}
+        int told = 0;
+    };
+    const auto guide = make<Guide>();
+    NewbeeManager::instance().attach(guide);
+
+    // This stage's waves name no friends, so there is nobody to win it.
+    fights().fightDemo("150001");
+    settle();
+    waitForTheEnd();
+    EXPECT_EQ(battle().outcome(), Outcome::Lost);
+    wait(1);
+    EXPECT_EQ(guide->told, 0);
+    wait(1);
+    EXPECT_EQ(guide->told, 1);
+    EXPECT_TRUE(server_->posts.empty());
+}
+
+}
+}

@@ -1,0 +1,174 @@
+#include "model/fight/FightFormat.h"
+#include "screens/battle/hud/FightButton.h"
+#include "screens/battle/stage/BuffIcon.h"
+#include "screens/battle/stage/FightNum.h"
+#include "screens/battle/stage/FightStage.h"
+#include "screens/battle/stage/HeroBlood.h"
+#include "screens/common/RoleSkillClip.h"
+#include "screens/common/ViewDesigner.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Controls.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::DoubleNear;
+using ::testing::Pointwise;
+
+using BattleDisplays = UiFixture;
+
+class ExclusiveButton : public UiFixture {
+protected:
+    ExclusiveButton() {
+        addPictures({"fight_role_exclusive_bg"});
+        button_ = world().addChild(make<FightButton>(FightButton::Kind::Exclusive, "1", [this] { ++presses_; }),
+                                   kDesignCenter);
+    }
+
+    Ref<FightButton> button_;
+    int presses_ = 0;
+};
+
+TEST_F(ExclusiveButton, TakesOneTapOnceItsCoverHasGone) {
+    button_->updateCooldown(1);
+    advance(0.9);
+    tapAt(kDesignCenter);
+    EXPECT_EQ(presses_, 0);
+
+    advance(0.2);
+    tapAt(kDesignCenter);
+    tapAt(kDesignCenter);
+    EXPECT_EQ(presses_, 1);
+
+    button_->recover();
+    tapAt(kDesignCenter);
+    EXPECT_EQ(presses_, 2);
+}
+
+TEST_F(ExclusiveButton, StaysCoveredIfTheSkillIsCastWhileTheCoverMoves) {
+    button_->updateCooldown(1);
+    advance(0.5);
+    button_->startCooldown();
+    advance(2);
+    EXPECT_FALSE(button_->ready());
+}
+
+TEST_F(ExclusiveButton, IsNeverReadyAgainAfterItsLastUse) {
+    button_->updateCooldown(1);
+    advance(1.1);
+    button_->updateCount(0);
+    button_->recover();
+    button_->updateCooldown(1);
+    advance(2);
+    tapAt(kDesignCenter);
+    EXPECT_EQ(presses_, 0);
+}
+
+TEST_F(BattleDisplays, TheBarMeasuresLargeHitPointsInLayers) {
+    const struct {
+        double maxHp, hp;
+        std::vector<double> widths;
+    } cases[] = {{30000, 15000, {0.5}},
+                 {30000, 0, {}},
+                 {70000, 90000, {1, 0.4}},
+                 {300000, 250000, {1, 1, 1, 1, 1}},
+                 {300000, 250001, {1, 1, 1, 1, 1, 1}}};
+    for (const auto& [maxHp, hp, expected] : cases) {
+        const auto bar = make<HeroBlood>(maxHp);
+        bar->setHp(hp);
+        std::vector<double> widths;
+        for (int index = 0; index < 6; ++index) {
+            const auto layer = bar->getChildByName("heroBlood_" + std::to_string(index));
+            if (layer->visible()) widths.push_back(layer->scaleX());
+        }
+        EXPECT_THAT(widths, Pointwise(DoubleNear(1e-9), expected)) << hp;
+        EXPECT_EQ(bar->getChildByName("heroBlood_kulou")->visible(), expected.size() == 6) << hp;
+    }
+}
+
+TEST_F(BattleDisplays, TheBarStaysASecondAfterItsLastChange) {
+    const auto bar = make<HeroBlood>(100);
+    bar->setTargetHp(80);
+    advance(0.5);
+    bar->setTargetHp(-5);
+    advance(1.1);
+    EXPECT_EQ(bar->hp(), 0);
+    EXPECT_TRUE(bar->visible());
+    advance(0.2);
+    EXPECT_FALSE(bar->visible());
+}
+
+TEST(FightNum, WordsComeBeforeDigits) {
+    const std::pair<SkillValue::Entry, std::optional<FightNum>> cases[] = {
+        {{.value = -12}, FightNum{"fightNum_Y", "12"}},
+        {{.value = -1234, .critFactor = 1.5}, FightNum{"fightNum_R", "c1234"}},
+        {{.value = 500, .critFactor = 1.5}, FightNum{"fightNum_G", "500"}},
+        {{.value = -9, .dodged = true, .invincible = true}, FightNum{"fightNum_Y", "d"}},
+        {{.invincible = true, .executed = true}, FightNum{"fightNum_O", "0"}},
+        {{.absorbed = true, .executed = true}, FightNum{"fightNum_O", "2"}},
+        {{.absorbed = true}, FightNum{"fightNum_O", "1"}},
+        {{}, std::nullopt},
+    };
+    for (const auto& [hit, number] : cases) EXPECT_EQ(FightNum::of(hit), number) << hit.value;
+}
+
+TEST_F(BattleDisplays, BuffIconsTakeTurns) {
+    addPictures({"a", "b", "c"});
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b", "a", "c"}) slot->addBuffIcon(name);
+    advance(1);
+    for (const auto* name : {"b", "c", "a"}) {
+        EXPECT_EQ(slot->shownName(), name);
+        advance(2.5);
+    }
+    slot->removeBuffIcon("b");
+    EXPECT_EQ(slot->shownName(), "c");
+    slot->removeBuffIcon("a");
+    advance(5);
+    EXPECT_EQ(slot->getChildAt(0)->alpha(), kNearlyOpaque);
+    slot->removeBuffIcon("c");
+    EXPECT_FALSE(slot->isShow());
+}
+
+TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
+    const Battle battle(make<FightFormat>(Value(), FightType::Pve));
+    const auto stage = make<FightStage>(battle);
+    for (int blow = 0; blow < 2; ++blow) {
+        stage->strike();
+        advance(0.3);
+        EXPECT_LT(stage->bgContainer->x(), 0);
+        EXPECT_LT(stage->heroContainer->y(), 0);
+    }
+    advance(1.5);
+    EXPECT_EQ(stage->bgContainer->position(), Point());
+    EXPECT_EQ(stage->heroContainer->position(), Point());
+}
+
+TEST_F(BattleDisplays, AFloatGoesUpAndBackUntilItsDisplayIsReleased) {
+    const auto idle = QMGame::juggler().activeCount();
+    const auto display = world().addSprite({0, 100});
+    ViewDesigner::setFloat(*display, 1, 16, 0.5);
+    advance(1.2);
+    EXPECT_DOUBLE_EQ(display->y(), 84);
+    advance(1.6);
+    EXPECT_DOUBLE_EQ(display->y(), 100);
+    display->release();
+    advance(1);
+    EXPECT_EQ(QMGame::juggler().activeCount(), idle);
+}
+
+TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
+    const Bitmap half = ViewDesigner::getCycle(0x39B1E6, 50, 58, 50);
+    EXPECT_EQ(half.at(112, 58), Pixel::opaque(0x39B1E6));
+    EXPECT_EQ(half.at(4, 58).alpha, 0);
+    EXPECT_EQ(half.at(80, 58).alpha, 0);
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, 50, 58, 0), Bitmap(116, 116));
+
+    RoleSkillClip::cacheBitMap();
+    RoleSkillClip::cacheBitMap();
+    advance(4);
+    EXPECT_EQ(RoleSkillClip::bitMapPool().size(), 100);
+}
+
+}
+}
