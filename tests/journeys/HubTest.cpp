@@ -1,5 +1,7 @@
 #include "model/GameConfig.h"
 #include "net/LocalBackUp.h"
+#include "net/LoginRecord.h"
+#include "platform/sdk/XmSdk.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -242,6 +244,25 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
     EXPECT_EQ(QMGame::gameStage().touchableRemark(), 1);
     tap("settingBtn");
     EXPECT_FALSE(has("mute"));
+}
+
+TEST_F(HubJourney, OneChannelHasALogOutBehindAQuestion) {
+    struct Sdk : XmSdk {
+        void exit(int) override { ++exits; }
+        int exits = 0;
+    };
+    goHome();
+    const auto sdk = make<Sdk>();
+    setSingleton<XmSdk>(sdk);
+    LoginRecord::instance().platForm = "XM";
+    tap("settingBtn");
+    drag({320, 700}, {320, 300});
+    wait(2);
+
+    tap("zhuxiao");
+    EXPECT_EQ(sdk->exits, 0);
+    tap("queding");
+    EXPECT_EQ(sdk->exits, 1);
 }
 
 TEST_F(HubJourney, UserCentreOfTheDemoOnlyClearsTheRoleStore) {

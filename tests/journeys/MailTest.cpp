@@ -2,7 +2,6 @@
 
 #include "screens/hub/mail/EMailAdapter.h"
 #include "tests/journeys/Journey.h"
-#include "ui/screen/ActivePanel.h"
 
 namespace veyra::testing {
 namespace {
@@ -18,10 +17,7 @@ protected:
 
     void openMailbox() {
         goHome();
-        QMGame::gameStage().curWorld()->send(command::FetchNewMail);
-        settle();
-        openPanel(PanelRemark::EMAIL_PANEL);
-        settle();
+        tap("eMailBtn");
     }
 
     void read(std::string_view title) {
