@@ -1,6 +1,5 @@
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -48,15 +47,20 @@ struct DungeonCase {
     const char* firstStage;
 };
 
+void PrintTo(const DungeonCase& dungeon, std::ostream* out) {
+    *out << dungeon.building;
+}
+
 class Dungeons : public Town, public ::testing::WithParamInterface<DungeonCase> {};
 
 TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     const auto& dungeon = GetParam();
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
     enterTown();
     tap(dungeon.building);
     screenshot(dungeon.sites);
-    EXPECT_TRUE(shows("Always open") && shows("Saturdays: Open"));
-    EXPECT_FALSE(shows("Wednesdays"));
+    EXPECT_TRUE(shows("Always open") && shows("Saturday is Open Day"));
+    EXPECT_FALSE(shows("Wednesday"));
     tap("row2");
     expectPrompt("closed today");
     tap("row1");

@@ -22,7 +22,7 @@ constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
 
-constexpr Point kFingerAt{506, 8};
+constexpr Point kFingerAt{522, 6};
 constexpr double kBobDistance = 10;
 constexpr double kBobSeconds = 0.5;
 constexpr double kRedrawSeconds = 0.1;

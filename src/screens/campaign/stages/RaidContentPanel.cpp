@@ -23,9 +23,9 @@ constexpr int kMostSweeps = 10;
 constexpr int kAllyCamp = 1;
 
 constexpr double kCellPitch = 110;
-constexpr double kSweepX = 136;
-constexpr double kSweepTenX = 312;
-constexpr double kFightBesideSweepsX = 498;
+constexpr double kSweepX = 128;
+constexpr double kSweepTenX = 262;
+constexpr double kFightBesideSweepsX = 480;
 constexpr Point kResetAt{446, 308};
 constexpr double kResetScale = 1.3;
 constexpr double kResetSide = 50;

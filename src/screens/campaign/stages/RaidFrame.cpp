@@ -7,10 +7,10 @@ namespace veyra {
 namespace {
 
 constexpr Point kOrigin{20, 105};
-constexpr Point kBackAt{70, 145};
-constexpr Rect kTitleBox{115, 117, 410, 56};
+constexpr Point kBackAt{78, 148};
+constexpr Rect kTitleBox{115, 120, 410, 56};
 /// A title that is not centred may use the corner that the back button leaves free.
-constexpr Rect kWideTitleBox{115, 117, 470, 56};
+constexpr Rect kWideTitleBox{115, 120, 460, 56};
 constexpr double kSeparatorScale = 0.9;
 
 }

@@ -8,10 +8,10 @@ namespace {
 constexpr Point kBackgroundAt{45, 3};
 constexpr Rect kNameBox{110, 10, 420, 36};
 constexpr Point kSeparatorAt{320, 49};
-constexpr Rect kDescriptionBox{66, 54, 508, 30};
+constexpr Rect kDescriptionBox{110, 54, 420, 30};
 constexpr Point kCostAt{70, 86};
 constexpr Rect kStateBox{390, 86, 180, 30};
-constexpr Size kCostCaptionSize{88, 30};
+constexpr Size kCostCaptionSize{92, 30};
 
 struct State {
     std::string_view textId;

@@ -15,22 +15,21 @@ constexpr std::string_view kSweepTicket = "60002";
 constexpr double kStepSeconds = 0.8;
 constexpr double kScrollSeconds = 0.5;
 
-constexpr Point kBackgroundAt{25, 140};
-constexpr Point kCloseAt{540, 150};
-constexpr Point kListAt{45, 226};
+constexpr Point kBackgroundAt{20, 105};
+constexpr Point kCloseAt{520, 108};
+constexpr Point kListAt{45, 212};
 constexpr ListLayout kListLayout{.size = {550, 470}, .item = {550, 250}};
-constexpr Point kTicketAt{280, 738};
-constexpr double kTicketScale = 0.75;
-constexpr Point kTicketCountAt{380, 752};
+constexpr Point kTicketAt{205, 752};
+constexpr Point kTicketCountAt{400, 766};
 
 constexpr Rect kTitleBox{150, 4, 250, 32};
 constexpr Rect kCurrenciesBox{15, 36, 520, 28};
 constexpr int kColumns = 5;
 constexpr int kMostIcons = 10;
-constexpr Point kFirstIconAt{75, 108};
-constexpr Size kIconPitch{100, 88};
-constexpr double kIconScale = 0.9;
-constexpr Point kMarkOffset{0, -28};
+constexpr Point kFirstIconAt{75, 104};
+constexpr Size kIconPitch{100, 86};
+constexpr double kIconScale = 0.8;
+constexpr Point kMarkOffset{0, -24};
 
 /// One round of a sweep.
 class SweepAwardView : public ListRow<Value> {
@@ -103,7 +102,7 @@ void SweepPopup::init() {
 
 void SweepPopup::addTickets() {
     const auto stacks = DataHelper::getItemById(kSweepTicket);
-    addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true, .scale = kTicketScale});
+    addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
     addGlyphs(stacks.empty() ? 0 : stacks.front()->count, kTicketCountAt, {.type = "font_wite"});
 }
 
