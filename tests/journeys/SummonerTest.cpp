@@ -108,6 +108,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
     const double stamina = sandbox.role().amount(item::Stamina);
     sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
     tapAndWait("recStrengthBtn");
+    screenshot("MAIN_PANEL_meal");
     EXPECT_TRUE(shows("Stamina: 60"));
     EXPECT_TRUE(shows("18:00 to 20:00"));
     EXPECT_FALSE(has("recStrengthBtn"));
@@ -116,7 +117,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
 
 TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     setLevel(2);
-    sandbox.editRole([](Role& role) { role.grant(item::SkillPoints, 25 - role.amount(item::SkillPoints)); });
+    sandbox.editRole([](Role& role) { role.charge(item::SkillPoints, role.amount(item::SkillPoints) - 25); });
     openSkills();
     EXPECT_TRUE(shows("Frost Shard"));
     screenshot("ROLE_CHOOSE_PANEL");

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/server/RecruitOffer.h"
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+constexpr double kHour = 3600;
+
+class SummonerServerTest : public ::testing::Test {
+protected:
+    bool succeeds(int action, int type, const Value& param = Value::object()) {
+        return box.send(session, action, type, param)["result"][0].truthy();
+    }
+
+    void win(int stage) {
+        box.editRole([&](Role& role) { role.edit(section::Private, "stageUnderWay") = stage; });
+        ASSERT_TRUE(succeeds(3, 1, {{"win", 1}}));
+    }
+
+    Sandbox box;
+    std::string session = box.createRole();
+};
+
+TEST_F(SummonerServerTest, AnOfferRunsOutAndComesAgainUntilItIsTaken) {
+    const Value maldren{{"sid", "250003"}};
+    EXPECT_FALSE(succeeds(1, 5, maldren));
+    win(150006);
+    EXPECT_FALSE(succeeds(1, 5, {{"sid", "250004"}}));
+    box.setTime(box.now() + kHour);
+    EXPECT_FALSE(succeeds(1, 5, maldren));
+
+    win(150006);
+    EXPECT_TRUE(succeeds(1, 5, maldren));
+    win(150006);
+    EXPECT_TRUE(offeredSummoner(box.role()).isNull());
+}
+
+TEST_F(SummonerServerTest, EachMealIsServedOnce) {
+    for (const auto& [hour, served] : {std::pair{11, false}, {12, true}, {13, false}, {14, false}, {18, true}}) {
+        box.setTime(Sandbox::startTime() + (hour - 10) * kHour);
+        EXPECT_EQ(succeeds(8, 0), served) << hour;
+    }
+}
+
+TEST_F(SummonerServerTest, ASkillAtThePlayersLevelCostsNothingAndStays) {
+    const auto before = box.role().amount(item::SkillPoints);
+    for (const int index : {0, 3, -1}) {
+        EXPECT_FALSE(succeeds(1, 2, {{"sid", "250001"}, {"skillIdx", index}, {"addLv", 1}})) << index;
+    }
+    EXPECT_EQ(box.role().amount(item::SkillPoints), before);
+}
+
+}
+}

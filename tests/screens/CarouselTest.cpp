@@ -1,0 +1,66 @@
+#include "model/role/SummonerModel.h"
+#include "screens/summoner/RoleSellectSprite.h"
+#include "support/Log.h"
+#include "tests/ui/UiFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CarouselTest : public UiFixture {
+protected:
+    static constexpr double kPitch = 127;
+
+    /// Three summoners to choose from, the second in the middle, and a defender after them.
+    CarouselTest() {
+        addPictures({"roleIcon_bottom", "roleIcon_", "roleIcon_top_0", "tf_hasDefense"}, {90, 90});
+        defender_->minShowType = "defense";
+        const RoleSellectSprite::Summoners own{make<SummonerModel>("a"), make<SummonerModel>("b"),
+                                               make<SummonerModel>("c")};
+        carousel_ = world().addChild(make<RoleSellectSprite>(own, 1, RoleSellectSprite::Summoners{defender_}));
+        listen(ChooserEvent::MoveStart_Event, "start");
+        listen(ChooserEvent::MoveEnd_EVENT, "end");
+        listen(ChooserEvent::Clicked_Event, "click");
+        listen(ChooserEvent::CHOOSER_EVENT, "choose");
+    }
+
+    void listen(EventType<ChooserEvent> type, std::string word) {
+        carousel_->addEventListener(type, lifetime_, [this, word](const ChooserEvent& event) {
+            heard_.push_back(fmt::format("{} {}", word, event.index));
+        });
+    }
+
+    static Point slot(int fromMiddle) { return {kDesignCenter.x + fromMiddle * kPitch, 56}; }
+
+    std::vector<std::string> afterTapOn(int fromMiddle) {
+        tapAt(slot(fromMiddle));
+        advance(RoleSellectSprite::move_time + 0.1);
+        return std::exchange(heard_, {});
+    }
+
+    Ref<SummonerModel> defender_ = make<SummonerModel>("d");
+    Ref<RoleSellectSprite> carousel_;
+    std::vector<std::string> heard_;
+};
+
+TEST_F(CarouselTest, ATapCentresItsSummonerUnlessThatIsReadOnly) {
+    EXPECT_THAT(afterTapOn(0), ElementsAre("choose 1", "click 1", "start 1", "end 1", "choose 1"));
+    EXPECT_THAT(afterTapOn(2), ElementsAre("start 1", "end 1", "choose 1"));
+    EXPECT_THAT(afterTapOn(-1), ElementsAre("start 0", "choose 0", "click 0", "end 0", "choose 0"));
+    EXPECT_EQ(defender_->minShowType, "");
+}
+
+TEST_F(CarouselTest, ADragIntoTheReadOnlyTailRestsOnTheLastChoiceWithoutAClick) {
+    press(slot(1));
+    for (int place = 0; place >= -2; --place) {
+        moveTo(slot(place));
+        step(5);
+    }
+    lift(slot(-2));
+    advance(1);
+    EXPECT_THAT(heard_, ElementsAre("start 2", "end 2", "choose 2"));
+}
+
+}
+}
