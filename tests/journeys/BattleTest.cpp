@@ -5,6 +5,7 @@
 #include "platform/Renderer.h"
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/hud/FightButton.h"
+#include "screens/battle/stage/UnitFigure.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/figure/SkeletonManager.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -217,6 +218,46 @@ TEST_F(BattleGuideTest, AScriptBelongsToItsOwnFightOnly) {
     wait(4);
     EXPECT_EQ(battle().outcome(), Outcome::Won);
     EXPECT_EQ(told, 1);
+}
+
+TEST_F(BattleGuideTest, EveryEntranceEndsWithTheHeroInItsPlace) {
+    /// Keeps the attackers in reserve, then brings them in together, each by one of the three entrances.
+    struct Entrances : FightScript {
+        void begin(Battle& shown) override { battle = &shown; }
+        void checkIntoAfk() override {
+            for (FightHero* hero : battle->clockHeroes()) {
+                if (hero->team() == Team::Attacker) hero->setAfk(true);
+            }
+        }
+        void checkDelayTurn() override {
+            for (FightHero* hero : battle->clockHeroes()) {
+                if (hero->afk()) hero->forceEntrance(static_cast<Entrance>(hero->pos() % 3));
+            }
+        }
+        bool interruptStep() override { return ++steps > 1; }
+
+        Battle* battle = nullptr;
+        int steps = 0;
+    };
+    const auto figures = [this] {
+        std::vector<Point> places;
+        for (const auto& seen : visible()) {
+            if (dynamic_cast<const UnitFigure*>(seen.object)) places.push_back(seen.object->position());
+        }
+        return places;
+    };
+    enterAtLevel(6);
+    claimNextFight();
+    FightNewBeeManager::instance().attach([](std::string_view) { return make<Entrances>(); });
+    startStage();
+    wait(2);
+    const auto before = figures();
+    wait(6);
+    for (const FightHero* hero : battle().heroes(Team::Attacker)) {
+        if (!hero) continue;
+        EXPECT_EQ(std::ranges::count(before, hero->place()), 0);
+        EXPECT_EQ(std::ranges::count(figures(), hero->place()), 1);
+    }
 }
 
 TEST_F(BattleGuideTest, ControlsHandOverToAWaitingGuide) {

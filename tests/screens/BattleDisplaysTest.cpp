@@ -1,6 +1,7 @@
 #include "model/fight/FightFormat.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/BuffIcon.h"
+#include "screens/battle/stage/CroppedImage.h"
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroBlood.h"
@@ -96,6 +97,16 @@ TEST_F(BattleDisplays, TheBarStaysASecondAfterItsLastChange) {
     EXPECT_TRUE(bar->visible());
     advance(0.2);
     EXPECT_FALSE(bar->visible());
+}
+
+TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
+    for (const double pixelsPerUnit : {1.0, 1.5}) {
+        const auto gauge = make<CroppedImage>(TextureRegion::fromBitmap(Bitmap(40, 40), 1 / pixelsPerUnit));
+        const Size whole = gauge->size();
+        gauge->setShown(1, 0.25);
+        EXPECT_DOUBLE_EQ(gauge->width(), whole.width);
+        EXPECT_DOUBLE_EQ(gauge->height(), whole.height / 4);
+    }
 }
 
 TEST(FightNum, WordsComeBeforeDigits) {

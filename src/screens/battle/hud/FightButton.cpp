@@ -1,8 +1,9 @@
 #include "screens/battle/hud/FightButton.h"
 
+#include <algorithm>
+
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/stage/CroppedImage.h"
-#include "screens/common/RoleSkillBtn.h"
 #include "ui/Controls.h"
 #include "ui/particle/QMParticle.h"
 
@@ -44,7 +45,7 @@ constexpr double kSparkleSeconds = 0.5;
 void FightButton::init() {
     QMSprite::init();
     const Style& style = styleOf(kind_);
-    const std::string picture = kind_ == Kind::Dragon ? "fightUi_operate_sk_" + skillId_ : roleSkillPicture(skillId_);
+    const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::Dragon ? "" : "_1");
     const auto icon = addImage(picture, style.iconOffset, {.centered = true, .fallback = style.fallbackIcon});
     cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
     QMutils::rePivot(*cover_);
@@ -79,7 +80,7 @@ void FightButton::updateCooldown(double fraction) {
     if (ready_ || usedUp_) return;
     uncovering_.cancel();
     auto motion = tween(this, styleOf(kind_).coverSeconds);
-    motion.between(covered_, std::max(0.0, 1 - fraction), [this](double share) { setCovered(share); });
+    motion.between(covered_, std::clamp(1 - fraction, 0.0, 1.0), [this](double share) { setCovered(share); });
     if (fraction >= 1) motion.onComplete(this, [this] { readyCooldown(); });
     uncovering_ = motion;
 }

@@ -13,7 +13,8 @@ public:
     /// Each from 0 to 1.
     void setShown(double widthShare, double heightShare) {
         if (!whole_) return;
-        setTexture(whole_->part({0, 0, whole_->width() * widthShare, whole_->height() * heightShare}));
+        const Rect& source = whole_->source();
+        setTexture(whole_->part({0, 0, source.width * widthShare, source.height * heightShare}));
         readjustSize();
     }
 

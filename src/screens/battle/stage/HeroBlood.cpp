@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kLayerHp = 50000;
 constexpr Point kLayerOrigin{8, 3};
-constexpr Point kSkullCenter{80, 7};
-constexpr Point kRingCenter{-2, 7};
+constexpr Point kSkullCenter{80, 9};
+constexpr Point kRingCenter{-2, 9};
 constexpr Point kRingInset{6, 5};
 constexpr double kChangeSeconds = 0.2;
 constexpr double kLingerSeconds = 1;
