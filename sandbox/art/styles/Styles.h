@@ -12,6 +12,7 @@ std::vector<Style> panelStyles();
 std::vector<Style> controlStyles();
 std::vector<Style> lightStyles();
 std::vector<Style> elementStyles();
+std::vector<Style> spellStyles();
 std::vector<Style> landscapeStyles();
 std::vector<Style> mapStyles();
 std::vector<Style> interiorStyles();
