@@ -78,7 +78,7 @@ TEST_F(SkillEffects, EverySampleSkillShowsAllThatItNamesWithOnlyItsOwnAtlases) {
             EXPECT_FALSE(skill.effect.empty());
 
             startFight(table, row);
-            //FILM
+            // FILM
             for (int look = 0; look < 180; ++look) {
                 frames(3);
                 for (const Sighting& sighting : visible()) unseen.erase(sighting.object->name());

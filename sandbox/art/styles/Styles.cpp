@@ -15,7 +15,7 @@ constexpr Family kFamilies[] = {
     {basicStyles, "styles/Basics"}, {panelStyles, "styles/Panels"},      {controlStyles, "styles/Controls"},
     {lightStyles, "styles/Lights"}, {elementStyles, "styles/Elements"},  {landscapeStyles, "styles/scenery/"},
     {mapStyles, "styles/scenery/"}, {interiorStyles, "styles/scenery/"}, {buildingStyles, "styles/scenery/"},
-    {figureStyles, "figures/"}, {spellStyles, "styles/Spells"},
+    {figureStyles, "figures/"},     {spellStyles, "styles/Spells"},
 };
 
 StringMap<Style> stylesByName() {
