@@ -2,6 +2,7 @@
 
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
+#include "screens/formation/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
@@ -14,6 +15,7 @@ void registerScreens() {
     // Each feature adds its panels and worlds by name.
     hub::registerScreens();
     summoner::registerScreens();
+    formation::registerScreens();
     dungeon::registerScreens();
     campaign::registerScreens();
     mission::registerScreens();

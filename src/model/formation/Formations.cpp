@@ -54,6 +54,16 @@ void Formations::update(const Value& section) {
     if (readEquipSeats(minForm, section["oreWepon"], Seated::Models)) clearFlag(pieces_, &ExcEquipModel::minDef);
 }
 
+void Formations::flagNormalSeats() {
+    flagSeated(heroes_, roleForm.forms(), &HeroModel::onForm);
+    flagSeated(pieces_, roleForm.eForm(), &ExcEquipModel::onForm);
+}
+
+void Formations::flagArenaSeats() {
+    flagSeated(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
+    flagSeated(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
+}
+
 void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId) {
     for (const auto& hero : heroes_.owned()) hero->minDef = hero->minDefForm = false;
     for (const auto& [summonerId, seats] : minForm.forms()) {

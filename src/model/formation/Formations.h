@@ -14,6 +14,10 @@ public:
     /// Replaces the lists that the section names; the other summoners keep theirs.
     void update(const Value& section);
 
+    /// These set the flags of one store from its seats, as an update does.
+    void flagNormalSeats();
+    void flagArenaSeats();
+
     /// Marks the heroes of the summoners that defend mines: `minDef` for the open mine's, `minDefForm` for the others'.
     /// Every piece in a mining formation gets both, whether or not its summoner defends.
     void setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId);

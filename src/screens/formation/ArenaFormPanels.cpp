@@ -1,0 +1,62 @@
+#include "screens/formation/ArenaFormPanels.h"
+
+#include "screens/hub/PvpWorld.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kEditorY = -38;
+constexpr Point kCompleteButton{270, 758};
+constexpr double kCompleteReach = 1.3;
+
+void returnToArena() {
+    for (const auto name :
+         {PanelRemark::PVP_ROLE_CHOOSE_PANEL, PanelRemark::PVP_HEAD_PANEL, PanelRemark::PVP_BOTTOM_PANEL}) {
+        PanelDispatcher::setWorldChangeNotifyByName(name);
+    }
+    QMGame::gameStage().setWorld(WorldName::Pvp, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+}
+
+}
+
+void ArenaFightFormPanel::init() {
+    FormPanel::init();
+    addBattleEditor(FormKind::arena());
+    addBattleButton([this] { save(continuation_); });
+}
+
+void ArenaFightFormPanel::showNotify() {
+    FormPanel::showNotify();
+    PvpWorld::instance()->hideEffect();
+}
+
+void ArenaFightFormPanel::hideNotify() {
+    FormPanel::hideNotify();
+    PvpWorld::instance()->showEffect();
+}
+
+void ArenaFightFormPanel::touchQuad() {
+    // Closing may release the panel, but the edits last as long as the object.
+    const auto self = refOf(this);
+    closeToDefault();
+    save(goBack);
+}
+
+void ArenaFormPanel::init() {
+    FormPanel::init();
+    addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid);
+
+    const Callback<> complete{this, [this] { onCompleteClick(); }};
+    const auto button =
+        heroArea_->addChild(make<ExpandBtn>("form_complete", complete, kCompleteReach), kCompleteButton);
+    button->flash();
+    formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [button] { button->setVisible(false); });
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this, [button] { button->setVisible(true); });
+}
+
+void ArenaFormPanel::onCompleteClick() {
+    save(returnToArena);
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/formation/FormPanel.h"
+
+namespace veyra {
+
+/// The last look at the arena formation before an arena fight. It takes the place of the arena's bars.
+class ArenaFightFormPanel : public FormPanel {
+public:
+    /// What starts the fight. It may run after the panel that opened this one, and this one too, has gone.
+    using Parameters = std::function<void()>;
+
+    explicit ArenaFightFormPanel(Parameters continuation) : continuation_(std::move(continuation)) {}
+
+    void showNotify() override;
+    void hideNotify() override;
+
+protected:
+    void init() override;
+    void touchQuad() override;
+
+private:
+    Parameters continuation_;
+};
+
+/// Edits the heroes of the arena formation, and leads to the arena's choice of summoner.
+class ArenaFormPanel : public FormPanel {
+public:
+    struct Parameters {
+        /// The summoner to show first; by default, the arena's.
+        std::string curSid;
+    };
+
+    explicit ArenaFormPanel(Parameters parameters) : parameters_(std::move(parameters)) {}
+
+protected:
+    void init() override;
+
+private:
+    void onCompleteClick();
+
+    Parameters parameters_;
+};
+
+}

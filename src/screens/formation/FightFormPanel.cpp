@@ -1,0 +1,41 @@
+#include "screens/formation/FightFormPanel.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kBackdropAlpha = 0.6;
+
+// The side buttons stand in a column at the right edge of the area.
+constexpr Point kFirstSideButton{590, 180};
+constexpr Point kSideButtonPitch{0, 84};
+
+}
+
+FightFormPanel::FightFormPanel(Parameters continuation) : continuation_(std::move(continuation)) {
+    if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
+}
+
+void FightFormPanel::init() {
+    addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    FormPanel::init();
+    addBattleEditor(FormKind::normal());
+
+    if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
+    addBattleButton([this] { save(continuation_); });
+}
+
+void FightFormPanel::addSideButtons() {
+    const std::pair<std::string_view, Action> buttons[] = {
+        {"skillBtn", [this] { save(goBack); }},
+        {"formatBtn", {}},
+        {"excBtn", [] { openPanel(PanelRemark::ROLE_EXCLUSIVE_PANEL, {.reference = false, .clear = true}); }},
+        {"petBtn", {}},
+    };
+    auto position = kFirstSideButton;
+    for (const auto& [picture, action] : buttons) {
+        heroArea_->addButton(picture, position, action);
+        position = position + kSideButtonPitch;
+    }
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/formation/FormPanel.h"
+
+namespace veyra {
+
+/// The last look at the normal formation before a campaign or dungeon fight. Both ways out, to the fight and back,
+/// save first.
+class FightFormPanel : public FormPanel {
+public:
+    /// What starts the fight. It may run after the panel that opened this one, and this one too, has gone.
+    using Parameters = std::function<void()>;
+
+    explicit FightFormPanel(Parameters continuation);
+
+protected:
+    void init() override;
+
+private:
+    void addSideButtons();
+
+    Parameters continuation_;
+};
+
+}

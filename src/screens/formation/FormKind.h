@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/formation/FormationStore.h"
+
+namespace veyra {
+
+/// What tells one kind of formation from another: where it is saved, what it is called on the wire, and which flag
+/// says that a hero or a piece is already seated. The editor, its list and the save are the same for every kind.
+class FormKind {
+public:
+    static constexpr std::string_view FORMATION_TAG_NOR = "nor";
+    static constexpr std::string_view FORMATION_TAG_ARENA = "arena";
+    static constexpr std::string_view FORMATION_TAG_ORE = "ore";
+
+    static Ref<FormKind> normal();
+    static Ref<FormKind> arena();
+
+    virtual ~FormKind() = default;
+
+    virtual std::string_view formTag() const = 0;
+    /// The summoner who leads in this kind of fight.
+    virtual std::string summonerInUse() const = 0;
+
+    /// The seats that an edit starts from and is judged against.
+    virtual HeroSeats savedHeroes(std::string_view summonerId) const = 0;
+    virtual EquipSeats savedPieces(std::string_view summonerId) const = 0;
+
+    /// The flags live on the shared models and name no summoner, so nothing can sit with two summoners at once.
+    virtual bool isPlaced(const HeroModel& hero) const = 0;
+    virtual bool isPlaced(const ExcEquipModel& piece) const = 0;
+    virtual void setPlaced(HeroModel& hero, bool placed) const = 0;
+    virtual void setPlaced(ExcEquipModel& piece, bool placed) const = 0;
+    /// Undoes what edits that were never saved have done to the flags.
+    virtual void restoreFlags() const = 0;
+};
+
+}

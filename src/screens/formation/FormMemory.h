@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "screens/formation/FormKind.h"
+
+namespace veyra {
+
+/// The unsaved seats of every summoner that an editor has shown, with the rules of editing them and the one sequence
+/// that saves them. It draws nothing. The edits are those of the summoner `formId`.
+class FormMemory {
+public:
+    FormMemory(Ref<FormKind> kind, std::string summonerId) : formId(std::move(summonerId)), kind_(std::move(kind)) {}
+
+    const FormKind& kind() const { return *kind_; }
+
+    /// A summoner's seats, which start as the saved ones. The records are shared with the store and never changed.
+    HeroSeats& getFormMemory(std::string_view summonerId);
+    EquipSeats& getEquipFormMemory(std::string_view summonerId);
+    HeroSeats& formList() { return getFormMemory(formId); }
+    EquipSeats& equipFormList() { return getEquipFormMemory(formId); }
+
+    /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats.
+    bool placeHero(const Ref<HeroModel>& hero);
+    bool placePiece(const Ref<ExcEquipModel>& piece);
+    /// False for an empty seat and for a summoner's own hero.
+    bool removeHero(std::size_t seat);
+    void removePiece(std::size_t seat);
+    void swapHeroes(std::size_t seat, std::size_t otherSeat);
+
+    /// Whether the summoner, any hero seat or any equipment seat differs from what is saved.
+    bool judgeFormChange() const { return formId != kind_->summonerInUse(); }
+    bool judgeFormUpdate() const;
+    bool judgeEquipFormUpdate() const;
+
+    /// The parameters of the three commands. The seats are those of every summoner in the memory, changed or not.
+    Value commitChangeForm() const;
+    Value commitUpdateForm() const;
+    Value commitUpdateEquipForm() const;
+
+    /// Sends what has changed in one batch. The completion runs once: after the reply, be it a refusal, or at once if
+    /// there is nothing to send. It has no owner, so it must not capture a screen.
+    void save(std::function<void()> completion) const;
+
+    std::string formId;
+
+private:
+    Ref<FormKind> kind_;
+    SeatsBySummoner<HeroSeats> formChange_;
+    SeatsBySummoner<EquipSeats> equipChange_;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "screens/formation/FormPanel.h"
+
+#include "model/DataHelper.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kAreaOrigin{0, 165};
+constexpr Size kCellSize{100, 100};
+
+// In the area.
+constexpr Rect kTeamList{0, -167, 680, 305};
+constexpr Rect kBattleList{0, -113, 680, 241};
+constexpr Point kBattleFrame{10, -127};
+constexpr Point kDividers[] = {{20, -119}, {20, 122}};
+constexpr Point kBattleEditor{0, -40};
+constexpr Point kBattleButton{320, 420};
+
+std::vector<std::string> withHeroBones(const std::vector<std::string>& extraBones) {
+    auto bones = DataHelper::getHeroAvaList();
+    bones.insert(bones.end(), extraBones.begin(), extraBones.end());
+    return bones;
+}
+
+std::vector<FormChoice> heroChoices(std::vector<FormChoice> choices = {}) {
+    for (const auto& hero : DataHelper::getHeroList({.isSort = true, .notSum = true}))
+        choices.push_back({.hero = hero});
+    return choices;
+}
+
+std::vector<FormChoice> battleChoices(std::string_view summonerId) {
+    std::vector<FormChoice> pieces;
+    for (const auto& piece : DataHelper::getExcEquipListBySumId(summonerId)) pieces.push_back({.excEquip = piece});
+    return heroChoices(std::move(pieces));
+}
+
+}
+
+FormPanel::FormPanel(std::vector<std::string> pngs, const std::vector<std::string>& extraBones)
+    : ActivePanel({.pngs = std::move(pngs), .bones = withHeroBones(extraBones), .backdrop = true}) {}
+
+void FormPanel::init() {
+    heroArea_ = addSprite(kAreaOrigin);
+}
+
+void FormPanel::onShowComplete() {
+    if (formSprite_) formSprite_->playHeroAnimation();
+    ActivePanel::onShowComplete();
+}
+
+void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
+    heroArea_->setY(kRaisedAreaY);
+    heroArea_->addImage("img_fightBox", kBattleFrame)->setTouchable(false);
+    for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
+
+    formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
+    const auto choices = [this] { return battleChoices(formSprite_->memory().formId); };
+    addHeroScroll(kind, kBattleList, choices());
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this,
+                                  [this, choices] { heroScroll_->setConfigs(choices()); });
+}
+
+void FormPanel::addBattleButton(Action onTap) {
+    heroArea_->addButton("btn_form_battle", kBattleButton, std::move(onTap), {.sound = "se_btn_battle_start"});
+}
+
+void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {
+    heroArea_->addImage("formTeamBox", kTeamList.origin());
+    formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
+    addHeroScroll(kind, kTeamList, heroChoices());
+}
+
+void FormPanel::addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {
+    const ListLayout layout{.size = window.size(), .item = kCellSize};
+    heroScroll_ = heroArea_->addChild(make<Choices>(layout, std::move(choices), kind), window.origin());
+    heroScroll_->onClick(this, [this](const FormChoice& choice) { onChooserClick(choice); });
+    formSprite_->addEventListener(FormSprite::kPlacementChanged, this, [this] { heroScroll_->chooser().refresh(); });
+}
+
+void FormPanel::onChooserClick(const FormChoice& choice) {
+    choice.hero ? formSprite_->onSellectHero(choice.hero) : formSprite_->onSellectEquip(choice.excEquip);
+}
+
+}

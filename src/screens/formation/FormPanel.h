@@ -1,0 +1,43 @@
+#pragma once
+
+#include "screens/formation/FormSprite.h"
+#include "screens/formation/HeroFormChooserView.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The base of the panels that put a formation editor under a list to choose from. It waits for the skeletons of all
+/// the player's heroes, so a figure shows the moment it is seated. A subclass calls one of the two builders in init().
+class FormPanel : public ActivePanel {
+public:
+    explicit FormPanel(std::vector<std::string> pngs = {}, const std::vector<std::string>& extraBones = {});
+
+protected:
+    static constexpr double kRaisedAreaY = 155;
+
+    void init() override;
+    void onShowComplete() override;
+
+    /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame.
+    void addBattleEditor(const Ref<FormKind>& kind);
+    void addBattleButton(Action onTap);
+    /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
+    void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {});
+
+    /// See FormMemory::save().
+    void save(std::function<void()> completion) const { formSprite_->memory().save(std::move(completion)); }
+
+    Ref<QMSprite> heroArea_;
+    Ref<FormSprite> formSprite_;
+
+private:
+    using Choices = ScrollList<HeroFormChooserView>;
+
+    void addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
+    void onChooserClick(const FormChoice& choice);
+
+    Ref<Choices> heroScroll_;
+};
+
+}

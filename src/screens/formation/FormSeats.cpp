@@ -1,0 +1,139 @@
+#include "screens/formation/FormSeats.h"
+
+#include <cmath>
+
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+#include "ui/figure/HeroAva.h"
+
+namespace veyra {
+namespace {
+
+// From a seat's point.
+constexpr Point kFigureOffset{15, -30};
+constexpr Point kPedestalOffset{10, -20};
+constexpr Point kHeroTypeOffset{-68, 25};
+constexpr Point kLeaderOffset{85, -20};
+constexpr Point kNameOffset{-45, 12};
+constexpr Point kLevelOffset{70, 12};
+constexpr Point kHeroFlashOffset{-45, -180};
+constexpr Point kPieceFlashOffset{-55, -152};
+constexpr double kDropReach = 75;
+
+constexpr Size kNameSize{120, 30};
+constexpr Size kLevelSize{50, 30};
+constexpr double kCaptionSize = 30;
+constexpr double kEmptyMarkScale = 0.75;
+constexpr double kPieceScale = 0.8;
+constexpr int kFlashFps = 45;
+
+Rect boxAt(Point corner, Size size) {
+    return {corner.x, corner.y, size.width, size.height};
+}
+
+}
+
+void FormSeats::init() {
+    seatCon_ = addSprite();
+    captionCon_ = addSprite();
+    heroCon_ = addSprite(kFigureOffset);
+    equipCon_ = addSprite();
+    eSeatCon_ = addSprite();
+    eSeatCon_->setTouchable(false);
+}
+
+void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces) {
+    for (const auto& layer : {seatCon_, captionCon_, heroCon_, equipCon_, eSeatCon_}) layer->releaseChildren();
+    avaList_.assign(std::min(heroes.size(), pointList.size()), nullptr);
+    eAvaList_.assign(std::min(pieces.size(), equipPointList.size()), nullptr);
+    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) addHeroSeat(seat, heroes[seat]->hero.get());
+    for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) addEquipSeat(seat, pieces[seat]->equip.get());
+}
+
+void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
+    const auto point = pointList[seat];
+    if (!hero) {
+        seatCon_->addImage("heroSeat_unForm", point, {.centered = true});
+        return;
+    }
+    seatCon_->addImage("heroSeat_onForm", point + kPedestalOffset, {.centered = true});
+    addHeroCaption(point, *hero);
+
+    const auto& figure = avaList_[seat] = heroCon_->addChild(heroAva(*hero), point);
+    figure->setName("seat" + std::to_string(seat));
+    figure->setScaleX(-figure->scaleX());
+    figure->stand();
+    figure->stop();
+    figure->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });
+}
+
+void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
+    seatCon_->addImage("heroType_" + std::to_string(hero.heroType), point + kHeroTypeOffset, {.centered = true});
+    if (hero.isSumHero) seatCon_->addImage("team_leader", point + kLeaderOffset, {.centered = true});
+
+    const TextStyle style{.size = kCaptionSize, .color = hero.rareData.color, .stroke = true};
+    captionCon_->addText(hero.name, boxAt(point + kNameOffset, kNameSize), style);
+    captionCon_->addText("Lv" + std::to_string(hero.lv()), boxAt(point + kLevelOffset, kLevelSize), style);
+}
+
+void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
+    const auto point = equipPointList[seat];
+    eSeatCon_->addImage("formEquipFrame", point, {.centered = true});
+    if (!piece) {
+        seatCon_->addImage("fight_role_exclusive_bg", point, {.centered = true, .scale = kEmptyMarkScale});
+        return;
+    }
+    const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
+    const auto& icon = eAvaList_[seat] =
+        equipCon_->addImage(picture, point, {.centered = true, .scale = kPieceScale, .fallback = "itemBg"});
+    icon->setName("equipSeat" + std::to_string(seat));
+    icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
+}
+
+void FormSeats::playHeroAnimation() {
+    for (const auto& figure : avaList_) {
+        if (!figure) continue;
+        figure->start();
+        figure->stand();
+    }
+}
+
+void FormSeats::stopHeroAnimation() {
+    for (const auto& figure : avaList_) {
+        if (figure) figure->stop();
+    }
+}
+
+void FormSeats::flashHeroes() {
+    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
+        if (avaList_[seat]) flash(pointList[seat] + kHeroFlashOffset);
+    }
+}
+
+void FormSeats::flashPieces() {
+    for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) {
+        if (eAvaList_[seat]) flash(equipPointList[seat] + kPieceFlashOffset);
+    }
+}
+
+void FormSeats::flash(Point corner) {
+    const auto clip = addClip("chuansongm_", corner, {.fps = kFlashFps});
+    clip->setTouchable(false);
+    clip->playOnce();
+}
+
+void FormSeats::displaceHero(std::size_t seat, Point offset) {
+    const auto& figure = avaList_.at(seat);
+    heroCon_->setChildIndex(figure.get(), heroCon_->numChildren() - 1);
+    figure->setPosition(pointList[seat] + offset);
+}
+
+std::optional<std::size_t> FormSeats::heroSeatAt(Point point) const {
+    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
+        const auto distance = point - pointList[seat];
+        if (std::abs(distance.x) < kDropReach && std::abs(distance.y) < kDropReach) return seat;
+    }
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/formation/FormationStore.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class HeroAva;
+
+/// One summoner's formation as it is drawn: five hero seats with their figures, named "seat0" and so on, and two
+/// equipment seats with their icons, "equipSeat0" and "equipSeat1". It holds no rule.
+class FormSeats : public QMSprite {
+public:
+    static constexpr std::array<Point, 5> pointList{{{200, 340}, {140, 540}, {320, 670}, {500, 540}, {440, 340}}};
+    static constexpr std::array<Point, 2> equipPointList{{{124, 670}, {520, 670}}};
+
+    /// Draws everything anew. The figures stand frozen until playHeroAnimation().
+    void show(const HeroSeats& heroes, const EquipSeats& pieces);
+    void playHeroAnimation();
+    void stopHeroAnimation();
+
+    /// Plays the light of arrival over every seat of that kind that is taken.
+    void flashHeroes();
+    void flashPieces();
+
+    /// Puts the figure of that seat above the others, and that far from where it belongs.
+    void displaceHero(std::size_t seat, Point offset);
+    /// The hero seat that a figure let go at this point falls on.
+    std::optional<std::size_t> heroSeatAt(Point point) const;
+
+    /// A touch on the figure or the icon of a seat.
+    Signal<std::size_t, const TouchEvent&> heroTouched;
+    Signal<std::size_t, const TouchEvent&> pieceTouched;
+
+protected:
+    void init() override;
+
+private:
+    void addHeroSeat(std::size_t seat, const HeroModel* hero);
+    void addHeroCaption(Point point, const HeroModel& hero);
+    void addEquipSeat(std::size_t seat, const ExcEquipModel* piece);
+    void flash(Point corner);
+
+    Ref<QMSprite> seatCon_;
+    Ref<QMSprite> captionCon_;
+    Ref<QMSprite> heroCon_;
+    Ref<QMSprite> equipCon_;
+    Ref<QMSprite> eSeatCon_;
+    /// One entry a seat, null for an empty one.
+    std::vector<Ref<HeroAva>> avaList_;
+    std::vector<Ref<QMImage>> eAvaList_;
+};
+
+}

@@ -1,0 +1,158 @@
+#include "screens/formation/FormSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/GameConfig.h"
+#include "screens/formation/FormSeats.h"
+#include "screens/summoner/RoleSellectSprite.h"
+#include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/Popup_AssetLoading.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kCarouselOrigin{0, 710};
+/// A figure that was carried less far than this, on both axes, was tapped.
+constexpr double kTapSlack = 10;
+
+}
+
+FormSprite::FormSprite(const Ref<FormKind>& kind, Removable removable, const std::string& summonerId)
+    : memory_(kind, summonerId.empty() ? kind->summonerInUse() : summonerId), removable_(removable) {}
+
+void FormSprite::init() {
+    Popup_AssetLoading::instance().show();
+    PngLoader::load({"skill_tongyongjineng"}, this, [this] { build(); });
+}
+
+void FormSprite::build() {
+    Popup_AssetLoading::instance().remove();
+    formArea_ = addChild(make<FormSeats>());
+    formArea_->heroTouched.connect(this, &FormSprite::onHeroTouch);
+    formArea_->pieceTouched.connect(this, &FormSprite::onPieceTouch);
+    setSummonerList();
+    showEdit();
+}
+
+void FormSprite::setSummonerList() {
+    summoners_ = GameConfig::instance().role.summonerList;
+    formIndex_ =
+        static_cast<int>(std::ranges::find(summoners_, memory_.formId, &SummonerModel::id) - summoners_.begin());
+
+    // The band also catches the taps that the carousel lets through while it moves, which would close the panel.
+    addImage("formCarouselBand", kCarouselOrigin);
+    const auto& carousel = heroSellectSprite_ =
+        addChild(make<RoleSellectSprite>(summoners_, formIndex_), kCarouselOrigin);
+    carousel->addEventListener(ChooserEvent::MoveStart_Event, this, [this] { dispatchEventWith(MOVE_EVENT_START); });
+    carousel->addEventListener(ChooserEvent::Clicked_Event, this, [this](const ChooserEvent& event) {
+        if (!onChangeSummoner(event.index)) dispatchEventWith(SELF_CLICK);
+    });
+    carousel->addEventListener(ChooserEvent::MoveEnd_EVENT, this, [this](const ChooserEvent& event) {
+        onChangeSummoner(event.index);
+        dispatchEventWith(MOVE_EVENT_END);
+    });
+}
+
+void FormSprite::setSeat() {
+    grip_.reset();
+    formArea_->show(memory_.formList(), memory_.equipFormList());
+}
+
+void FormSprite::showEdit() {
+    setSeat();
+    playHeroAnimation();
+}
+
+void FormSprite::playHeroAnimation() {
+    if (editable()) formArea_->playHeroAnimation();
+}
+
+bool FormSprite::onChangeSummoner(int index) {
+    if (index < 0 || index >= std::ssize(summoners_) || index == formIndex_) return false;
+    const int steering = index < formIndex_ ? -1 : 1;
+    formIndex_ = index;
+    changeForm(summoners_[index]->id, steering);
+    return true;
+}
+
+void FormSprite::changeForm(const std::string& summonerId, int steering) {
+    letGo();
+    switching_ = true;
+    heroSellectSprite_->setTouchable(false);
+    formArea_->stopHeroAnimation();
+    memory_.formId = summonerId;
+
+    const double halfTime = RoleSellectSprite::move_time / 2;
+    const double entrance = steering * kDesignSize.width;
+    tween(formArea_, halfTime).to(prop::x, -entrance).onComplete(this, [this, halfTime, entrance] {
+        setSeat();
+        formArea_->setX(entrance);
+        tween(formArea_, halfTime).to(prop::x, 0).onComplete(this, [this] {
+            switching_ = false;
+            heroSellectSprite_->setTouchable(true);
+            playHeroAnimation();
+        });
+    });
+}
+
+void FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
+    if (!editable() || !memory_.placeHero(hero)) return;
+    showEdit();
+    formArea_->flashHeroes();
+    dispatchEventWith(kPlacementChanged);
+}
+
+void FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
+    if (!editable() || !memory_.placePiece(piece)) return;
+    showEdit();
+    formArea_->flashPieces();
+    dispatchEventWith(kPlacementChanged);
+}
+
+void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {
+    if (touch.began() && editable()) grip_ = Grip{seat, {}};
+    if (!grip_) return;
+    if (touch.moved()) grip_->offset = grip_->offset + toUnits(touch.movement);
+    if (!touch.ended()) return formArea_->displaceHero(seat, grip_->offset);
+
+    const auto offset = letGo()->offset;
+    const bool tapped = std::abs(offset.x) < kTapSlack && std::abs(offset.y) < kTapSlack;
+    tapped ? takeHeroOff(seat) : dropHero(seat, toUnits(touch.positionIn(*formArea_)));
+}
+
+std::optional<FormSprite::Grip> FormSprite::letGo() {
+    if (grip_) formArea_->displaceHero(grip_->seat, {});
+    return std::exchange(grip_, std::nullopt);
+}
+
+void FormSprite::takeHeroOff(std::size_t seat) {
+    if (removable_ == Removable::Nothing) return;
+    if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
+    showEdit();
+    dispatchEventWith(kPlacementChanged);
+}
+
+void FormSprite::dropHero(std::size_t seat, Point point) {
+    const auto target = formArea_->heroSeatAt(point);
+    if (!target || *target == seat) return;
+    memory_.swapHeroes(seat, *target);
+    showEdit();
+}
+
+void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
+    if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
+    memory_.removePiece(seat);
+    showEdit();
+    dispatchEventWith(kPlacementChanged);
+}
+
+void FormSprite::release() {
+    if (!formArea_) Popup_AssetLoading::instance().remove();
+    memory_.kind().restoreFlags();
+    QMSprite::release();
+}
+
+}

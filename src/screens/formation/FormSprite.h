@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "screens/formation/FormMemory.h"
+#include "ui/list/ChooserEvent.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class FormSeats;
+class RoleSellectSprite;
+class SummonerModel;
+
+/// The formation editor, for every kind of formation: the seats of one summoner above the carousel that switches to
+/// another. Heroes are dragged between seats and tapped off them. Nothing reaches the server before memory().save().
+class FormSprite : public QMSprite {
+public:
+    /// The carousel has begun to move, and has come to rest.
+    static constexpr EventType<> MOVE_EVENT_START{"MOVE_EVENT_START"};
+    static constexpr EventType<> MOVE_EVENT_END{"MOVE_EVENT_END"};
+    /// The summoner on show was tapped.
+    static constexpr EventType<> SELF_CLICK{"SELF_CLICK"};
+    /// A hero or a piece has taken a seat or left one.
+    static constexpr EventType<> kPlacementChanged{"placementChanged"};
+
+    /// What a tap can take off its seat.
+    enum class Removable { Nothing, Heroes, HeroesAndPieces };
+
+    /// Without a summoner it starts at the one in use for that kind.
+    FormSprite(const Ref<FormKind>& kind, Removable removable, const std::string& summonerId = {});
+
+    const FormMemory& memory() const { return memory_; }
+
+    /// Each seats what was chosen from a list, if it can be. Nothing can while the summoner is being switched.
+    void onSellectHero(const Ref<HeroModel>& hero);
+    void onSellectEquip(const Ref<ExcEquipModel>& piece);
+
+    void playHeroAnimation();
+    void release() override;
+
+protected:
+    void init() override;
+
+private:
+    /// A figure under the finger, and how far it has been carried.
+    struct Grip {
+        std::size_t seat = 0;
+        Point offset;
+    };
+
+    void build();
+    void setSummonerList();
+    void setSeat();
+    void showEdit();
+    bool editable() const { return formArea_ && !switching_; }
+
+    bool onChangeSummoner(int index);
+    void changeForm(const std::string& summonerId, int steering);
+
+    void onHeroTouch(std::size_t seat, const TouchEvent& touch);
+    void onPieceTouch(std::size_t seat, const TouchEvent& touch);
+    std::optional<Grip> letGo();
+    void takeHeroOff(std::size_t seat);
+    void dropHero(std::size_t seat, Point point);
+
+    FormMemory memory_;
+    Removable removable_;
+    std::vector<Ref<SummonerModel>> summoners_;
+    int formIndex_ = 0;
+    Ref<FormSeats> formArea_;
+    Ref<RoleSellectSprite> heroSellectSprite_;
+    std::optional<Grip> grip_;
+    bool switching_ = false;
+};
+
+}

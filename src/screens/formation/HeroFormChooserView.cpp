@@ -1,0 +1,63 @@
+#include "screens/formation/HeroFormChooserView.h"
+
+#include "screens/common/Icons.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kColumns = 6;
+constexpr Point kFirstCenter{80, 64};
+constexpr Size kPitch{95, 110};
+
+// From a cell's centre.
+constexpr Point kExclusiveLabel{-3, -43};
+constexpr Rect kHitArea{-40, -46, 85, 93};
+
+constexpr int kStatusLayers = 2;
+
+}
+
+Point HeroFormChooserView::initPos() const {
+    return gridPos(kColumns, kFirstCenter, kPitch);
+}
+
+void HeroFormChooserView::init() {
+    if (config.hero) {
+        addIcon(*this, *config.hero, {});
+        pushEmptyLayers();
+        pushStatus(kind_->isPlaced(*config.hero));
+    } else {
+        addIcon(*this, *config.excEquip, {});
+        pushImage("formExclusiveLabel", kExclusiveLabel, {.centered = true});
+        pushStatus(kind_->isPlaced(*config.excEquip));
+    }
+    scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0x000000), kHitArea.origin());
+    scq_->setAlpha(0);
+    scq_->setName("choose_" + (config.hero ? config.hero->hid : config.excEquip->id));
+}
+
+void HeroFormChooserView::pushStatus(bool marked) {
+    if (!marked) return pushEmptyLayers(kStatusLayers);
+    pushImage("black_mask", {}, {.centered = true});
+    pushImage("tf_hasOnForm", {}, {.centered = true});
+}
+
+bool HeroFormChooserView::endEffect(const RowTouch& touch) {
+    if (touch.hit == scq_.get()) reportClick();
+    return ListRow::endEffect(touch);
+}
+
+void HeroFormChooserView::reportClick() {
+    if (config.hero) {
+        playHeroSound(*config.hero);
+    } else {
+        QMGame::gameSound().playSE("se_form_equip");
+    }
+    dispatchClickEvent();
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+}

@@ -1,0 +1,28 @@
+#include "screens/formation/HeroFormPanel.h"
+
+#include "screens/formation/TeamLayout.h"
+
+namespace veyra {
+namespace {
+
+void returnToOverview() {
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
+    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::HERO_MAIN_PANEL);
+    NewbeeManager::raise();
+}
+
+}
+
+void HeroFormPanel::init() {
+    FormPanel::init();
+    heroArea_->setY(teamLayout::kEditingDrop);
+    addTeamEditor(FormKind::normal(), teamLayout::kEditorY);
+    heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
+    formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
+}
+
+void HeroFormPanel::onCompleteClick() {
+    save(returnToOverview);
+}
+
+}

@@ -1,0 +1,74 @@
+#include "screens/formation/HeroMainPanel.h"
+
+#include "model/DataHelper.h"
+#include "screens/formation/FormSprite.h"
+#include "screens/formation/FormationWorld.h"
+#include "screens/formation/TeamLayout.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kMoveSeconds = 0.8;
+constexpr double kMapDimmerAlpha = 0.4;
+
+void enterFormationWorld() {
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
+    WorldDispatcher::get<FormationWorld>(WorldName::Formation)->setHeroMainMode();
+    QMGame::gameStage().setWorld(WorldName::Formation);
+    NewbeeManager::raise();
+}
+
+}
+
+HeroMainPanel::HeroMainPanel() : ActivePanel({.bones = DataHelper::getHeroAvaList()}) {}
+
+void HeroMainPanel::init() {
+    heroArea_ = addSprite();
+    formSprite_ = heroArea_->addChild(make<FormSprite>(FormKind::normal(), FormSprite::Removable::Nothing),
+                                      {0, teamLayout::kEditorY});
+    formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroMainPanel::onFormClick);
+    heroArea_->addButton("btn_form_edit", teamLayout::kButton, [this] { onFormClick(); });
+}
+
+void HeroMainPanel::showNotify() {
+    ActivePanel::showNotify();
+    parentWorld()->setBg({QMutils::getIMG(teamLayout::kBackground)});
+}
+
+void HeroMainPanel::hideNotify() {
+    const Callback<> hide{this, [this] { ActivePanel::hideNotify(); }};
+    formSprite_ ? formSprite_->memory().save(hide) : hide();
+}
+
+void HeroMainPanel::onFormClick() {
+    formSprite_->memory().save(enterFormationWorld);
+}
+
+bool HeroMainPanel::comesFromEditing() {
+    return PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
+}
+
+bool HeroMainPanel::leavesForEditing() {
+    return PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
+}
+
+void HeroMainPanel::registeShowAnimation() {
+    comesFromEditing() ? moveArea(teamLayout::kEditingDrop, 0) : addToRight(heroArea_);
+}
+
+void HeroMainPanel::registeHideAnimation() {
+    leavesForEditing() ? moveArea(0, teamLayout::kEditingDrop) : addToRight(heroArea_);
+}
+
+void HeroMainPanel::moveArea(double fromY, double toY) {
+    animation_extend_time = kMoveSeconds;
+    heroArea_->setY(fromY);
+    addToExtension([this, toY] { tween(heroArea_, kMoveSeconds).to(prop::y, toY); });
+}
+
+void PveHeroPanel::init() {
+    addDimmer(kMapDimmerAlpha, [this] { onBack(); });
+    HeroMainPanel::init();
+}
+
+}

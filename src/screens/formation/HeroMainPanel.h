@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class FormSprite;
+
+/// The overview of the normal formation at home. Heroes can only change seats here, and that is saved before the panel
+/// goes, whichever way it is left.
+class HeroMainPanel : public ActivePanel {
+public:
+    HeroMainPanel();
+
+    void showNotify() override;
+    void hideNotify() override;
+
+protected:
+    void init() override;
+    void registeShowAnimation() override;
+    void registeHideAnimation() override;
+
+    virtual void onFormClick();
+    /// Asked once for each show or hide: whether the editing panel is on its other side.
+    virtual bool comesFromEditing();
+    virtual bool leavesForEditing();
+
+private:
+    void moveArea(double fromY, double toY);
+
+    Ref<QMSprite> heroArea_;
+    Ref<FormSprite> formSprite_;
+};
+
+/// The same over the campaign map, with its editing panel in the same world.
+class PveHeroPanel : public HeroMainPanel {
+protected:
+    void init() override;
+    void onFormClick() override { openPanel(PanelRemark::PVE_FORM_PANEL); }
+    bool comesFromEditing() override { return parentWorld()->prevPanelName() == PanelRemark::PVE_FORM_PANEL; }
+    bool leavesForEditing() override { return parentWorld()->nextPanelName() == PanelRemark::PVE_FORM_PANEL; }
+};
+
+}
