@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -8,6 +10,7 @@ namespace {
 using namespace sandbox;
 
 constexpr int kStageThatOpensTheTown = 150003;
+constexpr int kVeteranExperience = 9000;
 constexpr double kDay = 24 * 60 * 60;
 
 /// The sandbox's day is a Wednesday, on which the second site of each dungeon is open and the third is closed.
@@ -56,6 +59,11 @@ class Dungeons : public Town, public ::testing::WithParamInterface<DungeonCase> 
 TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     const auto& dungeon = GetParam();
     sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
+    sandbox.editRole([](Role& role) {
+        for (const auto& hero : role.content().rule("newRole")["formation"].items()) {
+            role.editRecord(role.heroOf(hero)).set("exp", kVeteranExperience);
+        }
+    });
     enterTown();
     tap(dungeon.building);
     screenshot(dungeon.sites);
@@ -81,6 +89,16 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("btn_form_battle");
     EXPECT_EQ(world(), WorldName::Fight);
     EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
+
+    waitFor("Tap to continue", 300);
+    tap("resultCover");
+    ASSERT_EQ(world(), WorldName::City);
+    EXPECT_EQ(sandbox.role().get(section::Mission, "tagValue")["day_tsbz"], 1);
+    tap(dungeon.building);
+    tap("row0");
+    EXPECT_TRUE(shows("Cleared") && shows("New"));
+    tap("row0");
+    EXPECT_TRUE(shows("2/3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Dungeons,
@@ -119,6 +137,20 @@ TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
     tapAt({320, 90});
     wait(1);
     EXPECT_EQ(panel(), "");
+}
+
+TEST_F(Town, PanelsWithoutASiteOrStageStillLeadBack) {
+    using namespace PanelRemark;
+    enterTown();
+    for (const auto name : {PVE_RAID_PANEL, PVE_RAID_CONTENT_PANEL, MINING_ROLERAID_PANEL, MINING_ROLE_CONTENT_PANEL,
+                            MINING_ARSENAL_CONTENT_PANEL}) {
+        openPanel(name);
+        settle();
+        tap("btn_hero_back");
+        wait(1);
+        EXPECT_EQ(panel(), "") << name;
+    }
+    missing.clear();
 }
 
 TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
