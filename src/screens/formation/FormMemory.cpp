@@ -141,7 +141,7 @@ void FormMemory::save(std::function<void()> completion) const {
 
     auto& rpc = RpcCommandManager::instance();
     for (const auto& entry : batch) {
-        rpc.communicate(entry.first, entry.second, {}, &entry == &batch.back() ? complete : ResultHandler());
+        rpc.communicate(entry.first, entry.second, &rpc, &entry == &batch.back() ? complete : ResultHandler());
     }
     rpc.forceCommit();
 }

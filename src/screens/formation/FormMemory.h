@@ -39,7 +39,7 @@ public:
     Value commitUpdateEquipForm() const;
 
     /// Sends what has changed in one batch. The completion runs once: after the reply, be it a refusal, or at once if
-    /// there is nothing to send. It has no owner, so it must not capture a screen.
+    /// there is nothing to send. It outlives the editor, so it must not capture a screen.
     void save(std::function<void()> completion) const;
 
     std::string formId;

@@ -23,6 +23,8 @@ constexpr double kDropReach = 75;
 constexpr Size kNameSize{120, 30};
 constexpr Size kLevelSize{50, 30};
 constexpr double kCaptionSize = 30;
+/// Keeps the heads clear of the names of the row behind.
+constexpr double kFigureScale = 0.88;
 constexpr double kEmptyMarkScale = 0.75;
 constexpr double kPieceScale = 0.8;
 constexpr int kFlashFps = 45;
@@ -61,7 +63,8 @@ void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
 
     const auto& figure = avaList_[seat] = heroCon_->addChild(heroAva(*hero), point);
     figure->setName("seat" + std::to_string(seat));
-    figure->setScaleX(-figure->scaleX());
+    figure->setScaleX(-kFigureScale);
+    figure->setScaleY(kFigureScale);
     figure->stand();
     figure->stop();
     figure->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });

@@ -1,6 +1,7 @@
 #include "screens/formation/HeroMainPanel.h"
 
 #include "model/DataHelper.h"
+#include "net/NetHooks.h"
 #include "screens/formation/FormSprite.h"
 #include "screens/formation/FormationWorld.h"
 #include "screens/formation/TeamLayout.h"
@@ -36,8 +37,15 @@ void HeroMainPanel::showNotify() {
 }
 
 void HeroMainPanel::hideNotify() {
-    const Callback<> hide{this, [this] { ActivePanel::hideNotify(); }};
-    formSprite_ ? formSprite_->memory().save(hide) : hide();
+    if (!formSprite_) return hide();
+    // The world keeps touch locked until the panel has gone, so a dialog about the connection could never be answered.
+    // The commands stay queued, and go out with the retry.
+    NetHooks::instance().showDialog.connect(this, [this] { hide(); });
+    formSprite_->memory().save(Callback<>{this, [this] { hide(); }});
+}
+
+void HeroMainPanel::hide() {
+    if (!std::exchange(hiding_, true)) ActivePanel::hideNotify();
 }
 
 void HeroMainPanel::onFormClick() {

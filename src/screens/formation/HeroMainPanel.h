@@ -26,10 +26,12 @@ protected:
     virtual bool leavesForEditing();
 
 private:
+    void hide();
     void moveArea(double fromY, double toY);
 
     Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;
+    bool hiding_ = false;
 };
 
 /// The same over the campaign map, with its editing panel in the same world.
