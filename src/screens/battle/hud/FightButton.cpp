@@ -36,7 +36,7 @@ const Style& styleOf(FightButton::Kind kind) {
     return kStyles[static_cast<std::size_t>(kind)];
 }
 
-constexpr Rect kUsesBox{-25, 8, 50, 30};
+constexpr Point kUsesCenter{0, 23};
 constexpr double kGlowScale = 1.2;
 constexpr double kSparkleSeconds = 0.5;
 
@@ -51,7 +51,8 @@ void FightButton::init() {
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);
     addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
-    if (kind_ == Kind::Exclusive) uses_ = addText(0, kUsesBox, {.size = 24, .stroke = true});
+    // Glyphs from the buttons' own atlas: a font between two of its pictures would cost two draw calls.
+    if (kind_ == Kind::Exclusive) uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .align = GlyphAlign::Center});
 
     const auto addGlow = [this](std::string_view name) {
         const auto clip = addClip(name, {}, {.centered = true});
@@ -92,7 +93,7 @@ void FightButton::readyCooldown() {
 }
 
 void FightButton::updateCount(int uses) {
-    if (uses_) uses_->setText(uses);
+    if (uses_) uses_->setText(std::max(uses, 0));
     if (uses > 0) return;
     usedUp_ = true;
     startCooldown();

@@ -47,7 +47,7 @@ private:
     double covered_ = 1;
 
     Ref<CroppedImage> cover_;
-    Ref<QMQuadText> uses_;
+    Ref<QMBitmapText> uses_;
     Ref<QMMovieClip> readyClip_;
     Ref<QMMovieClip> pressedClip_;
     JobHandle uncovering_;

@@ -28,6 +28,10 @@ std::string idAt(const std::vector<FightSide::Skill>& skills, int index) {
     return index < std::ssize(skills) ? skills[static_cast<std::size_t>(index)].id : std::string();
 }
 
+bool thirdSkillOpen() {
+    return GameConfig::instance().role.skill3Switch;
+}
+
 FightButton::Kind kindOf(int slot) {
     if (slot < Player::kFirstExclusiveSlot) return FightButton::Kind::Role;
     return slot < Player::kDragonSlot ? FightButton::Kind::Exclusive : FightButton::Kind::Dragon;
@@ -49,12 +53,8 @@ void FightSceneUI::initSummoner() {
     addImage("roleIcon_" + side.role.sid, kPortraitCenter, {.centered = true, .fallback = "roleIcon_250001"});
     addImage("fight_role_box", kPortraitCenter, {.centered = true});
 
-    const bool unlocked = GameConfig::instance().role.skill3Switch;
     for (int slot = 0; slot < Player::kFirstExclusiveSlot; ++slot) {
-        addSkillButton(slot, idAt(side.roleSkills, slot), slot != kLockedSlot || unlocked);
-    }
-    if (!unlocked) {
-        addImage("btn_lock", kButtonCenters[kLockedSlot], {.centered = true, .scale = kLockScale})->setTouchable(false);
+        addSkillButton(slot, idAt(side.roleSkills, slot), slot != kLockedSlot || thirdSkillOpen());
     }
 }
 
@@ -70,6 +70,10 @@ void FightSceneUI::initOther() {
     addChild(make<Transmission>(), kSpeedOrigin);
     addButton("standby", kStandbyCenter, [] {});
     if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
+    // The lock and the title come last because each has a texture of its own.
+    if (!thirdSkillOpen()) {
+        addImage("btn_lock", kButtonCenters[kLockedSlot], {.centered = true, .scale = kLockScale})->setTouchable(false);
+    }
     title_ =
         addText(format.atk().role.name + "  VS  " + format.def().role.name, kTitleBox, {.size = 28, .stroke = true});
     title_->setTouchable(false);
