@@ -50,7 +50,7 @@ void FormPanel::onShowComplete() {
 
 void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
     heroArea_->setY(kRaisedAreaY);
-    heroArea_->addImage("img_fightBox", kBattleFrame)->setTouchable(false);
+    heroArea_->addImage("img_fightBox", kBattleFrame);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
 
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);

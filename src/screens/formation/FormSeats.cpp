@@ -20,7 +20,7 @@ constexpr Point kHeroFlashOffset{-45, -180};
 constexpr Point kPieceFlashOffset{-55, -152};
 constexpr double kDropReach = 75;
 
-constexpr Size kNameSize{120, 30};
+constexpr Size kNameSize{108, 30};
 constexpr Size kLevelSize{50, 30};
 constexpr double kCaptionSize = 30;
 /// Keeps the heads clear of the names of the row behind.

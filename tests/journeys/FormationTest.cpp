@@ -1,0 +1,304 @@
+#include "model/DataHelper.h"
+#include "screens/formation/FormSeats.h"
+#include "tests/journeys/Journey.h"
+#include "ui/core/QMGame.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+// A new role has two summoners. The first has a full team, with its own hero on seat 1; the second has only its own.
+const std::string kFirst = "250001";
+const std::string kSecond = "250002";
+
+class FormationJourney : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        goHome();
+    }
+
+    void open(std::string_view name) {
+        openPanel(name);
+        settle();
+        sandbox.forgetRequests();
+    }
+
+    /// Opens a panel with a continuation that only counts.
+    void openBeforeFight(std::string_view world, std::string_view name) {
+        QMGame::gameStage().setWorld(world);
+        settle();
+        PanelDispatcher::setPanelParameters(name, std::function<void()>([this] { ++fights_; }));
+        open(name);
+    }
+    void openFightForm() { openBeforeFight(WorldName::Pve, PanelRemark::FIGHT_FORM_PANEL); }
+
+    void choose(const std::string& id) { tap("choose_" + id); }
+    void switchTo(const std::string& summoner) {
+        tap(summoner);
+        wait(0.7);
+    }
+    /// Carries a figure to a point that far from another seat, in an editor that lies at that height.
+    void carry(int seat, int toSeat, double editorY, Point miss = {}) {
+        drag(areaOf("seat" + std::to_string(seat)).center(), FormSeats::pointList[toSeat] + Point{0, editorY} + miss);
+    }
+    std::size_t figures() const { return find("heroSeat_onForm").size(); }
+
+    /// The rows of what the server has on a summoner's seats.
+    std::vector<std::string> saved(std::string_view list, const std::string& summoner) {
+        const auto seats = sandbox.role().get(sandbox::section::Form, list)[summoner];
+        std::vector<std::string> rows;
+        for (const auto& id : seats.items()) rows.push_back(sandbox::configIdOf(id));
+        return rows;
+    }
+    std::string leader(std::string_view key) { return sandbox.role().get(sandbox::section::Role, key).toText(); }
+
+    int fights_ = 0;
+};
+
+constexpr double kFightEditorY = 115;
+constexpr double kOverviewEditorY = -20;
+constexpr Point kBackdrop{20, 560};
+constexpr Point kBlankListSpot{400, 240};
+
+TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
+    for (const auto* control : {"battleBtn", "MapNavigation_bg_quan", "site141001"}) tap(control);
+    tapText("Trouble at the Mill");
+    tap("战斗");
+    tap("seat0");
+    tap("seat2");
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+
+    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "3/0"));
+    const bool fighting[] = {has("attacker0"), has("attacker1"), has("attacker2"), has("attacker3"), has("attacker4")};
+    EXPECT_THAT(fighting, ElementsAre(false, true, false, true, true));
+}
+
+TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
+    openFightForm();
+    choose("580001");
+    tap("seat0");
+    wait(1);
+    screenshot(PanelRemark::FIGHT_FORM_PANEL);
+    switchTo(kSecond);
+    EXPECT_FALSE(has("choose_580001"));
+    choose("580003");
+    choose("40007");
+    EXPECT_EQ(figures(), 1) << "That hero still stands with the first summoner.";
+    choose("40006");
+    frames(6);
+    screenshot("FIGHT_FORM_PANEL_seating");
+
+    sandbox.failNext(Fault::hold());
+    tapAt(areaOf("btn_form_battle").center());
+    waitUntil("the save is served", [&] { return sandbox.heldCount() == 1; });
+    EXPECT_EQ(fights_, 0);
+    QMGame::gameStage().curWorld()->hideCurPanel();
+    sandbox.releaseHeld();
+    settle();
+
+    EXPECT_EQ(fights_, 1) << "The continuation outlives its panel.";
+    EXPECT_EQ(sandbox.envelopes().size(), 1);
+    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5", "7/4"));
+    EXPECT_FALSE(sandbox.lastParam(1, 1).has("tag"));
+    EXPECT_FALSE(sandbox.lastParam(2, 5).has("formTag"));
+    EXPECT_EQ(leader("role_us"), kSecond);
+    EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
+    EXPECT_THAT(saved("form", kSecond), ElementsAre("", "", "", "40002", "40006"));
+    EXPECT_THAT(saved("wepon", kFirst), ElementsAre("580001", ""));
+    EXPECT_THAT(saved("wepon", kSecond), ElementsAre("580003", ""));
+}
+
+TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {
+    openFightForm();
+    tap("seat1");
+    EXPECT_TRUE(shows("own hero cannot leave"));
+    wait(1);
+    choose("580002");
+    tap("equipSeat0");
+    carry(0, 2, kFightEditorY, {76, 0});
+    tapAt(kBlankListSpot);
+    switchTo(kSecond);
+    switchTo(kFirst);
+    EXPECT_EQ(figures(), 5);
+
+    tap("btn_form_battle");
+    EXPECT_EQ(fights_, 1);
+    EXPECT_THAT(sandbox.commands(), IsEmpty());
+}
+
+TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
+    openFightForm();
+    tap("seat0");
+    const auto freeHero = areaOf("choose_40006").center();
+    const auto oldPiece = areaOf("choose_580001").center();
+    tapAt(areaOf(kSecond).center());
+    tapAt(areaOf("seat4").center());
+    tapAt(freeHero);
+    wait(0.25);
+    tapAt(oldPiece);
+    wait(0.5);
+
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5"));
+    EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
+    EXPECT_THAT(saved("form", kSecond), ElementsAre("40002", "", "", "", ""));
+}
+
+TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
+    openFightForm();
+    tap("seat0");
+    choose("580001");
+    sandbox.failNext(Fault::refuse());
+    tapAt(kBackdrop);
+    settle();
+    wait(1);
+    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "7/4"));
+    EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL);
+    EXPECT_EQ(fights_, 0);
+
+    open(PanelRemark::FIGHT_FORM_PANEL);
+    choose("580001");
+    EXPECT_TRUE(has("equipSeat0"));
+    switchTo(kSecond);
+    choose("40006");
+    EXPECT_EQ(figures(), 1);
+}
+
+TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
+    open(PanelRemark::HERO_MAIN_PANEL);
+    screenshot(PanelRemark::HERO_MAIN_PANEL);
+    tap("seat0");
+    carry(0, 4, kOverviewEditorY, {73, -73});
+    tap("btn_form_edit");
+    EXPECT_EQ(world(), WorldName::Formation);
+    EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "40001", "40007", "40008", "40006"));
+
+    tap("seat2");
+    screenshot(PanelRemark::HERO_FORM_PANEL);
+    tapAt(kBackdrop);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_MAIN_PANEL);
+    EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "40001", "", "40008", "40006"));
+
+    carry(1, 2, kOverviewEditorY);
+    tap("homePageBtn");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "", "40001", "40008", "40006"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "2/5", "2/5"));
+}
+
+TEST_F(FormationJourney, ALostConnectionDoesNotTrapThePlayerInTheOverview) {
+    open(PanelRemark::HERO_MAIN_PANEL);
+    carry(0, 4, kOverviewEditorY);
+    sandbox.failNext(Fault::drop());
+    tapAt(areaOf("homePageBtn").center());
+    waitFor("connection was lost");
+    settle();
+    tapText("OK");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(saved("form", kFirst)[0], "40009");
+}
+
+TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
+    openFightForm();
+    choose("580001");
+    tap("btn_form_battle");
+    open(PanelRemark::PVE_HERO_PANEL);
+    screenshot(PanelRemark::PVE_HERO_PANEL);
+    tap("btn_form_edit");
+    tap("equipSeat0");
+    EXPECT_TRUE(has("equipSeat0"));
+    tap("seat3");
+    screenshot(PanelRemark::PVE_FORM_PANEL);
+    tap(kFirst);
+    EXPECT_EQ(panel(), PanelRemark::PVE_HERO_PANEL);
+    EXPECT_EQ(figures(), 4);
+
+    tap("btn_form_edit");
+    choose("40008");
+    tapAt(kBackdrop);
+    settle();
+    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5"));
+    EXPECT_FALSE(DataHelper::getHeroByShortId("40008")->onForm);
+}
+
+TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
+    openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    switchTo(kSecond);
+    choose("40006");
+    choose("40006");
+    choose("580003");
+    wait(1);
+    screenshot(PanelRemark::PVP_FIGHT_FORM_PANEL);
+    tapAt(kBackdrop);
+    settle();
+    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5", "7/4"));
+    EXPECT_EQ(panel(), QMGame::gameStage().curWorld()->defaultPanel);
+    EXPECT_EQ(leader("jjc_us"), kSecond);
+    EXPECT_EQ(leader("role_us"), kFirst);
+    EXPECT_THAT(saved("arenaForm", kSecond), UnorderedElementsAre("", "", "", "40002", "40006"));
+    EXPECT_THAT(saved("arenaWepon", kSecond), ElementsAre("580003", ""));
+    EXPECT_THAT(saved("form", kFirst), Contains("40006"));
+
+    open(PanelRemark::Arena_Form_Panel);
+    EXPECT_EQ(figures(), 2);
+    tap(kFirst);
+    EXPECT_FALSE(has("btn1_form_complete"));
+    wait(0.7);
+    choose("40007");
+    wait(1.2);
+    screenshot(PanelRemark::Arena_Form_Panel);
+    tap("btn1_form_complete");
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_THAT(saved("arenaForm", kFirst), Contains("40007"));
+}
+
+TEST_F(FormationJourney, OpenedFromTheSummonerBrowserItHasSideButtons) {
+    open(PanelRemark::ROLE_CHOOSE_PANEL);
+    open(PanelRemark::FIGHT_FORM_PANEL);
+    screenshot("FIGHT_FORM_PANEL_sideButtons");
+    EXPECT_FALSE(has("btn_form_battle"));
+    tap("formatBtn");
+    tap("seat0");
+    tap("skillBtn");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5"));
+    EXPECT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+}
+
+TEST(FormationServer, RefusesFormationsThatBreakTheRules) {
+    Sandbox server;
+    const auto session = server.createRole();
+    const auto role = server.role();
+    const auto own = role.heroOf(40002);
+    const auto piece = "580001_" + role.get(sandbox::section::ExcEquip, "soulWepons")["580001"].members()[0].key;
+    const auto heroes = [](const std::string& summoner, const std::string& first, const std::string& second) {
+        return Value{{"form", {{summoner, Value::array({first, second, "", "", ""})}}}};
+    };
+    const auto pieces = [](const std::string& summoner, const std::string& first, const Value& second) {
+        return Value{{"weponTag", "ore"}, {"weponForm", {{summoner, Value::array({first, second})}}}};
+    };
+
+    server.send(session, 1, 1, {{"sid", "250003"}});
+    server.send(session, 2, 5, heroes(kSecond, own, role.heroOf(40006)));
+    server.send(session, 2, 5, heroes(kSecond, own, "40010_99"));
+    server.send(session, 2, 5, heroes(kSecond, own, piece));
+    server.send(session, 2, 5, heroes(kSecond, "", ""));
+    server.send(session, 7, 4, pieces(kSecond, piece, ""));
+    server.send(session, 7, 4, pieces(kFirst, piece, piece));
+    EXPECT_EQ(server.role().state()[sandbox::section::Form], role.state()[sandbox::section::Form]);
+    EXPECT_EQ(server.role().get(sandbox::section::Role, "role_us").toText(), kFirst);
+
+    server.send(session, 7, 4, pieces(kFirst, piece, Value()));
+    EXPECT_EQ(server.role().get(sandbox::section::Form, "oreWepon")[kFirst], Value::array({piece, ""}));
+}
+
+}
+}
