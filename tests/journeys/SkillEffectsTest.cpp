@@ -1,7 +1,7 @@
 #include <set>
 
 #include "config/GameData.h"
-#include "display/DisplayObject.h"
+#include "display/DisplayContainer.h"
 #include "model/skill/SkillModel.h"
 #include "screens/battle/FightManager.h"
 #include "tests/journeys/Journey.h"
@@ -15,6 +15,7 @@ namespace {
 constexpr int kCaster = 40001;
 constexpr int kCasterFigure = 122001;
 constexpr int kBystander = 40006;
+constexpr int kDragonSkill = 119997;
 constexpr int kPicksTheDead = 3;
 
 void changeRow(std::string_view table, const Value& id, const Value& fields) {
@@ -43,11 +44,19 @@ std::set<std::string> picturesOf(const SkillModel& skill) {
     return names;
 }
 
+void strikeOff(std::set<std::string>& names, const DisplayObject& object) {
+    if (!object.visible()) return;
+    names.erase(object.name());
+    if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+        for (const auto& child : container->children()) strikeOff(names, *child);
+    }
+}
+
 class SkillEffects : public Journey {
 protected:
     /// Starts a fight whose first action is that skill: the first hero's, or the summoner's.
     void startFight(std::string_view table, const Value& skill) {
-        const bool summoners = table == "roleSkill" || skill["id"].toInt() == 119997;
+        const bool summoners = table == "roleSkill" || skill["id"].toInt() == kDragonSkill;
         if (skill["ai"].toInt() == kPicksTheDead) changeRow(table, skill["id"], {{"ai", 0}});
         changeRow(table, skill["id"], {{"cd", 0}});
         changeRow("hero", kCaster, {{"speed", 1000}, {"hp", 1e6}});
@@ -78,10 +87,9 @@ TEST_F(SkillEffects, EverySampleSkillShowsAllThatItNamesWithOnlyItsOwnAtlases) {
             EXPECT_FALSE(skill.effect.empty());
 
             startFight(table, row);
-            // FILM
             for (int look = 0; look < 180; ++look) {
                 frames(3);
-                for (const Sighting& sighting : visible()) unseen.erase(sighting.object->name());
+                strikeOff(unseen, QMGame::gameStage());
             }
             EXPECT_THAT(unseen, ::testing::IsEmpty());
             EXPECT_THAT(std::exchange(missing, {}), ::testing::IsEmpty());

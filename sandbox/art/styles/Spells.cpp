@@ -28,30 +28,31 @@ void drawCut(const Easel& easel) {
     canvas.fill(lens(0.26), kWhite);
 }
 
-/// Billows in coats from a dark rim to a white heart. The hot coats shrink first, and then the rest tears open.
+/// Billows in coats from a dark rim to a white heart. The hot coats shrink first, and then the billows drift apart.
 void drawBlast(const Easel& easel) {
     const auto& [canvas, box, params, shapes] = easel;
     constexpr int kBillows = 13;
     const Tone tone = params.tone("color");
     const double time = params.time();
     const double swell = 0.45 + 0.55 * std::sqrt(time);
+    const double decay = std::max(0.0, 2 * time - 1);
     const auto billows = [&](double share, Color color) {
         Dice dice(params.number("seed"));
         for (int i = 0; i < kBillows && share > 0; ++i) {
-            const double distance = 0.29 * std::sqrt(1.0 * i / kBillows) * swell * (0.55 + 0.45 * share);
+            const double distance = 0.29 * std::sqrt(1.0 * i / kBillows) * swell * (0.7 + 0.3 * share + 0.3 * decay);
             const Point at = polar({0.5, 0.52 - 0.04 * time}, distance, i * 137.5 + dice.around(20));
-            const double size = dice.between(0.26, 0.4) * swell * share;
+            const double left = std::max(0.0, 1 - decay * (1.9 - 1.2 * i / kBillows));
+            const double size = dice.between(0.26, 0.4) * swell * share * left;
             canvas.fill(Path::ellipse(around(within(box, at.x, at.y), box.width * size, box.height * size)), color);
         }
     };
     canvas.glow(box, tone.dark.faded(1 - time));
     canvas.grouped(lastingUntil(time, 0.3), Blend::Over, [&] {
-        billows(1.06, tone.dark.darker(0.25 + 0.7 * time));
-        billows(0.98 - 0.35 * time, tone.dark);
-        billows(0.86 - 0.6 * time, tone.middle());
-        billows(0.74 - 0.8 * time, tone.light);
-        billows(0.6 - 1.1 * time, kWhite);
-        canvas.grouped(1, Blend::Erase, [&] { billows(2.2 * (time - 0.55), kBlack); });
+        billows(1.06, tone.dark.darker(0.15 + 0.4 * time));
+        billows(0.98 - 0.15 * time, tone.dark);
+        billows(0.86 - 0.35 * time, tone.middle());
+        billows(0.74 - 0.6 * time, tone.light);
+        billows(0.55 - time, kWhite);
     });
 }
 

@@ -1,0 +1,243 @@
+#include <cmath>
+
+#include "config/GameData.h"
+#include "config/SysOption.h"
+#include "display/ParticleSystem.h"
+#include "battle/FightHero.h"
+#include "model/fight/FightFormat.h"
+#include "screens/battle/effects/FightEffectManager.h"
+#include "screens/battle/effects/Projectiles.h"
+#include "screens/battle/stage/FightStage.h"
+#include "support/Json.h"
+#include "support/Text.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Controls.h"
+
+namespace veyra::testing {
+namespace {
+
+constexpr int kEffectTypes = 15;
+constexpr Point kAttackerPlace{200, 600};
+constexpr Point kDefenderPlace{440, 500};
+
+Value parsed(const std::string& text) {
+    return *parseJson(replaceAll(text, "'", "\""));
+}
+
+/// A stage with one hero a side, the defender at twice the size, in a battle that stands still. "clip" has ten frames
+/// and lasts half a second.
+class Effects : public UiFixture {
+protected:
+    Effects() {
+        SysOption::loadSysoption(parsed("{'fightpos': [[[200, 600]], [[440, 500]]]}"));
+        GameData::loadTable("heroAva", parsed("[{'id': 120001, 'scale': 1}, {'id': 120002, 'scale': 2}]"));
+        GameData::loadTable("hero", parsed("[{'id': 40001, 'hp': 9, 'avaList': ['120001']},"
+                                           " {'id': 40002, 'hp': 9, 'avaList': ['120002']}]"));
+        const Value data = parsed("{'form': {'atk': [[{'id': 40001}]], 'def': [[{'id': 40002}]]}}");
+        battle_ = std::make_unique<Battle>(make<FightFormat>(data, FightType::Pvp, true));
+        battle_->start();
+        for (int frame = 0; frame < 10; ++frame) addPictures({"clip" + std::to_string(frame)});
+        newStage();
+    }
+    ~Effects() override { stage_->release(); }
+
+    void newStage() {
+        if (stage_) stage_->release();
+        stage_ = world().addChild(make<FightStage>(*battle_));
+    }
+
+    const FightHero& hero(Team team) const { return *battle_->heroes(team)[0]; }
+
+    void show(const std::string& fields, Team target = Team::Defender) {
+        GameData::loadTable("effect", parsed("[{'id': 210001, " + fields + "}]"));
+        FightEffectManager(*stage_).showEffect({"210001"}, hero(target), hero(opponentOf(target)));
+    }
+
+    void fly(ProjectileData::Kind kind, const std::string& fields, Team from = Team::Attacker) {
+        const ProjectileData data{
+            .config = parsed("{'dandao': 'clip', " + fields + "}"), .kind = kind, .start = {10, 20}, .end = {5, 30}};
+        const FightHero& target = hero(opponentOf(from));
+        flyProjectile(*stage_, {data, hero(from), target, {}, target.place(), kSecond});
+    }
+
+    bool holdsStep() const { return battle_->holdStep().use_count() > 2; }
+
+    int shownCount() const {
+        return stage_->mcContainer->numChildren() + stage_->dandaoContainer->numChildren() +
+               stage_->skillBGContainer->numChildren() + stage_->mcDiContainer->numChildren();
+    }
+
+    static Point placeOf(const DisplayObject& object) {
+        return DesignSpace::current().fromStage(object.parent()->localToGlobal(toPixels(object.position())));
+    }
+    static bool mirrored(const DisplayObject& object) {
+        return object.localToGlobal({1, 0}).x < object.localToGlobal({}).x;
+    }
+
+    std::unique_ptr<Battle> battle_;
+    Ref<FightStage> stage_;
+};
+
+/// A row that suits every type.
+std::string rowOfType(int type, const std::string& clip) {
+    const std::string param = type == 3 ? "{'dandaoName': '" + clip + "', 'showFrame': 99}" : "[[100, 500]]";
+    return "'type': '" + std::to_string(type) + "', 'effectName': '" + clip +
+           "', 'time': 1, 'delay': 0.2, 'fazheng': 'clip0', 'param': " + param;
+}
+
+TEST_F(Effects, StandOnTheirTargetOrItsSideAndFaceAsTheirUserDoes) {
+    const struct {
+        std::string fields;
+        Team target;
+        std::string piece;
+        Point place;
+        bool mirrored;
+    } cases[] = {
+        {"'type': '1', 'x': 30.9, 'y': -10", Team::Defender, "clip", kDefenderPlace + Point{60, -20}, true},
+        {"'type': '1', 'x': 30.9, 'y': -10", Team::Attacker, "clip", kAttackerPlace + Point{-30, -10}, false},
+        {"'type': '1', 'x': 30, 'area': 'all'", Team::Defender, "clip", {550, 500}, true},
+        {"'type': '0', 'x': 30, 'time': 1", Team::Defender, "clip", kDefenderPlace + Point{60, 0}, false},
+        {"'type': '0', 'area': 'all', 'time': 1", Team::Attacker, "clip", {120, 450}, false},
+        {"'type': '5', 'param': [[100, 400]], 'time': 1", Team::Attacker, "clip", {100, 400}, false},
+        {"'type': '5', 'param': [[100, 400]], 'time': 1", Team::Defender, "clip", {540, 400}, true},
+        {"'type': '4'", Team::Defender, "wanshoubenteng_", {54, 548}, true},
+        {"'type': '8'", Team::Defender, "huoshanbaofa", {520, 380}, true},
+        {"'type': '8'", Team::Attacker, "huoshanbaofa", {120, 380}, false},
+        {"'type': '9'", Team::Defender, "shuangzhiaishangbing_", {520, 660}, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.fields);
+        newStage();
+        show("'effectName': 'clip', " + expected.fields, expected.target);
+        const DisplayObject* piece = find(expected.piece);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(placeOf(*piece), expected.place);
+        EXPECT_EQ(mirrored(*piece), expected.mirrored);
+    }
+}
+
+TEST_F(Effects, AClipTravelsTheWayItsUserFaces) {
+    for (const auto& [target, x] : {std::pair{Team::Defender, 440 + 300.0}, {Team::Attacker, 200 - 150.0}}) {
+        show("'type': '1', 'effectName': 'clip', 'scale': 1.5, 'distanceX': 200, 'moveTime': 2", target);
+        step(60);
+        ASSERT_TRUE(find("clip"));
+        EXPECT_NEAR(placeOf(*find("clip")).x, x, 0.01);
+        advance(1.1);
+        EXPECT_FALSE(holdsStep());
+    }
+}
+
+TEST_F(Effects, HoldTheStepFromTheRequestForAsLongAsTheirTypeSays) {
+    // With the row's delay of 0.2 s. A skeleton and the clips with fixed names are missing, and so end at once.
+    const double seconds[kEffectTypes] = {1.2, 0.7, 0.2, 1.45, 1.7, 1.2, 3.5, 2.2, 0.25, 0.45, 0.7, 0, 0, 0.7, 0};
+    for (int type = 0; type < kEffectTypes; ++type) {
+        SCOPED_TRACE(type);
+        show(rowOfType(type, "clip"));
+        int frames = 0;
+        for (; holdsStep() && frames < 600; ++frames) step();
+        EXPECT_NEAR(frames / 60.0, seconds[type], 0.06);
+        advance(6);
+        EXPECT_EQ(shownCount(), type == 13 ? 1 : 0);
+        newStage();
+    }
+}
+
+TEST_F(Effects, AMissingClipEndsAtOnce) {
+    for (const int type : {1, 10, 13}) {
+        show(rowOfType(type, "nothing"));
+        advance(0.3);
+        EXPECT_FALSE(holdsStep()) << type;
+    }
+    show("'type': '3', 'param': {'dandaoName': 'nothing', 'effectname': 'neither', 'showFrame': 4}");
+    advance(0.8);
+    EXPECT_FALSE(holdsStep());
+}
+
+TEST_F(Effects, NothingOutlivesTheStage) {
+    using Kind = ProjectileData::Kind;
+    // The first skeleton puts the skeletal clock on the game clock, where it stays.
+    show("'type': '2'");
+    stage_->release();
+    step();
+    const auto jobs = QMGame::juggler().activeCount();
+    const long objects = DisplayObject::liveCount();
+    for (const double moment : {0.0, 0.3, 0.6, 1.2, 3.4}) {
+        newStage();
+        for (int type = 0; type < kEffectTypes; ++type) show(rowOfType(type, "clip"));
+        for (const Kind kind : {Kind::Particle, Kind::Clip, Kind::Beam}) fly(kind, "'scale': 1");
+        advance(moment);
+        stage_->release();
+        EXPECT_FALSE(holdsStep()) << moment;
+        step();
+        EXPECT_EQ(QMGame::juggler().activeCount(), jobs) << moment;
+        EXPECT_EQ(DisplayObject::liveCount(), objects) << moment;
+    }
+}
+
+TEST_F(Effects, ThereIsOneHealingRainAndOneBlizzardCircleAtATime) {
+    for (int round = 0; round < 2; ++round) {
+        show("'type': '7'");
+        show("'type': '7'");
+        EXPECT_EQ(stage_->mcContainer->numChildren(), 1);
+        advance(2.1);
+    }
+    show(rowOfType(3, "clip"));
+    show(rowOfType(3, "clip"));
+    advance(0.3);
+    EXPECT_EQ(stage_->mcContainer->numChildren(), 2);
+    EXPECT_EQ(stage_->mcDiContainer->numChildren(), 1);
+}
+
+TEST_F(Effects, ATypeThatIsNoTextBuildsNothing) {
+    show("'type': 1, 'effectName': 'clip'");
+    EXPECT_EQ(shownCount(), 0);
+    EXPECT_FALSE(holdsStep());
+}
+
+TEST_F(Effects, AClipProjectileFliesNoseFirst) {
+    const struct {
+        Team from;
+        Point start;
+        Point end;
+    } cases[] = {{Team::Attacker, {210, 580}, {430, 440}}, {Team::Defender, {420, 460}, {205, 570}}};
+    for (const auto& [from, start, end] : cases) {
+        fly(ProjectileData::Kind::Clip, "'needRotation': '0'", from);
+        const DisplayObject* clip = find("clip");
+        EXPECT_EQ(placeOf(*clip), start);
+        const Point nose = clip->localToGlobal({}) - clip->localToGlobal({1, 0});
+        EXPECT_NEAR(std::atan2(nose.y, nose.x), std::atan2(end.y - start.y, end.x - start.x), 1e-6);
+        step(30);
+        EXPECT_NEAR(placeOf(*clip).x, (start.x + end.x) / 2, 0.01);
+        advance(0.6);
+        EXPECT_EQ(shownCount(), 0);
+    }
+}
+
+TEST_F(Effects, ParticlesMoveWholeOrLeaveATrailAndLingerAfterTheArrival) {
+    for (const bool whole : {true, false}) {
+        fly(ProjectileData::Kind::Particle, whole ? "'moveType': 1" : "'moveType': 0");
+        const auto* system = dynamic_cast<const ParticleSystem*>(find("clip"));
+        advance(1.4);
+        ASSERT_EQ(shownCount(), 1);
+        const Point emitter{system->emitterX(), system->emitterY()};
+        EXPECT_EQ(whole ? system->position() : emitter, (Point{430, 440}));
+        EXPECT_EQ(whole ? emitter : system->position(), Point{});
+        advance(0.2);
+        EXPECT_EQ(shownCount(), 0);
+    }
+}
+
+TEST_F(Effects, ABeamIsCutOffAtItsTargetAndPlaysOncePerFlight) {
+    fly(ProjectileData::Kind::Beam, "'scale': 9");
+    const auto* clip = dynamic_cast<const QMMovieClip*>(find("clip"));
+    const Rect band = areaOf(*clip->parent());
+    EXPECT_EQ(band.x, 210);
+    EXPECT_EQ(band.x + band.width, kDefenderPlace.x);
+    step(57);
+    EXPECT_EQ(clip->curFrame(), 9);
+    step(4);
+    EXPECT_EQ(shownCount(), 0);
+}
+
+}
+}
