@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "battle/FightHero.h"
 #include "config/GameData.h"
 #include "config/SysOption.h"
 #include "display/ParticleSystem.h"
-#include "battle/FightHero.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
