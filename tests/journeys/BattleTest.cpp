@@ -127,6 +127,25 @@ TEST_F(BattleTest, AShownFightEqualsTheHeadlessOneAtAnySpeed) {
     }
 }
 
+TEST_F(BattleTest, AFallenHeroVanishesAndARevivedOneStandsAgain) {
+    enterAtLevel(6);
+    Value attacker = side("Aria", "250005", {40001, 40006, 40015, 40005, 40002});
+    attacker.edit("form").editItem(0).editItem(0).set("exp", 0);
+    replay(sandbox::fightData(attacker, side("Brom", "250002", {40007, 40009, 40004, 40011}), 150001, 3));
+    const FightHero& novice = *battle().heroes(Team::Attacker)[0];
+    const auto standsInPlace = [&] {
+        return std::ranges::any_of(visible(), [&](const Sighting& seen) {
+            const auto* figure = dynamic_cast<const UnitFigure*>(seen.object);
+            return figure && figure->position() == novice.place() && figure->alpha() == 1;
+        });
+    };
+    waitUntil("its death", [&] { return novice.died(); });
+    waitUntil(
+        "it to vanish", [&] { return !standsInPlace(); }, 2);
+    waitUntil("its revival", [&] { return !novice.died(); });
+    waitUntil("it to stand", standsInPlace, 3);
+}
+
 TEST_F(BattleTest, ABusyFrameTakesFewDrawCalls) {
     enterAtLevel(6);
     replay(fiveAgainstFive(7));
