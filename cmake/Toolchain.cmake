@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # When it optimises, GCC 12 reports both of these inside its own std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang reports this inside the std::stable_sort of GCC 12's library.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 # A stored fight must replay identically on every machine, so no multiply and add may be fused.
@@ -20,6 +23,10 @@ if(VEYRA_SANITIZE)
     add_link_options(${sanitizers})
     add_library(veyra_leak_check OBJECT cmake/LeakCheck.cpp)
     link_libraries($<TARGET_OBJECTS:veyra_leak_check>)
+endif()
+
+if(VEYRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
