@@ -36,6 +36,7 @@ TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {
         {"[]", 10010},
         {"[{'stone': [2]}]", 10010},
         {"[{'stone': [4, 3, 2, 4, 5, 0]}]", 10012},
+        {"[{'stone': [4, 3, 2, 4, -1]}]", 10010},
         {"[{'stone': [3, 3, 3, 3, 3]}, {'stone': [1, 1, 1, 1, 1]}, {'id': 1}, null]", 10011},
     };
     for (const auto& [pieces, hp] : cases) {

@@ -5,28 +5,16 @@
 
 #include "battle/Battle.h"
 #include "config/GameData.h"
-#include "config/SysOption.h"
-#include "config/TableList.h"
 #include "model/GameConfig.h"
 #include "model/fight/FightFormat.h"
-#include "sandbox/server/Content.h"
-#include "tests/support/Paths.h"
+#include "tests/battle/SampleTables.h"
 #include "tests/support/TeamDealer.h"
 
 namespace veyra::testing {
 namespace {
 
-class SampleFightsTest : public ::testing::Test {
+class SampleFightsTest : public SampleTables {
 protected:
-    SampleFightsTest() {
-        const sandbox::Content content(projectPath("sandbox/content"));
-        SysOption::loadSysoption(content.table(kOptionTable));
-        for (const std::string_view table : kTableNames) {
-            if (table != kOptionTable && table != kTextTable) GameData::loadTable(table, content.table(table));
-        }
-    }
-    ~SampleFightsTest() override { resetSingletons(); }
-
     static std::unique_ptr<Battle> fight(const Value& data) {
         auto battle = std::make_unique<Battle>(make<FightFormat>(data, FightType::Pvp, true));
         battle->start();

@@ -13,7 +13,7 @@ constexpr std::string_view kGrooveUpgrade = "402013";
 constexpr int kGrooveCount = 5;
 constexpr std::size_t kRoleSkillSlots = 3;
 
-/// The last piece alone decides.
+/// The last piece alone decides. A closed groove, which has a count below 0, is as good as an empty one.
 double grooveBonusOf(const Value& pieces) {
     double bonus = 0;
     for (const Value& piece : pieces.items()) {
@@ -22,7 +22,7 @@ double grooveBonusOf(const Value& pieces) {
         bonus = stones[0].toNumber();
         for (int groove = 1; groove < kGrooveCount; ++groove) bonus = std::min(bonus, stones[groove].toNumber());
     }
-    return bonus;
+    return std::max(0.0, bonus);
 }
 
 Value withGrooveBonus(Value role, const Value& pieces) {
