@@ -1,4 +1,4 @@
-#include "screens/campaign/stages/StuffView.h"
+#include "screens/common/ItemPopupHook.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
@@ -123,7 +123,7 @@ TEST_F(Stages, DropsTellWhatTheyAre) {
     openStage("Trouble at the Mill");
     Lifetime listener;
     std::vector<std::string> tapped;
-    StuffView::dropTapped().connect(listener, [&](const ItemModel& item) { tapped.push_back(item.id); });
+    itemPopupAsked().connect(listener, [&](const std::string& id) { tapped.push_back(id); });
 
     press(areaOf("60021").center());
     frames(2);

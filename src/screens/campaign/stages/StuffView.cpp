@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "screens/common/GeneralTip.h"
+#include "screens/common/ItemPopupHook.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 
@@ -13,21 +14,13 @@ constexpr Point kMarkAt{51, 85};
 constexpr Point kTipOffset{0, -30};
 constexpr double kMarkScale = 0.8;
 
-struct DropHooks {
-    Signal<const ItemModel&> tapped;
-};
-
-}
-
-Signal<const ItemModel&>& StuffView::dropTapped() {
-    return singleton<DropHooks>().tapped;
 }
 
 void StuffView::init() {
     const auto showTip = [this](Point icon) {
         GeneralTip::instance().showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
     };
-    addIcon(*this, config, kIconAt, {.onTap = [this] { dropTapped().emit(config); }, .onPress = showTip});
+    addIcon(*this, config, kIconAt, {.onTap = [this] { itemPopupAsked().emit(config.id); }, .onPress = showTip});
     pushFragmentMark(*this, config, kMarkAt);
 }
 

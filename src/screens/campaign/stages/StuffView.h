@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/item/ItemModel.h"
-#include "support/Signal.h"
 #include "ui/list/ActiveView.h"
 
 namespace veyra {
@@ -10,9 +9,6 @@ namespace veyra {
 class StuffView : public ListRow<ItemModel> {
 public:
     using ListRow::ListRow;
-
-    /// A drop has been tapped. The application connects this to the item's popup.
-    static Signal<const ItemModel&>& dropTapped();
 
 protected:
     Point initPos() const override { return {index() * itemWidth(), 0}; }
