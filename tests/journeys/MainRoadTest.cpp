@@ -24,7 +24,8 @@ protected:
     }
 
     void waitForResult() {
-        waitUntil("the result", [&] { return panel() == PanelRemark::FIGHT_RESULTS_PANEL; }, 600);
+        waitUntil(
+            "the result", [&] { return panel() == PanelRemark::FIGHT_RESULTS_PANEL; }, 600);
     }
 };
 
@@ -76,7 +77,8 @@ TEST_F(MainRoad, LostFightCostsItsStaminaAndLeadsBackToTheMap) {
     screenshot("defeat");
     EXPECT_EQ(sandbox.lastParam(3, 1), Value({{"win", -1}}));
 
-    waitUntil("the map", [&] { return world() == WorldName::Pve; }, 10);
+    waitUntil(
+        "the map", [&] { return world() == WorldName::Pve; }, 10);
     settle();
     const auto after = sandbox.role();
     EXPECT_EQ(after.amount(item::Stamina), before.amount(item::Stamina) - sandbox.row(150020)["pow"].toNumber());
