@@ -20,10 +20,10 @@ inline Commands allCommands() {
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(mailCommands());
+    all.merge(missionCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
     all.merge(summonerCommands());
-    all.merge(missionCommands());
     return all;
 }
 

@@ -22,6 +22,7 @@ enum class Refusal {
     NameTaken = 10016,
     BadName = 10017,
     NoTriesLeft = 10018,
+    NotEnoughTickets = 10019,
     OwnHeroStays = 13043,
 };
 

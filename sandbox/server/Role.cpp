@@ -12,6 +12,16 @@ constexpr int kExcEquipSeats = 2;
 constexpr int kEquipSlots = 5;
 constexpr int kGrooves = 5;
 
+Refusal shortageOf(const Value& itemId) {
+    switch (itemId.toInt()) {
+        case item::Gold: return Refusal::NotEnoughGold;
+        case item::Diamonds: return Refusal::NotEnoughDiamonds;
+        case item::Stamina: return Refusal::NotEnoughStamina;
+        case item::SweepTicket: return Refusal::NotEnoughTickets;
+        default: return Refusal::NotEnough;
+    }
+}
+
 /// Where the records of a family are kept.
 struct Shelf {
     std::string_view section;
@@ -75,11 +85,7 @@ void Role::setAmount(const Value& itemId, double amount) {
 
 void Role::charge(const Value& itemId, double count) {
     require(count >= 0, Refusal::BadParameter);
-    const auto shortage = itemId.toInt() == item::Gold       ? Refusal::NotEnoughGold
-                          : itemId.toInt() == item::Diamonds ? Refusal::NotEnoughDiamonds
-                          : itemId.toInt() == item::Stamina  ? Refusal::NotEnoughStamina
-                                                             : Refusal::NotEnough;
-    require(amount(itemId) >= count, shortage);
+    require(amount(itemId) >= count, shortageOf(itemId));
     setAmount(itemId, amount(itemId) - count);
 }
 

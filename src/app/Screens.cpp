@@ -12,15 +12,15 @@
 namespace veyra {
 
 void registerScreens() {
-    // Each feature adds its panels and worlds by name.
-    hub::registerScreens();
-    summoner::registerScreens();
-    formation::registerScreens();
-    dungeon::registerScreens();
+    // Each feature adds its panels and worlds by name, so their order does not matter.
     campaign::registerScreens();
+    dungeon::registerScreens();
+    formation::registerScreens();
+    hub::registerScreens();
     mission::registerScreens();
     result::registerScreens();
     story::registerScreens();
+    summoner::registerScreens();
 }
 
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "model/StaticLibrary.h"
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -23,8 +24,7 @@ protected:
 
     void enterTown(int level = 10) {
         setLevel(level);
-        goHome();
-        tap("battleBtn");
+        goToPortal();
         tap("MapNavigation_activity");
         ASSERT_EQ(world(), WorldName::City);
     }
@@ -170,6 +170,26 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     EXPECT_TRUE(has("dialog"));
 }
 
+TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
+    enterTown();
+    StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
+    tapAt(areaOf("city_mine").center());
+    EXPECT_TRUE(StaticLibrary::instance().MiningAreaPanel_NeedChange);
+
+    const auto expectPanelAndLeave = [&](std::string_view name) {
+        settle();
+        EXPECT_EQ(panel(), name);
+        goBack();
+        wait(1);
+        EXPECT_EQ(panel(), "") << name;
+    };
+    expectPanelAndLeave(PanelRemark::MINING_AREA_PANEL);
+    tap("btn_pve_bag");
+    expectPanelAndLeave(PanelRemark::ROLE_BAG_PANEL);
+    tap("btn_pve_mission");
+    expectPanelAndLeave(PanelRemark::MISSION_PANEL);
+}
+
 TEST_F(Town, OutlastsAPanelsBackgroundAndTakesItsWeatherAlong) {
     enterTown();
     const auto town = WorldDispatcher::get(WorldName::City);
@@ -191,6 +211,21 @@ TEST_F(Town, DropsAWeatherThatArrivesAfterItWasLeft) {
     town->hideNotify();
     wait(2);
     EXPECT_FALSE(hasWeather(*town));
+}
+
+TEST(DungeonServer, NeitherSweepsNorResetsAStageThatWasWon) {
+    Sandbox server;
+    const auto session = server.createRole();
+    server.send(session, 3, 0, {{"pid", "152001"}, {"helper", ""}});
+    server.send(session, 3, 1, {{"win", 1}});
+    const auto before = server.role();
+    const auto site = server.row(152001)["parentId"].toText();
+    ASSERT_EQ(before.get(section::Fight, "mapCT")[site]["152001"], 1);
+
+    server.send(session, 3, 2, {{"pid", "152001_0"}, {"ct", 1}});
+    server.send(session, 3, 4, {{"parentId", site}, {"pid", "152001"}});
+    EXPECT_EQ(server.role().get(section::Fight, "mapCT")[site]["152001"], 1);
+    for (const int id : {item::SweepTicket, item::Diamonds}) EXPECT_EQ(server.role().amount(id), before.amount(id));
 }
 
 }

@@ -3,6 +3,8 @@
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGame.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -157,8 +159,7 @@ TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     tap("seat0");
     choose("580001");
     sandbox.failNext(Fault::refuse());
-    tapAt(kBackdrop);
-    settle();
+    tap("formBackHint");
     wait(1);
     EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "7/4"));
     EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL);
@@ -193,6 +194,27 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
     EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "", "40001", "40008", "40006"));
     EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "2/5", "2/5"));
+}
+
+TEST_F(FormationJourney, TheGuidesHearOfEachChoiceAndEachChangeOfWorldOnce) {
+    open(PanelRemark::HERO_MAIN_PANEL);
+    Lifetime listener;
+    int steps = 0;
+    int optionalSteps = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    tap("btn_form_edit");
+    EXPECT_EQ(steps, 1);
+
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listener, [&] { ++optionalSteps; });
+    tap("seat0");
+    tapAt(kBlankListSpot);
+    EXPECT_EQ(std::pair(steps, optionalSteps), std::pair(1, 0));
+    choose("40006");
+    choose("40006");
+    EXPECT_EQ(std::pair(steps, optionalSteps), std::pair(3, 2)) << "A hero that is seated already counts too.";
+
+    tap("btn_form_complete");
+    EXPECT_EQ(steps, 4);
 }
 
 TEST_F(FormationJourney, ALostConnectionDoesNotTrapThePlayerInTheOverview) {

@@ -15,6 +15,16 @@ void Journey::goHome() {
     if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
 }
 
+void Journey::goToPortal() {
+    goHome();
+    tap("battleBtn");
+}
+
+void Journey::goToMap() {
+    goToPortal();
+    tap("MapNavigation_bg_quan");
+}
+
 void Journey::clearStagesUpTo(int stageId) {
     sandbox.editRole([&](Role& role) {
         for (auto stage = role.content().row(stageId); stage.isObject();

@@ -17,6 +17,9 @@ protected:
     void createRole();
     /// Logs in and closes the notices, so that the home screen shows.
     void goHome();
+    /// Go on from there: to the portal, and through its vortex to the campaign map.
+    void goToPortal();
+    void goToMap();
     /// Marks a stage as won, with all that must be won before it. Call it between createRole() and login().
     void clearStagesUpTo(int stageId);
     /// Gives the role the experience of that level, likewise.

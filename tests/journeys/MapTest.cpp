@@ -1,5 +1,6 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
+#include "sandbox/server/RecruitOffer.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
@@ -19,16 +20,6 @@ class MapJourney : public Journey {
 protected:
     MapJourney() { createRole(); }
 
-    void openPortal() {
-        goHome();
-        tap("battleBtn");
-    }
-
-    void openMap() {
-        openPortal();
-        tap(kVortex);
-    }
-
     void reenterMap() {
         tap("btn_hero_back");
         tap(kVortex);
@@ -45,7 +36,7 @@ protected:
 };
 
 TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
-    openPortal();
+    goToPortal();
     wait(2);
     screenshot(PanelRemark::MAPNAVIGATION_PANEL);
     for (const auto* locked : {"MapNavigation_arena", "MapNavigation_battlefield", "MapNavigation_activity"}) {
@@ -84,7 +75,7 @@ TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
 }
 
 TEST_F(MapJourney, PendingGuidedFightKeepsThePlayerAtThePortal) {
-    openPortal();
+    goToPortal();
     Lifetime listener;
     int steps = 0;
     NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
@@ -96,7 +87,7 @@ TEST_F(MapJourney, PendingGuidedFightKeepsThePlayerAtThePortal) {
 
 TEST_F(MapJourney, ShipSailsOnceToTheIsland) {
     clearStagesUpTo(150008);
-    openMap();
+    goToMap();
     waitFor(kShip);
     wait(1);
     screenshot("map_voyage");
@@ -118,9 +109,29 @@ TEST_F(MapJourney, ShipSailsOnceToTheIsland) {
     EXPECT_TRUE(feelsTouchOn("site141005"));
 }
 
+TEST_F(MapJourney, WinningTheQuayOpensTheIslandAndSendsTheShipThere) {
+    clearStagesUpTo(150007);
+    setLevel(30);
+    sandbox.editRow("fightEvent", 150008, {{"enemy", sandbox.row(150001)["enemy"]}});
+    goToMap();
+    EXPECT_FALSE(has("site141005"));
+    tap("site141004");
+    tapText("Seize the Ship");
+    tap("战斗");
+    tap("btn_form_battle");
+    waitFor("Tap to continue", 300);
+    tap("resultCover");
+
+    waitFor(kShip);
+    EXPECT_FALSE(feelsTouchOn("site141004")) << "the ship is under way";
+    waitFor(kOpeningEffect);
+    tap("site141005");
+    EXPECT_TRUE(shows("Gull Isle") && shows("New"));
+}
+
 TEST_F(MapJourney, MapUpdateDuringTheVoyageGivesTheTouchesBack) {
     clearStagesUpTo(150008);
-    openMap();
+    goToMap();
     waitFor(kShip);
     ASSERT_FALSE(feelsTouchOn("site141005"));
     PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_Map_Change)});
@@ -130,7 +141,7 @@ TEST_F(MapJourney, MapUpdateDuringTheVoyageGivesTheTouchesBack) {
 TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     sandbox.editRow("fightScene", 200001, {{"weather", {{kRain, 1}}}});
     clearStagesUpTo(150017);
-    openMap();
+    goToMap();
     const std::pair<const char*, const char*> ring[] = {
         {"The Ashen Wastes", "pveMap3"}, {"Greenmarch", "pveMap1"}, {"Frostreach", "pveMap2"}};
     for (const auto& [scene, land] : ring) {
@@ -151,7 +162,7 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
 
 TEST_F(MapJourney, OpensOnTheSceneOfTheLastFightOrTheOneThatItOpened) {
     clearStagesUpTo(150010);
-    openMap();
+    goToMap();
     EXPECT_TRUE(shows("Frostreach"));
     EXPECT_TRUE(has("fightWorld_left"));
     EXPECT_FALSE(has("fightWorld_right"));
@@ -167,14 +178,14 @@ TEST_F(MapJourney, OpensOnTheSceneOfTheLastFightOrTheOneThatItOpened) {
 
 TEST_F(MapJourney, SceneWithoutAMapKindStillShowsItsMarkers) {
     sandbox.editRow("fightScene", 200001, {{"scene", 9}});
-    openMap();
+    goToMap();
     EXPECT_FALSE(has("pveMap1") || has("pveMap1_10"));
     EXPECT_TRUE(feelsTouchOn("site141001"));
 }
 
 TEST_F(MapJourney, SiteOfAnotherCampOpensTheDetails) {
     sandbox.editRow("fightSite", 141001, {{"camp", 1}});
-    openMap();
+    goToMap();
     tap("site141001");
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
     EXPECT_TRUE(shows("Millbrook"));
@@ -182,7 +193,7 @@ TEST_F(MapJourney, SiteOfAnotherCampOpensTheDetails) {
 
 TEST_F(MapJourney, WithoutAnOpenSceneTheBarStillLeadsHome) {
     sandbox.editRow("fightEvent", 150001, {{"frontPoint", "150020"}});
-    openMap();
+    goToMap();
     EXPECT_FALSE(has("site141001"));
     PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_Map_Change)});
     tap("btn_hero_back");
@@ -191,7 +202,7 @@ TEST_F(MapJourney, WithoutAnOpenSceneTheBarStillLeadsHome) {
 
 TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
     sandbox.editRole([](sandbox::Role& role) { role.charge(sandbox::item::Stamina, 1); });
-    openMap();
+    goToMap();
     EXPECT_TRUE(shows("59S60"));
     tap("staminaBox");
     EXPECT_TRUE(has("queding"));
@@ -204,7 +215,7 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
 }
 
 TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
-    openPortal();
+    goToPortal();
     Lifetime listener;
     std::vector<std::string> order;
     NewbeeManager::instance().addEventListener(NewbeeManager::PVE_END, listener, [&] { order.push_back("checks"); });
@@ -219,12 +230,29 @@ TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
     EXPECT_THAT(order, ElementsAre("level", "guide", "checks"));
 }
 
+TEST_F(MapJourney, ARecruitSpeaksOnceAndThenWaitsOnTheBar) {
+    sandbox.editRole([&](sandbox::Role& role) { offerRecruit(role, 150006, sandbox.now()); });
+    goToMap();
+    ASSERT_EQ(panel(), PanelRemark::ROLE_DIALOGUE_PANEL);
+    EXPECT_FALSE(has("recruitCountdown"));
+    tap("dialogue");
+    tap("dialogue");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+    EXPECT_TRUE(has("recruitCountdown"));
+
+    PveWorld::instance()->closeToDefault();
+    wait(1);
+    reenterMap();
+    EXPECT_EQ(panel(), "");
+    EXPECT_TRUE(has("recruitCountdown"));
+}
+
 TEST_F(MapJourney, RecruitOfferIsCountedDownUntilItTakesItsPanelAway) {
     sandbox.editRole([&](sandbox::Role& role) {
         const double length = role.content().option("recruitShowTime").toNumber();
         role.edit(sandbox::section::RecruitOffer, "kinfo") = {{"id", "250002"}, {"st", sandbox.now() - length + 50}};
     });
-    openMap();
+    goToMap();
     PveWorld::instance()->excuteDataEvent({std::string(DataEvent::On_KaelGain_Change)});
     EXPECT_EQ(find("recruitCountdown").size(), 1u);
     waitFor("00:00:20");
@@ -240,10 +268,11 @@ TEST_F(MapJourney, RecruitOfferIsCountedDownUntilItTakesItsPanelAway) {
 
 TEST_F(MapJourney, ArenaReopensOnlyOnItsMainPanels) {
     setLevel(12);
-    openPortal();
+    goToPortal();
     tap("MapNavigation_arena");
     EXPECT_EQ(world(), WorldName::Pvp);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    screenshot(WorldName::Pvp);
 
     const std::pair<std::string_view, std::string_view> cases[] = {
         {PanelRemark::PVP_HONOR_PANEL, PanelRemark::PVP_HONOR_PANEL},

@@ -12,9 +12,7 @@ protected:
     MissionJourney() { createRole(); }
 
     void openOverTheMap() {
-        goHome();
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
+        goToMap();
         tap("btn_pve_mission");
     }
 
@@ -88,6 +86,7 @@ TEST_F(MissionJourney, TagsLeadToWhereTheirMissionsAreDone) {
     };
     constexpr Case kCases[] = {
         {"day_yxsj", WorldName::Build, PanelRemark::HERO_CHECK_PANEL},
+        {"day_kbkq", WorldName::Build, PanelRemark::STORE_BUY_CARD},
         {"fwxq", WorldName::Build, PanelRemark::FUWEN_PANEL},
         {"zhsjnsj", WorldName::Build, PanelRemark::ROLE_CHOOSE_PANEL},
         {"fbpass_150004", WorldName::Pve, ""},

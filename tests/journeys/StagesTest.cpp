@@ -34,9 +34,7 @@ protected:
     }
 
     void openFirstSite() {
-        goHome();
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
+        goToMap();
         tap("site141001");
     }
 
@@ -174,6 +172,7 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
 
     tap("pveRaidSweep_10");
     EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
+    EXPECT_TRUE(shows("Not enough sweep tickets"));
     EXPECT_EQ(amount(item::SweepTicket), 5);
 }
 
@@ -274,17 +273,19 @@ TEST_F(Stages, DetailsOpenedFromElsewhereSendTheStagesOwnLevel) {
 }
 
 TEST_F(Stages, ASiteWithoutAListShowsItsNameAndStartsNothing) {
-    sandbox.editRow("fightSite", 141001, {{"camp", 0}});
-    openFirstSite();
-    EXPECT_TRUE(shows("Millbrook") && shows("Outpost supplies"));
-    tap("战斗");
-    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    for (const auto& [camp, caption, window] :
+         {std::tuple{0, "Outpost supplies", "raidShortBg"}, {1, "Choose your allies", "raidLongBg"}}) {
+        stop();
+        sandbox.editRow("fightSite", 141001, {{"camp", camp}});
+        openFirstSite();
+        EXPECT_TRUE(shows("Millbrook") && shows(caption) && has(window)) << camp;
+        tap("战斗");
+        EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    }
 }
 
 TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
-    goHome();
-    tap("battleBtn");
-    tap("MapNavigation_bg_quan");
+    goToMap();
     NewbeeManager::instance().fightId = "150002";
     tap("site141001");
     EXPECT_FALSE(has("normal") || shows("Trouble at the Mill"));

@@ -1,4 +1,5 @@
 #include "model/GameConfig.h"
+#include "screens/common/ItemPopupHook.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -14,9 +15,7 @@ protected:
     }
 
     void openStory() {
-        goHome();
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
+        goToMap();
         tap("btn_pve_story");
     }
 };
@@ -47,6 +46,35 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     start();
     openStory();
     EXPECT_TRUE(shows("Smoke over Greenmarch")) << "the page is remembered";
+}
+
+TEST_F(StoryJourney, TheLastChapterFillsTheHexagonAndScrollsItsRewards) {
+    stop();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* id : {"390001", "390002", "390003"}) role.edit(sandbox::section::Fight, "story").set(id, 1);
+        role.grantAll({{"60031", 2}, {"60032", 2}, {"60021", 2}, {"60022", 2}, {"60023", 1}, {"60024", 1}});
+    });
+    openStory();
+    for (int page = 1; page <= 3; ++page) tap("nextPage");
+    screenshot("story_full");
+    EXPECT_LT(areaOf("400003").width, areaOf("400002").width) << "the sixth peeps in";
+    drag(areaOf("400002").center(), areaOf("400004").center());
+    wait(2);
+    EXPECT_NEAR(areaOf("400003").width, areaOf("400002").width, 1);
+
+    tap("commit");
+    EXPECT_TRUE(shows("Chapter 4"));
+    tap("nextPage");
+    EXPECT_TRUE(shows("Chapter 4")) << "nothing follows, so the page stays as it is";
+    EXPECT_FALSE(has("nextPage"));
+}
+
+TEST_F(StoryJourney, ATapOnANeededItemAsksForItsPopup) {
+    Lifetime listener;
+    std::vector<std::string> asked;
+    itemPopupAsked().connect(listener, [&](const std::string& id) { asked.push_back(id); });
+    tap("60032");
+    EXPECT_THAT(asked, ::testing::ElementsAre("60032"));
 }
 
 TEST_F(StoryJourney, RefusedChapterStaysUnderWay) {

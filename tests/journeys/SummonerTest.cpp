@@ -42,9 +42,7 @@ protected:
 
     void reachOffer() {
         sandbox.editRole([&](Role& role) { offerRecruit(role, 150006, sandbox.now()); });
-        goHome();
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
+        goToMap();
         waitFor("The cold keeps");
         settle();
         screenshot("ROLE_DIALOGUE_PANEL");

@@ -4,6 +4,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/campaign/BobbingFinger.h"
 #include "screens/common/Icons.h"
 #include "ui/Controls.h"
 #include "ui/screen/Navigation.h"
@@ -15,9 +16,6 @@ constexpr double kMarkerScale = 0.8;
 constexpr Point kBossOffset{0.32, 4.64};
 constexpr Point kFingerOffset{29.6, 36};
 constexpr int kFingerLayer = 2;
-constexpr double kBobDistance = 10;
-constexpr double kBobSeconds = 0.5;
-constexpr double kRedrawInterval = 0.1;
 
 }
 
@@ -43,17 +41,9 @@ void MapBottomView::init() {
 }
 
 void MapBottomView::addFinger() {
-    finger_ = pushImage("newBee_finger", kFingerOffset, {.centered = true});
+    finger_ = pushBobbingFinger(*this, kFingerOffset, {.centered = true});
     finger_->setTouchable(false);
-    bobFinger(kBobDistance);
-    repeatCall(kRedrawInterval, 0, [this] { dispatchRefreshEvent(kFingerLayer); });
     QMGame::stage().addEventListener(PVE_VIEW_ARROW, this, [this] { showFinger(true); });
-}
-
-void MapBottomView::bobFinger(double distance) {
-    tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
-        bobFinger(-distance);
-    });
 }
 
 void MapBottomView::showFinger(bool shown) {

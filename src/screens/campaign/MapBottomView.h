@@ -21,7 +21,6 @@ private:
     Point initPos() const override { return config.coord; }
 
     void addFinger();
-    void bobFinger(double distance);
     void showFinger(bool shown);
     void openSite();
 

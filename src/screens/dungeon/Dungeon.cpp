@@ -1,42 +1,46 @@
 #include "screens/dungeon/Dungeon.h"
 
-#include "model/DataLibrary.h"
 #include "screens/battle/FightManager.h"
 #include "screens/common/Icons.h"
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra {
+namespace {
+
+constexpr Dungeon kAcademy{
+    .sitesPanel = PanelRemark::MINING_ROLECOLLEGE_PANEL,
+    .stagesPanel = PanelRemark::MINING_ROLERAID_PANEL,
+    .detailsPanel = PanelRemark::MINING_ROLE_CONTENT_PANEL,
+    .titleId = "召唤师学院",
+    .stagesTitledBySite = true,
+    .noDescription = "notdescribe",
+    .sites = &DataLibrary::roleCollegeList,
+    .bossPicture = [](const auto& id) { return HeroModel(SummonerModel(id).sumHeroId).icon(); },
+    .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return summonerIcon(SummonerModel(id)); },
+    .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().collegeStart(stage, hero); },
+};
+
+constexpr Dungeon kArsenal{
+    .sitesPanel = PanelRemark::MINING_ARSENAL_PANEL,
+    .stagesPanel = PanelRemark::MINING_ARSENALRAID_PANEL,
+    .detailsPanel = PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
+    .titleId = "武器库",
+    .stagesTitledBySite = false,
+    .noDescription = "暂无描述",
+    .sites = &DataLibrary::arsenalList,
+    .bossPicture = [](const auto& id) { return ItemData(id).icon; },
+    .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return itemIcon(ItemData(id)); },
+    .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().arsenalStart(stage, hero); },
+};
+
+}
 
 const Dungeon& Dungeon::academy() {
-    static constexpr Dungeon kAcademy{.sitesPanel = PanelRemark::MINING_ROLECOLLEGE_PANEL,
-                                      .stagesPanel = PanelRemark::MINING_ROLERAID_PANEL,
-                                      .detailsPanel = PanelRemark::MINING_ROLE_CONTENT_PANEL,
-                                      .titleId = "召唤师学院",
-                                      .stagesTitledBySite = true,
-                                      .noDescription = "notdescribe",
-                                      .sites = []() -> const auto& {return DataLibrary::instance().roleCollegeList;
-}
-, .bossPicture = [](const auto& id) { return HeroModel(SummonerModel(id).sumHeroId).icon(); },
-  .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return summonerIcon(SummonerModel(id)); },
-  .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().collegeStart(stage, hero); },
-};
-return kAcademy;
+    return kAcademy;
 }
 
 const Dungeon& Dungeon::arsenal() {
-    static constexpr Dungeon kArsenal{.sitesPanel = PanelRemark::MINING_ARSENAL_PANEL,
-                                      .stagesPanel = PanelRemark::MINING_ARSENALRAID_PANEL,
-                                      .detailsPanel = PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
-                                      .titleId = "武器库",
-                                      .stagesTitledBySite = false,
-                                      .noDescription = "暂无描述",
-                                      .sites = []() -> const auto& {return DataLibrary::instance().arsenalList;
+    return kArsenal;
 }
-, .bossPicture = [](const auto& id) { return ItemData(id).icon; },
-  .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return itemIcon(ItemData(id)); },
-  .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().arsenalStart(stage, hero); },
-}
-;
-return kArsenal;
-}
+
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/campaign/FightSiteData.h"
+#include "model/DataLibrary.h"
 
 namespace veyra {
 
@@ -22,7 +22,7 @@ struct Dungeon {
     std::string_view noDescription;
 
     /// As they were at login, and so open or closed by that day.
-    const std::vector<DungeonSiteModel>& (*sites)();
+    std::vector<DungeonSiteModel> DataLibrary::*sites;
     /// The picture of a site's row, and the centred icon of the details.
     std::string (*bossPicture)(const std::string& bossId);
     Ref<DisplayObject> (*bossIcon)(const std::string& bossId);

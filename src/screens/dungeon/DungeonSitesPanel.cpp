@@ -41,7 +41,7 @@ protected:
         pushStaminaCost(*this, first.pow, kCostAt);
 
         const auto color = config.openState ? StageRow::kPaleGold : StageRow::kClosedColor;
-        pushText(dayText(), kDayBox, {.size = 22, .color = color, .hAlign = HAlign::Right, .stroke = true});
+        pushText(dayText(), kDayBox, {.size = 22, .color = color, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });
     }
 
@@ -68,7 +68,7 @@ void DungeonSitesPanel::showNotify() {
 }
 
 void DungeonSitesPanel::init() {
-    auto sites = dungeon_.sites();
+    auto sites = DataLibrary::instance().*dungeon_.sites;
     std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
 
     const auto frame = addChild(make<RaidFrame>(Language::getTextFromId(dungeon_.titleId)));

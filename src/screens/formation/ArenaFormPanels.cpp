@@ -6,7 +6,8 @@ namespace veyra {
 namespace {
 
 constexpr double kEditorY = -38;
-constexpr Point kCompleteButton{270, 758};
+/// Where the team's editing panel has its button too.
+constexpr Point kCompleteButton{514, 156};
 constexpr double kCompleteReach = 1.3;
 
 void returnToArena() {
@@ -22,6 +23,7 @@ void returnToArena() {
 void ArenaFightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::arena());
+    addBackHint();
     addBattleButton([this] { save(continuation_); });
 }
 

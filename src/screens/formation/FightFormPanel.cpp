@@ -19,6 +19,7 @@ void FightFormPanel::init() {
     addDimmer(kBackdropAlpha, [this] { save(goBack); });
     FormPanel::init();
     addBattleEditor(FormKind::normal());
+    addBackHint();
 
     if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
     addBattleButton([this] { save(continuation_); });

@@ -22,6 +22,8 @@ protected:
     /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame.
     void addBattleEditor(const Ref<FormKind>& kind);
     void addBattleButton(Action onTap);
+    /// Shows the player that the backdrop leads back. It is only a picture: a tap goes through it.
+    void addBackHint();
     /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
     void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {});
 

@@ -16,9 +16,9 @@ namespace {
 constexpr Point kNameCenter{320, 184};
 constexpr Point kHexagonCenter{320, 424};
 constexpr Point kAwardCaption{320, 662};
-constexpr double kRewardsTop = 692;
+constexpr double kRewardsTop = 696;
 constexpr double kRewardsWidth = 504;
-constexpr Size kRewardCell{101, 100};
+constexpr Size kRewardCell{91, 90};
 constexpr std::size_t kMostUnscrolled = 5;
 constexpr std::uint32_t kLackingTint = 0x606060;
 

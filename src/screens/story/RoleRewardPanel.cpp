@@ -7,7 +7,7 @@ namespace veyra {
 namespace {
 
 constexpr Point kCloseButton{582, 206};
-constexpr Point kGridOrigin{68, 282};
+constexpr Point kGridOrigin{73, 287};
 constexpr ListLayout kGrid{.size = {640, 458.85}, .item = {101, 115}};
 constexpr BuffView::Look kCell{.columns = 5, .noInfoText = "yjhd"};
 constexpr std::size_t kMostUnscrolled = 20;

@@ -5,6 +5,7 @@
 #include "display/Stage.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
+#include "screens/campaign/BobbingFinger.h"
 #include "screens/campaign/MapBottomView.h"
 #include "screens/campaign/stages/RaidFrame.h"
 #include "screens/campaign/stages/StageRow.h"
@@ -18,14 +19,13 @@ constexpr Point kFirstTabAt{52, 204};
 constexpr double kTabPitch = 180;
 constexpr Rect kTabCaptionBox{54, 8, 106, 44};
 constexpr std::uint32_t kUnchosenTint = 0x505050;
+/// Lighter than its tab, on which it could not be read otherwise.
+constexpr std::uint32_t kUnchosenCaptionTint = 0xB8B8B8;
 constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
 
 constexpr Point kFingerAt{522, 6};
-constexpr double kBobDistance = 10;
-constexpr double kBobSeconds = 0.5;
-constexpr double kRedrawSeconds = 0.1;
 
 int& currentLevel() {
     return StaticLibrary::instance().PveRaidPanel_CurrentLevel;
@@ -49,20 +49,8 @@ protected:
     void init() override {
         StageRow::init();
         if (config.isClear || currentLevel() != 0) return pushEmptyLayers();
-
-        finger_ = pushImage("newBee_finger", kFingerAt);
-        bob(kBobDistance);
-        repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(layerCount() - 1); });
+        pushBobbingFinger(*this, kFingerAt);
     }
-
-private:
-    void bob(double distance) {
-        tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
-            bob(-distance);
-        });
-    }
-
-    Ref<QMImage> finger_;
 };
 
 PveRaidPanel::PveRaidPanel(const Parameters& siteId)
@@ -112,9 +100,9 @@ void PveRaidPanel::chooseLevel(int level) {
 
 void PveRaidPanel::showLevel() {
     for (int level = 0; const auto& tab : tabs_) {
-        const auto tint = level++ == currentLevel() ? kNoTint : kUnchosenTint;
-        tab.picture->setColor(tint);
-        tab.caption->setColor(tint);
+        const bool chosen = level++ == currentLevel();
+        tab.picture->setColor(chosen ? kNoTint : kUnchosenTint);
+        tab.caption->setColor(chosen ? kNoTint : kUnchosenCaptionTint);
     }
     list_->setConfigs(stages());
     list_->scrollTo(0);

@@ -16,7 +16,7 @@ constexpr double kStepSeconds = 0.8;
 constexpr double kScrollSeconds = 0.5;
 
 constexpr Point kBackgroundAt{20, 105};
-constexpr Point kCloseAt{520, 108};
+constexpr Point kCloseAt{520, 99};
 constexpr Point kListAt{45, 212};
 constexpr ListLayout kListLayout{.size = {550, 470}, .item = {550, 250}};
 constexpr Point kTicketAt{205, 752};
