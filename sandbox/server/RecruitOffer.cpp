@@ -13,6 +13,10 @@ const Value& offeredSummoner(const Role& role) {
     return role.get(section::RecruitOffer, "kinfo")["id"];
 }
 
+void dropOfferDialogue(Role& role) {
+    if (offeredSummoner(role).truthy()) role.edit(section::RecruitOffer, "bDialogue") = 0;
+}
+
 void endOffer(Role& role) {
     role.edit(section::RecruitOffer, "kinfo") = Value::object();
 }

@@ -11,6 +11,9 @@ void offerRecruit(Role& role, const Value& stageId, double now);
 /// The summoner on offer, or null.
 const Value& offeredSummoner(const Role& role);
 
+/// The client never reports that it has shown the dialogue, so only the login in which the offer came gets it.
+void dropOfferDialogue(Role& role);
+
 void endOffer(Role& role);
 void endOfferIfExpired(Role& role, double now);
 

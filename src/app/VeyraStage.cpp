@@ -57,6 +57,7 @@ void VeyraStage::releaseLoginState() {
     WorldDispatcher::release();
     ScrollContainer::setCanTouch(true);
     resetSingleton<EMailAdapter>();
+    releaseGuides();
     releaseModels();
     releaseLogin();
 }

@@ -64,6 +64,10 @@ std::string Language::fillText(std::string_view id, std::initializer_list<Member
     return text;
 }
 
+std::string Language::labelled(std::string_view id, std::string_view value) {
+    return getTextFromId(id).append(getTextFromId("：")).append(value);
+}
+
 void Language::loadLanguage(const Value& table) {
     singleton<Texts>() = {.byId = table.isObject() ? table : Value::object()};
 }

@@ -18,6 +18,9 @@ public:
     /// `Language::fillText("tf_openHonor", {{"type", itemName}, {"count", 30}})`.
     static std::string fillText(std::string_view id, std::initializer_list<Member> placeholders);
 
+    /// The text of an id, the language's colon and a value: "Level: 3".
+    static std::string labelled(std::string_view id, std::string_view value);
+
     /// Replaces the texts.
     static void loadLanguage(const Value& table);
 };

@@ -28,6 +28,7 @@ struct StaticLibrary {
     std::vector<Ref<HeroModel>> MatterHeroPanel_ExpBabyList;
     std::vector<PropDelta> HeroOutfitPanel_PropUpList;  ///< The changes that the outfit screen has yet to show.
     Ref<ExcEquipModel> RoleExclusivePanel_Equip;
+    double BagDebrisView_TempY = 0;  ///< Where the bag lays out its next group of fragments.
 
     // Activities and the arena.
     Ref<TimeActModel> TimeActPanel_Act;

@@ -78,13 +78,13 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     waitFor(stamina(11), 1000);
 
     tap("playerInfo");
-    EXPECT_TRUE(shows("Name：Tester"));
+    EXPECT_TRUE(shows("Name: Tester"));
     screenshot("playerInfo");
     tapAt(kDesignCenter);
-    EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
+    EXPECT_TRUE(shows("Name: Tester")) << "closed too early";
     wait(0.6);
     tapAt({20, 900});
-    EXPECT_FALSE(shows("Name：Tester"));
+    EXPECT_FALSE(shows("Name: Tester"));
 
     tap("img_vip");
     EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
@@ -223,6 +223,8 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
     const WeakRef<BuildWorld> firstHome = BuildWorld::instance();
     ASSERT_GT(EMailAdapter::instance().eMailCount, 0);
     LocalBackUp::setData(backup::StoryPage, 3);
+    NewbeeManager::instance().fightId = "150001";
+    NewBeeRebuild::instance().completes.set("530005", true);
     tap("settingBtn");
     tap("chooseBg", 0);
 
@@ -235,6 +237,8 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
     tap("queding");
     waitFor("login_enter");
     EXPECT_EQ(EMailAdapter::instance().eMailCount, 0);
+    EXPECT_EQ(NewbeeManager::instance().fightId, "");
+    EXPECT_EQ(NewBeeRebuild::instance().completes, Value::object());
     login();
     EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
     EXPECT_NE(GameConfig::instance().role.roleId, firstRole);

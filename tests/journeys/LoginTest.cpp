@@ -1,3 +1,4 @@
+#include "model/RandomName.h"
 #include "screens/login/WordForbid.h"
 #include "tests/journeys/Journey.h"
 
@@ -79,6 +80,14 @@ TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {
     settle();
     tap("login_enter");
     EXPECT_THAT(sandbox.commands(), Not(Contains("9/0")));
+}
+
+TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {
+    for (int draw = 0; draw < 500; ++draw) {
+        const auto name = randomRoleName();
+        ASSERT_THAT(name, ::testing::MatchesRegex("[A-Z][a-z]{2}·[A-Z][a-z]{1,2}"));
+        ASSERT_EQ(WordForbid::RegExpForbid(name), name);
+    }
 }
 
 TEST_F(LoginJourney, FilterLooksForTheNameInsideItsWords) {

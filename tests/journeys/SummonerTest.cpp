@@ -42,7 +42,11 @@ protected:
 
     void reachOffer() {
         sandbox.editRole([&](Role& role) { offerRecruit(role, 150006, sandbox.now()); });
-        goToMap();
+        goHome();
+        // As the reply to the win leaves it.
+        DataLibrary::instance().roleRecruit.value().bDialogue = true;
+        tap("battleBtn");
+        tap("MapNavigation_bg_quan");
         waitFor("The cold keeps");
         settle();
         screenshot("ROLE_DIALOGUE_PANEL");

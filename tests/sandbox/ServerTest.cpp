@@ -68,6 +68,18 @@ TEST_F(ServerTest, RefusedCommandLeavesNoTraceAndItsBatchStands) {
     EXPECT_EQ(reply["ac"]["Src_Core_Model_RoleProp"]["update"]["prop"]["69005"]["0"]["ct"].toNumber(), stamina + 60);
 }
 
+TEST_F(ServerTest, ARecruitOfferBringsItsDialogueWithTheWinAndNotAgainAtLogin) {
+    constexpr auto kOffer = "Src_Core_Model_Kael_Gain";
+    box.editRow("fightEvent", 150006, {{"frontPoint", ""}});
+    const auto offered = win("150006_0")["ac"][kOffer]["update"];
+    EXPECT_EQ(offered["kinfo"]["id"], Value("250003"));
+    EXPECT_EQ(offered["bDialogue"], Value(1));
+
+    const auto atLogin = send(1, 0)["result"][0][kOffer];
+    EXPECT_EQ(atLogin["kinfo"], offered["kinfo"]);
+    EXPECT_EQ(atLogin["bDialogue"], Value(0));
+}
+
 TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
     EXPECT_FALSE(send(9, 0).has("ac"));
     EXPECT_TRUE(win("150001_0")["ac"].has("Src_Core_Model_Map"));

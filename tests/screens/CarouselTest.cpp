@@ -1,5 +1,8 @@
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
 #include "model/role/SummonerModel.h"
 #include "screens/summoner/RoleSellectSprite.h"
+#include "support/Json.h"
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 
@@ -60,6 +63,40 @@ TEST_F(CarouselTest, ADragIntoTheReadOnlyTailRestsOnTheLastChoiceWithoutAClick) 
     lift(slot(-2));
     advance(1);
     EXPECT_THAT(heard_, ElementsAre("start 2", "end 2", "choose 2"));
+}
+
+TEST_F(CarouselTest, CardsShrinkRiseAndSlantAwayFromTheMiddle) {
+    addPictures({"122001 (2)", "heroBigIconBox_0"}, {100, 100});
+    GameData::loadTable("hero", *parseJson(R"([{"id": 40001}])"));
+    DataLibrary::instance().load(*parseJson(R"({"Src_Core_Model_Hero": {"heros": {"40001": {"1": {}}}}})"));
+    RoleSellectSprite::Summoners summoners;
+    for (const auto* id : {"left", "middle", "right", "far"}) {
+        summoners.emplace_back(make<SummonerModel>(id))->sumHeroId = "40001";
+    }
+    world().addChild(
+        make<RoleSellectSprite>(summoners, 1, RoleSellectSprite::Summoners{}, RoleSellectSprite::ViewType::Cards));
+
+    const struct {
+        std::string_view name;
+        Point centre;
+        double scale, slope, alpha;
+    } cards[] = {
+        {"left", {203.75, 184.29}, 0.875, 0.125, 0.76},
+        {"middle", {320, 200}, 1, 0, 0.99},
+        {"right", {436.25, 184.29}, 0.875, -0.125, 0.76},
+        {"far", {545, 137.17}, 0.75, -0.25, 0.56},
+    };
+    for (const auto& [name, centre, scale, slope, alpha] : cards) {
+        SCOPED_TRACE(name);
+        const auto* card = find(name);
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->alpha(), alpha, 0.01);
+        for (const Point point : {Point{}, Point{50, 0}, Point{0, 50}}) {
+            const auto drawn = card->localToGlobal(point);
+            EXPECT_NEAR(drawn.x, centre.x + scale * point.x, 0.01);
+            EXPECT_NEAR(drawn.y, centre.y + scale * point.y + slope * point.x, 0.01);
+        }
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 #include "model/StaticLibrary.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
 #include "screens/common/Offers.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/TipManager.h"
@@ -175,6 +176,14 @@ TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
     EXPECT_THAT(texts(), IsEmpty());
     EXPECT_TRUE(find("tf_clickSelect"));
     EXPECT_TRUE(find("heroStarBox"));
+}
+
+TEST_F(CommonScreensTest, TheVipBadgeSpellsItsLevelInOverlappingDigits) {
+    addPictures({"tf_vip"}, {64, 30});
+    addPictures({"vip_1", "vip_2"}, {20, 30});
+    auto level = GameConfig::instance().vip;
+    level.lv = 12;
+    EXPECT_EQ(areaOf(*world().addChild(vipIcon(level))), (Rect{0, 0, 97, 35}));
 }
 
 TEST_F(CommonScreensTest, StarsComeInTiersOfFive) {

@@ -3,6 +3,7 @@
 #include "sandbox/server/Changes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/NewRole.h"
+#include "sandbox/server/RecruitOffer.h"
 #include "support/Text.h"
 
 namespace veyra::sandbox {
@@ -68,6 +69,7 @@ Value chooseCamp(Call& call) {
 Value loadGame(Call& call) {
     auto& role = call.role();
     role.edit(section::Role, "lastLog") = call.now;
+    dropOfferDialogue(role);
     return fullGameData(role.state());
 }
 

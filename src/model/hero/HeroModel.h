@@ -16,6 +16,8 @@ public:
     bool minAtkForm = false;
     bool minDefForm = false;
     bool minDef = false;
+    /// Has fallen in a mining fight, so the attack picker refuses it. The server reports no such thing yet.
+    bool minDead = false;
 
     /// Whether this is a summoner's own hero. Only a hero with a global id can be.
     bool isSumHero = false;

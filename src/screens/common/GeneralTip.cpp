@@ -127,7 +127,7 @@ void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide s
         addLine(*panel_, text, lineAt(y), 23, ColorData::WHITE);
     };
     addLine(*panel_, piece.name, {25, 15, 556, 40}, 27, ColorData::WHITE, HAlign::Center);
-    addPlain(textOf("equipCt") + textOf("：") + std::to_string(piece.skillCt), 65);
+    addPlain(Language::labelled("equipCt", std::to_string(piece.skillCt)), 65);
     addPlain(piece.declare, 110);
     if (piece.equipSkill) addPlain(piece.equipSkill->name + textOf("：") + piece.equipSkill->info, 155);
     addPlain(textOf("gemInlaid"), 220);

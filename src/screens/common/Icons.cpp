@@ -4,6 +4,7 @@
 #include "model/item/EquipModel.h"
 #include "model/item/ExcEquipModel.h"
 #include "model/role/SummonerModel.h"
+#include "model/role/VipModel.h"
 #include "ui/Controls.h"
 #include "ui/figure/HeroAva.h"
 
@@ -20,6 +21,8 @@ constexpr Point kFragmentSignAt{-23, -20};
 constexpr Point kSummonerLabelAt{-71, -60};
 constexpr double kSummonerLabelScale = 0.8;
 constexpr Point kSkillPictureAt{18, 18};
+constexpr Point kVipDigitsAt{62, 5};
+constexpr double kVipDigitOverlap = 5;
 
 Ref<QMQuadBatch> emptyIcon(const std::string& id) {
     auto icon = make<QMQuadBatch>();
@@ -103,6 +106,17 @@ Ref<QMQuadBatch> skillIcon(const SkillModel& skill) {
     auto icon = emptyIcon(skill.id);
     stamp(*icon, skill.icon, {.fallback = "heroSkillIcon_1"}, kSkillPictureAt);
     stamp(*icon, "heroSkillBox", {});
+    return icon;
+}
+
+Ref<QMQuadBatch> vipIcon(const VipModel& level) {
+    auto icon = emptyIcon(level.id);
+    stamp(*icon, "tf_vip", {});
+    for (int place = 0; const char digit : std::to_string(level.lv)) {
+        const auto image = QMutils::getIMG(std::string("vip_") + digit);
+        image->setPosition(kVipDigitsAt + Point{place++ * (image->width() - kVipDigitOverlap), 0});
+        icon->addObject(image.get());
+    }
     return icon;
 }
 

@@ -13,6 +13,7 @@ class HeroSource;
 class ItemData;
 class SkillModel;
 class SummonerModel;
+class VipModel;
 
 Ref<QMQuadBatch> heroIcon(const HeroSource& hero);
 Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero);
@@ -24,6 +25,8 @@ Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece);
 Ref<QMQuadBatch> roleBuffIcon(std::string_view picture);
 /// Placed by the top left corner of its frame.
 Ref<QMQuadBatch> skillIcon(const SkillModel& skill);
+/// "VIP" and the digits of the level, placed by the top left corner.
+Ref<QMQuadBatch> vipIcon(const VipModel& level);
 
 /// The hero's figure, with its mount if it rides one.
 Ref<HeroAva> heroAva(const HeroSource& hero);

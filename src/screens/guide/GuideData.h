@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseData.h"
+#include "model/ValueReaders.h"
 #include "support/Geometry.h"
 
 /// The rows that the guides are made of. Each record is read afresh from its id; the empty id gives the defaults.
@@ -40,7 +41,7 @@ public:
     std::string world = text("world");
     std::string panel = text("panel");
     bool visible = config["visible"].isNull() || flag("visible");  ///< Whether the finger and the ring show.
-    double alpha = config["alpha"].truthy() ? config["alpha"].toNumber() : 0;  ///< Of the shade around the hole.
+    double alpha = readFinite(config["alpha"]);                    ///< Of the shade around the hole.
 };
 
 /// One line of a dialogue or of plot text. In `name` and `source`, "player" stands for the camp's summoner.

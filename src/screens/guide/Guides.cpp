@@ -3,15 +3,21 @@
 #include "screens/guide/MainGuide.h"
 #include "screens/guide/OptionalGuides.h"
 #include "support/Singleton.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
 
 namespace veyra {
 
 void startGuides() {
-    // Nothing of an earlier login's guides may go on.
-    resetSingleton<MainGuide>();
-    resetSingleton<OptionalGuides>();
     singleton<MainGuide>().judgeNewbee();
     singleton<OptionalGuides>().startNewbee();
+}
+
+void releaseGuides() {
+    resetSingleton<MainGuide>();
+    resetSingleton<OptionalGuides>();
+    resetSingleton<NewbeeManager>();
+    resetSingleton<NewBeeRebuild>();
 }
 
 }

@@ -6,7 +6,7 @@ namespace veyra {
 namespace {
 constexpr int kRuleCount = 37;
 constexpr Point kWindowAt{10, 170};
-constexpr Point kCloseAt{552, 174};
+constexpr Point kCloseAt{536, 158};
 constexpr Point kScrollAt{0, 262};
 constexpr Size kScrollSize{640, 500};
 /// Tall enough for every line: the content is only as high as the text turns out to be.

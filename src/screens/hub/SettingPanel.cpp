@@ -78,8 +78,7 @@ private:
     }
 
     void addAccount() {
-        pushText(Language::getTextFromId("account") + "：" + GameConfig::instance().role.roleId, kWideLabelBox,
-                 kLabelStyle);
+        pushText(Language::labelled("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
         pushImage("wire", kWireAt);
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }

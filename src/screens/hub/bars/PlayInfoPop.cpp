@@ -19,7 +19,7 @@ std::vector<std::string> playerLines() {
     const auto& role = GameConfig::instance().role;
     const auto& level = role.expData;
     const auto line = [](std::string_view textId, const Value& value) {
-        return Language::getTextFromId(textId) + "：" + value.toText();
+        return Language::labelled(textId, value.toText());
     };
     return {
         line("pl_name", role.name),

@@ -38,7 +38,7 @@ protected:
         pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
                   {.centered = true, .scale = isNew ? 1 : kReadIconScale});
         pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
-        pushText(Language::getTextFromId("recipient") + "：" + config->recName, kRecipientBox,
+        pushText(Language::labelled("recipient", config->recName), kRecipientBox,
                  {.size = 21, .color = kDetailColor, .hAlign = HAlign::Left});
         pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });

@@ -1,0 +1,59 @@
+#include "screens/guide/GuideData.h"
+
+#include "config/GameData.h"
+#include "support/Json.h"
+#include "tests/ui/UiFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GuideDataTest : public UiFixture {
+protected:
+    static void setTable(std::string_view name, std::string_view rows) { GameData::loadTable(name, *parseJson(rows)); }
+};
+
+TEST_F(GuideDataTest, AStepShowsTheFingerWithoutShadeUnlessItsRowSaysOtherwise) {
+    setTable("guideStep", R"([
+        {"id": 480001, "point": [320, 900, 100, 60], "hid": ""},
+        {"id": 480002, "point": [], "visible": false, "alpha": "0.6", "complete": 1},
+        {"id": 480003, "hid": 40001, "alpha": "dark", "complete": 2}])");
+
+    const GuideStepData plain("480001");
+    EXPECT_EQ(plain.hole(), (Rect{270, 870, 100, 60}));
+    EXPECT_TRUE(plain.visible);
+    EXPECT_EQ(plain.alpha, 0);
+    EXPECT_FALSE(plain.jumps || plain.complete);
+
+    const GuideStepData blocking("480002");
+    EXPECT_FALSE(blocking.hole());
+    EXPECT_FALSE(blocking.visible);
+    EXPECT_EQ(blocking.alpha, 0.6);
+    EXPECT_TRUE(blocking.complete);
+
+    const GuideStepData jump("480003");
+    EXPECT_TRUE(jump.jumps);
+    EXPECT_EQ(jump.alpha, 0);
+    EXPECT_FALSE(jump.complete);
+}
+
+TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdWithoutARow) {
+    setTable("dialogueInfo", R"([{"id": 360001, "source": "player", "position": "2"}])");
+    setTable("fightStep", R"([{"id": 490001, "stage": "1", "checkValue": 3, "targetHid": [40001, "40002"],
+        "userHid": 40003, "targetValue": [370001, "480001"]}])");
+
+    EXPECT_EQ(TalkData("360001").position, TalkData::Position::Right);
+    const FightStepData step("490001");
+    EXPECT_EQ(step.stage, 1);
+    EXPECT_EQ(step.checkValue, "3");
+    EXPECT_EQ(step.userHid, "40003");
+    EXPECT_THAT(step.targetHid, ElementsAre("40001", "40002"));
+    EXPECT_THAT(step.targetValue, ElementsAre("370001", "480001"));
+
+    EXPECT_EQ(TalkData("360009").id, "360009");
+    EXPECT_EQ(FightStepData("490009").id, "490009");
+}
+
+}
+}
