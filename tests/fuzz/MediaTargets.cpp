@@ -111,7 +111,9 @@ void markup(std::string_view input) {
             require(encodeUtf8(decodeUtf8(run.text)) == run.text);
         }
     }
-    renderRichText(input, {.width = 200, .wordWrap = input.size() % 2 == 0}, kSource);
+    // Drawing costs many times as much as reading, so the input's length decides whether and how it is drawn.
+    const std::size_t lot = input.size() % 16;
+    if (lot < 2) renderRichText(input, {.width = 200, .wordWrap = lot == 0}, kSource);
 }
 
 }

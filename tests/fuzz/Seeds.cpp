@@ -29,6 +29,8 @@ constexpr int kPlayerLevel = 40;
 constexpr std::size_t kLargestPicture = 8000;
 /// Of a font, only the lines up to the digits and signs that its target sets.
 constexpr std::size_t kFontLines = 40;
+constexpr std::string_view kEveryTag =
+    "<P><font color='#80ff00'><b>a</b><i>&lt;&#65;</i><u>&#x554a;</u></font><br/></p>";
 
 class Corpus {
 public:
@@ -135,6 +137,17 @@ void addTablesAndFights(Corpus& corpus, const Value& login) {
     }
 }
 
+/// What the sandbox sends only to a role with rivals: a searched and a held mine, and news of fights and mail.
+void addRivalNews(Corpus& corpus, const Value& login) {
+    const Value fight = testing::TeamDealer(0).deal(2);
+    const Value state{{"hp", Value::array({100, -1})}};
+    const Value mines{{"440001", {{"type", 2}, {"kind", 0}, {"fd", fight}, {"defState", state}}},
+                      {"440002", {{"type", 4}, {"kind", 1}, {"holdTime", 1}, {"sid", "250001"}, {"hire", "40001"}}}};
+    const Value news{{"result", Value::array({mines})}, {"avc", 1}, {"nmc", 1}};
+    const Value videos{{"result", Value::array({Value{{"1", fight}}})}};
+    corpus.addJson("replies", Value::array({login, news, videos}));
+}
+
 void addMarkup(Corpus& corpus, const Value& value) {
     if (value.isText() && value.toText().find('<') != std::string::npos) corpus.add("markup", value.toText());
     for (const auto& entry : value.entries()) addMarkup(corpus, entry.value);
@@ -180,8 +193,11 @@ int main(int count, char** arguments) {
         return EXIT_FAILURE;
     }
     Corpus corpus(arguments[1]);
-    addTablesAndFights(corpus, addReplies(corpus));
+    const veyra::Value login = addReplies(corpus);
+    addTablesAndFights(corpus, login);
+    addRivalNews(corpus, login);
     addFiles(corpus, "build/package/assets");
     addFiles(corpus, "sandbox/content");
+    corpus.add("markup", kEveryTag);
     veyra::resetSingletons();
 }
