@@ -64,6 +64,14 @@ Role newRole(const Content& content, int roleId, const std::string& name, double
     Value seats;
     for (const auto& hero : rule["formation"].items()) seats.push(role.heroOf(hero));
     role.edit(section::Form, "form").set(leader, seats);
+
+    Value pieces;
+    for (const auto& id : rule["exclusives"].items()) {
+        for (const auto& [serial, record] : role.get(section::ExcEquip, "soulWepons")[id.toText()].members()) {
+            pieces.push(record["id"]);
+        }
+    }
+    role.edit(section::Form, "wepon").set(leader, pieces);
     return role;
 }
 

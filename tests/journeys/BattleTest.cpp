@@ -93,6 +93,30 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);
 }
 
+TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
+    createRole();
+    setLevel(3);
+    Value rewards;
+    sandbox.editRole([&](sandbox::Role& role) {
+        rewards = role.levelRow()["lvUpAwd"];
+        role.charge(sandbox::item::Experience, 1);
+    });
+    goHome();
+    startStage();
+    waitFor("resultCover", 300);
+    EXPECT_FALSE(has("levelUp"));
+    tap("resultCover");
+    waitFor("levelUp", 5);
+    wait(1);
+    screenshot("levelUp");
+    EXPECT_EQ(world(), WorldName::Pve);
+    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv2", "Lv3"}));
+    ASSERT_GT(rewards.size(), 0);
+    for (const Value& reward : rewards.items()) EXPECT_TRUE(has(reward[0].toText()) && shows(reward[1].toText()));
+    tap("levelUp");
+    EXPECT_FALSE(has("levelUp"));
+}
+
 TEST_F(BattleTest, TheFasterSpeedWaitsForLevelSix) {
     enterAtLevel(5);
     startStage();
@@ -101,7 +125,7 @@ TEST_F(BattleTest, TheFasterSpeedWaitsForLevelSix) {
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
 }
 
-TEST_F(BattleTest, AShownFightEqualsTheHeadlessOneAtAnySpeed) {
+TEST_F(BattleTest, AReplayTakesNoCommandsAndATapAfterItLeadsToTheArena) {
     enterAtLevel(6);
     for (const int fight : {7, 8}) {
         const Value data = fiveAgainstFive(fight);
@@ -113,7 +137,6 @@ TEST_F(BattleTest, AShownFightEqualsTheHeadlessOneAtAnySpeed) {
         EXPECT_TRUE(shows("Aria  VS  Brom"));
         wait(fight);
         tap("speed");
-        // An automatic fight takes no commands.
         waitUntil("a skill", [&] { return buttonIsReady("skill0"); });
         tap("skill0");
         EXPECT_FALSE(has("defender0"));

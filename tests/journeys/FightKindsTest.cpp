@@ -1,3 +1,4 @@
+#include "config/GameData.h"
 #include "model/arena/VideoInfo.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/ScriptedServer.h"
@@ -100,17 +101,41 @@ TEST_F(FightKindsTest, AStrengthTestIsAReplay) {
     EXPECT_EQ(panel(), "");
 }
 
+struct Tutor : NewbeeManager::Hooks {
+    std::optional<RequestData> requestFight(std::string_view) override {
+        return RequestData{.roleId = "250001", .callBack = {this, [this](int win) { told = win; }}};
+    }
+    bool updateCustoms() override { return false; }
+    void jjcEnd() override {}
+    void setBuildWorldBg() override {}
+    int told = 0;
+};
+
+TEST_F(FightKindsTest, TheTutorialFightLendsHeroesAPieceAndTheDragon) {
+    const auto guide = make<Tutor>();
+    NewbeeManager::instance().attach(guide);
+    Value waves = Value::array();
+    for (Value wave : GameData::getItems("enemyForm")) {
+        wave.set("friend", Value::array({40005, 0, 40012}));
+        waves.push(wave);
+    }
+    GameData::loadTable("enemyForm", waves);
+
+    fights().fightDemo("150001");
+    settle();
+    for (const auto* name : {"attacker0", "attacker2", "fightUi_operate_sk_101006_1", "fightUi_operate_sk_119997"}) {
+        EXPECT_TRUE(has(name)) << name;
+    }
+    EXPECT_FALSE(has("attacker1"));
+    waitForTheEnd();
+    EXPECT_EQ(battle().outcome(), Outcome::Won);
+    wait(2);
+    EXPECT_EQ(guide->told, 1);
+    EXPECT_TRUE(server_->posts.empty());
+}
+
 TEST_F(FightKindsTest, TheTutorialFightIsAVictoryForItsGuideEvenIfLost) {
-    struct Guide : NewbeeManager::Hooks {
-        std::optional<RequestData> requestFight(std::string_view) override {
-            return RequestData{.roleId = "250001", .callBack = {this, [this](int win) { told = win; }}};
-        }
-        bool updateCustoms() override { return false; }
-        void jjcEnd() override {}
-        void setBuildWorldBg() override {}
-        int told = 0;
-    };
-    const auto guide = make<Guide>();
+    const auto guide = make<Tutor>();
     NewbeeManager::instance().attach(guide);
 
     // This stage's waves name no friends, so there is nobody to win it.

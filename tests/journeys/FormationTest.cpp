@@ -23,6 +23,10 @@ class FormationJourney : public Journey {
 protected:
     void SetUp() override {
         createRole();
+        // The pieces start in the list, so that there is something to seat.
+        sandbox.editRole([](sandbox::Role& role) {
+            role.edit(sandbox::section::Form, "wepon").set(kFirst, Value::array({"", ""}));
+        });
         goHome();
     }
 

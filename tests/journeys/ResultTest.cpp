@@ -1,6 +1,7 @@
 #include "screens/result/FightResult.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/figure/SkeletonManager.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -35,6 +36,7 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     showResult({.awd = awards});
     EXPECT_FALSE(has("resultCover"));
     waitFor("Tap to continue", 2.1);
+    wait(0.5);
     screenshot("result_full");
 
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({"34", "0"}));
@@ -42,6 +44,16 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     EXPECT_LT(areaOf("40010").x, areaOf("60031").x);
     EXPECT_GT(areaOf("60024").y, areaOf("60031").y);
     EXPECT_FALSE(has("60032"));
+}
+
+TEST_F(ResultJourney, ADefeatWithoutItsBannerStillReturns) {
+    goHome();
+    SkeletonManager::instance().removeSkeletons({"fightfail", "fightfail_cloud"});
+    showResult({.win = false});
+    wait(3);
+    settle();
+    EXPECT_EQ(world(), WorldName::Pve);
+    missing.clear();
 }
 
 TEST_F(ResultJourney, EachKindOfFightLeadsBackToItsWorld) {

@@ -98,7 +98,7 @@ void FightScene::buffRemoved(const FightHero& hero, const BuffData& buff) {
 }
 
 void FightScene::petSummoned(const FightHero& pet) {
-    viewOf(pet);
+    viewOf(pet).enter(Entrance::Flash);
 }
 
 }

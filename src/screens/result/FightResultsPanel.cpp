@@ -5,6 +5,7 @@
 #include "screens/result/FightFail.h"
 #include "screens/result/FightWin.h"
 #include "screens/result/ResultBoards.h"
+#include "ui/Controls.h"
 
 namespace veyra {
 namespace {
@@ -12,6 +13,11 @@ namespace {
 using Kind = FightResult::Kind;
 
 constexpr double kSecondsUntilBoard = 2;
+constexpr double kFadeSeconds = 0.25;
+/// The field steps back behind the banner and the board.
+constexpr double kShade = 0.55;
+/// With no board under it, the banner moves to the middle of the screen.
+constexpr Point kLoneBannerOffset{0, 170};
 
 void forgetPendingPanel(std::string_view worldName) {
     if (const auto world = WorldDispatcher::get(worldName)) world->tempShowPanel.clear();
@@ -33,17 +39,25 @@ void returnToMines(const FightResult& result) {
 }
 
 void FightResultsPanel::init() {
+    const auto shade = addQuad(kDesignArea, 0x000000, 0);
+    shade->setTouchable(false);
+    tween(shade, kFadeSeconds).to(prop::alpha, kShade);
+
     const bool hasBoard = result_.win || result_.fightType == Kind::Pvp;
     if (result_.win) {
         addChild(make<FightWin>());
+    } else if (hasBoard) {
+        addChild(make<FightFail>());
     } else {
-        addChild(make<FightFail>(hasBoard ? Callback<>() : Callback<>(this, [this] { leave(); })));
+        addChild(make<FightFail>(Callback<>(this, [this] { leave(); })), kLoneBannerOffset);
     }
     if (hasBoard) delayCall(kSecondsUntilBoard, [this] { showBoard(); });
 }
 
 void FightResultsPanel::showBoard() {
-    addChild(result_.fightType == Kind::Pvp ? makeArenaBoard(result_.awd) : makeRewardBoard(result_.awd));
+    const auto board = result_.fightType == Kind::Pvp ? makeArenaBoard(result_.awd) : makeRewardBoard(result_.awd);
+    addChild(board)->setAlpha(0);
+    tween(board, kFadeSeconds).to(prop::alpha, 1);
     addHitArea("resultCover", kDesignArea, [this] { leave(); });
 }
 

@@ -20,10 +20,10 @@ constexpr double kBoardTop = 400;
 constexpr Rect kTitle{120, 412, 400, 46};
 constexpr TextStyle kTitleStyle{.size = 32, .color = ColorData::BEIGE, .stroke = true};
 constexpr TextStyle kLabelStyle{.size = 24, .color = ColorData::KHAKI, .stroke = true};
-constexpr TextStyle kAmountStyle{.size = 26, .stroke = true};
+constexpr TextStyle kAmountStyle{.size = 26, .hAlign = HAlign::Left, .stroke = true};
 
 constexpr Size kCellSize{100, 100};
-constexpr Point kFirstCell{120, 580};
+constexpr double kFirstRowY = 578;
 constexpr int kCellsInARow = 5;
 constexpr std::size_t kMostCells = 9;
 
@@ -38,10 +38,11 @@ AwardKind kindOf(const ItemAmount& award) {
 
 class FightResPropView : public ListRow<ItemAmount> {
 public:
-    using ListRow::ListRow;
+    FightResPropView(const RowSlot& slot, ItemAmount entry, Point firstCell)
+        : ListRow(slot, std::move(entry)), firstCell_(firstCell) {}
 
 private:
-    Point initPos() const override { return gridPos(kCellsInARow, kFirstCell); }
+    Point initPos() const override { return gridPos(kCellsInARow, firstCell_); }
 
     void init() override {
         const auto kind = kindOf(config);
@@ -52,8 +53,10 @@ private:
         } else {
             addIcon(*this, ItemModel(config), {});
         }
-        pushImage("hero_debris_sign_text", {-48, 0}, {.scale = 0.8})->setVisible(kind == AwardKind::Fragment);
+        pushImage("hero_debris_sign_text", {-48, 10}, {.scale = 0.8})->setVisible(kind == AwardKind::Fragment);
     }
+
+    Point firstCell_;
 };
 
 /// Heroes come first, the last one won leading.
@@ -65,6 +68,11 @@ ItemAmounts cellsOf(const ItemAmounts& awards) {
     }
     cells.resize(std::min(cells.size(), kMostCells));
     return cells;
+}
+
+void addAmount(QMSprite& board, std::string_view id, const std::string& amount, Point iconCenter) {
+    board.addImage(fmt::format("smallIcon_{}", id), iconCenter, {.centered = true, .scale = 0.8});
+    board.addText(amount, {iconCenter.x + 22, iconCenter.y - 18, 90, 36}, kAmountStyle);
 }
 
 /// The window with its prompt, squeezed to a share of its picture's height.
@@ -81,22 +89,24 @@ Ref<QMSprite> makeBoard(double heightShare) {
 }
 
 Ref<QMSprite> makeRewardBoard(const ItemAmounts& awards) {
-    auto board = makeBoard(0.7);
+    const auto cells = cellsOf(awards);
+    const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
+    auto board = makeBoard(cells.size() > kCellsInARow ? 0.7 : 0.57);
     board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.centered = true});
     board->addLabel("fightResult", kTitle, kTitleStyle);
 
     const auto addGain = [&](std::string_view label, std::string_view id, double x) {
         auto labelStyle = kLabelStyle;
-        auto amountStyle = kAmountStyle;
         labelStyle.hAlign = HAlign::Right;
-        amountStyle.hAlign = HAlign::Left;
         board->addLabel(label, {x - 140, 472, 134, 36}, labelStyle);
-        board->addText(amountOf(awards, id), {x + 6, 472, 100, 36}, amountStyle);
+        addAmount(*board, id, std::to_string(amountOf(awards, id)), {x + 18, 490});
     };
-    addGain("experience", itemId::Experience, 240);
-    addGain("icons", itemId::Gold, 450);
+    addGain("experience", itemId::Experience, 222);
+    addGain("icons", itemId::Gold, 440);
 
-    board->addChild(make<Chooser<FightResPropView>>(kCellSize, cellsOf(awards)));
+    const Point firstCell{kDesignCenter.x - kCellSize.width * (columns - 1) / 2, kFirstRowY};
+    if (columns > 0) board->addImage("result_shine", {kDesignCenter.x, kFirstRowY}, {.centered = true});
+    board->addChild(make<Chooser<FightResPropView>>(kCellSize, cells, firstCell));
     return board;
 }
 
@@ -112,7 +122,7 @@ Ref<QMSprite> makeArenaBoard(const ItemAmounts& awards) {
 
     const auto addChange = [&](std::string_view label, std::string_view id, double x) {
         board->addLabel(label, {x - 100, 516, 200, 36}, kLabelStyle);
-        board->addText(fmt::format("{:+}", amountOf(awards, id)), {x - 100, 566, 200, 36}, kAmountStyle);
+        addAmount(*board, id, fmt::format("{:+}", amountOf(awards, id)), {x - 26, 586});
     };
     addChange("integral", itemId::ArenaScore, 210);
     addChange("arenaIcons", itemId::ArenaCoins, 430);

@@ -36,7 +36,7 @@ const Style& styleOf(FightButton::Kind kind) {
     return kStyles[static_cast<std::size_t>(kind)];
 }
 
-constexpr Point kUsesCenter{0, 23};
+constexpr Point kUsesCenter{0, 19};
 constexpr double kGlowScale = 1.2;
 constexpr double kSparkleSeconds = 0.5;
 

@@ -11,17 +11,18 @@
 namespace veyra {
 namespace {
 
-constexpr Point kPortraitCenter{138, 892};
-constexpr double kPortraitGroundScale = 1.25;
-constexpr Point kButtonCenters[] = {{46, 912}, {138, 806}, {230, 912}, {342, 908}, {436, 908}, {572, 898}};
-constexpr Point kAutoFightCenter{389, 834};
+constexpr Point kTrayOrigin{0, 886};
+constexpr Point kPortraitCenter{152, 902};
+constexpr double kPortraitScale = 0.84;
+constexpr Point kButtonCenters[] = {{54, 908}, {152, 818}, {250, 908}, {360, 908}, {454, 908}, {574, 900}};
+constexpr Point kAutoFightCenter{407, 836};
 constexpr Point kStandbyCenter{42, 40};
-constexpr Point kSpeedOrigin{548, 15};
+constexpr Point kSpeedOrigin{540, 15};
 constexpr Rect kTitleBox{90, 15, 460, 50};
 
 /// The summoner's third skill, which the guide opens.
 constexpr int kLockedSlot = 2;
-constexpr double kLockScale = 0.6;
+constexpr double kLockScale = 1.2;
 constexpr std::string_view kQueuedSound = "se_rolePowerFulled";
 
 std::string idAt(const std::vector<FightSide::Skill>& skills, int index) {
@@ -41,6 +42,7 @@ FightButton::Kind kindOf(int slot) {
 
 void FightSceneUI::init() {
     QMSprite::init();
+    addImage("fight_tray", kTrayOrigin);
     initSummoner();
     initExclusive();
     addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
@@ -49,8 +51,9 @@ void FightSceneUI::init() {
 
 void FightSceneUI::initSummoner() {
     const FightSide& side = battle_.format().atk();
-    addImage("roleIcon_bottom", kPortraitCenter, {.centered = true, .scale = kPortraitGroundScale});
-    addImage("roleIcon_" + side.role.sid, kPortraitCenter, {.centered = true, .fallback = "roleIcon_250001"});
+    addImage("roleIcon_bottom", kPortraitCenter, {.centered = true});
+    addImage("roleIcon_" + side.role.sid, kPortraitCenter,
+             {.centered = true, .scale = kPortraitScale, .fallback = "roleIcon_250001"});
     addImage("fight_role_box", kPortraitCenter, {.centered = true});
 
     for (int slot = 0; slot < Player::kFirstExclusiveSlot; ++slot) {
@@ -72,7 +75,7 @@ void FightSceneUI::initOther() {
     if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
     // The lock and the title come last because each has a texture of its own.
     if (!thirdSkillOpen()) {
-        addImage("btn_lock", kButtonCenters[kLockedSlot], {.centered = true, .scale = kLockScale})->setTouchable(false);
+        addChild(buttons_[kLockedSlot])->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
     }
     title_ =
         addText(format.atk().role.name + "  VS  " + format.def().role.name, kTitleBox, {.size = 28, .stroke = true});

@@ -123,13 +123,15 @@ void HeroView::enter(Entrance entrance) {
             break;
         case Entrance::Drop:
             figure_->act("fly");
-            figure_->setY(hero_.place().y - kDropHeight);
+            // Sorted by its height, it would sink behind the heroes that it passes.
+            stage_.heroFlyContainer->addChild(figure_, hero_.place() - Point{0, kDropHeight});
             QMSprite::tween(figure_, toSeconds(timing::kDrop)).to(prop::y, hero_.place().y);
             break;
     }
 }
 
 void HeroView::endDrop() {
+    land();
     figure_->actThenStand("appear", toSeconds(timing::kAppear));
     stage_.strike();
 }

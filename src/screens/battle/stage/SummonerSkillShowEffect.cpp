@@ -24,7 +24,7 @@ void SummonerSkillShowEffect::init() {
     }
     addQuad(kDesignArea, 0x000000);
     const auto clip = addClip("jinengshifang_", kClipCenter, {.centered = true});
-    clip->setScale(kDesignArea.width / clip->width());
+    if (clip->width() > 0) clip->setScale(kDesignArea.width / clip->width());
 
     const auto window = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
     window->addImage(summoner_, kSummonerCenter, {.centered = true});
