@@ -52,7 +52,8 @@ protected:
 
 TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     enterAtLevel(6);
-    for (const auto* control : {"battleBtn", "MapNavigation_bg_quan", "site141001"}) tap(control);
+    walkToMap();
+    tap("site141001");
     tapText("Trouble at the Mill");
     tap("战斗");
     tap("btn_form_battle");

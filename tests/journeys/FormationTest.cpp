@@ -74,7 +74,8 @@ constexpr Point kBackdrop{20, 560};
 constexpr Point kBlankListSpot{400, 240};
 
 TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
-    for (const auto* control : {"battleBtn", "MapNavigation_bg_quan", "site141001"}) tap(control);
+    walkToMap();
+    tap("site141001");
     tapText("Trouble at the Mill");
     tap("战斗");
     tap("seat0");

@@ -21,7 +21,12 @@ void Journey::goToPortal() {
 }
 
 void Journey::goToMap() {
-    goToPortal();
+    goHome();
+    walkToMap();
+}
+
+void Journey::walkToMap() {
+    tap("battleBtn");
     tap("MapNavigation_bg_quan");
 }
 

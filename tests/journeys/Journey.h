@@ -17,9 +17,11 @@ protected:
     void createRole();
     /// Logs in and closes the notices, so that the home screen shows.
     void goHome();
-    /// Go on from there: to the portal, and through its vortex to the campaign map.
+    /// The same, and then on to the portal, or through it to the campaign map.
     void goToPortal();
     void goToMap();
+    /// The road to the map for a player who is at home already.
+    void walkToMap();
     /// Marks a stage as won, with all that must be won before it. Call it between createRole() and login().
     void clearStagesUpTo(int stageId);
     /// Gives the role the experience of that level, likewise.

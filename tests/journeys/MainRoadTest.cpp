@@ -9,11 +9,6 @@ using namespace sandbox;
 /// From the first start to a fight's rewards, by taps alone.
 class MainRoad : public BattleJourney {
 protected:
-    void openMap() {
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
-    }
-
     void fight(std::string_view site, std::string_view stage) {
         tap(site);
         tapText(stage);
@@ -35,7 +30,7 @@ TEST_F(MainRoad, FirstFightIsWonAndItsRewardsSurviveARestart) {
     const auto before = sandbox.role();
     const auto stage = sandbox.row(150001);
 
-    openMap();
+    walkToMap();
     fight("site141001", "Trouble at the Mill");
     wait(6);
     screenshot("battle");
@@ -58,7 +53,7 @@ TEST_F(MainRoad, FirstFightIsWonAndItsRewardsSurviveARestart) {
     EXPECT_EQ(role.name, before.get(section::Role, "name").toText());
     EXPECT_EQ(role.expData.lv, 2);
     EXPECT_EQ(role.gold.ct, before.amount(item::Gold) + stage["award"][0][1].toNumber());
-    openMap();
+    walkToMap();
     tap("site141001");
     EXPECT_TRUE(shows("Cleared") && shows("The Sunken Road"));
 }
@@ -69,7 +64,7 @@ TEST_F(MainRoad, LostFightCostsItsStaminaAndLeadsBackToTheMap) {
     goHome();
     const auto before = sandbox.role();
 
-    openMap();
+    walkToMap();
     wait(3);
     fight("site141009", "Lord Cindermaw");
     waitForResult();
