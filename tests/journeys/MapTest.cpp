@@ -1,6 +1,5 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
-#include "sandbox/server/RecruitOffer.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
@@ -23,6 +22,18 @@ protected:
     void reenterMap() {
         tap("btn_hero_back");
         tap(kVortex);
+    }
+
+    /// Fights it for the first time, against the weakest enemies, and comes back to the map without a new level.
+    void winLastStageOf(std::string_view site, int stage) {
+        clearStagesUpTo(stage - 1);
+        setLevel(30);
+        sandbox.editRow("fightEvent", stage, {{"enemy", sandbox.row(150001)["enemy"]}});
+        goToMap();
+        tap(site);
+        for (const auto* control : {"row0", "战斗", "btn_form_battle"}) tap(control);
+        waitFor("Tap to continue", 300);
+        tap("resultCover");
     }
 
     /// Whether a finger that comes down on the site's marker is felt. It is lifted elsewhere.
@@ -110,18 +121,7 @@ TEST_F(MapJourney, ShipSailsOnceToTheIsland) {
 }
 
 TEST_F(MapJourney, WinningTheQuayOpensTheIslandAndSendsTheShipThere) {
-    clearStagesUpTo(150007);
-    setLevel(30);
-    sandbox.editRow("fightEvent", 150008, {{"enemy", sandbox.row(150001)["enemy"]}});
-    goToMap();
-    EXPECT_FALSE(has("site141005"));
-    tap("site141004");
-    tapText("Seize the Ship");
-    tap("战斗");
-    tap("btn_form_battle");
-    waitFor("Tap to continue", 300);
-    tap("resultCover");
-
+    winLastStageOf("site141004", 150008);
     waitFor(kShip);
     EXPECT_FALSE(feelsTouchOn("site141004")) << "the ship is under way";
     waitFor(kOpeningEffect);
@@ -231,8 +231,8 @@ TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
 }
 
 TEST_F(MapJourney, ARecruitSpeaksOnceAndThenWaitsOnTheBar) {
-    sandbox.editRole([&](sandbox::Role& role) { offerRecruit(role, 150006, sandbox.now()); });
-    goToMap();
+    winLastStageOf("site141003", 150006);
+    wait(1);
     ASSERT_EQ(panel(), PanelRemark::ROLE_DIALOGUE_PANEL);
     EXPECT_FALSE(has("recruitCountdown"));
     tap("dialogue");

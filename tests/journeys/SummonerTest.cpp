@@ -45,8 +45,7 @@ protected:
         goHome();
         // As the reply to the win leaves it.
         DataLibrary::instance().roleRecruit.value().bDialogue = true;
-        tap("battleBtn");
-        tap("MapNavigation_bg_quan");
+        walkToMap();
         waitFor("The cold keeps");
         settle();
         screenshot("ROLE_DIALOGUE_PANEL");
