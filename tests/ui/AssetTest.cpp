@@ -89,10 +89,12 @@ TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithThe
     auto image = QMutils::getIMG("spark_1");
     QMGame::assetManager().removeTextureAtlas("late");
     EXPECT_FALSE(QMutils::hasTexture("spark_1"));
+    EXPECT_THAT(QMutils::getTextures("spark"), IsEmpty());
     EXPECT_EQ(Texture::liveCount(), textures + 1);
     image = QMutils::getTxtImg("<font color='#E2A925'>Mail</font>", 375);
     image = nullptr;
     EXPECT_EQ(Texture::liveCount(), textures);
+    EXPECT_EQ(glyphWidth(), 100) << "a glyph of a removed atlas";
 }
 
 TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
