@@ -53,6 +53,10 @@ void LocalBackUp::initData(Backup store, std::string_view roleId) {
     auto& slot = slotOf(store);
     auto name = nameOf(store, roleId);
     if (slot && (store != Backup::GameRole || slot->disk.name() == name)) return;
+    // Opened all the same, but a store that names no platform, channel or role is shared by every one of them.
+    if (store != Backup::System && name.find_first_not_of('_', kSystemRoute.size()) == name.npos) {
+        logDebug("the store \"{}\" is opened before its platform, channel and role are known", name);
+    }
     slot = OpenStore{KeyValueStore(std::move(name))};
     if (store == Backup::GameRole) roleStoreChanged().emit();
 }

@@ -37,11 +37,10 @@ std::string LoginRecord::serverName() const {
     return {};
 }
 
-std::vector<Value> LoginRecord::getServerGroupInfo() const {
-    auto ids = serverGroup;
-    std::ranges::sort(ids, std::greater());
+std::vector<Value> LoginRecord::getServerGroupInfo() {
+    std::ranges::sort(serverGroup, std::greater());
     std::vector<Value> rows;
-    for (const auto& id : ids) {
+    for (const auto& id : serverGroup) {
         const auto& row = GameData::getItemConfig(id);
         if (row.truthy() && GameData::tableOf(id) == kServerTable) {
             rows.push_back(row);

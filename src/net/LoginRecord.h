@@ -29,8 +29,8 @@ public:
 
     /// The name of the server that the player entered, or the empty text.
     std::string serverName() const;
-    /// The rows of the servers on offer, in descending order of their ids as text.
-    std::vector<Value> getServerGroupInfo() const;
+    /// Sorts the servers on offer in descending order of their ids as text, and gives their rows in that order.
+    std::vector<Value> getServerGroupInfo();
 
 private:
     std::string session_;

@@ -58,6 +58,18 @@ TEST_F(AppStoreTest, FinishesEachTransactionOnlyOnceItsReceiptIsAnswered) {
     EXPECT_EQ(finishedAtNextStart(), "finish t1,finish t2");
 }
 
+TEST_F(AppStoreTest, AReceiptIsFinishedWhenRefusedButStaysOpenWhenNotJudged) {
+    buy();
+    store.purchaseSucceeded.emit({first, second});
+    posts.at(0).reply({}, {{"errorId", 10012}});
+    EXPECT_THAT(SdkCalls::take(), IsEmpty());
+    posts.at(1).reply({false}, {{"errorId", 10005}});
+    EXPECT_THAT(SdkCalls::take(), ElementsAre("finish t2"));
+    EXPECT_THAT(tips, ElementsAre("10012", "10005"));
+    EXPECT_EQ(locks, 0);
+    EXPECT_EQ(finishedAtNextStart(), "finish t2");
+}
+
 TEST_F(AppStoreTest, ForgetsATransactionThatTheStoreHasFinished) {
     buy();
     store.purchaseSucceeded.emit({first});

@@ -102,6 +102,7 @@ TEST_F(LoginRecordTest, OffersTheServersThatHaveRowsNewestFirst) {
     std::vector<int> ids;
     for (const auto& row : login.getServerGroupInfo()) ids.push_back(row["id"].toInt());
     EXPECT_THAT(ids, ElementsAre(20002, 20001));
+    EXPECT_THAT(login.serverGroup, ElementsAre("20009", "20002", "20001", "100001", ""));
     EXPECT_EQ(login.serverName(), "One");
     login.server = "s9";
     EXPECT_EQ(login.serverName(), "");

@@ -71,6 +71,9 @@ void ProductAdapter::onPurchased(const PurchaseService::Transactions& transactio
 }
 
 void ProductAdapter::onReceiptAnswered(const std::string& transactionId, const Value& result) {
+    // A reply without an entry for the receipt, such as that of a server fault, has not judged it. The transaction
+    // stays open, so the store reports it again, and the server credits a receipt only once.
+    if (result.isNull()) return logDebug("{}", Language::getTextFromId("congzhitishi"));
     auto unfinished = record_.get(kUnfinishedKey);
     unfinished.set(transactionId, 1);
     record_.set(kUnfinishedKey, unfinished);
