@@ -1,12 +1,14 @@
 #pragma once
 
 #include "display/Touch.h"
+#include "ui/primitives/QMQuad.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
 /// A row of title buttons over an area that shows one content at a time. A tap on a title or a swipe across the area
-/// changes it. Call initTitle(), then initCon(). Releasing the tabs releases every content.
+/// changes it. While a swipe is under way, a cover over the area keeps any other touch from its content. Call
+/// initTitle(), then initCon(). Releasing the tabs releases every content.
 class ActiveTab : public QMSprite {
 public:
     /// Each title is the picture, and the name, of its button. The position is the centre of the first.
@@ -27,6 +29,7 @@ private:
     std::vector<std::string> titles_;
     std::vector<Ref<DisplayObject>> contents_;
     Ref<QMSprite> contentArea_;
+    Ref<QMQuad> blocker_;
     int currentIndex_ = 0;
     /// Where the touch began, in device pixels.
     double swipeStart_ = 0;
