@@ -16,7 +16,7 @@ constexpr double kBlockPixels = 8;
 
 void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position) {
     titles_ = titles;
-    const auto titleRow = addSprite(position);
+    const auto titleRow = addSprite({std::trunc(position.x), std::trunc(position.y)});
     for (int index = 0; index < std::ssize(titles); ++index) {
         const auto button = titleRow->addButton(titles[index], {}, {});
         button->setX(index * (button->width() + kTitleGap));
