@@ -123,6 +123,26 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
 }
 
+TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
+    sandbox.editRow("hero", 40013, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    enterTown();
+    tap("city_college");
+    tap("row0");
+    tap("row0");
+    tap("40013");
+    EXPECT_FALSE(has("dialog"));
+    EXPECT_TRUE(has("chooseHelper"));
+
+    const double stamina = sandbox.role().amount(item::Stamina);
+    tap("战斗");
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "152001"}, {"helper", "40013"}}));
+    EXPECT_TRUE(shows("Not enough gold"));
+    EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
+    EXPECT_EQ(sandbox.role().amount(item::Stamina), stamina) << "a refused start costs nothing";
+}
+
 TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
     sandbox.editRow("arsenalSite", 570001, {{"child", Value()}});
     sandbox.editRow("fightEvent", 153003, {{"showaward", Value()}, {"hireenemy", Value()}, {"des", ""}});

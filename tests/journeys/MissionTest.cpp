@@ -1,6 +1,8 @@
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMBitmapText.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -24,6 +26,18 @@ protected:
     }
 
     double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+
+    /// The icons, captions and amounts of the reward line that passes through this height.
+    std::vector<Rect> rewardPiecesAt(double y) const {
+        std::vector<Rect> pieces;
+        for (const auto& [object, area] : visible()) {
+            const auto* caption = dynamic_cast<const QMQuadText*>(object);
+            const bool piece = object->name().starts_with("smallIcon_") || (caption && caption->text() == "EXP") ||
+                               dynamic_cast<const QMBitmapText*>(object);
+            if (piece && area.y <= y && y < area.bottom()) pieces.push_back(area);
+        }
+        return pieces;
+    }
 };
 
 TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
@@ -37,6 +51,15 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     EXPECT_TRUE(shows("2 / 3"));
     EXPECT_EQ(find("redHint").size(), 2u);
     EXPECT_LT(areaOf("missionClaim").y, areaOf("missionGo", 0).y);
+
+    // The card draw pays gold, diamonds and experience, and each must be readable.
+    const auto pieces = rewardPiecesAt(areaOf("smallIcon_69002").center().y);
+    EXPECT_EQ(pieces.size(), 6u);
+    for (std::size_t one = 0; one < pieces.size(); ++one) {
+        for (std::size_t other = one + 1; other < pieces.size(); ++other) {
+            EXPECT_TRUE(pieces[one].intersection(pieces[other]).empty()) << one << " and " << other;
+        }
+    }
 
     const double before = gold();
     tap("missionClaim");

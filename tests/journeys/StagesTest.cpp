@@ -2,6 +2,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -52,6 +53,14 @@ protected:
     }
 
     void confirmFormation() { tap("btn_form_battle"); }
+
+    Rect areaOfText(std::string_view words) const {
+        for (const auto& [object, area] : visible()) {
+            if (const auto* text = dynamic_cast<const QMQuadText*>(object); text && text->text() == words) return area;
+        }
+        ADD_FAILURE() << "no text \"" << words << "\"";
+        return {};
+    }
     double amount(int itemId) { return sandbox.role().amount(itemId); }
 };
 
@@ -191,7 +200,9 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
 
     tap("pveRaidSweep");
     screenshot("SweepPopup_full");
-    EXPECT_TRUE(shows("Gold   3") && shows("Diamonds   3") && shows("Experience   34"));
+    const Rect currencies[] = {areaOfText("Gold   3"), areaOfText("Diamonds   3"), areaOfText("Experience   34")};
+    EXPECT_LT(currencies[0].right(), currencies[1].x + 1);
+    EXPECT_LT(currencies[1].right(), currencies[2].x + 1) << "diamonds and experience side by side";
     EXPECT_TRUE(has("61006") && has("60021") && has("hero_debris_sign_text"));
     EXPECT_FALSE(has("60011") || has("69003"));
 }

@@ -65,6 +65,64 @@ TEST_F(ExclusiveButton, IsNeverReadyAgainAfterItsLastUse) {
     EXPECT_EQ(presses_, 0);
 }
 
+TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWhenCast) {
+    using Kind = FightButton::Kind;
+    addPictures({"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg", "jinengblue_0",
+                 "jinengorange_0"},
+                {80, 80});
+    const struct {
+        Kind kind;
+        std::string icon;
+        double coverSeconds;
+        double waitingScale;
+        bool glows;
+    } cases[] = {
+        {Kind::Role, "fightUi_operate_sk_100001_1", 0.1, 0.5, true},
+        {Kind::Exclusive, "fight_role_exclusive_bg", 1, 1, true},
+        {Kind::Dragon, "fight_skill_dragon_bg", 0.1, 1, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.icon);
+        int presses = 0;
+        const auto button = world().addChild(make<FightButton>(expected.kind, "", [&] { ++presses; }), kDesignCenter);
+        ASSERT_TRUE(find(expected.icon));
+        const DisplayObject* cover = nullptr;
+        for (const auto& child : button->children()) {
+            if (dynamic_cast<const CroppedImage*>(child.get())) cover = child.get();
+        }
+        ASSERT_TRUE(cover);
+        const auto coverShare = [&] { return cover->height() / find(expected.icon)->height(); };
+        const auto glowing = [&](std::string_view clip) { return find(clip) != nullptr; };
+        const auto waiting = [&] {
+            EXPECT_FALSE(button->ready());
+            EXPECT_DOUBLE_EQ(button->scaleX(), expected.waitingScale);
+            EXPECT_DOUBLE_EQ(coverShare(), 1);
+            EXPECT_FALSE(glowing("jinengblue_") || glowing("jinengorange_"));
+        };
+        waiting();
+
+        button->updateCooldown(0.25);
+        advance(expected.coverSeconds + 0.05);
+        EXPECT_NEAR(coverShare(), 0.75, 0.01);
+        button->updateCooldown(1);
+        advance(expected.coverSeconds - 0.05);
+        EXPECT_FALSE(button->ready());
+        advance(0.1);
+        EXPECT_TRUE(button->ready());
+        EXPECT_DOUBLE_EQ(button->scaleX(), 1);
+        EXPECT_EQ(glowing("jinengblue_"), expected.glows);
+
+        tapAt(kDesignCenter);
+        EXPECT_EQ(presses, 1);
+        EXPECT_FALSE(glowing("jinengblue_"));
+        EXPECT_EQ(glowing("jinengorange_"), expected.glows);
+        button->startCooldown();
+        button->recover();
+        waiting();
+        button->release();
+    }
+}
+
 TEST_F(BattleDisplays, TheBarMeasuresLargeHitPointsInLayers) {
     const struct {
         double maxHp, hp;

@@ -5,6 +5,7 @@
 #include "screens/common/BaseWeather.h"
 #include "screens/common/StaminaBox.h"
 #include "screens/dungeon/Dungeon.h"
+#include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/figure/BoneContainer.h"
@@ -65,6 +66,7 @@ void openMines() {
 
 void leaveTown() {
     QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAPNAVIGATION_PANEL);
+    logDebug("返回");
 }
 
 }
