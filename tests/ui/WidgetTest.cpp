@@ -34,6 +34,37 @@ TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
     EXPECT_EQ(guideSteps, 1);
 }
 
+TEST_F(WidgetTest, DuringASwipeAnotherTouchOnTheTabsReachesNoContent) {
+    addPictures({"first", "second"});
+    int contentTaps = 0;
+    std::vector<Ref<DisplayObject>> pages;
+    for (int page = 0; page < 2; ++page) {
+        auto content = make<QMSprite>();
+        content->addHitArea("page", {0, 240, 640, 500}, [&] { ++contentTaps; });
+        pages.push_back(content);
+    }
+    const auto tabs = world().addChild(make<ActiveTab>());
+    tabs->initTitle({"first", "second"}, {100, 200});
+    tabs->initCon(pages, {0, 240, 640, 500});
+
+    for (const auto& [travel, blocked] : {std::pair{7.0, false}, {-8.0, true}}) {
+        contentTaps = 0;
+        press({300, 500});
+        moveTo({300 + travel, 500});
+        // A second finger: the display list routes one touch at a time, so it takes over from the first.
+        tapAt({300, 600});
+        EXPECT_EQ(contentTaps, blocked ? 0 : 1) << travel;
+        tapAt({300, 600});
+        EXPECT_EQ(contentTaps, blocked ? 1 : 2) << travel;
+    }
+    press({300, 500});
+    moveTo({280, 500});
+    EXPECT_TRUE(root().hitTest(DesignSpace::current().toStage({300, 600}), HitMode::Touch) == find("blocker"));
+    lift({50, 500});
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(root().hitTest(DesignSpace::current().toStage({300, 600}), HitMode::Touch)->name(), "page");
+}
+
 TEST_F(WidgetTest, ABarShowsItsShareInWholeUnits) {
     addPictures({"bar"});
     const auto bar = make<ProgressClipBar>(Size{150, 20}, "bar");

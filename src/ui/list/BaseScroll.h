@@ -27,6 +27,12 @@ public:
     Ref<T> addItem(Ref<T> item) {
         return container_->addChild(std::move(item));
     }
+    /// Takes the object out of the content, if it is there, without releasing it.
+    template <class T>
+    Ref<T> removeItem(Ref<T> item) {
+        if (item && item->parent() == container_.get()) item->removeFromParent();
+        return item;
+    }
     /// Says how large the content is. Only an axis on which it is larger than the viewport scrolls.
     void changeContainerSize(Size size);
 

@@ -1,5 +1,7 @@
 #include "ui/widget/ActiveTab.h"
 
+#include <cmath>
+
 #include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/primitives/ClippedSprite.h"
@@ -8,11 +10,13 @@ namespace veyra {
 namespace {
 constexpr double kTitleGap = 20;
 constexpr int kSwipePixels = 200;
+/// How far a finger travels before the touch counts as a swipe and the cover goes up.
+constexpr double kBlockPixels = 8;
 }
 
 void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position) {
     titles_ = titles;
-    const auto titleRow = addSprite(position);
+    const auto titleRow = addSprite({std::trunc(position.x), std::trunc(position.y)});
     for (int index = 0; index < std::ssize(titles); ++index) {
         const auto button = titleRow->addButton(titles[index], {}, {});
         button->setX(index * (button->width() + kTitleGap));
@@ -27,6 +31,13 @@ void ActiveTab::initCon(std::vector<Ref<DisplayObject>> contents, const Rect& ar
     contents_ = std::move(contents);
     const auto catcher = addQuad(area, 0x000000, 0);
     contentArea_ = addChild(make<ClippedSprite>(area, isclipRect));
+    blocker_ = addQuad(area, 0x000000, 0);
+    blocker_->setName("blocker");
+    blocker_->setTouchable(false);
+    // The swipe's own end lowers the cover; this is for a touch that took the cover's place before that end came.
+    blocker_->addEventListener(kTouch, this, [this](const TouchEvent& touch) {
+        if (touch.ended()) blocker_->setTouchable(false);
+    });
     select(0);
     catcher->addEventListener(kTouch, this, &ActiveTab::onSwipe);
     contentArea_->addEventListener(kTouch, this, &ActiveTab::onSwipe);
@@ -46,7 +57,10 @@ void ActiveTab::select(int index) {
 
 void ActiveTab::onSwipe(const TouchEvent& touch) {
     if (touch.began()) swipeStart_ = touch.position.x;
-    if (!touch.ended() || titles_.empty()) return;
+    if (touch.moved() && std::abs(touch.position.x - swipeStart_) >= kBlockPixels) blocker_->setTouchable(true);
+    if (!touch.ended()) return;
+    blocker_->setTouchable(false);
+    if (titles_.empty()) return;
     const int count = static_cast<int>(titles_.size());
     const int distance = toInt32(touch.position.x - swipeStart_);
     if (distance < -kSwipePixels) select((currentIndex_ + 1) % count);

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "display/Touch.h"
+#include "ui/primitives/QMQuad.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
 /// A row of title buttons over an area that shows one content at a time. A tap on a title or a swipe across the area
-/// changes it. Call initTitle(), then initCon(). Releasing the tabs releases every content.
+/// changes it. While a swipe is under way, a cover over the area keeps any other touch from its content. Call
+/// initTitle(), then initCon(). Releasing the tabs releases every content.
 class ActiveTab : public QMSprite {
 public:
-    /// Each title is the picture, and the name, of its button. The position is the centre of the first.
+    /// Each title is the picture, and the name, of its button. The position, cut to whole units, is the centre of the
+    /// first.
     void initTitle(const std::vector<std::string>& titles, Point position);
     /// One content for each title, placed in the tabs' own coordinates. Shows the first.
     void initCon(std::vector<Ref<DisplayObject>> contents, const Rect& area, bool isclipRect = true);
@@ -27,6 +30,7 @@ private:
     std::vector<std::string> titles_;
     std::vector<Ref<DisplayObject>> contents_;
     Ref<QMSprite> contentArea_;
+    Ref<QMQuad> blocker_;
     int currentIndex_ = 0;
     /// Where the touch began, in device pixels.
     double swipeStart_ = 0;
