@@ -115,6 +115,24 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
     waitFor("login_enter");
 }
 
+TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
+    // While the version is asked for, the bar shows the first of all its steps.
+    const auto percentOfTheFirstStep = [&] {
+        sandbox.failNext(Fault::hold(), "outConfig");
+        start();
+        waitUntil("the version request", [&] { return sandbox.heldCount() == 1; });
+        wait(0.5);
+        const auto shown = texts();
+        sandbox.releaseHeld();
+        const auto percent = std::ranges::find_if(shown, [](const std::string& text) { return text.ends_with('%'); });
+        return percent == shown.end() ? std::string() : *percent;
+    };
+    EXPECT_EQ(percentOfTheFirstStep(), "0%") << "one step of 179";
+    // The sample chain is done at once, which spares later starts the guide's pictures.
+    login();
+    EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
+}
+
 TEST_F(LoginJourney, SecondStartRemembersTheServerAndDownloadsNothing) {
     start();
     waitFor("login_enter");
