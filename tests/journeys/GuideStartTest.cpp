@@ -45,5 +45,15 @@ TEST_F(GuideStartJourney, FirstUnrecordedOptionalGuideThatIsDueBecomesCurrent) {
     EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
 }
 
+TEST_F(GuideStartJourney, WithoutTheRecordsOfOptionalGuidesNoneIsDue) {
+    sandbox.setTable("newbeeWeak",
+                     *parseJson(R"([{"id": 530007, "type": 1, "condition": "LV_1", "world": "BuildWorld"}])"));
+    createRole();
+    sandbox.editRole([](Role& role) { role.edit(section::Guide, "weakStepList") = Value(); });
+    login();
+    EXPECT_FALSE(singleton<OptionalGuides>().current());
+    EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
+}
+
 }
 }

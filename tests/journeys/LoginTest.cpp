@@ -1,11 +1,15 @@
+#include "model/GameConfig.h"
 #include "model/RandomName.h"
 #include "screens/login/WordForbid.h"
 #include "tests/journeys/Journey.h"
+#include "ui/GameSound.h"
+#include "ui/core/QMGame.h"
 
 namespace veyra::testing {
 namespace {
 
 using LoginJourney = Journey;
+using sandbox::section::Role;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -48,12 +52,85 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     EXPECT_THAT(sandbox.commands(), Contains("1/0"));
 }
 
+TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
+    // At supper time, so that a meal waits.
+    sandbox.setTime(Sandbox::startTime() + 2 * 3600 + 5);
+    start();
+    waitFor("login_enter");
+    settle();
+    tapText("Dawnspire");
+    tapText("Mistvale");
+    tap("login_enter");
+    tap("random");
+    tap("ensure");
+    waitFor("noticeCloseBtn");
+    settle();
+    const auto name = sandbox.role().get(Role, "name").toText();
+    EXPECT_TRUE(shows(name));
+    tap("row0");
+    EXPECT_TRUE(shows("The gates of Veyra are open"));
+    tap("fanhui");
+    tap("noticeCloseBtn");
+
+    drag({440, 760}, {200, 760});
+    wait(2);
+    settle();
+    EXPECT_EQ(sandbox.role().get(Role, "role_us"), Value("250002"));
+    tap("eMailBtn");
+    tapText("Welcome to Veyra");
+    wait(0.6);
+    tap("receive");
+    tap("eMailCloseBtn");
+    tap("recStrengthBtn");
+    EXPECT_TRUE(shows("Stamina: 60"));
+    tap("settingBtn");
+    tap("chooseBg", 1);
+    tap("homePageBtn");
+    const auto before = sandbox.role();
+
+    stop();
+    start();
+    waitFor("login_enter");
+    settle();
+    EXPECT_TRUE(shows("Mistvale"));
+    login();
+    tap("noticeCloseBtn");
+    EXPECT_EQ(sandbox.role().get(Role, "role_us"), Value("250002"));
+    EXPECT_TRUE(shows(name));
+    EXPECT_EQ(GameConfig::instance().role.role_us, "250002");
+    EXPECT_EQ(GameConfig::instance().role.power.ct, before.amount(sandbox::item::Stamina));
+    EXPECT_FALSE(has("recStrengthBtn"));
+    EXPECT_TRUE(QMGame::gameSound().getBgVoloumeMute());
+    tap("eMailBtn");
+    tapText("Welcome to Veyra");
+    wait(0.6);
+    EXPECT_TRUE(has("outReceive"));
+}
+
 TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
     for (int attempt = 0; attempt < 3; ++attempt) sandbox.failNext(Fault::drop(), "outConfig");
     start();
     waitFor("Could not reach");
     screenshot("loading_unreachable");
     waitFor("login_enter");
+}
+
+TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
+    // While the version is asked for, the bar shows the first of all its steps.
+    const auto percentOfTheFirstStep = [&] {
+        sandbox.failNext(Fault::hold(), "outConfig");
+        start();
+        waitUntil("the version request", [&] { return sandbox.heldCount() == 1; });
+        wait(0.5);
+        const auto shown = texts();
+        sandbox.releaseHeld();
+        const auto percent = std::ranges::find_if(shown, [](const std::string& text) { return text.ends_with('%'); });
+        return percent == shown.end() ? std::string() : *percent;
+    };
+    EXPECT_EQ(percentOfTheFirstStep(), "0%") << "one step of 179";
+    // The sample chain is done at once, which spares later starts the guide's pictures.
+    login();
+    EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
 }
 
 TEST_F(LoginJourney, SecondStartRemembersTheServerAndDownloadsNothing) {

@@ -52,6 +52,10 @@ private:
 
 }
 
+FormKind::Summoners FormKind::summoners() const {
+    return {.choosable = GameConfig::instance().role.summonerList};
+}
+
 Ref<FormKind> FormKind::normal() {
     return make<StoredFormKind>(kNormal);
 }

@@ -4,6 +4,8 @@
 
 namespace veyra {
 
+class SummonerModel;
+
 /// What tells one kind of formation from another: where it is saved, what it is called on the wire, and which flag
 /// says that a hero or a piece is already seated. The editor, its list and the save are the same for every kind.
 class FormKind {
@@ -15,11 +17,19 @@ public:
     static Ref<FormKind> normal();
     static Ref<FormKind> arena();
 
+    /// The carousel's summoners: those that can be chosen, in its order, and those that follow them read-only.
+    struct Summoners {
+        std::vector<Ref<SummonerModel>> choosable;
+        std::vector<Ref<SummonerModel>> readOnly;
+    };
+
     virtual ~FormKind() = default;
 
     virtual std::string_view formTag() const = 0;
     /// The summoner who leads in this kind of fight.
     virtual std::string summonerInUse() const = 0;
+    /// Every summoner of the role can be chosen, unless a kind says otherwise.
+    virtual Summoners summoners() const;
 
     /// The seats that an edit starts from and is judged against.
     virtual HeroSeats savedHeroes(std::string_view summonerId) const = 0;

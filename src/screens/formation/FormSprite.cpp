@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/GameConfig.h"
+#include "model/role/SummonerModel.h"
 #include "screens/formation/FormSeats.h"
 #include "screens/summoner/RoleSellectSprite.h"
 #include "ui/Controls.h"
@@ -38,14 +38,15 @@ void FormSprite::build() {
 }
 
 void FormSprite::setSummonerList() {
-    summoners_ = GameConfig::instance().role.summonerList;
+    auto [choosable, readOnly] = memory_.kind().summoners();
+    summoners_ = std::move(choosable);
     formIndex_ =
         static_cast<int>(std::ranges::find(summoners_, memory_.formId, &SummonerModel::id) - summoners_.begin());
 
     // The band also catches the taps that the carousel lets through while it moves, which would close the panel.
     addImage("formCarouselBand", kCarouselOrigin);
     const auto& carousel = heroSellectSprite_ =
-        addChild(make<RoleSellectSprite>(summoners_, formIndex_), kCarouselOrigin);
+        addChild(make<RoleSellectSprite>(summoners_, formIndex_, std::move(readOnly)), kCarouselOrigin);
     carousel->addEventListener(ChooserEvent::MoveStart_Event, this, [this] { dispatchEventWith(MOVE_EVENT_START); });
     carousel->addEventListener(ChooserEvent::Clicked_Event, this, [this](const ChooserEvent& event) {
         if (!onChangeSummoner(event.index)) dispatchEventWith(SELF_CLICK);
