@@ -4,9 +4,11 @@
 #include "config/GameData.h"
 #include "config/SysOption.h"
 #include "display/ParticleSystem.h"
+#include "display/QuadBatch.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
+#include "screens/battle/stage/ComboSprite.h"
 #include "screens/battle/stage/FightStage.h"
 #include "support/Json.h"
 #include "support/Text.h"
@@ -237,6 +239,47 @@ TEST_F(Effects, ABeamIsCutOffAtItsTargetAndPlaysOncePerFlight) {
     EXPECT_EQ(clip->curFrame(), 9);
     step(4);
     EXPECT_EQ(shownCount(), 0);
+}
+
+TEST_F(Effects, AComboBannerSlidesTheIconsOutFromItsEdgeInActingOrderAndGoes) {
+    const auto iconsOf = [](const DisplayContainer& banner) {
+        std::vector<double> xs;
+        for (const auto& child : banner.children()) {
+            if (dynamic_cast<const QuadBatch*>(child.get())) xs.push_back(child->x());
+        }
+        return xs;
+    };
+    struct Case {
+        Team team;
+        int actors;
+        double bannerX;
+        double step;
+    };
+    for (const Case& combo : {Case{Team::Attacker, 2, 0, 0.12}, Case{Team::Defender, 5, 640, 0.1}}) {
+        SCOPED_TRACE(combo.actors);
+        const double inward = combo.team == Team::Attacker ? 1 : -1;
+        const std::vector<const FightHero*> actors(static_cast<std::size_t>(combo.actors), &hero(combo.team));
+        const auto banner = stage_->heroSkillBGContainer->addChild(make<ComboSprite>(actors));
+        EXPECT_EQ(banner->x(), combo.bannerX);
+        // The first actor is in place at once; each of the others arrives one step after the one before.
+        double elapsed = 0;
+        for (int index = 0; index < combo.actors; ++index) {
+            const double due = index == 0 ? 0 : index * combo.step + 0.02;
+            advance(due - elapsed);
+            elapsed = due;
+            const auto xs = iconsOf(*banner);
+            ASSERT_EQ(std::ssize(xs), combo.actors);
+            const auto at = static_cast<std::size_t>(index);
+            EXPECT_NEAR(xs[at], inward * (140 + 70 * index), 0.01) << index;
+            if (at + 1 < xs.size()) {
+                EXPECT_LT(inward * xs[at + 1], 200 + 70 * index) << index;
+            }
+        }
+        advance(1.45 - elapsed);
+        EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 1);
+        advance(0.1);
+        EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 0);
+    }
 }
 
 }
