@@ -10,6 +10,8 @@
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
 #include "screens/battle/stage/FightStage.h"
+#include "screens/battle/stage/SkillBG.h"
+#include "screens/battle/stage/SkillNameEffect.h"
 #include "support/Json.h"
 #include "support/Text.h"
 #include "tests/ui/UiFixture.h"
@@ -280,6 +282,31 @@ TEST_F(Effects, AComboBannerSlidesTheIconsOutFromItsEdgeInActingOrderAndGoes) {
         advance(0.1);
         EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 0);
     }
+}
+
+TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
+    // A backdrop stays its time, a second and a half without one, and then fades out over 0.3 s.
+    for (const double seconds : {3.0, 0.0}) {
+        SCOPED_TRACE(seconds);
+        stage_->skillBGContainer->addChild(make<SkillBG>("clip0", seconds));
+        const double gone = (seconds > 0 ? seconds : 1.5) + 0.3;
+        advance(gone - 0.05);
+        EXPECT_EQ(stage_->skillBGContainer->numChildren(), 1);
+        advance(0.1);
+        EXPECT_EQ(stage_->skillBGContainer->numChildren(), 0);
+    }
+
+    // A name waits for its clip, three frames at thirty a second, and for its skeleton, which is missing.
+    addPictures({"name_a__0", "name_a__1", "name_a__2"});
+    const auto figure = stage_->heroContainer->addSprite();
+    figure->addChild(make<SkillNameEffect>("name_a_110101"));
+    advance(0.05);
+    EXPECT_EQ(figure->numChildren(), 1);
+    advance(0.1);
+    EXPECT_EQ(figure->numChildren(), 0);
+    figure->addChild(make<SkillNameEffect>("neither_clip_nor_skeleton"));
+    advance(0.05);
+    EXPECT_EQ(figure->numChildren(), 0);
 }
 
 }
