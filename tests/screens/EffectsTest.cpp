@@ -12,6 +12,7 @@
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/SkillBG.h"
 #include "screens/battle/stage/SkillNameEffect.h"
+#include "screens/battle/stage/SummonerSkillShowEffect.h"
 #include "support/Json.h"
 #include "support/Text.h"
 #include "tests/ui/UiFixture.h"
@@ -307,6 +308,20 @@ TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
     figure->addChild(make<SkillNameEffect>("neither_clip_nor_skeleton"));
     advance(0.05);
     EXPECT_EQ(figure->numChildren(), 0);
+}
+
+TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
+    addPictures({"summoner", "skillName"});
+    for (const Team team : kTeams) {
+        SCOPED_TRACE(indexOf(team));
+        const auto overlay =
+            stage_->mcContainer->addChild(make<SummonerSkillShowEffect>("summoner", "skillName", team));
+        const DisplayObject& name = *find("skillName");
+        EXPECT_EQ(placeOf(name).x, team == Team::Attacker ? 420 : 220);
+        EXPECT_FALSE(mirrored(name));
+        EXPECT_EQ(mirrored(*find("summoner")), team == Team::Defender);
+        overlay->release();
+    }
 }
 
 }
