@@ -41,5 +41,38 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     EXPECT_FALSE(has("checkInBg"));
 }
 
+TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
+    sandbox.editRole([](sandbox::Role& role) { role.count("fb", 5); });
+    goHome();
+    tap("btn_main_timeAct");
+    settle();
+    wait(1);
+    screenshot(PanelRemark::TIMELIMITACT_PANEL);
+    EXPECT_TRUE(shows("Runs all season long"));
+    EXPECT_TRUE(shows("5/5"));
+    // The closed row is listed because it is always shown, but it cannot be claimed.
+    EXPECT_TRUE(shows("0/3"));
+    EXPECT_TRUE(shows("Win your first campaign stage"));
+
+    const double diamonds = amount(sandbox::item::Diamonds);
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    tap("queding");
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    EXPECT_TRUE(shows("Claimed"));
+    EXPECT_FALSE(shows("5/5"));
+
+    // The other activity offers nothing that this platform's black list keeps back.
+    tap("timeActIcon", 1);
+    settle();
+    screenshot("TIMELIMITACT_PANEL_valor");
+    EXPECT_TRUE(shows("Clear the first stage of the campaign"));
+    EXPECT_FALSE(shows("A reward for other stores"));
+    tap("btn_hero_back");
+    settle();
+    EXPECT_FALSE(has("tActBg"));
+}
+
 }
 }
