@@ -1,4 +1,6 @@
+#include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
 namespace {
@@ -72,6 +74,46 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("btn_hero_back");
     settle();
     EXPECT_FALSE(has("tActBg"));
+}
+
+TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) {
+    goHome();
+    // No screen opens the activities panel, so it is opened as a caller would, on its login page.
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"LOGINAWARDS_TOUCH"});
+    settle();
+    screenshot(PanelRemark::ACTIVITIES_PANEL);
+    EXPECT_TRUE(shows("Day 1") && shows("Day 3"));
+
+    const double gold = amount(sandbox::item::Gold);
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Gold), gold + 2000);
+    tap("queding");
+    EXPECT_TRUE(shows("Claimed"));
+    tap("awardClaim", 1);
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
+    wait(3);
+
+    tap("activityTab", 3);
+    settle();
+    screenshot("ACTIVITIES_PANEL_levels");
+    EXPECT_EQ(ActivitiesPanel::curSprType, "UPLEVELREWARDS_TOUCH");
+    EXPECT_TRUE(shows("5-level reward"));
+    tap("awardClaim", 0);
+    EXPECT_TRUE(shows("Level too low, not claimable yet"));
+    EXPECT_FALSE(activity("levelAwardInfo")["record"].has("80005"));
+}
+
+TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {
+    goHome();
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});
+    settle();
+    screenshot("ACTIVITIES_PANEL_meals");
+    EXPECT_TRUE(shows("12:00 ~ 14:00"));
+    EXPECT_GT(areaOf("lunch").width, areaOf("dinner").width);
+    tapAt(areaOf("lunch").center());
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    EXPECT_EQ(activity("powerInfo")["time"].toNumber(), 0);
 }
 
 }
