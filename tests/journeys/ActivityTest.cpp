@@ -116,5 +116,28 @@ TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {
     EXPECT_EQ(activity("powerInfo")["time"].toNumber(), 0);
 }
 
+TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
+    sandbox.setTime(sandbox.startTime() + 4 * 3600 - 30);
+    goHome();
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});
+    settle();
+    const double stamina = amount(sandbox::item::Stamina);
+    tapAt(areaOf("lunch").center());
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+    EXPECT_TRUE(shows("Received Stamina: 60"));
+    wait(5);
+    tapAt(areaOf("lunch").center());
+    EXPECT_TRUE(shows("Claimed"));
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+
+    // At 14:00 dinner comes to the front, and its hours have not begun.
+    wait(40);
+    EXPECT_GT(areaOf("dinner").width, areaOf("lunch").width);
+    tapAt(areaOf("dinner").center());
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    tapAt(areaOf("lunch").center());
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+}
+
 }
 }

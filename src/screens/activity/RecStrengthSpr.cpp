@@ -17,6 +17,7 @@ constexpr Point kListAt{10, 280};
 constexpr Size kItem{310, 310};
 constexpr Rect kNoticeBox{100, 0, 470, 50};
 constexpr double kIconFoot = 50;
+constexpr double kTurnSeconds = 3;
 
 struct Slot {
     double alpha;
@@ -47,8 +48,22 @@ void RecStrengthView::init() {
     icon->setPivotY(icon->height() - kIconFoot);
     icon->setScale(slot.scale);
     icon->setAlpha(slot.alpha);
-    pushText(hoursOf(config), {slot.hours.x, slot.hours.y, 300, 35}, {.size = 25, .hAlign = HAlign::Left});
+    icon_ = icon;
+    time_ = pushText(hoursOf(config), {slot.hours.x, slot.hours.y, 300, 35}, {.size = 25, .hAlign = HAlign::Left});
     if (index() == 0) registIcon("front", icon, {.onTap = [this] { dispatchClickEvent(); }});
+}
+
+void RecStrengthView::moveToSlot(int slot, double seconds, const std::function<void()>& onStep,
+                                 const std::function<void()>& onDone) {
+    const auto& to = kSlots[slot];
+    auto move = tween(icon_, seconds)
+                    .to(prop::alpha, to.alpha)
+                    .to(prop::scale, to.scale)
+                    .to(prop::x, to.icon.x)
+                    .to(prop::y, to.icon.y)
+                    .onUpdate(this, onStep);
+    if (onDone) move.onComplete(this, onDone);
+    tween(time_, seconds).to(prop::x, to.hours.x).to(prop::y, to.hours.y);
 }
 
 void RecStrengthSpr::init() {
@@ -73,7 +88,22 @@ void RecStrengthSpr::build() {
 
 void RecStrengthSpr::onTimeout() {
     const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
-    if (order && order->current.name != shownFront_) build();
+    if (order && order->current.name != shownFront_ && !rotating_) rotate();
+}
+
+// The front window moves to the upper right, the upper right one to the upper left and that one to the front. Then
+// the list is built again in the new order, which gives the new front window the tap.
+void RecStrengthSpr::rotate() {
+    rotating_ = true;
+    const auto rows = list_->rows();
+    for (int position = 0; position < std::ssize(rows); ++position) {
+        const auto done = position == 0 ? std::function<void()>([this] {
+            rotating_ = false;
+            build();
+        })
+                                        : std::function<void()>();
+        rows[position]->moveToSlot((position + 1) % 3, kTurnSeconds, [this] { list_->setPage(); }, done);
+    }
 }
 
 void RecStrengthSpr::onReceive(const MealWindow& front) {

@@ -12,9 +12,16 @@ class RecStrengthView : public ListRow<MealWindow> {
 public:
     using ListRow::ListRow;
 
+    /// Moves the icon and the hours over to another slot, as the stage turns.
+    void moveToSlot(int slot, double seconds, const std::function<void()>& onStep, const std::function<void()>& onDone);
+
 protected:
     Point initPos() const override { return {}; }
     void init() override;
+
+private:
+    Ref<QMImage> icon_;
+    Ref<QMQuadText> time_;
 };
 
 /// The three meal times, the current one in front; a tap on it claims its stamina once.
@@ -28,11 +35,13 @@ protected:
 private:
     void build();
     void onTimeout();
+    void rotate();
     void onReceive(const MealWindow& front);
 
     MealTimes meals_;
     Ref<Chooser<RecStrengthView>> list_;
     std::string shownFront_;
+    bool rotating_ = false;
     JobHandle check_;
 };
 
