@@ -83,6 +83,10 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     settle();
     screenshot(PanelRemark::ACTIVITIES_PANEL);
     EXPECT_TRUE(shows("Day 1") && shows("Day 3"));
+    press(areaOf("69002").center());
+    EXPECT_TRUE(shows("Diamonds"));
+    lift();
+    EXPECT_FALSE(shows("Diamonds"));
 
     const double gold = amount(sandbox::item::Gold);
     tap("awardClaim", 0);
@@ -102,6 +106,12 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     tap("awardClaim", 0);
     EXPECT_TRUE(shows("Level too low, not claimable yet"));
     EXPECT_FALSE(activity("levelAwardInfo")["record"].has("80005"));
+    wait(3);
+
+    tap("activityTab", 1);
+    settle();
+    screenshot("ACTIVITIES_PANEL_checkIn");
+    EXPECT_TRUE(has("checkInButton"));
 }
 
 TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {

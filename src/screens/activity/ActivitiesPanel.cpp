@@ -17,6 +17,8 @@ constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll 
 constexpr Point kIconAt{51, 47};
 constexpr double kArrowStep = 2;
 constexpr double kArrowSeconds = 0.01;
+constexpr double kSmallCheckIn = 0.82;
+constexpr Point kSmallCheckInAt{58, 8};
 
 const std::vector<std::string> kTabs{"firstPay", "checkIn", "monthCard", "upLevelRewards", "loginAwards"};
 
@@ -74,6 +76,11 @@ void ActivitiesPanel::showPage(std::string_view event) {
     auto page = pageOf(event);
     if (!page) logDebug("No activity page for {}", event);
     curSprType = page ? std::string(event) : "";
+    // The check-in page fills the screen on its own panel, so here it is made smaller to stay above the strip.
+    if (page && event == CHECKIN_TOUCH) {
+        page->setScale(kSmallCheckIn);
+        page->setPosition(kSmallCheckInAt);
+    }
     host_->show(std::move(page));
     if (strip_) strip_->chooser().refresh();
 }
