@@ -42,11 +42,8 @@ std::string ActivitiesView::touchType() const {
 }
 
 void ActivitiesView::init() {
-    setViewBtn("activityTab", config, kIconAt, [this] {
-        if (auto* panel = dynamic_cast<ActivitiesPanel*>(QMGame::gameStage().curWorld()->currentPanel().get())) {
-            panel->showPage(touchType());
-        }
-    });
+    setViewBtn("activityTab", config, kIconAt,
+               [this] { parentChooser()->dispatchEvent(PAGE_TOUCH, {.type = touchType()}); });
 }
 
 ActivitiesPanel::ActivitiesPanel(Parameters parameters)
@@ -69,6 +66,8 @@ void ActivitiesPanel::init() {
 
 void ActivitiesPanel::buildStrip() {
     strip_ = addChild(make<ScrollList<ActivitiesView>>(kStripLayout, kTabs), kStripAt);
+    strip_->chooser().addEventListener(ActivitiesView::PAGE_TOUCH, this,
+                                       [this](const ActivityPageTouch& touch) { showPage(touch.type); });
     showPage(curSprType);
 }
 

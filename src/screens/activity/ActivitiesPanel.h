@@ -7,12 +7,18 @@
 
 namespace veyra {
 
-struct ActivityPageTouch : Event {};
+struct ActivityPageTouch : Event {
+    /// The page event, such as "CHECKIN_TOUCH".
+    std::string type;
+};
 
 /// The icon of one page on the strip. Its entry is the page's name, which is also its picture.
 class ActivitiesView : public ListRow<std::string> {
 public:
     using ListRow::ListRow;
+
+    /// Announced on the strip when the tab is tapped.
+    static constexpr EventType<ActivityPageTouch> PAGE_TOUCH{"ACTIVITY_PAGE_TOUCH"};
 
     /// The event that asks for its page: the name upper-cased, with "_TOUCH" after it.
     std::string touchType() const;
