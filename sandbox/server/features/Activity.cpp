@@ -15,7 +15,7 @@ bool laterDate(const std::tm& now, const std::tm& last) {
     return now.tm_mday > last.tm_mday;
 }
 
-/// The rows of a table in its order, and the one of them that a count of claims has reached, or null.
+/// The row at that place of a table, or null past its end.
 const Value& rowAt(std::span<const Value> rows, int index) {
     static const Value none;
     return index >= 0 && index < std::ssize(rows) ? rows[index] : none;
