@@ -6,9 +6,9 @@
 #include "model/DataLibrary.h"
 #include "net/ServerTime.h"
 #include "screens/activity/ActivityDays.h"
+#include "screens/activity/AwardView.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
-#include "ui/popup/Popup_Expand.h"
 
 namespace veyra {
 namespace {
@@ -76,9 +76,7 @@ void CheckInSpr::claim(const CheckInModel& day) {
 
 void CheckInSpr::announce() const {
     const auto& row = GameData::getItemConfig(checkInModelId_);
-    if (!row.isObject()) return;
-    Popup_Expand::inform(fmt::format("{}{}{}x{};", Language::getTextFromId("outReceive"), Language::getTextFromId("："),
-                                     GameData::getItemConfig(row["itemId"])["name"].toText(), row["count"].toText()));
+    if (row.isObject()) announceRewards({{row["itemId"].toText(), row["count"].toInt()}});
 }
 
 }
