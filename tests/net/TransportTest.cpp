@@ -48,6 +48,32 @@ TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
     EXPECT_EQ(locks, 0);
 }
 
+TEST_F(TransportTest, ABatchWhoseThirdHandlerBreaksLeavesTheRoleAsItWas) {
+    const auto sendBatch = [&] {
+        commands().communicate(command::ChooseCamp, {{"camp", 1}}, test, collect());
+        commands().communicate(command::BuyStamina, {}, test, collect());
+        checkRole();
+        settle();
+    };
+    const auto before = sandbox.role().state();
+    sandbox.breakHandler(command::CheckRole.action, command::CheckRole.type);
+    sendBatch();
+
+    EXPECT_EQ(sandbox.role().state(), before);
+    EXPECT_THAT(results, ElementsAre(Value(), Value(), Value()));
+    EXPECT_THAT(tips, ElementsAre("10012"));
+    EXPECT_EQ(locks, 0);
+    EXPECT_EQ(commands().count(), 0u);
+    EXPECT_THAT(dialogs, IsEmpty());
+
+    // The same batch stands once nothing breaks, so the first one was undone and not merely refused.
+    results.clear();
+    sendBatch();
+    EXPECT_THAT(results, ElementsAre(true, true, true));
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "camp"), 1);
+    EXPECT_EQ(sandbox.commands().size(), 6u);
+}
+
 TEST_F(TransportTest, AReplyWithoutResultsCompletesItsCommandsWithNoValue) {
     sandbox.failNext(Fault::reply(R"({"errorId": "10003"})"));
     commands().communicate(command::CheckRole, {}, test, collect());
