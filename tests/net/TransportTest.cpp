@@ -1,6 +1,7 @@
 #include "net/LoginRecord.h"
 #include "net/PostAdapter.h"
 #include "net/ServerTime.h"
+#include "platform/Http.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/Sandbox.h"
 
@@ -139,6 +140,22 @@ TEST_F(TransportTest, ATimedOutCommandGoesOutAgainAndIsAnsweredOnce) {
     EXPECT_THAT(sandbox.commands(), ElementsAre("9/0", "9/0", "9/8"));
     EXPECT_THAT(results, ElementsAre(true, true));
     EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, AsManyConnectionsAsTheClientOpensAreServedAtOnce) {
+    const std::string version = sandbox.address() + std::string(sandbox::Server::kVersionPath.substr(1));
+    const int held = 3;
+    for (int request = 0; request < held; ++request) sandbox.failNext(Fault::hold(), "outConfig");
+    int served = 0;
+    for (int request = 0; request <= held; ++request)
+        Http::instance().get(version, test, [&](const Http::Reply& reply) { served += static_cast<bool>(reply); });
+    checkRole();
+
+    EXPECT_TRUE(waitUntil([&] { return served == 1 && results.size() == 1; }));
+    EXPECT_EQ(sandbox.heldCount(), held);
+    sandbox.releaseHeld();
+    settle();
+    EXPECT_EQ(served, held + 1);
 }
 
 }
