@@ -1,6 +1,8 @@
 #include <set>
 
 #include "tests/battle/BattleFixture.h"
+#include "tests/battle/SampleTables.h"
+#include "tests/support/TeamDealer.h"
 
 namespace veyra::testing {
 namespace {
@@ -104,6 +106,25 @@ TEST_F(ReplayTest, AFightIsTheSameHeadlessAndAtAnyFrameRateAndSpeed) {
     EXPECT_EQ(checksums.size(), 8u);
     for (const char* feature : {"combo", " pet\n", "launch", " -150\n", " -900\ndeath", "revived", "steal"}) {
         EXPECT_NE(seen.find(feature), std::string::npos) << feature;
+    }
+}
+
+using SampleReplayTest = SampleTables;
+
+// The sample content has what no small table thinks of: transformations, executions, summoner overlays and more.
+TEST_F(SampleReplayTest, RandomTeamsFightTheSameHeadlessAndShown) {
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const Value data = TeamDealer(seed).deal(static_cast<int>(seed % 7));
+        for (const bool isAuto : {true, false}) {
+            const auto format = [&] { return make<FightFormat>(data, FightType::Pve, isAuto); };
+            Battle headless(format());
+            headless.start();
+            headless.runToEnd();
+            Screen screen;
+            const double fps = std::array{30.0, 60.0, 144.0}[seed % 3];
+            EXPECT_EQ(screen.play(format(), fps, seed % 2 == 0 ? 1.2 : 1.7), headless.checksum()) << seed << isAuto;
+            EXPECT_FALSE(screen.startedWhileHeld) << seed;
+        }
     }
 }
 

@@ -3,6 +3,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+
 #include "tests/battle/BattleFixture.h"
 
 namespace veyra::testing {
@@ -100,6 +105,143 @@ TEST_F(WholeFightsTest, EndAsWorkedOut) {
         data.set("vTag", seed);
         EXPECT_EQ(ending(isAuto), expected) << seed;
     }
+}
+
+/// The rules of a fight of plain blows, written out here once more from scratch: the generator, the clock with its
+/// combos, the pick of a target and the formula of a hit. Nobody has a start speed, tenacity or armour break.
+class Reckoning {
+public:
+    struct Unit {
+        int team, slot;
+        double hp, attack, defence, crit, dodge, speed;
+        double turn = 0, surplus = 0;
+        bool dead = false;
+    };
+
+    Reckoning(std::uint32_t seed, std::vector<Unit> units)
+        : state_((std::uint64_t{seed & 0xFFFF} << 32) ^ kMultiplier), units_(std::move(units)) {}
+
+    /// Plays until a side has fallen or the thirtieth turn, and gives the outcome.
+    int play() {
+        for (Unit& unit : units_) {
+            clock_.push_back(&unit);
+            nextTurn(unit);
+        }
+        while (true) {
+            std::ranges::stable_sort(
+                clock_, {}, [](const Unit* unit) { return std::tuple(unit->turn, unit->surplus, unit->team); });
+            std::vector<Unit*> actors{clock_.front()};
+            for (std::size_t next = 1; next < clock_.size() && clock_[next]->team == actors[0]->team; ++next) {
+                if (random(0, 100) >= 50) break;
+                actors.push_back(clock_[next]);
+            }
+            for (Unit* actor : actors) act(*actor);
+            if (turns >= 30 || fallen(0)) return -1;
+            if (fallen(1)) return 1;
+        }
+    }
+
+    double hpOf(int team, int slot) const {
+        return std::ranges::find_if(units_, [&](const Unit& unit) { return unit.team == team && unit.slot == slot; })
+            ->hp;
+    }
+
+    int draws = 0;
+    int turns = 0;
+
+private:
+    static constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
+
+    int random(int min, int max) {
+        const auto range = static_cast<std::uint32_t>(max - min);
+        state_ = (state_ * kMultiplier + 11) & ((std::uint64_t{1} << 48) - 1);
+        ++draws;
+        const bool powerOfTwo = (range & (range - 1)) == 0;
+        const auto bits = static_cast<int>(std::log2(range));
+        return min + static_cast<int>(powerOfTwo ? state_ >> (48 - bits) : (state_ >> 17) % range);
+    }
+
+    void nextTurn(Unit& unit) {
+        const double interval = std::ceil((3000 - unit.surplus) / unit.speed);
+        unit.surplus += unit.speed * interval - 3000;
+        unit.turn += interval;
+    }
+
+    bool fallen(int team) const {
+        return std::ranges::none_of(units_, [&](const Unit& unit) { return unit.team == team && !unit.dead; });
+    }
+
+    void act(Unit& actor) {
+        if (++actions_ >= std::ssize(clock_)) {
+            actions_ = 0;
+            ++turns;
+        }
+        std::vector<Unit*> targets;
+        for (Unit& unit : units_) {
+            if (unit.team != actor.team && unit.hp > 0) targets.push_back(&unit);
+        }
+        if (!targets.empty()) strike(actor, *targets[static_cast<std::size_t>(random(0, std::ssize(targets)))]);
+        nextTurn(actor);
+    }
+
+    void strike(const Unit& attacker, Unit& target) {
+        const double spread = random(90, 110) / 100.0;
+        // Every hero's crit power is 150.
+        const double critical = random(0, 100) <= std::max(attacker.crit, 1.0) ? 1.5 : 1;
+        if (random(0, 100) <= std::max(target.dodge, 1.0)) return;
+        random(1, 100);   // Whether the armour holds: it never does.
+        random(90, 110);  // How much of it breaks: none.
+        const double base = std::max(attacker.attack - target.defence, attacker.attack * 0.1);
+        target.hp = std::max(0.0, target.hp + std::trunc(-base * critical * spread));
+        // A death is shown before the next actor of a combo starts, and so leaves the clock.
+        if (target.hp > 0) return;
+        target.dead = true;
+        std::erase(clock_, &target);
+    }
+
+    std::uint64_t state_;
+    std::vector<Unit> units_;
+    std::vector<Unit*> clock_;
+    int actions_ = 0;
+};
+
+TEST(WholeFights, MatchTheirRulesReckonedAnew) {
+    const std::vector<Reckoning::Unit> units = {
+        {0, 0, 1000, 150, 20, 30, 20, 140},
+        {0, 1, 1200, 120, 30, 10, 5, 100},
+        {1, 0, 1700, 170, 40, 25, 15, 90},
+        {1, 2, 900, 100, 10, 5, 35, 95},
+    };
+    std::set<int> outcomes;
+    for (std::uint32_t seed = 0; seed < 24; ++seed) {
+        Reckoning reckoning(seed, units);
+        const int outcome = reckoning.play();
+        outcomes.insert(outcome);
+
+        BattleCase fight;
+        fight.options.set("fight_param_per_unit", json("{'crit': 1, 'dodge': 1}"));
+        std::vector<Value> sides[2] = {{0, 0}, {0, 0, 0}};
+        for (const auto& unit : units) {
+            sides[unit.team][static_cast<std::size_t>(unit.slot)] = fight.hero(
+                fmt::format("'hp': {}, 'attackPower': {}, 'defence': {}, 'crit': {}, 'dodge': {}, 'speed': {}", unit.hp,
+                            unit.attack, unit.defence, unit.crit, unit.dodge, unit.speed));
+        }
+        fight.wave("atk", sides[0]);
+        fight.wave("def", sides[1]);
+        fight.data.set("vTag", seed);
+        fight.start().runToEnd();
+
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(static_cast<int>(*fight.battle->outcome()), outcome);
+        EXPECT_EQ(fight.battle->drawCount(), reckoning.draws);
+        EXPECT_EQ(fight.battle->turnCount(), reckoning.turns);
+        for (const auto& unit : units) {
+            const Team team = unit.team == 0 ? Team::Attacker : Team::Defender;
+            EXPECT_EQ(fight.battle->heroes(team)[static_cast<std::size_t>(unit.slot)]->stats().hp(),
+                      reckoning.hpOf(unit.team, unit.slot));
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
 }
 
 }
