@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "platform/Time.h"
+#include "screens/common/HeroPopupHook.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"
@@ -41,6 +42,8 @@ protected:
     }
 
     double amount(int id) { return sandbox.role().amount(id); }
+    Lifetime listening_;
+
     int draws() { return sandbox.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(); }
 
     /// Taps the reveal until it has closed, the second batch included.
@@ -89,9 +92,25 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     EXPECT_TRUE(shows("1"));
 }
 
+TEST_F(TavernJourney, TheDiceTableIsNotOpen) {
+    goHome();
+    tap("tavernBtn");
+    settle();
+    press(areaOf("tavern_pound").center());
+    wait(0.5);
+    EXPECT_TRUE(has("tip_unopen"));
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip_unopen"));
+    EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
 TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     give(kSuperCard, 1);
     openDrawTable();
+    const auto before = sandbox.role();
+    std::vector<std::string> presented;
+    newHeroPopupAsked().connect(listening_, [&](const std::string& heroId) { presented.push_back(heroId); });
     dragCard("superCard", kTable);
     EXPECT_EQ(amount(kSuperCard), 0);
     wait(2);
@@ -103,6 +122,15 @@ TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     tapThroughReveal();
     EXPECT_TRUE(CardPopUp::instanse().hasClear);
     EXPECT_FALSE(has("superCard")) << "the last super card is gone";
+
+    // Only heroes that were not owned before are presented, each to its own popup.
+    const auto after = sandbox.role();
+    int newHeroes = 0;
+    for (int hero = 40001; hero <= 40009; ++hero) {
+        newHeroes += before.heroOf(hero).empty() && !after.heroOf(hero).empty();
+    }
+    EXPECT_LE(static_cast<int>(presented.size()), newHeroes);
+    for (const auto& hero : presented) EXPECT_TRUE(before.heroOf(hero).empty()) << hero;
 }
 
 TEST_F(TavernJourney, DropsThatDrawNothing) {
@@ -265,6 +293,22 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     tap("btn_hero_back");
     settle();
     EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
+TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {
+    const double noon = Sandbox::startTime() + 2 * 3600;
+    sandbox.setTime(noon - 20);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_store");
+    settle();
+    tap("btn_hero_back");
+    settle();
+    sandbox.forgetRequests();
+    sandbox.setTime(noon + 1);
+    wait(30);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("5/2")));
 }
 
 TEST(StoreRefreshPoints, NextPointAndItsLabel) {

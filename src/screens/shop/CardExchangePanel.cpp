@@ -23,7 +23,7 @@ constexpr double kBackgroundScaleY = 0.84;
 constexpr Point kIcon{52, 54};
 constexpr Rect kName{98, 12, 134, 32};
 constexpr Point kTokenIcon{116, 74};
-constexpr Point kCost{136, 62};
+constexpr Point kCost{136, 85};
 constexpr double kSmallScale = 0.8;
 
 constexpr Point kWindow{15, 150};
@@ -34,7 +34,7 @@ constexpr Point kListOrigin{70, 240};
 constexpr ListLayout kListLayout{.size = {680, 474}, .item = {100, 100}, .scroll = {.stretch = 0}};
 constexpr Point kOwnedBar{200, 728};
 constexpr Point kOwnedIcon{236, 752};
-constexpr Point kOwned{266, 740};
+constexpr Point kOwned{266, 765};
 constexpr Point kBlackBg{-5, 50};
 
 int ownedTokens() {

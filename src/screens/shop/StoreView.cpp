@@ -25,10 +25,10 @@ constexpr double kBackgroundScaleY = 0.84;
 constexpr Point kIcon{52, 54};
 constexpr Rect kName{100, 14, 130, 32};
 constexpr Point kCountBox{108, 56};
-constexpr Point kCurrency{124, 78};
-constexpr Point kPrice{144, 66};
+constexpr Point kCurrency{124, 73};
+constexpr Point kPrice{144, 84};
 constexpr Point kSold{164, 58};
-constexpr Point kFragmentSign{52, 92};
+constexpr Point kFragmentSign{172, 100};
 constexpr double kSmallScale = 0.8;
 constexpr int kFragmentTable = 38;
 
