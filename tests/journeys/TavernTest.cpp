@@ -84,6 +84,8 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     tapThroughReveal();
     EXPECT_TRUE(CardPopUp::instanse().hasClear);
     EXPECT_FALSE(has("cardReveal"));
+    wait(0.5);
+    screenshot("CARD_REVEAL_awards");
     // A card is a new hero, a spare hero's fragments, or fragments.
     const bool newHero = sandbox.role().get(section::Hero, "heros").size() > heroesBefore;
     double fragments = 0;

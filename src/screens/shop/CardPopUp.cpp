@@ -41,6 +41,8 @@ constexpr double kAwardX = 320;
 constexpr Rect kAwardName{0, 0, 200, 40};
 constexpr double kAwardNameSize = 30;
 constexpr double kSignGap = 6;
+// The glyphs stand on this line, which centres them on the line's middle.
+constexpr double kGlyphBaseline = 13;
 constexpr int kItemTable = 6;
 
 }
@@ -192,8 +194,7 @@ void CardPopUp::showAward() {
             const auto icon = line->addImage("smallIcon_" + key);
             put(icon, icon->height() / 4);
             put(line->addImage("tf_" + key), 0);
-            const auto glyphs = line->addGlyphs(amount, {left, 0}, {.type = "font_blue"});
-            glyphs->setY(-glyphs->height() / 2);
+            line->addGlyphs(amount, {left, kGlyphBaseline}, {.type = "font_blue"});
         } else {
             const ItemModel item(key);
             const Rect box{0, -kAwardName.height / 2, kAwardName.width, kAwardName.height};
@@ -206,8 +207,7 @@ void CardPopUp::showAward() {
             const double after = std::min(kAwardName.width, name->width()) + kSignGap;
             const auto sign = line->addImage("tf_card_debris", {after, 0});
             sign->setY(-sign->height() / 2);
-            const auto glyphs = line->addGlyphs(amount, {after + sign->width(), 0}, {.type = "font_blue"});
-            glyphs->setY(-glyphs->height() / 2);
+            line->addGlyphs(amount, {after + sign->width(), kGlyphBaseline}, {.type = "font_blue"});
         }
         line->setX(kAwardX - line->width() / 2);
         line->setTouchable(false);
