@@ -114,7 +114,7 @@ void CardPopUp::playEffect(std::function<void()> then, bool firstBatch) {
     particle_->setTouchable(false);
 
     const auto swirl = playOnce("texiao2_", kSwirlScale);
-    swirl->addEventListener(kComplete, this, [this, weak = WeakRef<QMMovieClip>(swirl), then = std::move(then)] {
+    auto finish = [this, weak = WeakRef<QMMovieClip>(swirl), then = std::move(then)] {
         const auto clip = weak.lock();
         if (!clip || !clip->parent()) return;
         clip->removeFromParent();
@@ -126,7 +126,10 @@ void CardPopUp::playEffect(std::function<void()> then, bool firstBatch) {
         }
         isPlay = false;
         then();
-    });
+    };
+    // Without its pictures the opening would never end, and the reveal would hold the screen.
+    if (swirl->frameLength() == 0) return finish();
+    swirl->addEventListener(kComplete, this, std::move(finish));
 }
 
 bool CardPopUp::isAwarded(const std::string& itemId) const {
@@ -183,7 +186,7 @@ void CardPopUp::showAward() {
     for (const auto& [key, count] : dataArr[2].members()) {
         auto line = make<QMSprite>();
         const auto amount = "X" + count.toText();
-        if (std::stoi("0" + key) / 10000 == kItemTable) {
+        if (Value(key).toInt() / 10000 == kItemTable) {
             double left = 0;
             const auto put = [&](const Ref<DisplayObject>& piece, double raise) {
                 if (!piece) return;

@@ -85,10 +85,6 @@ void PopUp_BuyCard::showIt() {
     tween(cardSprite, kGrowSeconds).to(prop::scale, 1).transition(Transition::EaseOutElastic);
 }
 
-void PopUp_BuyCard::remove() {
-    BasePopup::remove();
-}
-
 void PopUp_BuyCard::choose(int tile) {
     if (tile >= static_cast<int>(rows_.size())) {
         logWarning("card packs: the shop has no pack row for tile {}", tile + 1);

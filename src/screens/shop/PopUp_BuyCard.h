@@ -28,7 +28,6 @@ public:
 
     /// Grows the content into view.
     void showIt();
-    void remove() override;
 
     /// The content, scaled about the middle of the screen.
     Ref<QMSprite> cardSprite;

@@ -1,6 +1,5 @@
 #include "screens/shop/StoreView.h"
 
-#include "config/GameData.h"
 #include "model/DataCheck.h"
 #include "net/Command.h"
 #include "screens/common/RowIcons.h"
