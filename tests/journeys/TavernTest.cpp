@@ -146,6 +146,33 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
 }
 
+TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
+    struct Case {
+        std::string_view what;
+        Fault fault;
+        bool reveals;
+    };
+    const Case kCases[] = {
+        {"refused", Fault::refuse(), false},
+        {"no result", Fault::reply(R"({"result": [{"type": 1}]})"), false},
+        {"no cards", Fault::reply(R"({"result": [[[], null, null]]})"), true},
+    };
+    give(kNormalCard, 1);
+    openDrawTable();
+    for (const auto& [what, fault, reveals] : kCases) {
+        sandbox.failCommand(2, 7, fault);
+        dragCard("normalCard", kTable);
+        wait(2);
+        EXPECT_EQ(!CardPopUp::instanse().hasClear, reveals) << what;
+        tapThroughReveal();
+        EXPECT_TRUE(CardPopUp::instanse().hasClear) << what;
+        EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD) << what;
+        EXPECT_TRUE(shows("1")) << what;
+    }
+    dragCard("normalCard", kTable);
+    EXPECT_EQ(amount(kNormalCard), 0) << "the table still draws";
+}
+
 TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {
     give(kNormalCard, 1);
     Value options;
