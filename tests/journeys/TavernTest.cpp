@@ -70,6 +70,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     EXPECT_TRUE(shows("2"));
     EXPECT_FALSE(has("superCard")) << "no super card is owned";
     EXPECT_TRUE(has("click_buy_card"));
+    wait(1);
     screenshot(PanelRemark::STORE_BUY_CARD);
 
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
@@ -109,13 +110,18 @@ TEST_F(TavernJourney, TheDiceTableIsNotOpen) {
 
 TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     give(kSuperCard, 1);
+    give(kNormalCard, 100);
     openDrawTable();
+    EXPECT_TRUE(shows("99+"));
+    wait(1);
+    screenshot("STORE_BUY_CARD_both");
     const auto before = sandbox.role();
     std::vector<std::string> presented;
     newHeroPopupAsked().connect(listening_, [&](const std::string& heroId) { presented.push_back(heroId); });
     dragCard("superCard", kTable);
     EXPECT_EQ(amount(kSuperCard), 0);
     wait(2);
+    screenshot("CARD_REVEAL_five");
     EXPECT_EQ(find("texiao3_").size() + find("hero_big_debris_sign_text").size(), 5u);
     tapAt({320, 820});
     wait(2);
