@@ -191,6 +191,22 @@ TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {
     EXPECT_TRUE(shows("Summoning Card is not enough."));
 }
 
+TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
+    give(kSuperCard, 1);
+    sandbox.editRole([](Role& role) {
+        role.edit(section::Item, "item").edit(std::to_string(kSuperCard)).set("9", {{"ct", 1}});
+    });
+    Value options;
+    sandbox.access([&](Game& game, Release&) { options = game.content().table("sysoption"); });
+    options.set("heroCall_diamond", "[60102, 2]");
+    sandbox.setTable("sysoption", options);
+    openDrawTable();
+    EXPECT_TRUE(shows("2"));
+    dragCard("superCard", kTable);
+    EXPECT_THAT(sandbox.commands(), Contains("2/7")) << "the badge's two cards are enough";
+    EXPECT_FALSE(shows("Royal Summoning Card is not enough."));
+}
+
 TEST_F(TavernJourney, PacksOfSuperCards) {
     give(item::Diamonds, 500);
     openDrawTable();
