@@ -11,6 +11,7 @@ Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
 Commands summonerCommands();
@@ -23,6 +24,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
     all.merge(summonerCommands());

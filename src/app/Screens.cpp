@@ -7,6 +7,7 @@
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
+#include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
 #include "screens/summoner/Screens.h"
 
@@ -21,6 +22,7 @@ void registerScreens() {
     hub::registerScreens();
     mission::registerScreens();
     result::registerScreens();
+    shop::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
 }
