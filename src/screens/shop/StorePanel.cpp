@@ -54,7 +54,7 @@ void StorePanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     addButton("btn_blue_88_45", kRefreshButton, [this] { paidRefresh(); }, {.caption = "shuaxin"})
         ->setName("storeRefresh");
-    addText("下次刷新时间:", kNextCaption, {.size = 22, .hAlign = HAlign::Right});
+    addLabel("下次刷新时间:", kNextCaption, {.size = 22, .hAlign = HAlign::Right});
     addImage("store_timeBg", kTimeBox);
     nextLabel_ = addLabel("am6", kNextTime, {.size = 24, .color = 0xFFE07A});
 
