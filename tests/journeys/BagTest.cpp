@@ -1,0 +1,126 @@
+#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class BagJourney : public Journey {
+protected:
+    BagJourney() { createRole(); }
+
+    void give(std::initializer_list<std::pair<int, int>> things) {
+        sandbox.editRole([&](sandbox::Role& role) {
+            for (const auto& [id, count] : things) role.grant(id, count);
+        });
+    }
+
+    void openBag() {
+        goHome();
+        tap("beibao");
+        ASSERT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    }
+
+    int owned(std::string_view section, std::string_view key, std::string_view id) {
+        return static_cast<int>(sandbox.role().get(section, key)[id].size());
+    }
+};
+
+TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
+    give({{70001, 1}, {60011, 3}, {60031, 1}, {60041, 12}, {380010, 5}, {380006, 25}});
+    openBag();
+    screenshot(PanelRemark::ROLE_BAG_PANEL);
+    EXPECT_TRUE(has("70001"));
+    EXPECT_FALSE(has("60011"));
+
+    tap("bbag_props");
+    screenshot("ROLE_BAG_PANEL_props");
+    EXPECT_TRUE(has("60011") && has("60031") && has("60002"));
+    EXPECT_FALSE(has("60041"));
+
+    tap("bbag_debris");
+    screenshot("ROLE_BAG_PANEL_debris");
+    // Enough shards of a hero already owned offer no composing; too few of another neither.
+    EXPECT_TRUE(has("debris_380006") && has("debris_380010"));
+    EXPECT_FALSE(has("compose_380006") || has("compose_380010"));
+    // Hero shards come before those of equipment.
+    EXPECT_LT(areaOf("debris_380010").y, areaOf("debris_60041").y);
+
+    tap("compose_60041");
+    EXPECT_EQ(owned(sandbox::section::Equip, "equips", "70005"), 1);
+    EXPECT_EQ(sandbox.role().amount(60041), 2);
+    // The bag has gone to the equipment, the new piece first.
+    EXPECT_TRUE(has("70005"));
+    EXPECT_LT(areaOf("70005").x, areaOf("70001").x);
+    screenshot("ROLE_BAG_PANEL_composed");
+
+    tap("bbag_debris");
+    EXPECT_TRUE(has("debris_60041"));
+    EXPECT_FALSE(has("compose_60041"));
+}
+
+TEST_F(BagJourney, ComposingAHeroPresentsIt) {
+    give({{380010, 21}});
+    openBag();
+    Lifetime listener;
+    std::vector<std::string> presented;
+    newHeroPopupAsked().connect(listener, [&](const std::string& id) { presented.push_back(id); });
+
+    tap("bbag_debris");
+    tap("compose_380010");
+    EXPECT_THAT(presented, ElementsAre("40010"));
+    EXPECT_EQ(owned(sandbox::section::Hero, "heros", "40010"), 1);
+    EXPECT_EQ(sandbox.role().amount(380010), 1);
+    // The hero is owned now, so its last shard only shows its count, and the tab stays.
+    EXPECT_TRUE(has("debris_380010"));
+    EXPECT_FALSE(has("compose_380010"));
+}
+
+TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
+    give({{380010, 3}, {380011, 1}, {380006, 4}});
+    clearStagesUpTo(350001);
+    openBag();
+    tap("bbag_debris");
+
+    // A shard of a hero that the player lacks: where it drops.
+    tap("debris_380011");
+    screenshot("StuffInfoPop");
+    EXPECT_TRUE(shows("Found in") && shows("Rowena Fragment") && shows("Elite") && shows("not yet open"));
+    tapAt({320, 800});
+    EXPECT_FALSE(shows("Found in"));
+
+    // A shard of an owned hero that no stage drops: what it is.
+    tap("debris_380006");
+    screenshot("ItemInfoPop");
+    EXPECT_TRUE(shows("Garrick Fragment") && shows("Owned:") && shows("Elite stages"));
+    tapAt({320, 480});
+    EXPECT_FALSE(shows("Garrick Fragment"));
+
+    // A cleared stage leads to its details, and back to the bag.
+    tap("debris_380010");
+    EXPECT_FALSE(shows("not yet open"));
+    tapText("Elite", 0);
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_FALSE(shows("Found in"));
+}
+
+TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
+    give({{380015, 3}});
+    openBag();
+    tap("bbag_debris");
+    tap("debris_380015");
+    EXPECT_TRUE(shows("Shards: 3/20"));
+    EXPECT_FALSE(shows("Owned:"));
+}
+
+TEST_F(BagJourney, StageDropsOpenTheirPopup) {
+    goHome();
+    itemPopupAsked().emit("60021");
+    frames(2);
+    EXPECT_TRUE(shows("Wolf Fang") && shows("A star material"));
+}
+
+}
+}
