@@ -1,6 +1,7 @@
 #include "screens/common/ItemPopupHook.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
+#include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
 namespace {
@@ -120,6 +121,75 @@ TEST_F(BagJourney, StageDropsOpenTheirPopup) {
     itemPopupAsked().emit("60021");
     frames(2);
     EXPECT_TRUE(shows("Wolf Fang") && shows("A star material"));
+}
+
+class SellingJourney : public BagJourney {
+protected:
+    void openSelling() {
+        give({{70001, 1}, {70004, 1}, {60011, 3}, {60031, 1}});
+        openBag();
+        tap("btn_bag_sell");
+        ASSERT_EQ(panel(), PanelRemark::BAG_SOLD_PANEL);
+    }
+
+    std::string total() const {
+        for (const auto& [object, area] : visible()) {
+            if (object->name() == "soldTotal") return dynamic_cast<const QMBitmapText&>(*object).text();
+        }
+        return "";
+    }
+
+    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+};
+
+TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
+    openSelling();
+    // A piece without a price is not offered.
+    EXPECT_TRUE(has("70001"));
+    EXPECT_FALSE(has("70004"));
+    const double before = gold();
+    tap("btn_bag_sell");
+    EXPECT_EQ(gold(), before);
+
+    tap("70001");
+    tap("70001");
+    EXPECT_EQ(total(), "200");
+    tap("_bbag_props");
+    for (int taps = 0; taps < 5; ++taps) tap("60011");
+    EXPECT_EQ(total(), "320");
+    screenshot(PanelRemark::BAG_SOLD_PANEL);
+    tap("_img_equip");
+    EXPECT_TRUE(has("soldCount"));
+
+    tap("btn_bag_sell");
+    EXPECT_EQ(gold(), before + 320);
+    EXPECT_EQ(owned(sandbox::section::Equip, "equips", "70001"), 0);
+    EXPECT_EQ(sandbox.role().amount(60011), 0);
+    EXPECT_EQ(total(), "0");
+    EXPECT_FALSE(has("70001") || has("soldCount"));
+    tap("_bbag_props");
+    EXPECT_FALSE(has("60011"));
+    EXPECT_TRUE(has("60031"));
+}
+
+TEST_F(SellingJourney, APricelessPropAddsNothingAndARefusedSaleClearsThePicks) {
+    openSelling();
+    tap("_bbag_props");
+    tap("60011");
+    tap("60031");
+    EXPECT_EQ(total(), "40");
+    const double before = gold();
+    tap("btn_bag_sell");
+    // The server sells nothing that has no price, and so nothing of this sale.
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(sandbox.role().amount(60011), 3);
+    EXPECT_EQ(total(), "0");
+    EXPECT_FALSE(has("soldCount"));
+
+    screenshot("BAG_SOLD_PANEL_refused");
+    wait(1);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
 }
 
 }

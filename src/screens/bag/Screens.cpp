@@ -1,6 +1,7 @@
 #include "screens/bag/Screens.h"
 
 #include "screens/bag/BagPanel.h"
+#include "screens/bag/BagSoldPanel.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/ItemPopupHook.h"
 
@@ -14,6 +15,7 @@ struct ItemPopups : Object {};
 
 void registerScreens() {
     PanelDispatcher::registerPanel<BagPanel>(PanelRemark::ROLE_BAG_PANEL);
+    PanelDispatcher::registerPanel<BagSoldPanel>(PanelRemark::BAG_SOLD_PANEL);
     itemPopupAsked().connect(&singleton<ItemPopups>(), [](const std::string& id) { showItemPopup(ItemModel(id)); });
 }
 
