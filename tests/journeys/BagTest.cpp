@@ -1,6 +1,9 @@
+#include "screens/bag/ItemInfoPop.h"
 #include "screens/common/ItemPopupHook.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/screen/ActiveWorld.h"
 #include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
@@ -105,6 +108,43 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     tapText("Elite", 0);
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
     EXPECT_FALSE(shows("Found in"));
+    // After a fight from there, the home world comes back to the bag.
+    EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::ROLE_BAG_PANEL);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
+TEST_F(BagJourney, LeavingAndReopeningLaysTheShardsOutAlike) {
+    give({{380010, 3}, {380011, 1}, {380012, 1}, {380013, 1}, {380014, 1}, {380015, 1}, {60041, 1}});
+    openBag();
+    tap("bbag_debris");
+    const auto first = areaOf("debris_sepLine_4");
+    // Six hero shards take two lines, so the second divider is below both.
+    EXPECT_GT(first.y, areaOf("debris_380015").bottom());
+    tap("btn_hero_back");
+    tap("beibao");
+    tap("bbag_debris");
+    EXPECT_EQ(areaOf("debris_sepLine_4"), first);
+}
+
+TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
+    goHome();
+    std::vector<std::string> pressed;
+    make<ItemInfoPop>(ItemModel("60011"),
+                      ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [&] { pressed.push_back("buy"); }},
+                                           {"Not a text id", [&] { pressed.push_back("other"); }}})
+        ->show();
+    frames(2);
+    screenshot("ItemInfoPop_buttons");
+    EXPECT_FALSE(shows("Found at"));
+    const auto buy = areaOf("duihuan");
+    const auto other = areaOf("Not a text id");
+    EXPECT_TRUE(shows("Exchange") && shows("Not a text id"));
+    EXPECT_LT(buy.center().x, other.center().x);
+    EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
+    tap("Not a text id");
+    EXPECT_THAT(pressed, ElementsAre("other"));
+    EXPECT_FALSE(shows("Worn Tome"));
 }
 
 TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
