@@ -156,6 +156,21 @@ TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
     EXPECT_FALSE(shows("Owned:"));
 }
 
+TEST_F(BagJourney, TheMapsBagButtonLeadsBackToTheMap) {
+    give({{60011, 2}});
+    goToMap();
+    const auto map = panel();
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    tap("bbag_props");
+    screenshot("ROLE_BAG_PANEL_map");
+    EXPECT_TRUE(has("60011"));
+    tap("btn_hero_back");
+    wait(1);
+    EXPECT_EQ(panel(), map);
+    EXPECT_TRUE(has("btn_pve_bag"));
+}
+
 TEST_F(BagJourney, StageDropsOpenTheirPopup) {
     goHome();
     itemPopupAsked().emit("60021");
