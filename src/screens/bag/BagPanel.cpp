@@ -12,12 +12,7 @@ namespace {
 
 constexpr Point kWindow{15, 118};
 constexpr Size kWindowSize{610, 740};
-constexpr Point kTitleRibbon{320, 136};
-constexpr Rect kTitle{200, 114, 240, 40};
-constexpr Point kBackButton{54, 150};
 constexpr Point kFirstTab{130, 204};
-constexpr double kTabPitch = 190;
-constexpr double kTabMarkY = 236;
 constexpr Point kListOrigin{0, 241};
 constexpr ListLayout kListLayout{.size = {640, 474}, .item = {640, 380}};
 constexpr Point kSellButton{320, 790};
@@ -86,9 +81,7 @@ void BagPanel::init() {
     const auto window = content_->addImage("bag_bg", kWindow);
     window->setWidth(kWindowSize.width);
     window->setHeight(kWindowSize.height);
-    content_->addImage("img_storeTitle", kTitleRibbon, {.centered = true});
-    content_->addLabel("beibao", kTitle, {.size = 30, .stroke = true});
-    content_->addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    addBagHeading(*content_, kWindow.y, [this] { onBack(); });
     content_->addButton("btn_bag_sell", kSellButton, [this] { openSole(); }, {.caption = "shouchu"});
     initTab();
 }
@@ -97,26 +90,10 @@ void BagPanel::initTab() {
     equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout, equipList());
     items_ = make<ScrollList<RoleBagEquipView>>(kListLayout, itemList());
     debris_ = make<ScrollList<BagDebrisView>>(kListLayout, debrisList());
-    // The tabs place their contents in their own coordinates.
-    for (const auto& list :
-         {Ref<ScrollContainer>(equips_), Ref<ScrollContainer>(items_), Ref<ScrollContainer>(debris_)}) {
-        list->setPosition(kListOrigin);
-    }
     debris_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &BagPanel::compHandler);
-
-    tabs_ = content_->addChild(make<ActiveTab>());
-    // The chosen tab is underlined.
-    tabMark_ = content_->addImage("bbag_tabMark", {kFirstTab.x, kTabMarkY}, {.centered = true});
-    tabMark_->setTouchable(false);
-    tabs_->initTitle(titleList, kFirstTab);
-    tabs_->initCon({equips_, items_, debris_},
-                   {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
-    // The tab strip says nothing when it changes, by a tap or by a swipe; the mark follows it.
-    repeatCall(0.05, 0, [this] { markTab(); });
-}
-
-void BagPanel::markTab() {
-    if (tabs_ && tabMark_) tabMark_->setX(kFirstTab.x + kTabPitch * tabs_->currentIndex());
+    tabs_ = content_->addChild(make<BagTabs>());
+    tabs_->build(titleList, kFirstTab, {equips_, items_, debris_},
+                 {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
 }
 
 void BagPanel::updateEquipList() {
@@ -153,7 +130,6 @@ void BagPanel::compCallback(const Value& result) {
             piece->isNew = true;
             updateEquipList();
             tabs_->setIndexByTitle("bbag_equip");
-            markTab();
             piece->isNew = false;
         }
     }

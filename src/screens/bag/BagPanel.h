@@ -3,9 +3,9 @@
 #include "model/item/EquipModel.h"
 #include "model/item/ItemModel.h"
 #include "screens/bag/BagDebrisView.h"
+#include "screens/bag/BagTabs.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
-#include "ui/widget/ActiveTab.h"
 
 namespace veyra {
 
@@ -50,11 +50,9 @@ private:
     void compHandler(const ComposeAsked& asked);
     void compCallback(const Value& result);
     void openSole();
-    void markTab();
 
     Ref<QMSprite> content_;
-    Ref<ActiveTab> tabs_;
-    Ref<QMImage> tabMark_;
+    Ref<BagTabs> tabs_;
     Ref<ScrollList<RoleBagEquipView>> equips_;
     Ref<ScrollList<RoleBagEquipView>> items_;
     Ref<ScrollList<BagDebrisView>> debris_;

@@ -8,12 +8,7 @@ namespace veyra {
 namespace {
 
 constexpr Point kWindow{15, 130};
-constexpr Point kTitleRibbon{320, 148};
-constexpr Rect kTitle{200, 126, 240, 40};
-constexpr Point kBackButton{54, 162};
 constexpr Point kFirstTab{225, 212};
-constexpr double kTabPitch = 190;
-constexpr double kTabMarkY = 244;
 constexpr Point kListOrigin{0, 250};
 constexpr ListLayout kListLayout{.size = {640, 380}, .item = {640, 380}};
 constexpr Point kGoldIcon{260, 702};
@@ -73,9 +68,7 @@ void BagSoldView::pick() {
 void BagSoldPanel::init() {
     content_ = addSprite();
     content_->addImage("sold_bg", kWindow);
-    content_->addImage("img_storeTitle", kTitleRibbon, {.centered = true});
-    content_->addLabel("beibao", kTitle, {.size = 30, .stroke = true});
-    content_->addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    addBagHeading(*content_, kWindow.y, [this] { onBack(); });
     content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");
@@ -89,20 +82,11 @@ void BagSoldPanel::initTab() {
     updateEquipList();
     updateItemList();
     for (const auto& list : {equips_, items_}) {
-        // The tabs place their contents in their own coordinates.
-        list->setPosition(kListOrigin);
         list->chooser().addEventListener(BagSoldView::UPDATE_COST, this, [this] { updateCost(); });
     }
-    tabs_ = content_->addChild(make<ActiveTab>());
-    tabMark_ = content_->addImage("bbag_tabMark", {kFirstTab.x, kTabMarkY}, {.centered = true});
-    tabMark_->setTouchable(false);
-    tabs_->initTitle(titleList, kFirstTab);
-    tabs_->initCon({equips_, items_}, {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
-    repeatCall(0.05, 0, [this] { markTab(); });
-}
-
-void BagSoldPanel::markTab() {
-    if (tabs_ && tabMark_) tabMark_->setX(kFirstTab.x + kTabPitch * tabs_->currentIndex());
+    tabs_ = content_->addChild(make<BagTabs>());
+    tabs_->build(titleList, kFirstTab, {equips_, items_},
+                 {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
 }
 
 void BagSoldPanel::updateEquipList() {

@@ -47,11 +47,9 @@ private:
     void updateCost();
     void onConfirm();
     void soldCallback();
-    void markTab();
 
     Ref<QMSprite> content_;
-    Ref<ActiveTab> tabs_;
-    Ref<QMImage> tabMark_;
+    Ref<BagTabs> tabs_;
     Ref<QMBitmapText> tf_count;
     Ref<ScrollList<BagSoldView>> equips_;
     Ref<ScrollList<BagSoldView>> items_;

@@ -8,16 +8,10 @@
 namespace veyra {
 namespace {
 
-constexpr Rect kFrame{147, 286, 345, 427};
-constexpr Point kHeaderAt{320, 360};
-constexpr Point kIconAt{230, 360};
-constexpr Rect kNameBox{290, 312, 190, 34};
-constexpr Rect kHavingBox{290, 346, 190, 30};
 constexpr Rect kDeclareBox{170, 420, 300, 140};
 constexpr Rect kAccessBox{170, 570, 300, 100};
 constexpr double kButtonsY = 630;
 constexpr double kButtonPitch = 110;
-constexpr double kTextSize = 22;
 
 }
 
@@ -26,17 +20,14 @@ ItemInfoPop::ItemInfoPop(ItemModel item, Buttons funs)
     : BasePopup(0), item_(std::move(item)), funs_(std::move(funs)) {}
 
 void ItemInfoPop::init() {
-    const auto frame = addImage("tip_bg", kFrame.origin());
-    frame->setWidth(kFrame.width);
-    frame->setHeight(kFrame.height);
-    addImage("stuffInfoViewBg", kHeaderAt, {.centered = true});
-    addChild(itemIcon(item_), kIconAt);
-    addText(item_.name, kNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
+    addStuffFrame(*this);
+    addChild(itemIcon(item_), kStuffIconAt);
+    addText(item_.name, kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
     addCount();
     addText(item_.declare, kDeclareBox,
-            {.size = kTextSize, .hAlign = HAlign::Left, .vAlign = VAlign::Top, .autoSize = false});
+            {.size = kStuffTextSize, .hAlign = HAlign::Left, .vAlign = VAlign::Top, .autoSize = false});
     if (funs_.empty()) {
-        addText("(" + item_.accessStr() + ")", kAccessBox, {.size = kTextSize, .color = kStuffNameColor});
+        addText("(" + item_.accessStr() + ")", kAccessBox, {.size = kStuffTextSize, .color = kStuffNameColor});
     } else {
         initBtn();
     }
@@ -49,14 +40,14 @@ void ItemInfoPop::addCount() {
     if (item_.itemType == ItemData::kHeroFragment && !DataHelper::getHeroByShortId(item_.comp)) {
         const auto words =
             Language::getTextFromId("碎片 ") + std::to_string(owned) + "/" + std::to_string(item_.compNeed);
-        addText(words, kHavingBox, {.size = kTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
+        addText(words, kStuffHavingBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
         return;
     }
-    const auto label = addLabel("nowHaving", kHavingBox, {.size = kTextSize, .hAlign = HAlign::Left});
-    Rect countBox = kHavingBox;
+    const auto label = addLabel("nowHaving", kStuffHavingBox, {.size = kStuffTextSize, .hAlign = HAlign::Left});
+    Rect countBox = kStuffHavingBox;
     countBox.x += label->width() + 8;
     countBox.width -= label->width() + 8;
-    addText(owned, countBox, {.size = kTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
+    addText(owned, countBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
 }
 
 void ItemInfoPop::initBtn() {

@@ -14,14 +14,11 @@ namespace {
 
 constexpr Rect kFrame{147, 286, 345, 427};
 constexpr Point kHeaderAt{320, 360};
-constexpr Point kIconAt{230, 360};
-constexpr Rect kNameBox{290, 312, 190, 34};
 constexpr Rect kHavingBox{290, 346, 100, 30};
 constexpr Rect kCountBox{390, 346, 90, 30};
 constexpr Rect kHeadingBox{170, 402, 300, 28};
 constexpr Point kListAt{160, 440};
 constexpr ListLayout kListLayout{.size = {350, 250}, .item = {300, 100}};
-constexpr double kTextSize = 22;
 
 constexpr Size kRowBackground{320, 81};
 constexpr Point kSiteAt{10, 10};
@@ -75,15 +72,19 @@ StuffInfoPop& StuffInfoPop::instanse() {
     return singleton<StuffInfoPop>();
 }
 
-void StuffInfoPop::init() {
-    const auto frame = addImage("tip_bg", kFrame.origin());
+void addStuffFrame(QMSprite& popup) {
+    const auto frame = popup.addImage("tip_bg", kFrame.origin());
     frame->setWidth(kFrame.width);
     frame->setHeight(kFrame.height);
-    addImage("stuffInfoViewBg", kHeaderAt, {.centered = true});
-    name_ = addText("", kNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
-    addLabel("nowHaving", kHavingBox, {.size = kTextSize, .hAlign = HAlign::Left});
-    count_ = addText("", kCountBox, {.size = kTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
-    addLabel("getway", kHeadingBox, {.size = kTextSize, .color = kStuffNameColor, .hAlign = HAlign::Left});
+    popup.addImage("stuffInfoViewBg", kHeaderAt, {.centered = true});
+}
+
+void StuffInfoPop::init() {
+    addStuffFrame(*this);
+    name_ = addText("", kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
+    addLabel("nowHaving", kHavingBox, {.size = kStuffTextSize, .hAlign = HAlign::Left});
+    count_ = addText("", kCountBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
+    addLabel("getway", kHeadingBox, {.size = kStuffTextSize, .color = kStuffNameColor, .hAlign = HAlign::Left});
     list_ = addChild(make<ScrollList<StuffSourceView>>(kListLayout), kListAt);
     onTap(quad(), [this] { remove(); });
 }
@@ -91,7 +92,7 @@ void StuffInfoPop::init() {
 void StuffInfoPop::showItem(const ItemModel& item) {
     show();
     if (icon_) icon_->removeFromParent();
-    icon_ = addChild(itemIcon(item), kIconAt);
+    icon_ = addChild(itemIcon(item), kStuffIconAt);
     name_->setText(item.name);
     count_->setText(DataHelper::getItemCount(item.id));
     list_->setConfigs(item.access);

@@ -10,6 +10,13 @@ namespace veyra {
 /// The names and counts of items in both item popups.
 inline constexpr std::uint32_t kStuffNameColor = 0xFFE2A8;
 inline constexpr std::uint32_t kStuffCountColor = 0x03CDF2;
+inline constexpr Point kStuffIconAt{230, 360};
+inline constexpr Rect kStuffNameBox{290, 312, 190, 34};
+inline constexpr Rect kStuffHavingBox{290, 346, 190, 30};
+inline constexpr double kStuffTextSize = 22;
+
+/// The frame and the header band that both item popups stand on.
+void addStuffFrame(QMSprite& popup);
 
 /// One stage that drops the item: its site and name, in gold once it is cleared, when a tap opens its details; in red
 /// and marked as not open before.
