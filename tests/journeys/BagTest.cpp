@@ -52,6 +52,8 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     // Hero shards come before those of equipment.
     EXPECT_LT(areaOf("debris_380010").y, areaOf("debris_60041").y);
 
+    wait(2.2);
+    screenshot("ROLE_BAG_PANEL_debris_fading");
     tap("compose_60041");
     EXPECT_EQ(owned(sandbox::section::Equip, "equips", "70005"), 1);
     EXPECT_EQ(sandbox.role().amount(60041), 2);
