@@ -1,9 +1,11 @@
 #include "screens/bag/ItemInfoPop.h"
+#include "screens/bag/StuffInfoPop.h"
 #include "screens/common/ItemPopupHook.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/screen/ActiveWorld.h"
+#include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
@@ -114,6 +116,22 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::ROLE_BAG_PANEL);
     tap("btn_hero_back");
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
+TEST_F(BagJourney, AStageOpenedOverTheEvolveScreenFirstSlidesTheHomeBarsAway) {
+    give({{380010, 3}});
+    clearStagesUpTo(350001);
+    goHome();
+    openPanel(PanelRemark::HERO_UPRANK_PANEL);
+    settle();
+    StuffInfoPop::instanse().showItem(ItemModel("380010"));
+    frames(2);
+    EXPECT_TRUE(has("homePageBtn"));
+    tapText("Elite", 0);
+    wait(1);
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_FALSE(has("homePageBtn"));
+    EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::HERO_UPRANK_PANEL);
 }
 
 TEST_F(BagJourney, LeavingAndReopeningLaysTheShardsOutAlike) {
