@@ -7,6 +7,7 @@ namespace veyra::sandbox {
 // Each of these is one file in features/.
 Commands accountCommands();
 Commands activityCommands();
+Commands bagCommands();
 Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
@@ -20,6 +21,7 @@ inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
     all.merge(activityCommands());
+    all.merge(bagCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(mailCommands());
