@@ -1,6 +1,5 @@
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/bag/StuffInfoPop.h"
-#include "screens/common/ItemPopupHook.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"

@@ -1,7 +1,7 @@
 #include <ctime>
 
 #include "platform/Time.h"
-#include "screens/common/HeroPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"

@@ -3,7 +3,7 @@
 #include "screens/bag/BagPanel.h"
 #include "screens/bag/BagSoldPanel.h"
 #include "screens/bag/StuffInfoPop.h"
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 
 namespace veyra::bag {
 namespace {
