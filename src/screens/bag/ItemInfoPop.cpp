@@ -20,6 +20,7 @@ ItemInfoPop::ItemInfoPop(ItemModel item, Buttons funs)
     : BasePopup(0), item_(std::move(item)), funs_(std::move(funs)) {}
 
 void ItemInfoPop::init() {
+    setName("itemInfoPop");
     addStuffFrame(*this);
     addChild(itemIcon(item_), kStuffIconAt);
     addText(item_.name, kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
