@@ -10,6 +10,7 @@ Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands payCommands();
 Commands staminaCommands();
 Commands storyCommands();
 Commands summonerCommands();
@@ -21,6 +22,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(payCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
     all.merge(summonerCommands());

@@ -5,6 +5,7 @@
 #include "screens/formation/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/pay/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/story/Screens.h"
 #include "screens/summoner/Screens.h"
@@ -18,6 +19,7 @@ void registerScreens() {
     formation::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
+    pay::registerScreens();
     result::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
