@@ -124,6 +124,21 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_FALSE(shows("Left today"));
 }
 
+TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
+    goHome();
+    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    settle();
+    tapText("OK");
+    sandbox.failCommand(9, 9, Fault::refuse());
+    tap("use");
+    EXPECT_TRUE(shows("Left today：2/2"));
+    wait(2);  // for the error prompt to go
+    tap("use");
+    const auto texts = this->texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
+    EXPECT_TRUE(shows("Left today：1/2"));
+}
+
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
     setAmount(item::Diamonds, 5);
     goHome();

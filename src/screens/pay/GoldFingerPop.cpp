@@ -76,16 +76,16 @@ GoldPurchase goldPurchases(const VipAllowance& allowance, int used, int count) {
 
 void BuyGoldSucView::init() {
     const TextStyle style{.size = 24, .hAlign = HAlign::Left, .stroke = true};
-    pushText(Language::getTextFromId("tf_use"), {10, 0, 70, 45}, style);
-    pushImage("smallIcon_69002", {92, 22}, {.centered = true, .scale = 0.8});
-    pushText(config.diamonds, {110, 0, 70, 45},
+    pushText(Language::getTextFromId("tf_use"), {10, 0, 62, 45}, style);
+    pushImage("smallIcon_69002", {84, 22}, {.centered = true, .scale = 0.8});
+    pushText(config.diamonds, {100, 0, 62, 45},
              {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
-    pushText(Language::getTextFromId("tf_acquire"), {180, 0, 100, 45}, style);
-    pushImage("smallIcon_69001", {292, 22}, {.centered = true, .scale = 0.8});
-    pushText(config.gold, {310, 0, 90, 45}, {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    pushText(Language::getTextFromId("tf_acquire"), {165, 0, 92, 45}, style);
+    pushImage("smallIcon_69001", {270, 22}, {.centered = true, .scale = 0.8});
+    pushText(config.gold, {288, 0, 72, 45}, {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
     pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) + " " +
                         Language::getTextFromId("icons")),
-             {400, 0, 140, 45}, {.size = 21, .hAlign = HAlign::Left, .stroke = true});
+             {360, 0, 180, 45}, {.size = 21, .hAlign = HAlign::Left, .stroke = true});
 }
 
 void GoldFingerPop::init() {
@@ -170,7 +170,12 @@ void GoldFingerPop::onLookVip() {
 }
 
 void GoldFingerPop::onCallBack(const Value& result) {
-    if (!result.truthy()) return;
+    // The purchase was recorded before it was sent; one that was refused never happened. Touch stays locked until the
+    // reply, so it is still the newest entry.
+    if (!result.truthy()) {
+        if (!buyInfo_.empty()) buyInfo_.erase(buyInfo_.begin());
+        return;
+    }
     initData();
     history_->setConfigs(buyInfo_);
     history_->scrollTo(0);

@@ -17,7 +17,7 @@ constexpr Point kBackButton{54, 198};
 constexpr double kDiamondMiddle = 170;
 constexpr double kTreasureMiddle = 470;
 constexpr double kAwardY = 215;
-constexpr Point kAwardList{-105, 180};
+constexpr Point kAwardList{-105, 190};
 constexpr Size kAwardLine{300, 24};
 constexpr double kBadgeY = 352;
 constexpr double kBuyY = 440;
