@@ -45,10 +45,6 @@ constexpr ListLayout kHistoryLayout{.size = {540, 135}, .item = {540, 45}};
 
 constexpr std::uint32_t kGoldColor = 0xFFE2A0;
 
-int entryOrLast(const std::vector<int>& entries, int index) {
-    return entries.empty() ? 0 : entries[std::min<std::size_t>(index, entries.size() - 1)];
-}
-
 std::string inBrackets(const std::string& text) {
     return "(" + text + ")";
 }
@@ -56,18 +52,18 @@ std::string inBrackets(const std::string& text) {
 }
 
 GoldOffer nextGoldOffer(const VipAllowance& allowance, int used) {
-    const int gold = entryOrLast(allowance.amounts, used);
+    const int gold = allowance.amount(used);
     const int present = toInt32(allowance.bonusPercent * used);
     const int presentCount = static_cast<int>(std::floor(gold * static_cast<double>(present) / 100));
-    return {entryOrLast(allowance.costs, used), gold + presentCount, present, presentCount};
+    return {allowance.cost(used), gold + presentCount, present, presentCount};
 }
 
 GoldPurchase goldPurchases(const VipAllowance& allowance, int used, int count) {
     GoldPurchase sum;
     for (int n = used; n < used + count && n < allowance.limit; ++n) {
-        const int gold = entryOrLast(allowance.amounts, n);
+        const int gold = allowance.amount(n);
         const int bonus = static_cast<int>(std::floor(gold * allowance.bonusPercent * n / 100));
-        sum.diamonds += entryOrLast(allowance.costs, n);
+        sum.diamonds += allowance.cost(n);
         sum.gold += gold + bonus;
         sum.bonus += bonus;
     }

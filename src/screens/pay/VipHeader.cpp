@@ -21,14 +21,23 @@ constexpr Point kArrowAt{280, 60};
 constexpr Rect kNextLevel{300, 44, 90, 32};
 constexpr std::uint32_t kAmountColor = 0xFFE2A0;
 
+std::optional<VipModel> levelBeside(const VipModel& level, std::ptrdiff_t step) {
+    const auto& levels = DataLibrary::instance().vipLevels.vipModelList;
+    for (std::ptrdiff_t index = 0; index < std::ssize(levels); ++index) {
+        const auto beside = index + step;
+        if (levels[index].id == level.id && beside >= 0 && beside < std::ssize(levels)) return levels[beside];
+    }
+    return std::nullopt;
+}
+
 }
 
 std::optional<VipModel> nextVipLevel(const VipModel& level) {
-    const auto& levels = DataLibrary::instance().vipLevels.vipModelList;
-    for (std::size_t index = 0; index + 1 < levels.size(); ++index) {
-        if (levels[index].id == level.id) return levels[index + 1];
-    }
-    return std::nullopt;
+    return levelBeside(level, 1);
+}
+
+std::optional<VipModel> previousVipLevel(const VipModel& level) {
+    return levelBeside(level, -1);
 }
 
 void VipHeader::init() {

@@ -25,7 +25,8 @@ private:
     Ref<QMQuadText> nextLevel_;
 };
 
-/// The level after this one in the table's order, if there is one.
+/// The levels after and before this one in the table's order, if there are such.
 std::optional<VipModel> nextVipLevel(const VipModel& level);
+std::optional<VipModel> previousVipLevel(const VipModel& level);
 
 }

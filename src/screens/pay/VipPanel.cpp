@@ -25,14 +25,6 @@ constexpr Point kListOrigin{70, 345};
 constexpr ListLayout kListLayout{.size = {510, 380}, .item = {510, 50}};
 constexpr Rect kLine{5, 8, 500, 34};
 
-std::optional<VipModel> previousVipLevel(const VipModel& level) {
-    const auto& levels = DataLibrary::instance().vipLevels.vipModelList;
-    for (std::size_t index = 1; index < levels.size(); ++index) {
-        if (levels[index].id == level.id) return levels[index - 1];
-    }
-    return std::nullopt;
-}
-
 }
 
 void VipPriView::init() {
