@@ -189,6 +189,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     tapText("OK");
     EXPECT_EQ(amount(item::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));
+    screenshot("MONTHCARD_PANEL_claimed");
     EXPECT_THAT(texts(), Not(Contains("12")));
 
     tap("receive", 1);

@@ -21,6 +21,7 @@ constexpr ListLayout kListLayout{.size = {510, 465}, .item = {510, 110}};
 
 constexpr Point kRowIcon{62, 52};
 constexpr Rect kRowName{120, 14, 250, 40};
+constexpr Rect kRowLoneName{120, 32, 250, 40};
 constexpr Rect kRowBonus{120, 56, 262, 32};
 constexpr Rect kRowPrice{385, 30, 110, 44};
 constexpr std::uint32_t kNameColor = 0xFFE2A0;
@@ -41,9 +42,9 @@ void PayView::init() {
     addIcon(*this, ItemModel(itemId::Diamonds), kRowIcon, {.tfVisible = false});
     pushText(numberText(config.cost) + Language::getTextFromId("priceUnit"), kRowPrice,
              {.size = 28, .color = kNameColor, .stroke = true});
-    pushText(config.info, kRowName, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
-    // Only a player who has never paid sees the bonus of a first payment.
+    // Only a player who has never paid sees the bonus of a first payment; without it the name stands in the middle.
     const bool neverPaid = GameConfig::instance().role.vipScore.ct == 0;
+    pushText(config.info, neverPaid ? kRowName : kRowLoneName, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     pushText(neverPaid ? Language::fillText("tf_firstPaySend", {{"count", config.count}}) : "", kRowBonus,
              {.size = 18, .color = kBonusColor, .hAlign = HAlign::Left});
     onRowTap([this] { dispatchClickEvent(); });
