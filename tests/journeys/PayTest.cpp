@@ -124,6 +124,21 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_FALSE(shows("Left today"));
 }
 
+TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
+    clearStagesUpTo(150001);
+    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    goToMap();
+    tap("site141001");
+    tapText("The Sunken Road");
+    tap("40011");
+    EXPECT_TRUE(shows("Not enough gold"));
+    tapText("OK");
+    EXPECT_TRUE(shows("Buy Gold") && shows("Left today：2/2"));
+    tap("btn1_tipClose");
+    EXPECT_FALSE(shows("Buy Gold"));
+    EXPECT_EQ(sent("9/9"), 0);
+}
+
 TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     goHome();
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
