@@ -12,6 +12,7 @@ Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands payCommands();
 Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
@@ -26,6 +27,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(payCommands());
     all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
