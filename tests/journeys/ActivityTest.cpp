@@ -114,6 +114,24 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     EXPECT_TRUE(has("checkInButton"));
 }
 
+TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
+    goHome();
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"LOGINAWARDS_TOUCH"});
+    settle();
+    tap("activityTab", 0);
+    settle();
+    screenshot("ACTIVITIES_PANEL_firstPay");
+    EXPECT_EQ(ActivitiesPanel::curSprType, "FIRSTPAY_TOUCH");
+    EXPECT_TRUE(shows("Recharge for the first time"));
+
+    tap("activityTab", 2);
+    settle();
+    screenshot("ACTIVITIES_PANEL_monthCard");
+    EXPECT_EQ(ActivitiesPanel::curSprType, "MONTHCARD_TOUCH");
+    EXPECT_FALSE(shows("Recharge for the first time"));
+    EXPECT_TRUE(has("monthCardBuyBtn"));
+}
+
 TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {
     goHome();
     openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});

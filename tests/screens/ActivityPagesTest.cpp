@@ -1,4 +1,4 @@
-#include "screens/activity/ActSpr.h"
+#include "screens/common/ActSpr.h"
 #include "tests/ui/UiFixture.h"
 
 namespace veyra::testing {

@@ -3,6 +3,8 @@
 #include "screens/activity/CheckInSpr.h"
 #include "screens/activity/RecStrengthSpr.h"
 #include "screens/activity/RewardPages.h"
+#include "screens/pay/FirstPayPanel.h"
+#include "screens/pay/MonthCardPanel.h"
 #include "support/Log.h"
 #include "support/Text.h"
 #include "ui/assets/PngLoader.h"
@@ -17,14 +19,27 @@ constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll 
 constexpr Point kIconAt{51, 47};
 constexpr double kArrowStep = 2;
 constexpr double kArrowSeconds = 0.01;
-constexpr double kSmallCheckIn = 0.82;
-constexpr Point kSmallCheckInAt{58, 8};
+
+/// Where a page that was laid out for a panel of its own stands here, made smaller to stay between the bars and the
+/// strip. Pages laid out for this panel stand at its origin.
+struct Placing {
+    std::string_view event;
+    double scale;
+    Point at;
+};
+constexpr Placing kPlacings[] = {
+    {ActivitiesPanel::CHECKIN_TOUCH, 0.82, {58, 8}},
+    {ActivitiesPanel::FIRSTPAY_TOUCH, 0.82, {58, 128}},
+    {ActivitiesPanel::MONTHCARD_TOUCH, 0.88, {38, 128}},
+};
 
 const std::vector<std::string> kTabs{"firstPay", "checkIn", "monthCard", "upLevelRewards", "loginAwards"};
 
 /// The page of an event; none for an event without one, or a page that this game does not build here.
 Ref<ActSpr> pageOf(std::string_view event) {
+    if (event == ActivitiesPanel::FIRSTPAY_TOUCH) return make<FirstPaySpr>();
     if (event == ActivitiesPanel::CHECKIN_TOUCH) return make<CheckInSpr>();
+    if (event == ActivitiesPanel::MONTHCARD_TOUCH) return make<MonthCardSpr>();
     if (event == ActivitiesPanel::UPLEVELREWARDS_TOUCH) return make<UpLevelRewardsSpr>();
     if (event == ActivitiesPanel::LOGINAWARDS_TOUCH) return make<DayLoginAwardsSpr>();
     if (event == ActivitiesPanel::RECSTRENGTH_TOUCH) return make<RecStrengthSpr>();
@@ -75,10 +90,10 @@ void ActivitiesPanel::showPage(std::string_view event) {
     auto page = pageOf(event);
     if (!page) logDebug("No activity page for {}", event);
     curSprType = page ? std::string(event) : "";
-    // The check-in page fills the screen on its own panel, so here it is made smaller to stay above the strip.
-    if (page && event == CHECKIN_TOUCH) {
-        page->setScale(kSmallCheckIn);
-        page->setPosition(kSmallCheckInAt);
+    for (const auto& placing : kPlacings) {
+        if (!page || placing.event != event) continue;
+        page->setScale(placing.scale);
+        page->setPosition(placing.at);
     }
     host_->show(std::move(page));
     if (strip_) strip_->chooser().refresh();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/activity/ActSpr.h"
+#include "screens/common/ActSpr.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/activity/MealTimes.h"
-#include "screens/activity/ActSpr.h"
+#include "screens/common/ActSpr.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/Chooser.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/activity/ActSpr.h"
 #include "screens/activity/AwardView.h"
+#include "screens/common/ActSpr.h"
 #include "ui/list/ScrollList.h"
 
 namespace veyra {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/activity/TimeActModel.h"
-#include "screens/activity/ActSpr.h"
 #include "screens/activity/AwardView.h"
+#include "screens/common/ActSpr.h"
 #include "ui/list/ScrollList.h"
 
 namespace veyra {

@@ -13,18 +13,12 @@ constexpr Point kPayButton{320, 630};
 }
 
 void FirstPaySpr::init() {
-    if (const auto& world = QMGame::gameStage().curWorld()) {
-        world->registeDataEvent(DataEvent::On_Activity_Change, this, &FirstPaySpr::update);
-    }
+    // The activities change nothing on the page; it follows them as every activity page does.
+    followData(DataEvent::On_Activity_Change, [] {});
     addImage("firstPayBg");
     addLabel("firstPayTip", kTip, {.size = 22, .stroke = true});
     addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); },
               {.border = "btn_border_107_62", .caption = "chongzhi"});
-}
-
-void FirstPaySpr::release() {
-    if (const auto& world = QMGame::gameStage().curWorld()) world->unregisteDataEvents(this);
-    QMSprite::release();
 }
 
 void FirstPayPanel::init() {

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "screens/common/ActSpr.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
 /// The offer of a first recharge, as an activity page: the server grants the reward, so the page only shows it and
 /// leads to the recharge panel. It stays after the first payment.
-class FirstPaySpr : public QMSprite {
-public:
-    void release() override;
-
+class FirstPaySpr : public ActSpr {
 private:
     void init() override;
-    /// Subscribed to the activities, which change nothing on the page.
-    void update() {}
 };
 
 /// The stand-alone host of the first-pay page, which the home screen opens. Its release ends the page's too.

@@ -48,9 +48,7 @@ void TreMonthCardView::init() {
 }
 
 void MonthCardSpr::init() {
-    if (const auto& world = QMGame::gameStage().curWorld()) {
-        world->registeDataEvent(DataEvent::On_Activity_Change, this, &MonthCardSpr::update);
-    }
+    followData(DataEvent::On_Activity_Change, [this] { update(); });
     addImage("monthCardBg");
     initCard(diamond_, kDiamondMiddle);
     initCard(treasure_, kTreasureMiddle);
@@ -115,11 +113,6 @@ void MonthCardSpr::onNoMonthCard() {
     tip->addLabel("tf_noMonthCard", kTipBox, {.size = 27, .color = kRed, .stroke = true});
     tip->setX(320);
     TipInfoPopup::instance().showContent(tip);
-}
-
-void MonthCardSpr::release() {
-    if (const auto& world = QMGame::gameStage().curWorld()) world->unregisteDataEvents(this);
-    QMSprite::release();
 }
 
 void MonthCardPanel::init() {

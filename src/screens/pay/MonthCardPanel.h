@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ItemAmount.h"
+#include "screens/common/ActSpr.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/Chooser.h"
 #include "ui/screen/ActivePanel.h"
@@ -20,10 +21,7 @@ private:
 
 /// The two month cards side by side, as an activity page: the diamond card on the left and the treasure card on the
 /// right. A card is bought for real money, then shows its days left, and its reward is claimed once a day.
-class MonthCardSpr : public QMSprite {
-public:
-    void release() override;
-
+class MonthCardSpr : public ActSpr {
 private:
     /// The pieces of one card that follow its state.
     struct Card {

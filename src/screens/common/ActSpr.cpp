@@ -1,4 +1,4 @@
-#include "screens/activity/ActSpr.h"
+#include "screens/common/ActSpr.h"
 
 #include "ui/core/QMGameStage.h"
 
