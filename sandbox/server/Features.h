@@ -8,6 +8,7 @@ namespace veyra::sandbox {
 Commands accountCommands();
 Commands campaignCommands();
 Commands formationCommands();
+Commands heroCommands();
 Commands mailCommands();
 Commands missionCommands();
 Commands staminaCommands();
@@ -19,6 +20,7 @@ inline Commands allCommands() {
     all.merge(accountCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
+    all.merge(heroCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
     all.merge(staminaCommands());

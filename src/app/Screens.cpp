@@ -3,6 +3,7 @@
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
@@ -16,6 +17,7 @@ void registerScreens() {
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();
+    hero::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
     result::registerScreens();

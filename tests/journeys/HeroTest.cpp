@@ -1,0 +1,106 @@
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/hero/HeroOutfitCon.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+Ref<HeroModel> shownHero() {
+    return StaticLibrary::instance().HeroPanel_Hero;
+}
+
+class HeroJourney : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void openBrowser() {
+        goHome();
+        tap("heroBtn");
+        settle();
+    }
+
+    std::string worn(const Ref<HeroModel>& hero, int slot) {
+        return sandbox.role().record(hero->globalId)["eq"][slot].toText();
+    }
+};
+
+TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
+    openBrowser();
+    screenshot(PanelRemark::HERO_PANEL);
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    ASSERT_GE(heroes.size(), 2u);
+    EXPECT_EQ(shownHero(), heroes.front());
+
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    tap("heroRight");
+    EXPECT_EQ(shownHero(), heroes.front());
+    tap("heroRight");
+    EXPECT_EQ(shownHero(), heroes[1]);
+
+    // It opens again on the hero last shown, and its back leads home.
+    tap("heroBack");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    tap("heroBtn");
+    settle();
+    EXPECT_EQ(shownHero(), heroes[1]);
+}
+
+TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("70001", 1);
+        role.grant("70005", 1);
+        role.grant("70002", 1);
+    });
+    openBrowser();
+    const auto hero = shownHero();
+    ASSERT_TRUE(hero);
+    tap("autoEquip");
+    screenshot("HERO_PANEL_equipped");
+
+    // The rarer of the two pieces of slot 0 goes on, the only piece of slot 1, and nothing else.
+    const auto first = worn(hero, 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.substr(0, 5), "70005");
+    EXPECT_EQ(worn(hero, 1).substr(0, 5), "70002");
+    EXPECT_EQ(worn(hero, 2), "");
+    EXPECT_EQ(hero->equipAt(0), first);
+    EXPECT_EQ(sandbox.role().record(first)["iu"].toText(), hero->globalId);
+
+    // Nothing better is left, so a second press asks nothing.
+    sandbox.forgetRequests();
+    tap("autoEquip");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+}
+
+TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
+    openBrowser();
+    tap("column_armor");
+    EXPECT_EQ(panel(), PanelRemark::EQUIPMENT_CHOOSE_PANEL);
+    EXPECT_EQ(HeroOutfitPanel::showType(), 4);
+
+    goBack();
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    const auto hero = shownHero();
+    tap("pedestal");
+    ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    screenshot(PanelRemark::HERO_INFO_PANEL);
+    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
+    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + " pts"));
+
+    // Another hero of the strip opens the browser on that hero; the details' back leads to the browser too.
+    tap("heroBack");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    tap("pedestal");
+    tap("hero_list_unChoose_bg", 0);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_NE(shownHero(), hero);
+}
+
+}
+}
