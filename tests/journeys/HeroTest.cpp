@@ -4,6 +4,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -100,6 +101,35 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     tap("hero_list_unChoose_bg", 0);
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_NE(shownHero(), hero);
+}
+
+TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
+    goToMap();
+    tap("btn_pve_mission");
+    // The daily drill is done on the heroes, so its way leads to the collection.
+    std::optional<Rect> drill;
+    for (const auto& [object, area] : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(object);
+        if (text && text->text() == "Level up a hero") drill = area;
+    }
+    ASSERT_TRUE(drill);
+    std::optional<Rect> go;
+    for (const auto& area : find("missionGo")) {
+        if (std::abs(area.center().y - drill->center().y) < 40) go = area;
+    }
+    ASSERT_TRUE(go);
+    tapAt(go->center());
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
+    screenshot(PanelRemark::HERO_CHECK_PANEL);
+
+    const auto heroes = DataHelper::getHeroList();
+    EXPECT_EQ(find("listingViewBg").size(), heroes.size());
+    const auto last = DataHelper::getHeroList({.isSort = true}).back();
+    tapText(last->name);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(shownHero(), last);
+    EXPECT_TRUE(has("heroLeft"));
 }
 
 }

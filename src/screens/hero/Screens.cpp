@@ -2,12 +2,15 @@
 
 #include "screens/hero/HeroInfoPanel.h"
 #include "screens/hero/HeroPanel.h"
+#include "screens/hero/ListingPanel.h"
 
 namespace veyra::hero {
 
 void registerScreens() {
     PanelDispatcher::registerPanel<HeroPanel>(PanelRemark::HERO_PANEL);
     PanelDispatcher::registerPanel<HeroInfoPanel>(PanelRemark::HERO_INFO_PANEL);
+    PanelDispatcher::registerPanel<ListingPanel>(PanelRemark::HERO_CHECK_PANEL);
+    PanelDispatcher::registerPanel<HeroChangeListingPanel>(PanelRemark::HERO_CHANGE_PANEL);
 }
 
 }

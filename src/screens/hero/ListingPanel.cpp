@@ -1,0 +1,158 @@
+#include "screens/hero/ListingPanel.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "net/Command.h"
+#include "screens/common/RowIcons.h"
+#include "screens/hero/HeroOutfitCon.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+#include "ui/widget/ActiveTab.h"
+
+namespace veyra {
+
+struct HeroTouch : Event {
+    Ref<HeroModel> hero;
+};
+
+/// One hero of the collection, with its stars, its level and its marks for a seat in a formation and for being new.
+class ListingView : public ListRow<Ref<HeroModel>> {
+public:
+    static constexpr EventType<HeroTouch> LISTING_TOUCH{"LISTING_TOUCH"};
+
+    using ListRow::ListRow;
+
+private:
+    static constexpr double kColumnPitch = 263;
+    static constexpr double kRowPitch = 138;
+    static constexpr Point kStarsAt{175, 65};
+    static constexpr double kStarSpacing = 20;
+    static constexpr double kStarScale = 1.7;
+    static constexpr int kStarsPerTier = 5;
+    static constexpr int kMostStars = 15;
+
+    Point initPos() const override { return {(index() % 2) * kColumnPitch + 59, (index() / 2) * kRowPitch + 20}; }
+
+    /// One layer for each star of a tier, so that every row has as many; the stars are centred on their place.
+    void addStars() {
+        const int stars = std::clamp(config->starData.star, 0, kMostStars);
+        const int shown = stars == 0 ? 0 : (stars - 1) % kStarsPerTier + 1;
+        const auto picture = fmt::format("heroStar{}", stars == 0 ? 1 : (stars - 1) / kStarsPerTier + 1);
+        const Point first{kStarsAt.x - (shown - 1) * kStarSpacing / 2, kStarsAt.y};
+        for (int star = 0; star < kStarsPerTier; ++star) {
+            if (star >= shown) {
+                pushEmptyLayers();
+                continue;
+            }
+            pushImage(picture, first + Point{star * kStarSpacing, 0}, {.centered = true, .scale = kStarScale});
+        }
+    }
+
+    void init() override {
+        pushImage("listingViewBg", {130, 55}, {.centered = true});
+        addStars();
+        pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color, .stroke = true});
+        addIcon(*this, *config, {70, 50});
+        for (const auto& [mark, shown] : {std::pair{"hero_onForm", config->onForm}, {"hero_new", config->isNew}}) {
+            const auto image = pushImage(mark, {60, 30}, {.centered = true});
+            image->setRotation(-0.7);
+            image->setVisible(shown);
+        }
+        onRowTap([this] {
+            if (const auto chooser = parentChooser()) chooser->dispatchEvent(LISTING_TOUCH, {.hero = config});
+            NewbeeManager::raise();
+        });
+    }
+};
+
+namespace {
+
+constexpr Point kWindowAt{-5, 81};
+constexpr Point kBackAt{560, 195};
+constexpr Point kTitlesAt{140, 200};
+constexpr Rect kTabArea{0, 240, 640, 552};
+constexpr ListLayout kGrid{.size = {640, 552}, .item = {640, 380}};
+constexpr double kSlideSeconds = 0.8;
+constexpr int kLeftByEquipment = 4;
+
+}
+
+ListingPanel::ListingPanel()
+    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true, .needDispose = false}) {}
+
+ListingPanel::ListingPanel(PanelOptions options) : ActivePanel(std::move(options)) {
+    animation_excute_time = kSlideSeconds;
+}
+
+bool ListingPanel::comesBefore(const HeroModel& a, const HeroModel& b) {
+    if (a.isNew != b.isNew) return a.isNew;
+    const auto key = [](const HeroModel& hero) {
+        return std::tuple{std::atoi(hero.rareData.id.c_str()), hero.starData.star, std::atoi(hero.hid.c_str()),
+                          hero.power};
+    };
+    return key(a) > key(b);
+}
+
+std::vector<Ref<HeroModel>> ListingPanel::sortedHeroes() const {
+    auto heroes = DataHelper::getHeroList();
+    std::ranges::sort(heroes, [](const auto& a, const auto& b) { return comesBefore(*a, *b); });
+    return heroes;
+}
+
+void ListingPanel::init() {
+    content_ = addSprite();
+    content_->addImage("img_missonBg", kWindowAt);
+    content_->addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("listingBack");
+
+    heroList_ = make<ScrollList<ListingView>>(kGrid, sortedHeroes());
+    heroList_->chooser().addEventListener(ListingView::LISTING_TOUCH, this,
+                                          [this](const HeroTouch& touch) { onHeroTouch(touch.hero); });
+    heroList_->setPosition(kTabArea.origin());
+    tabs_ = content_->addChild(make<ActiveTab>());
+    tabs_->initTitle({"_img_equip"}, kTitlesAt);
+    tabs_->initCon({heroList_}, kTabArea);
+}
+
+void ListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
+    if (!hero) return;
+    StaticLibrary::instance().HeroPanel_Hero = hero;
+    openPanel(PanelRemark::HERO_PANEL);
+}
+
+void ListingPanel::registeShowAnimation() {
+    addToTop(content_, Transition::EaseInOutBack);
+}
+
+void ListingPanel::registeHideAnimation() {
+    // Left for an equipment slot of the browser, it makes way to the side.
+    if (HeroOutfitPanel::showType() == kLeftByEquipment) {
+        addToRight(content_, Transition::EaseInOutBack);
+    } else {
+        addToTop(content_, Transition::EaseInOutBack);
+    }
+}
+
+HeroChangeListingPanel::HeroChangeListingPanel(Ref<FormModel> seat)
+    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true}), seat_(std::move(seat)) {}
+
+void HeroChangeListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
+    if (!hero) return;
+    if (!seat_) {
+        logWarning("The hero change was opened without a seat");
+        return;
+    }
+    const Value param{{"sid", GameConfig::instance().role.role_us}, {"hidx", seat_->index}, {"hid", hero->globalId}};
+    send(command::SeatHero, param, [this](const Value& result) {
+        if (!result.truthy()) return;
+        auto* world = parentWorld();
+        if (world->tempShowPanel.empty()) world->tempShowPanel = PanelRemark::MAIN_PANEL;
+        openPanel(world->tempShowPanel);
+    });
+}
+
+}
