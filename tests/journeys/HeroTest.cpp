@@ -2,6 +2,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "screens/hero/HeroOutfitCon.h"
+#include "screens/hero/SumHeroPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
@@ -130,6 +131,27 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(shownHero(), last);
     EXPECT_TRUE(has("heroLeft"));
+}
+
+TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
+    goHome();
+    // Nothing of the home screen obtains a hero, so the popup is raised as the card draw would.
+    const std::weak_ptr pop = [] {
+        auto shown = make<SumHeroPop>("40003");
+        shown->show();
+        return shown;
+    }();
+    wait(1);
+    screenshot("SumHeroPop_summoner");
+    EXPECT_TRUE(shows("Maldren"));
+    tapAt({320, 900});
+    wait(1.5);
+    screenshot("SumHeroPop_hero");
+    EXPECT_TRUE(shows("Ombra"));
+    tapAt({320, 900});
+    wait(1);
+    EXPECT_TRUE(pop.expired());
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
 }
