@@ -52,6 +52,17 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     EXPECT_EQ(shownHero(), heroes[1]);
 }
 
+TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) {
+    goToMap();
+    tap("btn_pve_hero");
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    screenshot("HERO_PANEL_map");
+    EXPECT_TRUE(has("heroLeft"));
+    tap("heroBack");
+    EXPECT_EQ(world(), WorldName::Pve);
+    EXPECT_EQ(panel(), "");
+}
+
 TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     sandbox.editRole([](sandbox::Role& role) {
         role.grant("70001", 1);
@@ -131,6 +142,22 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(shownHero(), last);
     EXPECT_TRUE(has("heroLeft"));
+}
+
+TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
+    goHome();
+    // No screen opens it yet; it is handed its seat as a formation screen would.
+    auto seat = make<FormModel>();
+    seat->index = 4;
+    openPanelWith(PanelRemark::HERO_CHANGE_PANEL, seat);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
+    const auto hero = DataHelper::getHeroList({.isSort = true}).back();
+    tapText(hero->name);
+    const auto param = sandbox.lastParam(2, 0);
+    EXPECT_EQ(param["hidx"].toInt(), 4);
+    EXPECT_EQ(param["hid"].toText(), hero->globalId);
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
 TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {

@@ -69,5 +69,36 @@ TEST_F(HeroServerTest, RefusesPiecesThatAreNotFreeOrDoNotFit) {
     EXPECT_EQ(wearer(piece("70005")), "");
 }
 
+TEST_F(HeroServerTest, ASeatChangeMovesTheHeroButNeverASummonersOwn) {
+    const auto seats = [this](const char* summoner) { return box.role().get(section::Form, "form")[summoner]; };
+    const auto first = seats("250001");
+    const auto second = seats("250002");
+    // The first summoner's own hero sits on seat 1; another hero of its team is moved to the second's empty seat.
+    const auto ownFirst = first[1].toText();
+    std::string moved;
+    int from = -1;
+    for (int seat = 0; seat < 5; ++seat) {
+        if (first[seat].truthy() && first[seat].toText() != ownFirst) moved = first[from = seat].toText();
+    }
+    int empty = -1;
+    for (int seat = 0; seat < 5 && empty < 0; ++seat) {
+        if (!second[seat].truthy()) empty = seat;
+    }
+    ASSERT_FALSE(moved.empty());
+    ASSERT_GE(empty, 0);
+    const auto seat = [this](const char* summoner, int index, const std::string& hero) {
+        return box.send(session, 2, 0, {{"sid", summoner}, {"hidx", index}, {"hid", hero}})["result"][0].truthy();
+    };
+    ASSERT_TRUE(seat("250002", empty, moved));
+    EXPECT_EQ(seats("250002")[empty].toText(), moved);
+    EXPECT_EQ(seats("250001")[from].toText(), "");
+
+    EXPECT_FALSE(seat("250001", 1, moved)) << "over the summoner's own hero";
+    EXPECT_FALSE(seat("250002", empty == 0 ? 1 : 0, ownFirst)) << "the own hero away from its summoner";
+    EXPECT_FALSE(seat("250009", 0, moved)) << "a summoner not owned";
+    EXPECT_FALSE(seat("250001", 5, moved)) << "no such seat";
+    EXPECT_EQ(seats("250001")[1].toText(), ownFirst);
+}
+
 }
 }

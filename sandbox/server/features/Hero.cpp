@@ -42,10 +42,40 @@ Value wearAllEquipment(Call& call) {
     return true;
 }
 
+/// Seats a hero in one place of the normal formation of a summoner, and takes it off any other seat. No summoner's own
+/// hero leaves its formation this way.
+Value seatHero(Call& call) {
+    auto& role = call.role();
+    const auto& summoner = call.param["sid"];
+    const auto& heroId = call.param["hid"];
+    const int seat = call.param["hidx"].toInt();
+    require(role.ownsSummoner(summoner), Refusal::NotOwned);
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& seats = role.get(section::Form, "form")[summoner.toText()];
+    require(seat >= 0 && seat < static_cast<int>(seats.size()), Refusal::BadParameter);
+
+    std::set<std::string> ownHeroes;
+    for (const auto& [id, row] : role.get(section::Role, "summoner").members()) {
+        ownHeroes.insert(role.heroOf(call.content.row(id)["hero"]));
+    }
+    const auto replaced = seats[seat].toText();
+    require(replaced == heroId.toText() || !ownHeroes.contains(replaced), Refusal::OwnHeroStays);
+
+    for (const auto& [id, list] : role.get(section::Form, "form").members()) {
+        for (std::size_t place = 0; place < list.size(); ++place) {
+            if (list[static_cast<std::int64_t>(place)].toText() != heroId.toText()) continue;
+            require(!ownHeroes.contains(heroId.toText()) || (id == summoner.toText()), Refusal::OwnHeroStays);
+            role.edit(section::Form, "form").edit(id).editItem(place) = "";
+        }
+    }
+    role.edit(section::Form, "form").edit(summoner.toText()).editItem(static_cast<std::size_t>(seat)) = heroId.toText();
+    return true;
+}
+
 }
 
 Commands heroCommands() {
-    return {{{4, 4}, wearAllEquipment}};
+    return {{{2, 0}, seatHero}, {{4, 4}, wearAllEquipment}};
 }
 
 }
