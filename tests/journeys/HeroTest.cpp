@@ -90,6 +90,45 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
 }
 
+TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
+    // Slot 0 wears the rarer blade at level 1 beside a free sword at level 5; slot 1 wears a jerkin at level 3 beside
+    // another one at level 3.
+    std::string wornBlade, freeSword, wornJerkin;
+    sandbox.editRole([&](sandbox::Role& role) {
+        const auto hero = role.heroOf("40002");
+        for (const auto* id : {"70005", "70001", "70002", "70002"}) role.grant(id, 1);
+        const auto piecesOf = [&](const char* id) {
+            std::vector<std::string> pieces;
+            for (const auto& [serial, record] : role.get(sandbox::section::Equip, "equips")[id].members()) {
+                pieces.push_back(std::string(id) + "_" + serial);
+            }
+            return pieces;
+        };
+        const auto jerkins = piecesOf("70002");
+        ASSERT_EQ(jerkins.size(), 2u);
+        wornBlade = piecesOf("70005").front();
+        freeSword = piecesOf("70001").front();
+        wornJerkin = jerkins[0];
+        const std::tuple<std::string, int, int> levels[] = {{wornBlade, 1, 0}, {freeSword, 5, -1},
+                                                             {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
+        for (const auto& [piece, level, slot] : levels) {
+            role.editRecord(piece).set("lv", level);
+            if (slot < 0) continue;
+            role.editRecord(piece).set("iu", hero);
+            role.editRecord(hero).edit("eq").editItem(slot) = piece;
+        }
+    });
+    openBrowser();
+    ASSERT_EQ(shownHero()->hid, "40002");
+    tap("autoEquip");
+    // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
+    const auto equips = sandbox.lastParam(4, 4)["equips"];
+    EXPECT_EQ(equips[0].toText(), freeSword);
+    EXPECT_EQ(equips[1].toText(), wornJerkin);
+    EXPECT_EQ(shownHero()->equipAt(0), freeSword);
+    EXPECT_EQ(sandbox.role().record(wornBlade)["iu"].toText(), "");
+}
+
 TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     openBrowser();
     tap("column_armor");
