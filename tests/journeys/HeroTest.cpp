@@ -109,8 +109,8 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
         wornBlade = piecesOf("70005").front();
         freeSword = piecesOf("70001").front();
         wornJerkin = jerkins[0];
-        const std::tuple<std::string, int, int> levels[] = {{wornBlade, 1, 0}, {freeSword, 5, -1},
-                                                             {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
+        const std::tuple<std::string, int, int> levels[] = {
+            {wornBlade, 1, 0}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
         for (const auto& [piece, level, slot] : levels) {
             role.editRecord(piece).set("lv", level);
             if (slot < 0) continue;

@@ -1,7 +1,12 @@
 #include "config/GameData.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/hero/HeroCheckView.h"
 #include "screens/hero/SumHeroPop.h"
 #include "support/Json.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/Lists.h"
+#include "ui/screen/PanelRemark.h"
 
 namespace veyra::testing {
 namespace {
@@ -14,9 +19,9 @@ constexpr std::string_view kTables = R"({
 
 using Stage = SumHeroPop::Stage;
 
-class SumHeroPopTest : public UiFixture {
+class HeroScreensTest : public UiFixture {
 protected:
-    SumHeroPopTest() {
+    HeroScreensTest() {
         addPictures({"tf_getNewHero", "tf_SumHeroAdd", "heroChooseTitleBg", "upLevelSeat", "sumHero_otherBody",
                      "heroInfoTipBg", "attributeIcon_67010", "attributeIcon_67012", "effect_win_light",
                      "effect_win_lightline"});
@@ -37,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(SumHeroPopTest, ASummonersOwnHeroComesAfterItsSummoner) {
+TEST_F(HeroScreensTest, ASummonersOwnHeroComesAfterItsSummoner) {
     const auto pop = open("40002");
     EXPECT_EQ(pop.lock()->stage(), Stage::SummonerGrowing);
     // A tap while the stage grows counts for nothing.
@@ -55,7 +60,7 @@ TEST_F(SumHeroPopTest, ASummonersOwnHeroComesAfterItsSummoner) {
     EXPECT_TRUE(pop.expired());
 }
 
-TEST_F(SumHeroPopTest, AnyOtherHeroClosesAfterOneTap) {
+TEST_F(HeroScreensTest, AnyOtherHeroClosesAfterOneTap) {
     const auto pop = open("40001");
     EXPECT_EQ(pop.lock()->stage(), Stage::HeroGrowing);
     advance(0.6);
@@ -66,7 +71,7 @@ TEST_F(SumHeroPopTest, AnyOtherHeroClosesAfterOneTap) {
     EXPECT_TRUE(pop.expired());
 }
 
-TEST_F(SumHeroPopTest, StackedPopupsAnswerFromTheTop) {
+TEST_F(HeroScreensTest, StackedPopupsAnswerFromTheTop) {
     const auto first = open("40001");
     const auto second = open("40001");
     advance(0.6);
@@ -74,6 +79,23 @@ TEST_F(SumHeroPopTest, StackedPopupsAnswerFromTheTop) {
     EXPECT_TRUE(second.expired());
     ASSERT_FALSE(first.expired());
     EXPECT_EQ(first.lock()->stage(), Stage::Hero);
+}
+
+TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
+    addPictures({"newSmallBg", "heroPower", "img_onForm", "heroStar1", "roleBag_white_0", "roleBag_white_1"});
+    auto inTeam = make<HeroModel>("40001");
+    inTeam->onForm = true;
+    const auto other = make<HeroModel>("40002");
+    world().addChild(make<Chooser<HeroCheckView>>(Size{640, 110}, std::vector{inTeam, other}));
+    step();
+
+    // The second row draws its mark too, but hidden, so the topmost one that shows is the first row's.
+    const auto* mark = find("img_onForm");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(areaOf(*mark).contains({510, 70}));
+    tapAt({300, 180});
+    EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero, other);
+    EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
 }
 
 }
