@@ -199,6 +199,19 @@ TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
+TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
+    goHome();
+    // No screen opens it.
+    openPanel(PanelRemark::Demo_Panel_Describe);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::Demo_Panel_Describe);
+    screenshot(PanelRemark::Demo_Panel_Describe);
+    EXPECT_TRUE(shows("231232"));
+    tapAt({180, 380});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
 TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     goHome();
     // Nothing of the home screen obtains a hero, so the popup is raised as the card draw would.

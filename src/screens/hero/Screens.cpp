@@ -1,5 +1,6 @@
 #include "screens/hero/Screens.h"
 
+#include "screens/hero/DemoPannel.h"
 #include "screens/hero/HeroInfoPanel.h"
 #include "screens/hero/HeroPanel.h"
 #include "screens/hero/ListingPanel.h"
@@ -11,6 +12,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<HeroInfoPanel>(PanelRemark::HERO_INFO_PANEL);
     PanelDispatcher::registerPanel<ListingPanel>(PanelRemark::HERO_CHECK_PANEL);
     PanelDispatcher::registerPanel<HeroChangeListingPanel>(PanelRemark::HERO_CHANGE_PANEL);
+    PanelDispatcher::registerPanel<DemoPannel>(PanelRemark::Demo_Panel_Describe);
 }
 
 }
