@@ -121,6 +121,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     openBrowser();
     ASSERT_EQ(shownHero()->hid, "40002");
     tap("autoEquip");
+    screenshot("HERO_PANEL_levels");
     // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
     const auto equips = sandbox.lastParam(4, 4)["equips"];
     EXPECT_EQ(equips[0].toText(), freeSword);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/Command.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/ViewDataHelper.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -32,30 +31,12 @@ private:
     static constexpr double kRowPitch = 138;
     static constexpr Point kStarsAt{175, 65};
     static constexpr double kStarSpacing = 20;
-    static constexpr double kStarScale = 1.7;
-    static constexpr int kStarsPerTier = 5;
-    static constexpr int kMostStars = 15;
 
     Point initPos() const override { return {(index() % 2) * kColumnPitch + 59, (index() / 2) * kRowPitch + 20}; }
 
-    /// One layer for each star of a tier, so that every row has as many; the stars are centred on their place.
-    void addStars() {
-        const int stars = std::clamp(config->starData.star, 0, kMostStars);
-        const int shown = stars == 0 ? 0 : (stars - 1) % kStarsPerTier + 1;
-        const auto picture = fmt::format("heroStar{}", stars == 0 ? 1 : (stars - 1) / kStarsPerTier + 1);
-        const Point first{kStarsAt.x - (shown - 1) * kStarSpacing / 2, kStarsAt.y};
-        for (int star = 0; star < kStarsPerTier; ++star) {
-            if (star >= shown) {
-                pushEmptyLayers();
-                continue;
-            }
-            pushImage(picture, first + Point{star * kStarSpacing, 0}, {.centered = true, .scale = kStarScale});
-        }
-    }
-
     void init() override {
         pushImage("listingViewBg", {130, 55}, {.centered = true});
-        addStars();
+        pushToLayer(ViewDataHelper::getStars(config->starData.star, true, kStarSpacing), kStarsAt);
         pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color, .stroke = true});
         addIcon(*this, *config, {70, 50});
         for (const auto& [mark, shown] : {std::pair{"hero_onForm", config->onForm}, {"hero_new", config->isNew}}) {
