@@ -146,6 +146,18 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + " pts"));
 
+    // The skills are described while the row is held, wherever the finger then goes.
+    ASSERT_FALSE(hero->skills.empty());
+    const auto& skill = hero->skills.front().name;
+    EXPECT_FALSE(shows(skill));
+    press(areaOf("heroSkills").center());
+    moveTo({600, 100});
+    frames(2);
+    EXPECT_TRUE(shows(skill));
+    lift();
+    frames(2);
+    EXPECT_FALSE(shows(skill));
+
     // Another hero of the strip opens the browser on that hero; the details' back leads to the browser too.
     tap("heroBack");
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
