@@ -6,11 +6,13 @@ namespace veyra::sandbox {
 
 // Each of these is one file in features/.
 Commands accountCommands();
+Commands activityCommands();
 Commands campaignCommands();
 Commands formationCommands();
 Commands heroCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
 Commands summonerCommands();
@@ -18,11 +20,13 @@ Commands summonerCommands();
 inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
+    all.merge(activityCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
     all.merge(summonerCommands());

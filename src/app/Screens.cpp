@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "screens/activity/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
@@ -7,6 +8,7 @@
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
+#include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
 #include "screens/summoner/Screens.h"
 
@@ -14,6 +16,7 @@ namespace veyra {
 
 void registerScreens() {
     // Each feature adds its panels and worlds by name, so their order does not matter.
+    activity::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();
@@ -21,6 +24,7 @@ void registerScreens() {
     hub::registerScreens();
     mission::registerScreens();
     result::registerScreens();
+    shop::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
 }
