@@ -5,8 +5,10 @@
 #include "model/ModelHooks.h"
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
+#include "screens/common/HeroPopupHook.h"
 #include "screens/common/Offers.h"
 #include "screens/hero/GrowLevelPop.h"
+#include "screens/hero/SumHeroPop.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "ui/Controls.h"
 #include "ui/popup/Popup_Expand.h"
@@ -61,11 +63,16 @@ void connectModels(const Owner& owner) {
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
 }
 
+void connectScreens(const Owner& owner) {
+    newHeroPopupAsked().connect(owner, [](const std::string& heroId) { make<SumHeroPop>(heroId)->show(); });
+}
+
 }
 
 void connectLayers(const Owner& owner) {
     connectNetwork(owner);
     connectModels(owner);
+    connectScreens(owner);
 }
 
 }

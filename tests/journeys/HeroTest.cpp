@@ -1,8 +1,8 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/common/HeroPopupHook.h"
 #include "screens/hero/HeroOutfitCon.h"
-#include "screens/hero/SumHeroPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
@@ -227,22 +227,20 @@ TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
 
 TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     goHome();
-    // Nothing of the home screen obtains a hero, so the popup is raised as the card draw would.
-    const std::weak_ptr pop = [] {
-        auto shown = make<SumHeroPop>("40003");
-        shown->show();
-        return shown;
-    }();
+    // The card draw asks for it so.
+    newHeroPopupAsked().emit("40003");
     wait(1);
     screenshot("SumHeroPop_summoner");
     EXPECT_TRUE(shows("Maldren"));
+    EXPECT_TRUE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1.5);
     screenshot("SumHeroPop_hero");
     EXPECT_TRUE(shows("Ombra"));
+    EXPECT_FALSE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1);
-    EXPECT_TRUE(pop.expired());
+    EXPECT_FALSE(has("tf_getNewHero"));
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
