@@ -52,6 +52,29 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     EXPECT_EQ(shownHero(), heroes[1]);
 }
 
+TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {
+    goHome();
+    // Screens that show heroes the player lacks set one so before they open the browser.
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroBtn");
+    settle();
+    screenshot("HERO_PANEL_other");
+    EXPECT_FALSE(has("autoEquip"));
+    EXPECT_FALSE(has("shenji"));
+    tap("column_Helmet");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL) << "its slots do not react";
+    tap("pedestal");
+    EXPECT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    tap("heroBack");
+
+    // Outside the list, it steps to the last hero leftwards and to the first one rightwards.
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    EXPECT_TRUE(has("autoEquip"));
+}
+
 TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) {
     goToMap();
     tap("btn_pve_hero");
