@@ -1,7 +1,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
-#include "screens/common/HeroPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -9,6 +9,8 @@
 
 namespace veyra::testing {
 namespace {
+
+using ::testing::Contains;
 
 Ref<HeroModel> shownHero() {
     return StaticLibrary::instance().HeroPanel_Hero;
@@ -217,6 +219,27 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(shownHero(), last);
     EXPECT_TRUE(has("heroLeft"));
+}
+
+TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant("380010", 20); });
+    goHome();
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    tap("_bbag_debris");
+    screenshot("HERO_CHECK_PANEL_debris");
+    tap("compose_380010");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
+    EXPECT_EQ(sandbox.role().amount("380010"), 0);
+    screenshot("HERO_CHECK_PANEL_composed");
+
+    // The heroes' tab is back, the new hero heads it and carries the mark.
+    EXPECT_TRUE(shows("Hakon"));
+    ASSERT_TRUE(has("hero_new"));
+    EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
+    EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
 }
 
 TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
