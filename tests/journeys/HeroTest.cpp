@@ -222,7 +222,10 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
 }
 
 TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant("380010", 20); });
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("380010", 20);
+        role.grant("60041", 10);
+    });
     goHome();
     openPanel(PanelRemark::HERO_CHECK_PANEL);
     settle();
@@ -240,6 +243,13 @@ TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
     ASSERT_TRUE(has("hero_new"));
     EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
     EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
+
+    // A piece of equipment is not listed here, so the fragments stay in view.
+    tap("_bbag_debris");
+    tap("compose_60041");
+    EXPECT_TRUE(DataHelper::getEquipByShortId("70005"));
+    EXPECT_TRUE(has("debris_sepLine_4"));
+    EXPECT_FALSE(has("hero_new"));
 }
 
 TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
