@@ -10,6 +10,7 @@ Commands activityCommands();
 Commands bagCommands();
 Commands campaignCommands();
 Commands formationCommands();
+Commands heroCommands();
 Commands mailCommands();
 Commands missionCommands();
 Commands payCommands();
@@ -25,6 +26,7 @@ inline Commands allCommands() {
     all.merge(bagCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
+    all.merge(heroCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
     all.merge(payCommands());

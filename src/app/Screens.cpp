@@ -5,6 +5,7 @@
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/pay/Screens.h"
@@ -22,6 +23,7 @@ void registerScreens() {
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();
+    hero::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
     pay::registerScreens();

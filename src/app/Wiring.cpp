@@ -6,7 +6,9 @@
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
 #include "screens/common/Offers.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/hero/GrowLevelPop.h"
+#include "screens/hero/SumHeroPop.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/pay/GoldFingerPop.h"
 #include "ui/Controls.h"
@@ -63,11 +65,16 @@ void connectModels(const Owner& owner) {
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
 }
 
+void connectScreens(const Owner& owner) {
+    newHeroPopupAsked().connect(owner, [](const std::string& heroId) { make<SumHeroPop>(heroId)->show(); });
+}
+
 }
 
 void connectLayers(const Owner& owner) {
     connectNetwork(owner);
     connectModels(owner);
+    connectScreens(owner);
 }
 
 }

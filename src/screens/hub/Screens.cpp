@@ -25,9 +25,8 @@ void registerScreens() {
     PanelDispatcher::registerPanel<RoleNewbeePanel>(PanelRemark::ROLE_NEWBEE_PANEL);
     PanelDispatcher::registerPanel<ArenaRulePanel>(PanelRemark::PVP_RULE_PANEL);
 
-    // These two have no content.
+    // It has no content.
     PanelDispatcher::registerPanel<ActivePanel>(PanelRemark::EMPTY_PANEL);
-    PanelDispatcher::registerPanel<ActivePanel>(PanelRemark::Demo_Panel_Describe);
 }
 
 }

@@ -1,0 +1,81 @@
+#include <set>
+
+#include "sandbox/server/Features.h"
+
+namespace veyra::sandbox {
+namespace {
+
+/// The slots that are dressed in one go: helmet, armour, weapon and mount.
+constexpr std::size_t kDressedSlots = 4;
+
+/// Dresses slots 0 to 3 at once. A piece must be owned, fit its slot and be free or worn by this hero already; the
+/// pieces that are replaced become free.
+Value wearAllEquipment(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    const auto& wanted = call.param["equips"];
+    require(familyOf(heroId) == Family::Hero, Refusal::BadParameter);
+    role.editRecord(heroId);
+    require(wanted.isArray() && wanted.size() <= kDressedSlots, Refusal::BadParameter);
+
+    std::set<std::string> seen;
+    for (std::size_t slot = 0; slot < wanted.size(); ++slot) {
+        const auto& id = wanted[static_cast<std::int64_t>(slot)];
+        if (!id.truthy()) continue;
+        require(familyOf(id) == Family::Equip && role.record(id).isObject(), Refusal::NotOwned);
+        require(seen.insert(id.toText()).second, Refusal::BadParameter);
+        require(call.content.row(configIdOf(id))["position"].toInt() == static_cast<int>(slot), Refusal::BadParameter);
+        const auto wearer = role.record(id)["iu"].toText();
+        require(wearer.empty() || wearer == heroId.toText(), Refusal::AlreadyDone);
+    }
+
+    for (std::size_t slot = 0; slot < wanted.size(); ++slot) {
+        const auto id = wanted[static_cast<std::int64_t>(slot)].truthy()
+                            ? wanted[static_cast<std::int64_t>(slot)].toText()
+                            : std::string();
+        const auto old = role.record(heroId)["eq"][static_cast<std::int64_t>(slot)].toText();
+        if (old == id) continue;
+        if (!old.empty() && role.record(old).isObject() && !seen.contains(old)) role.editRecord(old).set("iu", "");
+        if (!id.empty()) role.editRecord(id).set("iu", heroId.toText());
+        role.editRecord(heroId).edit("eq").editItem(slot) = id;
+    }
+    return true;
+}
+
+/// Seats a hero in one place of the normal formation of a summoner, and takes it off any other seat. No summoner's own
+/// hero leaves its formation this way.
+Value seatHero(Call& call) {
+    auto& role = call.role();
+    const auto& summoner = call.param["sid"];
+    const auto& heroId = call.param["hid"];
+    const int seat = call.param["hidx"].toInt();
+    require(role.ownsSummoner(summoner), Refusal::NotOwned);
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& seats = role.get(section::Form, "form")[summoner.toText()];
+    require(seat >= 0 && seat < static_cast<int>(seats.size()), Refusal::BadParameter);
+
+    std::set<std::string> ownHeroes;
+    for (const auto& [id, row] : role.get(section::Role, "summoner").members()) {
+        ownHeroes.insert(role.heroOf(call.content.row(id)["hero"]));
+    }
+    const auto replaced = seats[seat].toText();
+    require(replaced == heroId.toText() || !ownHeroes.contains(replaced), Refusal::OwnHeroStays);
+
+    for (const auto& [id, list] : role.get(section::Form, "form").members()) {
+        for (std::size_t place = 0; place < list.size(); ++place) {
+            if (list[static_cast<std::int64_t>(place)].toText() != heroId.toText()) continue;
+            require(!ownHeroes.contains(heroId.toText()) || (id == summoner.toText()), Refusal::OwnHeroStays);
+            role.edit(section::Form, "form").edit(id).editItem(place) = "";
+        }
+    }
+    role.edit(section::Form, "form").edit(summoner.toText()).editItem(static_cast<std::size_t>(seat)) = heroId.toText();
+    return true;
+}
+
+}
+
+Commands heroCommands() {
+    return {{{2, 0}, seatHero}, {{4, 4}, wearAllEquipment}};
+}
+
+}

@@ -1,0 +1,47 @@
+#include "screens/hero/HeroCheckView.h"
+
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/ViewDataHelper.h"
+#include "ui/Controls.h"
+#include "ui/screen/Navigation.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kRowPitch = 110;
+constexpr double kFirstRow = -40;
+constexpr double kMiddle = 110;
+constexpr Point kBackground{328, kMiddle};
+constexpr Point kStars{276, kMiddle};
+constexpr Point kPowerCaption{384, kMiddle};
+constexpr Point kTeamMark{510, kMiddle};
+constexpr Point kIcon{153, 105};
+constexpr Rect kName{233, 70, 150, 30};
+constexpr double kNameSize = 24;
+constexpr Point kPower{425, 123};
+constexpr int kPowerSpacing = 6;
+
+}
+
+Point HeroCheckView::initPos() const {
+    return {0, kRowPitch * index() + kFirstRow};
+}
+
+void HeroCheckView::init() {
+    pushImage("newSmallBg", kBackground, {.centered = true});
+    pushToLayer(ViewDataHelper::getStars(config->starData.star), kStars);
+    pushImage("heroPower", kPowerCaption, {.centered = true});
+    pushImage("img_onForm", kTeamMark, {.centered = true})->setVisible(config->onForm);
+    addIcon(*this, *config, kIcon);
+    pushText(config->name, kName, {.size = kNameSize, .color = config->rareData.color, .stroke = true});
+    pushGlyphs(config->power, kPower, {.type = "roleBag_white", .spacingX = kPowerSpacing});
+    onRowTap([this] {
+        StaticLibrary::instance().HeroPanel_Hero = config;
+        openPanel(PanelRemark::HERO_PANEL);
+    });
+}
+
+}

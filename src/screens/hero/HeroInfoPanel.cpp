@@ -1,0 +1,108 @@
+#include "screens/hero/HeroInfoPanel.h"
+
+#include "config/Language.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
+#include "screens/common/TipManager.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr Point kPlateAt{320, 318};
+constexpr Rect kPlateText{265, 298, 110, 40};
+constexpr Point kSeatAt{185, 521};
+constexpr Point kSheetAt{320, 370};
+constexpr Point kPropertiesAt{20, 236};
+constexpr Size kCell{100, 100};
+constexpr Point kSkillsAt{55, 740};
+constexpr double kSkillsScale = 0.7;
+
+/// The rows of the sheet, whose captions are printed on it. The last four are ratings, counted in points.
+constexpr Prop kRows[] = {Prop::AttackPower,  Prop::Defence, Prop::Hp,    Prop::BreakArmor, Prop::MagicPower,
+                          Prop::MagicDefence, Prop::Crit,    Prop::Dodge, Prop::Tenacity,   Prop::Speed};
+constexpr int kBaseRows = 6;
+
+/// One value of the sheet. Entry 0 keeps the list in step with the rows and draws nothing.
+class HeroInfoView : public ListRow<double> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return {}; }
+
+    void init() override {
+        const int row = index();
+        if (row == 0) return pushEmptyLayers();
+        auto text = std::to_string(static_cast<long long>(config));
+        const bool rating = row > kBaseRows;
+        if (rating) text += Language::getTextFromId("steps");
+        const Rect box = rating ? Rect{310, 37.0 * row + 131, 200, 30} : Rect{310, 38.0 * row + 119, 200, 30};
+        pushText(text, box, {.size = 20, .color = 0x5A3A1E, .hAlign = HAlign::Right});
+    }
+};
+
+/// One skill of the hero; a skill that is not open yet is veiled.
+class HeroSkillSmallView : public ListRow<SkillModel> {
+public:
+    using ListRow::ListRow;
+
+private:
+    static constexpr double kPitch = 88;
+
+    Point initPos() const override { return {kPitch * index(), 0}; }
+
+    void init() override {
+        pushImage("new_skillBg", {53, 53}, {.centered = true});
+        pushToLayer(skillIcon(config), Point{});
+        if (config.lv == 0) {
+            pushImage("skillIcon_bg", {4, 4})->setAlpha(0.7);
+        } else {
+            pushEmptyLayers();
+        }
+    }
+};
+
+}
+
+HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)
+    : ActivePanel(
+          {.pngs = {"roleChoose"},
+           .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
+           .backdrop = true}),
+      hero_(std::move(hero)) {}
+
+void HeroInfoPanel::init() {
+    addImage("hero_bg");
+    addImage("img_myhero", kTitleAt, {.centered = true});
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    const auto strip = addChild(make<HeroListSprite>(), kStripAt);
+    addImage("hero_title_bg", kPlateAt, {.centered = true});
+    addLabel("yxxx", kPlateText, {.size = 20, .stroke = true});
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    if (!hero_) {
+        logWarning("The hero details were opened without a hero");
+        return;
+    }
+    addChild(make<HeroNewSprite>(hero_), kSeatAt);
+    addImage("big_yellow_paper", kSheetAt);
+
+    std::vector<double> values{0};
+    for (const auto prop : kRows) values.push_back(hero_->props[prop]);
+    addChild(make<Chooser<HeroInfoView>>(kCell, std::move(values)), kPropertiesAt)->setName("heroProps");
+
+    const auto skills = addChild(make<Chooser<HeroSkillSmallView>>(kCell, hero_->skills), kSkillsAt);
+    skills->setName("heroSkills");
+    skills->setScale(kSkillsScale);
+    TipManager::registTip(*skills, hero_->skills);
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class HeroModel;
+
+/// One hero's figure, its property totals and its skills, whose descriptions show while the row is held. It reads the
+/// hero as it was when it opened.
+class HeroInfoPanel : public ActivePanel {
+public:
+    using Parameters = Ref<HeroModel>;
+
+    explicit HeroInfoPanel(Ref<HeroModel> hero);
+
+protected:
+    void init() override;
+
+private:
+    Ref<HeroModel> hero_;
+};
+
+}

@@ -1,0 +1,105 @@
+#include "screens/hero/HeroPanel.h"
+
+#include <algorithm>
+
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "net/DataEvent.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/hero/HeroOutfitCon.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "ui/guide/NewBeeRebuild.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr Point kLeftArrowAt{36, 500};
+constexpr Point kRightArrowAt{604, 500};
+constexpr Point kOutfitDrop{0, 25};
+constexpr Point kSumHeroMarkAt{320, 334};
+
+Ref<HeroModel>& shownHero() {
+    return StaticLibrary::instance().HeroPanel_Hero;
+}
+
+}
+
+HeroPanel::HeroPanel()
+    : ActivePanel({.pngs = {"roleChoose"},
+                   .bones = DataHelper::getHeroAvaList(),
+                   .backdrop = true,
+                   .needDispose = false,
+                   .dataEvents = {DataEvent::On_Hero_Change}}) {}
+
+void HeroPanel::loadHeroes() {
+    heroes_ = DataHelper::getHeroList({.isSort = true});
+    if (!shownHero() && !heroes_.empty()) shownHero() = heroes_.front();
+}
+
+void HeroPanel::init() {
+    loadHeroes();
+    addImage("hero_bg");
+    addButton("btn_hero_back", kBackAt, [this] { close(); }, {.enlarged = true})->setName("heroBack");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addImage("img_myhero", kTitleAt, {.centered = true});
+
+    strip_ = addChild(make<HeroListSprite>(), kStripAt);
+    strip_->heroTapped.connect(this, [this](const Ref<HeroModel>& hero) {
+        // The strip shows the player's own models, so the tapped one is the hero itself.
+        if (hero) changeHero(hero);
+    });
+    addButton("roleChoose_left", kLeftArrowAt, [this] { step(-1); })->setName("heroLeft");
+    addButton("roleChoose_right", kRightArrowAt, [this] { step(1); })->setName("heroRight");
+
+    sumHeroMark_ = addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true});
+    sumHeroMark_->setTouchable(false);
+    sumHeroMark_->setVisible(false);
+    if (shownHero()) changeHero(shownHero());
+}
+
+void HeroPanel::step(int by) {
+    if (heroes_.empty()) return;
+    const auto found = std::ranges::find(heroes_, shownHero());
+    const int count = static_cast<int>(heroes_.size());
+    int index = found == heroes_.end() ? -1 : static_cast<int>(found - heroes_.begin());
+    // A hero from outside the list steps to the last one leftwards and to the first one rightwards.
+    index += by;
+    if (index < 0) index = count - 1;
+    if (index >= count) index = 0;
+    changeHero(heroes_[index]);
+}
+
+void HeroPanel::changeHero(const Ref<HeroModel>& hero) {
+    shownHero() = hero;
+    if (outfit_) {
+        outfit_->removeFromParent(true);
+        outfit_.reset();
+    }
+    outfit_ = addChild(make<HeroOutfitCon>(hero), kOutfitDrop);
+    sumHeroMark_->setVisible(hero->isSumHero);
+    addChild(sumHeroMark_);
+    strip_->update();
+    outfit_->refresh();
+}
+
+void HeroPanel::update(std::string_view section) {
+    loadHeroes();
+    strip_->update();
+    if (!outfit_) {
+        if (shownHero()) changeHero(shownHero());
+        return;
+    }
+    outfit_->refresh();
+    outfit_->update(section);
+}
+
+void HeroPanel::close() {
+    closeToDefault();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/popup/BasePopup.h"
+
+namespace veyra {
+
+class HeroModel;
+class RayLight;
+
+/// Presents a hero that the player has just obtained. A summoner's own hero first brings its summoner, and a tap
+/// brings the hero; a tap on the hero closes it. Taps while a stage grows or shrinks count for nothing.
+class SumHeroPop : public BasePopup {
+public:
+    enum class Stage { SummonerGrowing, Summoner, SummonerShrinking, HeroGrowing, Hero, HeroShrinking, Closed };
+
+    explicit SumHeroPop(std::string heroId) : BasePopup(kDimmer), heroId_(std::move(heroId)) {}
+
+    Stage stage() const { return stage_; }
+
+protected:
+    void init() override;
+
+private:
+    /// Dark enough that the news stands out from any screen.
+    static constexpr double kDimmer = 0.75;
+
+    void tapped();
+    void centreOn(Point centre);
+    void startLight(Point centre);
+    void grow(Stage shown);
+    void shrink(std::function<void()> then);
+    void showSummoner();
+    void showHero();
+
+    std::string heroId_;
+    Value summonerRow_;
+    Stage stage_ = Stage::HeroGrowing;
+    Ref<QMSprite> stageCon_;
+    Ref<QMSprite> content_;
+    Ref<RayLight> light_;
+};
+
+}

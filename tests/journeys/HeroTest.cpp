@@ -1,0 +1,304 @@
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/PopupHooks.h"
+#include "screens/hero/HeroOutfitCon.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+
+Ref<HeroModel> shownHero() {
+    return StaticLibrary::instance().HeroPanel_Hero;
+}
+
+class HeroJourney : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void openBrowser() {
+        goHome();
+        tap("heroBtn");
+        settle();
+    }
+
+    std::string worn(const Ref<HeroModel>& hero, int slot) {
+        return sandbox.role().record(hero->globalId)["eq"][slot].toText();
+    }
+};
+
+TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
+    openBrowser();
+    screenshot(PanelRemark::HERO_PANEL);
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    ASSERT_GE(heroes.size(), 2u);
+    EXPECT_EQ(shownHero(), heroes.front());
+
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    tap("heroRight");
+    EXPECT_EQ(shownHero(), heroes.front());
+    tap("heroRight");
+    EXPECT_EQ(shownHero(), heroes[1]);
+
+    // It opens again on the hero last shown, and its back leads home.
+    tap("heroBack");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    tap("heroBtn");
+    settle();
+    EXPECT_EQ(shownHero(), heroes[1]);
+}
+
+TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {
+    goHome();
+    // Screens that show heroes the player lacks set one so before they open the browser.
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroBtn");
+    settle();
+    screenshot("HERO_PANEL_other");
+    EXPECT_FALSE(has("autoEquip"));
+    EXPECT_FALSE(has("shenji"));
+    tap("column_Helmet");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL) << "its slots do not react";
+    tap("pedestal");
+    EXPECT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    tap("heroBack");
+
+    // Outside the list, it steps to the last hero leftwards and to the first one rightwards.
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    EXPECT_TRUE(has("autoEquip"));
+}
+
+TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) {
+    goToMap();
+    tap("btn_pve_hero");
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    screenshot("HERO_PANEL_map");
+    EXPECT_TRUE(has("heroLeft"));
+    tap("heroBack");
+    EXPECT_EQ(world(), WorldName::Pve);
+    EXPECT_EQ(panel(), "");
+}
+
+TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("70001", 1);
+        role.grant("70005", 1);
+        role.grant("70002", 1);
+    });
+    openBrowser();
+    const auto hero = shownHero();
+    ASSERT_TRUE(hero);
+    tap("autoEquip");
+    screenshot("HERO_PANEL_equipped");
+
+    // The rarer of the two pieces of slot 0 goes on, the only piece of slot 1, and nothing else.
+    const auto first = worn(hero, 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.substr(0, 5), "70005");
+    EXPECT_EQ(worn(hero, 1).substr(0, 5), "70002");
+    EXPECT_EQ(worn(hero, 2), "");
+    EXPECT_EQ(hero->equipAt(0), first);
+    EXPECT_EQ(sandbox.role().record(first)["iu"].toText(), hero->globalId);
+
+    // Nothing better is left, so a second press asks nothing.
+    sandbox.forgetRequests();
+    tap("autoEquip");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+}
+
+TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
+    // Slot 0 wears the rarer blade at level 1 beside a free sword at level 5; slot 1 wears a jerkin at level 3 beside
+    // another one at level 3.
+    std::string wornBlade, freeSword, wornJerkin;
+    sandbox.editRole([&](sandbox::Role& role) {
+        const auto hero = role.heroOf("40002");
+        for (const auto* id : {"70005", "70001", "70002", "70002"}) role.grant(id, 1);
+        const auto piecesOf = [&](const char* id) {
+            std::vector<std::string> pieces;
+            for (const auto& [serial, record] : role.get(sandbox::section::Equip, "equips")[id].members()) {
+                pieces.push_back(std::string(id) + "_" + serial);
+            }
+            return pieces;
+        };
+        const auto jerkins = piecesOf("70002");
+        ASSERT_EQ(jerkins.size(), 2u);
+        wornBlade = piecesOf("70005").front();
+        freeSword = piecesOf("70001").front();
+        wornJerkin = jerkins[0];
+        const std::tuple<std::string, int, int> levels[] = {
+            {wornBlade, 1, 0}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
+        for (const auto& [piece, level, slot] : levels) {
+            role.editRecord(piece).set("lv", level);
+            if (slot < 0) continue;
+            role.editRecord(piece).set("iu", hero);
+            role.editRecord(hero).edit("eq").editItem(slot) = piece;
+        }
+    });
+    openBrowser();
+    ASSERT_EQ(shownHero()->hid, "40002");
+    tap("autoEquip");
+    screenshot("HERO_PANEL_levels");
+    // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
+    const auto equips = sandbox.lastParam(4, 4)["equips"];
+    EXPECT_EQ(equips[0].toText(), freeSword);
+    EXPECT_EQ(equips[1].toText(), wornJerkin);
+    EXPECT_EQ(shownHero()->equipAt(0), freeSword);
+    EXPECT_EQ(sandbox.role().record(wornBlade)["iu"].toText(), "");
+}
+
+TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
+    openBrowser();
+    tap("column_armor");
+    EXPECT_EQ(panel(), PanelRemark::EQUIPMENT_CHOOSE_PANEL);
+    EXPECT_EQ(HeroOutfitPanel::showType(), 4);
+
+    goBack();
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    const auto hero = shownHero();
+    tap("pedestal");
+    ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    screenshot(PanelRemark::HERO_INFO_PANEL);
+    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
+    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + " pts"));
+
+    // The skills are described while the row is held, wherever the finger then goes.
+    ASSERT_FALSE(hero->skills.empty());
+    const auto& skill = hero->skills.front().name;
+    EXPECT_FALSE(shows(skill));
+    press(areaOf("heroSkills").center());
+    moveTo({600, 100});
+    frames(2);
+    EXPECT_TRUE(shows(skill));
+    lift();
+    frames(2);
+    EXPECT_FALSE(shows(skill));
+
+    // Another hero of the strip opens the browser on that hero; the details' back leads to the browser too.
+    tap("heroBack");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    tap("pedestal");
+    tap("hero_list_unChoose_bg", 0);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_NE(shownHero(), hero);
+}
+
+TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
+    goToMap();
+    tap("btn_pve_mission");
+    // The daily drill is done on the heroes, so its way leads to the collection.
+    std::optional<Rect> drill;
+    for (const auto& [object, area] : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(object);
+        if (text && text->text() == "Level up a hero") drill = area;
+    }
+    ASSERT_TRUE(drill);
+    std::optional<Rect> go;
+    for (const auto& area : find("missionGo")) {
+        if (std::abs(area.center().y - drill->center().y) < 40) go = area;
+    }
+    ASSERT_TRUE(go);
+    tapAt(go->center());
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
+    screenshot(PanelRemark::HERO_CHECK_PANEL);
+
+    const auto heroes = DataHelper::getHeroList();
+    EXPECT_EQ(find("listingViewBg").size(), heroes.size());
+    const auto last = DataHelper::getHeroList({.isSort = true}).back();
+    tapText(last->name);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(shownHero(), last);
+    EXPECT_TRUE(has("heroLeft"));
+}
+
+TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("380010", 20);
+        role.grant("60041", 10);
+    });
+    goHome();
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    tap("_bbag_debris");
+    screenshot("HERO_CHECK_PANEL_debris");
+    tap("compose_380010");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
+    EXPECT_EQ(sandbox.role().amount("380010"), 0);
+    screenshot("HERO_CHECK_PANEL_composed");
+
+    // The heroes' tab is back, the new hero heads it and carries the mark.
+    EXPECT_TRUE(shows("Hakon"));
+    ASSERT_TRUE(has("hero_new"));
+    EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
+    EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
+
+    // A piece of equipment is not listed here, so the fragments stay in view.
+    tap("_bbag_debris");
+    tap("compose_60041");
+    EXPECT_TRUE(DataHelper::getEquipByShortId("70005"));
+    EXPECT_TRUE(has("debris_sepLine_4"));
+    EXPECT_FALSE(has("hero_new"));
+}
+
+TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
+    goHome();
+    // No screen opens it yet; it is handed its seat as a formation screen would.
+    auto seat = make<FormModel>();
+    seat->index = 4;
+    openPanelWith(PanelRemark::HERO_CHANGE_PANEL, seat);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
+    const auto hero = DataHelper::getHeroList({.isSort = true}).back();
+    tapText(hero->name);
+    const auto param = sandbox.lastParam(2, 0);
+    EXPECT_EQ(param["hidx"].toInt(), 4);
+    EXPECT_EQ(param["hid"].toText(), hero->globalId);
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
+    goHome();
+    // No screen opens it.
+    openPanel(PanelRemark::Demo_Panel_Describe);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::Demo_Panel_Describe);
+    screenshot(PanelRemark::Demo_Panel_Describe);
+    EXPECT_TRUE(shows("231232"));
+    tapAt({180, 380});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
+    goHome();
+    // The card draw asks for it so.
+    newHeroPopupAsked().emit("40003");
+    wait(1);
+    screenshot("SumHeroPop_summoner");
+    EXPECT_TRUE(shows("Maldren"));
+    EXPECT_TRUE(has("tf_SumHeroAdd"));
+    tapAt({320, 900});
+    wait(1.5);
+    screenshot("SumHeroPop_hero");
+    EXPECT_TRUE(shows("Ombra"));
+    EXPECT_FALSE(has("tf_SumHeroAdd"));
+    tapAt({320, 900});
+    wait(1);
+    EXPECT_FALSE(has("tf_getNewHero"));
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+}
+}

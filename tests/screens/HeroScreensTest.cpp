@@ -1,0 +1,102 @@
+#include "config/GameData.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/hero/HeroCheckView.h"
+#include "screens/hero/SumHeroPop.h"
+#include "support/Json.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/Lists.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra::testing {
+namespace {
+
+constexpr std::string_view kTables = R"({
+"hero": [{"id": 40001, "name": "Ash", "type": 0}, {"id": 40002, "name": "Birch", "type": 2}],
+"role": [{"id": 250001, "hero": 40002, "name": "Old", "longgu": "none"},
+         {"id": 250002, "hero": 40002, "name": "Maldren", "longgu": "none"}]
+})";
+
+using Stage = SumHeroPop::Stage;
+
+class HeroScreensTest : public UiFixture {
+protected:
+    HeroScreensTest() {
+        addPictures({"tf_getNewHero", "tf_SumHeroAdd", "heroChooseTitleBg", "upLevelSeat", "sumHero_otherBody",
+                     "heroInfoTipBg", "attributeIcon_67010", "attributeIcon_67012", "effect_win_light",
+                     "effect_win_lightline"});
+        const auto tables = parseJson(kTables).valueOr({});
+        for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
+    }
+
+    std::weak_ptr<SumHeroPop> open(std::string heroId) {
+        const auto pop = make<SumHeroPop>(std::move(heroId));
+        pop->show();
+        return pop;
+    }
+
+    /// A tap anywhere, and the time for a stage to grow or shrink.
+    void tapAndWait() {
+        tapAt({320, 900});
+        advance(0.6);
+    }
+};
+
+TEST_F(HeroScreensTest, ASummonersOwnHeroComesAfterItsSummoner) {
+    const auto pop = open("40002");
+    EXPECT_EQ(pop.lock()->stage(), Stage::SummonerGrowing);
+    // A tap while the stage grows counts for nothing.
+    tapAndWait();
+    EXPECT_EQ(pop.lock()->stage(), Stage::Summoner);
+    EXPECT_THAT(texts(), ::testing::Contains("Maldren"));
+
+    tapAndWait();
+    EXPECT_EQ(pop.lock()->stage(), Stage::HeroGrowing);
+    ASSERT_TRUE(find("sumHero_otherBody"));
+    EXPECT_TRUE(find("sumHero_otherBody")->visible());
+    advance(0.6);
+    EXPECT_EQ(pop.lock()->stage(), Stage::Hero);
+    tapAndWait();
+    EXPECT_TRUE(pop.expired());
+}
+
+TEST_F(HeroScreensTest, AnyOtherHeroClosesAfterOneTap) {
+    const auto pop = open("40001");
+    EXPECT_EQ(pop.lock()->stage(), Stage::HeroGrowing);
+    advance(0.6);
+    const auto* mark = find("sumHero_otherBody");
+    EXPECT_TRUE(!mark || !mark->visible());
+    EXPECT_TRUE(find("attributeIcon_67010"));
+    tapAndWait();
+    EXPECT_TRUE(pop.expired());
+}
+
+TEST_F(HeroScreensTest, StackedPopupsAnswerFromTheTop) {
+    const auto first = open("40001");
+    const auto second = open("40001");
+    advance(0.6);
+    tapAndWait();
+    EXPECT_TRUE(second.expired());
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(first.lock()->stage(), Stage::Hero);
+}
+
+TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
+    addPictures({"newSmallBg", "heroPower", "img_onForm", "heroStar1", "roleBag_white_0", "roleBag_white_1"});
+    auto inTeam = make<HeroModel>("40001");
+    inTeam->onForm = true;
+    const auto other = make<HeroModel>("40002");
+    world().addChild(make<Chooser<HeroCheckView>>(Size{640, 110}, std::vector{inTeam, other}));
+    step();
+
+    // The second row draws its mark too, but hidden, so the topmost one that shows is the first row's.
+    const auto* mark = find("img_onForm");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(areaOf(*mark).contains({510, 70}));
+    tapAt({300, 180});
+    EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero, other);
+    EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
+}
+
+}
+}
