@@ -100,13 +100,13 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     tap("autoEquip");
     screenshot("HERO_PANEL_equipped");
 
-    // The rarer of the two pieces of slot 0 goes on, the only piece of slot 1, and nothing else.
-    const auto first = worn(hero, 0);
+    // The rarer of the two weapons goes on, the only armour, and nothing else.
+    const auto first = worn(hero, 2);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.substr(0, 5), "70005");
     EXPECT_EQ(worn(hero, 1).substr(0, 5), "70002");
-    EXPECT_EQ(worn(hero, 2), "");
-    EXPECT_EQ(hero->equipAt(0), first);
+    EXPECT_EQ(worn(hero, 0), "");
+    EXPECT_EQ(hero->equipAt(2), first);
     EXPECT_EQ(sandbox.role().record(first)["iu"].toText(), hero->globalId);
 
     // Nothing better is left, so a second press asks nothing.
@@ -116,8 +116,8 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
 }
 
 TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
-    // Slot 0 wears the rarer blade at level 1 beside a free sword at level 5; slot 1 wears a jerkin at level 3 beside
-    // another one at level 3.
+    // The weapon slot wears the rarer blade at level 1 beside a free sword at level 5; the armour slot wears a jerkin
+    // at level 3 beside another one at level 3.
     std::string wornBlade, freeSword, wornJerkin;
     sandbox.editRole([&](sandbox::Role& role) {
         const auto hero = role.heroOf("40002");
@@ -135,7 +135,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
         freeSword = piecesOf("70001").front();
         wornJerkin = jerkins[0];
         const std::tuple<std::string, int, int> levels[] = {
-            {wornBlade, 1, 0}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
+            {wornBlade, 1, 2}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
         for (const auto& [piece, level, slot] : levels) {
             role.editRecord(piece).set("lv", level);
             if (slot < 0) continue;
@@ -149,9 +149,9 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     screenshot("HERO_PANEL_levels");
     // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
     const auto equips = sandbox.lastParam(4, 4)["equips"];
-    EXPECT_EQ(equips[0].toText(), freeSword);
+    EXPECT_EQ(equips[2].toText(), freeSword);
     EXPECT_EQ(equips[1].toText(), wornJerkin);
-    EXPECT_EQ(shownHero()->equipAt(0), freeSword);
+    EXPECT_EQ(shownHero()->equipAt(2), freeSword);
     EXPECT_EQ(sandbox.role().record(wornBlade)["iu"].toText(), "");
 }
 

@@ -39,27 +39,27 @@ protected:
 TEST_F(HeroServerTest, ReplacedPiecesBecomeFree) {
     ASSERT_GE(heroes_.size(), 2u);
     const auto& hero = heroes_[0];
-    ASSERT_TRUE(wear(hero, Value::array({piece("70001"), piece("70002"), "", ""})));
+    ASSERT_TRUE(wear(hero, Value::array({"", piece("70002"), piece("70001"), ""})));
     EXPECT_EQ(wearer(piece("70001")), hero);
 
     // The worn armour stays; the sword makes way for the rarer blade.
-    ASSERT_TRUE(wear(hero, Value::array({piece("70005"), piece("70002"), "", ""})));
+    ASSERT_TRUE(wear(hero, Value::array({"", piece("70002"), piece("70005"), ""})));
     EXPECT_EQ(wearer(piece("70001")), "");
     EXPECT_EQ(wearer(piece("70005")), hero);
     EXPECT_EQ(wearer(piece("70002")), hero);
-    EXPECT_EQ(box.role().record(hero)["eq"][0].toText(), piece("70005"));
+    EXPECT_EQ(box.role().record(hero)["eq"][2].toText(), piece("70005"));
 }
 
 TEST_F(HeroServerTest, RefusesPiecesThatAreNotFreeOrDoNotFit) {
     ASSERT_GE(heroes_.size(), 2u);
-    ASSERT_TRUE(wear(heroes_[1], Value::array({piece("70001")})));
+    ASSERT_TRUE(wear(heroes_[1], Value::array({"", "", piece("70001")})));
     const struct {
         const char* what;
         Value equips;
     } cases[] = {
-        {"worn by another hero", Value::array({piece("70001"), "", "", ""})},
+        {"worn by another hero", Value::array({"", "", piece("70001"), ""})},
         {"the wrong slot", Value::array({"", piece("70005"), "", ""})},
-        {"not owned", Value::array({"70001_999", "", "", ""})},
+        {"not owned", Value::array({"", "", "70001_999", ""})},
         {"not equipment", Value::array({heroes_[1], "", "", ""})},
         {"too many slots", Value::array({"", "", "", "", ""})},
         {"no list", Value(piece("70005"))},
