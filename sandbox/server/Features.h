@@ -6,6 +6,7 @@ namespace veyra::sandbox {
 
 // Each of these is one file in features/.
 Commands accountCommands();
+Commands arenaCommands();
 Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
@@ -17,6 +18,7 @@ Commands summonerCommands();
 inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
+    all.merge(arenaCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(mailCommands());

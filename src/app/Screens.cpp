@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "screens/arena/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
@@ -13,6 +14,7 @@ namespace veyra {
 
 void registerScreens() {
     // Each feature adds its panels and worlds by name, so their order does not matter.
+    arena::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();

@@ -1,0 +1,16 @@
+#include "screens/arena/Screens.h"
+
+#include "screens/arena/ArenaBars.h"
+#include "screens/arena/ArenaReadyPanel.h"
+#include "screens/arena/ArenaRoleChoosePanel.h"
+
+namespace veyra::arena {
+
+void registerScreens() {
+    PanelDispatcher::registerPanel<ArenaHeadPanel>(PanelRemark::PVP_HEAD_PANEL);
+    PanelDispatcher::registerPanel<ArenaBottomPanel>(PanelRemark::PVP_BOTTOM_PANEL);
+    PanelDispatcher::registerPanel<ArenaRoleChoosePanel>(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    PanelDispatcher::registerPanel<ArenaReadyPanel>(PanelRemark::PVP_READY_PANEL);
+}
+
+}

@@ -1,0 +1,106 @@
+#include "model/GameConfig.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr int kChallenges = 69007;
+constexpr int kCoins = 69006;
+
+class ArenaJourney : public Journey {
+protected:
+    ArenaJourney() { createRole(); }
+
+    void enterArena() {
+        setLevel(12);
+        goToPortal();
+        tap("MapNavigation_arena");
+        ASSERT_EQ(world(), WorldName::Pvp);
+        ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    }
+
+    double amount(int item) { return sandbox.role().amount(item); }
+};
+
+TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
+    enterArena();
+    wait(1);
+    screenshot(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_TRUE(shows("积分(0/300)"));
+    EXPECT_TRUE(shows("8"));
+
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    EXPECT_EQ(amount(kChallenges), 7);
+    wait(1);
+    screenshot(PanelRemark::PVP_READY_PANEL);
+    EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
+    EXPECT_TRUE(has("arena_battle_vs"));
+
+    // The fight is asked for after a wait and five steps of the countdown, and not before.
+    wait(5);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_TRUE(has("arena_battle_2") || has("arena_battle_1") || has("arena_battle_3"));
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+
+    waitFor("resultCover", 600);
+    EXPECT_THAT(sandbox.commands(), Contains("3/13"));
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(world(), WorldName::Pvp);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_GT(amount(kCoins), 0);
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(kCoins));
+    EXPECT_TRUE(shows("7"));
+    screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
+}
+
+TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
+    sandbox.editRole([](sandbox::Role& role) { role.charge(kChallenges, role.amount(kChallenges)); });
+    enterArena();
+    const double diamonds = amount(sandbox::item::Diamonds);
+
+    for (int offer = 0; offer < 2; ++offer) {
+        tap("arena_click_battle");
+        EXPECT_TRUE(has("dialog"));
+        EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+        if (offer == 0) {
+            screenshot("PVP_ROLE_CHOOSE_PANEL_buyChallenges");
+            tap("quxiao");
+        }
+    }
+    sandbox.forgetRequests();
+    tap("queding");
+    EXPECT_THAT(sandbox.commands(), Contains("9/4"));
+    EXPECT_EQ(amount(kChallenges), 8);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_TRUE(shows("8"));
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the purchase leads nowhere by itself";
+
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+}
+
+TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {
+    enterArena();
+    tap("btn1_pvpRanking");
+    EXPECT_EQ(panel(), PanelRemark::PVP_RULE_PANEL);
+    EXPECT_TRUE(has("pvpHead"));
+    tap("btn_hero_back", 0);
+    settle();
+    EXPECT_EQ(world(), WorldName::Build);
+}
+
+}
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+constexpr int kChallenges = 69007;
+constexpr int kCoins = 69006;
+constexpr int kScore = 69008;
+
+class ArenaServerTest : public ::testing::Test {
+protected:
+    Value send(int action, int type, const Value& param = Value::object()) {
+        return box.send(session, action, type, param)["result"][0];
+    }
+    double amount(int item) { return box.role().amount(item); }
+    Value match() { return box.role().get(section::Arena, "mRec"); }
+
+    Sandbox box;
+    std::string session = box.createRole();
+};
+
+TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
+    EXPECT_FALSE(send(3, 9).truthy()) << "no match is pending";
+    EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy());
+
+    const double before = amount(kChallenges);
+    ASSERT_TRUE(send(3, 12).truthy());
+    EXPECT_EQ(amount(kChallenges), before - 1);
+    EXPECT_EQ(match()["roleInfo"]["def"]["rid"], "robot");
+    EXPECT_EQ(match()["roleInfo"]["atk"]["sid"], box.role().get(section::Role, "jjc_us"));
+
+    const auto fight = send(3, 9);
+    ASSERT_TRUE(fight["form"]["atk"].isArray());
+    EXPECT_TRUE(fight["vTag"].truthy());
+    EXPECT_TRUE(send(3, 9).truthy()) << "the match stays until its end is reported";
+
+    const auto end = send(3, 13, {{"win", 1}});
+    EXPECT_EQ(amount(kScore), 30);
+    EXPECT_EQ(amount(kCoins), 20);
+    EXPECT_EQ(end["awd"][std::to_string(kCoins)], 20);
+    ASSERT_EQ(end["video"].members().size(), 1u);
+    const auto& [key, record] = end["video"].members()[0];
+    EXPECT_EQ(record["vTag"], key);
+    EXPECT_EQ(record["win"], 1);
+    EXPECT_FALSE(match()["form"].isObject()) << "a cleared match has no formations";
+    EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy()) << "a fight is paid once";
+}
+
+TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
+    box.editRole([](Role& role) { role.grant(kScore, 10); });
+    ASSERT_TRUE(send(3, 12).truthy());
+    const auto end = send(3, 13, {{"win", -1}});
+    EXPECT_EQ(amount(kScore), 0);
+    EXPECT_EQ(amount(kCoins), 5);
+    EXPECT_FALSE(end["awd"].has(std::to_string(kScore)));
+}
+
+TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
+    box.editRole([](Role& role) {
+        role.charge(kChallenges, role.amount(kChallenges));
+        role.charge(item::Diamonds, role.amount(item::Diamonds) - 60);
+    });
+    EXPECT_FALSE(send(3, 12).truthy());
+    EXPECT_TRUE(match()["form"].isNull());
+
+    EXPECT_TRUE(send(9, 4).truthy());
+    EXPECT_EQ(amount(kChallenges), 8);
+    EXPECT_EQ(amount(item::Diamonds), 10);
+    EXPECT_FALSE(send(9, 4).truthy()) << "too few diamonds";
+    EXPECT_EQ(amount(kChallenges), 8);
+}
+
+}
+}
