@@ -92,6 +92,50 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
 }
 
+TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheHub) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(69008, 500); });
+    enterArena();
+    tap("btn_arena_rank");
+    EXPECT_EQ(panel(), PanelRemark::PVP_RANKING_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_RANKING_PANEL);
+    EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
+    EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
+    EXPECT_TRUE(shows("Orrin Blackmere"));
+
+    tapText("Orrin Blackmere");
+    EXPECT_TRUE(has("tip_bg"));
+    EXPECT_TRUE(shows("Rank：1"));
+    EXPECT_TRUE(shows("Arena tier：Gold"));
+    wait(0.5);
+    screenshot("PvpRankPkPop");
+    tap("btn1_tipClose");
+    EXPECT_FALSE(has("tip_bg"));
+
+    tapText("Orrin Blackmere");
+    const double challenges = amount(kChallenges);
+    tap("btn_blue_88_45");
+    EXPECT_FALSE(has("tip_bg"));
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), Contains("3/20"));
+    EXPECT_EQ(sandbox.lastParam(3, 20)["pid"], "590003");
+    waitUntil(
+        "the test", [&] { return world() == WorldName::Fight; }, 20);
+    waitUntil(
+        "the arena",
+        [&] {
+            if (world() == WorldName::Fight) tapAt(kDesignCenter);
+            return world() == WorldName::Pvp;
+        },
+        600);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
+    EXPECT_EQ(amount(kChallenges), challenges);
+}
+
 TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {
     enterArena();
     tap("btn1_pvpRanking");

@@ -74,5 +74,31 @@ TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
     EXPECT_EQ(amount(kChallenges), 8);
 }
 
+TEST_F(ArenaServerTest, TheRankingListsEveryoneByScoreAndAnyoneCanBeTested) {
+    box.editRole([](Role& role) { role.grant(kScore, 500); });
+    const auto ranking = send(3, 14, {{"tag", "rank"}});
+    const auto& rows = ranking["rank"].items();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(ranking["info"]["rank"], 2);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(rows[index]["rank"], static_cast<int>(index + 1));
+        if (index > 0) {
+            EXPECT_GE(rows[index - 1]["score"].toNumber(), rows[index]["score"].toNumber());
+        }
+        EXPECT_TRUE(rows[index]["hero"].isObject() && !rows[index]["hero"].members().empty()) << index;
+    }
+
+    const double challenges = amount(kChallenges);
+    for (const auto& row : rows) {
+        const auto fight = send(3, 20, {{"pid", row["rid"]}});
+        EXPECT_EQ(fight["roleInfo"]["def"]["rid"], row["rid"]);
+        EXPECT_TRUE(fight["form"]["def"].isArray());
+    }
+    EXPECT_EQ(amount(kChallenges), challenges) << "a test costs no challenge";
+    for (const auto* stranger : {"robot", "250001", ""}) {
+        EXPECT_FALSE(send(3, 20, {{"pid", stranger}}).truthy()) << stranger;
+    }
+}
+
 }
 }

@@ -20,10 +20,77 @@ constexpr int kScoreLost = 15;
 constexpr int kCoinsWon = 20;
 constexpr int kCoinsLost = 5;
 
+/// A row's table is its id divided by this.
+constexpr int kTableSpan = 10000;
+constexpr int kRobotTable = 59;
+
 constexpr SideKeys kArenaKeys{.summoner = "jjc_us", .heroes = "arenaForm", .pieces = "arenaWepon"};
 
 bool isPending(const Value& match) {
     return match["form"].isObject();
+}
+
+std::string scoreOf(const Role& role) {
+    return std::to_string(static_cast<int>(role.amount(kScore)));
+}
+
+FightSide arenaSide(const Role& role) {
+    auto side = roleSide(role, {}, kArenaKeys);
+    side.edit("roleInfo").set("score", scoreOf(role));
+    return side;
+}
+
+/// A robot of the ranking goes by its own row and name.
+FightSide rankedRobot(const Content& content, const Value& robot) {
+    auto side = robotSide(content, robot);
+    side.edit("roleInfo").set("rid", robot["id"].toText());
+    side.edit("roleInfo").set("name", robot["name"]);
+    return side;
+}
+
+Value rankingRow(const FightSide& side) {
+    auto row = side["roleInfo"];
+    auto heroes = Value::object();
+    for (const auto& seat : side["form"][0].items()) {
+        if (seat.isObject()) heroes.set(seat["id"].toText(), seat);
+    }
+    row.set("hero", heroes);
+    return row;
+}
+
+/// The robots and the player, from the highest score down.
+Value ranking(Call& call) {
+    auto& role = call.role();
+    std::vector<Value> rows{rankingRow(arenaSide(role))};
+    for (const auto& robot : call.content.rows("arenaRobot"))
+        rows.push_back(rankingRow(rankedRobot(call.content, robot)));
+    std::ranges::stable_sort(rows, std::greater{}, [](const Value& row) { return row["score"].toNumber(); });
+
+    auto list = Value::array();
+    int own = 0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].set("rank", static_cast<int>(index + 1));
+        if (rows[index]["rid"] == role.get(section::Role, "roleId")) own = static_cast<int>(index + 1);
+        list.push(rows[index]);
+    }
+    return {{"info", {{"rank", own}}}, {"rank", list}};
+}
+
+Value fetchList(Call& call) {
+    const auto tag = call.param["tag"].toText();
+    require(tag == "rank", Refusal::BadParameter);
+    return ranking(call);
+}
+
+/// A test of strength against a ranked player counts for nothing, so it needs no challenge and has no end.
+Value testFight(Call& call) {
+    auto& role = call.role();
+    const auto pid = call.param["pid"].toText();
+    if (pid == role.get(section::Role, "roleId").toText())
+        return fightData(arenaSide(role), arenaSide(role), "", call.now);
+    const auto& robot = call.content.row(pid);
+    require(robot.isObject() && robot["id"].toInt() / kTableSpan == kRobotTable, Refusal::BadParameter);
+    return fightData(arenaSide(role), rankedRobot(call.content, robot), "", call.now);
 }
 
 /// The price is the one the client's offer names.
@@ -42,10 +109,9 @@ Value matchRival(Call& call) {
     require(role.amount(kChallenges) >= 1, Refusal::NoTriesLeft);
     const auto index = std::min(robots.size() - 1, static_cast<std::size_t>(call.random() * robots.size()));
 
-    auto attacker = roleSide(role, {}, kArenaKeys);
-    attacker.edit("roleInfo").set("score", std::to_string(static_cast<int>(role.amount(kScore))));
     role.charge(kChallenges, 1);
-    role.edit(section::Arena, "mRec") = fightData(attacker, robotSide(call.content, robots[index]), "", call.now);
+    role.edit(section::Arena, "mRec") =
+        fightData(arenaSide(role), robotSide(call.content, robots[index]), "", call.now);
     return true;
 }
 
@@ -81,7 +147,8 @@ Value endFight(Call& call) {
 }
 
 Commands arenaCommands() {
-    return {{{3, 9}, startFight}, {{3, 12}, matchRival}, {{3, 13}, endFight}, {{9, 4}, buyChallenges}};
+    return {{{3, 9}, startFight}, {{3, 12}, matchRival}, {{3, 13}, endFight},
+            {{3, 14}, fetchList}, {{3, 20}, testFight},  {{9, 4}, buyChallenges}};
 }
 
 }

@@ -1,6 +1,7 @@
 #include "screens/arena/Screens.h"
 
 #include "screens/arena/ArenaBars.h"
+#include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaRoleChoosePanel.h"
 
@@ -11,6 +12,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<ArenaBottomPanel>(PanelRemark::PVP_BOTTOM_PANEL);
     PanelDispatcher::registerPanel<ArenaRoleChoosePanel>(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     PanelDispatcher::registerPanel<ArenaReadyPanel>(PanelRemark::PVP_READY_PANEL);
+    PanelDispatcher::registerPanel<ArenaRankPanel>(PanelRemark::PVP_RANKING_PANEL);
 }
 
 }
