@@ -5,6 +5,7 @@ namespace veyra::testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr int kChallenges = 69007;
@@ -23,6 +24,29 @@ protected:
     }
 
     double amount(int item) { return sandbox.role().amount(item); }
+
+    /// From the hub to the end of a match and back.
+    void fightMatch() {
+        tap("arena_click_battle");
+        tap("btn_form_battle");
+        waitFor("resultCover", 600);
+        tap("resultCover");
+        settle();
+    }
+
+    /// Taps through a replay until the arena is back.
+    void watchToTheEnd() {
+        waitUntil(
+            "the replay", [&] { return world() == WorldName::Fight; }, 20);
+        waitUntil(
+            "the arena",
+            [&] {
+                if (world() == WorldName::Fight) tapAt(kDesignCenter);
+                return world() == WorldName::Pvp;
+            },
+            600);
+        settle();
+    }
 };
 
 TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
@@ -134,6 +158,43 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
     EXPECT_EQ(amount(kChallenges), challenges);
+}
+
+TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
+    enterArena();
+    fightMatch();
+    tap("btn_arena_info");
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_MAIN_PANEL);
+    EXPECT_TRUE(shows("arena match"));
+    EXPECT_TRUE(shows("has reached the Gold tier")) << "a template may name a row";
+
+    sandbox.forgetRequests();
+    tapText("has reached");
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL) << "a report without a fight replays nothing";
+    EXPECT_TRUE(sandbox.commands().empty());
+
+    tapText("arena match");
+    EXPECT_THAT(sandbox.commands(), Contains("3/21"));
+    watchToTheEnd();
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+    sandbox.forgetRequests();
+    tapText("arena match");
+    watchToTheEnd();
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/21"))) << "a fetched fight is kept for the login";
+
+    tap("tab1_arena_myinfo");
+    wait(0.5);
+    screenshot("PVP_MAIN_PANEL_myInfo");
+    EXPECT_TRUE(has("tab2_arena_myinfo") && has("tab1_arena_info"));
+    EXPECT_TRUE(has("arena_win_42_42") && has("arena_lose_42_42"));
+    sandbox.forgetRequests();
+    tap("img_chanllenge");
+    watchToTheEnd();
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/14"))
+        << "a kept fight needs no server; the new panel asks for reports";
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
 }
 
 TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {

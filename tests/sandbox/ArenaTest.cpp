@@ -48,6 +48,13 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_EQ(record["win"], 1);
     EXPECT_FALSE(match()["form"].isObject()) << "a cleared match has no formations";
     EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy()) << "a fight is paid once";
+
+    const auto reports = send(3, 14, {{"tag", "rep"}});
+    ASSERT_TRUE(reports.isArray() && !reports.items().empty());
+    EXPECT_EQ(reports[0]["video"], key);
+    EXPECT_EQ(send(3, 21, {{"key", key}})["vTag"], key);
+    EXPECT_EQ(send(3, 14, {{"tag", "video"}})[key]["win"], 1);
+    EXPECT_FALSE(send(3, 21, {{"key", "0_9"}}).truthy());
 }
 
 TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {

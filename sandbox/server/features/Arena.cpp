@@ -76,10 +76,54 @@ Value ranking(Call& call) {
     return {{"info", {{"rank", own}}}, {"rank", list}};
 }
 
+constexpr int kWonReport = 450001;
+constexpr int kLostReport = 450002;
+constexpr int kTierReport = 450003;
+constexpr double kDay = 86400;
+
+/// The player's own fights, newest first, and what the robots have reached.
+Value reports(Call& call) {
+    auto& role = call.role();
+    auto list = Value::array();
+    const auto& videos = role.get(section::Private, "arenaVideos").members();
+    for (auto video = videos.rbegin(); video != videos.rend(); ++video) {
+        const auto& [key, record] = *video;
+        const auto& rival = call.content.row(record["roleInfo"]["def"]["sid"]);
+        list.push({{"id", record["win"] == 1 ? kWonReport : kLostReport},
+                   {"v", rival["name"]},
+                   {"t", std::stod(key.substr(0, key.find('_')))},
+                   {"roleInfo", record["roleInfo"]["atk"]},
+                   {"video", key}});
+    }
+    int daysAgo = 1;
+    for (const auto& robot : call.content.rows("arenaRobot")) {
+        const auto side = rankedRobot(call.content, robot);
+        const auto& tiers = call.content.rows("arenaDan");
+        Value reached = tiers.empty() ? Value() : tiers.back()["id"];
+        for (const auto& row : tiers) {
+            if (robot["score"].toNumber() >= row["maxGrade"].toNumber()) continue;
+            reached = row["id"];
+            break;
+        }
+        list.push(
+            {{"id", kTierReport}, {"v", reached}, {"t", call.now - daysAgo++ * kDay}, {"roleInfo", side["roleInfo"]}});
+    }
+    return list;
+}
+
 Value fetchList(Call& call) {
     const auto tag = call.param["tag"].toText();
-    require(tag == "rank", Refusal::BadParameter);
-    return ranking(call);
+    if (tag == "rank") return ranking(call);
+    if (tag == "rep") return reports(call);
+    require(tag == "video", Refusal::BadParameter);
+    const auto& videos = call.role().get(section::Private, "arenaVideos");
+    return videos.isObject() ? videos : Value::object();
+}
+
+Value fetchVideo(Call& call) {
+    const auto& video = call.role().get(section::Private, "arenaVideos")[call.param["key"].toText()];
+    require(video.isObject(), Refusal::BadParameter);
+    return video;
 }
 
 /// A test of strength against a ranked player counts for nothing, so it needs no challenge and has no end.
@@ -147,8 +191,8 @@ Value endFight(Call& call) {
 }
 
 Commands arenaCommands() {
-    return {{{3, 9}, startFight}, {{3, 12}, matchRival}, {{3, 13}, endFight},
-            {{3, 14}, fetchList}, {{3, 20}, testFight},  {{9, 4}, buyChallenges}};
+    return {{{3, 9}, startFight}, {{3, 12}, matchRival}, {{3, 13}, endFight},    {{3, 14}, fetchList},
+            {{3, 20}, testFight}, {{3, 21}, fetchVideo}, {{9, 4}, buyChallenges}};
 }
 
 }

@@ -1,6 +1,7 @@
 #include "screens/arena/Screens.h"
 
 #include "screens/arena/ArenaBars.h"
+#include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaRoleChoosePanel.h"
@@ -13,6 +14,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<ArenaRoleChoosePanel>(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     PanelDispatcher::registerPanel<ArenaReadyPanel>(PanelRemark::PVP_READY_PANEL);
     PanelDispatcher::registerPanel<ArenaRankPanel>(PanelRemark::PVP_RANKING_PANEL);
+    PanelDispatcher::registerPanel<ArenaMainPanel>(PanelRemark::PVP_MAIN_PANEL);
 }
 
 }
