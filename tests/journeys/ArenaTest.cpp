@@ -15,8 +15,8 @@ class ArenaJourney : public Journey {
 protected:
     ArenaJourney() { createRole(); }
 
-    void enterArena() {
-        setLevel(12);
+    void enterArena(int level = 12) {
+        setLevel(level);
         goToPortal();
         tap("MapNavigation_arena");
         ASSERT_EQ(world(), WorldName::Pvp);
@@ -197,8 +197,47 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
 }
 
+TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 70); });
+    enterArena(14);
+    tap("btn_arena_hero");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_HERO_PANEL);
+    EXPECT_EQ(find("poolActivate").size(), 1u) << "only the first of the chain";
+    EXPECT_FALSE(has("poolChoose"));
+    EXPECT_FALSE(shows("Tavern Call") || shows("Empty Pool"));
+
+    sandbox.forgetRequests();
+    tap("poolActivate");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/15", "3/16"));
+    EXPECT_TRUE(has("tip_title_arena_hero"));
+    screenshot("PVP_HERO_PANEL_hired");
+    tapAt(kDesignCenter);
+    settle();
+    EXPECT_FALSE(has("tip_title_arena_hero"));
+    EXPECT_EQ(amount(kCoins), 50);
+    EXPECT_EQ(find("poolChoose").size(), 1u);
+    EXPECT_TRUE(has("pvpViewSelect"));
+
+    sandbox.forgetRequests();
+    tap("poolChoose");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/16"));
+    EXPECT_EQ(sandbox.lastParam(3, 16)["jdsId"], "");
+    EXPECT_FALSE(has("pvpViewSelect"));
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Arena, "jds_us"), "");
+
+    sandbox.forgetRequests();
+    tap("poolActivate");
+    EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
+    EXPECT_TRUE(shows("Not enough arena coins"));
+    screenshot("PVP_HERO_PANEL_short");
+}
+
 TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {
     enterArena();
+    tap("btn_arena_hero");
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the helpers open at a higher level";
     tap("btn1_pvpRanking");
     EXPECT_EQ(panel(), PanelRemark::PVP_RULE_PANEL);
     EXPECT_TRUE(has("pvpHead"));

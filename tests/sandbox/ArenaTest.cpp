@@ -66,6 +66,26 @@ TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
     EXPECT_FALSE(end["awd"].has(std::to_string(kScore)));
 }
 
+TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesChosen) {
+    box.editRole([](Role& role) { role.grant(kCoins, 80); });
+    EXPECT_FALSE(send(3, 15, {{"jdsId", "260102"}}).truthy()) << "the pool before it is not owned";
+    EXPECT_FALSE(send(3, 16, {{"jdsId", "260101"}}).truthy()) << "not owned";
+    EXPECT_FALSE(send(3, 15, {{"jdsId", "260201"}}).truthy()) << "not an arena pool";
+    EXPECT_FALSE(send(3, 15, {{"jdsId", "260104"}}).truthy()) << "a pool without heroes";
+
+    EXPECT_TRUE(send(3, 15, {{"jdsId", "260101"}}).truthy());
+    EXPECT_EQ(amount(kCoins), 60);
+    EXPECT_FALSE(send(3, 15, {{"jdsId", "260101"}}).truthy()) << "bought once";
+    EXPECT_TRUE(send(3, 15, {{"jdsId", "260102"}}).truthy());
+    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_FALSE(send(3, 15, {{"jdsId", "260103"}}).truthy()) << "too few coins";
+
+    EXPECT_TRUE(send(3, 16, {{"jdsId", "260102"}}).truthy());
+    EXPECT_EQ(box.role().get(section::Arena, "jds_us"), "260102");
+    EXPECT_TRUE(send(3, 16, {{"jdsId", ""}}).truthy());
+    EXPECT_EQ(box.role().get(section::Arena, "jds_us"), "");
+}
+
 TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
     box.editRole([](Role& role) {
         role.charge(kChallenges, role.amount(kChallenges));

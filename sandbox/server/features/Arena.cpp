@@ -23,6 +23,7 @@ constexpr int kCoinsLost = 5;
 /// A row's table is its id divided by this.
 constexpr int kTableSpan = 10000;
 constexpr int kRobotTable = 59;
+constexpr int kPoolTable = 26;
 
 constexpr SideKeys kArenaKeys{.summoner = "jjc_us", .heroes = "arenaForm", .pieces = "arenaWepon"};
 
@@ -137,6 +138,35 @@ Value testFight(Call& call) {
     return fightData(arenaSide(role), rankedRobot(call.content, robot), "", call.now);
 }
 
+bool ownsPool(const Role& role, const Value& id) {
+    return role.get(section::Arena, "jdsList")[id.toText()].truthy();
+}
+
+/// A pool of hired heroes is bought along its chain, with what its row names.
+Value activatePool(Call& call) {
+    auto& role = call.role();
+    const auto& pool = call.content.row(call.param["jdsId"]);
+    require(pool["id"].toInt() / kTableSpan == kPoolTable && pool["type"].toInt() == 1 && pool["heropoor"].isArray(),
+            Refusal::BadParameter);
+    require(!ownsPool(role, pool["id"]), Refusal::AlreadyDone);
+    require(!pool["prev"].truthy() || ownsPool(role, pool["prev"]), Refusal::NotOpen);
+    role.chargeAll(pool["need"]);
+    auto owned = role.get(section::Arena, "jdsList");
+    if (!owned.isObject()) owned = Value::object();
+    owned.set(pool["id"].toText(), 1);
+    role.edit(section::Arena, "jdsList") = owned;
+    return true;
+}
+
+/// The empty id chooses none.
+Value choosePool(Call& call) {
+    auto& role = call.role();
+    const auto id = call.param["jdsId"].toText();
+    require(id.empty() || ownsPool(role, id), Refusal::NotOwned);
+    role.edit(section::Arena, "jds_us") = id;
+    return true;
+}
+
 /// The price is the one the client's offer names.
 Value buyChallenges(Call& call) {
     auto& role = call.role();
@@ -191,8 +221,9 @@ Value endFight(Call& call) {
 }
 
 Commands arenaCommands() {
-    return {{{3, 9}, startFight}, {{3, 12}, matchRival}, {{3, 13}, endFight},    {{3, 14}, fetchList},
-            {{3, 20}, testFight}, {{3, 21}, fetchVideo}, {{9, 4}, buyChallenges}};
+    return {{{3, 9}, startFight}, {{3, 12}, matchRival},   {{3, 13}, endFight},
+            {{3, 14}, fetchList}, {{3, 15}, activatePool}, {{3, 16}, choosePool},
+            {{3, 20}, testFight}, {{3, 21}, fetchVideo},   {{9, 4}, buyChallenges}};
 }
 
 }

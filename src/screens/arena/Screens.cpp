@@ -1,6 +1,7 @@
 #include "screens/arena/Screens.h"
 
 #include "screens/arena/ArenaBars.h"
+#include "screens/arena/ArenaHeroPanel.h"
 #include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<ArenaReadyPanel>(PanelRemark::PVP_READY_PANEL);
     PanelDispatcher::registerPanel<ArenaRankPanel>(PanelRemark::PVP_RANKING_PANEL);
     PanelDispatcher::registerPanel<ArenaMainPanel>(PanelRemark::PVP_MAIN_PANEL);
+    PanelDispatcher::registerPanel<ArenaHeroPanel>(PanelRemark::PVP_HERO_PANEL);
 }
 
 }
