@@ -1,4 +1,7 @@
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -232,6 +235,59 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
     EXPECT_TRUE(shows("Not enough arena coins"));
     screenshot("PVP_HERO_PANEL_short");
+}
+
+TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 10); });
+    enterArena();
+    tap("btn_arena_honor");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_HONOR_PANEL);
+    EXPECT_EQ(find("arena_honor_box").size(), 4u) << "one row until it is all won";
+    EXPECT_EQ(find("arena_honor_lock").size(), 4u);
+
+    tap("honor330002");
+    EXPECT_FALSE(has("dialog")) << "locked behind the first";
+    tap("honor330001");
+    EXPECT_TRUE(shows("Unlock this medal for 10 Arena Coins?"));
+    tap("quxiao");
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/17")));
+    tap("honor330001");
+    tap("queding");
+    EXPECT_THAT(sandbox.commands(), Contains("3/17"));
+    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_EQ(find("arena_honor_lock").size(), 3u);
+    wait(2.2);
+    EXPECT_TRUE(shows("Tap to fight"));
+    screenshot("PVP_HONOR_PANEL_fightable");
+
+    tap("honor330001");
+    ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(3, 18)["mid"], "330001");
+    waitFor("resultCover", 600);
+    EXPECT_THAT(sandbox.commands(), Contains("3/19"));
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
+    EXPECT_EQ(StaticLibrary::instance().ArenaHonorPanel_FightHonorId, "");
+
+    EXPECT_FALSE(has("xunzhangxiaoguo")) << "nothing was won";
+
+    // As if that fight had been won: the medal shows its boost and shines, once.
+    DataLibrary::instance().pvpInfo.medal["330001"] = PvpModel::Medal::Won;
+    StaticLibrary::instance().ArenaHonorPanel_FightHonorId = "330001";
+    tapAt({58, 168});
+    settle();
+    tap("btn_arena_honor");
+    EXPECT_TRUE(has("medalBg"));
+    EXPECT_TRUE(shows("Vigour"));
+    EXPECT_TRUE(has("xunzhangxiaoguo"));
+    screenshot("PVP_HONOR_PANEL_won");
+    EXPECT_EQ(StaticLibrary::instance().ArenaHonorPanel_FightHonorId, "");
+    wait(2);
+    EXPECT_FALSE(has("xunzhangxiaoguo")) << "it plays once";
 }
 
 TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {

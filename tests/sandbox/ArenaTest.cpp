@@ -86,6 +86,27 @@ TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesCh
     EXPECT_EQ(box.role().get(section::Arena, "jds_us"), "");
 }
 
+TEST_F(ArenaServerTest, AMedalIsUnlockedAfterItsParentIsWonAndWonOnlyByAWin) {
+    box.editRole([](Role& role) { role.grant(kCoins, 10); });
+    EXPECT_FALSE(send(3, 17, {{"mid", "330002"}}).truthy()) << "its parent is not won";
+    EXPECT_FALSE(send(3, 18, {{"mid", "330001"}}).truthy()) << "not unlocked";
+    ASSERT_TRUE(send(3, 17, {{"mid", "330001"}}).truthy());
+    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_FALSE(send(3, 17, {{"mid", "330001"}}).truthy());
+
+    ASSERT_TRUE(send(3, 18, {{"mid", "330001"}})["form"]["def"].isArray());
+    EXPECT_TRUE(send(3, 19, {{"win", -1}}).truthy());
+    EXPECT_EQ(box.role().get(section::Arena, "medal")["330001"], 0);
+    EXPECT_FALSE(send(3, 19, {{"win", 1}}).truthy()) << "no fight is under way";
+
+    ASSERT_TRUE(send(3, 18, {{"mid", "330001"}}).truthy());
+    EXPECT_TRUE(send(3, 19, {{"win", 1}}).truthy());
+    EXPECT_EQ(box.role().get(section::Arena, "medal")["330001"], 1);
+    EXPECT_EQ(box.role().get(section::Role, "propUp")["400001"], 1);
+    EXPECT_FALSE(send(3, 18, {{"mid", "330001"}}).truthy()) << "won once";
+    EXPECT_TRUE(send(3, 17, {{"mid", "330002"}}).truthy());
+}
+
 TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
     box.editRole([](Role& role) {
         role.charge(kChallenges, role.amount(kChallenges));

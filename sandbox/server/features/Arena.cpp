@@ -167,6 +167,63 @@ Value choosePool(Call& call) {
     return true;
 }
 
+constexpr int kMedalTable = 33;
+
+const Value& medalRow(const Call& call, const Value& id) {
+    const auto& medal = call.content.row(id);
+    require(medal["id"].toInt() / kTableSpan == kMedalTable, Refusal::BadParameter);
+    return medal;
+}
+
+Value medals(const Role& role) {
+    const auto& medals = role.get(section::Arena, "medal");
+    return medals.isObject() ? medals : Value::object();
+}
+
+/// A medal is unlocked once the one before it is won.
+Value unlockMedal(Call& call) {
+    auto& role = call.role();
+    const auto& medal = medalRow(call, call.param["mid"]);
+    auto states = medals(role);
+    const auto id = medal["id"].toText();
+    require(!states.has(id), Refusal::AlreadyDone);
+    require(!medal["parentId"].truthy() || states[medal["parentId"].toText()] == 1, Refusal::NotOpen);
+    role.charge(medal["cost"][0], medal["cost"][1].toNumber());
+    states.set(id, 0);
+    role.edit(section::Arena, "medal") = states;
+    return true;
+}
+
+/// The medal's boss, at the player's level, against the arena formation.
+Value startHonorFight(Call& call) {
+    auto& role = call.role();
+    const auto& medal = medalRow(call, call.param["mid"]);
+    require(medals(role)[medal["id"].toText()] == 0, Refusal::NotOpen);
+    const auto& boss = call.content.row(medal["bossId"]);
+    const Value guard{{"sid", ""},
+                      {"lv", role.level()},
+                      {"score", 0},
+                      {"rare", boss["initRare"]},
+                      {"hero", Value::array({0, 0, medal["bossId"], 0, 0, 0})}};
+    role.edit(section::Private, "honorUnderWay") = medal["id"].toText();
+    return fightData(arenaSide(role), robotSide(call.content, guard), "", call.now);
+}
+
+Value endHonorFight(Call& call) {
+    auto& role = call.role();
+    const auto id = role.get(section::Private, "honorUnderWay").toText();
+    require(!id.empty(), Refusal::NotOpen);
+    role.edit(section::Private, "honorUnderWay") = "";
+    if (call.param["win"] != 1) return true;
+    auto states = medals(role);
+    states.set(id, 1);
+    role.edit(section::Arena, "medal") = states;
+    auto& upgrades = role.edit(section::Role, "propUp");
+    const auto boost = call.content.row(id)["boostId"].toText();
+    if (!boost.empty()) upgrades.set(boost, upgrades[boost].toInt() + 1);
+    return true;
+}
+
 /// The price is the one the client's offer names.
 Value buyChallenges(Call& call) {
     auto& role = call.role();
@@ -221,9 +278,9 @@ Value endFight(Call& call) {
 }
 
 Commands arenaCommands() {
-    return {{{3, 9}, startFight}, {{3, 12}, matchRival},   {{3, 13}, endFight},
-            {{3, 14}, fetchList}, {{3, 15}, activatePool}, {{3, 16}, choosePool},
-            {{3, 20}, testFight}, {{3, 21}, fetchVideo},   {{9, 4}, buyChallenges}};
+    return {{{3, 9}, startFight},     {{3, 12}, matchRival}, {{3, 13}, endFight},    {{3, 14}, fetchList},
+            {{3, 15}, activatePool},  {{3, 16}, choosePool}, {{3, 17}, unlockMedal}, {{3, 18}, startHonorFight},
+            {{3, 19}, endHonorFight}, {{3, 20}, testFight},  {{3, 21}, fetchVideo},  {{9, 4}, buyChallenges}};
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "screens/arena/ArenaBars.h"
 #include "screens/arena/ArenaHeroPanel.h"
+#include "screens/arena/ArenaHonorPanel.h"
 #include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<ArenaRankPanel>(PanelRemark::PVP_RANKING_PANEL);
     PanelDispatcher::registerPanel<ArenaMainPanel>(PanelRemark::PVP_MAIN_PANEL);
     PanelDispatcher::registerPanel<ArenaHeroPanel>(PanelRemark::PVP_HERO_PANEL);
+    PanelDispatcher::registerPanel<ArenaHonorPanel>(PanelRemark::PVP_HONOR_PANEL);
 }
 
 }
