@@ -93,6 +93,21 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
 
+TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
+    enterArena();
+    tap("arena_click_battle");
+    tap("choose_40007");
+    tap("choose_580001");
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    const auto sent = sandbox.commands();
+    EXPECT_THAT(sent, Contains("2/5"));
+    EXPECT_THAT(sent, Contains("7/4"));
+    EXPECT_EQ(std::ranges::count(sent, "3/12"), 1);
+    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+}
+
 TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
     sandbox.editRole([](sandbox::Role& role) { role.charge(kChallenges, role.amount(kChallenges)); });
     enterArena();
