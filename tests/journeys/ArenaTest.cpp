@@ -93,6 +93,16 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
 
+TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
+    enterArena();
+    PvpWorld::instance()->setActivePanel(PanelRemark::PVP_READY_PANEL);
+    settle();
+    wait(12);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+}
+
 TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
     enterArena();
     tap("arena_click_battle");

@@ -90,23 +90,21 @@ void ArenaReadyPanel::registeAnimation() {
     smallToBig(versus_);
 }
 
+// Without a match the face-off only passes on to the hub, and leaves the bars as they are.
 void ArenaReadyPanel::showNotify() {
     ActivePanel::showNotify();
-    if (const auto arena = PvpWorld::instance()) arena->hideEffect();
+    if (const auto arena = PvpWorld::instance(); arena && ready_) arena->hideEffect();
 }
 
 void ArenaReadyPanel::hideNotify() {
     ActivePanel::hideNotify();
-    if (const auto arena = PvpWorld::instance()) arena->hideEffect();
+    if (const auto arena = PvpWorld::instance(); arena && ready_) arena->hideEffect();
 }
 
 void ArenaReadyPanel::onShowComplete() {
     ActivePanel::onShowComplete();
-    // Without a match there is nothing to fight: back to the hub, bars and all.
-    if (!ready_) {
-        if (const auto arena = PvpWorld::instance()) arena->showEffect();
-        return openPanel(PanelRemark::PVP_ROLE_CHOOSE_PANEL, {.reference = false, .clear = true});
-    }
+    // Without a match there is nothing to fight.
+    if (!ready_) return openPanel(PanelRemark::PVP_ROLE_CHOOSE_PANEL, {.reference = false, .clear = true});
     delayCall(kFirstWait, [this] { countDownHandler(kCountFrom); });
 }
 
