@@ -7,6 +7,7 @@ namespace veyra::sandbox {
 // Each of these is one file in features/.
 Commands accountCommands();
 Commands activityCommands();
+Commands arenaCommands();
 Commands bagCommands();
 Commands campaignCommands();
 Commands formationCommands();
@@ -23,6 +24,7 @@ inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
     all.merge(activityCommands());
+    all.merge(arenaCommands());
     all.merge(bagCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());

@@ -31,12 +31,16 @@ Value summonerSkills(const Role& role, const std::string& summoner) {
 }
 
 FightSide roleSide(const Role& role, const Value& hiredHeroId) {
+    return roleSide(role, hiredHeroId, {.summoner = "role_us", .heroes = "form", .pieces = "wepon"});
+}
+
+FightSide roleSide(const Role& role, const Value& hiredHeroId, const SideKeys& keys) {
     const auto& content = role.content();
-    const auto summoner = role.get(section::Role, "role_us").toText();
+    const auto summoner = role.get(section::Role, keys.summoner).toText();
 
     auto seats = Value::array();
     auto worn = Value::object();
-    for (const auto& hero : role.get(section::Form, "form")[summoner].items()) {
+    for (const auto& hero : role.get(section::Form, keys.heroes)[summoner].items()) {
         seats.push(ownedSeat(role, hero));
         for (const auto& piece : role.record(hero)["eq"].items()) {
             if (piece.truthy()) worn.set(piece.toText(), role.record(piece));
@@ -49,7 +53,7 @@ FightSide roleSide(const Role& role, const Value& hiredHeroId) {
 
     auto pieces = Value::array();
     auto pieceSkills = Value::object();
-    for (const auto& piece : role.get(section::Form, "wepon")[summoner].items()) {
+    for (const auto& piece : role.get(section::Form, keys.pieces)[summoner].items()) {
         if (!piece.truthy()) continue;
         pieces.push(role.record(piece));
         pieceSkills.set(content.row(piece)["skillId"].toText(), 1);
@@ -85,6 +89,25 @@ FightSide stageSide(const Content& content, const Value& stage) {
     }
     // A side's heroes are capped at the level of its role, so even monsters need one.
     return {{"form", waves}, {"roleInfo", {{"exp", experienceFor(content, "roleExp", highestLevel)}}}};
+}
+
+FightSide robotSide(const Content& content, const Value& robot) {
+    const int level = robot["lv"].toInt();
+    auto seats = Value::array();
+    for (const auto& id : robot["hero"].items())
+        seats.push(id.truthy() ? strangerSeat(content, id, level, robot["rare"]) : 0);
+    auto skills = Value::object();
+    for (const auto& id : content.row(robot["sid"])["skills"].items()) skills.set(id.toText(), 1);
+    // A robot has no name of its own: the client makes one up for the rid "robot".
+    return {{"form", Value::array({seats})},
+            {"roleInfo",
+             {{"rid", "robot"},
+              {"name", ""},
+              {"exp", experienceFor(content, "roleExp", level)},
+              {"sid", robot["sid"].toText()},
+              {"score", robot["score"].toText()}}},
+            {"roleSkill", Value::array({skills})},
+            {"equip", Value::object()}};
 }
 
 Value fightData(const FightSide& attacker, const FightSide& defender, const Value& stageId, double now) {

@@ -10,8 +10,19 @@ using FightSide = Value;
 /// The role's current summoner with its normal formation and exclusive equipment. A hired hero takes the sixth slot.
 FightSide roleSide(const Role& role, const Value& hiredHeroId);
 
+/// Where a kind of fight keeps its summoner, heroes and exclusive pieces.
+struct SideKeys {
+    std::string_view summoner;
+    std::string_view heroes;
+    std::string_view pieces;
+};
+FightSide roleSide(const Role& role, const Value& hiredHeroId, const SideKeys& keys);
+
 /// The waves of a stage's row.
 FightSide stageSide(const Content& content, const Value& stage);
+
+/// An arena robot of the table "arenaRobot", as a defender.
+FightSide robotSide(const Content& content, const Value& robot);
 
 /// What the client simulates. The time is also the seed.
 Value fightData(const FightSide& attacker, const FightSide& defender, const Value& stageId, double now);

@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "screens/activity/Screens.h"
+#include "screens/arena/Screens.h"
 #include "screens/bag/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
@@ -19,6 +20,7 @@ namespace veyra {
 void registerScreens() {
     // Each feature adds its panels and worlds by name, so their order does not matter.
     activity::registerScreens();
+    arena::registerScreens();
     bag::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();

@@ -275,6 +275,9 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     EXPECT_THAT(saved("arenaWepon", kSecond), ElementsAre("580003", ""));
     EXPECT_THAT(saved("form", kFirst), Contains("40006"));
 
+    // It is opened away from the arena, whose bars would lie over it, and leads back there.
+    QMGame::gameStage().setWorld(WorldName::Formation);
+    settle();
     open(PanelRemark::Arena_Form_Panel);
     EXPECT_EQ(figures(), 2);
     tap(kFirst);

@@ -1,0 +1,186 @@
+#include "screens/arena/ArenaHonorPanel.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "model/DataCheck.h"
+#include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/battle/FightManager.h"
+#include "screens/formation/ArenaFormPanels.h"
+#include "support/Text.h"
+#include "ui/popup/Popup_Expand.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kFrameAt{10, 130};
+constexpr Point kTitleAt{320, 168};
+constexpr Point kBackAt{58, 168};
+constexpr Point kListAt{0, 206};
+constexpr ListLayout kListLayout{.size = {640, 545}, .item = {145, 145}};
+constexpr int kColumns = 4;
+constexpr Point kFirstCell{30, 10};
+
+constexpr Point kPictureAt{72, 60};
+constexpr double kPictureScale = 0.6;
+constexpr Rect kLabelBox{0, 112, 145, 30};
+constexpr Size kTouchArea{100, 100};
+constexpr std::uint32_t kGreyed = 0x777777;
+constexpr double kEffectBelowTop = 30;
+
+constexpr double kHold = 1;
+constexpr double kFadeOut = 1;
+constexpr double kFadeIn = 0.5;
+constexpr double kRedrawEvery = 0.02;
+
+}
+
+std::vector<HonorModel> honorMedals() {
+    const auto& states = DataLibrary::instance().pvpInfo.medal;
+    const auto stateOf = [&](const std::string& id) -> const PvpModel::Medal* {
+        const auto found = states.find(id);
+        return found == states.end() ? nullptr : &found->second;
+    };
+    std::vector<HonorModel> medals;
+    bool rowWon = true;
+    for (const auto& row : GameData::getItems("medal")) {
+        if (medals.size() % kColumns == 0) {
+            if (!rowWon) break;
+            rowWon = true;
+        }
+        HonorModel medal{.row = row};
+        const auto parent = row["parentId"].toText();
+        if (const auto* state = stateOf(row["id"].toText())) {
+            medal.active = *state == PvpModel::Medal::Won ? HonorModel::Active::Won : HonorModel::Active::Fightable;
+        } else if (parent.empty()) {
+            medal.active = HonorModel::Active::Unlockable;
+        } else {
+            const auto* parentState = stateOf(parent);
+            medal.active = parentState && *parentState == PvpModel::Medal::Won ? HonorModel::Active::Unlockable
+                                                                               : HonorModel::Active::Locked;
+        }
+        rowWon = rowWon && medal.active == HonorModel::Active::Won;
+        medals.push_back(std::move(medal));
+    }
+    return medals;
+}
+
+Point ArenaHonorView::initPos() const {
+    return gridPos(kColumns, kFirstCell, kListLayout.item);
+}
+
+void ArenaHonorView::init() {
+    const auto& row = config.row;
+    const bool won = config.active == HonorModel::Active::Won;
+    const auto box = pushImage("arena_honor_box", kPictureAt, {.centered = true});
+    if (config.active == HonorModel::Active::Locked) box->setColor(kGreyed);
+    pushImage("pvpHonor_blackBg", kPictureAt, {.centered = true});
+    const auto boss = GameData::getItemConfig(row["bossId"]);
+    pushImage(won ? std::string("medalBg") : HeroModel(row["bossId"].toText()).icon(), kPictureAt,
+              {.centered = true, .scale = won ? 1 : kPictureScale});
+    const bool lockShown =
+        config.active == HonorModel::Active::Locked || config.active == HonorModel::Active::Unlockable;
+    lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.centered = true})) : pushEmptyLayers();
+
+    const auto boost = GameData::getItemConfig(row["boostId"])["name"];
+    name_ = pushText(won ? boost : boss["name"], kLabelBox, {.size = 20, .color = 0xFFE2A0, .stroke = true});
+    call_ = pushLabel(config.active == HonorModel::Active::Fightable ? "tf_clickChallenge" : "", kLabelBox,
+                      {.size = 20, .color = 0xFFFFFF, .stroke = true});
+    call_->setAlpha(0);
+
+    const auto area = pushToLayer(addQuad({0, 0, kTouchArea.width, kTouchArea.height}, 0x000000, 0),
+                                  {kPictureAt.x - kTouchArea.width / 2, kPictureAt.y - kTouchArea.height / 2});
+    area->setName("honor" + row["id"].toText());
+    registIcon("touch", area, {.onTap = [this] { onTouch(); }});
+
+    if (config.active == HonorModel::Active::Fightable) delayCall(kHold, [this] { flash(true); });
+    // The grid shows copies of the cells, so the first one keeps them up to date while labels fade.
+    if (index() == 0) repeatCall(kRedrawEvery, 0, [this] { dispatchRefreshEvent(); });
+}
+
+void ArenaHonorView::flash(bool toCall) {
+    const auto& leaving = toCall ? name_ : call_;
+    const auto& coming = toCall ? call_ : name_;
+    tween(leaving, kFadeOut).to(prop::alpha, 0).onComplete(this, [this, coming, toCall] {
+        tween(coming, kFadeIn).to(prop::alpha, 1).onComplete(this, [this, toCall] {
+            delayCall(kHold, [this, toCall] { flash(!toCall); });
+        });
+    });
+}
+
+void ArenaHonorView::onTouch() {
+    const auto chooser = parentChooser();
+    if (!chooser) return;
+    switch (config.active) {
+        case HonorModel::Active::Unlockable: {
+            const auto& cost = config.row["cost"];
+            const auto item = cost[0].toText();
+            const double count = cost[1].toNumber();
+            auto question = replaceAll(Language::getTextFromId("tf_openHonor"), "type",
+                                       GameData::getItemConfig(item)["name"].toText());
+            question = replaceAll(question, "count", Value(count).toText());
+            Popup_Expand::ask(question, this, [this, item, count] {
+                if (!DataCheck::checkItemEnough(item, count)) return;
+                if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.row = config.row});
+            });
+            break;
+        }
+        case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.row}); break;
+        case HonorModel::Active::Won:
+        case HonorModel::Active::Locked: break;
+    }
+}
+
+void ArenaHonorPanel::init() {
+    addImage("arena_info_bg", kFrameAt);
+    addImage("tf_title_pvpHonor", kTitleAt, {.centered = true})->setTouchable(false);
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    list_ = addChild(make<ScrollList<ArenaHonorView>>(kListLayout), kListAt);
+    list_->chooser().addEventListener(ArenaHonorView::HONOR_UNLOCK, this, &ArenaHonorPanel::unLock);
+    list_->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, this, &ArenaHonorPanel::fightHandler);
+    initdata();
+}
+
+void ArenaHonorPanel::initdata() {
+    list_->setConfigs(honorMedals());
+}
+
+void ArenaHonorPanel::unLock(const HonorEvent& event) {
+    send(command::UnlockHonor, {{"mid", event.row["id"].toText()}}, [this](const Value& result) {
+        if (result.truthy()) initdata();
+    });
+}
+
+void ArenaHonorPanel::fightHandler(const HonorEvent& event) {
+    const auto mid = event.row["id"].toText();
+    openPanelWith(PanelRemark::PVP_FIGHT_FORM_PANEL, ArenaFightFormPanel::Parameters([mid] {
+                      if (const auto arena = WorldDispatcher::get(WorldName::Pvp)) {
+                          arena->tempShowPanel = PanelRemark::PVP_HONOR_PANEL;
+                      }
+                      StaticLibrary::instance().ArenaHonorPanel_FightHonorId = mid;
+                      FightManager::instance().pvpMedalStart({{"mid", mid}});
+                  }));
+}
+
+/// Back from a won fight, the medal just won shines once.
+void ArenaHonorPanel::onShowComplete() {
+    ActivePanel::onShowComplete();
+    auto& fought = StaticLibrary::instance().ArenaHonorPanel_FightHonorId;
+    const auto medals = list_->configs();
+    const auto won = std::ranges::find_if(medals, [&](const HonorModel& medal) {
+        return medal.row["id"].toText() == fought && medal.active == HonorModel::Active::Won;
+    });
+    fought.clear();
+    if (won == medals.end()) return;
+    const auto index = static_cast<int>(won - medals.begin());
+    const Point cell = kListAt + kFirstCell +
+                       Point{index % kColumns * kListLayout.item.width + kPictureAt.x,
+                             index / kColumns * kListLayout.item.height + kEffectBelowTop};
+    const auto clip = addClip("xunzhangxiaoguo", cell, {.fps = 24, .centered = true});
+    clip->setTouchable(false);
+    clip->playOnce({this, [shown = clip.get()] { shown->removeFromParent(true); }});
+}
+
+}

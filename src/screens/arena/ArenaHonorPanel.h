@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/list/ActiveView.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// A medal of the honor ladder, with where the player stands with it.
+struct HonorModel {
+    enum class Active { Fightable = 0, Won = 1, Unlockable = 2, Locked = 3 };
+
+    Value row;
+    Active active = Active::Locked;
+};
+
+/// The medals that the grid shows, in table order. A row of four is shown once every medal of the row before it is won.
+std::vector<HonorModel> honorMedals();
+
+struct HonorEvent : Event {
+    Value row;
+};
+
+/// One medal: its boss behind a lock until unlocked, a call to fight once unlocked, and its picture once won.
+class ArenaHonorView : public ListRow<HonorModel> {
+public:
+    static constexpr EventType<HonorEvent> HONOR_UNLOCK{"HONOR_UNLOCK"};
+    static constexpr EventType<HonorEvent> HONOR_FIGHT{"HONOR_FIGHT"};
+
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override;
+    void init() override;
+    void onTouch();
+    void flash(bool toCall);
+
+    Ref<QMQuadText> name_;
+    Ref<QMQuadText> call_;
+};
+
+/// The honor ladder: medals unlocked with a price and won in a fight against their bosses.
+class ArenaHonorPanel : public ActivePanel {
+public:
+    ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}}) {}
+
+private:
+    void init() override;
+    void onShowComplete() override;
+    void initdata();
+    void unLock(const HonorEvent& event);
+    void fightHandler(const HonorEvent& event);
+
+    Ref<ScrollList<ArenaHonorView>> list_;
+};
+
+}

@@ -1,0 +1,158 @@
+#include "screens/arena/ArenaMainPanel.h"
+
+#include <algorithm>
+
+#include "model/DataLibrary.h"
+#include "model/arena/VideoInfo.h"
+#include "net/ServerTime.h"
+#include "screens/arena/ArenaSides.h"
+#include "screens/battle/FightManager.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kFrameAt{10, 130};
+constexpr Point kBackAt{58, 168};
+constexpr Point kTabsAt[] = {{236, 168}, {406, 168}};
+constexpr Point kListAt{0, 208};
+constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
+
+constexpr Point kStripeAt{20, 0};
+constexpr double kIconScale = 0.6;
+constexpr std::uint32_t kPaleGold = 0xFFE2A0;
+
+// A side of a row: the left one, and the right one mirrored.
+struct SideLayout {
+    Point icon;
+    Rect name;
+    Rect level;
+    Point plate;
+    Point mark;
+    HAlign align;
+};
+
+constexpr SideLayout kLeftSide{{70, 60}, {112, 14, 140, 30}, {112, 62, 44, 28}, {198, 76}, {40, 26}, HAlign::Left};
+constexpr SideLayout kRightSide{{570, 60}, {388, 14, 140, 30}, {484, 62, 44, 28}, {442, 76}, {600, 26}, HAlign::Right};
+constexpr Size kPlateText{76, 28};
+
+constexpr Point kLeftSeparator{262, 60};
+constexpr Point kRightSeparator{520, 60};
+constexpr Rect kLineBox{272, 10, 240, 100};
+constexpr Rect kAgeBox{528, 40, 92, 40};
+
+constexpr Point kChallengeAt{320, 44};
+constexpr Point kTimeBgAt{320, 92};
+constexpr Rect kRecordAge{260, 78, 120, 28};
+
+void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
+    row.pushImage(arenaSides::summonerIcon(side.sid), layout.icon,
+                  {.centered = true, .flip = layout.align == HAlign::Right, .scale = kIconScale});
+    row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align, .stroke = true});
+    row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)), layout.level,
+                 {.size = 20, .hAlign = layout.align, .stroke = true});
+    row.pushImage("rankingDanBg", layout.plate, {.centered = true});
+    row.pushText(arenaSides::tierNameOf(side.score),
+                 {layout.plate.x - kPlateText.width / 2, layout.plate.y - kPlateText.height / 2, kPlateText.width,
+                  kPlateText.height},
+                 {.size = 18, .color = kPaleGold});
+}
+
+void pushStripe(BaseView& row) {
+    row.index() % 2 == 1 ? static_cast<void>(row.pushImage("arena_info_view_bg", kStripeAt)) : row.pushEmptyLayers();
+}
+
+double now() {
+    return ServerTime::instance().serverTime();
+}
+
+}
+
+void ArenaInfoView::init() {
+    pushStripe(*this);
+    pushSide(*this, ItemRole(config["roleInfo"]), kLeftSide);
+    pushImage("small_v_line", kLeftSeparator, {.centered = true});
+    pushText(arenaSides::reportLine(config), kLineBox, {.size = 20, .stroke = true});
+    pushImage("small_v_line", kRightSeparator, {.centered = true});
+    pushText(arenaSides::ageText(config["t"].toNumber(), now()), kAgeBox, {.size = 20, .color = kPaleGold});
+    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void ArenaMyInfoView::init() {
+    pushStripe(*this);
+    const bool attackerWon = config->winTag == 1;
+    pushSide(*this, config->roleInfo.atk, kLeftSide);
+    pushImage(attackerWon ? "arena_win_42_42" : "arena_lose_42_42", kLeftSide.mark, {.centered = true});
+    pushSide(*this, config->roleInfo.def, kRightSide);
+    pushImage(attackerWon ? "arena_lose_42_42" : "arena_win_42_42", kRightSide.mark, {.centered = true});
+    pushImage("img_chanllenge", kChallengeAt, {.centered = true});
+    pushImage("arena_time_bg", kTimeBgAt, {.centered = true});
+    pushText(arenaSides::ageText(config->timeTemp, now()), kRecordAge, {.size = 20, .stroke = true});
+    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void ArenaMainPanel::init() {
+    addImage("arena_info_bg", kFrameAt);
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+
+    info_ = addChild(make<ScrollList<ArenaInfoView>>(kListLayout), kListAt);
+    info_->onClick(this, [this](const Value& entry) { replayReport(entry); });
+    myInfo_ = addChild(make<ScrollList<ArenaMyInfoView>>(kListLayout), kListAt);
+    myInfo_->onClick(this,
+                     [](const Ref<FightReadyModel>& record) { FightManager::instance().playVideo(record->data); });
+
+    const std::pair<std::string, Ref<ScrollContainer>> tabs[] = {{"arena_info", info_}, {"arena_myinfo", myInfo_}};
+    for (std::size_t index = 0; index < std::size(tabs); ++index) {
+        const auto& [name, list] = tabs[index];
+        const auto button = addButton("tab1_" + name, kTabsAt[index], [this, index] { selectTab(index); });
+        tabs_.push_back({name, button, list});
+    }
+    selectTab(0);
+}
+
+void ArenaMainPanel::selectTab(std::size_t index) {
+    for (std::size_t each = 0; each < tabs_.size(); ++each) {
+        const auto& tab = tabs_[each];
+        tab.button->btnImg()->setPicture((each == index ? "tab2_" : "tab1_") + tab.name);
+        tab.list->setVisible(each == index);
+    }
+    index == 0 ? updateInfo() : updateMyInfo();
+}
+
+void ArenaMainPanel::updateInfo() {
+    send(command::FetchArenaList, {{"tag", "rep"}}, [this](const Value& result) {
+        if (!result.isArray()) return;
+        std::vector<Value> entries;
+        for (const auto& entry : result.items()) {
+            if (entry.isObject()) entries.push_back(entry);
+        }
+        info_->setConfigs(std::move(entries));
+    });
+}
+
+void ArenaMainPanel::updateMyInfo() {
+    std::vector<Ref<FightReadyModel>> records;
+    const auto kept = VideoInfo::instance().localData();
+    for (const auto& [key, record] : kept.members()) {
+        auto model = make<FightReadyModel>(record);
+        if (model->isReady) records.push_back(std::move(model));
+    }
+    std::ranges::stable_sort(records, std::greater{}, [](const auto& record) { return record->timeTemp; });
+    if (records.size() > kShownRecords) records.resize(kShownRecords);
+    myInfo_->setConfigs(std::move(records));
+}
+
+void ArenaMainPanel::replayReport(const Value& entry) {
+    const auto key = entry["video"].toText();
+    if (key.empty()) return;
+    auto& cache = DataLibrary::instance().tvWallInfo;
+    if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
+        return FightManager::instance().playVideo(cached->second);
+    }
+    send(command::FetchVideo, {{"key", key}}, [key](const Value& fight) {
+        if (!fight.truthy()) return;
+        DataLibrary::instance().tvWallInfo.saveVideo(key, fight);
+        FightManager::instance().playVideo(fight);
+    });
+}
+
+}

@@ -1,0 +1,91 @@
+#include "screens/arena/ArenaRankPanel.h"
+
+#include "screens/arena/ArenaSides.h"
+#include "screens/arena/PvpRankPkPop.h"
+#include "screens/common/RowIcons.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kFrameAt{10, 130};
+constexpr Point kTitleAt{320, 168};
+constexpr Point kBackAt{58, 168};
+constexpr Point kListAt{0, 208};
+constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
+constexpr Point kOwnBoxAt{320, 780};
+constexpr Point kOwnTitleAt{240, 780};
+constexpr Point kOwnRankEnd{460, 794};
+
+constexpr Point kStripeAt{20, 0};
+constexpr Point kBadgeAt{66, 60};
+constexpr Point kBadgeNumberAt{66, 74};
+constexpr Point kSummonerAt{122, 60};
+constexpr double kSummonerScale = 0.6;
+constexpr Rect kNameBox{160, 16, 120, 34};
+constexpr Rect kLevelBox{160, 64, 42, 30};
+constexpr Point kTierPlateAt{243, 79};
+constexpr Rect kTierBox{205, 64, 76, 30};
+constexpr double kFirstHeroX = 317;
+constexpr double kHeroPitch = 70;
+constexpr double kHeroScale = 0.8;
+
+constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "rankingCopper"};
+
+}
+
+void ArenaRankingView::init() {
+    index() % 2 == 1 ? static_cast<void>(pushImage("arena_info_view_bg", kStripeAt)) : pushEmptyLayers();
+
+    const int rank = config["rank"].toInt();
+    const bool medal = rank >= 1 && rank <= std::ssize(kMedals);
+    pushImage(medal ? kMedals[rank - 1] : "rankingIron", kBadgeAt, {.centered = true});
+    medal ? pushEmptyLayers()
+          : static_cast<void>(
+                pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .align = GlyphAlign::Center}));
+
+    pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
+    pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+    pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])), kLevelBox,
+             {.size = 20, .hAlign = HAlign::Left, .stroke = true});
+    pushImage("rankingDanBg", kTierPlateAt, {.centered = true});
+    pushText(arenaSides::tierNameOf(config["score"]), kTierBox, {.size = 18, .color = 0xFFE2A0});
+
+    // Every row has the layers of five heroes, so that no row's icons are left undrawn.
+    const auto heroes = arenaSides::heroesOf(config);
+    for (int place = 0; place < kShownHeroes; ++place) {
+        if (place >= std::ssize(heroes)) {
+            pushEmptyLayers(kIconLayers);
+            continue;
+        }
+        addIcon(*this, *heroes[place], {kFirstHeroX + place * kHeroPitch, itemHeight() / 2},
+                {.scale = kHeroScale, .fontSize = 20});
+    }
+    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void ArenaRankPanel::init() {
+    addImage("arena_info_bg", kFrameAt);
+    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
+    list_->onClick(this, [](const Value& row) { make<PvpRankPkPop>(row)->show(); });
+
+    addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
+    addImage("rank_mine_title", kOwnTitleAt, {.centered = true});
+    ownRank_ = addGlyphs("0000", kOwnRankEnd, {.type = "rank_mine", .align = GlyphAlign::Right});
+    updateRank();
+}
+
+void ArenaRankPanel::updateRank() {
+    send(command::FetchArenaList, {{"tag", "rank"}}, [this](const Value& result) {
+        if (!result.truthy()) return;
+        std::vector<Value> rows;
+        for (const auto& row : result["rank"].items()) {
+            if (row.isObject()) rows.push_back(row);
+        }
+        list_->setConfigs(std::move(rows));
+        ownRank_->setText(result["info"]["rank"].toInt());
+    });
+}
+
+}

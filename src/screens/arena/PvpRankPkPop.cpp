@@ -1,0 +1,66 @@
+#include "screens/arena/PvpRankPkPop.h"
+
+#include "screens/arena/ArenaSides.h"
+#include "screens/battle/FightManager.h"
+#include "screens/common/RowIcons.h"
+#include "screens/formation/ArenaFormPanels.h"
+#include "ui/list/ScrollList.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kCardAt{320, 480};
+constexpr Point kCloseAt{580, 222};
+constexpr Point kSummonerAt{140, 320};
+constexpr double kLineLeft = 215;
+constexpr double kLineWidth = 330;
+constexpr double kFirstLine = 250;
+constexpr double kLinePitch = 40;
+constexpr Rect kFormTitle{120, 420, 400, 36};
+constexpr Point kStripAt{95, 470};
+constexpr ListLayout kStripLayout{.size = {450, 110}, .item = {90, 110}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr Point kPkAt{320, 660};
+
+/// One hero of the card's formation, with its level.
+class PvpFormView : public ListRow<Ref<FightHeroModel>> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return {index() * itemWidth(), 0}; }
+    void init() override { addIcon(*this, *config, {itemWidth() / 2, itemHeight() / 2}); }
+};
+
+}
+
+void PvpRankPkPop::init() {
+    addImage("tip_bg", kCardAt, {.centered = true});
+    addButton("btn1_tipClose", kCloseAt, [this] { remove(); });
+    addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.centered = true});
+
+    const auto colon = std::string("：");
+    const std::string lines[] = {
+        row_["name"].toText(),
+        Language::getTextFromId("pl_lv") + colon + std::to_string(arenaSides::levelOf(row_["exp"])),
+        Language::getTextFromId("pl_pvpLv") + colon + arenaSides::tierNameOf(row_["score"]),
+        Language::getTextFromId("pl_pvpRank") + colon + row_["rank"].toText(),
+    };
+    double y = kFirstLine;
+    for (const auto& line : lines) {
+        addText(line, {kLineLeft, y, kLineWidth, kLinePitch - 4},
+                {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left, .stroke = true});
+        y += kLinePitch;
+    }
+    addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    addChild(make<ScrollList<PvpFormView>>(kStripLayout, arenaSides::heroesOf(row_)), kStripAt);
+    addButton("btn_blue_88_45", kPkAt, [this] { onPk(); }, {.border = "btn_border_107_62", .caption = "pk"});
+}
+
+void PvpRankPkPop::onPk() {
+    const auto pid = row_["rid"].toText();
+    remove();
+    openPanelWith(PanelRemark::PVP_FIGHT_FORM_PANEL,
+                  ArenaFightFormPanel::Parameters([pid] { FightManager::instance().testStrengthStart(pid); }));
+}
+
+}

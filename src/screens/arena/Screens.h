@@ -1,0 +1,7 @@
+#pragma once
+
+namespace veyra::arena {
+
+void registerScreens();
+
+}

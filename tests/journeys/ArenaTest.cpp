@@ -1,0 +1,331 @@
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "screens/hub/PvpWorld.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+constexpr int kChallenges = 69007;
+constexpr int kCoins = 69006;
+
+class ArenaJourney : public Journey {
+protected:
+    ArenaJourney() { createRole(); }
+
+    void enterArena(int level = 12) {
+        setLevel(level);
+        goToPortal();
+        tap("MapNavigation_arena");
+        ASSERT_EQ(world(), WorldName::Pvp);
+        ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    }
+
+    double amount(int item) { return sandbox.role().amount(item); }
+
+    /// From the hub to the end of a match and back.
+    void fightMatch() {
+        tap("arena_click_battle");
+        tap("btn_form_battle");
+        waitFor("resultCover", 600);
+        tap("resultCover");
+        settle();
+    }
+
+    /// Taps through a replay until the arena is back.
+    void watchToTheEnd() {
+        waitUntil(
+            "the replay", [&] { return world() == WorldName::Fight; }, 20);
+        waitUntil(
+            "the arena",
+            [&] {
+                if (world() == WorldName::Fight) tapAt(kDesignCenter);
+                return world() == WorldName::Pvp;
+            },
+            600);
+        settle();
+    }
+};
+
+TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
+    enterArena();
+    wait(1);
+    screenshot(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_TRUE(shows("积分(0/300)"));
+    EXPECT_TRUE(shows("8"));
+
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    EXPECT_EQ(amount(kChallenges), 7);
+    wait(1);
+    screenshot(PanelRemark::PVP_READY_PANEL);
+    EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
+    EXPECT_TRUE(has("arena_battle_vs"));
+
+    // The fight is asked for after a wait and five steps of the countdown, and not before.
+    wait(5);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_TRUE(has("arena_battle_2") || has("arena_battle_1") || has("arena_battle_3"));
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+
+    waitFor("resultCover", 600);
+    EXPECT_THAT(sandbox.commands(), Contains("3/13"));
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(world(), WorldName::Pvp);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_GT(amount(kCoins), 0);
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(kCoins));
+    EXPECT_TRUE(shows("7"));
+    screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
+}
+
+TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
+    enterArena();
+    PvpWorld::instance()->setActivePanel(PanelRemark::PVP_READY_PANEL);
+    settle();
+    wait(12);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+}
+
+TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
+    enterArena();
+    tap("arena_click_battle");
+    tap("choose_40007");
+    tap("choose_580001");
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    const auto sent = sandbox.commands();
+    EXPECT_THAT(sent, Contains("2/5"));
+    EXPECT_THAT(sent, Contains("7/4"));
+    EXPECT_EQ(std::ranges::count(sent, "3/12"), 1);
+    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+}
+
+TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
+    sandbox.editRole([](sandbox::Role& role) { role.charge(kChallenges, role.amount(kChallenges)); });
+    enterArena();
+    const double diamonds = amount(sandbox::item::Diamonds);
+
+    for (int offer = 0; offer < 2; ++offer) {
+        tap("arena_click_battle");
+        EXPECT_TRUE(has("dialog"));
+        EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+        if (offer == 0) {
+            screenshot("PVP_ROLE_CHOOSE_PANEL_buyChallenges");
+            tap("quxiao");
+        }
+    }
+    sandbox.forgetRequests();
+    tap("queding");
+    EXPECT_THAT(sandbox.commands(), Contains("9/4"));
+    EXPECT_EQ(amount(kChallenges), 8);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_TRUE(shows("8"));
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the purchase leads nowhere by itself";
+
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+}
+
+TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheHub) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(69008, 500); });
+    enterArena();
+    tap("btn_arena_rank");
+    EXPECT_EQ(panel(), PanelRemark::PVP_RANKING_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_RANKING_PANEL);
+    EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
+    EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
+    EXPECT_TRUE(shows("Orrin Blackmere"));
+
+    tapText("Orrin Blackmere");
+    EXPECT_TRUE(has("tip_bg"));
+    EXPECT_TRUE(shows("Rank：1"));
+    EXPECT_TRUE(shows("Arena tier：Gold"));
+    wait(0.5);
+    screenshot("PvpRankPkPop");
+    tap("btn1_tipClose");
+    EXPECT_FALSE(has("tip_bg"));
+
+    tapText("Orrin Blackmere");
+    const double challenges = amount(kChallenges);
+    tap("btn_blue_88_45");
+    EXPECT_FALSE(has("tip_bg"));
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    sandbox.forgetRequests();
+    tap("btn_form_battle");
+    EXPECT_THAT(sandbox.commands(), Contains("3/20"));
+    EXPECT_EQ(sandbox.lastParam(3, 20)["pid"], "590003");
+    waitUntil(
+        "the test", [&] { return world() == WorldName::Fight; }, 20);
+    waitUntil(
+        "the arena",
+        [&] {
+            if (world() == WorldName::Fight) tapAt(kDesignCenter);
+            return world() == WorldName::Pvp;
+        },
+        600);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
+    EXPECT_EQ(amount(kChallenges), challenges);
+}
+
+TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
+    enterArena();
+    fightMatch();
+    tap("btn_arena_info");
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_MAIN_PANEL);
+    EXPECT_TRUE(shows("arena match"));
+    EXPECT_TRUE(shows("has reached the Gold tier")) << "a template may name a row";
+
+    sandbox.forgetRequests();
+    tapText("has reached");
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL) << "a report without a fight replays nothing";
+    EXPECT_TRUE(sandbox.commands().empty());
+
+    tapText("arena match");
+    EXPECT_THAT(sandbox.commands(), Contains("3/21"));
+    watchToTheEnd();
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+    sandbox.forgetRequests();
+    tapText("arena match");
+    watchToTheEnd();
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/21"))) << "a fetched fight is kept for the login";
+
+    tap("tab1_arena_myinfo");
+    wait(0.5);
+    screenshot("PVP_MAIN_PANEL_myInfo");
+    EXPECT_TRUE(has("tab2_arena_myinfo") && has("tab1_arena_info"));
+    EXPECT_TRUE(has("arena_win_42_42") && has("arena_lose_42_42"));
+    sandbox.forgetRequests();
+    tap("img_chanllenge");
+    watchToTheEnd();
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/14"))
+        << "a kept fight needs no server; the new panel asks for reports";
+    EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+}
+
+TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 70); });
+    enterArena(14);
+    tap("btn_arena_hero");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_HERO_PANEL);
+    EXPECT_EQ(find("poolActivate").size(), 1u) << "only the first of the chain";
+    EXPECT_FALSE(has("poolChoose"));
+    EXPECT_FALSE(shows("Tavern Call") || shows("Empty Pool"));
+
+    sandbox.forgetRequests();
+    tap("poolActivate");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/15", "3/16"));
+    EXPECT_TRUE(has("tip_title_arena_hero"));
+    screenshot("PVP_HERO_PANEL_hired");
+    tapAt(kDesignCenter);
+    settle();
+    EXPECT_FALSE(has("tip_title_arena_hero"));
+    EXPECT_EQ(amount(kCoins), 50);
+    EXPECT_EQ(find("poolChoose").size(), 1u);
+    EXPECT_TRUE(has("pvpViewSelect"));
+
+    sandbox.forgetRequests();
+    tap("poolChoose");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("3/16"));
+    EXPECT_EQ(sandbox.lastParam(3, 16)["jdsId"], "");
+    EXPECT_FALSE(has("pvpViewSelect"));
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Arena, "jds_us"), "");
+
+    sandbox.forgetRequests();
+    tap("poolActivate");
+    EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
+    EXPECT_TRUE(shows("Not enough arena coins"));
+    screenshot("PVP_HERO_PANEL_short");
+}
+
+TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 10); });
+    enterArena();
+    tap("btn_arena_honor");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_HONOR_PANEL);
+    EXPECT_EQ(find("arena_honor_box").size(), 4u) << "one row until it is all won";
+    EXPECT_EQ(find("arena_honor_lock").size(), 4u);
+
+    tap("honor330002");
+    EXPECT_FALSE(has("dialog")) << "locked behind the first";
+    tap("honor330001");
+    EXPECT_TRUE(shows("Unlock this medal for 10 Arena Coins?"));
+    tap("quxiao");
+    EXPECT_THAT(sandbox.commands(), Not(Contains("3/17")));
+    tap("honor330001");
+    tap("queding");
+    EXPECT_THAT(sandbox.commands(), Contains("3/17"));
+    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_EQ(find("arena_honor_lock").size(), 3u);
+    wait(2.2);
+    EXPECT_TRUE(shows("Tap to fight"));
+    screenshot("PVP_HONOR_PANEL_fightable");
+
+    tap("honor330001");
+    ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(3, 18)["mid"], "330001");
+    waitFor("resultCover", 600);
+    EXPECT_THAT(sandbox.commands(), Contains("3/19"));
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
+    EXPECT_EQ(StaticLibrary::instance().ArenaHonorPanel_FightHonorId, "");
+
+    EXPECT_FALSE(has("xunzhangxiaoguo")) << "nothing was won";
+
+    // As if that fight had been won: the medal shows its boost and shines, once.
+    DataLibrary::instance().pvpInfo.medal["330001"] = PvpModel::Medal::Won;
+    StaticLibrary::instance().ArenaHonorPanel_FightHonorId = "330001";
+    tapAt({58, 168});
+    settle();
+    tap("btn_arena_honor");
+    EXPECT_TRUE(has("medalBg"));
+    EXPECT_TRUE(shows("Vigour"));
+    EXPECT_TRUE(has("xunzhangxiaoguo"));
+    screenshot("PVP_HONOR_PANEL_won");
+    EXPECT_EQ(StaticLibrary::instance().ArenaHonorPanel_FightHonorId, "");
+    wait(2);
+    EXPECT_FALSE(has("xunzhangxiaoguo")) << "it plays once";
+}
+
+TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {
+    enterArena();
+    tap("btn_arena_hero");
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the helpers open at a higher level";
+    tap("btn1_pvpRanking");
+    EXPECT_EQ(panel(), PanelRemark::PVP_RULE_PANEL);
+    EXPECT_TRUE(has("pvpHead"));
+    tap("btn_hero_back", 0);
+    settle();
+    EXPECT_EQ(world(), WorldName::Build);
+}
+
+}
+}

@@ -1,0 +1,68 @@
+#include "config/GameData.h"
+#include "model/arena/FightReadyModel.h"
+#include "platform/Time.h"
+#include "screens/arena/ArenaReadyPanel.h"
+#include "screens/arena/ArenaSides.h"
+#include "support/Json.h"
+#include "tests/ui/UiFixture.h"
+
+namespace veyra::testing {
+namespace {
+
+constexpr std::string_view kTables = R"({
+"language": {"geyueqian": " months ago", "tianqian": " days ago", "yesterday": "Yesterday"},
+"TVwalls": [{"id": 450001, "text": "beat $v and $v", "isConf": false}, {"id": 450002, "text": "reached $v", "isConf": true}],
+"arenaDan": [{"id": 180001, "name": "Bronze", "lv": 1, "maxGrade": 300}, {"id": 180002, "name": "Gold", "lv": 2, "maxGrade": 900}],
+"hero": [{"id": 40001, "name": "Ash", "initRare": "420001"}, {"id": 40002, "name": "Birch", "initRare": "420002"}],
+"rareLv": [{"id": 420001, "rare": 0, "lv": 0, "skillIdx": 0}, {"id": 420002, "rare": 1, "lv": 1, "skillIdx": 1}],
+"roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
+"heroExp": [{"id": 90001, "lv": 1, "limit": 100}]
+})";
+
+class ArenaScreensTest : public UiFixture {
+protected:
+    ArenaScreensTest() {
+        const auto tables = parseJson(kTables).valueOr({});
+        for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
+    }
+
+    static double at(int month, int day, int hour, int minute, int year = 2026) {
+        return LocalDate{.year = year, .month = month, .day = day, .hour = hour, .minute = minute}.epochMs() / 1000;
+    }
+};
+
+TEST_F(ArenaScreensTest, AnAgeIsATimeOfDayOnTheSameDateElseMonthsDaysOrYesterday) {
+    constexpr int kMarch = 2;
+    const double now = at(kMarch, 20, 12, 0);
+    const std::pair<double, std::string> cases[] = {
+        {at(kMarch, 20, 9, 5), "9:5"},         {at(kMarch, 19, 20, 0), "Yesterday"},
+        {at(kMarch, 18, 20, 0), "1 days ago"}, {now - 65 * 86400.0, "2 months ago"},
+        {at(kMarch, 20, 8, 30, 2025), "8:30"},
+    };
+    for (const auto& [event, text] : cases) EXPECT_EQ(arenaSides::ageText(event, now), text) << text;
+}
+
+TEST_F(ArenaScreensTest, AReportFillsItsFirstPlaceholderWithTheValueOrTheRowItNames) {
+    EXPECT_EQ(arenaSides::reportLine(*parseJson(R"({"id": 450001, "v": "Kor"})")), "beat Kor and $v");
+    EXPECT_EQ(arenaSides::reportLine(*parseJson(R"({"id": 450002, "v": "180002"})")), "reached Gold");
+}
+
+TEST_F(ArenaScreensTest, ASidesColourIsThatOfItsFirstSeatedHero) {
+    const auto fight = parseJson(R"({
+        "form": {"atk": [[0, 0, {"id": "40002", "rare": "420002"}], [{"id": "40001", "rare": "420001"}]],
+                 "def": [[0, 0, 0, 0, 0, 0]]},
+        "roleInfo": {"atk": {"exp": 0}, "def": {"exp": 0}}})");
+    const FightReadyModel match(*fight);
+    ASSERT_TRUE(match.isReady);
+    EXPECT_EQ(ArenaReadyPanel::getRoleRare(match.atkModels), 1);
+    EXPECT_EQ(ArenaReadyPanel::getRoleRare(match.defModels), 0) << "no hero at all";
+}
+
+TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {
+    for (const auto& [score, tier] : {std::pair{0, "Bronze"}, {299, "Bronze"}, {300, "Gold"}, {5000, "Gold"}}) {
+        EXPECT_EQ(arenaSides::tierNameOf(score), tier) << score;
+    }
+}
+
+}
+}
