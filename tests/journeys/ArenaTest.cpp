@@ -57,7 +57,7 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     wait(1);
     screenshot(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_TRUE(shows("积分(0/300)"));
+    EXPECT_TRUE(shows("Score(0/300)"));
     EXPECT_TRUE(shows("8"));
 
     tap("arena_click_battle");

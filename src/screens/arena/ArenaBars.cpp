@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "screens/hub/BuildWorld.h"
@@ -151,7 +152,8 @@ void ArenaBottomPanel::onRolePropChange() {
         logWarning("no arena tier for the score {}", score);
         return;
     }
-    score_->setText(fmt::format("积分({}/{})", Value(score).toText(), tier["maxGrade"].toText()));
+    score_->setText(Language::getTextFromId("积分") +
+                    fmt::format("({}/{})", Value(score).toText(), tier["maxGrade"].toText()));
     updatePvpDan(tier);
     updateAwards(tier);
 }

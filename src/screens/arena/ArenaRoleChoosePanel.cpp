@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaRoleChoosePanel.h"
 
+#include "config/Language.h"
 #include "model/GameConfig.h"
 #include "net/RpcCommandManager.h"
 #include "screens/formation/ArenaFormPanels.h"
@@ -49,7 +50,8 @@ void ArenaRoleChoosePanel::openChooseHero() {
 
 void ArenaRoleChoosePanel::buyFightNum() {
     // The price and the number bought are the server's; the text only names them.
-    Popup_Expand::ask(std::string(kBuyChallenges), this, [this] { send(command::BuyChallenges, Value::object()); });
+    Popup_Expand::ask(Language::getTextFromId(kBuyChallenges), this,
+                      [this] { send(command::BuyChallenges, Value::object()); });
 }
 
 void ArenaRoleChoosePanel::requestMatchInfo() {
