@@ -56,6 +56,19 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
     waitFor("login_enter");
 }
 
+TEST_F(LoginJourney, ANameWhoseReplyWasLostStillLeadsIn) {
+    start();
+    waitFor("login_enter");
+    settle();
+    tap("login_enter");
+    sandbox.failCommand(9, 1, {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
+    tap("ensure");
+    ASSERT_TRUE(sandbox.role().get(sandbox::section::Role, "name").truthy()) << "the server made the role";
+    waitFor("connection was lost");
+    tapText("OK");
+    waitUntil("a hub world", [&] { return world() != WorldName::Login; });
+}
+
 TEST_F(LoginJourney, SecondStartRemembersTheServerAndDownloadsNothing) {
     start();
     waitFor("login_enter");
