@@ -56,6 +56,14 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
     waitFor("login_enter");
 }
 
+TEST_F(LoginJourney, ARefusedSessionIsAskedForAgain) {
+    sandbox.failCommand(0, 0, Fault::refuse());
+    start();
+    waitFor("connection was lost");
+    tapText("OK");
+    waitFor("login_enter");
+}
+
 TEST_F(LoginJourney, ANameWhoseReplyWasLostStillLeadsIn) {
     start();
     waitFor("login_enter");

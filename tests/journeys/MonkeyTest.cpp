@@ -36,11 +36,9 @@ protected:
         SCOPED_TRACE(::testing::Message() << "replay with scripts/monkey " << seed << " " << taps);
         random_.seed(seed);
         this->seed = seed;
-        stormSeed_ = seed;
         sandbox.setFaultSource([this](const sandbox::Request& request) { return fault(request); });
         try {
             // The storm begins with the first start, so that the loading and the login meet it too.
-            storm_ = true;
             start();
             for (int done = 0; done < taps;) {
                 storm_ = true;
@@ -126,7 +124,7 @@ private:
     Fault fault(const sandbox::Request& request) {
         if (!storm_) return {};
         const auto turn = seen_[request.path]++;
-        std::mt19937_64 dice(stormSeed_ ^ std::hash<std::string>()(request.path) ^ (turn * 0x9E3779B97F4A7C15ULL));
+        std::mt19937_64 dice(seed ^ std::hash<std::string>()(request.path) ^ (turn * 0x9E3779B97F4A7C15ULL));
         std::uniform_real_distribution<double> unit(0, 1);
         if (unit(dice) >= kFaultRate) return {};
         ++faults_;
@@ -154,7 +152,6 @@ private:
 
     std::mt19937_64 random_;
     std::atomic<bool> storm_ = false;
-    std::uint64_t stormSeed_ = 0;
     std::map<std::string, std::uint64_t> seen_;
     std::atomic<int> faults_ = 0;
     int dialogs_ = 0;
