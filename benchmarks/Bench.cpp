@@ -269,20 +269,24 @@ private:
         stop();
         const auto begin = Clock::now();
         double idle = 0;
-        start();
-        // Frames in which nothing is loading count as scripted waits, and are skipped.
-        for (;;) {
-            const auto frameStart = Clock::now();
-            frames(1);
-            if (world() == WorldName::Login && has("login_enter") && settled()) break;
-            if (!Http::instance().busy() && !PngLoader::pending() && secondsSince(frameStart) < 0.002) {
-                idle += secondsSince(frameStart);
+        // Frames in which nothing is loading and little happens are scripted waits, and are skipped.
+        const auto stepUntil = [&](const std::function<bool()>& done) {
+            for (int calm = 0; calm < 12; calm = done() ? calm + 1 : 0) {
+                const auto frameStart = Clock::now();
+                frames(1);
+                if (!Http::instance().busy() && !PngLoader::pending() && secondsSince(frameStart) < 0.002) {
+                    idle += secondsSince(frameStart);
+                }
             }
+        };
+        start();
+        stepUntil([&] { return has("login_enter") && settled(); });
+        tapAt(areaOf("login_enter").center());
+        stepUntil([&] { return world() != WorldName::Login && settled(); });
+        if (panel() == PanelRemark::NOTICE_PANEL) {
+            tapAt(areaOf("noticeCloseBtn").center());
+            stepUntil([&] { return panel() != PanelRemark::NOTICE_PANEL && settled(); });
         }
-        tap("login_enter");
-        waitUntil("a hub world", [&] { return world() != WorldName::Login; });
-        settle();
-        if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
         draw();
         const double startSeconds = secondsSince(begin) - idle;
 
