@@ -143,6 +143,27 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
 }
 
+TEST_F(LoginJourney, ARefusedSessionIsAskedForAgain) {
+    sandbox.failCommand(0, 0, Fault::refuse());
+    start();
+    waitFor("connection was lost");
+    tapText("OK");
+    waitFor("login_enter");
+}
+
+TEST_F(LoginJourney, ANameWhoseReplyWasLostStillLeadsIn) {
+    start();
+    waitFor("login_enter");
+    settle();
+    tap("login_enter");
+    sandbox.failCommand(9, 1, {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
+    tap("ensure");
+    ASSERT_TRUE(sandbox.role().get(sandbox::section::Role, "name").truthy()) << "the server made the role";
+    waitFor("connection was lost");
+    tapText("OK");
+    waitUntil("a hub world", [&] { return world() != WorldName::Login; });
+}
+
 TEST_F(LoginJourney, SecondStartRemembersTheServerAndDownloadsNothing) {
     start();
     waitFor("login_enter");

@@ -1,5 +1,6 @@
 #include "net/channel/PlatformLocal.h"
 
+#include "config/Language.h"
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
 #include "net/NetHooks.h"
@@ -22,7 +23,12 @@ void PlatformLocal::setUp() {
 
 void PlatformLocal::takeSession(const Value& session) {
     auto& login = LoginRecord::instance();
-    if (!login.roleSettings(session)) return logWarning("the start-up stops: the game server issued no session");
+    if (!login.roleSettings(session)) {
+        // Without a session the start-up cannot go on, so the player is asked to try again.
+        logWarning("the game server issued no session");
+        return NetHooks::instance().showDialog.emit(
+            {.text = Language::getTextFromId("connection"), .onConfirm = {this, [this] { PlatformLocal::login(); }}});
+    }
     LocalBackUp::setData(backup::LocalSession, login.session());
     dispatchEvent(kComplete);
 }

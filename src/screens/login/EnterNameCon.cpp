@@ -42,10 +42,19 @@ void EnterNameCon::ensureHandler() {
     if (name.empty()) return;
     if (!WordForbid::RegExpForbid(name)) return TipInfoPopup::addTip(Language::getTextFromId(errorId::NameForbidden));
     send(command::CreateRole, {{"name", name}}, [this](const Value& result) {
-        if (!result.truthy()) return;
-        release();
-        onCreated_();
+        if (result.truthy()) return created();
+        // The role may have been made by an earlier try whose reply was lost; then every new try is refused.
+        send(command::CheckRole, {}, [this](const Value& role) {
+            if (role.truthy()) created();
+        });
     });
+}
+
+void EnterNameCon::created() {
+    // A queued second try may be answered as well.
+    if (!input_) return;
+    release();
+    onCreated_();
 }
 
 void EnterNameCon::release() {

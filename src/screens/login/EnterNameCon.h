@@ -18,6 +18,7 @@ protected:
 
 private:
     void ensureHandler();
+    void created();
 
     Callback<> onCreated_;
     Ref<NativeText> input_;

@@ -1,0 +1,408 @@
+// Measures the figures that keep the game quick and lean, and prints them one a line: name, value, target. It plays the
+// real client against the real sandbox, offscreen, as the journeys do, but draws its frames and times them.
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "config/GameData.h"
+#include "model/GameConfig.h"
+#include "platform/Bitmap.h"
+#include "platform/Directory.h"
+#include "platform/FrameLoop.h"
+#include "platform/Http.h"
+#include "platform/Renderer.h"
+#include "platform/Texture.h"
+#include "platform/Window.h"
+#include "tests/journeys/BattleJourney.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/screen/ActiveWorld.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What the renderer hands to SDL is recorded here, so that the same frame can be drawn again without the game, and the
+// time spent inside SDL can be told from the game's own.
+struct Geometry {
+    SDL_Texture* texture;
+    std::vector<float> xy, uv;
+    std::vector<SDL_Color> colors;
+    std::vector<char> indices;
+    int vertices, indexCount, indexSize;
+};
+
+struct Call {
+    enum class Kind { Clear, Clip, Geometry, Blend, Color, Present } kind;
+    std::optional<SDL_Rect> clip;
+    SDL_BlendMode blend{};
+    SDL_Color color{};
+    std::size_t geometry = 0;
+};
+
+struct Recording {
+    SDL_Renderer* renderer = nullptr;
+    bool on = false;
+    std::vector<Call> calls;
+    std::vector<Geometry> geometries;
+    /// Spent inside the renderer's SDL calls since the last reset.
+    double sdlSeconds = 0;
+} recording;
+
+template <typename Function>
+Function real(const char* name) {
+    static_assert(std::is_pointer_v<Function>);
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// Times an SDL call and records it if need be.
+template <typename Run>
+int timed(Run run) {
+    const auto start = Clock::now();
+    const int result = run();
+    recording.sdlSeconds += secondsSince(start);
+    return result;
+}
+
+template <typename Item>
+std::vector<Item> copyStrided(const void* first, int stride, int count, int width) {
+    std::vector<Item> items;
+    if (!first) return items;
+    items.reserve(static_cast<std::size_t>(count * width));
+    const auto* bytes = static_cast<const char*>(first);
+    for (int at = 0; at < count; ++at) {
+        const auto* item = reinterpret_cast<const Item*>(bytes + static_cast<std::ptrdiff_t>(at) * stride);
+        items.insert(items.end(), item, item + width);
+    }
+    return items;
+}
+
+}
+
+extern "C" {
+
+int SDL_RenderGeometryRaw(SDL_Renderer* renderer, SDL_Texture* texture, const float* xy, int xyStride,
+                          const SDL_Color* color, int colorStride, const float* uv, int uvStride, int vertices,
+                          const void* indices, int indexCount, int indexSize) {
+    static const auto next = real<decltype(&SDL_RenderGeometryRaw)>("SDL_RenderGeometryRaw");
+    recording.renderer = renderer;
+    if (recording.on) {
+        recording.calls.push_back({.kind = Call::Kind::Geometry, .geometry = recording.geometries.size()});
+        const auto* first = static_cast<const char*>(indices);
+        recording.geometries.push_back(
+            {texture, copyStrided<float>(xy, xyStride, vertices, 2), copyStrided<float>(uv, uvStride, vertices, 2),
+             copyStrided<SDL_Color>(color, colorStride, vertices, 1),
+             first ? std::vector<char>(first, first + indexCount * indexSize) : std::vector<char>(), vertices,
+             indexCount, indexSize});
+    }
+    return timed([&] {
+        return next(renderer, texture, xy, xyStride, color, colorStride, uv, uvStride, vertices, indices, indexCount,
+                    indexSize);
+    });
+}
+
+int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    static const auto next = real<decltype(&SDL_RenderSetClipRect)>("SDL_RenderSetClipRect");
+    recording.renderer = renderer;
+    if (recording.on)
+        recording.calls.push_back({.kind = Call::Kind::Clip, .clip = rect ? std::optional(*rect) : std::nullopt});
+    return timed([&] { return next(renderer, rect); });
+}
+
+int SDL_SetRenderDrawBlendMode(SDL_Renderer* renderer, SDL_BlendMode blend) {
+    static const auto next = real<decltype(&SDL_SetRenderDrawBlendMode)>("SDL_SetRenderDrawBlendMode");
+    recording.renderer = renderer;
+    if (recording.on) recording.calls.push_back({.kind = Call::Kind::Blend, .blend = blend});
+    return timed([&] { return next(renderer, blend); });
+}
+
+int SDL_SetRenderDrawColor(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    static const auto next = real<decltype(&SDL_SetRenderDrawColor)>("SDL_SetRenderDrawColor");
+    recording.renderer = renderer;
+    if (recording.on) recording.calls.push_back({.kind = Call::Kind::Color, .color = {r, g, b, a}});
+    return timed([&] { return next(renderer, r, g, b, a); });
+}
+
+int SDL_RenderClear(SDL_Renderer* renderer) {
+    static const auto next = real<decltype(&SDL_RenderClear)>("SDL_RenderClear");
+    recording.renderer = renderer;
+    if (recording.on) recording.calls.push_back({.kind = Call::Kind::Clear});
+    return timed([&] { return next(renderer); });
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static const auto next = real<decltype(&SDL_RenderPresent)>("SDL_RenderPresent");
+    recording.renderer = renderer;
+    if (recording.on) recording.calls.push_back({.kind = Call::Kind::Present});
+    // Offscreen, presenting flushes nothing, so the frames' work would pile up until something reads pixels.
+    // The library goes with its window, so the function is looked up afresh.
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    timed([&] {
+        next(renderer);
+        if (finish) finish();
+        return 0;
+    });
+}
+}
+
+namespace veyra::testing {
+namespace {
+
+/// Draws a recorded frame again, straight through SDL, and gives how long that took.
+double replayFrame(SDL_Renderer* renderer) {
+    static const auto geometry = real<decltype(&SDL_RenderGeometryRaw)>("SDL_RenderGeometryRaw");
+    static const auto clip = real<decltype(&SDL_RenderSetClipRect)>("SDL_RenderSetClipRect");
+    static const auto blend = real<decltype(&SDL_SetRenderDrawBlendMode)>("SDL_SetRenderDrawBlendMode");
+    static const auto color = real<decltype(&SDL_SetRenderDrawColor)>("SDL_SetRenderDrawColor");
+    static const auto clear = real<decltype(&SDL_RenderClear)>("SDL_RenderClear");
+    const auto start = Clock::now();
+    for (const Call& call : recording.calls) {
+        switch (call.kind) {
+            case Call::Kind::Clear: clear(renderer); break;
+            case Call::Kind::Clip: clip(renderer, call.clip ? &*call.clip : nullptr); break;
+            case Call::Kind::Blend: blend(renderer, call.blend); break;
+            case Call::Kind::Color: color(renderer, call.color.r, call.color.g, call.color.b, call.color.a); break;
+            case Call::Kind::Present: SDL_RenderPresent(renderer); break;
+            case Call::Kind::Geometry: {
+                const Geometry& g = recording.geometries[call.geometry];
+                geometry(renderer, g.texture, g.xy.data(), 2 * sizeof(float), g.colors.data(), sizeof(SDL_Color),
+                         g.uv.empty() ? nullptr : g.uv.data(), 2 * sizeof(float), g.vertices,
+                         g.indices.empty() ? nullptr : g.indices.data(), g.indexCount, g.indexSize);
+                break;
+            }
+        }
+    }
+    return secondsSince(start);
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+void report(std::string_view name, double value, std::string_view target) {
+    fmt::print("{} {} {}\n", name, value, target);
+    std::fflush(stdout);
+}
+
+class Bench : public BattleJourney {
+public:
+    void TestBody() override {}
+
+    void run() {
+        createRole();
+        setLevel(12);
+        goHome();
+        fight();
+        start();
+        warmStart();
+        panelsAndLeaks();
+        lookups();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        report("peak_rss_mb", std::round(static_cast<double>(usage.ru_maxrss) / 1024), "300");
+    }
+
+private:
+    /// Draws a frame, as the program does after each step.
+    static void draw() { FrameLoop::instance().draw(); }
+
+    void fight() {
+        const Value data = fiveAgainstFive(7);
+        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        const auto headlessStart = Clock::now();
+        headless.start();
+        headless.runToEnd();
+        const double headlessSeconds = secondsSince(headlessStart);
+
+        FightManager::instance().playVideo(data);
+        settle();
+        std::vector<double> gameShares, frameSeconds, floorSeconds;
+        int shownFrames = 0, mostCalls = 0;
+        while (!battle().outcome()) {
+            ++shownFrames;
+            recording.sdlSeconds = 0;
+            // Every tenth frame is recorded and drawn again straight through SDL.
+            auto* renderer = recording.renderer;
+            recording.on = shownFrames % 10 == 0 && renderer;
+            recording.calls.clear();
+            recording.geometries.clear();
+            const auto frameStart = Clock::now();
+            frames(1);
+            draw();
+            const double whole = secondsSince(frameStart);
+            gameShares.push_back((whole - recording.sdlSeconds) * 60);
+            mostCalls = std::max(mostCalls, Renderer::instance().statistics().drawCalls);
+            if (recording.on) {
+                recording.on = false;
+                frameSeconds.push_back(whole);
+                floorSeconds.push_back(replayFrame(renderer));
+            }
+        }
+        double frames = 0, floor = 0;
+        for (std::size_t at = 0; at < frameSeconds.size(); ++at) frames += frameSeconds[at], floor += floorSeconds[at];
+        report("frame_vs_floor", floor > 0 ? frames / floor : 0, "1.15");
+        report("frame_cpu_share", percentile(gameShares, 0.99), "0.06");
+        report("battle_draw_calls", mostCalls, "40");
+        report("battle_vs_realtime", shownFrames / 60.0 / headlessSeconds, "50000");
+        wait(3);
+        tap("fightClip");
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+    }
+
+    /// The second start finds the tables and files kept. It is timed to the home screen, with one frame drawn there,
+    /// and compared with opening a window and decoding and uploading the atlases that the home screen holds.
+    void warmStart() {
+        stop();
+        const auto begin = Clock::now();
+        double idle = 0;
+        // Frames in which nothing is loading and little happens are scripted waits, and are skipped.
+        const auto stepUntil = [&](const std::function<bool()>& done) {
+            for (int calm = 0; calm < 12; calm = done() ? calm + 1 : 0) {
+                const auto frameStart = Clock::now();
+                frames(1);
+                if (!Http::instance().busy() && !PngLoader::pending() && secondsSince(frameStart) < 0.002) {
+                    idle += secondsSince(frameStart);
+                }
+            }
+        };
+        start();
+        stepUntil([&] { return has("login_enter") && settled(); });
+        tapAt(areaOf("login_enter").center());
+        stepUntil([&] { return world() != WorldName::Login && settled(); });
+        if (panel() == PanelRemark::NOTICE_PANEL) {
+            tapAt(areaOf("noticeCloseBtn").center());
+            stepUntil([&] { return panel() != PanelRemark::NOTICE_PANEL && settled(); });
+        }
+        draw();
+        const double startSeconds = secondsSince(begin) - idle;
+
+        std::vector<std::string> atlases;
+        const auto folder = std::filesystem::path(packageDirectory().path()) / "assets/atf/pngs";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".png") continue;
+            const auto name = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+            if (QMGame::assetManager().hasAtlas(name)) atlases.push_back(entry.path().string());
+        }
+        stop();
+        const auto floorStart = Clock::now();
+        setSingleton(make<Window>(WindowOptions{.size = kDesignSize, .offscreen = true}));
+        auto& renderer = Renderer::instance();
+        renderer.beginFrame();
+        std::vector<Ref<Texture>> textures;
+        for (const auto& path : atlases) {
+            const auto bytes = Directory(std::filesystem::path(path).parent_path().string())
+                                   .read(std::filesystem::path(path).filename().string());
+            auto bitmap = decodeBitmap(*bytes, path);
+            if (!bitmap) continue;
+            bitmap->premultiply();
+            textures.push_back(make<Texture>(std::move(*bitmap)));
+            renderer.draw(textures.back(), {.corners = cornersOf({0, 0, 1, 1}), .source = {0, 0, 1, 1}});
+        }
+        renderer.endFrame();
+        const double floorSeconds = secondsSince(floorStart);
+        textures.clear();
+        resetSingletons();
+        report("start_vs_floor", startSeconds / floorSeconds, "1.5");
+        start();
+        goHome();
+    }
+
+    /// Display objects and textures, as far as they are counted.
+    static long census() { return DisplayObject::liveCount() + Texture::liveCount(); }
+
+    void switchPanels(int count, double& longest) {
+        static constexpr std::string_view kPanels[] = {PanelRemark::EMAIL_PANEL, PanelRemark::MISSION_PANEL,
+                                                       PanelRemark::SETTING_PANEL, PanelRemark::HERO_MAIN_PANEL,
+                                                       PanelRemark::MAIN_PANEL};
+        for (int done = 0; done < count; ++done) {
+            auto frameStart = Clock::now();
+            QMGame::gameStage().curWorld()->setActivePanel(kPanels[done % std::size(kPanels)]);
+            for (int calm = 0; calm < 12; calm = settled() ? calm + 1 : 0) {
+                frames(1);
+                draw();
+                longest = std::max(longest, secondsSince(frameStart) * 60);
+                frameStart = Clock::now();
+            }
+        }
+    }
+
+    void relogin() {
+        tap("settingBtn");
+        tap("chooseBg", 0);
+        tap("jinru");
+        tap("queding");
+        login();
+        if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
+    }
+
+    void shortFight(int seed) {
+        FightManager::instance().playVideo(fiveAgainstFive(seed));
+        settle();
+        waitForTheEnd();
+        wait(3);
+        tap("fightClip");
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+    }
+
+    /// One round is 40 panel switches, 4 fights and a re-login.
+    void round(int number, double& longest) {
+        switchPanels(40, longest);
+        for (int fight = 0; fight < 4; ++fight) shortFight(1 + number * 4 + fight);
+        relogin();
+        wait(5);
+    }
+
+    /// 200 panel switches, 20 fights and 5 re-logins, after one round to warm up.
+    void panelsAndLeaks() {
+        double longest = 0;
+        round(0, longest);
+        const long before = census();
+        for (int number = 1; number <= 5; ++number) round(number, longest);
+        report("panel_open_frames", longest, "2");
+        report("leaked_objects", static_cast<double>(census() - before), "0");
+    }
+
+    /// The time of one row lookup in a table of 50 rows, and then of 5,000.
+    void lookups() {
+        const auto timeLookups = [](int rows) {
+            auto table = Value::array();
+            for (int row = 0; row < rows; ++row) table.push({{"id", 60000 + row}, {"name", "x"}});
+            GameData::loadTable("item", table);
+            std::mt19937 dice(1);
+            std::vector<Value> ids;
+            for (int id = 0; id < 1000; ++id) ids.emplace_back(60000 + static_cast<int>(dice() % rows));
+            const auto begin = Clock::now();
+            std::size_t found = 0;
+            for (int round = 0; round < 1000; ++round) {
+                for (const Value& id : ids) found += GameData::getItemConfig(id).isObject();
+            }
+            if (found == 0) std::abort();
+            return secondsSince(begin);
+        };
+        timeLookups(50);
+        report("lookup_growth", timeLookups(5000) / timeLookups(50), "2");
+    }
+};
+
+}
+}
+
+int main() {
+    veyra::testing::Bench bench;
+    bench.run();
+}

@@ -1,0 +1,172 @@
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "display/DisplayObject.h"
+#include "support/Text.h"
+#include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+
+namespace veyra::testing {
+namespace {
+
+/// After this many actions the storm stops, and the game must come back to rest.
+constexpr int kActionsBetweenCalms = 40;
+/// A fight that the monkey started may take this long to end by itself before the screen counts as frozen.
+constexpr double kLongestCalm = 240;
+/// The share of requests that go wrong during a storm.
+constexpr double kFaultRate = 0.2;
+
+std::uint64_t setting(const char* name, std::uint64_t otherwise) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
+}
+
+/// Taps and drags at random, mostly on what the screen shows, while the sandbox refuses, drops, holds back and garbles
+/// replies. Everything follows from the seed, which every failure names.
+class Monkey : public Journey {
+protected:
+    void play(std::uint64_t seed, int taps) {
+        std::cout << "monkey: seed " << seed << ", " << taps << " taps" << std::endl;
+        SCOPED_TRACE(::testing::Message() << "replay with scripts/monkey " << seed << " " << taps);
+        random_.seed(seed);
+        this->seed = seed;
+        sandbox.setFaultSource([this](const sandbox::Request& request) { return fault(request); });
+        try {
+            // The storm begins with the first start, so that the loading and the login meet it too.
+            start();
+            for (int done = 0; done < taps;) {
+                storm_ = true;
+                for (int action = 0; action < kActionsBetweenCalms && done < taps; ++action) done += act();
+                calm(done);
+            }
+            std::cout << fmt::format("monkey: seed {}: {} requests, {} faults, {} dialogs answered, seen {}", seed,
+                                     sandbox.paths().size(), faults_.load(), dialogs_,
+                                     join(std::vector(places_.begin(), places_.end()), " "))
+                      << std::endl;
+        } catch (const std::exception& problem) {
+            FAIL() << "seed " << seed << ": " << problem.what();
+        }
+    }
+
+private:
+    /// One touch or pause; gives the number of taps that it made.
+    int act() {
+        const double dice = unit();
+        int taps = 1;
+        if (dice < 0.55) {
+            const auto targets = namedTargets();
+            tapAt(targets.empty() ? anywhere() : targets[below(targets.size())]);
+        } else if (dice < 0.75) {
+            tapAt(anywhere());
+        } else if (dice < 0.9) {
+            drag(anywhere(), anywhere(), 0.05 + 0.4 * unit());
+        } else {
+            taps = 0;
+            wait(3 * unit());
+        }
+        // A held reply comes some actions later, or at the next calm.
+        if (sandbox.heldCount() > 0 && unit() < 0.3) sandbox.releaseHeld();
+        frames(static_cast<int>(below(8)));
+        places_.insert(panel().empty() ? world() : panel());
+        return taps;
+    }
+
+    /// Lets the network come back and answers its dialogs; then the game must take touches again.
+    void calm(int done) {
+        storm_ = false;
+        sandbox.releaseHeld();
+        for (double waited = 0; !atRest(); waited += 0.5) {
+            if (waited > kLongestCalm) {
+                throw std::runtime_error(
+                    fmt::format("after {} taps the screen stays frozen in world {}, panel {}, "
+                                "touch count {}",
+                                done, world(), panel(), QMGame::gameStage().touchableRemark()));
+            }
+            if (has("dialog") && shows("OK")) {
+                tapText("OK");
+                ++dialogs_;
+                continue;
+            }
+            wait(0.5);
+        }
+    }
+
+    bool atRest() {
+        // The loading screen has nothing to touch: while it shows, the game is not back.
+        if (world().empty() || world() == WorldName::Preloader) return false;
+        if (!settled() || QMGame::gameStage().touchableRemark() != 1) return false;
+        settle();
+        return settled() && QMGame::gameStage().touchableRemark() == 1;
+    }
+
+    /// The middles of the named things on the screen, where buttons and rows mostly are.
+    std::vector<Point> namedTargets() const {
+        std::vector<Point> points;
+        for (const auto& [object, area] : visible()) {
+            const auto middle = area.center();
+            if (!object->name().empty() && kDesignArea.contains(middle)) points.push_back(middle);
+        }
+        return points;
+    }
+
+    Point anywhere() { return {kDesignArea.width * unit(), kDesignArea.height * unit()}; }
+    double unit() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+    std::size_t below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+    /// Runs on a serving thread, one request at a time. A request's fate depends on the seed, its path and how often
+    /// that path came before, so that files fetched side by side don't take each other's faults.
+    Fault fault(const sandbox::Request& request) {
+        if (!storm_) return {};
+        const auto turn = seen_[request.path]++;
+        std::mt19937_64 dice(seed ^ std::hash<std::string>()(request.path) ^ (turn * 0x9E3779B97F4A7C15ULL));
+        std::uniform_real_distribution<double> unit(0, 1);
+        if (unit(dice) >= kFaultRate) return {};
+        ++faults_;
+        switch (dice() % 6) {
+            case 0: return Fault::drop();
+            case 1: return Fault::refuse();
+            case 2: return Fault::hold();
+            case 3: return Fault::garble();
+            case 4: return Fault::reply("", 503);
+            default: {
+                // Cut off in the middle, or with one byte changed.
+                const auto where = unit(dice);
+                const bool cut = dice() % 2 == 0;
+                return {.kind = Fault::Kind::Rewrite, .rewrite = [where, cut](std::string& body) {
+                            if (body.empty()) return;
+                            const auto at = static_cast<std::size_t>(where * static_cast<double>(body.size() - 1));
+                            if (cut)
+                                body.resize(at);
+                            else
+                                body[at] = static_cast<char>(body[at] ^ 0x5A);
+                        }};
+            }
+        }
+    }
+
+    std::mt19937_64 random_;
+    std::atomic<bool> storm_ = false;
+    std::map<std::string, std::uint64_t> seen_;
+    std::atomic<int> faults_ = 0;
+    int dialogs_ = 0;
+    std::set<std::string> places_;
+};
+
+/// A short run for every test; scripts/monkey SEED TAPS runs longer ones.
+TEST_F(Monkey, PlaysThroughAStormyNetworkWithoutCrashOrFreeze) {
+    const auto seed = setting("VEYRA_MONKEY_SEED", 1);
+    const auto taps = static_cast<int>(setting("VEYRA_MONKEY_TAPS", 300));
+    const long before = DisplayObject::liveCount();
+    play(seed, taps);
+    stop();
+    EXPECT_EQ(DisplayObject::liveCount(), before) << "seed " << seed << ": display objects outlive the client";
+}
+
+}
+}
