@@ -8,6 +8,7 @@ namespace veyra::sandbox {
 Commands accountCommands();
 Commands activityCommands();
 Commands campaignCommands();
+Commands equipmentCommands();
 Commands formationCommands();
 Commands heroCommands();
 Commands mailCommands();
@@ -22,6 +23,7 @@ inline Commands allCommands() {
     all.merge(accountCommands());
     all.merge(activityCommands());
     all.merge(campaignCommands());
+    all.merge(equipmentCommands());
     all.merge(formationCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());

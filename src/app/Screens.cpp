@@ -3,6 +3,7 @@
 #include "screens/activity/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
+#include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
@@ -19,6 +20,7 @@ void registerScreens() {
     activity::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
+    equipment::registerScreens();
     formation::registerScreens();
     hero::registerScreens();
     hub::registerScreens();

@@ -1,0 +1,13 @@
+#include "screens/equipment/Screens.h"
+
+#include "screens/equipment/EquipInfoPanel.h"
+#include "screens/equipment/EquipmentChoosePanel.h"
+
+namespace veyra::equipment {
+
+void registerScreens() {
+    PanelDispatcher::registerPanel<EquipInfoPanel>(PanelRemark::EQUIP_INFO_PANEL);
+    PanelDispatcher::registerPanel<EquipmentChoosePanel>(PanelRemark::EQUIPMENT_CHOOSE_PANEL);
+}
+
+}
