@@ -189,5 +189,70 @@ TEST_F(EquipmentJourney, AnUnenchantedPieceShowsItsFirstSkillLocked) {
     EXPECT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
 }
 
+TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
+    const auto pieces = grant({"70001"});
+    const auto& sword = pieces[0];
+    const auto hero = heroOf("40002");
+    dress(hero, sword, 0);
+    setLevel(4);
+    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_Helmet");
+    tap("qianghua");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
+    const auto piece = DataHelper::getEquipById(sword);
+    // Attack 14 now, and 14 + 1.4 after one more level.
+    EXPECT_TRUE(shows("14"));
+    EXPECT_TRUE(shows("15"));
+    EXPECT_TRUE(shows("200"));
+
+    tap("qianghua");
+    EXPECT_EQ(sandbox.lastParam(4, 1)["ct"].toInt(), 1);
+    EXPECT_EQ(piece->lv, 1);
+    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_TRUE(shows("800"));
+
+    // Up to level 4 costs 800 + 1800 + 3200; the line then shows the cost of the fifth level.
+    tap("zdqh");
+    EXPECT_EQ(sandbox.lastParam(4, 1)["ct"].toInt(), 3);
+    EXPECT_EQ(piece->lv, 4);
+    EXPECT_EQ(sandbox.role().amount("69001"), 199);
+    EXPECT_TRUE(shows("5000"));
+    EXPECT_TRUE(has("equipLevels"));
+    screenshot(PanelRemark::EQUIP_STRENGTHEN_PANEL);
+
+    // At the player's level both buttons only say so.
+    sandbox.forgetRequests();
+    tap("qianghua");
+    EXPECT_TRUE(shows("Equipment cannot rise above your level."));
+    frames(2);
+    tap("zdqh");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/1")));
+
+    // Once the prompt has gone, the details that the back leads to show the new level's values.
+    wait(3);
+    tap("heroBack");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
+    EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::AttackPower] + 0.5)))));
+}
+
+TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
+    const auto pieces = grant({"70001"});
+    const auto hero = heroOf("40002");
+    dress(hero, pieces[0], 0);
+    setLevel(4);
+    sandbox.editRole([](sandbox::Role& role) { role.charge("69001", role.amount("69001") - 1000); });
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_Helmet");
+    tap("qianghua");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
+    sandbox.forgetRequests();
+    // Four levels cost 6000: the shortage is offered and nothing is sent, though one level would be affordable.
+    tap("zdqh");
+    EXPECT_TRUE(shows("Not enough gold"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/1")));
+}
 }
 }
