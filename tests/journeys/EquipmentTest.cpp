@@ -254,5 +254,73 @@ TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     EXPECT_TRUE(shows("Not enough gold"));
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/1")));
 }
+
+TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
+    const auto pieces = grant({"70005"});
+    const auto& blade = pieces[0];
+    const auto hero = heroOf("40002");
+    // Five steps of the first rank are lit.
+    dress(hero, blade, 0, 0, 5);
+    setLevel(8);
+    sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 30); });
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_Helmet");
+    EXPECT_TRUE(has("equipSkillLocked"));
+    tap("fumo");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
+    EXPECT_EQ(find("enchantStoneLit").size(), 5u);
+    EXPECT_TRUE(shows("30"));
+
+    // Failed attempts spend a stone and light nothing; the first success completes the rank.
+    const auto piece = DataHelper::getEquipById(blade);
+    int attempts = 0;
+    while (piece->fmLv == 5 && attempts < 30) {
+        tap("fumo");
+        ++attempts;
+        if (piece->fmLv == 5) {
+            EXPECT_TRUE(has("fumoshibai"));
+            EXPECT_EQ(find("enchantStoneLit").size(), 5u);
+            wait(1);
+        }
+    }
+    ASSERT_EQ(piece->fmLv, 6);
+    EXPECT_TRUE(has("fumochenggong"));
+    EXPECT_TRUE(shows(std::to_string(30 - attempts)));
+    EXPECT_EQ(find("enchantFlight").size(), 6u);
+    EXPECT_TRUE(find("enchantStoneLit").empty());
+    EXPECT_TRUE(has("equipSkillOpen"));
+    wait(0.5);
+    screenshot(PanelRemark::EQUIP_ENCHANT_PANEL);
+
+    // A tap during the flight sends nothing.
+    sandbox.forgetRequests();
+    tap("fumo");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/2")));
+    wait(2.5);
+    EXPECT_TRUE(find("enchantFlight").empty());
+}
+
+TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {
+    const auto pieces = grant({"70005"});
+    const auto hero = heroOf("40002");
+    dress(hero, pieces[0], 0);
+    setLevel(8);
+    sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 1); });
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_Helmet");
+    tap("fumo");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
+    tap("fumo");
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains("4/2"));
+    EXPECT_EQ(sandbox.role().amount("67008"), 0);
+    EXPECT_TRUE(shows("0"));
+    sandbox.forgetRequests();
+    wait(1.5);
+    tap("fumo");
+    EXPECT_TRUE(shows("You have no enchant stones."));
+    EXPECT_TRUE(sandbox.commands().empty());
+}
 }
 }
