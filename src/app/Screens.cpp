@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "screens/activity/Screens.h"
+#include "screens/bag/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/equipment/Screens.h"
@@ -8,6 +9,7 @@
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/pay/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
@@ -18,6 +20,7 @@ namespace veyra {
 void registerScreens() {
     // Each feature adds its panels and worlds by name, so their order does not matter.
     activity::registerScreens();
+    bag::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
     equipment::registerScreens();
@@ -25,6 +28,7 @@ void registerScreens() {
     hero::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
+    pay::registerScreens();
     result::registerScreens();
     shop::registerScreens();
     story::registerScreens();

@@ -1,7 +1,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
-#include "screens/common/HeroPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -9,6 +9,8 @@
 
 namespace veyra::testing {
 namespace {
+
+using ::testing::Contains;
 
 Ref<HeroModel> shownHero() {
     return StaticLibrary::instance().HeroPanel_Hero;
@@ -50,6 +52,29 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     tap("heroBtn");
     settle();
     EXPECT_EQ(shownHero(), heroes[1]);
+}
+
+TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {
+    goHome();
+    // Screens that show heroes the player lacks set one so before they open the browser.
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroBtn");
+    settle();
+    screenshot("HERO_PANEL_other");
+    EXPECT_FALSE(has("autoEquip"));
+    EXPECT_FALSE(has("shenji"));
+    tap("column_Helmet");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL) << "its slots do not react";
+    tap("pedestal");
+    EXPECT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    tap("heroBack");
+
+    // Outside the list, it steps to the last hero leftwards and to the first one rightwards.
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    EXPECT_TRUE(has("autoEquip"));
 }
 
 TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) {
@@ -194,6 +219,37 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(shownHero(), last);
     EXPECT_TRUE(has("heroLeft"));
+}
+
+TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("380010", 20);
+        role.grant("60041", 10);
+    });
+    goHome();
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    tap("_bbag_debris");
+    screenshot("HERO_CHECK_PANEL_debris");
+    tap("compose_380010");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
+    EXPECT_EQ(sandbox.role().amount("380010"), 0);
+    screenshot("HERO_CHECK_PANEL_composed");
+
+    // The heroes' tab is back, the new hero heads it and carries the mark.
+    EXPECT_TRUE(shows("Hakon"));
+    ASSERT_TRUE(has("hero_new"));
+    EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
+    EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
+
+    // A piece of equipment is not listed here, so the fragments stay in view.
+    tap("_bbag_debris");
+    tap("compose_60041");
+    EXPECT_TRUE(DataHelper::getEquipByShortId("70005"));
+    EXPECT_TRUE(has("debris_sepLine_4"));
+    EXPECT_FALSE(has("hero_new"));
 }
 
 TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {

@@ -1,7 +1,7 @@
 #include <map>
 #include <optional>
 
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"

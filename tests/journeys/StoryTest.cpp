@@ -1,5 +1,5 @@
 #include "model/GameConfig.h"
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
 

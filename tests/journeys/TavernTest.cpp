@@ -1,7 +1,7 @@
 #include <ctime>
 
 #include "platform/Time.h"
-#include "screens/common/HeroPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"
@@ -254,7 +254,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
 
     tap("row0");
     settle();
-    tap("shopItemBuy");
+    tap("duihuan");
     settle();
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50001);
     EXPECT_EQ(amount(kToken), 0);
@@ -265,7 +265,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     sandbox.forgetRequests();
     tap("row0");
     settle();
-    tap("shopItemBuy");
+    tap("duihuan");
     EXPECT_THAT(sandbox.commands(), Not(Contains("5/0")));
     EXPECT_TRUE(shows("Tavern Token is not enough."));
 
@@ -294,7 +294,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
 
     tap("row0");
     settle();
-    tap("shopItemBuy");
+    tap("duihuan");
     settle();
     EXPECT_EQ(sandbox.lastParam(5, 3)["idx"].toInt(), 0);
     EXPECT_EQ(find("img_sold").size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     sandbox.forgetRequests();
     tap("row0");
     settle();
-    EXPECT_FALSE(has("shopItemPop")) << "a sold slot offers nothing";
+    EXPECT_FALSE(has("itemInfoPop")) << "a sold slot offers nothing";
 
     const double diamonds = amount(item::Diamonds);
     tap("storeRefresh");

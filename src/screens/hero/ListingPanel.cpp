@@ -6,6 +6,9 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/Command.h"
+#include "net/DataEvent.h"
+#include "screens/bag/BagDebrisView.h"
+#include "screens/bag/BagPanel.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/ViewDataHelper.h"
 #include "screens/hero/HeroOutfitCon.h"
@@ -60,11 +63,20 @@ constexpr Rect kTabArea{0, 240, 640, 552};
 constexpr ListLayout kGrid{.size = {640, 552}, .item = {640, 380}};
 constexpr double kSlideSeconds = 0.8;
 constexpr int kLeftByEquipment = 4;
+/// The pictures of the tab titles, which also name the tabs.
+constexpr std::string_view kHeroesTab = "_img_heroes";
+constexpr std::string_view kDebrisTab = "_bbag_debris";
+
+PanelOptions collectionOptions(bool keepAtlases) {
+    return {.pngs = {"roleChoose", "bag", "mission"},
+            .backdrop = true,
+            .needDispose = !keepAtlases,
+            .dataEvents = {DataEvent::On_Item_Change}};
+}
 
 }
 
-ListingPanel::ListingPanel()
-    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true, .needDispose = false}) {}
+ListingPanel::ListingPanel() : ListingPanel(collectionOptions(true)) {}
 
 ListingPanel::ListingPanel(PanelOptions options) : ActivePanel(std::move(options)) {
     animation_excute_time = kSlideSeconds;
@@ -94,9 +106,39 @@ void ListingPanel::init() {
     heroList_->chooser().addEventListener(ListingView::LISTING_TOUCH, this,
                                           [this](const HeroTouch& touch) { onHeroTouch(touch.hero); });
     heroList_->setPosition(kTabArea.origin());
+    debrisList_ = make<ScrollList<BagDebrisView>>(kGrid, BagPanel::debrisList());
+    debrisList_->setPosition(kTabArea.origin());
+    debrisList_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &ListingPanel::compose);
+
     tabs_ = content_->addChild(make<ActiveTab>());
-    tabs_->initTitle({"_img_equip"}, kTitlesAt);
-    tabs_->initCon({heroList_}, kTabArea);
+    tabs_->initTitle({std::string(kHeroesTab), std::string(kDebrisTab)}, kTitlesAt);
+    tabs_->initCon({heroList_, debrisList_}, kTabArea);
+}
+
+void ListingPanel::update(std::string_view section) {
+    if (section == DataEvent::On_Item_Change) debrisList_->setConfigs(BagPanel::debrisList());
+}
+
+void ListingPanel::compose(const ComposeAsked& asked) {
+    send(command::ComposeFragments, {{"id", asked.id}, {"ct", asked.ct}},
+         [this](const Value& result) { composed(result); });
+}
+
+void ListingPanel::composed(const Value& result) {
+    if (!result.truthy()) return;
+    for (const auto& made : result.members()) {
+        if (const auto hero = DataHelper::getHeroById(made.key)) {
+            // Marked while the grid is rebuilt, so that the new hero comes first and carries the mark until the next.
+            hero->isNew = true;
+            heroList_->setConfigs(sortedHeroes());
+            tabs_->setIndexByTitle(kHeroesTab);
+            hero->isNew = false;
+        } else if (const auto piece = DataHelper::getEquipById(made.key)) {
+            piece->isNew = true;
+            tabs_->setIndexByTitle(kDebrisTab);
+            piece->isNew = false;
+        }
+    }
 }
 
 void ListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
@@ -119,7 +161,7 @@ void ListingPanel::registeHideAnimation() {
 }
 
 HeroChangeListingPanel::HeroChangeListingPanel(Ref<FormModel> seat)
-    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true}), seat_(std::move(seat)) {}
+    : ListingPanel(collectionOptions(false)), seat_(std::move(seat)) {}
 
 void HeroChangeListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
     if (!hero) return;

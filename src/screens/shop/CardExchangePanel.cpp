@@ -4,8 +4,8 @@
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "net/Command.h"
+#include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
-#include "screens/shop/ShopItemPop.h"
 #include "ui/assets/QMutils.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/text/QMBitmapText.h"
@@ -56,7 +56,10 @@ void CardExchangeView::init() {
     pushText(config["name"], kName, {.size = 24, .color = item.rareColor(), .hAlign = HAlign::Left, .stroke = true});
     pushImage("smallIcon_67020", kTokenIcon, {.centered = true, .scale = kSmallScale});
     pushGlyphs(config["cost"].toInt(), kCost, {.type = "font_violet", .size = kSmallScale});
-    onRowTap([this, item] { make<ShopItemPop>(item, "duihuan", [this] { commitHandler(); })->show(); });
+    onRowTap([this, item] {
+        make<ItemInfoPop>(item, ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [this] { commitHandler(); }}})
+            ->show();
+    });
 }
 
 void CardExchangeView::commitHandler() {

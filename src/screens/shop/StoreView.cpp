@@ -2,8 +2,8 @@
 
 #include "model/DataCheck.h"
 #include "net/Command.h"
+#include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
-#include "screens/shop/ShopItemPop.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
 #include "ui/core/QMGame.h"
@@ -57,7 +57,7 @@ void StoreView::init() {
     showState();
     onRowTap([this] {
         if (isBuy) return;
-        make<ShopItemPop>(item_, "duihuan", [this] { goPay(); })->show();
+        make<ItemInfoPop>(item_, ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [this] { goPay(); }}})->show();
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     });
 }
