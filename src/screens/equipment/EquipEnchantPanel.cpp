@@ -2,9 +2,7 @@
 
 #include "model/DataHelper.h"
 #include "net/Command.h"
-#include "screens/common/HeroListSprite.h"
 #include "screens/equipment/EquipBoxCon.h"
-#include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/popup/PromptPop.h"
 
@@ -13,10 +11,6 @@ namespace {
 
 constexpr std::string_view kStone = "67008";
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 128, 200, 44};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
 constexpr Point kBoxAt{320, 400};
 constexpr Point kHaloAt{320, 585};
 
@@ -38,17 +32,13 @@ constexpr double kLegSeconds = 1;
 }
 
 EquipEnchantPanel::EquipEnchantPanel(Ref<EquipModel> piece)
-    : ActivePanel({.pngs = {"roleChoose", "newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"},
-                   .backdrop = true}),
+    : EquipFramePanel(
+          {.pngs = {"roleChoose", "newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"},
+           .backdrop = true}),
       piece_(std::move(piece)) {}
 
 void EquipEnchantPanel::init() {
-    addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("zbfm", kTitleText, {.size = 24, .stroke = true});
-    addChild(make<HeroListSprite>(), kStripAt);
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    addFrame("zbfm");
     if (!piece_) {
         logWarning("The enchanting was opened without a piece");
         return;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "model/item/EquipModel.h"
-#include "ui/screen/ActivePanel.h"
+#include "screens/equipment/EquipFramePanel.h"
 
 namespace veyra {
 
 class EquipBoxCon;
 
 /// Spends enchant stones on a worn piece with skills. Six lit stones make a rank, which opens the piece's next skill.
-class EquipEnchantPanel : public ActivePanel {
+class EquipEnchantPanel : public EquipFramePanel {
 public:
     using Parameters = Ref<EquipModel>;
     static constexpr int ENCHANT_MAX = 6;

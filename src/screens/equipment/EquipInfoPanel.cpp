@@ -1,21 +1,14 @@
 #include "screens/equipment/EquipInfoPanel.h"
 
 #include "net/Command.h"
-#include "screens/common/HeroListSprite.h"
 #include "screens/equipment/EquipBoxCon.h"
-#include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
-#include "support/Numbers.h"
 #include "ui/guide/ButtonManager.h"
 #include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 128, 200, 44};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
 constexpr Point kBoxAt{320, 400};
 constexpr Point kSheetAt{320, 602};
 
@@ -31,15 +24,6 @@ constexpr double kButtonLeft = 170;
 constexpr double kButtonPitch = 150;
 constexpr Point kLockAt{90, 20};
 
-Rect shifted(Rect box, double down) {
-    box.y += down;
-    return box;
-}
-
-std::string wholeText(double value) {
-    return std::to_string(static_cast<long long>(value));
-}
-
 /// The properties that are ratings, counted in points.
 bool isRating(std::string_view name) {
     return name == "crit" || name == "dodge" || name == "tenacity" || name == "speed";
@@ -48,15 +32,10 @@ bool isRating(std::string_view name) {
 }
 
 EquipInfoPanel::EquipInfoPanel(Ref<EquipModel> piece)
-    : ActivePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}), piece_(std::move(piece)) {}
+    : EquipFramePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}), piece_(std::move(piece)) {}
 
 void EquipInfoPanel::init() {
-    addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("zbxx", kTitleText, {.size = 24, .stroke = true});
-    addChild(make<HeroListSprite>(), kStripAt);
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    addFrame("zbxx");
     if (!piece_) {
         logWarning("The equipment details were opened without a piece");
         return;
@@ -80,7 +59,7 @@ void EquipInfoPanel::addProperties() {
             logWarning("The piece {} lists an unknown property {}", piece_->id, name);
             continue;
         }
-        auto value = wholeText(roundHalfUp(piece_->props[*prop]));
+        auto value = wholeText(piece_->props[*prop]);
         if (isRating(name)) value += Language::getTextFromId("阶");
         rows.push_back({Language::getTextFromId(name), std::move(value)});
     }
@@ -88,9 +67,9 @@ void EquipInfoPanel::addProperties() {
     for (const auto& name : piece_->hiddenProp) {
         const auto prop = propFromName(name);
         if (!prop || piece_->props[*prop] == 0) continue;
-        rows.push_back({Language::getTextFromId("隐藏属性"), Language::getTextFromId(name) + " + " +
-                                                                 wholeText(roundHalfUp(piece_->props[*prop])) +
-                                                                 Language::getTextFromId("阶")});
+        rows.push_back(
+            {Language::getTextFromId("隐藏属性"),
+             Language::getTextFromId(name) + " + " + wholeText(piece_->props[*prop]) + Language::getTextFromId("阶")});
     }
 
     const auto sheet = addSprite({0, kRowsY - kRowLift * static_cast<double>(shown)});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/item/EquipModel.h"
-#include "ui/screen/ActivePanel.h"
+#include "screens/equipment/EquipFramePanel.h"
 
 namespace veyra {
 
@@ -9,7 +9,7 @@ class EquipBoxCon;
 
 /// One worn piece with its properties and hidden properties, and the ways to take it off, strengthen it and enchant
 /// it. It is built afresh each time it shows, so a return from those screens shows the new values.
-class EquipInfoPanel : public ActivePanel {
+class EquipInfoPanel : public EquipFramePanel {
 public:
     using Parameters = Ref<EquipModel>;
 

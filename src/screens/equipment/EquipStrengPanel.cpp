@@ -3,21 +3,14 @@
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
 #include "net/Command.h"
-#include "screens/common/HeroListSprite.h"
 #include "screens/equipment/EquipBoxCon.h"
-#include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
-#include "support/Numbers.h"
 #include "ui/particle/QMParticle.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 128, 200, 44};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
 constexpr Point kBoxAt{320, 400};
 constexpr Point kSheetAt{320, 602};
 
@@ -43,15 +36,6 @@ bool isPreviewed(std::string_view name) {
     return name != "crit" && name != "dodge" && name != "tenacity" && name != "speed" && name != "mpRecover";
 }
 
-Rect shifted(Rect box, double down) {
-    box.y += down;
-    return box;
-}
-
-std::string wholeText(double value) {
-    return std::to_string(static_cast<long long>(roundHalfUp(value)));
-}
-
 }
 
 int EquipStrengPanel::getGoldCost(int level, int levels) {
@@ -61,15 +45,10 @@ int EquipStrengPanel::getGoldCost(int level, int levels) {
 }
 
 EquipStrengPanel::EquipStrengPanel(Ref<EquipModel> piece)
-    : ActivePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}), piece_(std::move(piece)) {}
+    : EquipFramePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}), piece_(std::move(piece)) {}
 
 void EquipStrengPanel::init() {
-    addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("zbqh", kTitleText, {.size = 24, .stroke = true});
-    addChild(make<HeroListSprite>(), kStripAt);
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    addFrame("zbqh");
     if (!piece_) {
         logWarning("The strengthening was opened without a piece");
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/item/EquipModel.h"
-#include "ui/screen/ActivePanel.h"
+#include "screens/equipment/EquipFramePanel.h"
 
 namespace veyra {
 
@@ -10,7 +10,7 @@ class QMParticle;
 
 /// Raises a worn piece's strengthen level for gold, a level at a time or up to the player's level, with what the next
 /// level adds.
-class EquipStrengPanel : public ActivePanel {
+class EquipStrengPanel : public EquipFramePanel {
 public:
     using Parameters = Ref<EquipModel>;
 

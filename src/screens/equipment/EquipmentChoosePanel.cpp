@@ -4,20 +4,14 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "net/Command.h"
-#include "screens/common/HeroListSprite.h"
 #include "screens/common/RowIcons.h"
 #include "screens/equipment/EquipInfoPop.h"
-#include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
 
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 128, 200, 44};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
 constexpr Point kWindowAt{320, 560};
 constexpr Point kListAt{0, 326};
 constexpr ListLayout kListLayout{.size = {680, 467}, .item = {100, 100}, .scroll = {.stretch = 0}};
@@ -47,7 +41,7 @@ void EquipmentChooseView::showEquipPanel() {
 }
 
 EquipmentChoosePanel::EquipmentChoosePanel(Value parameters)
-    : ActivePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}) {
+    : EquipFramePanel({.pngs = {"roleChoose", "newShowHero"}, .backdrop = true}) {
     if (parameters["p"].isNumber()) {
         slot_ = parameters["p"].toInt();
     } else {
@@ -58,12 +52,7 @@ EquipmentChoosePanel::EquipmentChoosePanel(Value parameters)
 void EquipmentChoosePanel::init() {
     if (slot_ >= 0) pieces_ = DataHelper::getEquipList({.clearEquiped = true, .choosePosition = slot_});
 
-    addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("myBag", kTitleText, {.size = 24, .stroke = true});
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
-    addChild(make<HeroListSprite>(), kStripAt);
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    addFrame("myBag");
     addImage("equipChooseBg", kWindowAt, {.centered = true});
 
     const auto list = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/item/EquipModel.h"
+#include "screens/equipment/EquipFramePanel.h"
 #include "ui/list/ActiveView.h"
-#include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
@@ -26,7 +26,7 @@ private:
 };
 
 /// The free pieces that fit one slot of the hero of the hero panel, and the way to put one of them on.
-class EquipmentChoosePanel : public ActivePanel {
+class EquipmentChoosePanel : public EquipFramePanel {
 public:
     /// {p: the slot}.
     using Parameters = Value;
