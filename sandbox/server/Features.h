@@ -10,6 +10,7 @@ Commands activityCommands();
 Commands arenaCommands();
 Commands bagCommands();
 Commands campaignCommands();
+Commands equipmentCommands();
 Commands formationCommands();
 Commands heroCommands();
 Commands mailCommands();
@@ -27,6 +28,7 @@ inline Commands allCommands() {
     all.merge(arenaCommands());
     all.merge(bagCommands());
     all.merge(campaignCommands());
+    all.merge(equipmentCommands());
     all.merge(formationCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());

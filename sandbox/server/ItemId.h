@@ -4,6 +4,7 @@
 namespace veyra::sandbox::item {
 
 inline constexpr int SweepTicket = 60002;
+inline constexpr int EnchantStones = 67008;
 inline constexpr int Gold = 69001;
 inline constexpr int Diamonds = 69002;
 inline constexpr int SkillPoints = 69003;

@@ -5,6 +5,7 @@
 #include "screens/bag/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
+#include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
@@ -24,6 +25,7 @@ void registerScreens() {
     bag::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
+    equipment::registerScreens();
     formation::registerScreens();
     hero::registerScreens();
     hub::registerScreens();

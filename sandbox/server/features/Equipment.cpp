@@ -1,0 +1,86 @@
+#include "sandbox/server/Features.h"
+#include "sandbox/server/ItemId.h"
+
+namespace veyra::sandbox {
+namespace {
+
+constexpr int kStepsPerRank = 6;
+/// Past the mount there may be slots that only some pieces fit, so the slot list is bounded loosely.
+constexpr int kMostSlots = 8;
+/// The chance that an enchant attempt succeeds.
+constexpr double kEnchantChance = 0.6;
+
+const Value& ownedPiece(Call& call, const Value& id) {
+    require(familyOf(id) == Family::Equip && call.role().record(id).isObject(), Refusal::NotOwned);
+    return call.role().record(id);
+}
+
+/// Puts a free piece on a hero in its own slot, freeing the piece that was there; an empty piece takes the slot's
+/// piece off.
+Value wearEquipment(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    const auto& pieceId = call.param["equip"];
+    const int slot = call.param["index"].toInt();
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(call.param["index"].isNumber() && slot >= 0 && slot < kMostSlots, Refusal::BadParameter);
+
+    const auto old = role.record(heroId)["eq"][slot].toText();
+    if (!pieceId.truthy()) {
+        require(!old.empty(), Refusal::AlreadyDone);
+        if (role.record(old).isObject()) role.editRecord(old).set("iu", "");
+        role.editRecord(heroId).edit("eq").editItem(static_cast<std::size_t>(slot)) = "";
+        return true;
+    }
+
+    const auto& piece = ownedPiece(call, pieceId);
+    require(call.content.row(configIdOf(pieceId))["position"].toInt() == slot, Refusal::BadParameter);
+    const auto wearer = piece["iu"].toText();
+    if (wearer == heroId.toText() && old == pieceId.toText()) return true;
+    require(wearer.empty(), Refusal::AlreadyDone);
+
+    if (!old.empty() && role.record(old).isObject()) role.editRecord(old).set("iu", "");
+    role.editRecord(pieceId).set("iu", heroId.toText());
+    role.editRecord(heroId).edit("eq").editItem(static_cast<std::size_t>(slot)) = pieceId.toText();
+    return true;
+}
+
+/// Raises a piece by some levels, never above the player's level, for (L + 1)^2 x 200 gold a level.
+Value strengthenEquipment(Call& call) {
+    auto& role = call.role();
+    const auto& pieceId = call.param["eid"];
+    const int count = call.param["ct"].toInt();
+    const int level = ownedPiece(call, pieceId)["lv"].toInt();
+    require(count >= 1, Refusal::BadParameter);
+    require(level + count <= role.level(), Refusal::LevelTooLow);
+
+    double cost = 0;
+    for (int next = level + 1; next <= level + count; ++next) cost += 200.0 * next * next;
+    role.charge(item::Gold, cost);
+    role.editRecord(pieceId).set("lv", level + count);
+    return true;
+}
+
+/// Spends one stone on an attempt; a success adds a step. A piece stops at six steps for each of its skills.
+Value enchantEquipment(Call& call) {
+    auto& role = call.role();
+    const auto& pieceId = call.param["eid"];
+    const auto& piece = ownedPiece(call, pieceId);
+    const auto skills = call.content.row(configIdOf(pieceId))["skills"].size();
+    const int level = piece["mac"][0].toInt();
+    const int lock = piece["mac"][1].toInt();
+    require(skills > 0, Refusal::NotOpen);
+    require(level < kStepsPerRank * static_cast<int>(skills), Refusal::LimitReached);
+    role.charge(item::EnchantStones, 1);
+    if (call.random() >= kEnchantChance) return 0;
+    role.editRecord(pieceId).set("mac", Value::array({level + 1, lock}));
+    return 1;
+}
+
+}
+
+Commands equipmentCommands() {
+    return {{{4, 0}, wearEquipment}, {{4, 1}, strengthenEquipment}, {{4, 2}, enchantEquipment}};
+}
+
+}

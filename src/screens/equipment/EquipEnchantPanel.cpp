@@ -1,0 +1,148 @@
+#include "screens/equipment/EquipEnchantPanel.h"
+
+#include "model/DataHelper.h"
+#include "net/Command.h"
+#include "screens/equipment/EquipBoxCon.h"
+#include "support/Log.h"
+#include "ui/popup/PromptPop.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::string_view kStone = "67008";
+
+constexpr Point kBoxAt{320, 400};
+constexpr Point kHaloAt{320, 585};
+
+constexpr double kSlotLeft = 103.33;
+constexpr double kSlotPitch = 86.67;
+constexpr double kSlotY = 683.15;
+constexpr Point kClipAt{320, 553.15};
+
+constexpr Point kStoneIconAt{270, 792};
+constexpr Rect kStoneCount{292, 776, 80, 32};
+constexpr Point kEnchantAt{450, 792};
+
+constexpr double kFlightStartY = 693.15;
+constexpr double kRise = 50;
+constexpr double kRiseScale = 1.5;
+constexpr Point kFlightEnd{320, 480};
+constexpr double kLegSeconds = 1;
+
+}
+
+EquipEnchantPanel::EquipEnchantPanel(Ref<EquipModel> piece)
+    : EquipFramePanel(
+          {.pngs = {"roleChoose", "newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"},
+           .backdrop = true}),
+      piece_(std::move(piece)) {}
+
+void EquipEnchantPanel::init() {
+    addFrame("zbfm");
+    if (!piece_) {
+        logWarning("The enchanting was opened without a piece");
+        return;
+    }
+    box_ = addChild(make<EquipBoxCon>(piece_), kBoxAt);
+    addImage("enchantAltar", kHaloAt, {.centered = true});
+
+    for (int i = 0; i < ENCHANT_MAX; ++i) {
+        const auto slot = addSprite({kSlotLeft + kSlotPitch * i, kSlotY});
+        slot->setName("enchantSlot");
+        slot->addImage("enchantStoneFrame", {}, {.centered = true});
+        slots_.push_back(slot);
+    }
+    setStone(piece_->fmStep);
+
+    addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
+    stoneCount_ =
+        addText(DataHelper::getItemCount(kStone), kStoneCount, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+    stoneCount_->setName("stoneCount");
+    addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
+              {.border = "btn_border_133_62", .caption = "fumo"});
+}
+
+void EquipEnchantPanel::setStone(int step) {
+    const int lit = std::clamp(step, 0, ENCHANT_MAX);
+    for (int i = 0; i < ENCHANT_MAX; ++i) {
+        auto& slot = *slots_[static_cast<std::size_t>(i)];
+        while (slot.numChildren() > 1) {
+            const auto child = slot.children().back();
+            child->release();
+            child->removeFromParent();
+        }
+        if (i >= lit) continue;
+        slot.addImage("enchantStone", {}, {.centered = true})->setName("enchantStoneLit");
+        slot.addClip("fumoStone", {}, {.fps = 24, .centered = true})->setTouchable(false);
+    }
+}
+
+void EquipEnchantPanel::onEnchant() {
+    if (isPlay) return;
+    if (DataHelper::getItemCount(kStone) >= 1) {
+        send(command::EnchantEquipment, {{"eid", piece_->globalId}},
+             [this](const Value& result) { enchantCallback(result); });
+    } else {
+        PromptPop::instance().showPromptPop(Language::getTextFromId("equipEnchantLess"));
+    }
+    NewbeeManager::raise();
+}
+
+void EquipEnchantPanel::enchantCallback(const Value& result) {
+    if (result.truthy()) {
+        playMCEffect("fumochenggong");
+        const bool one = result.isBool() || (result.isNumber() && result.toNumber() == 1);
+        if (one && piece_->fmRank > 0 && piece_->fmStep == 0) {
+            isPlay = true;
+            playTweenEffect([this] { isPlay = false; });
+        }
+    } else if (result.isNumber() && result.toNumber() == 0) {
+        playMCEffect("fumoshibai");
+    }
+    updataCurrentState();
+}
+
+void EquipEnchantPanel::playMCEffect(std::string_view clip) {
+    const auto effect = addClip(clip, kClipAt, {.fps = 24, .centered = true});
+    effect->setName(std::string(clip));
+    effect->setTouchable(false);
+    effect->playOnce({this, [] { NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE); }});
+}
+
+void EquipEnchantPanel::playTweenEffect(std::function<void()> onArrival) {
+    auto arrived = std::make_shared<bool>(false);
+    for (int i = 0; i < ENCHANT_MAX; ++i) {
+        const auto stone = addImage("enchantStone", {kSlotLeft + kSlotPitch * i, kFlightStartY}, {.centered = true});
+        stone->setName("enchantFlight");
+        stone->setTouchable(false);
+        tween(stone, kLegSeconds)
+            .to(prop::y, kFlightStartY - kRise)
+            .to(prop::scale, kRiseScale)
+            .onComplete(this, [this, stone, arrived, onArrival] {
+                tween(stone, kLegSeconds)
+                    .to(prop::x, kFlightEnd.x)
+                    .to(prop::y, kFlightEnd.y)
+                    .to(prop::scale, 0)
+                    .onComplete(this, [stone, arrived, onArrival] {
+                        stone->removeFromParent();
+                        if (*arrived) return;
+                        *arrived = true;
+                        if (onArrival) onArrival();
+                    });
+            });
+    }
+}
+
+void EquipEnchantPanel::updataCurrentState() {
+    setStone(piece_->fmStep);
+    box_->update();
+    stoneCount_->setText(DataHelper::getItemCount(kStone));
+}
+
+void EquipEnchantPanel::release() {
+    slots_.clear();
+    box_ = nullptr;
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,35 @@
+#include "screens/equipment/EquipFramePanel.h"
+
+#include "screens/common/HeroListSprite.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Numbers.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Rect kTitleText{220, 128, 200, 44};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+
+}
+
+void EquipFramePanel::addFrame(std::string_view titleId) {
+    addImage("hero_bg");
+    addImage("hero_title_bg", kTitleAt, {.centered = true});
+    addLabel(titleId, kTitleText, {.size = 24, .stroke = true});
+    addChild(make<HeroListSprite>(), kStripAt);
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+}
+
+Rect EquipFramePanel::shifted(Rect box, double down) {
+    box.y += down;
+    return box;
+}
+
+std::string EquipFramePanel::wholeText(double value) {
+    return std::to_string(static_cast<long long>(roundHalfUp(value)));
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/item/EquipModel.h"
+#include "screens/equipment/EquipFramePanel.h"
+
+namespace veyra {
+
+class EquipBoxCon;
+class QMParticle;
+
+/// Raises a worn piece's strengthen level for gold, a level at a time or up to the player's level, with what the next
+/// level adds.
+class EquipStrengPanel : public EquipFramePanel {
+public:
+    using Parameters = Ref<EquipModel>;
+
+    explicit EquipStrengPanel(Ref<EquipModel> piece);
+
+    /// The gold that raising a piece from level `level` by `levels` costs.
+    static int getGoldCost(int level, int levels = 1);
+
+protected:
+    void init() override;
+    void release() override;
+
+private:
+    void addPreview();
+    void onStrengthenOne();
+    void onStrengthenMax();
+    void onStrengthen(int count);
+    bool checkStrengthen() const;
+    void strengthenCallback(const Value& result);
+
+    Ref<EquipModel> piece_;
+    Ref<EquipBoxCon> box_;
+    Ref<QMSprite> preview_;
+    Ref<QMQuadText> cost_;
+    Ref<QMParticle> effect_;
+    int totalCost_ = 0;
+};
+
+}
