@@ -10,6 +10,7 @@ Commands activityCommands();
 Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
+Commands miningCommands();
 Commands missionCommands();
 Commands staminaCommands();
 Commands storyCommands();
@@ -22,6 +23,7 @@ inline Commands allCommands() {
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(mailCommands());
+    all.merge(miningCommands());
     all.merge(missionCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());

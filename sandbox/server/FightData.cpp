@@ -31,12 +31,15 @@ Value summonerSkills(const Role& role, const std::string& summoner) {
 }
 
 FightSide roleSide(const Role& role, const Value& hiredHeroId) {
-    const auto& content = role.content();
     const auto summoner = role.get(section::Role, "role_us").toText();
+    return teamSide(role, summoner, role.get(section::Form, "form")[summoner], hiredHeroId);
+}
 
+FightSide teamSide(const Role& role, const std::string& summoner, const Value& heroes, const Value& hiredHeroId) {
+    const auto& content = role.content();
     auto seats = Value::array();
     auto worn = Value::object();
-    for (const auto& hero : role.get(section::Form, "form")[summoner].items()) {
+    for (const auto& hero : heroes.items()) {
         seats.push(ownedSeat(role, hero));
         for (const auto& piece : role.record(hero)["eq"].items()) {
             if (piece.truthy()) worn.set(piece.toText(), role.record(piece));

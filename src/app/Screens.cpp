@@ -5,6 +5,7 @@
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
 #include "screens/hub/Screens.h"
+#include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/story/Screens.h"
@@ -19,6 +20,7 @@ void registerScreens() {
     dungeon::registerScreens();
     formation::registerScreens();
     hub::registerScreens();
+    mining::registerScreens();
     mission::registerScreens();
     result::registerScreens();
     story::registerScreens();

@@ -1,0 +1,14 @@
+#include "screens/mining/Screens.h"
+
+#include "screens/mining/MiningAreaPanel.h"
+#include "screens/mining/MiningGarrisonPanel.h"
+#include "ui/screen/PanelDispatcher.h"
+
+namespace veyra::mining {
+
+void registerScreens() {
+    PanelDispatcher::registerPanel<MiningAreaPanel>(PanelRemark::MINING_AREA_PANEL);
+    PanelDispatcher::registerPanel<MiningGarrisonPanel>(PanelRemark::MINING_GARRISION_PANEL);
+}
+
+}
