@@ -35,7 +35,8 @@ FightSide roleSide(const Role& role, const Value& hiredHeroId) {
     return teamSide(role, summoner, role.get(section::Form, "form")[summoner], hiredHeroId);
 }
 
-FightSide teamSide(const Role& role, const std::string& summoner, const Value& heroes, const Value& hiredHeroId) {
+FightSide teamSide(const Role& role, const std::string& summoner, const Value& heroes, const Value& hiredHeroId,
+                   std::string_view pieceLists) {
     const auto& content = role.content();
     auto seats = Value::array();
     auto worn = Value::object();
@@ -52,7 +53,7 @@ FightSide teamSide(const Role& role, const std::string& summoner, const Value& h
 
     auto pieces = Value::array();
     auto pieceSkills = Value::object();
-    for (const auto& piece : role.get(section::Form, "wepon")[summoner].items()) {
+    for (const auto& piece : role.get(section::Form, pieceLists)[summoner].items()) {
         if (!piece.truthy()) continue;
         pieces.push(role.record(piece));
         pieceSkills.set(content.row(piece)["skillId"].toText(), 1);

@@ -126,5 +126,37 @@ TEST_F(Mines, NoSearchWhenEverySummonerDefendsAMine) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/31")));
 }
 
+TEST_F(Mines, AWonAttackGarrisonsTheMine) {
+    // A single weak guard, so that the summoner's own hero wins alone.
+    sandbox.editRow("enemyForm", 160023, {{"lv", 1}, {"enemy", Value::array({170001})}});
+    openMines();
+    tapAt(areaOf("mineCell", 0).center());
+    wait(3.5);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    screenshot(PanelRemark::MINING_TEMP_FORM_PANEL);
+    tap("btn_form_battle");
+    const auto attack = sandbox.lastParam(3, 32);
+    EXPECT_EQ(attack["oreId"], "440001");
+    EXPECT_EQ(attack["pid"], "151001");
+    EXPECT_EQ(attack["hero"].size(), 5u);
+    EXPECT_EQ(world(), WorldName::Fight);
+
+    waitFor("Tap to continue", 300);
+    EXPECT_TRUE(sandbox.lastParam(3, 33)["win"].truthy());
+    tap("resultCover");
+    ASSERT_EQ(world(), WorldName::City);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    screenshot("MINING_TEMP_FORM_PANEL_garrison");
+    tap("click_to_defense");
+    const auto garrison = sandbox.lastParam(3, 34);
+    EXPECT_EQ(garrison["oreId"], "440001");
+    EXPECT_EQ(garrison["sid"][0], attack["sid"]);
+    EXPECT_EQ(mineType("440001"), 4);
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    EXPECT_TRUE(shows("Summoners free to defend:  1 / 2"));
+    EXPECT_TRUE(has("miningDi_0"));
+}
+
 }
 }

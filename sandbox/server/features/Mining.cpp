@@ -102,7 +102,7 @@ Value startMineFight(Call& call) {
         if (hurt[seat].isNumber() && hurt[seat].toNumber() == 0) firstWave.editItem(seat) = 0;
     }
     role.edit(section::Private, "mineFight") = Value{{"oreId", id}, {"won", false}};
-    return fightData(teamSide(role, summoner.toText(), heroes), guards, Value(kMineFight), call.now);
+    return fightData(teamSide(role, summoner.toText(), heroes, {}, "oreWepon"), guards, Value(kMineFight), call.now);
 }
 
 /// The end names no mine: it is the one that the start remembered.

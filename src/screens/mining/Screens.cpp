@@ -2,6 +2,7 @@
 
 #include "screens/mining/MiningAreaPanel.h"
 #include "screens/mining/MiningGarrisonPanel.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "ui/screen/PanelDispatcher.h"
 
 namespace veyra::mining {
@@ -9,6 +10,7 @@ namespace veyra::mining {
 void registerScreens() {
     PanelDispatcher::registerPanel<MiningAreaPanel>(PanelRemark::MINING_AREA_PANEL);
     PanelDispatcher::registerPanel<MiningGarrisonPanel>(PanelRemark::MINING_GARRISION_PANEL);
+    PanelDispatcher::registerPanel<MiningTempFormPanel>(PanelRemark::MINING_TEMP_FORM_PANEL);
 }
 
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "screens/formation/FormKind.h"
+
+namespace veyra {
+
+/// The formations of the mines, which the server keeps only as garrisons. An attack starts from the summoner's own hero
+/// alone; a garrison starts from the summoner's stored mining heroes, and offers only the summoners that defend no
+/// mine yet.
+namespace miningForm {
+
+Ref<FormKind> attack();
+Ref<FormKind> garrison();
+
+/// A summoner's seats as an attack starts them: its own hero first, then four empty seats.
+HeroSeats ownHeroSeats(std::string_view summonerId);
+
+}
+
+}
