@@ -158,5 +158,29 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     EXPECT_TRUE(has("miningDi_0"));
 }
 
+TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
+    hold("440001", "250001", 60);
+    hold("440002", "250002", 60);
+    std::string newcomer;
+    sandbox.editRole([&](Role& role) { newcomer = role.heroOf("40009"); });
+    openMines();
+    tap("mineCell", 1);
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    screenshot(PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    // The other mine's summoner follows read-only, so the carousel shows the defender first.
+    tap("choose_40009");
+    tap("click_to_defense");
+
+    const auto garrison = sandbox.lastParam(3, 34);
+    EXPECT_EQ(garrison["oreId"], "440002");
+    EXPECT_EQ(garrison["sid"][0], "250002");
+    EXPECT_EQ(garrison["sid"].size(), 2u);
+    EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value(newcomer)), 1);
+    EXPECT_EQ(garrison["form"][0].size(), 5u);
+    EXPECT_EQ(sandbox.role().get(section::Form, "oreForm")["250002"].size(), 5u);
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+}
+
 }
 }

@@ -112,6 +112,63 @@ public:
     void restoreFlags() const override {}
 };
 
+/// Everything that stands on a stored mining formation is taken, this mine's defenders too, until it is taken off.
+class ReformKind : public MiningKind {
+public:
+    explicit ReformKind(std::string defenderId) : defenderId_(std::move(defenderId)) {}
+
+    std::string summonerInUse() const override { return defenderId_; }
+
+    Summoners summoners() const override {
+        Summoners all;
+        for (const auto& summoner : GameConfig::instance().role.summonerList) {
+            const bool readOnly = summoner->id != defenderId_ && defends(summoner->id);
+            summoner->minShowType = readOnly ? "defense" : "";
+            (readOnly ? all.readOnly : all.choosable).push_back(summoner);
+        }
+        return all;
+    }
+
+    HeroSeats savedHeroes(std::string_view summonerId) const override {
+        auto stored = DataLibrary::instance().formations.minForm.getFormById(summonerId);
+        if (stored.empty()) return ownHeroSeats(summonerId);
+        return stored;
+    }
+    EquipSeats savedPieces(std::string_view summonerId) const override {
+        auto stored = DataLibrary::instance().formations.minForm.getEquipById(summonerId);
+        if (stored.empty()) return emptyPieces();
+        return stored;
+    }
+
+    bool isPlaced(const HeroModel& hero) const override { return hero.minDefForm; }
+    bool isPlaced(const ExcEquipModel& piece) const override { return piece.minDefForm; }
+    void setPlaced(HeroModel& hero, bool placed) const override { hero.minDefForm = placed; }
+    void setPlaced(ExcEquipModel& piece, bool placed) const override { piece.minDefForm = placed; }
+    void restoreFlags() const override {}
+
+    /// Marks every hero and piece of every stored mining formation.
+    static void markStored() {
+        const auto& store = DataLibrary::instance().formations.minForm;
+        for (const auto& [summonerId, seats] : store.forms()) {
+            for (const auto& seat : seats) {
+                if (!seat->hero) continue;
+                seat->hero->minDefForm = true;
+                seat->hero->minDef = false;
+            }
+        }
+        for (const auto& [summonerId, seats] : store.eForm()) {
+            for (const auto& seat : seats) {
+                if (!seat->equip) continue;
+                seat->equip->minDefForm = true;
+                seat->equip->minDef = false;
+            }
+        }
+    }
+
+private:
+    std::string defenderId_;
+};
+
 }
 
 HeroSeats ownHeroSeats(std::string_view summonerId) {
@@ -130,6 +187,11 @@ Ref<FormKind> attack() {
 
 Ref<FormKind> garrison() {
     return make<GarrisonKind>();
+}
+
+Ref<FormKind> reform(std::string defenderId) {
+    ReformKind::markStored();
+    return make<ReformKind>(std::move(defenderId));
 }
 
 }

@@ -11,6 +11,8 @@ namespace miningForm {
 
 Ref<FormKind> attack();
 Ref<FormKind> garrison();
+/// The defence of a held mine, from its summoner's stored seats; the summoners of other mines follow read-only.
+Ref<FormKind> reform(std::string defenderId);
 
 /// A summoner's seats as an attack starts them: its own hero first, then four empty seats.
 HeroSeats ownHeroSeats(std::string_view summonerId);

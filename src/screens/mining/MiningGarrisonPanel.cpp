@@ -9,6 +9,7 @@
 #include "net/ServerTime.h"
 #include "screens/common/Icons.h"
 #include "screens/mining/MiningBridge.h"
+#include "screens/mining/MiningDefenseFormPanel.h"
 #include "ui/popup/Popup_Expand.h"
 
 namespace veyra {
@@ -89,7 +90,7 @@ void MiningGarrisonPanel::init() {
 }
 
 void MiningGarrisonPanel::changeForm() {
-    openPanelWith(PanelRemark::MINING_DEFENSE_FORM_PANEL, Value{{"oreId", mine_->miningId}});
+    openPanelWith(PanelRemark::MINING_DEFENSE_FORM_PANEL, MiningDefenseFormPanel::Parameters{mine_->miningId});
 }
 
 void MiningGarrisonPanel::giveupMining() {

@@ -1,0 +1,63 @@
+#include "screens/mining/MiningDefenseFormPanel.h"
+
+#include "config/Language.h"
+#include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
+#include "net/RpcCommandManager.h"
+#include "screens/mining/MiningBridge.h"
+#include "screens/mining/MiningFormKinds.h"
+#include "screens/mining/MiningTempFormPanel.h"
+#include "ui/popup/Popup_Expand.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kDefenseButton{320, 420};
+constexpr Size kScreen{640, 960};
+constexpr double kShadeAlpha = 0.6;
+
+}
+
+void MiningDefenseFormPanel::init() {
+    addQuad({0, 0, kScreen.width, kScreen.height}, 0x000000, kShadeAlpha)->setTouchable(false);
+    FormPanel::init();
+    addBattleEditor(miningForm::reform(mining::defSumId()));
+    if (formSprite_->memory().formId.empty()) return;
+    heroArea_->addButton("click_to_defense", kDefenseButton, [this] { onFightClick(); });
+}
+
+void MiningDefenseFormPanel::touchQuad() {
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+}
+
+void MiningDefenseFormPanel::onFightClick() {
+    const auto& memory = formSprite_->memory();
+    const auto shown = memory.commitUpdateForm()["form"];
+    auto summoners = Value::array({memory.formId});
+    auto forms = Value::array({shown[memory.formId]});
+    for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.forms()) {
+        if (summonerId == memory.formId) continue;
+        summoners.push(summonerId);
+        if (shown.has(summonerId)) {
+            forms.push(shown[summonerId]);
+            continue;
+        }
+        auto ids = Value::array();
+        for (const auto& seat : seats) ids.push(seat->hid);
+        forms.push(ids);
+    }
+    const auto pieces = memory.commitUpdateEquipForm();
+    auto& rpc = RpcCommandManager::instance();
+    if (MiningTempFormPanel::piecesChanged(pieces["weponForm"])) {
+        rpc.communicate(command::SaveFormationEquipment, pieces, &rpc, [](const Value&) {});
+    }
+    // Whatever the server says, the list is shown again and asks for the mines afresh.
+    rpc.communicate(command::DefendMine, {{"oreId", oreId_}, {"sid", summoners}, {"form", forms}}, &rpc,
+                    [](const Value&) {
+                        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+                        QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_AREA_PANEL);
+                    });
+    rpc.forceCommit();
+}
+
+}
