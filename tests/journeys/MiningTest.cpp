@@ -182,5 +182,33 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
 }
 
+TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
+    openMines();
+    tapAt(areaOf("mineCell", 0).center());
+    wait(3.5);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // Leaving the attack goes back to the list, which shows the mine as searched.
+    tapAt({600, 340});
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), "3/30"), 2);
+
+    // Only a search from the opponent's panel routes the list there; stand in for the first one.
+    StaticLibrary::instance().MiningAreaPanel_NeedRoute = true;
+    StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+    tap("btn_hero_back");
+    tap("city_mine");
+    ASSERT_EQ(panel(), PanelRemark::MINING_FIGHTWITHAI_PANEL);
+    screenshot(PanelRemark::MINING_FIGHTWITHAI_PANEL);
+    EXPECT_TRUE(shows("Copper Seam") && shows("Line-up"));
+    EXPECT_FALSE(StaticLibrary::instance().MiningAreaPanel_NeedRoute);
+
+    sandbox.forgetRequests();
+    tap("miningrefresh");
+    EXPECT_THAT(sandbox.commands(), ::testing::ElementsAre("3/31", "3/30"));
+    EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+}
+
 }
 }
