@@ -194,6 +194,10 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
     ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_EQ(std::ranges::count(sandbox.commands(), "3/30"), 2);
 
+    // An earlier attack felled the guard of the first seat.
+    sandbox.editRole([](Role& role) {
+        role.edit(section::Private, "mines").edit("440001").set("defState", {{"hp", Value::array({0, -1, 50})}});
+    });
     // Only a search from the opponent's panel routes the list there; stand in for the first one.
     StaticLibrary::instance().MiningAreaPanel_NeedRoute = true;
     StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
@@ -203,6 +207,7 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
     screenshot(PanelRemark::MINING_FIGHTWITHAI_PANEL);
     EXPECT_TRUE(shows("Copper Seam") && shows("Line-up"));
     EXPECT_FALSE(StaticLibrary::instance().MiningAreaPanel_NeedRoute);
+    EXPECT_EQ(find("tf_hasDead").size(), 1u);
 
     sandbox.forgetRequests();
     tap("miningrefresh");

@@ -76,12 +76,11 @@ void MiningFightWithPlayerPannel::addDefenders(std::vector<MiningDefender> defen
 
 namespace {
 
-/// The recorded hit points are by seat; the heroes fill the seats in order, so the n-th hero has the n-th record.
+/// The recorded hit points are by seat, and the list of heroes leaves the empty seats out.
 std::vector<MiningDefender> enemyHeroes(const MiningDefData& side) {
     std::vector<MiningDefender> entries;
     for (std::size_t index = 0; index < side.form.size(); ++index) {
-        if (!side.form[index]) continue;
-        entries.push_back({side.form[index], index < side.curHps.size() ? side.curHps[index] : MiningDefData::kUnhurt});
+        if (side.form[index]) entries.push_back({side.form[index], side.hpOf(index)});
     }
     return entries;
 }
