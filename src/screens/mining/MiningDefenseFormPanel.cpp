@@ -1,7 +1,6 @@
 #include "screens/mining/MiningDefenseFormPanel.h"
 
 #include "config/Language.h"
-#include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
 #include "screens/mining/MiningBridge.h"
@@ -32,31 +31,13 @@ void MiningDefenseFormPanel::touchQuad() {
 
 void MiningDefenseFormPanel::onFightClick() {
     const auto& memory = formSprite_->memory();
-    const auto shown = memory.commitUpdateForm()["form"];
-    auto summoners = Value::array({memory.formId});
-    auto forms = Value::array({shown[memory.formId]});
-    for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.forms()) {
-        if (summonerId == memory.formId) continue;
-        summoners.push(summonerId);
-        if (shown.has(summonerId)) {
-            forms.push(shown[summonerId]);
-            continue;
-        }
-        auto ids = Value::array();
-        for (const auto& seat : seats) ids.push(seat->hid);
-        forms.push(ids);
-    }
-    const auto pieces = memory.commitUpdateEquipForm();
+    MiningTempFormPanel::queuePieces(memory);
     auto& rpc = RpcCommandManager::instance();
-    if (MiningTempFormPanel::piecesChanged(pieces["weponForm"])) {
-        rpc.communicate(command::SaveFormationEquipment, pieces, &rpc, [](const Value&) {});
-    }
     // Whatever the server says, the list is shown again and asks for the mines afresh.
-    rpc.communicate(command::DefendMine, {{"oreId", oreId_}, {"sid", summoners}, {"form", forms}}, &rpc,
-                    [](const Value&) {
-                        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
-                        QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_AREA_PANEL);
-                    });
+    rpc.communicate(command::DefendMine, MiningTempFormPanel::garrisonOf(memory, oreId_), &rpc, [](const Value&) {
+        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+        QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_AREA_PANEL);
+    });
     rpc.forceCommit();
 }
 

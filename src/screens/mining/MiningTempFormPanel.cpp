@@ -62,25 +62,7 @@ void MiningTempFormPanel::touchQuad() {
     Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
 }
 
-void MiningTempFormPanel::queuePieces() const {
-    const auto pieces = formSprite_->memory().commitUpdateEquipForm();
-    if (!piecesChanged(pieces["weponForm"])) return;
-    auto& rpc = RpcCommandManager::instance();
-    rpc.communicate(command::SaveFormationEquipment, pieces, &rpc, [](const Value&) {});
-}
-
-void MiningTempFormPanel::onAttack() {
-    const auto& memory = formSprite_->memory();
-    std::vector<std::string> heroes;
-    const auto seats = memory.commitUpdateForm();
-    for (const auto& id : seats["form"][memory.formId].items()) heroes.push_back(id.toText());
-    if (heroes.empty()) return;
-    queuePieces();
-    FightManager::instance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId, heroes);
-}
-
-void MiningTempFormPanel::onDefense() {
-    const auto& memory = formSprite_->memory();
+Value MiningTempFormPanel::garrisonOf(const FormMemory& memory, std::string_view mineId) {
     const auto shown = memory.commitUpdateForm()["form"];
     auto summoners = Value::array({memory.formId});
     auto forms = Value::array({shown[memory.formId]});
@@ -95,13 +77,35 @@ void MiningTempFormPanel::onDefense() {
         for (const auto& seat : seats) ids.push(seat->hid);
         forms.push(ids);
     }
-    queuePieces();
-    send(command::DefendMine, {{"oreId", mad_->miningId}, {"sid", summoners}, {"form", forms}},
-         [](const Value& result) {
-             StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
-             if (!result.truthy()) return logDebug("The mine was not garrisoned");
-             openMineList();
-         });
+    return {{"oreId", mineId}, {"sid", summoners}, {"form", forms}};
+}
+
+void MiningTempFormPanel::queuePieces(const FormMemory& memory) {
+    const auto pieces = memory.commitUpdateEquipForm();
+    if (!piecesChanged(pieces["weponForm"])) return;
+    auto& rpc = RpcCommandManager::instance();
+    rpc.communicate(command::SaveFormationEquipment, pieces, &rpc, [](const Value&) {});
+}
+
+void MiningTempFormPanel::onAttack() {
+    const auto& memory = formSprite_->memory();
+    std::vector<std::string> heroes;
+    const auto seats = memory.commitUpdateForm();
+    for (const auto& id : seats["form"][memory.formId].items()) heroes.push_back(id.toText());
+    if (heroes.empty()) return;
+    queuePieces(memory);
+    FightManager::instance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId, heroes);
+}
+
+void MiningTempFormPanel::onDefense() {
+    const auto& memory = formSprite_->memory();
+    const auto garrison = garrisonOf(memory, mad_->miningId);
+    queuePieces(memory);
+    send(command::DefendMine, garrison, [](const Value& result) {
+        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+        if (!result.truthy()) return logDebug("The mine was not garrisoned");
+        openMineList();
+    });
 }
 
 }

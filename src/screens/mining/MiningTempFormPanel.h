@@ -16,6 +16,10 @@ public:
 
     /// Whether the pieces on show differ from those that the server holds for the mines.
     static bool piecesChanged(const Value& shownPieces);
+    /// Sends the pieces ahead of the next command, if they have changed.
+    static void queuePieces(const FormMemory& memory);
+    /// The garrison command: the summoner on show first, then every other one with a stored mining formation.
+    static Value garrisonOf(const FormMemory& memory, std::string_view mineId);
 
 protected:
     void init() override;
@@ -25,7 +29,6 @@ private:
     bool attacking() const { return spriteType_ == MiningFormRequest::SpriteType::Attack; }
     void onAttack();
     void onDefense();
-    void queuePieces() const;
 
     Ref<MiningAreaData> mad_;
     MiningFormRequest::SpriteType spriteType_;
