@@ -6,6 +6,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
+#include "model/role/SummonerModel.h"
 
 namespace veyra::miningForm {
 namespace {
@@ -117,7 +118,12 @@ class ReformKind : public MiningKind {
 public:
     explicit ReformKind(std::string defenderId) : defenderId_(std::move(defenderId)) {}
 
-    std::string summonerInUse() const override { return defenderId_; }
+    /// A mine whose defender is unknown starts at the first summoner that can take it.
+    std::string summonerInUse() const override {
+        const auto choosable = summoners().choosable;
+        if (std::ranges::find(choosable, defenderId_, &SummonerModel::id) != choosable.end()) return defenderId_;
+        return choosable.empty() ? std::string() : choosable.front()->id;
+    }
 
     Summoners summoners() const override {
         Summoners all;
