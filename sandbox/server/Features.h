@@ -14,6 +14,7 @@ Commands equipmentCommands();
 Commands formationCommands();
 Commands heroCommands();
 Commands mailCommands();
+Commands miningCommands();
 Commands missionCommands();
 Commands payCommands();
 Commands shopCommands();
@@ -32,6 +33,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());
+    all.merge(miningCommands());
     all.merge(missionCommands());
     all.merge(payCommands());
     all.merge(shopCommands());

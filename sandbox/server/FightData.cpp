@@ -35,12 +35,16 @@ FightSide roleSide(const Role& role, const Value& hiredHeroId) {
 }
 
 FightSide roleSide(const Role& role, const Value& hiredHeroId, const SideKeys& keys) {
-    const auto& content = role.content();
     const auto summoner = role.get(section::Role, keys.summoner).toText();
+    return teamSide(role, summoner, role.get(section::Form, keys.heroes)[summoner], hiredHeroId, keys.pieces);
+}
 
+FightSide teamSide(const Role& role, const std::string& summoner, const Value& heroes, const Value& hiredHeroId,
+                   std::string_view pieceLists) {
+    const auto& content = role.content();
     auto seats = Value::array();
     auto worn = Value::object();
-    for (const auto& hero : role.get(section::Form, keys.heroes)[summoner].items()) {
+    for (const auto& hero : heroes.items()) {
         seats.push(ownedSeat(role, hero));
         for (const auto& piece : role.record(hero)["eq"].items()) {
             if (piece.truthy()) worn.set(piece.toText(), role.record(piece));
@@ -53,7 +57,7 @@ FightSide roleSide(const Role& role, const Value& hiredHeroId, const SideKeys& k
 
     auto pieces = Value::array();
     auto pieceSkills = Value::object();
-    for (const auto& piece : role.get(section::Form, keys.pieces)[summoner].items()) {
+    for (const auto& piece : role.get(section::Form, pieceLists)[summoner].items()) {
         if (!piece.truthy()) continue;
         pieces.push(role.record(piece));
         pieceSkills.set(content.row(piece)["skillId"].toText(), 1);

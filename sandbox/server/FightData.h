@@ -9,6 +9,10 @@ using FightSide = Value;
 
 /// The role's current summoner with its normal formation and exclusive equipment. A hired hero takes the sixth slot.
 FightSide roleSide(const Role& role, const Value& hiredHeroId);
+/// A summoner of the role with those heroes in its seats, an empty seat being null or the empty text, and the pieces
+/// of that list of the Form section.
+FightSide teamSide(const Role& role, const std::string& summoner, const Value& heroes, const Value& hiredHeroId = {},
+                   std::string_view pieceLists = "wepon");
 
 /// Where a kind of fight keeps its summoner, heroes and exclusive pieces.
 struct SideKeys {

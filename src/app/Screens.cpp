@@ -9,6 +9,7 @@
 #include "screens/formation/Screens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
+#include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/pay/Screens.h"
 #include "screens/result/Screens.h"
@@ -29,6 +30,7 @@ void registerScreens() {
     formation::registerScreens();
     hero::registerScreens();
     hub::registerScreens();
+    mining::registerScreens();
     mission::registerScreens();
     pay::registerScreens();
     result::registerScreens();

@@ -200,7 +200,8 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     enterTown();
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
-    EXPECT_TRUE(StaticLibrary::instance().MiningAreaPanel_NeedChange);
+    settle();
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/30"));
 
     const auto expectPanelAndLeave = [&](std::string_view name) {
         settle();

@@ -51,6 +51,9 @@ TEST_F(RivalsTest, ASearchedMineIsHeldByAPlayerOrByItsBoss) {
     EXPECT_EQ(byPlayer.enemyInfo.uid, "12");
     EXPECT_THAT(each(byPlayer.enemyInfo.form, &HeroModel::hid), ElementsAre("40001", "40003"));
     EXPECT_THAT(byPlayer.enemyInfo.curHps, ElementsAre(0, 35));
+    // The hit points are by seat: the second hero sits on the third seat, of which nothing is recorded.
+    EXPECT_EQ(byPlayer.enemyInfo.hpOf(0), 0);
+    EXPECT_EQ(byPlayer.enemyInfo.hpOf(1), MiningDefData::kUnhurt);
 
     const MiningAreaData byBoss("440001", json(R"({"type": "2"})"));
     EXPECT_EQ(byBoss.enemyInfo.leader->hid, "40002");

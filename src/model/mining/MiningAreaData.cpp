@@ -74,11 +74,14 @@ void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
     enemyInfo.name = textOr(owner["name"]);
     if (state.truthy()) enemyInfo.curHps = readNumbers(state["hp"]);
 
-    for (const auto& seat : fight["form"]["def"][0].items()) {
+    const auto& seats = fight["form"]["def"][0].items();
+    for (std::size_t index = 0; index < seats.size(); ++index) {
+        const auto& seat = seats[index];
         if (!seat["id"].truthy()) continue;
         const auto hero = make<FightHeroModel>(seat["id"].toText(), side, fight["equip"]["def"]);
         hero->update(seat);
         enemyInfo.form.push_back(hero);
+        enemyInfo.seats.push_back(index);
     }
 
     if (owner["id"].truthy()) {
@@ -87,6 +90,11 @@ void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
     } else {
         enemyInfo.leader = make<FightHeroModel>(bossId, side);
     }
+}
+
+double MiningDefData::hpOf(std::size_t place) const {
+    const std::size_t seat = place < seats.size() ? seats[place] : place;
+    return seat < curHps.size() ? curHps[seat] : kUnhurt;
 }
 
 std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap) {

@@ -19,8 +19,13 @@ struct MiningDefData {
     Ref<HeroModel> tower;   ///< The hired tower.
     /// The player's seats from last to first, null where empty; of an opponent only the filled seats, in order.
     std::vector<Ref<HeroModel>> form;
+    /// Of an opponent, the seat of each hero of `form`, by which `curHps` is read.
+    std::vector<std::size_t> seats;
     /// What earlier attacks have left of each seat's hit points. It may be shorter than the formation.
     std::vector<double> curHps = std::vector<double>(kSeats, kUnhurt);
+
+    /// What earlier attacks have left of the hero at that place of `form`.
+    double hpOf(std::size_t place) const;
 };
 
 /// One mine of the server's mine map.

@@ -1,0 +1,57 @@
+#include "screens/mining/MiningBridge.h"
+
+#include "model/StaticLibrary.h"
+#include "net/Command.h"
+#include "net/RpcCommandManager.h"
+#include "screens/common/MiningFormRequest.h"
+#include "ui/screen/Navigation.h"
+#include "ui/screen/PanelDispatcher.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra::mining {
+
+std::string& defSumId() {
+    static std::string id;
+    return id;
+}
+
+void researchEnemy(const std::string& mineId, bool needBack) {
+    auto& rpc = RpcCommandManager::instance();
+    rpc.communicate(command::SearchMine, {{"oreId", mineId}}, &rpc, [](const Value& found) {
+        if (found.truthy()) fight();
+    });
+    if (needBack) return openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    rpc.forceCommit();
+}
+
+void showFightPanel(const Ref<MiningAreaData>& mine) {
+    if (!mine) return;
+    const auto name =
+        mine->enemyInfo.uid.empty() ? PanelRemark::MINING_FIGHTWITHAI_PANEL : PanelRemark::MINING_FIGHTWITHPLAYER_PANEL;
+    openPanelWith(name, mine);
+}
+
+void fight() {
+    const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad;
+    const MiningFormRequest request{mine ? mine->miningId : std::string(), MiningFormRequest::SpriteType::Attack};
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, request);
+}
+
+void giveupMining() {
+    auto& shared = StaticLibrary::instance();
+    const auto mine = shared.MiningAreaPanel_CurMad;
+    if (!mine) return;
+    for (const auto& hero : mine->defInfo.form) {
+        if (!hero) continue;
+        hero->minDefForm = false;
+        hero->minDef = false;
+    }
+    auto& rpc = RpcCommandManager::instance();
+    rpc.communicate(command::GiveUpMine, {{"oreId", mine->miningId}}, &rpc, [](const Value&) {
+        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+        openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    });
+    rpc.forceCommit();
+}
+
+}

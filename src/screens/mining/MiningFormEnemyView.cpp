@@ -1,0 +1,37 @@
+#include "screens/mining/MiningFormEnemyView.h"
+
+#include <cmath>
+
+#include "screens/common/Icons.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kCentre{40, 50};
+
+}
+
+bool MiningFormEnemyView::fallen(double hp) {
+    // What has no number counts as nothing left.
+    return !std::isfinite(hp) || std::trunc(hp) == 0;
+}
+
+void MiningFormEnemyView::init() {
+    pushEmptyLayers();
+    if (config.hero) {
+        auto icon = heroIcon(*config.hero);
+        icon->setScale(0.85);
+        icon->setPosition(pos() + kCentre);
+        addToLayer(icon);
+    }
+    if (!fallen(config.hp)) return;
+    for (const auto* picture : {"black_mask", "tf_hasDead"}) {
+        auto mark = QMutils::getIMG(picture, {.centered = true, .scale = picture[0] == 'b' ? 0.8 : 1.0});
+        if (!mark) continue;
+        mark->setPosition(pos() + kCentre);
+        addToLayer(mark);
+    }
+}
+
+}

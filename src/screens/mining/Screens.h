@@ -1,0 +1,7 @@
+#pragma once
+
+namespace veyra::mining {
+
+void registerScreens();
+
+}
