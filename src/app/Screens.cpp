@@ -3,6 +3,7 @@
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/hero/GrowthScreens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
@@ -17,6 +18,7 @@ void registerScreens() {
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();
+    hero::registerGrowthScreens();
     hero::registerScreens();
     hub::registerScreens();
     mission::registerScreens();

@@ -7,6 +7,17 @@ namespace {
 
 /// The slots that are dressed in one go: helmet, armour, weapon and mount.
 constexpr std::size_t kDressedSlots = 4;
+constexpr int kExperienceBook = 6;
+
+/// The experience at which the hero level that equals the player's level ends.
+double levelCeiling(const Content& content, int playerLevel) {
+    double limit = 0;
+    for (const auto& row : content.rows("heroExp")) {
+        limit = row["limit"].toNumber();
+        if (row["lv"].toInt() >= playerLevel) break;
+    }
+    return limit;
+}
 
 /// Dresses slots 0 to 3 at once. A piece must be owned, fit its slot and be free or worn by this hero already; the
 /// pieces that are replaced become free.
@@ -39,6 +50,37 @@ Value wearAllEquipment(Call& call) {
         if (!id.empty()) role.editRecord(id).set("iu", heroId.toText());
         role.editRecord(heroId).edit("eq").editItem(slot) = id;
     }
+    return true;
+}
+
+/// Feeds experience books to a hero: every stack that is named must hold the count fed from it, which may be 0. The
+/// surplus beyond the player's level stays with the hero, as the client shows it, but a hero whose experience has
+/// already reached the end of the player's level takes no more.
+Value levelUpHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    const auto& consume = call.param["consume"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(consume.isObject(), Refusal::BadParameter);
+
+    double experience = 0;
+    for (const auto& [stack, count] : consume.members()) {
+        const auto& book = call.content.row(configIdOf(Value(stack)));
+        require(familyOf(Value(stack)) == Family::Item && book["itemType"].toInt() == kExperienceBook,
+                Refusal::BadParameter);
+        require(count.isNumber() && count.toNumber() >= 0 && count.toNumber() == count.toInt(), Refusal::BadParameter);
+        require(role.amount(Value(configIdOf(Value(stack)))) >= count.toNumber(), Refusal::NotEnough);
+        experience += count.toNumber() * book["swallowExp"].toNumber();
+    }
+    if (experience <= 0) return true;
+
+    const double ceiling = levelCeiling(call.content, role.level());
+    const double before = role.record(heroId)["exp"].toNumber();
+    require(before < ceiling, Refusal::LimitReached);
+
+    for (const auto& [stack, count] : consume.members()) role.charge(Value(configIdOf(Value(stack))), count.toNumber());
+    role.editRecord(heroId).set("exp", before + experience);
+    role.count("yxsj");
     return true;
 }
 
@@ -75,7 +117,7 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero}, {{4, 4}, wearAllEquipment}};
+    return {{{2, 0}, seatHero}, {{2, 1}, levelUpHero}, {{4, 4}, wearAllEquipment}};
 }
 
 }
