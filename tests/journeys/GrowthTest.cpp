@@ -1,5 +1,7 @@
+#include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -82,6 +84,66 @@ TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(levelUps(), 0);
+}
+
+TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
+    openLevelUp();
+    // No screen opens it; a guide step names it.
+    openPanel(PanelRemark::UP_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::UP_HERO_PANEL);
+    screenshot(PanelRemark::UP_HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_GE(heroes.size(), 2u);
+    EXPECT_EQ(find("heorSelect").size(), 1u) << "only the centre hero is ticked";
+    const auto rows = find("newSmallBg");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(areaOf("chooseHero_" + hero_->globalId).y, rows[0].bottom()) << "the centre hero comes first";
+
+    const auto other = heroes[0] == hero_ ? heroes[1] : heroes[0];
+    tapText(other->name);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::UP_HERO_PANEL), other);
+    EXPECT_TRUE(shows(other->name));
+}
+
+TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.charge("60011", 10);
+        role.grant("60012", 9);
+    });
+    openLevelUp();
+    openPanel(PanelRemark::MATTER_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MATTER_HERO_PANEL);
+    for (int i = 0; i < 3; ++i) tap("matter_60011");
+    for (int i = 0; i < 5; ++i) tap("matter_60012");
+    screenshot(PanelRemark::MATTER_HERO_PANEL);
+    // Two of the small books, as many as there are, and four of the large one, at 10 gold an experience and level.
+    EXPECT_TRUE(shows(std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv())));
+    tap("matterConfirm");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<MatterPicks>(PanelRemark::MATTER_HERO_PANEL).size(), 6u);
+}
+
+TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
+    goHome();
+    openPanel(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    screenshot(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_FALSE(heroes.empty());
+    EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));
+    // A hero of the team is trained like any other.
+    const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
+    ASSERT_NE(inTeam, heroes.end());
+    tapText((*inTeam)->name);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::HERO_UP_TRAIN_PANEL), *inTeam);
 }
 
 }

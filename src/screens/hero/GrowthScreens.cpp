@@ -1,5 +1,6 @@
 #include "screens/hero/GrowthScreens.h"
 
+#include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "ui/screen/PanelDispatcher.h"
 
@@ -8,6 +9,9 @@ namespace veyra::hero {
 void registerGrowthScreens() {
     // The level-up screen is given its hero under the name that its choosers share.
     PanelDispatcher::registerPanel<HeroUpLevelPanel>(PanelRemark::HERO_UPLEVEL_PANEL, PanelRemark::UP_HERO_PANEL);
+    PanelDispatcher::registerPanel<UpHeroPanel>(PanelRemark::UP_HERO_PANEL);
+    PanelDispatcher::registerPanel<MatterHeroPanel>(PanelRemark::MATTER_HERO_PANEL, PanelRemark::UP_HERO_PANEL);
+    PanelDispatcher::registerPanel<ChooseTrainHeroPanel>(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
 }
 
 }

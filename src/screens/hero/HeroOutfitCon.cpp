@@ -156,7 +156,7 @@ void HeroOutfitCon::initBtn() {
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {
         PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPLEVEL_PANEL, std::vector<Ref<HeroModel>>(6));
         PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
-        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, Ref<HeroModel>());
+        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::vector<Ref<ItemModel>>());
     });
     add(kEvolve, "btn_hero_blue",
         [](const Ref<HeroModel>& hero) { PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPRANK_PANEL, hero); });
