@@ -146,5 +146,71 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::HERO_UP_TRAIN_PANEL), *inTeam);
 }
 
+class EvolveJourney : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        sandbox.editRole([](sandbox::Role& role) {
+            role.grant("60021", 2);
+            role.grant("60022", 1);
+        });
+        setLevel(5);
+    }
+
+    void openEvolve() {
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("jinhua");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    }
+
+    Value record() { return sandbox.role().record(hero_->globalId); }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
+    openEvolve();
+    const auto star = record()["es"].toText();
+    screenshot(PanelRemark::HERO_UPRANK_PANEL);
+    tap("stuff_60021");
+    settle();
+    EXPECT_FALSE(record()["jhjd"][0].truthy()) << "an activation waits for the others";
+    tap("stuff_60022");
+    settle();
+    EXPECT_NE(record()["es"].toText(), star);
+    EXPECT_EQ(sandbox.role().amount("60021"), 1);
+    EXPECT_EQ(sandbox.role().amount("60022"), 0);
+    wait(3);
+    ASSERT_TRUE(has("tip_title_evolve"));
+    screenshot("GrowUpPop_evolve");
+    EXPECT_TRUE(shows("Growth per level"));
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_evolve"));
+    // The next star asks for more than is left.
+    EXPECT_TRUE(has("stuff_60023"));
+}
+
+TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
+    openEvolve();
+    tap("stuff_60021");
+    tap("heroBack");
+    settle();
+    EXPECT_TRUE(record()["jhjd"][0].truthy());
+    EXPECT_EQ(sandbox.role().amount("60021"), 1);
+    tap("jinhua");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    tap("stuff_60022");
+    settle();
+    EXPECT_EQ(record()["es"].toText(), "410001");
+    EXPECT_EQ(sandbox.role().amount("60021"), 1) << "a material already in costs nothing again";
+}
+
 }
 }

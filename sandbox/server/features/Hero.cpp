@@ -84,6 +84,47 @@ Value levelUpHero(Call& call) {
     return true;
 }
 
+/// Puts one material of the hero's next star in, and marks its place. A place already marked costs nothing.
+Value activateEvolveSlot(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& next = call.content.row(call.content.row(role.record(heroId)["es"])["next"]);
+    require(next.isObject(), Refusal::LimitReached);
+    const std::int64_t slot = call.param["idx"].isNumber() ? call.param["idx"].toInt() : -1;
+    const auto& need = next["need"];
+    require(slot >= 0 && slot < static_cast<std::int64_t>(need.size()) &&
+                call.param["idx"].toNumber() == static_cast<double>(slot),
+            Refusal::BadParameter);
+
+    const auto& flags = role.record(heroId)["jhjd"];
+    if (flags[slot].truthy()) return true;
+    role.charge(need[slot][0], need[slot][1].toNumber());
+    auto& marked = role.editRecord(heroId).edit("jhjd");
+    if (!marked.isArray()) marked = Value::array();
+    while (marked.size() < need.size()) marked.push(0);
+    marked.editItem(static_cast<std::size_t>(slot)) = 1;
+    return true;
+}
+
+/// Raises the hero to its next star once every material of it is in.
+Value evolveHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto next = call.content.row(role.record(heroId)["es"])["next"];
+    const auto& star = call.content.row(next);
+    require(star.isObject(), Refusal::LimitReached);
+    const auto& flags = role.record(heroId)["jhjd"];
+    for (std::size_t slot = 0; slot < star["need"].size(); ++slot) {
+        require(flags[static_cast<std::int64_t>(slot)].truthy(), Refusal::NotEnough);
+    }
+    auto& record = role.editRecord(heroId);
+    record.set("es", star["id"].toText());
+    record.set("jhjd", Value::array());
+    return true;
+}
+
 /// Seats a hero in one place of the normal formation of a summoner, and takes it off any other seat. No summoner's own
 /// hero leaves its formation this way.
 Value seatHero(Call& call) {
@@ -117,7 +158,11 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero}, {{2, 1}, levelUpHero}, {{4, 4}, wearAllEquipment}};
+    return {{{2, 0}, seatHero},
+            {{2, 1}, levelUpHero},
+            {{2, 2}, evolveHero},
+            {{2, 11}, activateEvolveSlot},
+            {{4, 4}, wearAllEquipment}};
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
+#include "screens/hero/HeroUpStarPanel.h"
 #include "ui/screen/PanelDispatcher.h"
 
 namespace veyra::hero {
@@ -9,6 +10,7 @@ namespace veyra::hero {
 void registerGrowthScreens() {
     // The level-up screen is given its hero under the name that its choosers share.
     PanelDispatcher::registerPanel<HeroUpLevelPanel>(PanelRemark::HERO_UPLEVEL_PANEL, PanelRemark::UP_HERO_PANEL);
+    PanelDispatcher::registerPanel<HeroUpStarPanel>(PanelRemark::HERO_UPRANK_PANEL);
     PanelDispatcher::registerPanel<UpHeroPanel>(PanelRemark::UP_HERO_PANEL);
     PanelDispatcher::registerPanel<MatterHeroPanel>(PanelRemark::MATTER_HERO_PANEL, PanelRemark::UP_HERO_PANEL);
     PanelDispatcher::registerPanel<ChooseTrainHeroPanel>(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);

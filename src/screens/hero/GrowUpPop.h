@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/hero/BaseGrowPop.h"
+
+namespace veyra {
+
+class HeroModel;
+
+/// Celebrates a hero's growth step with what it changed. Made for one result, and released when it closes.
+class GrowUpPop : public BaseGrowPop {
+public:
+    // Each type is also the picture of the popup's title.
+    static constexpr std::string_view EVOLVE_SUCCESS = "tip_title_evolve";
+    static constexpr std::string_view PHASE_SUCCESS = "tip_title_phaseUp";
+
+    /// The hero as the step has left it.
+    void showPop(std::string_view type, Ref<HeroModel> hero);
+
+    /// The rows of a star rise, from the hero one star below to the hero.
+    static std::vector<GrowthRow> evolveRows(const HeroModel& hero);
+    static std::vector<GrowthRow> phaseRows(const HeroModel& hero);
+
+    /// Tells the guides, which wait for the popup to close.
+    void remove() override;
+
+    Ref<HeroModel> hero;
+
+protected:
+    void init() override {}
+};
+
+}
