@@ -6,11 +6,15 @@ namespace veyra::sandbox {
 
 // Each of these is one file in features/.
 Commands accountCommands();
+Commands activityCommands();
+Commands bagCommands();
 Commands campaignCommands();
 Commands formationCommands();
 Commands heroCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands payCommands();
+Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
 Commands summonerCommands();
@@ -18,11 +22,15 @@ Commands summonerCommands();
 inline Commands allCommands() {
     Commands all;
     all.merge(accountCommands());
+    all.merge(activityCommands());
+    all.merge(bagCommands());
     all.merge(campaignCommands());
     all.merge(formationCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(payCommands());
+    all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());
     all.merge(summonerCommands());

@@ -73,7 +73,10 @@ Value Game::runCommand(const Value& command, Call& call, Value& reply) {
 
         Value result;
         call.param = data["param"];
-        saves_.transaction([&] { result = (*handler)(call); });
+        saves_.transaction([&] {
+            result = (*handler)(call);
+            if (handlerCheck_) handlerCheck_(action.toInt(), data["type"].toInt());
+        });
         return result;
     } catch (Refusal refusal) {
         call.loadedRole = roleBefore;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "sandbox/server/Call.h"
@@ -17,6 +18,11 @@ public:
     Content& content() { return content_; }
     Saves& saves() { return saves_; }
 
+    /// Runs after every handler, within its command's transaction. What it throws counts as that handler's own fault,
+    /// so that a test can break a batch partway through.
+    using HandlerCheck = std::function<void(int action, int type)>;
+    void setHandlerCheck(HandlerCheck check) { handlerCheck_ = std::move(check); }
+
 private:
     Value runBatch(const Value& envelope, double now);
     Value runCommand(const Value& command, Call& call, Value& reply);
@@ -25,6 +31,7 @@ private:
     Saves saves_;
     Commands commands_;
     std::mt19937_64 random_;
+    HandlerCheck handlerCheck_;
 };
 
 }

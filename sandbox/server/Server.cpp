@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kTableSuffix = ".bin";
 constexpr std::size_t kMostPostedBytes = 1 << 20;
+/// Requests are served one at a time anyway. The client opens at most four connections to a host (downloads and batches
+/// of commands), so none of its requests waits for a thread, even while the others are held.
+constexpr std::size_t kServingThreads = 4;
 
 Request requestOf(const httplib::Request& http, const std::string& form) {
     auto fields = http.params;
@@ -65,6 +68,7 @@ Server::Server(Options options) : state_(std::make_unique<State>(std::move(optio
             read([&](const char* bytes, std::size_t size) { return !form.append(bytes, size).empty(); });
         send(answer(requestOf(request, form)), response);
     });
+    http.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
     http.set_payload_max_length(kMostPostedBytes);
     http.set_tcp_nodelay(true);
     // An idle connection would hold up stopping for seconds.

@@ -34,7 +34,7 @@ struct Release {
 };
 
 /// The publisher's side on one loopback port: the version service, the tables, updated files and the game server.
-/// It serves from threads of its own for as long as it lives.
+/// It serves from a small pool of threads of its own for as long as it lives.
 class Server {
 public:
     /// Stands between the network and the server, on a serving thread. It may wait, call `serve` or answer by itself.

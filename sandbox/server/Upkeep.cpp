@@ -34,6 +34,14 @@ void startNewDay(Role& role) {
               [&](const std::string& id) { return role.content().row(id)["daily"].truthy(); });
 }
 
+/// The check-in starts again from its first day in each month.
+void startCheckInMonth(Role& role, int month) {
+    if (role.get(section::Activity, "checkInInfo")["month"].toInt() == month) return;
+    auto& info = role.edit(section::Activity, "checkInInfo");
+    info.set("month", month);
+    info.set("loginTimes", 0);
+}
+
 }
 
 void catchUp(Role& role, double now) {
@@ -48,6 +56,7 @@ void catchUp(Role& role, double now) {
     if (today > role.get(section::Private, "day").toInt()) {
         role.edit(section::Private, "day") = today;
         startNewDay(role);
+        startCheckInMonth(role, date.tm_mon + 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "screens/activity/Screens.h"
+#include "screens/bag/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
 #include "screens/formation/Screens.h"
@@ -7,7 +9,9 @@
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/pay/Screens.h"
 #include "screens/result/Screens.h"
+#include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
 #include "screens/summoner/Screens.h"
 
@@ -15,6 +19,8 @@ namespace veyra {
 
 void registerScreens() {
     // Each feature adds its panels and worlds by name, so their order does not matter.
+    activity::registerScreens();
+    bag::registerScreens();
     campaign::registerScreens();
     dungeon::registerScreens();
     formation::registerScreens();
@@ -22,7 +28,9 @@ void registerScreens() {
     hero::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
+    pay::registerScreens();
     result::registerScreens();
+    shop::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
 }

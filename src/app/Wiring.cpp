@@ -6,8 +6,11 @@
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
 #include "screens/common/Offers.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/hero/GrowLevelPop.h"
+#include "screens/hero/SumHeroPop.h"
 #include "screens/hub/mail/EMailAdapter.h"
+#include "screens/pay/GoldFingerPop.h"
 #include "ui/Controls.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -56,9 +59,14 @@ void connectNetwork(const Owner& owner) {
 void connectModels(const Owner& owner) {
     auto& models = ModelHooks::instance();
     models.levelRose.connect(owner, [] { make<GrowLevelPop>()->show(); });
-    models.shortage.connect(owner, [](const Shortage& shortage) { offerForShortage(shortage, {}); });
+    models.shortage.connect(
+        owner, [](const Shortage& shortage) { offerForShortage(shortage, [] { make<GoldFingerPop>()->show(); }); });
     models.guideProgress.connect(owner, &restoreGuides);
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
+}
+
+void connectScreens(const Owner& owner) {
+    newHeroPopupAsked().connect(owner, [](const std::string& heroId) { make<SumHeroPop>(heroId)->show(); });
 }
 
 }
@@ -66,6 +74,7 @@ void connectModels(const Owner& owner) {
 void connectLayers(const Owner& owner) {
     connectNetwork(owner);
     connectModels(owner);
+    connectScreens(owner);
 }
 
 }

@@ -75,6 +75,7 @@ inline constexpr Command GiveUpMine{3, 36};      // oreId
 inline constexpr Command WearEquipment{4, 0};        // hid, equip, index
 inline constexpr Command StrengthenEquipment{4, 1};  // eid, ct
 inline constexpr Command EnchantEquipment{4, 2};     // eid
+inline constexpr Command OpenEquipmentSeal{4, 3};    // eid
 inline constexpr Command WearAllEquipment{4, 4};     // hid, equips
 
 // Shops.

@@ -3,6 +3,7 @@
 #include "model/StaticLibrary.h"
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -65,6 +66,10 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
         }
     });
     enterTown();
+    // The dungeons lead no guide, though they share their details with the campaign's.
+    Lifetime listener;
+    int guideSteps = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++guideSteps; });
     tap(dungeon.building);
     screenshot(dungeon.sites);
     EXPECT_TRUE(shows("Always open") && shows("Saturday is Open Day"));
@@ -89,6 +94,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("btn_form_battle");
     EXPECT_EQ(world(), WorldName::Fight);
     EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
+    EXPECT_EQ(guideSteps, 0);
 
     waitFor("Tap to continue", 300);
     tap("resultCover");

@@ -1,14 +1,16 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
-#include "screens/hero/SumHeroPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
+
+using ::testing::Contains;
 
 Ref<HeroModel> shownHero() {
     return StaticLibrary::instance().HeroPanel_Hero;
@@ -50,6 +52,29 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     tap("heroBtn");
     settle();
     EXPECT_EQ(shownHero(), heroes[1]);
+}
+
+TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {
+    goHome();
+    // Screens that show heroes the player lacks set one so before they open the browser.
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroBtn");
+    settle();
+    screenshot("HERO_PANEL_other");
+    EXPECT_FALSE(has("autoEquip"));
+    EXPECT_FALSE(has("shenji"));
+    tap("column_Helmet");
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL) << "its slots do not react";
+    tap("pedestal");
+    EXPECT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    tap("heroBack");
+
+    // Outside the list, it steps to the last hero leftwards and to the first one rightwards.
+    const auto heroes = DataHelper::getHeroList({.isSort = true});
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroLeft");
+    EXPECT_EQ(shownHero(), heroes.back());
+    EXPECT_TRUE(has("autoEquip"));
 }
 
 TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) {
@@ -121,6 +146,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     openBrowser();
     ASSERT_EQ(shownHero()->hid, "40002");
     tap("autoEquip");
+    screenshot("HERO_PANEL_levels");
     // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
     const auto equips = sandbox.lastParam(4, 4)["equips"];
     EXPECT_EQ(equips[0].toText(), freeSword);
@@ -144,6 +170,18 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     screenshot(PanelRemark::HERO_INFO_PANEL);
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + " pts"));
+
+    // The skills are described while the row is held, wherever the finger then goes.
+    ASSERT_FALSE(hero->skills.empty());
+    const auto& skill = hero->skills.front().name;
+    EXPECT_FALSE(shows(skill));
+    press(areaOf("heroSkills").center());
+    moveTo({600, 100});
+    frames(2);
+    EXPECT_TRUE(shows(skill));
+    lift();
+    frames(2);
+    EXPECT_FALSE(shows(skill));
 
     // Another hero of the strip opens the browser on that hero; the details' back leads to the browser too.
     tap("heroBack");
@@ -183,6 +221,37 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     EXPECT_TRUE(has("heroLeft"));
 }
 
+TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant("380010", 20);
+        role.grant("60041", 10);
+    });
+    goHome();
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    tap("_bbag_debris");
+    screenshot("HERO_CHECK_PANEL_debris");
+    tap("compose_380010");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
+    EXPECT_EQ(sandbox.role().amount("380010"), 0);
+    screenshot("HERO_CHECK_PANEL_composed");
+
+    // The heroes' tab is back, the new hero heads it and carries the mark.
+    EXPECT_TRUE(shows("Hakon"));
+    ASSERT_TRUE(has("hero_new"));
+    EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
+    EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
+
+    // A piece of equipment is not listed here, so the fragments stay in view.
+    tap("_bbag_debris");
+    tap("compose_60041");
+    EXPECT_TRUE(DataHelper::getEquipByShortId("70005"));
+    EXPECT_TRUE(has("debris_sepLine_4"));
+    EXPECT_FALSE(has("hero_new"));
+}
+
 TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
     goHome();
     // No screen opens it yet; it is handed its seat as a formation screen would.
@@ -214,22 +283,20 @@ TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
 
 TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     goHome();
-    // Nothing of the home screen obtains a hero, so the popup is raised as the card draw would.
-    const std::weak_ptr pop = [] {
-        auto shown = make<SumHeroPop>("40003");
-        shown->show();
-        return shown;
-    }();
+    // The card draw asks for it so.
+    newHeroPopupAsked().emit("40003");
     wait(1);
     screenshot("SumHeroPop_summoner");
     EXPECT_TRUE(shows("Maldren"));
+    EXPECT_TRUE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1.5);
     screenshot("SumHeroPop_hero");
     EXPECT_TRUE(shows("Ombra"));
+    EXPECT_FALSE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1);
-    EXPECT_TRUE(pop.expired());
+    EXPECT_FALSE(has("tf_getNewHero"));
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 

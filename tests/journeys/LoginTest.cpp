@@ -115,6 +115,16 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
     waitFor("login_enter");
 }
 
+TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Elsewhere"; });
+    start();
+    waitFor("This server's store channel is not available here.");
+    wait(1);
+    screenshot("loading_no_channel");
+    EXPECT_FALSE(has("login_enter"));
+    EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
+}
+
 TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     // While the version is asked for, the bar shows the first of all its steps.
     const auto percentOfTheFirstStep = [&] {

@@ -1,5 +1,6 @@
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
@@ -61,13 +62,18 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
         }
     }
 
+    Lifetime listener;
+    int guideSteps = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++guideSteps; });
     const double before = gold();
     tap("missionClaim");
     EXPECT_EQ(gold(), before + 1000);
+    EXPECT_EQ(guideSteps, 1);
     EXPECT_FALSE(shows("Drill") || has("missionClaim"));
     EXPECT_EQ(find("redHint").size(), 1u);
 
     tap("tab1_achievement");
+    EXPECT_EQ(guideSteps, 2);
     screenshot("MISSION_PANEL_achievements");
     EXPECT_FALSE(shows("Out of the Woods"));
     tap("missionClaim");

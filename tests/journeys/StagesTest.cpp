@@ -1,5 +1,9 @@
-#include "screens/common/ItemPopupHook.h"
+#include <map>
+#include <optional>
+
+#include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
@@ -16,6 +20,7 @@ constexpr int kFirstStage = 150001;
 constexpr int kSecondStage = 150002;
 constexpr int kEliteStage = 350001;
 constexpr int kVipFiveScore = 2000;
+constexpr std::string_view kVortexName = "MapNavigation_bg_quan";
 
 class Stages : public Journey {
 protected:
@@ -293,6 +298,45 @@ TEST_F(Stages, ASiteWithoutAListShowsItsNameAndStartsNothing) {
         tap("战斗");
         EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
     }
+}
+
+// The guide takes one step for each of its events, so a step that raises one twice or not at all leads it astray.
+TEST_F(Stages, EachStepOfTheRoadToAFightTellsTheGuideOnce) {
+    clearStagesUpTo(kFirstStage);
+    offerHelpers(300, 0);
+    goToPortal();
+
+    Lifetime listener;
+    std::map<std::string, int> heard;
+    const auto listen = [&](auto& guide, const auto& event) {
+        guide.addEventListener(event, listener, [&heard, name = std::string(event.name)] { ++heard[name]; });
+    };
+    listen(NewbeeManager::instance(), NewbeeManager::NEWBEE);
+    listen(NewbeeManager::instance(), NewbeeManager::PVE_END);
+    listen(NewBeeRebuild::instance(), NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+
+    struct Step {
+        std::string_view control;
+        int newbee;
+        int pveEnd;
+        /// Unchecked where a panel shows, for every panel tells the optional guide so.
+        std::optional<int> stepComplete;
+    };
+    const Step steps[] = {
+        {kVortexName, 1, 1}, {"site141001", 1, 0}, {"hard", 0, 0, 1},  {"hard", 0, 0, 0}, {"normal", 0, 0, 1},
+        {"row0", 1, 0},      {"40010", 1, 0},      {"40011", 0, 0, 0}, {"战斗", 1, 0},    {"btn_form_battle", 1, 0},
+    };
+    for (const auto& step : steps) {
+        heard.clear();
+        tap(step.control);
+        settle();
+        EXPECT_EQ(heard["NEWBEE"], step.newbee) << step.control;
+        EXPECT_EQ(heard["PVE_END"], step.pveEnd) << step.control;
+        if (step.stepComplete) {
+            EXPECT_EQ(heard["NEWBEE_STEP_COMPLETE"], *step.stepComplete) << step.control;
+        }
+    }
+    EXPECT_EQ(world(), WorldName::Fight);
 }
 
 TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {

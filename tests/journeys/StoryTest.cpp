@@ -1,6 +1,7 @@
 #include "model/GameConfig.h"
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/NewBeeRebuild.h"
 
 namespace veyra::testing {
 namespace {
@@ -23,8 +24,12 @@ protected:
 TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     screenshot(PanelRemark::PVE_RAID_STORY_PANEL);
     EXPECT_FALSE(has("nextPage") || has("previousPage"));
+    Lifetime listener;
+    int guideSteps = 0;
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listener, [&] { ++guideSteps; });
     tap("commit");
     EXPECT_TRUE(shows("the beacons of Veyra"));
+    EXPECT_EQ(guideSteps, 1);
     EXPECT_EQ(GameConfig::instance().role.propUp.flat(Prop::Hp), 40);
     screenshot("story_text");
 
@@ -34,6 +39,7 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     sandbox.forgetRequests();
     tap("commit");
     EXPECT_TRUE(sandbox.commands().empty());
+    EXPECT_EQ(guideSteps, 1) << "a seal that is not ready does nothing";
 
     tap("zonglan");
     press(areaOf("400001").center());

@@ -25,10 +25,14 @@ TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {
     EXPECT_THAT(tips, ElementsAre("12005"));
     EXPECT_TRUE(LocalBackUp::getData(backup::LocalSession).isNull());
 
+    EXPECT_THAT(unreachable, IsEmpty());
+
     logIn("develop");
     plugin().onPurchase({"order", 6, "Gems"});
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(posts.size(), 1u);
+    EXPECT_THAT(unreachable, ElementsAre("channel_unavailable"));
+    EXPECT_THAT(log, ::testing::HasSubstr("no store channel has the platform code \"develop\""));
 }
 
 TEST_F(LocalChannelTest, OnlyTheDevelopmentBuildsUserCentreStartsAfresh) {

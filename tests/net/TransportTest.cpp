@@ -1,6 +1,7 @@
 #include "net/LoginRecord.h"
 #include "net/PostAdapter.h"
 #include "net/ServerTime.h"
+#include "platform/Http.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/Sandbox.h"
 
@@ -46,6 +47,32 @@ TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
     EXPECT_EQ(tips.size(), 1u);
     EXPECT_THAT(sandbox.commands(), ElementsAre("9/8", "9/0"));
     EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, ABatchWhoseThirdHandlerBreaksLeavesTheRoleAsItWas) {
+    const auto sendBatch = [&] {
+        commands().communicate(command::ChooseCamp, {{"camp", 1}}, test, collect());
+        commands().communicate(command::BuyStamina, {}, test, collect());
+        checkRole();
+        settle();
+    };
+    const auto before = sandbox.role().state();
+    sandbox.breakHandler(command::CheckRole.action, command::CheckRole.type);
+    sendBatch();
+
+    EXPECT_EQ(sandbox.role().state(), before);
+    EXPECT_THAT(results, ElementsAre(Value(), Value(), Value()));
+    EXPECT_THAT(tips, ElementsAre("10012"));
+    EXPECT_EQ(locks, 0);
+    EXPECT_EQ(commands().count(), 0u);
+    EXPECT_THAT(dialogs, IsEmpty());
+
+    // The same batch stands once nothing breaks, so the first one was undone and not merely refused.
+    results.clear();
+    sendBatch();
+    EXPECT_THAT(results, ElementsAre(true, true, true));
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "camp"), 1);
+    EXPECT_EQ(sandbox.commands().size(), 6u);
 }
 
 TEST_F(TransportTest, AReplyWithoutResultsCompletesItsCommandsWithNoValue) {
@@ -113,6 +140,22 @@ TEST_F(TransportTest, ATimedOutCommandGoesOutAgainAndIsAnsweredOnce) {
     EXPECT_THAT(sandbox.commands(), ElementsAre("9/0", "9/0", "9/8"));
     EXPECT_THAT(results, ElementsAre(true, true));
     EXPECT_EQ(locks, 0);
+}
+
+TEST_F(TransportTest, AsManyConnectionsAsTheClientOpensAreServedAtOnce) {
+    const std::string version = sandbox.address() + std::string(sandbox::Server::kVersionPath.substr(1));
+    const int held = 3;
+    for (int request = 0; request < held; ++request) sandbox.failNext(Fault::hold(), "outConfig");
+    int served = 0;
+    for (int request = 0; request <= held; ++request)
+        Http::instance().get(version, test, [&](const Http::Reply& reply) { served += static_cast<bool>(reply); });
+    checkRole();
+
+    EXPECT_TRUE(waitUntil([&] { return served == 1 && results.size() == 1; }));
+    EXPECT_EQ(sandbox.heldCount(), held);
+    sandbox.releaseHeld();
+    settle();
+    EXPECT_EQ(served, held + 1);
 }
 
 }

@@ -49,6 +49,18 @@ TEST_F(ServerTest, RefusesWhatItCannotServe) {
     }
 }
 
+TEST_F(ServerTest, AHandlerThatBreaksUndoesWhatItsBatchHasSaved) {
+    session = box.send({}, 0, 0)["result"][0].toText();
+    box.breakHandler(9, 0);
+    const auto batch = Value::array({command(9, 1, {{"name", "Undone"}}), command(9, 0)});
+    const auto reply = handle(toJson({{"commands", batch}, {"server", "s1"}, {"session", session}}));
+    EXPECT_EQ(reply["errorId"], errorOf(Refusal::ServerFault));
+    EXPECT_EQ(reply["result"], Value::array());
+
+    EXPECT_EQ(send(9, 0)["result"][0], Value(false));
+    EXPECT_TRUE(send(9, 1, {{"name", "Undone"}})["result"][0].truthy());
+}
+
 TEST_F(ServerTest, ChecksRoleNames) {
     session = box.send({}, 0, 0)["result"][0].toText();
     EXPECT_EQ(send(9, 0)["result"][0], Value(false));

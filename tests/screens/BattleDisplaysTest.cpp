@@ -199,6 +199,19 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     EXPECT_FALSE(slot->isShow());
 }
 
+TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
+    addPictures({"a", "b"});
+    const auto layer = world().addSprite();
+    const auto first = layer->addChild(make<BuffIcon>());
+    const auto second = layer->addChild(make<BuffIcon>());
+    second->addBuffIcon("a");
+    first->addBuffIcon("b");
+    EXPECT_EQ(layer->getChildAt(1), first);
+    // Even a buff whose icon the slot already shows.
+    second->addBuffIcon("a");
+    EXPECT_EQ(layer->getChildAt(1), second);
+}
+
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     const Battle battle(make<FightFormat>(Value(), FightType::Pve));
     const auto stage = make<FightStage>(battle);

@@ -4,10 +4,15 @@
 #include "config/GameData.h"
 #include "config/SysOption.h"
 #include "display/ParticleSystem.h"
+#include "display/QuadBatch.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
+#include "screens/battle/stage/ComboSprite.h"
 #include "screens/battle/stage/FightStage.h"
+#include "screens/battle/stage/SkillBG.h"
+#include "screens/battle/stage/SkillNameEffect.h"
+#include "screens/battle/stage/SummonerSkillShowEffect.h"
 #include "support/Json.h"
 #include "support/Text.h"
 #include "tests/ui/UiFixture.h"
@@ -237,6 +242,86 @@ TEST_F(Effects, ABeamIsCutOffAtItsTargetAndPlaysOncePerFlight) {
     EXPECT_EQ(clip->curFrame(), 9);
     step(4);
     EXPECT_EQ(shownCount(), 0);
+}
+
+TEST_F(Effects, AComboBannerSlidesTheIconsOutFromItsEdgeInActingOrderAndGoes) {
+    const auto iconsOf = [](const DisplayContainer& banner) {
+        std::vector<double> xs;
+        for (const auto& child : banner.children()) {
+            if (dynamic_cast<const QuadBatch*>(child.get())) xs.push_back(child->x());
+        }
+        return xs;
+    };
+    struct Case {
+        Team team;
+        int actors;
+        double bannerX;
+        double step;
+    };
+    for (const Case& combo : {Case{Team::Attacker, 2, 0, 0.12}, Case{Team::Defender, 5, 640, 0.1}}) {
+        SCOPED_TRACE(combo.actors);
+        const double inward = combo.team == Team::Attacker ? 1 : -1;
+        const std::vector<const FightHero*> actors(static_cast<std::size_t>(combo.actors), &hero(combo.team));
+        const auto banner = stage_->heroSkillBGContainer->addChild(make<ComboSprite>(actors));
+        EXPECT_EQ(banner->x(), combo.bannerX);
+        // The first actor is in place at once; each of the others arrives one step after the one before.
+        double elapsed = 0;
+        for (int index = 0; index < combo.actors; ++index) {
+            const double due = index == 0 ? 0 : index * combo.step + 0.02;
+            advance(due - elapsed);
+            elapsed = due;
+            const auto xs = iconsOf(*banner);
+            ASSERT_EQ(std::ssize(xs), combo.actors);
+            const auto at = static_cast<std::size_t>(index);
+            EXPECT_NEAR(xs[at], inward * (140 + 70 * index), 0.01) << index;
+            if (at + 1 < xs.size()) {
+                EXPECT_LT(inward * xs[at + 1], 200 + 70 * index) << index;
+            }
+        }
+        advance(1.45 - elapsed);
+        EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 1);
+        advance(0.1);
+        EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 0);
+    }
+}
+
+TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
+    // A backdrop stays its time, a second and a half without one, and then fades out over 0.3 s.
+    for (const double seconds : {3.0, 0.0}) {
+        SCOPED_TRACE(seconds);
+        stage_->skillBGContainer->addChild(make<SkillBG>("clip0", seconds));
+        const double gone = (seconds > 0 ? seconds : 1.5) + 0.3;
+        advance(gone - 0.05);
+        EXPECT_EQ(stage_->skillBGContainer->numChildren(), 1);
+        advance(0.1);
+        EXPECT_EQ(stage_->skillBGContainer->numChildren(), 0);
+    }
+
+    // A name waits for its clip, three frames at thirty a second, and for its skeleton, which is missing.
+    addPictures({"name_a__0", "name_a__1", "name_a__2"});
+    const auto figure = stage_->heroContainer->addSprite();
+    figure->addChild(make<SkillNameEffect>("name_a_110101"));
+    advance(0.05);
+    EXPECT_EQ(figure->numChildren(), 1);
+    advance(0.1);
+    EXPECT_EQ(figure->numChildren(), 0);
+    figure->addChild(make<SkillNameEffect>("neither_clip_nor_skeleton"));
+    advance(0.05);
+    EXPECT_EQ(figure->numChildren(), 0);
+}
+
+TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
+    addPictures({"summoner", "skillName"});
+    for (const Team team : kTeams) {
+        SCOPED_TRACE(indexOf(team));
+        const auto overlay =
+            stage_->mcContainer->addChild(make<SummonerSkillShowEffect>("summoner", "skillName", team));
+        const DisplayObject& name = *find("skillName");
+        EXPECT_EQ(placeOf(name).x, team == Team::Attacker ? 420 : 220);
+        EXPECT_FALSE(mirrored(name));
+        EXPECT_EQ(mirrored(*find("summoner")), team == Team::Defender);
+        overlay->release();
+    }
 }
 
 }

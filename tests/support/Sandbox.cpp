@@ -60,6 +60,17 @@ void Sandbox::failCommand(int action, int type, Fault fault) {
     faults_.push_back({holdsCommand, std::move(fault)});
 }
 
+void Sandbox::breakHandler(int action, int type) {
+    // The check runs on a serving thread, but always under the server's lock, as `access` does.
+    access([=](Game& game, Release&) {
+        game.setHandlerCheck([=, armed = true](int ranAction, int ranType) mutable {
+            if (!armed || ranAction != action || ranType != type) return;
+            armed = false;
+            throw std::runtime_error(fmt::format("the handler of {}/{} broke, as the test asked", action, type));
+        });
+    });
+}
+
 void Sandbox::setFaultSource(std::function<Fault(const Request&)> source) {
     const std::lock_guard lock(mutex_);
     faultSource_ = std::move(source);

@@ -54,6 +54,8 @@ public:
     void failNext(Fault fault, std::string pathPart = std::string(sandbox::Server::kGamePath));
     /// Spoils the next batch that holds this command.
     void failCommand(int action, int type, Fault fault);
+    /// Makes the handler of this command fail, after it has run, the next time that it runs. Its whole batch is undone.
+    void breakHandler(int action, int type);
     /// Asked, on a serving thread, about every request that no scripted fault is waiting for.
     void setFaultSource(std::function<Fault(const sandbox::Request&)> source);
     int heldCount() const;

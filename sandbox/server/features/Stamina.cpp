@@ -1,10 +1,13 @@
 #include "sandbox/server/Features.h"
+#include "sandbox/server/Payments.h"
 
 namespace veyra::sandbox {
 namespace {
 
 /// Every batch regenerates by itself. The stamps are sent in any case, because they set the client's timer again.
+/// The channels ask for this after a payment, so it also delivers what was paid.
 Value refresh(Call& call) {
+    deliverPayments(call.role());
     call.role().resend(section::Role, "tStamp");
     return true;
 }

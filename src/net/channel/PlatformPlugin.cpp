@@ -1,6 +1,8 @@
 #include "net/channel/PlatformPlugin.h"
 
+#include "config/Language.h"
 #include "net/LoginRecord.h"
+#include "net/NetHooks.h"
 #include "net/channel/AppStore.h"
 #include "net/channel/PlaftformType.h"
 #include "net/channel/PlatformKY.h"
@@ -37,7 +39,11 @@ void PlatformPlugin::commit() {
     // A log-out can cut the last login short, and its listener must not complete this one too.
     cancelCallbacks();
     auto* adapter = selectedAdapter();
-    if (!adapter) return;
+    if (!adapter) {
+        // The start-up can't go on, so the loading screen says why, as it does for a service out of reach.
+        NetHooks::instance().showUnreachable.emit(Language::getTextFromId("channel_unavailable"));
+        return;
+    }
     adapter->addEventListener(kComplete, this, [this] {
         cancelCallbacks();
         dispatchEvent(kComplete);

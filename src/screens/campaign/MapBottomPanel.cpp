@@ -1,6 +1,7 @@
 #include "screens/campaign/MapBottomPanel.h"
 
 #include "screens/campaign/PveSceneScprite.h"
+#include "screens/campaign/PveWorld.h"
 #include "screens/common/StaminaBox.h"
 #include "support/Log.h"
 #include "ui/guide/ButtonManager.h"
@@ -38,8 +39,8 @@ void MapBottomPanel::addSceneSwitch() {
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
-    onTap(leftArrow_, [this] { changeScene(map_->prevScene()); });
-    onTap(rightArrow_, [this] { changeScene(map_->nextScene()); });
+    onTap(leftArrow_, [this] { changeScene(PveWorld::instance()->prevScene()); });
+    onTap(rightArrow_, [this] { changeScene(PveWorld::instance()->nextScene()); });
     updateSceneSwitch();
 }
 
@@ -61,13 +62,14 @@ void MapBottomPanel::addFeatureButtons() {
 }
 
 void MapBottomPanel::changeScene(const FightSceneData* scene) {
-    map_->changeScene(scene);
+    PveWorld::instance()->chageScene(scene);
     updateSceneSwitch();
 }
 
 void MapBottomPanel::updateSceneSwitch() {
-    leftArrow_->setVisible(map_->prevScene() != nullptr);
-    rightArrow_->setVisible(map_->nextScene() != nullptr);
+    const auto world = PveWorld::instance();
+    leftArrow_->setVisible(world->prevScene() != nullptr);
+    rightArrow_->setVisible(world->nextScene() != nullptr);
     if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
 }
 

@@ -62,6 +62,18 @@ void PveWorld::onFightEnd() {
     NewbeeManager::raise(NewbeeManager::PVE_END);
 }
 
+const FightSceneData* PveWorld::nextScene() const {
+    return scene_ ? scene_->nextScene() : nullptr;
+}
+
+const FightSceneData* PveWorld::prevScene() const {
+    return scene_ ? scene_->prevScene() : nullptr;
+}
+
+void PveWorld::chageScene(const FightSceneData* scene) {
+    if (scene_) scene_->changeScene(scene);
+}
+
 void PveWorld::checkRecruitOffer() {
     auto& offer = DataLibrary::instance().roleRecruit;
     if (!offer) return;

@@ -4,6 +4,7 @@
 
 namespace veyra {
 
+class FightSceneData;
 class MapBottomPanel;
 class PveSceneScprite;
 
@@ -22,6 +23,12 @@ public:
     /// Runs the first thing that is queued, or else lets the guides go on. It follows every show, and the level-up
     /// popup calls it again when it closes.
     void onFightEnd();
+
+    /// The map's neighbouring scenes in the ring, while the map is shown; null unless they are open.
+    const FightSceneData* nextScene() const;
+    const FightSceneData* prevScene() const;
+    /// Shows that scene on the map; null changes nothing.
+    void chageScene(const FightSceneData* scene);
 
     /// Shows the offer's countdown. If its dialogue is the current panel, the recruit panel takes that one's place.
     void addRecruitPanel();

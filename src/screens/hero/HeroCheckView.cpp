@@ -32,9 +32,7 @@ Point HeroCheckView::initPos() const {
 
 void HeroCheckView::init() {
     pushImage("newSmallBg", kBackground, {.centered = true});
-    // The list copies a row's batches without their pivots, so the stars are centred here.
-    const auto stars = ViewDataHelper::getStars(config->starData.star, false);
-    pushToLayer(stars, pos() + kStars - Point{stars->width() / 2, stars->height() / 2});
+    pushToLayer(ViewDataHelper::getStars(config->starData.star), kStars);
     pushImage("heroPower", kPowerCaption, {.centered = true});
     pushImage("img_onForm", kTeamMark, {.centered = true})->setVisible(config->onForm);
     addIcon(*this, *config, kIcon);

@@ -8,6 +8,7 @@
 #include "net/Command.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/RowIcons.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/guide/ButtonManager.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -63,8 +64,10 @@ bool canRaiseRarity(const HeroModel& hero) {
 }
 
 int& HeroOutfitPanel::showType() {
-    static int type = 1;
-    return type;
+    struct ShowType {
+        int value = 1;
+    };
+    return singleton<ShowType>().value;
 }
 
 Point HeroEquipView::initPos() const {
@@ -179,7 +182,7 @@ void HeroOutfitCon::refresh() {
 }
 
 void HeroOutfitCon::update(std::string_view /*section*/) {
-    // The attribute books are drawn by their own box, which follows the hero by itself.
+    // Only the attribute book box follows the data events, and the content has no such box yet.
 }
 
 void HeroOutfitCon::showSlots() {
@@ -217,8 +220,8 @@ void HeroOutfitCon::autoEquip() {
     send(command::WearAllEquipment, {{"hid", currentHero_->globalId}, {"equips", ids}}, [this](const Value& result) {
         if (!result.truthy()) return;
         showSlots();
+        // The figure is drawn anew, so a new mount shows too.
         showHero();
-        heroSeat_->changeHourse();
         const auto count = equipPropList_.size();
         for (std::size_t i = 0; i < count; ++i) {
             // The last change shows first.

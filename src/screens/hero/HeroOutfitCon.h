@@ -29,15 +29,13 @@ class HeroEquipView : public ListRow<std::string> {
 public:
     using ListRow::ListRow;
 
-    /// The piece in the slot; null for an empty slot and for one whose piece the player doesn't have.
-    const Ref<EquipModel>& equip() const { return equip_; }
-
 private:
     Point initPos() const override;
     void init() override;
     void addLevels();
     void open();
 
+    /// Null for an empty slot and for one whose piece the player doesn't have.
     Ref<EquipModel> equip_;
 };
 
@@ -49,8 +47,6 @@ public:
 
     void refresh() override;
     void update(std::string_view section = {}) override;
-
-    const Ref<HeroModel>& hero() const { return currentHero_; }
 
 protected:
     void init() override;

@@ -35,10 +35,6 @@ HeroPanel::HeroPanel()
                    .needDispose = false,
                    .dataEvents = {DataEvent::On_Hero_Change}}) {}
 
-const Ref<HeroModel>& HeroPanel::hero() const {
-    return shownHero();
-}
-
 void HeroPanel::loadHeroes() {
     heroes_ = DataHelper::getHeroList({.isSort = true});
     if (!shownHero() && !heroes_.empty()) shownHero() = heroes_.front();

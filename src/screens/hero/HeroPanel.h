@@ -15,8 +15,6 @@ class HeroPanel : public ActivePanel {
 public:
     HeroPanel();
 
-    const Ref<HeroModel>& hero() const;
-
 protected:
     void init() override;
     void update(std::string_view section) override;

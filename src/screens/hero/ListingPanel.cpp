@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/Command.h"
+#include "net/DataEvent.h"
+#include "screens/bag/BagDebrisView.h"
+#include "screens/bag/BagPanel.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/ViewDataHelper.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -32,30 +34,12 @@ private:
     static constexpr double kRowPitch = 138;
     static constexpr Point kStarsAt{175, 65};
     static constexpr double kStarSpacing = 20;
-    static constexpr double kStarScale = 1.7;
-    static constexpr int kStarsPerTier = 5;
-    static constexpr int kMostStars = 15;
 
     Point initPos() const override { return {(index() % 2) * kColumnPitch + 59, (index() / 2) * kRowPitch + 20}; }
 
-    /// One layer for each star of a tier, so that every row has as many; the stars are centred on their place.
-    void addStars() {
-        const int stars = std::clamp(config->starData.star, 0, kMostStars);
-        const int shown = stars == 0 ? 0 : (stars - 1) % kStarsPerTier + 1;
-        const auto picture = fmt::format("heroStar{}", stars == 0 ? 1 : (stars - 1) / kStarsPerTier + 1);
-        const Point first{kStarsAt.x - (shown - 1) * kStarSpacing / 2, kStarsAt.y};
-        for (int star = 0; star < kStarsPerTier; ++star) {
-            if (star >= shown) {
-                pushEmptyLayers();
-                continue;
-            }
-            pushImage(picture, first + Point{star * kStarSpacing, 0}, {.centered = true, .scale = kStarScale});
-        }
-    }
-
     void init() override {
         pushImage("listingViewBg", {130, 55}, {.centered = true});
-        addStars();
+        pushToLayer(ViewDataHelper::getStars(config->starData.star, true, kStarSpacing), kStarsAt);
         pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color, .stroke = true});
         addIcon(*this, *config, {70, 50});
         for (const auto& [mark, shown] : {std::pair{"hero_onForm", config->onForm}, {"hero_new", config->isNew}}) {
@@ -79,11 +63,20 @@ constexpr Rect kTabArea{0, 240, 640, 552};
 constexpr ListLayout kGrid{.size = {640, 552}, .item = {640, 380}};
 constexpr double kSlideSeconds = 0.8;
 constexpr int kLeftByEquipment = 4;
+/// The pictures of the tab titles, which also name the tabs.
+constexpr std::string_view kHeroesTab = "_img_heroes";
+constexpr std::string_view kDebrisTab = "_bbag_debris";
+
+PanelOptions collectionOptions(bool keepAtlases) {
+    return {.pngs = {"roleChoose", "bag", "mission"},
+            .backdrop = true,
+            .needDispose = !keepAtlases,
+            .dataEvents = {DataEvent::On_Item_Change}};
+}
 
 }
 
-ListingPanel::ListingPanel()
-    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true, .needDispose = false}) {}
+ListingPanel::ListingPanel() : ListingPanel(collectionOptions(true)) {}
 
 ListingPanel::ListingPanel(PanelOptions options) : ActivePanel(std::move(options)) {
     animation_excute_time = kSlideSeconds;
@@ -113,9 +106,39 @@ void ListingPanel::init() {
     heroList_->chooser().addEventListener(ListingView::LISTING_TOUCH, this,
                                           [this](const HeroTouch& touch) { onHeroTouch(touch.hero); });
     heroList_->setPosition(kTabArea.origin());
+    debrisList_ = make<ScrollList<BagDebrisView>>(kGrid, BagPanel::debrisList());
+    debrisList_->setPosition(kTabArea.origin());
+    debrisList_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &ListingPanel::compose);
+
     tabs_ = content_->addChild(make<ActiveTab>());
-    tabs_->initTitle({"_img_equip"}, kTitlesAt);
-    tabs_->initCon({heroList_}, kTabArea);
+    tabs_->initTitle({std::string(kHeroesTab), std::string(kDebrisTab)}, kTitlesAt);
+    tabs_->initCon({heroList_, debrisList_}, kTabArea);
+}
+
+void ListingPanel::update(std::string_view section) {
+    if (section == DataEvent::On_Item_Change) debrisList_->setConfigs(BagPanel::debrisList());
+}
+
+void ListingPanel::compose(const ComposeAsked& asked) {
+    send(command::ComposeFragments, {{"id", asked.id}, {"ct", asked.ct}},
+         [this](const Value& result) { composed(result); });
+}
+
+void ListingPanel::composed(const Value& result) {
+    if (!result.truthy()) return;
+    for (const auto& made : result.members()) {
+        if (const auto hero = DataHelper::getHeroById(made.key)) {
+            // Marked while the grid is rebuilt, so that the new hero comes first and carries the mark until the next.
+            hero->isNew = true;
+            heroList_->setConfigs(sortedHeroes());
+            tabs_->setIndexByTitle(kHeroesTab);
+            hero->isNew = false;
+        } else if (const auto piece = DataHelper::getEquipById(made.key)) {
+            piece->isNew = true;
+            tabs_->setIndexByTitle(kDebrisTab);
+            piece->isNew = false;
+        }
+    }
 }
 
 void ListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
@@ -138,7 +161,7 @@ void ListingPanel::registeHideAnimation() {
 }
 
 HeroChangeListingPanel::HeroChangeListingPanel(Ref<FormModel> seat)
-    : ListingPanel({.pngs = {"roleChoose", "mission"}, .backdrop = true}), seat_(std::move(seat)) {}
+    : ListingPanel(collectionOptions(false)), seat_(std::move(seat)) {}
 
 void HeroChangeListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
     if (!hero) return;

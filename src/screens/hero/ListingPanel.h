@@ -6,12 +6,15 @@
 namespace veyra {
 
 class ActiveTab;
+class BagDebrisView;
 class HeroModel;
 template <class Row>
 class ScrollList;
 class ListingView;
+struct ComposeAsked;
 
-/// Every hero of the player in a grid of two columns. A tap on one opens the hero browser on it.
+/// Every hero of the player in a grid of two columns, and on a second tab the fragments, from which heroes and
+/// equipment are composed. A tap on a hero opens the hero browser on it.
 class ListingPanel : public ActivePanel {
 public:
     ListingPanel();
@@ -23,6 +26,7 @@ protected:
     explicit ListingPanel(PanelOptions options);
 
     void init() override;
+    void update(std::string_view section) override;
     void registeShowAnimation() override;
     void registeHideAnimation() override;
 
@@ -34,6 +38,12 @@ protected:
     Ref<QMSprite> content_;
     Ref<ActiveTab> tabs_;
     Ref<ScrollList<ListingView>> heroList_;
+
+private:
+    void compose(const ComposeAsked& asked);
+    void composed(const Value& result);
+
+    Ref<ScrollList<BagDebrisView>> debrisList_;
 };
 
 /// The same grid, whose tap puts the hero into one seat of the summoner in use.

@@ -6,7 +6,7 @@
 
 #include "model/ColorData.h"
 #include "model/item/ItemData.h"
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/story/BuffView.h"
 #include "ui/Lists.h"
 

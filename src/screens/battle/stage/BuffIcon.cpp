@@ -14,7 +14,10 @@ constexpr double kHoldSeconds = 1;
 }
 
 void BuffIcon::addBuffIcon(const std::string& name) {
-    if (name.empty() || std::ranges::count(names_, name) > 0) return;
+    if (name.empty()) return;
+    // The unit that has just been touched by a buff shows its icons above those of its neighbours.
+    if (auto* layer = parent()) layer->addChild(refOf(this));
+    if (std::ranges::count(names_, name) > 0) return;
     names_.push_back(name);
     if (!picture_) {
         picture_ = addImage(name, {-kSide / 2, -kSide / 2});

@@ -40,9 +40,11 @@ void ComboSprite::init() {
 
     const double step = std::min(kSlideStep, kLongestSlide / count);
     for (double index = 0; const FightHero* actor : actors_) {
-        const auto icon = addChild(heroIcon(actor->hero()), {inward * kIconStartX, kMiddleY});
+        const double x = inward * (kFirstIconX + kIconSpacing * index);
+        // The first actor's icon stands in its place from the first frame; a tween of no time would wait for the next.
+        const auto icon = addChild(heroIcon(actor->hero()), {index == 0 ? x : inward * kIconStartX, kMiddleY});
         icon->setScale(kIconScale);
-        tween(icon, index * step).to(prop::x, inward * (kFirstIconX + kIconSpacing * index));
+        if (index > 0) tween(icon, index * step).to(prop::x, x);
         ++index;
     }
 

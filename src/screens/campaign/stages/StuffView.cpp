@@ -2,7 +2,7 @@
 
 #include "config/GameData.h"
 #include "screens/common/GeneralTip.h"
-#include "screens/common/ItemPopupHook.h"
+#include "screens/common/PopupHooks.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 

@@ -1,0 +1,32 @@
+#include "screens/activity/ActSpr.h"
+
+#include "ui/core/QMGameStage.h"
+
+namespace veyra {
+
+void ActSpr::followData(std::string_view section, std::function<void()> onChange) {
+    const auto& world = QMGame::gameStage().curWorld();
+    if (!world) return;
+    world_ = world;
+    world->registeDataEvent(section, this, [onChange = std::move(onChange)] { onChange(); });
+}
+
+void ActSpr::release() {
+    if (const auto world = world_.lock()) world->unregisteDataEvents(this);
+    QMSprite::release();
+}
+
+void ActPageHost::show(Ref<ActSpr> page) {
+    clear();
+    page_ = std::move(page);
+    if (page_) container_->addChild(page_);
+}
+
+void ActPageHost::clear() {
+    if (!page_) return;
+    page_->release();
+    if (page_->parent()) page_->removeFromParent();
+    page_.reset();
+}
+
+}

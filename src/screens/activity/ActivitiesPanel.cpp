@@ -1,0 +1,106 @@
+#include "screens/activity/ActivitiesPanel.h"
+
+#include "screens/activity/CheckInSpr.h"
+#include "screens/activity/RecStrengthSpr.h"
+#include "screens/activity/RewardPages.h"
+#include "support/Log.h"
+#include "support/Text.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/list/BaseChooser.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kStripAt{44, 700};
+constexpr Point kBackButton{580, 140};
+constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr Point kIconAt{51, 47};
+constexpr double kArrowStep = 2;
+constexpr double kArrowSeconds = 0.01;
+constexpr double kSmallCheckIn = 0.82;
+constexpr Point kSmallCheckInAt{58, 8};
+
+const std::vector<std::string> kTabs{"firstPay", "checkIn", "monthCard", "upLevelRewards", "loginAwards"};
+
+/// The page of an event; none for an event without one, or a page that this game does not build here.
+Ref<ActSpr> pageOf(std::string_view event) {
+    if (event == ActivitiesPanel::CHECKIN_TOUCH) return make<CheckInSpr>();
+    if (event == ActivitiesPanel::UPLEVELREWARDS_TOUCH) return make<UpLevelRewardsSpr>();
+    if (event == ActivitiesPanel::LOGINAWARDS_TOUCH) return make<DayLoginAwardsSpr>();
+    if (event == ActivitiesPanel::RECSTRENGTH_TOUCH) return make<RecStrengthSpr>();
+    return nullptr;
+}
+
+}
+
+std::string ActivitiesPanel::curSprType;
+
+std::string ActivitiesView::touchType() const {
+    std::string type = config;
+    for (auto& letter : type) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return type + "_TOUCH";
+}
+
+void ActivitiesView::init() {
+    setViewBtn("activityTab", config, kIconAt,
+               [this] { parentChooser()->dispatchEvent(PAGE_TOUCH, {.type = touchType()}); });
+}
+
+ActivitiesPanel::ActivitiesPanel(Parameters parameters)
+    : ActivePanel({.pngs = {"roleChoose", "checkInAct", "recStrengthAct", "upLevelRewardsAct"}}),
+      firstPage_(parameters.page.empty() ? std::string(FIRSTPAY_TOUCH) : std::move(parameters.page)) {}
+
+void ActivitiesPanel::init() {
+    pages_ = addSprite();
+    host_ = std::make_unique<ActPageHost>(*pages_);
+    curSprType = firstPage_;
+    addImage("actChooserBg", {0, 680});
+    const auto left = addImage("roleChoose_left", {-5, 715});
+    const auto right = addImage("roleChoose_right", {591, 715});
+    onPress(left, [this] { startArrow(kArrowStep); });
+    onPress(right, [this] { startArrow(-kArrowStep); });
+    onStageEnded([this] { arrow_.cancel(); });
+    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    PngLoader::load({"mc_fbBtnEffect"}, this, [this] { buildStrip(); });
+}
+
+void ActivitiesPanel::buildStrip() {
+    strip_ = addChild(make<ScrollList<ActivitiesView>>(kStripLayout, kTabs), kStripAt);
+    strip_->chooser().addEventListener(ActivitiesView::PAGE_TOUCH, this,
+                                       [this](const ActivityPageTouch& touch) { showPage(touch.type); });
+    showPage(curSprType);
+}
+
+void ActivitiesPanel::showPage(std::string_view event) {
+    auto page = pageOf(event);
+    if (!page) logDebug("No activity page for {}", event);
+    curSprType = page ? std::string(event) : "";
+    // The check-in page fills the screen on its own panel, so here it is made smaller to stay above the strip.
+    if (page && event == CHECKIN_TOUCH) {
+        page->setScale(kSmallCheckIn);
+        page->setPosition(kSmallCheckInAt);
+    }
+    host_->show(std::move(page));
+    if (strip_) strip_->chooser().refresh();
+}
+
+void ActivitiesPanel::startArrow(double step) {
+    if (arrow_.active()) return;
+    arrow_ = runtimeClock().repeatCall(this, kArrowSeconds, 0, [this, step] { stepStrip(step); });
+}
+
+void ActivitiesPanel::stepStrip(double step) {
+    if (!strip_) return;
+    auto& chooser = strip_->chooser();
+    const double x = chooser.x();
+    if (step > 0 && x + step <= 0) chooser.setX(x + step);
+    if (step < 0 && chooser.width() + x + step >= kStripLayout.size.width) chooser.setX(x + step);
+}
+
+void ActivitiesPanel::release() {
+    arrow_.cancel();
+    if (host_) host_->clear();
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,50 @@
+#include "screens/activity/AwardView.h"
+
+#include <fmt/core.h>
+
+#include "config/GameData.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/RowIcons.h"
+#include "ui/Controls.h"
+#include "ui/popup/Popup_Expand.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kIconStep = 93;
+constexpr Rect kProgress{370, 27, 150, 30};
+
+}
+
+void AwardView::init() {
+    const auto& layout = *config.layout;
+    pushImage(layout.background)->setScaleX(layout.backgroundScaleX);
+    for (int place = 0; place < kMostRewards; ++place) {
+        if (place >= std::ssize(config.rewards)) {
+            pushEmptyLayers(kIconLayers);
+            continue;
+        }
+        const auto& reward = config.rewards[place];
+        const auto showTip = [reward](Point icon) {
+            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon, TipSide::Above);
+        };
+        addIcon(*this, reward, layout.firstIcon + Point{kIconStep * place, 0}, {.onPress = showTip});
+    }
+    pushText(config.title, layout.title, layout.titleStyle);
+    pushText(config.progress, kProgress, {.size = 21});
+
+    const auto button =
+        setViewBtn("awardClaim", config.button, layout.button, config.onClaim,
+                   {.border = layout.buttonBorder, .caption = config.caption, .clickState = config.pressDarkens});
+    button.setAlpha(config.buttonAlpha);
+}
+
+void announceRewards(const ItemAmounts& rewards) {
+    auto text = Language::getTextFromId("outReceive") + Language::getTextFromId("：");
+    for (const auto& reward : rewards) {
+        text += fmt::format("{}x{};", GameData::getItemConfig(reward.id)["name"].toText(), reward.count);
+    }
+    Popup_Expand::inform(text);
+}
+
+}

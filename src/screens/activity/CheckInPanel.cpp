@@ -1,0 +1,20 @@
+#include "screens/activity/CheckInPanel.h"
+
+#include "screens/activity/CheckInSpr.h"
+
+namespace veyra {
+namespace {
+constexpr Point kBackButton{570, 120};
+}
+
+void CheckInPanel::init() {
+    host_.show(make<CheckInSpr>());
+    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+}
+
+void CheckInPanel::release() {
+    host_.clear();
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,129 @@
+#include "screens/activity/RecStrengthSpr.h"
+
+#include <fmt/core.h>
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "net/ServerTime.h"
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/popup/PromptPop.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kListAt{10, 280};
+constexpr Size kItem{310, 310};
+constexpr Rect kNoticeBox{100, 0, 470, 50};
+constexpr double kIconFoot = 50;
+constexpr double kTurnSeconds = 3;
+
+struct Slot {
+    double alpha;
+    double scale;
+    Point icon;
+    Point hours;
+};
+
+// The current window in front, the previous one upper right and the next one upper left.
+constexpr Slot kSlots[] = {
+    {kNearlyOpaque, 0.8, {310, 295}, {210, 320}},
+    {0.5, 0.6, {500, 135}, {400, 150}},
+    {0.5, 0.6, {110, 135}, {10, 150}},
+};
+
+std::string hoursOf(const MealWindow& window) {
+    const auto point = Language::getTextFromId("point");
+    return fmt::format("{}:00{} ~ {}:00{}", window.start, point, window.end, point);
+}
+
+}
+
+void RecStrengthView::init() {
+    const auto& slot = kSlots[std::min(index(), 2)];
+    // The icon stands on a point 50 units above its foot.
+    const auto icon = pushImage(config.name, slot.icon);
+    icon->setPivotX(icon->width() / 2);
+    icon->setPivotY(icon->height() - kIconFoot);
+    icon->setScale(slot.scale);
+    icon->setAlpha(slot.alpha);
+    icon_ = icon;
+    time_ = pushText(hoursOf(config), {slot.hours.x, slot.hours.y, 300, 35}, {.size = 25, .hAlign = HAlign::Left});
+    if (index() == 0) registIcon("front", icon, {.onTap = [this] { dispatchClickEvent(); }});
+}
+
+void RecStrengthView::moveToSlot(int slot, double seconds, const std::function<void()>& onStep,
+                                 const std::function<void()>& onDone) {
+    const auto& to = kSlots[slot];
+    auto move = tween(icon_, seconds)
+                    .to(prop::alpha, to.alpha)
+                    .to(prop::scale, to.scale)
+                    .to(prop::x, to.icon.x)
+                    .to(prop::y, to.icon.y)
+                    .onUpdate(this, onStep);
+    if (onDone) move.onComplete(this, onDone);
+    tween(time_, seconds).to(prop::x, to.hours.x).to(prop::y, to.hours.y);
+}
+
+void RecStrengthSpr::init() {
+    addImage("recStrengthBg");
+    addImage("lightShine", {115, 150});
+    addLabel("recStrengthTip", {150, 650, 500, 35}, {.size = 25, .hAlign = HAlign::Left});
+    list_ = addChild(make<Chooser<RecStrengthView>>(kItem), kListAt);
+    list_->onClick(this, [this](const MealWindow& front) { onReceive(front); });
+    build();
+    check_ = runtimeClock().repeatCall(this, 1, 0, [this] { onTimeout(); });
+}
+
+void RecStrengthSpr::build() {
+    const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    if (!order) {
+        logWarning("The meal times are not three windows of hours");
+        return list_->setConfigs({});
+    }
+    shownFront_ = order->current.name;
+    list_->setConfigs({order->current, order->previous, order->next});
+}
+
+void RecStrengthSpr::onTimeout() {
+    const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    if (order && order->current.name != shownFront_ && !rotating_) rotate();
+}
+
+// The front window moves to the upper right, the upper right one to the upper left and that one to the front. Then
+// the list is built again in the new order, which gives the new front window the tap.
+void RecStrengthSpr::rotate() {
+    rotating_ = true;
+    const auto rows = list_->rows();
+    for (int position = 0; position < std::ssize(rows); ++position) {
+        const auto done = position == 0 ? std::function<void()>([this] {
+            rotating_ = false;
+            build();
+        })
+                                        : std::function<void()>();
+        rows[position]->moveToSlot((position + 1) % 3, kTurnSeconds, [this] { list_->setPage(); }, done);
+    }
+}
+
+void RecStrengthSpr::onReceive(const MealWindow& front) {
+    const auto now = ServerTime::instance().serverTimeDate();
+    if (!meals_.canClaim(now, DataLibrary::instance().activities.recStrengthTime)) {
+        return showPrompt(front.holds(now.hour) ? "outReceive" : "noTime");
+    }
+    send(command::ClaimMealStamina, Value::object(), [](const Value& result) {
+        if (!result.truthy()) return;
+        const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
+                                      GameData::getItemConfig(itemId::Stamina)["name"].toText(),
+                                      Language::getTextFromId("："), MealTimes::award());
+        const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
+        TipInfoPopup::instance().showContent(make<QMQuadText>(text, kNoticeBox, style));
+    });
+}
+
+void RecStrengthSpr::release() {
+    check_.cancel();
+    ActSpr::release();
+}
+
+}

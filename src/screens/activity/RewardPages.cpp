@@ -1,0 +1,93 @@
+#include "screens/activity/RewardPages.h"
+
+#include <algorithm>
+
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "net/ServerTime.h"
+#include "screens/activity/ActivityDays.h"
+#include "ui/Controls.h"
+#include "ui/popup/PromptPop.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kListAt{74, 230};
+constexpr ListLayout kListLayout{.size = {502, 462}, .item = {502, 145}};
+constexpr std::size_t kMostLevels = 18;
+
+const AwardLayout kDayRow{
+    .background = "upLevelRewChooserBg",
+    .firstIcon = {55, 85},
+    .title = {22, 10, 250, 30},
+    .titleStyle = {.size = 21, .hAlign = HAlign::Left},
+    .button = {430, 86},
+    .buttonBorder = "btn_border_107_62",
+};
+
+}
+
+void DayLoginAwardsSpr::init() {
+    addImage("upLevelRewardsBg", {0, 10});
+    addImage("dayLoginAwardsBg", {2, 140});
+    list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
+    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
+    refresh();
+}
+
+void DayLoginAwardsSpr::refresh() {
+    std::vector<AwardEntry> entries;
+    const auto& days = DataLibrary::instance().activities.dayLoginAwardsList;
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const auto& day = days[index];
+        AwardEntry entry{.layout = &kDayRow,
+                         .rewards = day.awd,
+                         .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
+                         .caption = day.state == RewardState::Claimed ? "outReceive" : "receive"};
+        entry.onClaim = [this, id = day.id, state = day.state, rewards = day.awd] {
+            if (state != RewardState::Claimable) return;
+            if (!ActivityDays::loginAwardAllowed(ServerTime::instance().serverTime(),
+                                                 DataLibrary::instance().activities.loginLastLogin)) {
+                return showPrompt("noTime");
+            }
+            send(command::ClaimLoginAward, {{"itemId", id}}, [rewards](const Value& result) {
+                if (result.truthy()) announceRewards(rewards);
+            });
+        };
+        entries.push_back(std::move(entry));
+    }
+    list_->setConfigs(std::move(entries));
+}
+
+void UpLevelRewardsSpr::init() {
+    const int level = GameConfig::instance().role.expData.lv;
+    for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList()) reward->upDate(level);
+    addImage("upLevelRewardsBg", {0, 10});
+    list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
+    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
+    refresh();
+}
+
+void UpLevelRewardsSpr::refresh() {
+    const auto& rewards = DataLibrary::instance().activities.upLevelRewardsList();
+    std::vector<AwardEntry> entries;
+    for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
+        const auto reward = rewards[index];
+        AwardEntry entry{.layout = &kDayRow,
+                         .rewards = reward->lvUpAwdAct,
+                         .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards")};
+        entry.onClaim = [this, reward] {
+            if (reward->state != RewardState::Claimable) {
+                return PromptPop::instance().showPromptPop(Language::getTextFromId("noLv") + "," +
+                                                           Language::getTextFromId("noReceive"));
+            }
+            send(command::ClaimLevelReward, {{"itemId", reward->id}}, [reward](const Value& result) {
+                if (result.truthy()) announceRewards(reward->lvUpAwdAct);
+            });
+        };
+        entries.push_back(std::move(entry));
+    }
+    list_->setConfigs(std::move(entries));
+}
+
+}

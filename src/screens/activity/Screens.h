@@ -1,0 +1,7 @@
+#pragma once
+
+namespace veyra::activity {
+
+void registerScreens();
+
+}

@@ -1,0 +1,72 @@
+#include "screens/activity/TimeActPanel.h"
+
+#include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
+#include "screens/activity/TimeAwardsSpr.h"
+#include "screens/hub/BuildWorld.h"
+#include "ui/assets/PngLoader.h"
+#include "ui/list/BaseChooser.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBackground{320, 480};
+constexpr Point kBackButton{550, 90};
+constexpr Point kStripAt{55, 795};
+constexpr ListLayout kStripLayout{.size = {530, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr Point kIconAt{51, 47};
+constexpr Point kGlowAt{-20, -20};
+constexpr double kGlowScale = 1.7;
+
+}
+
+void TimeActView::init() {
+    const bool current = config == StaticLibrary::instance().TimeActPanel_Act;
+    if (current) {
+        const auto glow = pushToLayer(make<QMMovieClip>("fbBtnEffect_"), kGlowAt);
+        glow->setScale(kGlowScale);
+    } else {
+        pushEmptyLayers();
+    }
+    setViewBtn("timeActIcon", "icon_" + config->id, kIconAt,
+               [this] { parentChooser()->dispatchEvent(TimeActPanel::TIMEACT_TOUCH, {.activity = config}); });
+}
+
+void TimeActPanel::init() {
+    addImage("tActBg", kBackground, {.centered = true})->setScale(1.06);
+    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+
+    const auto& activities = DataLibrary::instance().activities.timeActList;
+    StaticLibrary::instance().TimeActPanel_Act = activities.empty() ? nullptr : activities.front();
+    host_.show(make<TimeAwardsSpr>());
+    PngLoader::load({"mc_fbBtnEffect"}, this, [this] { buildStrip(); });
+}
+
+void TimeActPanel::buildStrip() {
+    const auto& activities = DataLibrary::instance().activities.timeActList;
+    strip_ = addChild(make<ScrollList<TimeActView>>(kStripLayout, activities), kStripAt);
+    strip_->chooser().addEventListener(TIMEACT_TOUCH, this, &TimeActPanel::choose);
+}
+
+void TimeActPanel::choose(const TimeActTouch& touch) {
+    StaticLibrary::instance().TimeActPanel_Act = touch.activity;
+    strip_->chooser().refresh();
+    if (const auto page = std::dynamic_pointer_cast<TimeAwardsSpr>(host_.page())) page->update();
+}
+
+void TimeActPanel::showNotify() {
+    if (const auto home = BuildWorld::instance()) home->hideEffect();
+    ActivePanel::showNotify();
+}
+
+void TimeActPanel::hideNotify() {
+    if (const auto home = BuildWorld::instance()) home->showEffect();
+    ActivePanel::hideNotify();
+}
+
+void TimeActPanel::release() {
+    host_.clear();
+    ActivePanel::release();
+}
+
+}

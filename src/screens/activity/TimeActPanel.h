@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/activity/TimeActModel.h"
+#include "screens/activity/ActSpr.h"
+#include "ui/list/ActiveView.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+struct TimeActTouch : Event {
+    Ref<TimeActModel> activity;
+};
+
+/// The icon of one time-limited activity on the strip, with a glow behind the one shown.
+class TimeActView : public ListRow<Ref<TimeActModel>> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    Point initPos() const override { return {index() * itemWidth(), 0}; }
+    void init() override;
+};
+
+/// The time-limited activities: a strip of their icons, and the rewards of the one chosen.
+class TimeActPanel : public ActivePanel {
+public:
+    /// Announced on the strip.
+    static constexpr EventType<TimeActTouch> TIMEACT_TOUCH{"TIMEACT_TOUCH"};
+
+    TimeActPanel() : ActivePanel({.pngs = {"roleChoose", "timeAct"}}) {}
+
+    void release() override;
+
+private:
+    void init() override;
+    void showNotify() override;
+    void hideNotify() override;
+    void buildStrip();
+    void choose(const TimeActTouch& touch);
+
+    Ref<ScrollList<TimeActView>> strip_;
+    ActPageHost host_{*this};
+};
+
+}

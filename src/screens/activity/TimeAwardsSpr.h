@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/activity/TimeActModel.h"
+#include "screens/activity/ActSpr.h"
+#include "screens/activity/AwardView.h"
+#include "ui/list/ScrollList.h"
+
+namespace veyra {
+
+/// The rewards of one time-limited activity, under its time and description. It follows the mission counters.
+class TimeAwardsSpr : public ActSpr {
+public:
+    /// Shows the activity now current, and goes back to the top of the list for another activity.
+    void update();
+
+protected:
+    void init() override;
+
+private:
+    void placeLines();
+    void claim(const Ref<TimeActChooserModel>& reward);
+    AwardEntry entryOf(const Ref<TimeActChooserModel>& reward);
+
+    Ref<QMQuadText> timeLine_;
+    Ref<QMQuadText> description_;
+    Ref<ScrollList<AwardView>> list_;
+    std::string curActId_;
+};
+
+}

@@ -1,0 +1,180 @@
+#include "screens/pay/GoldFingerPop.h"
+
+#include <cmath>
+
+#include "model/DataCheck.h"
+#include "model/GameConfig.h"
+#include "model/item/ItemModel.h"
+#include "screens/common/Icons.h"
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/screen/Navigation.h"
+#include "ui/screen/PanelRemark.h"
+
+namespace veyra {
+namespace {
+
+constexpr int kMany = 5;
+
+constexpr Point kWindow{40, 196};
+constexpr double kWindowSqueeze = 0.7;
+constexpr Point kCloseButton{574, 222};
+constexpr Point kGoldIcon{110, 272};
+constexpr Rect kTitle{165, 222, 380, 40};
+constexpr Rect kDescription{165, 262, 390, 52};
+constexpr Point kBand{320, 410};
+constexpr Rect kAllowance{60, 326, 520, 32};
+
+constexpr Point kCostIcon{210, 392};
+constexpr Rect kCost{232, 374, 80, 36};
+constexpr Point kArrow{320, 392};
+constexpr Point kAcquireIcon{370, 392};
+constexpr Rect kAcquire{392, 374, 120, 36};
+constexpr Rect kPresent{60, 414, 520, 30};
+constexpr Point kUseButton{220, 520};
+constexpr Point kUseTimesButton{420, 520};
+constexpr Point kVipButton{320, 520};
+constexpr Rect kSoldOut0{60, 372, 520, 34};
+constexpr Rect kSoldOut1{60, 408, 520, 34};
+
+constexpr Point kHistoryWindow{40, 598};
+constexpr double kHistorySqueeze = 0.3;
+constexpr Point kHistoryOrigin{50, 612};
+constexpr ListLayout kHistoryLayout{.size = {540, 135}, .item = {540, 45}};
+
+constexpr std::uint32_t kGoldColor = 0xFFE2A0;
+
+std::string inBrackets(const std::string& text) {
+    return "(" + text + ")";
+}
+
+}
+
+GoldOffer nextGoldOffer(const VipAllowance& allowance, int used) {
+    const int gold = allowance.amount(used);
+    const int present = toInt32(allowance.bonusPercent * used);
+    const int presentCount = static_cast<int>(std::floor(gold * static_cast<double>(present) / 100));
+    return {allowance.cost(used), gold + presentCount, present, presentCount};
+}
+
+GoldPurchase goldPurchases(const VipAllowance& allowance, int used, int count) {
+    GoldPurchase sum;
+    for (int n = used; n < used + count && n < allowance.limit; ++n) {
+        const int gold = allowance.amount(n);
+        const int bonus = static_cast<int>(std::floor(gold * allowance.bonusPercent * n / 100));
+        sum.diamonds += allowance.cost(n);
+        sum.gold += gold + bonus;
+        sum.bonus += bonus;
+    }
+    return sum;
+}
+
+void BuyGoldSucView::init() {
+    const TextStyle style{.size = 24, .hAlign = HAlign::Left, .stroke = true};
+    pushText(Language::getTextFromId("tf_use"), {10, 0, 62, 45}, style);
+    pushImage("smallIcon_69002", {84, 22}, {.centered = true, .scale = 0.8});
+    pushText(config.diamonds, {100, 0, 62, 45},
+             {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    pushText(Language::getTextFromId("tf_acquire"), {165, 0, 92, 45}, style);
+    pushImage("smallIcon_69001", {270, 22}, {.centered = true, .scale = 0.8});
+    pushText(config.gold, {288, 0, 72, 45}, {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) + " " +
+                        Language::getTextFromId("icons")),
+             {360, 0, 180, 45}, {.size = 21, .hAlign = HAlign::Left, .stroke = true});
+}
+
+void GoldFingerPop::init() {
+    // Takes the touches beside the window, which does not close.
+    addQuad({0, 0, 640, 960}, 0x000000, 0);
+    addImage("tip_bg", kWindow)->setScaleY(kWindowSqueeze);
+    addButton("btn1_tipClose", kCloseButton, [this] { remove(); });
+    addChild(itemIcon(ItemModel(itemId::Gold)), kGoldIcon);
+    addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    addLabel("goldFingerDec", kDescription, {.size = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    addImage("tipYellowBig", kBand, {.centered = true});
+    allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor, .stroke = true});
+
+    offer_ = addSprite();
+    offer_->addImage("smallIcon_69002", kCostIcon, {.centered = true});
+    cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left, .stroke = true});
+    offer_->addImage("arrow", kArrow, {.centered = true});
+    offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
+    acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
+    offer_->addButton("btn_blue_111_45", kUseButton, [this] { buy(1); },
+                      {.border = "btn_border_133_62", .caption = "use"});
+    offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
+                      {.border = "btn_border_133_62", .caption = "useTimes"});
+
+    soldOut_ = addSprite();
+    soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24, .stroke = true});
+    soldOut_->addLabel("goldFingerTimes_1", kSoldOut1, {.size = 24, .stroke = true});
+    soldOut_->addButton("btn_blue_111_45", kVipButton, [this] { onLookVip(); },
+                        {.border = "btn_border_133_62", .caption = "vip"});
+
+    addImage("tip_bg", kHistoryWindow)->setScaleY(kHistorySqueeze);
+    history_ = addChild(make<ScrollList<BuyGoldSucView>>(kHistoryLayout), kHistoryOrigin);
+    initData();
+}
+
+int GoldFingerPop::allowed() const {
+    return GameConfig::instance().vip.buyGold.limit;
+}
+
+int GoldFingerPop::used() const {
+    return GameConfig::instance().vip.buy_gold;
+}
+
+void GoldFingerPop::initData() {
+    const int left = allowed() - used();
+    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(std::max(left, 0)) +
+                                   "/" + std::to_string(allowed())));
+    offer_->setVisible(left > 0);
+    soldOut_->setVisible(left <= 0);
+    if (left <= 0) return;
+
+    const auto offer = nextGoldOffer(GameConfig::instance().vip.buyGold, used());
+    cost_->setText(offer.buyCost);
+    acquire_->setText(offer.buyAcquire);
+    present_->setText(inBrackets(Language::getTextFromId("present") + std::to_string(offer.present) + "%"));
+}
+
+bool GoldFingerPop::setBuyGold(int count) {
+    const auto purchase = goldPurchases(GameConfig::instance().vip.buyGold, used(), count);
+    if (!DataCheck::checkItemEnough(itemId::Diamonds, purchase.diamonds)) return false;
+    buyInfo_.insert(buyInfo_.begin(), purchase);
+    return true;
+}
+
+void GoldFingerPop::buy(int count) {
+    // The shortage dialog is open by then, and leads to the recharge panel.
+    if (!setBuyGold(count)) return remove();
+    send(command::BuyGold, {{"ct", count}}, [this](const Value& result) { onCallBack(result); });
+}
+
+void GoldFingerPop::onUseTimes() {
+    if (allowed() - used() >= kMany) return buy(kMany);
+    Popup_Expand::ask(
+        Language::getTextFromId("goldFingerTimes_0") + "\n" + Language::getTextFromId("goldFingerTimes_1"), this,
+        [this] { onLookVip(); });
+}
+
+void GoldFingerPop::onLookVip() {
+    openPanel(PanelRemark::PAY_PANEL);
+    remove();
+}
+
+void GoldFingerPop::onCallBack(const Value& result) {
+    // The purchase was recorded before it was sent; one that was refused never happened. Touch stays locked until the
+    // reply, so it is still the newest entry.
+    if (!result.truthy()) {
+        if (!buyInfo_.empty()) buyInfo_.erase(buyInfo_.begin());
+        return;
+    }
+    initData();
+    history_->setConfigs(buyInfo_);
+    history_->scrollTo(0);
+}
+
+}

@@ -1,0 +1,130 @@
+#include "screens/pay/MonthCardPanel.h"
+
+#include "config/GameData.h"
+#include "model/DataLibrary.h"
+#include "screens/pay/Orders.h"
+#include "support/Numbers.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kPage{0, 160};
+constexpr Point kBackButton{54, 198};
+
+constexpr double kDiamondMiddle = 170;
+constexpr double kTreasureMiddle = 470;
+constexpr double kAwardY = 215;
+constexpr Point kAwardList{-105, 190};
+constexpr Size kAwardLine{300, 24};
+constexpr double kBadgeY = 352;
+constexpr double kBuyY = 440;
+constexpr double kClaimY = 520;
+constexpr Rect kTipBox{-235, -25, 470, 50};
+constexpr std::uint32_t kRed = 0xDA1414;
+
+const MonthCardModel* cardAt(int index) {
+    const auto& cards = DataLibrary::instance().activities.monthCardList;
+    return index < std::ssize(cards) ? cards[index].get() : nullptr;
+}
+
+std::string itemName(const std::string& id) {
+    return GameData::getItemConfig(Value(id))["name"].toText();
+}
+
+}
+
+std::string rewardSummary(const ItemAmounts& rewards) {
+    std::string text = Language::getTextFromId("outReceive") + "：";
+    for (const auto& reward : rewards) text += itemName(reward.id) + "x" + std::to_string(reward.count) + ";";
+    return text;
+}
+
+void TreMonthCardView::init() {
+    pushText(itemName(config.id) + "x" + std::to_string(config.count), {0, 0, 250, 24},
+             {.size = 18, .hAlign = HAlign::Left, .stroke = true});
+}
+
+void MonthCardSpr::init() {
+    if (const auto& world = QMGame::gameStage().curWorld()) {
+        world->registeDataEvent(DataEvent::On_Activity_Change, this, &MonthCardSpr::update);
+    }
+    addImage("monthCardBg");
+    initCard(diamond_, kDiamondMiddle);
+    initCard(treasure_, kTreasureMiddle);
+    update();
+}
+
+void MonthCardSpr::initCard(Card& card, double middle) {
+    const auto* model = cardAt(card.index);
+    if (card.index == 0) {
+        addImage("recDiaCount", {middle, kAwardY}, {.centered = true});
+    } else if (model) {
+        addImage("recTreBg", {middle, kAwardY}, {.centered = true});
+        addChild(make<Chooser<TreMonthCardView>>(kAwardLine, model->awds), Point{middle, 0} + kAwardList);
+    }
+    card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.centered = true});
+    card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25, .stroke = true});
+    card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, [this, &card] { onPay(card); });
+    card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",
+                         {middle - 80, kBuyY - 20, 160, 40}, {.size = 26, .stroke = true});
+    card.price->setTouchable(false);
+    card.claim = addButton("btn_blue_88_45", {middle, kClaimY}, [this, &card] { onReceive(card); },
+                           {.border = "btn_border_107_62", .caption = "receive"});
+}
+
+void MonthCardSpr::update() {
+    showCard(diamond_);
+    showCard(treasure_);
+}
+
+void MonthCardSpr::showCard(const Card& card) {
+    const auto* model = cardAt(card.index);
+    const bool running = model && model->openState();
+    card.badge->setVisible(running);
+    card.restDay->setVisible(running);
+    card.buy->setVisible(!running);
+    card.price->setVisible(!running);
+    if (running) card.restDay->setText(model->restDay());
+    card.claim->setCaption(Language::getTextFromId(model && model->recState ? "outReceive" : "receive"));
+}
+
+void MonthCardSpr::onPay(const Card& card) {
+    const auto* model = cardAt(card.index);
+    if (!model || model->openState()) return;
+    startOrder(this, model->cost, model->info);
+}
+
+void MonthCardSpr::onReceive(const Card& card) {
+    const auto* model = cardAt(card.index);
+    if (!model || !model->openState()) return onNoMonthCard();
+    if (model->recState) return;
+    const int index = card.index;
+    auto& commands = RpcCommandManager::instance();
+    commands.communicate(command::ClaimMonthCard, {{"type", index}}, this, [index](const Value& result) {
+        if (!result.truthy()) return;
+        if (const auto* granted = cardAt(index)) Popup_Expand::inform(rewardSummary(granted->awds));
+    });
+    commands.commit();
+}
+
+void MonthCardSpr::onNoMonthCard() {
+    auto tip = make<QMSprite>();
+    tip->addLabel("tf_noMonthCard", kTipBox, {.size = 27, .color = kRed, .stroke = true});
+    tip->setX(320);
+    TipInfoPopup::instance().showContent(tip);
+}
+
+void MonthCardSpr::release() {
+    if (const auto& world = QMGame::gameStage().curWorld()) world->unregisteDataEvents(this);
+    QMSprite::release();
+}
+
+void MonthCardPanel::init() {
+    addChild(make<MonthCardSpr>(), kPage);
+    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+}
+
+}

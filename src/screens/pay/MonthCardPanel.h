@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/ItemAmount.h"
+#include "ui/list/ActiveView.h"
+#include "ui/list/Chooser.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class MonthCardModel;
+
+/// One line of the treasure card's daily reward: the item's name and its count.
+class TreMonthCardView : public ListRow<ItemAmount> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override;
+};
+
+/// The two month cards side by side, as an activity page: the diamond card on the left and the treasure card on the
+/// right. A card is bought for real money, then shows its days left, and its reward is claimed once a day.
+class MonthCardSpr : public QMSprite {
+public:
+    void release() override;
+
+private:
+    /// The pieces of one card that follow its state.
+    struct Card {
+        int index = 0;
+        Ref<QMImage> badge;
+        Ref<QMQuadText> restDay;
+        Ref<QMButton> buy;
+        Ref<QMQuadText> price;
+        Ref<QMButton> claim;
+    };
+
+    void init() override;
+    void initCard(Card& card, double middle);
+    void update();
+    void showCard(const Card& card);
+
+    void onPay(const Card& card);
+    void onReceive(const Card& card);
+    void onNoMonthCard();
+
+    Card diamond_{.index = 0};
+    Card treasure_{.index = 1};
+};
+
+/// The stand-alone host of the month cards, which the home screen opens. Its release ends the page's too.
+class MonthCardPanel : public ActivePanel {
+public:
+    MonthCardPanel() : ActivePanel({.pngs = {"roleChoose", "checkInAct"}}) {}
+
+private:
+    void init() override;
+};
+
+/// The claim summary: "outReceive", "：", and for each reward its name, "x", its count and ";".
+std::string rewardSummary(const ItemAmounts& rewards);
+
+}

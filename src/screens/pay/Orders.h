@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/Callback.h"
+#include "support/Value.h"
+
+/// The road of a purchase for real money, shared by the recharge packs and the month cards.
+namespace veyra {
+
+/// The id that the store channel gets: platform code, channel, server tag, the order's serial and the session, joined
+/// by "_". It holds the session, so it is never logged.
+std::string orderId(const Value& serial);
+
+/// Asks the game server for an order serial at once, beside any batch on its way, and hands the order to the store
+/// channel. A refused serial (false, 0 or the empty text) ends it. The server credits what was bought, and the client
+/// learns of it only through the state changes of later replies.
+void startOrder(Owner owner, double fee, std::string subject);
+
+}

@@ -1,0 +1,71 @@
+#include "screens/pay/VipHeader.h"
+
+#include "config/Language.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "screens/common/Icons.h"
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/widget/ProgressClipBar.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kIconAt{0, 4};
+constexpr Rect kBar{120, 10, 266, 20};
+constexpr Point kBarTrough{117, 7};
+constexpr Rect kScoreText{178, 6, 150, 29};
+constexpr Point kDiamondAt{132, 60};
+constexpr Rect kAmount{148, 44, 110, 32};
+constexpr Point kArrowAt{280, 60};
+constexpr Rect kNextLevel{300, 44, 90, 32};
+constexpr std::uint32_t kAmountColor = 0xFFE2A0;
+
+std::optional<VipModel> levelBeside(const VipModel& level, std::ptrdiff_t step) {
+    const auto& levels = DataLibrary::instance().vipLevels.vipModelList;
+    for (std::ptrdiff_t index = 0; index < std::ssize(levels); ++index) {
+        const auto beside = index + step;
+        if (levels[index].id == level.id && beside >= 0 && beside < std::ssize(levels)) return levels[beside];
+    }
+    return std::nullopt;
+}
+
+}
+
+std::optional<VipModel> nextVipLevel(const VipModel& level) {
+    return levelBeside(level, 1);
+}
+
+std::optional<VipModel> previousVipLevel(const VipModel& level) {
+    return levelBeside(level, -1);
+}
+
+void VipHeader::init() {
+    addImage("vipInteBg", kBarTrough);
+    bar_ = addChild(make<ProgressClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
+    scoreText_ = addText("", kScoreText, {.size = 19, .stroke = true});
+    addImage("smallIcon_69002", kDiamondAt, {.centered = true, .scale = 0.8});
+    amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
+    addImage("payArrow", kArrowAt, {.centered = true});
+    nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
+    refresh();
+}
+
+void VipHeader::refresh() {
+    const auto& levels = DataLibrary::instance().vipLevels;
+    const VipModel current = levels.getVipModelFromId(GameConfig::instance().vip.id);
+    const auto next = nextVipLevel(current);
+
+    if (icon_) icon_->removeFromParent();
+    icon_ = addChild(vipIcon(GameConfig::instance().vip), kIconAt);
+
+    const auto progress = VipProgress::current();
+    bar_->setIndex(progress.scoreIndex);
+    scoreText_->setText(progress.scoreText);
+
+    const double score = toInt32(GameConfig::instance().role.vipScore.ct);
+    amount_->setText(next ? toInt32(next->score - score) : 0);
+    nextLevel_->setText(Language::getTextFromId("vip") + std::to_string(next ? next->lv : current.lv));
+}
+
+}

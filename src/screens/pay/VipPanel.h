@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/role/VipModel.h"
+#include "ui/list/ActiveView.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class QMQuadBatch;
+class VipHeader;
+
+/// One line of a level's privileges, as the table writes it.
+class VipPriView : public ListRow<std::string> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override;
+};
+
+/// The VIP levels one page at a time, each with its privileges, under the player's own level and progress.
+class VipPanel : public ActivePanel {
+public:
+    VipPanel() : ActivePanel({.pngs = {"pay"}}) {}
+
+    /// The level whose page shows.
+    const VipModel& page() const { return curVipModel_; }
+
+private:
+    struct Arrow {
+        Ref<QMButton> button;
+        Ref<QMQuadBatch> icon;
+    };
+
+    void init() override;
+    void showNotify() override;
+    void registeAnimation() override { smallToBig(content_); }
+
+    void initCurModel(const VipModel& level);
+    void showPage();
+    void showArrow(Arrow& arrow, const std::optional<VipModel>& level, bool mirrored);
+    void onPay();
+
+    Ref<QMSprite> content_;
+    Ref<QMQuadText> title_;
+    Ref<ScrollList<VipPriView>> list_;
+    Arrow left_;
+    Arrow right_;
+    VipModel curVipModel_;
+    std::optional<VipModel> preVipModel_;
+    std::optional<VipModel> nextVipModel_;
+};
+
+}

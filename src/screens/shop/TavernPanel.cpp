@@ -1,0 +1,73 @@
+#include "screens/shop/TavernPanel.h"
+
+#include "net/Command.h"
+#include "platform/Time.h"
+#include "screens/common/ViewDesigner.h"
+#include "screens/shop/StorePanel.h"
+#include "ui/assets/QMutils.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/popup/TipPop.h"
+#include "ui/screen/PanelDispatcher.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBuyCard{170, 420};
+constexpr Point kStore{470, 420};
+constexpr Point kPound{320, 660};
+constexpr double kTitleAbove = 136;
+constexpr double kPoundTitleAbove = 104;
+
+struct FloatingCard {
+    std::string_view picture;
+    Point at;
+};
+constexpr FloatingCard kCards[] = {
+    {"tavern_card_l", {220, 190}}, {"tavern_card_c", {320, 170}}, {"tavern_card_r", {420, 190}}};
+constexpr double kFloatPause = 0.2;
+
+}
+
+void TavernPanel::init() {
+    for (const auto& card : kCards) {
+        const auto picture = addImage(card.picture, card.at, {.centered = true});
+        picture->setTouchable(false);
+        // Each keeps its own pace: 2 to 3 s a way, 15 to 17 units high.
+        ViewDesigner::setFloat(*picture, 2 + randomUnit(), 15 + 2 * randomUnit(), kFloatPause);
+    }
+
+    addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });
+    addButton("tavern_store", kStore, [this] { openStore(); });
+    const auto pound =
+        addButton("tavern_pound_bottom", kPound, [] {}, {.overlays = {"tavern_pound_mid", "tavern_pound_top"}});
+    pound->setName("tavern_pound");
+    TipPop::instance().registTip(pound.get());
+
+    for (const auto& [title, at] : {std::pair{"title_buyCard", kBuyCard - Point{0, kTitleAbove}},
+                                    std::pair{"title_store", kStore - Point{0, kTitleAbove}},
+                                    std::pair{"title_pound", kPound - Point{0, kPoundTitleAbove}}}) {
+        addImage(title, at, {.centered = true})->setTouchable(false);
+    }
+}
+
+void TavernPanel::showNotify() {
+    ActivePanel::showNotify();
+    if (auto* world = parentWorld()) world->setBg({QMutils::getIMG("tavern_bg")});
+}
+
+void TavernPanel::openBuyCard() {
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
+    if (auto* world = parentWorld()) world->setActivePanel(PanelRemark::STORE_BUY_CARD);
+}
+
+void TavernPanel::openStore() {
+    send(command::ListStoreOffers, {}, [this](const Value& reply) {
+        if (!reply.truthy()) return;
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
+        PanelDispatcher::setPanelParameters(PanelRemark::STORE_PANEL,
+                                            StorePanel::Parameters{Value::arrayOf(reply.items())});
+        if (auto* world = parentWorld()) world->setActivePanel(PanelRemark::STORE_PANEL);
+    });
+}
+
+}

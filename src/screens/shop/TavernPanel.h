@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+/// The tavern: the way to the card draw, the way to the market, and a table that is not open yet.
+class TavernPanel : public ActivePanel {
+public:
+    TavernPanel() : ActivePanel({.pngs = {"tavern"}}) {}
+
+    void showNotify() override;
+
+protected:
+    void init() override;
+
+private:
+    void openBuyCard();
+    void openStore();
+};
+
+}

@@ -1,0 +1,153 @@
+#include "screens/activity/ActivitiesPanel.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+class ActivityJourney : public Journey {
+protected:
+    ActivityJourney() { createRole(); }
+
+    double amount(int item) { return sandbox.role().amount(item); }
+    Value activity(std::string_view key) { return sandbox.role().get(sandbox::section::Activity, key); }
+};
+
+TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
+    goHome();
+    tap("btn_main_checkIn");
+    settle();
+    screenshot(PanelRemark::CHECKIN_PANEL);
+    EXPECT_TRUE(shows("Check in"));
+    EXPECT_TRUE(has("Month_2"));
+    EXPECT_FALSE(has("checkChoose"));
+
+    // March is odd, so the first day of the odd rows pays: 3,000 gold.
+    const double gold = amount(sandbox::item::Gold);
+    tap("checkInButton");
+    EXPECT_EQ(amount(sandbox::item::Gold), gold + 3000);
+    EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
+    EXPECT_TRUE(shows("Claimed: Goldx3000;"));
+    screenshot("CHECKIN_PANEL_claimed");
+    tap("queding");
+    EXPECT_TRUE(shows("Checked in"));
+    EXPECT_TRUE(has("checkChoose"));
+
+    // Neither the button nor the next day's cell claims again on the same day.
+    tap("checkInButton");
+    tapAt({64 + 85 + 40, 235 + 40});
+    EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
+
+    tap("btn_hero_back");
+    settle();
+    EXPECT_FALSE(has("checkInBg"));
+}
+
+TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
+    sandbox.editRole([](sandbox::Role& role) { role.count("fb", 5); });
+    goHome();
+    tap("btn_main_timeAct");
+    settle();
+    wait(1);
+    screenshot(PanelRemark::TIMELIMITACT_PANEL);
+    EXPECT_TRUE(shows("Runs all season long"));
+    EXPECT_TRUE(shows("5/5"));
+    // The closed row is listed because it is always shown, but it cannot be claimed.
+    EXPECT_TRUE(shows("0/3"));
+    EXPECT_TRUE(shows("Win your first campaign stage"));
+
+    const double diamonds = amount(sandbox::item::Diamonds);
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    tap("queding");
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    EXPECT_TRUE(shows("Claimed"));
+    EXPECT_FALSE(shows("5/5"));
+
+    // The other activity offers nothing that this platform's black list keeps back.
+    tap("timeActIcon", 1);
+    settle();
+    screenshot("TIMELIMITACT_PANEL_valor");
+    EXPECT_TRUE(shows("Clear the first stage of the campaign"));
+    EXPECT_FALSE(shows("A reward for other stores"));
+    tap("btn_hero_back");
+    settle();
+    EXPECT_FALSE(has("tActBg"));
+}
+
+TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) {
+    goHome();
+    // No screen opens the activities panel, so it is opened as a caller would, on its login page.
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"LOGINAWARDS_TOUCH"});
+    settle();
+    screenshot(PanelRemark::ACTIVITIES_PANEL);
+    EXPECT_TRUE(shows("Day 1") && shows("Day 3"));
+    press(areaOf("69002").center());
+    EXPECT_TRUE(shows("Diamonds"));
+    lift();
+    EXPECT_FALSE(shows("Diamonds"));
+
+    const double gold = amount(sandbox::item::Gold);
+    tap("awardClaim", 0);
+    EXPECT_EQ(amount(sandbox::item::Gold), gold + 2000);
+    tap("queding");
+    EXPECT_TRUE(shows("Claimed"));
+    tap("awardClaim", 1);
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
+    wait(3);
+
+    tap("activityTab", 3);
+    settle();
+    screenshot("ACTIVITIES_PANEL_levels");
+    EXPECT_EQ(ActivitiesPanel::curSprType, "UPLEVELREWARDS_TOUCH");
+    EXPECT_TRUE(shows("5-level reward"));
+    tap("awardClaim", 0);
+    EXPECT_TRUE(shows("Level too low, not claimable yet"));
+    EXPECT_FALSE(activity("levelAwardInfo")["record"].has("80005"));
+    wait(3);
+
+    tap("activityTab", 1);
+    settle();
+    screenshot("ACTIVITIES_PANEL_checkIn");
+    EXPECT_TRUE(has("checkInButton"));
+}
+
+TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {
+    goHome();
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});
+    settle();
+    screenshot("ACTIVITIES_PANEL_meals");
+    EXPECT_TRUE(shows("12:00 ~ 14:00"));
+    EXPECT_GT(areaOf("lunch").width, areaOf("dinner").width);
+    tapAt(areaOf("lunch").center());
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    EXPECT_EQ(activity("powerInfo")["time"].toNumber(), 0);
+}
+
+TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
+    sandbox.setTime(sandbox.startTime() + 4 * 3600 - 30);
+    goHome();
+    openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});
+    settle();
+    const double stamina = amount(sandbox::item::Stamina);
+    tapAt(areaOf("lunch").center());
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+    EXPECT_TRUE(shows("Received Stamina: 60"));
+    wait(5);
+    tapAt(areaOf("lunch").center());
+    EXPECT_TRUE(shows("Claimed"));
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+
+    // At 14:00 dinner comes to the front, and its hours have not begun.
+    wait(40);
+    EXPECT_GT(areaOf("dinner").width, areaOf("lunch").width);
+    tapAt(areaOf("dinner").center());
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    tapAt(areaOf("lunch").center());
+    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+}
+
+}
+}

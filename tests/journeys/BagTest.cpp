@@ -1,0 +1,270 @@
+#include "screens/bag/ItemInfoPop.h"
+#include "screens/bag/StuffInfoPop.h"
+#include "screens/common/PopupHooks.h"
+#include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/screen/ActiveWorld.h"
+#include "ui/screen/Navigation.h"
+#include "ui/text/QMBitmapText.h"
+
+namespace veyra::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class BagJourney : public Journey {
+protected:
+    BagJourney() { createRole(); }
+
+    void give(std::initializer_list<std::pair<int, int>> things) {
+        sandbox.editRole([&](sandbox::Role& role) {
+            for (const auto& [id, count] : things) role.grant(id, count);
+        });
+    }
+
+    void openBag() {
+        goHome();
+        tap("beibao");
+        ASSERT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    }
+
+    int owned(std::string_view section, std::string_view key, std::string_view id) {
+        return static_cast<int>(sandbox.role().get(section, key)[id].size());
+    }
+};
+
+TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
+    give({{70001, 1}, {60011, 3}, {60031, 1}, {60041, 12}, {380010, 5}, {380006, 25}});
+    openBag();
+    screenshot(PanelRemark::ROLE_BAG_PANEL);
+    EXPECT_TRUE(has("70001"));
+    EXPECT_FALSE(has("60011"));
+
+    tap("bbag_props");
+    screenshot("ROLE_BAG_PANEL_props");
+    EXPECT_TRUE(has("60011") && has("60031") && has("60002"));
+    EXPECT_FALSE(has("60041"));
+
+    tap("bbag_debris");
+    screenshot("ROLE_BAG_PANEL_debris");
+    // Enough shards of a hero already owned offer no composing; too few of another neither.
+    EXPECT_TRUE(has("debris_380006") && has("debris_380010"));
+    EXPECT_FALSE(has("compose_380006") || has("compose_380010"));
+    // Hero shards come before those of equipment.
+    EXPECT_LT(areaOf("debris_380010").y, areaOf("debris_60041").y);
+
+    wait(2.2);
+    screenshot("ROLE_BAG_PANEL_debris_fading");
+    tap("compose_60041");
+    EXPECT_EQ(owned(sandbox::section::Equip, "equips", "70005"), 1);
+    EXPECT_EQ(sandbox.role().amount(60041), 2);
+    // The bag has gone to the equipment, the new piece first.
+    EXPECT_TRUE(has("70005"));
+    EXPECT_LT(areaOf("70005").x, areaOf("70001").x);
+    screenshot("ROLE_BAG_PANEL_composed");
+
+    tap("bbag_debris");
+    EXPECT_TRUE(has("debris_60041"));
+    EXPECT_FALSE(has("compose_60041"));
+}
+
+TEST_F(BagJourney, ComposingAHeroPresentsIt) {
+    give({{380010, 21}});
+    openBag();
+    Lifetime listener;
+    std::vector<std::string> presented;
+    newHeroPopupAsked().connect(listener, [&](const std::string& id) { presented.push_back(id); });
+
+    tap("bbag_debris");
+    tap("compose_380010");
+    EXPECT_THAT(presented, ElementsAre("40010"));
+    EXPECT_EQ(owned(sandbox::section::Hero, "heros", "40010"), 1);
+    EXPECT_EQ(sandbox.role().amount(380010), 1);
+    // The hero is owned now, so its last shard only shows its count, and the tab stays.
+    EXPECT_TRUE(has("debris_380010"));
+    EXPECT_FALSE(has("compose_380010"));
+}
+
+TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
+    give({{380010, 3}, {380011, 1}, {380006, 4}});
+    clearStagesUpTo(350001);
+    openBag();
+    tap("bbag_debris");
+
+    // A shard of a hero that the player lacks: where it drops.
+    tap("debris_380011");
+    screenshot("StuffInfoPop");
+    EXPECT_TRUE(shows("Found in") && shows("Rowena Fragment") && shows("Elite") && shows("not yet open"));
+    tapAt({320, 800});
+    EXPECT_FALSE(shows("Found in"));
+
+    // A shard of an owned hero that no stage drops: what it is.
+    tap("debris_380006");
+    screenshot("ItemInfoPop");
+    EXPECT_TRUE(shows("Garrick Fragment") && shows("Owned:") && shows("Elite stages"));
+    tapAt({320, 480});
+    EXPECT_FALSE(shows("Garrick Fragment"));
+
+    // A cleared stage leads to its details, and back to the bag.
+    tap("debris_380010");
+    EXPECT_FALSE(shows("not yet open"));
+    tapText("Elite", 0);
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_FALSE(shows("Found in"));
+    // After a fight from there, the home world comes back to the bag.
+    EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::ROLE_BAG_PANEL);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
+TEST_F(BagJourney, AStageOpenedOverTheEvolveScreenFirstSlidesTheHomeBarsAway) {
+    give({{380010, 3}});
+    clearStagesUpTo(350001);
+    goHome();
+    openPanel(PanelRemark::HERO_UPRANK_PANEL);
+    settle();
+    StuffInfoPop::instanse().showItem(ItemModel("380010"));
+    frames(2);
+    EXPECT_TRUE(has("homePageBtn"));
+    tapText("Elite", 0);
+    wait(1);
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_FALSE(has("homePageBtn"));
+    EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::HERO_UPRANK_PANEL);
+}
+
+TEST_F(BagJourney, LeavingAndReopeningLaysTheShardsOutAlike) {
+    give({{380010, 3}, {380011, 1}, {380012, 1}, {380013, 1}, {380014, 1}, {380015, 1}, {60041, 1}});
+    openBag();
+    tap("bbag_debris");
+    const auto first = areaOf("debris_sepLine_4");
+    // Six hero shards take two lines, so the second divider is below both.
+    EXPECT_GT(first.y, areaOf("debris_380015").bottom());
+    tap("btn_hero_back");
+    tap("beibao");
+    tap("bbag_debris");
+    EXPECT_EQ(areaOf("debris_sepLine_4"), first);
+}
+
+TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
+    goHome();
+    std::vector<std::string> pressed;
+    make<ItemInfoPop>(ItemModel("60011"),
+                      ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [&] { pressed.push_back("buy"); }},
+                                           {"Not a text id", [&] { pressed.push_back("other"); }}})
+        ->show();
+    frames(2);
+    screenshot("ItemInfoPop_buttons");
+    EXPECT_FALSE(shows("Found at"));
+    const auto buy = areaOf("duihuan");
+    const auto other = areaOf("Not a text id");
+    EXPECT_TRUE(shows("Exchange") && shows("Not a text id"));
+    EXPECT_LT(buy.center().x, other.center().x);
+    EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
+    tap("Not a text id");
+    EXPECT_THAT(pressed, ElementsAre("other"));
+    EXPECT_FALSE(shows("Worn Tome"));
+}
+
+TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
+    give({{380015, 3}});
+    openBag();
+    tap("bbag_debris");
+    tap("debris_380015");
+    EXPECT_TRUE(shows("Shards: 3/20"));
+    EXPECT_FALSE(shows("Owned:"));
+}
+
+TEST_F(BagJourney, TheMapsBagButtonLeadsBackToTheMap) {
+    give({{60011, 2}});
+    goToMap();
+    const auto map = panel();
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    tap("bbag_props");
+    screenshot("ROLE_BAG_PANEL_map");
+    EXPECT_TRUE(has("60011"));
+    tap("btn_hero_back");
+    wait(1);
+    EXPECT_EQ(panel(), map);
+    EXPECT_TRUE(has("btn_pve_bag"));
+}
+
+TEST_F(BagJourney, StageDropsOpenTheirPopup) {
+    goHome();
+    itemPopupAsked().emit("60021");
+    frames(2);
+    EXPECT_TRUE(shows("Wolf Fang") && shows("A star material"));
+}
+
+class SellingJourney : public BagJourney {
+protected:
+    void openSelling() {
+        give({{70001, 1}, {70004, 1}, {60011, 3}, {60031, 1}});
+        openBag();
+        tap("btn_bag_sell");
+        ASSERT_EQ(panel(), PanelRemark::BAG_SOLD_PANEL);
+    }
+
+    std::string total() const {
+        for (const auto& [object, area] : visible()) {
+            if (object->name() == "soldTotal") return dynamic_cast<const QMBitmapText&>(*object).text();
+        }
+        return "";
+    }
+
+    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+};
+
+TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
+    openSelling();
+    // A piece without a price is not offered.
+    EXPECT_TRUE(has("70001"));
+    EXPECT_FALSE(has("70004"));
+    const double before = gold();
+    tap("btn_bag_sell");
+    EXPECT_EQ(gold(), before);
+
+    tap("70001");
+    tap("70001");
+    EXPECT_EQ(total(), "200");
+    tap("_bbag_props");
+    for (int taps = 0; taps < 5; ++taps) tap("60011");
+    EXPECT_EQ(total(), "320");
+    screenshot(PanelRemark::BAG_SOLD_PANEL);
+    tap("_img_equip");
+    EXPECT_TRUE(has("soldCount"));
+
+    tap("btn_bag_sell");
+    EXPECT_EQ(gold(), before + 320);
+    EXPECT_EQ(owned(sandbox::section::Equip, "equips", "70001"), 0);
+    EXPECT_EQ(sandbox.role().amount(60011), 0);
+    EXPECT_EQ(total(), "0");
+    EXPECT_FALSE(has("70001") || has("soldCount"));
+    tap("_bbag_props");
+    EXPECT_FALSE(has("60011"));
+    EXPECT_TRUE(has("60031"));
+}
+
+TEST_F(SellingJourney, APricelessPropAddsNothingAndARefusedSaleClearsThePicks) {
+    openSelling();
+    tap("_bbag_props");
+    tap("60011");
+    tap("60031");
+    EXPECT_EQ(total(), "40");
+    const double before = gold();
+    tap("btn_bag_sell");
+    // The server sells nothing that has no price, and so nothing of this sale.
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(sandbox.role().amount(60011), 3);
+    EXPECT_EQ(total(), "0");
+    EXPECT_FALSE(has("soldCount"));
+
+    screenshot("BAG_SOLD_PANEL_refused");
+    wait(1);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
+}
+}

@@ -1,0 +1,220 @@
+#include "model/DataCheck.h"
+#include "model/ItemAmount.h"
+#include "net/Command.h"
+#include "net/RpcCommandManager.h"
+#include "sandbox/server/Payments.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr double kDay = 24 * 60 * 60;
+
+class PayJourney : public Journey {
+protected:
+    void SetUp() override { createRole(); }
+
+    void setAmount(int itemId, double count) {
+        sandbox.editRole([&](Role& role) {
+            role.charge(itemId, role.amount(itemId));
+            role.grant(itemId, count);
+        });
+    }
+
+    double amount(int itemId) { return sandbox.role().amount(itemId); }
+    int sent(std::string_view command) {
+        const auto commands = sandbox.commands();
+        return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+    }
+};
+
+TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
+    goHome();
+    tap("payBtn");
+    ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
+    screenshot(PanelRemark::PAY_PANEL);
+    EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
+    EXPECT_TRUE(shows("First payment: +60 bonus diamonds") && shows("First payment: +1980 bonus diamonds"));
+    EXPECT_TRUE(shows("0/60") && shows("VIP1"));
+
+    tap("payChooserBg", 1);
+    EXPECT_EQ(sent("0/6"), 1);
+    EXPECT_EQ(sandbox.lastParam(0, 6), Value::object());
+    EXPECT_EQ(amount(item::Diamonds), 300) << "the local platform takes no payment";
+
+    // The channel reports the payment, then asks for the role's state.
+    sandbox.editRole([](Role& role) { recordPayment(role, 300, 300); });
+    sendCommand(command::RefreshState);
+    settle();
+    EXPECT_EQ(amount(item::Diamonds), 900);
+    EXPECT_FALSE(shows("First payment"));
+    EXPECT_TRUE(shows("100/300") && shows("VIP3"));
+    screenshot("PAY_PANEL_paid");
+
+    tap("tequan");
+    ASSERT_EQ(panel(), PanelRemark::VIP_PANEL);
+    EXPECT_TRUE(shows("Privileges of VIP 2") && shows("Buy stamina 4 times a day"));
+    screenshot(PanelRemark::VIP_PANEL);
+    tap("vipPriRight", 0);
+    EXPECT_TRUE(shows("Privileges of VIP 3") && shows("Buy stamina 5 times a day"));
+    EXPECT_TRUE(shows("100/300")) << "the header keeps the player's own level";
+    tap("chongzhi");
+    EXPECT_EQ(panel(), PanelRemark::PAY_PANEL) << "back to the recharge panel that opened it";
+    tap("payCloseBtn");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
+    goHome();
+    tap("img_vip");
+    ASSERT_EQ(panel(), PanelRemark::VIP_PANEL);
+    EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level before the first";
+    // The right arrow is drawn first.
+    for (int page = 1; page <= 5; ++page) tap("vipPriRight", 0);
+    EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Sweep ten times at once"));
+    EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level after the last";
+    screenshot("VIP_PANEL_last");
+
+    tap("chongzhi");
+    ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
+    tap("payCloseBtn");
+    EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+}
+
+TEST_F(PayJourney, AtTheLastLevelTheHeaderIsFullAndAsksForNothing) {
+    setAmount(item::VipScore, 5000);
+    goHome();
+    tap("payBtn");
+    EXPECT_TRUE(shows("1000/1000") && shows("VIP5"));
+    EXPECT_THAT(texts(), Contains("0"));
+    EXPECT_FALSE(shows("First payment"));
+}
+
+TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
+    goHome();
+    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    settle();
+    tapText("OK");
+    EXPECT_TRUE(shows("Left today：2/2") && shows("Bonus 0%"));
+    EXPECT_TRUE(shows("5000"));
+
+    tap("use");
+    EXPECT_EQ(amount(item::Gold), 10000);
+    EXPECT_EQ(amount(item::Diamonds), 290);
+    EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
+    screenshot("GoldFingerPop");
+
+    tap("useTimes");
+    EXPECT_TRUE(shows("Not enough purchases left today."));
+    EXPECT_EQ(sent("9/9"), 1);
+    tapText("Cancel");
+
+    tap("use");
+    EXPECT_EQ(amount(item::Gold), 15500);
+    EXPECT_EQ(amount(item::Diamonds), 270);
+    EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
+    EXPECT_FALSE(has("use"));
+    screenshot("GoldFingerPop_soldOut");
+    tap("vip");
+    EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
+    EXPECT_FALSE(shows("Left today"));
+}
+
+TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
+    clearStagesUpTo(150001);
+    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    goToMap();
+    tap("site141001");
+    tapText("The Sunken Road");
+    tap("40011");
+    EXPECT_TRUE(shows("Not enough gold"));
+    tapText("OK");
+    EXPECT_TRUE(shows("Buy Gold") && shows("Left today：2/2"));
+    tap("btn1_tipClose");
+    EXPECT_FALSE(shows("Buy Gold"));
+    EXPECT_EQ(sent("9/9"), 0);
+}
+
+TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
+    goHome();
+    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    settle();
+    tapText("OK");
+    sandbox.failCommand(9, 9, Fault::refuse());
+    tap("use");
+    EXPECT_TRUE(shows("Left today：2/2"));
+    wait(2);  // for the error prompt to go
+    tap("use");
+    const auto texts = this->texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
+    EXPECT_TRUE(shows("Left today：1/2"));
+}
+
+TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
+    setAmount(item::Diamonds, 5);
+    goHome();
+    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    settle();
+    tapText("OK");
+    tap("use");
+    EXPECT_TRUE(shows("Not enough diamonds"));
+    EXPECT_FALSE(shows("Left today"));
+    EXPECT_EQ(sent("9/9"), 0);
+    tapText("OK");
+    EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
+}
+
+TEST_F(PayJourney, FirstPayLeadsToTheRechargeAndBack) {
+    goHome();
+    tap("firstPayBtn");
+    ASSERT_EQ(panel(), PanelRemark::FIRSTPAY_PANEL);
+    screenshot(PanelRemark::FIRSTPAY_PANEL);
+    EXPECT_TRUE(shows("a hero joins you"));
+    tap("chongzhi");
+    ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
+    tap("payCloseBtn");
+    EXPECT_EQ(panel(), PanelRemark::FIRSTPAY_PANEL);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
+    const double end = Sandbox::startTime() + 10 * kDay + 6 * 60 * 60;
+    sandbox.editRole([&](Role& role) { role.edit(section::Activity, "monthCardEffectiveTime").editItem(1) = end; });
+    goHome();
+    tap("monthCardBtn");
+    ASSERT_EQ(panel(), PanelRemark::MONTHCARD_PANEL);
+    screenshot(PanelRemark::MONTHCARD_PANEL);
+    EXPECT_EQ(find("monthCardBuyBtn").size(), 1u);
+    EXPECT_EQ(find("monthCardRestDay").size(), 1u);
+    EXPECT_THAT(texts(), Contains("12"));
+
+    tap("receive", 0);
+    EXPECT_TRUE(shows("You have no month card yet."));
+    EXPECT_EQ(sent("8/4"), 0);
+
+    const double gold = amount(item::Gold);
+    tap("receive", 1);
+    EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
+    EXPECT_TRUE(shows("Claimed：Goldx5000;Sweep Ticketx5;"));
+    tapText("OK");
+    EXPECT_EQ(amount(item::Gold), gold + 5000);
+    EXPECT_THAT(texts(), Contains("11"));
+    screenshot("MONTHCARD_PANEL_claimed");
+    EXPECT_THAT(texts(), Not(Contains("12")));
+
+    tap("receive", 1);
+    EXPECT_EQ(sent("8/4"), 1) << "claimed today already";
+
+    tap("monthCardBuyBtn");
+    EXPECT_EQ(sent("0/6"), 1);
+    tap("btn_hero_back");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+}
+}

@@ -1,0 +1,388 @@
+#include <ctime>
+
+#include "platform/Time.h"
+#include "screens/common/PopupHooks.h"
+#include "screens/shop/CardPopUp.h"
+#include "screens/shop/StorePanel.h"
+#include "tests/journeys/Journey.h"
+#include "ui/popup/PromptPop.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr int kNormalCard = 60101;
+constexpr int kSuperCard = 60102;
+constexpr int kToken = 67020;
+constexpr Point kTable{320, 350};
+constexpr std::string_view kConfirm = "OK";
+
+class TavernJourney : public Journey {
+protected:
+    TavernJourney() { createRole(); }
+
+    void give(int id, double count) {
+        sandbox.editRole([&](Role& role) { role.grant(id, count); });
+    }
+
+    void openDrawTable() {
+        goHome();
+        tap("tavernBtn");
+        settle();
+        tap("tavern_buyCard");
+        settle();
+    }
+
+    void dragCard(std::string_view card, Point to) {
+        drag(areaOf(card).center(), to);
+        settle();
+    }
+
+    double amount(int id) { return sandbox.role().amount(id); }
+    Lifetime listening_;
+
+    int draws() { return sandbox.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(); }
+
+    /// Taps the reveal until it has closed, the second batch included.
+    void tapThroughReveal() {
+        for (int taps = 0; taps < 4 && !CardPopUp::instanse().hasClear; ++taps) {
+            wait(2);
+            tapAt({320, 820});
+        }
+        settle();
+    }
+};
+
+TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
+    give(kNormalCard, 2);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+    screenshot(PanelRemark::TAVERN_PANEL);
+
+    tap("tavern_buyCard");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+    EXPECT_TRUE(shows("2"));
+    EXPECT_FALSE(has("superCard")) << "no super card is owned";
+    EXPECT_TRUE(has("click_buy_card"));
+    wait(1);
+    screenshot(PanelRemark::STORE_BUY_CARD);
+
+    const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
+    dragCard("normalCard", kTable);
+    EXPECT_THAT(sandbox.commands(), Contains("2/7"));
+    EXPECT_EQ(amount(kNormalCard), 1);
+    EXPECT_EQ(draws(), 1) << "the missions count the draw";
+    EXPECT_FALSE(CardPopUp::instanse().hasClear);
+    wait(2);
+    screenshot("CARD_REVEAL");
+
+    tapThroughReveal();
+    EXPECT_TRUE(CardPopUp::instanse().hasClear);
+    EXPECT_FALSE(has("cardReveal"));
+    wait(0.5);
+    screenshot("CARD_REVEAL_awards");
+    // A card is a new hero, a spare hero's fragments, or fragments.
+    const bool newHero = sandbox.role().get(section::Hero, "heros").size() > heroesBefore;
+    double fragments = 0;
+    for (int id = 380001; id <= 380009; ++id) fragments += amount(id);
+    EXPECT_TRUE(newHero || fragments > 0);
+    EXPECT_TRUE(shows("1"));
+}
+
+TEST_F(TavernJourney, TheDiceTableIsNotOpen) {
+    goHome();
+    tap("tavernBtn");
+    settle();
+    press(areaOf("tavern_pound").center());
+    wait(0.5);
+    EXPECT_TRUE(has("tip_unopen"));
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip_unopen"));
+    EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
+TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
+    give(kSuperCard, 1);
+    give(kNormalCard, 100);
+    openDrawTable();
+    EXPECT_TRUE(shows("99+"));
+    wait(1);
+    screenshot("STORE_BUY_CARD_both");
+    const auto before = sandbox.role();
+    std::vector<std::string> presented;
+    newHeroPopupAsked().connect(listening_, [&](const std::string& heroId) { presented.push_back(heroId); });
+    dragCard("superCard", kTable);
+    EXPECT_EQ(amount(kSuperCard), 0);
+    wait(2);
+    screenshot("CARD_REVEAL_five");
+    EXPECT_EQ(find("texiao3_").size() + find("hero_big_debris_sign_text").size(), 5u);
+    tapAt({320, 820});
+    wait(2);
+    EXPECT_FALSE(CardPopUp::instanse().hasClear) << "the second batch is still shown";
+    EXPECT_EQ(find("texiao3_").size() + find("hero_big_debris_sign_text").size(), 1u);
+    tapThroughReveal();
+    EXPECT_TRUE(CardPopUp::instanse().hasClear);
+    EXPECT_FALSE(has("superCard")) << "the last super card is gone";
+
+    // Only heroes that were not owned before are presented, each to its own popup.
+    const auto after = sandbox.role();
+    int newHeroes = 0;
+    for (int hero = 40001; hero <= 40009; ++hero) {
+        newHeroes += before.heroOf(hero).empty() && !after.heroOf(hero).empty();
+    }
+    EXPECT_LE(static_cast<int>(presented.size()), newHeroes);
+    for (const auto& hero : presented) EXPECT_TRUE(before.heroOf(hero).empty()) << hero;
+}
+
+TEST_F(TavernJourney, DropsThatDrawNothing) {
+    give(kNormalCard, 1);
+    openDrawTable();
+
+    dragCard("normalCard", {320, 620});
+    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "beside the table";
+    dragCard("normalCard", {90, 60});
+    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "on the back button";
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+}
+
+TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
+    struct Case {
+        std::string_view what;
+        Fault fault;
+        bool reveals;
+    };
+    const Case kCases[] = {
+        {"refused", Fault::refuse(), false},
+        {"no result", Fault::reply(R"({"result": [{"type": 1}]})"), false},
+        {"no cards", Fault::reply(R"({"result": [[[], null, null]]})"), true},
+    };
+    give(kNormalCard, 1);
+    openDrawTable();
+    for (const auto& [what, fault, reveals] : kCases) {
+        sandbox.failCommand(2, 7, fault);
+        dragCard("normalCard", kTable);
+        wait(2);
+        EXPECT_EQ(!CardPopUp::instanse().hasClear, reveals) << what;
+        tapThroughReveal();
+        EXPECT_TRUE(CardPopUp::instanse().hasClear) << what;
+        EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD) << what;
+        EXPECT_TRUE(shows("1")) << what;
+    }
+    dragCard("normalCard", kTable);
+    EXPECT_EQ(amount(kNormalCard), 0) << "the table still draws";
+}
+
+TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {
+    give(kNormalCard, 1);
+    Value options;
+    sandbox.access([&](Game& game, Release&) { options = game.content().table("sysoption"); });
+    options.set("heroCall_ordinary", "[60101, 2]");
+    sandbox.setTable("sysoption", options);
+    openDrawTable();
+    dragCard("normalCard", kTable);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7")));
+    EXPECT_TRUE(shows("Summoning Card is not enough."));
+}
+
+TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
+    give(kSuperCard, 1);
+    sandbox.editRole([](Role& role) {
+        role.edit(section::Item, "item").edit(std::to_string(kSuperCard)).set("9", {{"ct", 1}});
+    });
+    Value options;
+    sandbox.access([&](Game& game, Release&) { options = game.content().table("sysoption"); });
+    options.set("heroCall_diamond", "[60102, 2]");
+    sandbox.setTable("sysoption", options);
+    openDrawTable();
+    EXPECT_TRUE(shows("2"));
+    dragCard("superCard", kTable);
+    EXPECT_THAT(sandbox.commands(), Contains("2/7")) << "the badge's two cards are enough";
+    EXPECT_FALSE(shows("Royal Summoning Card is not enough."));
+}
+
+TEST_F(TavernJourney, PacksOfSuperCards) {
+    give(item::Diamonds, 500);
+    openDrawTable();
+    tap("click_buy_card");
+    wait(1);
+    screenshot("CARD_PACKS");
+
+    tap("btn_blue_111_45");
+    wait(1);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0"))) << "no pack is chosen";
+    EXPECT_TRUE(shows("Choose a pack first."));
+
+    tap("quad_card3");
+    EXPECT_TRUE(shows("360"));
+    tap("btn_blue_111_45");
+    wait(1);
+    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50013);
+    EXPECT_EQ(amount(kSuperCard), 20);
+    EXPECT_EQ(amount(item::Diamonds), 800 - 360);
+    EXPECT_TRUE(shows("You got 20 Royal Summoning Cards!"));
+    settle();
+    EXPECT_FALSE(has("cardPacks"));
+    EXPECT_TRUE(has("superCard")) << "the new cards show at once";
+}
+
+TEST_F(TavernJourney, TappingBesideThePacksClosesThem) {
+    openDrawTable();
+    tap("click_buy_card");
+    wait(1);
+    EXPECT_TRUE(has("packDimmer"));
+    tapAt({320, 900});
+    wait(1);
+    EXPECT_FALSE(has("cardPacks"));
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+}
+
+TEST_F(TavernJourney, TokensBuyFromTheExchange) {
+    give(kToken, 30);
+    openDrawTable();
+    tap("btn1_buyCardRecharge");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::CARD_EXCHANGE_PANEL);
+    EXPECT_TRUE(shows("Token Exchange"));
+    screenshot(PanelRemark::CARD_EXCHANGE_PANEL);
+
+    tap("row0");
+    settle();
+    tap("duihuan");
+    settle();
+    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50001);
+    EXPECT_EQ(amount(kToken), 0);
+    EXPECT_EQ(amount(kSuperCard), 1);
+
+    EXPECT_TRUE(shows("Purchased!"));
+    wait(1);
+    sandbox.forgetRequests();
+    tap("row0");
+    settle();
+    tap("duihuan");
+    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0")));
+    EXPECT_TRUE(shows("Tavern Token is not enough."));
+
+    wait(1);
+    tap("btn_hero_back");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+    tap("btn_hero_back");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
+TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
+    give(item::Gold, 100000);
+    give(item::Diamonds, 1000);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_store");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::STORE_PANEL);
+    EXPECT_EQ(find("listingViewBg").size(), 6u);
+    EXPECT_FALSE(has("img_sold"));
+    EXPECT_TRUE(shows("12:00")) << "opened at 10:00";
+    screenshot(PanelRemark::STORE_PANEL);
+
+    tap("row0");
+    settle();
+    tap("duihuan");
+    settle();
+    EXPECT_EQ(sandbox.lastParam(5, 3)["idx"].toInt(), 0);
+    EXPECT_EQ(find("img_sold").size(), 1u);
+    EXPECT_TRUE(sandbox.role().get(section::Private, "store")[0]["item"].isNull());
+
+    sandbox.forgetRequests();
+    tap("row0");
+    settle();
+    EXPECT_FALSE(has("itemInfoPop")) << "a sold slot offers nothing";
+
+    const double diamonds = amount(item::Diamonds);
+    tap("storeRefresh");
+    settle();
+    EXPECT_TRUE(shows("Refresh the market for 20 diamonds"));
+    tapText(kConfirm);
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("5/4"));
+    EXPECT_FALSE(has("img_sold"));
+    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+
+    // The one refresh of the day is used.
+    sandbox.forgetRequests();
+    tap("storeRefresh");
+    settle();
+    EXPECT_TRUE(shows("No refreshes left today"));
+    tapText(kConfirm);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("5/4")));
+}
+
+TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
+    const double noon = Sandbox::startTime() + 2 * 3600;
+    sandbox.setTime(noon - 20);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_store");
+    settle();
+    EXPECT_TRUE(shows("12:00"));
+    sandbox.forgetRequests();
+    sandbox.setTime(noon + 1);
+    wait(20);
+    EXPECT_THAT(sandbox.commands(), Contains("5/2"));
+    EXPECT_TRUE(shows("18:00"));
+
+    tap("btn_hero_back");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
+TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {
+    const double noon = Sandbox::startTime() + 2 * 3600;
+    sandbox.setTime(noon - 20);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_store");
+    settle();
+    tap("btn_hero_back");
+    settle();
+    sandbox.forgetRequests();
+    sandbox.setTime(noon + 1);
+    wait(30);
+    EXPECT_THAT(sandbox.commands(), Not(Contains("5/2")));
+}
+
+TEST(StoreRefreshPoints, NextPointAndItsLabel) {
+    struct Case {
+        int month, day, hour, minute;
+        int nextDay, nextHour;
+        std::string_view label;
+    };
+    constexpr Case kCases[] = {
+        {2, 11, 5, 59, 11, 6, "am6"}, {2, 11, 6, 0, 11, 12, "pm12"}, {2, 11, 12, 0, 11, 18, "pm6"},
+        {2, 11, 18, 0, 12, 6, "am6"}, {2, 31, 23, 30, 1, 6, "am6"},
+    };
+    for (const auto& when : kCases) {
+        const LocalDate date{
+            .year = 2026, .month = when.month, .day = when.day, .hour = when.hour, .minute = when.minute};
+        const auto next = StorePanel::nextRefresh(date.epochMs() / 1000);
+        const auto at = LocalDate::at(next.at * 1000);
+        EXPECT_EQ(at.day, when.nextDay) << when.day << " " << when.hour;
+        EXPECT_EQ(at.hour, when.nextHour) << when.day << " " << when.hour;
+        EXPECT_EQ(at.minute, 0);
+        EXPECT_EQ(next.label, when.label);
+    }
+}
+
+}
+}

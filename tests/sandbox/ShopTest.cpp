@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+constexpr int kNormalCard = 60101;
+constexpr int kSuperCard = 60102;
+constexpr int kToken = 67020;
+constexpr double kHour = 3600;
+
+class ShopServerTest : public ::testing::Test {
+protected:
+    Value result(int action, int type, const Value& param = Value::object()) {
+        return box.send(session, action, type, param)["result"][0];
+    }
+
+    void give(int id, double count) {
+        box.editRole([&](Role& role) { role.grant(id, count); });
+    }
+
+    Sandbox box;
+    std::string session = box.createRole();
+};
+
+TEST_F(ShopServerTest, EveryDrawnCardIsOwnedAndSpareHeroesComeAsFragments) {
+    give(kSuperCard, 8);
+    for (int draw = 0; draw < 8; ++draw) {
+        const auto before = box.role();
+        const auto drawn = result(2, 7, {{"type", 1}});
+        ASSERT_TRUE(drawn.isArray()) << draw;
+        EXPECT_EQ(drawn[0].size(), 5u);
+        EXPECT_EQ(drawn[1].size(), 1u);
+        const auto after = box.role();
+        for (const auto& batch : {drawn[0], drawn[1]}) {
+            for (const auto& id : batch.items()) {
+                if (after.record(id).isObject()) {
+                    // A hero that was there before gave its fragments instead.
+                    const auto& row = box.row(configIdOf(id));
+                    if (!before.heroOf(row["id"]).empty()) {
+                        EXPECT_TRUE(drawn[2].has(row["debris"].toText())) << id.toText();
+                    }
+                } else {
+                    EXPECT_TRUE(drawn[2].has(id.toText())) << id.toText();
+                    EXPECT_GT(after.amount(id), 0) << id.toText();
+                }
+            }
+        }
+    }
+    const auto role = box.role();
+    EXPECT_EQ(role.amount(kSuperCard), 0);
+    EXPECT_EQ(role.get(section::Role, "hc_t_ct")["1"].toInt(), 8);
+    EXPECT_EQ(role.get(section::Mission, "tagValue")["kbkq"].toInt(), 8);
+}
+
+TEST_F(ShopServerTest, ADrawWithoutItsCardOrOfAnUnknownKindIsRefused) {
+    give(kNormalCard, 1);
+    EXPECT_FALSE(result(2, 7, {{"type", 1}}).truthy());
+    EXPECT_FALSE(result(2, 7, {{"type", 2}}).truthy());
+    EXPECT_EQ(box.role().amount(kNormalCard), 1);
+    EXPECT_TRUE(result(2, 7, {{"type", 0}}).truthy());
+    EXPECT_FALSE(result(2, 7, {{"type", 0}}).truthy());
+    EXPECT_EQ(box.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(), 1);
+}
+
+TEST_F(ShopServerTest, GoodsAreSoldForTheirPrice) {
+    give(kToken, 29);
+    EXPECT_FALSE(result(5, 0, {{"cid", 50001}}).truthy()) << "one token short";
+    give(kToken, 1);
+    EXPECT_TRUE(result(5, 0, {{"cid", 50001}}).truthy());
+    EXPECT_EQ(box.role().amount(kToken), 0);
+    EXPECT_EQ(box.role().amount(kSuperCard), 1);
+
+    give(item::Diamonds, 1000 - box.role().amount(item::Diamonds));
+    EXPECT_TRUE(result(5, 0, {{"cid", 50014}}).truthy());
+    EXPECT_EQ(box.role().amount(kSuperCard), 61);
+    EXPECT_EQ(box.role().amount(item::Diamonds), 0);
+    for (const auto& cid : {Value(60101), Value(), Value("50001x")}) {
+        EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
+    }
+}
+
+TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
+    give(item::Gold, 100000);
+    give(item::Diamonds, 1000);
+    const auto offers = result(5, 2);
+    ASSERT_EQ(offers.size(), 6u);
+    EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy());
+    EXPECT_FALSE(result(5, 3, {{"idx", 0}}).truthy()) << "sold";
+    for (const auto& index : {Value(-1), Value(6), Value("1")}) {
+        EXPECT_FALSE(result(5, 3, {{"idx", index}}).truthy()) << index.toText();
+    }
+    EXPECT_TRUE(result(5, 2)[0]["item"].isNull());
+    EXPECT_EQ(result(5, 2)[1]["item"].toText(), offers[1]["sid"].toText()) << "the same list until noon";
+
+    box.setTime(Sandbox::startTime() + 2 * kHour);
+    EXPECT_FALSE(result(5, 2)[0]["item"].isNull()) << "new offers at noon";
+}
+
+TEST_F(ShopServerTest, PaidRefreshesFollowTheVipAllowance) {
+    const double diamonds = box.role().amount(item::Diamonds);
+    EXPECT_EQ(result(5, 4).size(), 6u);
+    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 20);
+    EXPECT_FALSE(result(5, 4).truthy()) << "the first VIP level refreshes once a day";
+}
+
+}
+}
