@@ -1,3 +1,4 @@
+#include "config/GameData.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -210,6 +211,56 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     settle();
     EXPECT_EQ(record()["es"].toText(), "410001");
     EXPECT_EQ(sandbox.role().amount("60021"), 1) << "a material already in costs nothing again";
+}
+
+class IllusionJourney : public Journey {
+protected:
+    /// Gives so many fragments of every hero.
+    void openIllusion(int fragments) {
+        createRole();
+        sandbox.editRole([fragments](sandbox::Role& role) {
+            for (int debris = 380001; debris <= 380010; ++debris) role.grant(std::to_string(debris), fragments);
+        });
+        setLevel(6);
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("huanhua");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_ILLUSION_PANEL);
+    }
+
+    std::string rarity() { return sandbox.role().record(hero_->globalId)["rare"].toText(); }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
+    openIllusion(20);
+    screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    const auto before = rarity();
+    tap("illusion");
+    EXPECT_NE(rarity(), before);
+    const int rareClass = GameData::getItemConfig(hero_->initRare)["rare"].toInt();
+    EXPECT_EQ(sandbox.role().amount(hero_->debris),
+              20 - GameData::getItemConfig(rarity())["debris"][rareClass].toInt());
+    wait(2);
+    ASSERT_TRUE(has("tip_title_illusion"));
+    screenshot("GrowUpPop_illusion");
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_illusion"));
+}
+
+TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
+    openIllusion(1);
+    const auto before = rarity();
+    tap("illusion");
+    settle();
+    EXPECT_EQ(rarity(), before);
+    EXPECT_EQ(sandbox.role().amount(hero_->debris), 1);
 }
 
 }

@@ -84,6 +84,33 @@ Value levelUpHero(Call& call) {
     return true;
 }
 
+/// Raises a hero's rarity by a step, for the fragments that the step asks of a hero of its first rarity.
+Value raiseHeroRarity(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& hero = call.content.row(configIdOf(heroId));
+    const auto current = role.record(heroId)["rare"].toText();
+    require(current != hero["maxRare"].toText(), Refusal::LimitReached);
+    const auto& next = call.content.row(call.content.row(current)["next"]);
+    require(next.isObject(), Refusal::LimitReached);
+
+    const int rareClass = call.content.row(hero["initRare"])["rare"].toInt();
+    const double need = next["debris"][rareClass].toNumber();
+    require(need >= 0, Refusal::ServerFault);
+    role.charge(hero["debris"], need);
+
+    auto& record = role.editRecord(heroId);
+    record.set("rare", next["id"].toText());
+    const int opened = next["skillIdx"].toInt();
+    auto& skills = record.edit("sk");
+    if (opened >= 0 && (static_cast<int>(skills.size()) <= opened || skills[opened].toInt() < 1)) {
+        while (static_cast<int>(skills.size()) <= opened) skills.push(0);
+        skills.editItem(static_cast<std::size_t>(opened)) = 1;
+    }
+    return true;
+}
+
 /// Puts one material of the hero's next star in, and marks its place. A place already marked costs nothing.
 Value activateEvolveSlot(Call& call) {
     auto& role = call.role();
@@ -158,11 +185,8 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero},
-            {{2, 1}, levelUpHero},
-            {{2, 2}, evolveHero},
-            {{2, 11}, activateEvolveSlot},
-            {{4, 4}, wearAllEquipment}};
+    return {{{2, 0}, seatHero},        {{2, 1}, levelUpHero},         {{2, 2}, evolveHero},
+            {{2, 4}, raiseHeroRarity}, {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
 }
 
 }

@@ -52,11 +52,13 @@ private:
 }
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
-                        const ItemAmounts& icons) {
+                        const ItemAmounts& icons, bool iconsFirst) {
     light_ = addChild(make<RayLight>(), kLightCenter);
     addImage("tip_bg", kWindowCorner)->setHeight(height);
-    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)), kRowsOrigin);
-    addChild(make<Chooser<IconView>>(kIconSize, icons, icons.size()), kIconsOrigin);
+    const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
+    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
+             iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
+    addChild(make<Chooser<IconView>>(kIconSize, icons, icons.size()), iconsFirst ? iconsFirstAt : kIconsOrigin);
     addImage(titlePicture, kTitleCenter, {.centered = true});
     onTap(refOf(this), [this] { remove(); });
 }

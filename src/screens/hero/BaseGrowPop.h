@@ -26,7 +26,9 @@ public:
     void show() override;
 
 protected:
-    void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons);
+    /// With `iconsFirst` the icons lie under the title and the rows below them.
+    void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons,
+               bool iconsFirst = false);
 
 private:
     Ref<RayLight> light_;

@@ -17,6 +17,10 @@ constexpr double kBaseHeight = 100;
 constexpr double kRowHeight = 45;
 /// A star's growth is shown on top of the tenth that every hero gains with each level.
 constexpr double kBaseGrowth = 0.1;
+/// Between the two gains that share a row.
+constexpr const char* kCellGap = "      ";
+constexpr double kIconsHeight = 100;
+constexpr Point kIllusionArrowAt{320, 400};
 
 std::string growthText(const HeroStarData& star) {
     double growUp = 0;
@@ -54,6 +58,32 @@ std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
     return rows;
 }
 
+std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
+    static constexpr Prop kGains[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
+                                      Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
+    auto before = make<HeroModel>(hero.globalId);
+    auto record = hero.serverData;
+    record.set("rare", hero.rareData.prev);
+    before->update(record);
+
+    std::vector<std::string> cells;
+    for (const auto prop : kGains) {
+        const auto gain = static_cast<long long>(std::trunc(hero.rareData.gain[prop] - before->rareData.gain[prop]));
+        if (gain <= 0) continue;
+        cells.push_back(Language::getTextFromId("base") + Language::getTextFromId(propName(prop)) + " + " +
+                        std::to_string(gain));
+    }
+    std::vector<GrowthRow> rows;
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        rows.push_back({i + 1 < cells.size() ? cells[i] + kCellGap + cells[i + 1] : cells[i]});
+    }
+    const int opened = hero.rareData.skillIdx;
+    if (before->rareData.skillIdx < opened && opened >= 0 && opened < static_cast<int>(hero.skills.size())) {
+        rows.push_back({Language::getTextFromId("hdxjn") + hero.skills[static_cast<std::size_t>(opened)].name});
+    }
+    return rows;
+}
+
 std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
     static constexpr std::pair<std::string_view, Prop> kPhaseProps[] = {
         {"tenacity", Prop::Tenacity}, {"dodge", Prop::Dodge}, {"crit", Prop::Crit}};
@@ -69,8 +99,15 @@ void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
     std::vector<GrowthRow> rows;
     if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
     if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
-    const double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
-    build(type, height, std::move(rows), {});
+    ItemAmounts icons;
+    if (hero && type == ILLUSION_SUCCESS) {
+        rows = illusionRows(*hero);
+        icons = {{hero->hid, 1}, {hero->hid, 1}};
+    }
+    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+    if (!icons.empty()) height += kIconsHeight;
+    build(type, height, std::move(rows), icons, !icons.empty());
+    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
     show();
 }
 

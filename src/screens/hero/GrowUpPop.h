@@ -11,6 +11,7 @@ class GrowUpPop : public BaseGrowPop {
 public:
     // Each type is also the picture of the popup's title.
     static constexpr std::string_view EVOLVE_SUCCESS = "tip_title_evolve";
+    static constexpr std::string_view ILLUSION_SUCCESS = "tip_title_illusion";
     static constexpr std::string_view PHASE_SUCCESS = "tip_title_phaseUp";
 
     /// The hero as the step has left it.
@@ -19,6 +20,8 @@ public:
     /// The rows of a star rise, from the hero one star below to the hero.
     static std::vector<GrowthRow> evolveRows(const HeroModel& hero);
     static std::vector<GrowthRow> phaseRows(const HeroModel& hero);
+    /// The gains of a rarity step, two to a row, and the skill that it opens.
+    static std::vector<GrowthRow> illusionRows(const HeroModel& hero);
 
     /// Tells the guides, which wait for the popup to close.
     void remove() override;

@@ -5,6 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
+#include "screens/bag/StuffInfoPop.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
@@ -94,8 +95,7 @@ private:
         GeneralTip::instance().remove();
         if (config.active) return;
         if (config.cCount < config.nCount) {
-            // Where the material is found is told by the source popup, which is not part of the game yet.
-            logWarning("No source popup to open for {}", config.item->id);
+            StuffInfoPop::instanse().showItem(*config.item);
             return;
         }
         if (const auto chooser = parentChooser()) chooser->dispatchEvent(HR_PROP_ACTIVE, {.index = index()});
