@@ -263,5 +263,41 @@ TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
     EXPECT_EQ(sandbox.role().amount(hero_->debris), 1);
 }
 
+TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant(std::to_string(sandbox::item::TrainingPoints), 20);
+        role.grant(std::to_string(sandbox::item::Gold), 1000000);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero);
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    const double points = sandbox.role().amount(sandbox::item::TrainingPoints);
+
+    for (int training = 1; training <= 10; ++training) {
+        tap("train");
+        wait(1.2);
+        // A skill that rose shows its popup, which the next touch closes.
+        while (has("skillLvUp")) {
+            screenshot("SkillLvUpTop");
+            tapAt({320, 900});
+            settle();
+        }
+    }
+    const auto record = sandbox.role().record(hero->globalId);
+    EXPECT_EQ(record["xlct"].toInt(), 10);
+    EXPECT_EQ(sandbox.role().amount(sandbox::item::TrainingPoints), points - 10);
+    EXPECT_EQ(record["xle"].entries().size(), 1u);
+    EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
 }
 }

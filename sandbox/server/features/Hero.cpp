@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "sandbox/server/Features.h"
@@ -8,6 +9,16 @@ namespace {
 /// The slots that are dressed in one go: helmet, armour, weapon and mount.
 constexpr std::size_t kDressedSlots = 4;
 constexpr int kExperienceBook = 6;
+
+// Training: slots 0 to 5 hold the base rates and 6 to 9 the expert steps.
+constexpr int kBaseSlots = 6;
+constexpr int kExpertSlots = 4;
+constexpr int kExpertEvery = 10;
+constexpr double kGoldPerRate = 300000;
+constexpr double kBaseChance = 0.6;
+constexpr double kLeastRate = 0.001;
+constexpr double kRateSpread = 0.004;
+constexpr double kSkillChance = 0.15;
 
 /// The experience at which the hero level that equals the player's level ends.
 double levelCeiling(const Content& content, int playerLevel) {
@@ -111,6 +122,58 @@ Value raiseHeroRarity(Call& call) {
     return true;
 }
 
+/// One training: a point and gold by what the hero has been trained already. Each base rate may rise a little, every
+/// tenth training raises an expert property by a step, and now and then an open skill gains a level.
+Value trainHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(call.param["ct"].toInt() == 1, Refusal::BadParameter);
+
+    const auto& record = role.record(heroId);
+    double cost = 0;
+    for (int slot = 0; slot < kBaseSlots; ++slot) {
+        cost = std::trunc(cost + record["xlb"][std::to_string(slot)].toNumber() * kGoldPerRate);
+    }
+    role.charge(item::TrainingPoints, 1);
+    role.charge(item::Gold, cost);
+
+    Value gains = Value::object();
+    Value baseGains = Value::object();
+    for (int slot = 0; slot < kBaseSlots; ++slot) {
+        if (call.random() >= kBaseChance) continue;
+        const double gain = std::round((kLeastRate + call.random() * kRateSpread) * 1000) / 1000;
+        baseGains.set(std::to_string(slot), gain);
+    }
+    const int count = record["xlct"].toInt() + 1;
+    Value expertGains = Value::object();
+    if (count % kExpertEvery == 0) {
+        expertGains.set(std::to_string(kBaseSlots + static_cast<int>(call.random() * kExpertSlots)), 1);
+    }
+    Value skillGains = Value::object();
+    const auto skills = record["sk"];
+    if (skills.size() > 0 && call.random() < kSkillChance) {
+        skillGains.set(std::to_string(static_cast<int>(call.random() * static_cast<double>(skills.size()))), 1);
+    }
+
+    auto& edited = role.editRecord(heroId);
+    edited.set("xlct", count);
+    for (const auto& [slot, gain] : baseGains.members()) {
+        edited.edit("xlb").set(slot, edited["xlb"][slot].toNumber() + gain.toNumber());
+    }
+    for (const auto& [slot, gain] : expertGains.members()) {
+        edited.edit("xle").set(slot, edited["xle"][slot].toInt() + gain.toInt());
+    }
+    for (const auto& [index, gain] : skillGains.members()) {
+        const auto at = static_cast<std::size_t>(std::stoi(index));
+        edited.edit("sk").editItem(at) = edited["sk"][static_cast<std::int64_t>(at)].toInt() + gain.toInt();
+    }
+    if (!baseGains.members().empty()) gains.set("xlb", baseGains);
+    if (!expertGains.members().empty()) gains.set("xle", expertGains);
+    if (!skillGains.members().empty()) gains.set("sk", skillGains);
+    return gains;
+}
+
 /// Puts one material of the hero's next star in, and marks its place. A place already marked costs nothing.
 Value activateEvolveSlot(Call& call) {
     auto& role = call.role();
@@ -185,8 +248,8 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero},        {{2, 1}, levelUpHero},         {{2, 2}, evolveHero},
-            {{2, 4}, raiseHeroRarity}, {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
+    return {{{2, 0}, seatHero},   {{2, 1}, levelUpHero},         {{2, 2}, evolveHero},      {{2, 4}, raiseHeroRarity},
+            {{2, 10}, trainHero}, {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
 }
 
 }
