@@ -299,5 +299,40 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
+TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* book : {"67010", "67011", "67012"}) role.grant(book, 3);
+        // Level 4 heroes, one book short of the first phase.
+        std::vector<std::string> heroes;
+        for (const auto& [id, serials] : role.get(sandbox::section::Hero, "heros").members()) {
+            for (const auto& [serial, record] : serials.members()) heroes.push_back(id + "_" + serial);
+        }
+        for (const auto& hero : heroes) {
+            role.editRecord(hero).set("exp", 300);
+            role.editRecord(hero).set("bk", Value::array({19}));
+        }
+    });
+    setLevel(6);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero);
+    screenshot("HERO_PANEL_books");
+    tap("attributeBook");
+    wait(0.5);
+    EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+    ASSERT_TRUE(has("tip_title_phaseUp"));
+    screenshot("GrowUpPop_phase");
+    tapAt({320, 900});
+    settle();
+
+    // Five books a level: a level 4 hero takes no more than 20.
+    tap("attributeBook");
+    settle();
+    EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+}
+
 }
 }

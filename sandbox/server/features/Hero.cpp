@@ -10,6 +10,10 @@ namespace {
 constexpr std::size_t kDressedSlots = 4;
 constexpr int kExperienceBook = 6;
 
+/// The attribute book of each main attribute: strength, agility and intelligence.
+constexpr std::string_view kAttributeBooks[] = {"67010", "67011", "67012"};
+constexpr int kBooksPerLevel = 5;
+
 // Training: slots 0 to 5 hold the base rates and 6 to 9 the expert steps.
 constexpr int kBaseSlots = 6;
 constexpr int kExpertSlots = 4;
@@ -92,6 +96,38 @@ Value levelUpHero(Call& call) {
     for (const auto& [stack, count] : consume.members()) role.charge(Value(configIdOf(Value(stack))), count.toNumber());
     role.editRecord(heroId).set("exp", before + experience);
     role.count("yxsj");
+    return true;
+}
+
+/// The level that so much experience gives a hero, which never passes the player's.
+int heroLevel(const Content& content, double experience, int playerLevel) {
+    int level = 1;
+    for (const auto& row : content.rows("heroExp")) {
+        level = row["lv"].toInt();
+        if (level >= playerLevel || experience < row["limit"].toNumber()) break;
+    }
+    return level;
+}
+
+/// Uses one attribute book of the hero's main attribute; a hero takes five for each of its levels.
+Value useAttributeBook(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& books = call.param["bids"];
+    require(books.isObject() && books.members().size() == 1, Refusal::BadParameter);
+    const auto& [bookId, count] = books.members().front();
+    const int type = call.content.row(configIdOf(heroId))["type"].toInt();
+    require(type >= 0 && type < static_cast<int>(std::size(kAttributeBooks)) && bookId == kAttributeBooks[type] &&
+                count.toInt() == 1,
+            Refusal::BadParameter);
+
+    const auto& record = role.record(heroId);
+    const int used = record["bk"][0].toInt();
+    const int level = heroLevel(call.content, record["exp"].toNumber(), role.level());
+    require(used < kBooksPerLevel * level, Refusal::LevelTooLow);
+    role.charge(Value(bookId), 1);
+    role.editRecord(heroId).set("bk", Value::array({used + 1}));
     return true;
 }
 
@@ -248,8 +284,9 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero},   {{2, 1}, levelUpHero},         {{2, 2}, evolveHero},      {{2, 4}, raiseHeroRarity},
-            {{2, 10}, trainHero}, {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
+    return {
+        {{2, 0}, seatHero},         {{2, 1}, levelUpHero}, {{2, 2}, evolveHero},          {{2, 4}, raiseHeroRarity},
+        {{2, 9}, useAttributeBook}, {{2, 10}, trainHero},  {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
 }
 
 }

@@ -67,7 +67,7 @@ class SkillLvUpTop : public BasePopup {
 public:
     void showPop(const SkillModel& skill, int upNum) {
         const auto light = addChild(make<RayLight>(), {320, 380});
-        addImage("tip_bg", {120, 360})->setHeight(260);
+        addImage("tip_bg", {40, 360})->setHeight(230);
         addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
         addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
         addChild(skillIcon(skill), {180, 480});
