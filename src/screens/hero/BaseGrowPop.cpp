@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ColorData.h"
+#include "model/hero/HeroModel.h"
 #include "screens/common/RayLight.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Lists.h"
@@ -37,14 +38,26 @@ private:
 };
 
 /// Each icon is centred in its share of the strip.
-class IconView : public ListRow<ItemAmount> {
+class IconView : public ListRow<GrowthIcon> {
 public:
-    IconView(const RowSlot& slot, ItemAmount entry, std::size_t count)
+    IconView(const RowSlot& slot, GrowthIcon entry, std::size_t count)
         : ListRow(slot, std::move(entry)), share_(kIconStripWidth / static_cast<double>(count)) {}
 
 private:
     Point initPos() const override { return {std::trunc((index() + 0.5) * share_), 0}; }
-    void init() override { addIcon(*this, config, {0, 40}); }
+    void init() override {
+        std::visit(
+            [this](const auto& icon) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(icon)>, ItemAmount>) {
+                    addIcon(*this, icon, {0, 40});
+                } else if (icon) {
+                    addIcon(*this, *icon, {0, 40});
+                } else {
+                    pushEmptyLayers(kIconLayers);
+                }
+            },
+            config);
+    }
 
     double share_;
 };
@@ -52,13 +65,19 @@ private:
 }
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
-                        const ItemAmounts& icons, bool iconsFirst) {
+                        const ItemAmounts& icons) {
+    build(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
+}
+
+void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
+                        std::vector<GrowthIcon> icons, bool iconsFirst) {
     light_ = addChild(make<RayLight>(), kLightCenter);
     addImage("tip_bg", kWindowCorner)->setHeight(height);
     const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
     addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
              iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
-    addChild(make<Chooser<IconView>>(kIconSize, icons, icons.size()), iconsFirst ? iconsFirstAt : kIconsOrigin);
+    const auto count = icons.size();
+    addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsFirst ? iconsFirstAt : kIconsOrigin);
     addImage(titlePicture, kTitleCenter, {.centered = true});
     onTap(refOf(this), [this] { remove(); });
 }

@@ -30,6 +30,15 @@ std::string growthText(const HeroStarData& star) {
     return fmt::format("{}%", static_cast<long long>(std::trunc((growUp + kBaseGrowth) * 100)));
 }
 
+/// A new model of the hero as its record was before one key took its present value. The hero stays as it is.
+Ref<HeroModel> heroBefore(const HeroModel& hero, std::string_view key, const std::string& previous) {
+    auto before = make<HeroModel>(hero.globalId);
+    auto record = hero.serverData;
+    record.set(key, previous);
+    before->update(record);
+    return before;
+}
+
 std::string whole(double value) {
     return std::to_string(static_cast<long long>(std::trunc(value)));
 }
@@ -37,10 +46,7 @@ std::string whole(double value) {
 }
 
 std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
-    auto before = make<HeroModel>(hero.globalId);
-    auto record = hero.serverData;
-    record.set("es", hero.starData.prev);
-    before->update(record);
+    const auto before = heroBefore(hero, "es", hero.starData.prev);
 
     std::vector<GrowthRow> rows;
     for (const auto& entry : hero.starData.propUp) {
@@ -61,11 +67,7 @@ std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
 std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
     static constexpr Prop kGains[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
                                       Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
-    auto before = make<HeroModel>(hero.globalId);
-    auto record = hero.serverData;
-    record.set("rare", hero.rareData.prev);
-    before->update(record);
-
+    const auto before = heroBefore(hero, "rare", hero.rareData.prev);
     std::vector<std::string> cells;
     for (const auto prop : kGains) {
         const auto gain = static_cast<long long>(std::trunc(hero.rareData.gain[prop] - before->rareData.gain[prop]));
@@ -99,10 +101,10 @@ void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
     std::vector<GrowthRow> rows;
     if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
     if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
-    ItemAmounts icons;
+    std::vector<GrowthIcon> icons;
     if (hero && type == ILLUSION_SUCCESS) {
         rows = illusionRows(*hero);
-        icons = {{hero->hid, 1}, {hero->hid, 1}};
+        icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
     }
     double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
     if (!icons.empty()) height += kIconsHeight;
