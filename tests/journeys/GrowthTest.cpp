@@ -81,6 +81,14 @@ TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
 
 TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     openLevelUp();
+    // The boosts of the VIP levels tell what they are while held.
+    press(areaOf("vipSkill_610002").center());
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
+    screenshot("HERO_UPLEVEL_PANEL_vipSkill");
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip"));
     tap("heroBack");
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
