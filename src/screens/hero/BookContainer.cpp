@@ -162,9 +162,4 @@ void BookContainer::showProp() {
     }
 }
 
-void BookContainer::release() {
-    fade_.cancel();
-    QMSprite::release();
-}
-
 }

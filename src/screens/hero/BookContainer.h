@@ -19,8 +19,6 @@ public:
     /// Whether so many books used make a new phase: 20, 60, 120, 200 and so on.
     static bool isPhase(int books);
 
-    void release() override;
-
 protected:
     void init() override;
 
@@ -36,7 +34,6 @@ private:
     Ref<QMBitmapText> count_;
     Ref<QMQuad> bookQuad_;
     Ref<QMQuadText> eatInfo_;
-    JobHandle fade_;
 };
 
 }
