@@ -342,5 +342,21 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
 }
 
+TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {
+    createRole();
+    goHome();
+    for (const auto name : {PanelRemark::HERO_UPLEVEL_PANEL, PanelRemark::HERO_UPRANK_PANEL,
+                            PanelRemark::HERO_ILLUSION_PANEL, PanelRemark::HERO_UP_TRAIN_PANEL}) {
+        PanelDispatcher::setPanelParameters(name, Ref<HeroModel>());
+        PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, Ref<HeroModel>());
+        openPanel(name);
+        settle();
+        ASSERT_EQ(panel(), name);
+        tap("heroBack");
+        settle();
+        EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL) << name;
+    }
+}
+
 }
 }
