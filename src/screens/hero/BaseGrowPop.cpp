@@ -28,9 +28,11 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
-        pushText(
-            config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
-            {.size = 24, .color = ColorData::KHAKI, .hAlign = changes ? HAlign::Left : HAlign::Center, .stroke = true});
+        pushText(config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
+                 {.size = 24,
+                  .color = config.color ? config.color : ColorData::KHAKI,
+                  .hAlign = changes ? HAlign::Left : HAlign::Center,
+                  .stroke = true});
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
@@ -48,8 +50,16 @@ private:
     void init() override {
         std::visit(
             [this](const auto& icon) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(icon)>, ItemAmount>) {
+                using Icon = std::decay_t<decltype(icon)>;
+                if constexpr (std::is_same_v<Icon, ItemAmount>) {
                     addIcon(*this, icon, {0, 40});
+                } else if constexpr (std::is_same_v<Icon, Ref<DisplayObject>>) {
+                    pushEmptyLayers(kIconLayers - 1);
+                    if (icon) {
+                        pushToLayer(icon, {0, 40});
+                    } else {
+                        pushEmptyLayers();
+                    }
                 } else if (icon) {
                     addIcon(*this, *icon, {0, 40});
                 } else {

@@ -17,10 +17,12 @@ struct GrowthRow {
     std::string caption;
     std::string before;
     std::string after;
+    /// Of the caption, where it has a meaning of its own; 0 for the common one.
+    std::uint32_t color = 0;
 };
 
-/// An icon of a growth popup: so many of an item, or a hero as it is, with its level and rarity.
-using GrowthIcon = std::variant<ItemAmount, Ref<HeroModel>>;
+/// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.
+using GrowthIcon = std::variant<ItemAmount, Ref<HeroModel>, Ref<DisplayObject>>;
 
 /// A popup that celebrates a step of growth under a turning light: a title, rows of what changed and a row of icons.
 /// Any tap closes it.

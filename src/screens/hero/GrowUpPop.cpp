@@ -6,6 +6,8 @@
 
 #include "config/Language.h"
 #include "model/hero/HeroModel.h"
+#include "model/item/EquipModel.h"
+#include "screens/common/AbilityCon.h"
 #include "support/Log.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -21,6 +23,7 @@ constexpr double kBaseGrowth = 0.1;
 constexpr const char* kCellGap = "      ";
 constexpr double kIconsHeight = 100;
 constexpr Point kIllusionArrowAt{320, 400};
+constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
 
 std::string growthText(const HeroStarData& star) {
     double growUp = 0;
@@ -86,6 +89,36 @@ std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
     return rows;
 }
 
+namespace {
+
+Ref<EquipModel> equipBefore(const EquipModel& equip) {
+    auto before = make<EquipModel>(equip.globalId.empty() ? equip.id : equip.globalId);
+    before->fmRank = std::max(0, equip.fmRank - 1);
+    before->fmLv = before->fmRank * EquipModel::kStepsPerRank;
+    before->upDate();
+    return before;
+}
+
+}
+
+std::vector<GrowthRow> GrowUpPop::enchantRows(const EquipModel& equip) {
+    const auto rank = [](int value) { return std::to_string(value); };
+    const int before = equip.fmRank - 1;
+    std::vector<GrowthRow> rows;
+    for (const auto& entry : equip.property) {
+        const auto caption = Language::getTextFromId(entry.name) + Language::getTextFromId("jiacheng");
+        rows.push_back({caption, rank(before) + "%", rank(equip.fmRank) + "%"});
+    }
+    if (!equip.hiddenProp.empty()) {
+        const auto& hidden =
+            equip.hiddenProp[static_cast<std::size_t>(std::max(0, equip.fmRank)) % equip.hiddenProp.size()];
+        rows.push_back(
+            {Language::getTextFromId("ycsx") + Language::getTextFromId(hidden) + Language::getTextFromId("jiacheng"),
+             rank(before), rank(equip.fmRank), kHiddenPropColor});
+    }
+    return rows;
+}
+
 std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
     static constexpr std::pair<std::string_view, Prop> kPhaseProps[] = {
         {"tenacity", Prop::Tenacity}, {"dodge", Prop::Dodge}, {"crit", Prop::Crit}};
@@ -105,6 +138,26 @@ void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
     if (hero && type == ILLUSION_SUCCESS) {
         rows = illusionRows(*hero);
         icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
+    }
+    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+    if (!icons.empty()) height += kIconsHeight;
+    build(type, height, std::move(rows), icons, !icons.empty());
+    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+    show();
+}
+
+void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
+    equip = std::move(grown);
+    std::vector<GrowthRow> rows;
+    std::vector<GrowthIcon> icons;
+    if (equip && type == ENCHANT_SUCCESS) {
+        rows = enchantRows(*equip);
+        auto before = equipBefore(*equip);
+        auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
+        icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
+                               : Ref<DisplayObject>());
+        icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
+                                          : Ref<DisplayObject>());
     }
     double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
     if (!icons.empty()) height += kIconsHeight;
