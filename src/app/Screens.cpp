@@ -7,6 +7,7 @@
 #include "screens/dungeon/Screens.h"
 #include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/hero/GrowthScreens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mining/Screens.h"
@@ -28,6 +29,7 @@ void registerScreens() {
     dungeon::registerScreens();
     equipment::registerScreens();
     formation::registerScreens();
+    hero::registerGrowthScreens();
     hero::registerScreens();
     hub::registerScreens();
     mining::registerScreens();

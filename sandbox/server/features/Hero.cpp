@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "sandbox/server/Features.h"
@@ -7,6 +8,31 @@ namespace {
 
 /// The slots that are dressed in one go: helmet, armour, weapon and mount.
 constexpr std::size_t kDressedSlots = 4;
+constexpr int kExperienceBook = 6;
+
+/// The attribute book of each main attribute: strength, agility and intelligence.
+constexpr std::string_view kAttributeBooks[] = {"67010", "67011", "67012"};
+constexpr int kBooksPerLevel = 5;
+
+// Training: slots 0 to 5 hold the base rates and 6 to 9 the expert steps.
+constexpr int kBaseSlots = 6;
+constexpr int kExpertSlots = 4;
+constexpr int kExpertEvery = 10;
+constexpr double kGoldPerRate = 300000;
+constexpr double kBaseChance = 0.6;
+constexpr double kLeastRate = 0.001;
+constexpr double kRateSpread = 0.004;
+constexpr double kSkillChance = 0.15;
+
+/// The experience at which the hero level that equals the player's level ends.
+double levelCeiling(const Content& content, int playerLevel) {
+    double limit = 0;
+    for (const auto& row : content.rows("heroExp")) {
+        limit = row["limit"].toNumber();
+        if (row["lv"].toInt() >= playerLevel) break;
+    }
+    return limit;
+}
 
 /// Dresses slots 0 to 3 at once. A piece must be owned, fit its slot and be free or worn by this hero already; the
 /// pieces that are replaced become free.
@@ -39,6 +65,189 @@ Value wearAllEquipment(Call& call) {
         if (!id.empty()) role.editRecord(id).set("iu", heroId.toText());
         role.editRecord(heroId).edit("eq").editItem(slot) = id;
     }
+    return true;
+}
+
+/// Feeds experience books to a hero: every stack that is named must hold the count fed from it, which may be 0. The
+/// surplus beyond the player's level stays with the hero, as the client shows it, but a hero whose experience has
+/// already reached the end of the player's level takes no more.
+Value levelUpHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    const auto& consume = call.param["consume"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(consume.isObject(), Refusal::BadParameter);
+
+    double experience = 0;
+    for (const auto& [stack, count] : consume.members()) {
+        const auto& book = call.content.row(configIdOf(Value(stack)));
+        require(familyOf(Value(stack)) == Family::Item && book["itemType"].toInt() == kExperienceBook,
+                Refusal::BadParameter);
+        require(count.isNumber() && count.toNumber() >= 0 && count.toNumber() == count.toInt(), Refusal::BadParameter);
+        require(role.amount(Value(configIdOf(Value(stack)))) >= count.toNumber(), Refusal::NotEnough);
+        experience += count.toNumber() * book["swallowExp"].toNumber();
+    }
+    if (experience <= 0) return true;
+
+    const double ceiling = levelCeiling(call.content, role.level());
+    const double before = role.record(heroId)["exp"].toNumber();
+    require(before < ceiling, Refusal::LimitReached);
+
+    for (const auto& [stack, count] : consume.members()) role.charge(Value(configIdOf(Value(stack))), count.toNumber());
+    role.editRecord(heroId).set("exp", before + experience);
+    role.count("yxsj");
+    return true;
+}
+
+/// The level that so much experience gives a hero, which never passes the player's.
+int heroLevel(const Content& content, double experience, int playerLevel) {
+    int level = 1;
+    for (const auto& row : content.rows("heroExp")) {
+        level = row["lv"].toInt();
+        if (level >= playerLevel || experience < row["limit"].toNumber()) break;
+    }
+    return level;
+}
+
+/// Uses one attribute book of the hero's main attribute; a hero takes five for each of its levels.
+Value useAttributeBook(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& books = call.param["bids"];
+    require(books.isObject() && books.members().size() == 1, Refusal::BadParameter);
+    const auto& [bookId, count] = books.members().front();
+    const int type = call.content.row(configIdOf(heroId))["type"].toInt();
+    require(type >= 0 && type < static_cast<int>(std::size(kAttributeBooks)) && bookId == kAttributeBooks[type] &&
+                count.toInt() == 1,
+            Refusal::BadParameter);
+
+    const auto& record = role.record(heroId);
+    const int used = record["bk"][0].toInt();
+    const int level = heroLevel(call.content, record["exp"].toNumber(), role.level());
+    require(used < kBooksPerLevel * level, Refusal::LevelTooLow);
+    role.charge(Value(bookId), 1);
+    role.editRecord(heroId).set("bk", Value::array({used + 1}));
+    return true;
+}
+
+/// Raises a hero's rarity by a step, for the fragments that the step asks of a hero of its first rarity.
+Value raiseHeroRarity(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& hero = call.content.row(configIdOf(heroId));
+    const auto current = role.record(heroId)["rare"].toText();
+    require(current != hero["maxRare"].toText(), Refusal::LimitReached);
+    const auto& next = call.content.row(call.content.row(current)["next"]);
+    require(next.isObject(), Refusal::LimitReached);
+
+    const int rareClass = call.content.row(hero["initRare"])["rare"].toInt();
+    const double need = next["debris"][rareClass].toNumber();
+    require(need >= 0, Refusal::ServerFault);
+    role.charge(hero["debris"], need);
+
+    auto& record = role.editRecord(heroId);
+    record.set("rare", next["id"].toText());
+    const int opened = next["skillIdx"].toInt();
+    auto& skills = record.edit("sk");
+    if (opened >= 0 && (static_cast<int>(skills.size()) <= opened || skills[opened].toInt() < 1)) {
+        while (static_cast<int>(skills.size()) <= opened) skills.push(0);
+        skills.editItem(static_cast<std::size_t>(opened)) = 1;
+    }
+    return true;
+}
+
+/// One training: a point and gold by what the hero has been trained already. Each base rate may rise a little, every
+/// tenth training raises an expert property by a step, and now and then an open skill gains a level.
+Value trainHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(call.param["ct"].toInt() == 1, Refusal::BadParameter);
+
+    const auto& record = role.record(heroId);
+    double cost = 0;
+    for (int slot = 0; slot < kBaseSlots; ++slot) {
+        cost = std::trunc(cost + record["xlb"][std::to_string(slot)].toNumber() * kGoldPerRate);
+    }
+    role.charge(item::TrainingPoints, 1);
+    role.charge(item::Gold, cost);
+
+    Value gains = Value::object();
+    Value baseGains = Value::object();
+    for (int slot = 0; slot < kBaseSlots; ++slot) {
+        if (call.random() >= kBaseChance) continue;
+        const double gain = std::round((kLeastRate + call.random() * kRateSpread) * 1000) / 1000;
+        baseGains.set(std::to_string(slot), gain);
+    }
+    const int count = record["xlct"].toInt() + 1;
+    Value expertGains = Value::object();
+    if (count % kExpertEvery == 0) {
+        expertGains.set(std::to_string(kBaseSlots + static_cast<int>(call.random() * kExpertSlots)), 1);
+    }
+    Value skillGains = Value::object();
+    const auto skills = record["sk"];
+    if (skills.size() > 0 && call.random() < kSkillChance) {
+        skillGains.set(std::to_string(static_cast<int>(call.random() * static_cast<double>(skills.size()))), 1);
+    }
+
+    auto& edited = role.editRecord(heroId);
+    edited.set("xlct", count);
+    for (const auto& [slot, gain] : baseGains.members()) {
+        edited.edit("xlb").set(slot, edited["xlb"][slot].toNumber() + gain.toNumber());
+    }
+    for (const auto& [slot, gain] : expertGains.members()) {
+        edited.edit("xle").set(slot, edited["xle"][slot].toInt() + gain.toInt());
+    }
+    for (const auto& [index, gain] : skillGains.members()) {
+        const auto at = static_cast<std::size_t>(std::stoi(index));
+        edited.edit("sk").editItem(at) = edited["sk"][static_cast<std::int64_t>(at)].toInt() + gain.toInt();
+    }
+    if (!baseGains.members().empty()) gains.set("xlb", baseGains);
+    if (!expertGains.members().empty()) gains.set("xle", expertGains);
+    if (!skillGains.members().empty()) gains.set("sk", skillGains);
+    return gains;
+}
+
+/// Puts one material of the hero's next star in, and marks its place. A place already marked costs nothing.
+Value activateEvolveSlot(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto& next = call.content.row(call.content.row(role.record(heroId)["es"])["next"]);
+    require(next.isObject(), Refusal::LimitReached);
+    const std::int64_t slot = call.param["idx"].isNumber() ? call.param["idx"].toInt() : -1;
+    const auto& need = next["need"];
+    require(slot >= 0 && slot < static_cast<std::int64_t>(need.size()) &&
+                call.param["idx"].toNumber() == static_cast<double>(slot),
+            Refusal::BadParameter);
+
+    const auto& flags = role.record(heroId)["jhjd"];
+    if (flags[slot].truthy()) return true;
+    role.charge(need[slot][0], need[slot][1].toNumber());
+    auto& marked = role.editRecord(heroId).edit("jhjd");
+    if (!marked.isArray()) marked = Value::array();
+    while (marked.size() < need.size()) marked.push(0);
+    marked.editItem(static_cast<std::size_t>(slot)) = 1;
+    return true;
+}
+
+/// Raises the hero to its next star once every material of it is in.
+Value evolveHero(Call& call) {
+    auto& role = call.role();
+    const auto& heroId = call.param["hid"];
+    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    const auto next = call.content.row(role.record(heroId)["es"])["next"];
+    const auto& star = call.content.row(next);
+    require(star.isObject(), Refusal::LimitReached);
+    const auto& flags = role.record(heroId)["jhjd"];
+    for (std::size_t slot = 0; slot < star["need"].size(); ++slot) {
+        require(flags[static_cast<std::int64_t>(slot)].truthy(), Refusal::NotEnough);
+    }
+    auto& record = role.editRecord(heroId);
+    record.set("es", star["id"].toText());
+    record.set("jhjd", Value::array());
     return true;
 }
 
@@ -75,7 +284,9 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {{{2, 0}, seatHero}, {{4, 4}, wearAllEquipment}};
+    return {
+        {{2, 0}, seatHero},         {{2, 1}, levelUpHero}, {{2, 2}, evolveHero},          {{2, 4}, raiseHeroRarity},
+        {{2, 9}, useAttributeBook}, {{2, 10}, trainHero},  {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
 }
 
 }

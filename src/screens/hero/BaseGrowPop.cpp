@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ColorData.h"
+#include "model/hero/HeroModel.h"
 #include "screens/common/RayLight.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Lists.h"
@@ -27,9 +28,11 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
-        pushText(
-            config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
-            {.size = 24, .color = ColorData::KHAKI, .hAlign = changes ? HAlign::Left : HAlign::Center, .stroke = true});
+        pushText(config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
+                 {.size = 24,
+                  .color = config.color ? config.color : ColorData::KHAKI,
+                  .hAlign = changes ? HAlign::Left : HAlign::Center,
+                  .stroke = true});
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
@@ -37,14 +40,34 @@ private:
 };
 
 /// Each icon is centred in its share of the strip.
-class IconView : public ListRow<ItemAmount> {
+class IconView : public ListRow<GrowthIcon> {
 public:
-    IconView(const RowSlot& slot, ItemAmount entry, std::size_t count)
+    IconView(const RowSlot& slot, GrowthIcon entry, std::size_t count)
         : ListRow(slot, std::move(entry)), share_(kIconStripWidth / static_cast<double>(count)) {}
 
 private:
     Point initPos() const override { return {std::trunc((index() + 0.5) * share_), 0}; }
-    void init() override { addIcon(*this, config, {0, 40}); }
+    void init() override {
+        std::visit(
+            [this](const auto& icon) {
+                using Icon = std::decay_t<decltype(icon)>;
+                if constexpr (std::is_same_v<Icon, ItemAmount>) {
+                    addIcon(*this, icon, {0, 40});
+                } else if constexpr (std::is_same_v<Icon, Ref<DisplayObject>>) {
+                    pushEmptyLayers(kIconLayers - 1);
+                    if (icon) {
+                        pushToLayer(icon, {0, 40});
+                    } else {
+                        pushEmptyLayers();
+                    }
+                } else if (icon) {
+                    addIcon(*this, *icon, {0, 40});
+                } else {
+                    pushEmptyLayers(kIconLayers);
+                }
+            },
+            config);
+    }
 
     double share_;
 };
@@ -53,10 +76,18 @@ private:
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         const ItemAmounts& icons) {
+    build(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
+}
+
+void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
+                        std::vector<GrowthIcon> icons, bool iconsFirst) {
     light_ = addChild(make<RayLight>(), kLightCenter);
     addImage("tip_bg", kWindowCorner)->setHeight(height);
-    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)), kRowsOrigin);
-    addChild(make<Chooser<IconView>>(kIconSize, icons, icons.size()), kIconsOrigin);
+    const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
+    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
+             iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
+    const auto count = icons.size();
+    addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsFirst ? iconsFirstAt : kIconsOrigin);
     addImage(titlePicture, kTitleCenter, {.centered = true});
     onTap(refOf(this), [this] { remove(); });
 }

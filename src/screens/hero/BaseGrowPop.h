@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "model/ItemAmount.h"
@@ -8,6 +9,7 @@
 
 namespace veyra {
 
+class HeroModel;
 class RayLight;
 
 /// One line of a growth popup: a caption, with the value before and after if there are any.
@@ -15,7 +17,12 @@ struct GrowthRow {
     std::string caption;
     std::string before;
     std::string after;
+    /// Of the caption, where it has a meaning of its own; 0 for the common one.
+    std::uint32_t color = 0;
 };
+
+/// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.
+using GrowthIcon = std::variant<ItemAmount, Ref<HeroModel>, Ref<DisplayObject>>;
 
 /// A popup that celebrates a step of growth under a turning light: a title, rows of what changed and a row of icons.
 /// Any tap closes it.
@@ -27,6 +34,9 @@ public:
 
 protected:
     void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons);
+    /// With `iconsFirst` the icons lie under the title and the rows below them.
+    void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons,
+               bool iconsFirst);
 
 private:
     Ref<RayLight> light_;

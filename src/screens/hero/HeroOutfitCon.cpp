@@ -8,6 +8,7 @@
 #include "net/Command.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/RowIcons.h"
+#include "screens/hero/BookContainer.h"
 #include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/guide/ButtonManager.h"
@@ -138,6 +139,7 @@ void HeroOutfitCon::init() {
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
     onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
     if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
+    if (own) addChild(make<BookContainer>(currentHero_));
 }
 
 void HeroOutfitCon::initBtn() {
@@ -159,7 +161,7 @@ void HeroOutfitCon::initBtn() {
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {
         PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPLEVEL_PANEL, std::vector<Ref<HeroModel>>(6));
         PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
-        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, Ref<HeroModel>());
+        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::vector<Ref<ItemModel>>());
     });
     add(kEvolve, "btn_hero_blue",
         [](const Ref<HeroModel>& hero) { PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPRANK_PANEL, hero); });

@@ -1,0 +1,165 @@
+#include "screens/hero/BookContainer.h"
+
+#include <cmath>
+
+#include "config/Language.h"
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/hero/GrowUpPop.h"
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/popup/PromptPop.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBookAt{508, 570};
+constexpr Rect kBookArea{468, 530, 80, 80};
+constexpr Point kCountAt{508, 640};
+constexpr Rect kHint{120, 700, 400, 36};
+constexpr int kBurstFps = 30;
+constexpr double kClipScale = 1.2;
+constexpr double kBurstScale = 2;
+constexpr double kCountScale = 1.3;
+constexpr double kHintHold = 2;
+constexpr double kHintFade = 1;
+constexpr double kGainSpacing = 0.5;
+constexpr double kGainCenter = 320;
+constexpr double kGainGap = 8;
+constexpr std::string_view kNeedLevel = "英雄需要更高等级";
+
+struct Gain {
+    std::string_view picture;
+    std::string_view amount;
+};
+
+/// What one book and one phase give a hero of each main attribute.
+struct BookKind {
+    std::string_view book;
+    Gain first;
+    Gain second;
+    Gain phase;
+    std::string_view hintEnd;
+};
+
+constexpr BookKind kKinds[] = {
+    {"67010", {"green_attackPower", "+1"}, {"green_hp", "+5"}, {"green_tenacity", "+1"}, "addTenacity"},
+    {"67011", {"green_attackPower", "+1"}, {"green_defence", "+1"}, {"green_dodge", "+1"}, "addDodge"},
+    {"67012", {"green_attackPower", "+1"}, {"green_magicPower", "+2"}, {"green_crit", "+1"}, "addCrit"},
+};
+
+const BookKind* kindOf(const HeroModel& hero) {
+    return hero.heroType >= 0 && hero.heroType < static_cast<int>(std::size(kKinds)) ? &kKinds[hero.heroType] : nullptr;
+}
+
+void floatGain(const Gain& gain) {
+    auto line = make<QMSprite>();
+    const auto name = line->addImage(gain.picture);
+    line->addGlyphs(Value(std::string(gain.amount)), {name->width() + kGainGap, 0}, {.type = "font_green"});
+    line->setX(kGainCenter - line->width() / 2);
+    TipInfoPopup::instance().showContent(line);
+}
+
+}
+
+BookContainer::BookContainer(Ref<HeroModel> hero) : currentHero_(std::move(hero)) {}
+
+bool BookContainer::isPhase(int books) {
+    if (books < 0) return false;
+    // The phases begin at 10 k (k + 1).
+    const auto k = static_cast<int>(std::floor((std::sqrt(1.0 + 0.4 * books) - 1) / 2));
+    for (int near = std::max(0, k - 1); near <= k + 1; ++near) {
+        if (10 * near * (near + 1) == books) return true;
+    }
+    return false;
+}
+
+void BookContainer::init() {
+    setName("bookBox");
+    bookIcon_ = addImage("bigIcon_67010", kBookAt, {.centered = true});
+    mcbook_ = addClip("mcbook2_", kBookAt, {.centered = true});
+    mcbook_->setScale(kClipScale);
+    mcbook_->setTouchable(false);
+    mcbook_->play();
+    burst_ = addSprite();
+    burst_->setTouchable(false);
+    count_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .align = GlyphAlign::Center});
+    bookQuad_ = addHitArea("attributeBook", kBookArea, [this] { useBook(); });
+    eatInfo_ = addText("", kHint, {.size = 30, .stroke = true});
+    eatInfo_->setVisible(false);
+    if (currentHero_) bookUpdata(currentHero_);
+}
+
+void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
+    currentHero_ = hero;
+    const auto* kind = hero ? kindOf(*hero) : nullptr;
+    if (!kind) {
+        logWarning("A hero of no known main attribute has no attribute book");
+        return;
+    }
+    bookId_ = kind->book;
+    bookIcon_->setPicture("bigIcon_" + bookId_);
+    const int owned = DataHelper::getItemCount(bookId_);
+    count_->setText("+" + std::to_string(owned));
+    const bool shown = owned > 0;
+    bookIcon_->setVisible(shown);
+    count_->setVisible(shown);
+    bookQuad_->setVisible(shown);
+    if (!shown && mcbook_) {
+        mcbook_->removeFromParent();
+        mcbook_.reset();
+    }
+    eatInfo_->setText(Language::getTextFromId("useAgain") + std::to_string(hero->nextBookNum - hero->bookNum) +
+                      Language::getTextFromId(kind->hintEnd));
+    eatInfo_->setAlpha(1);
+}
+
+void BookContainer::useBook() {
+    if (!currentHero_ || bookId_.empty()) return;
+    const int owned = DataHelper::getItemCount(bookId_);
+    const int cap = currentHero_->lv() * StaticLibrary::Book_Ratio;
+    if (currentHero_->bookNum >= cap || owned <= 0) {
+        PromptPop::instance().showPromptPop(Language::getTextFromId(kNeedLevel));
+        return;
+    }
+    Value books = Value::object();
+    books.set(bookId_, 1);
+    send(command::UseAttributeBook, {{"hid", currentHero_->globalId}, {"bids", books}}, [this](const Value& result) {
+        if (!result.truthy()) return;
+        QMGame::gameSound().playSE("se_chishu");
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+        bookUpdata(currentHero_);
+        eatInfo_->setVisible(true);
+        QMGame::juggler().removeTweens(eatInfo_.get());
+        eatInfo_->setAlpha(1);
+        delayCall(kHintHold, [this] {
+            tween(eatInfo_, kHintFade).to(prop::alpha, 0.0).onComplete(this, [this] {
+                eatInfo_->setVisible(false);
+                eatInfo_->setAlpha(1);
+            });
+        });
+        burst_->releaseChildren();
+        const auto clip = burst_->addClip("shengji_", kBookAt, {.fps = kBurstFps, .centered = true});
+        clip->setScale(kBurstScale);
+        clip->playOnce();
+        showProp();
+    });
+}
+
+void BookContainer::showProp() {
+    const auto* kind = kindOf(*currentHero_);
+    if (!kind) return;
+    std::vector<Gain> gains{kind->first, kind->second};
+    if (isPhase(currentHero_->bookNum)) {
+        make<GrowUpPop>()->showPop(GrowUpPop::PHASE_SUCCESS, currentHero_);
+        gains.push_back(kind->phase);
+    }
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        delayCall(kGainSpacing * static_cast<double>(i), [gain = gains[i]] { floatGain(gain); });
+    }
+}
+
+}

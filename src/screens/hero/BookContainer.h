@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+class HeroModel;
+class QMMovieClip;
+
+/// The attribute book of a hero's main attribute, with the number owned. A tap uses one on the hero, and every so
+/// many a new phase adds a secondary property.
+class BookContainer : public QMSprite {
+public:
+    explicit BookContainer(Ref<HeroModel> hero);
+
+    /// Draws the box for the hero again.
+    void bookUpdata(const Ref<HeroModel>& hero);
+
+    /// Whether so many books used make a new phase: 20, 60, 120, 200 and so on.
+    static bool isPhase(int books);
+
+protected:
+    void init() override;
+
+private:
+    void useBook();
+    void showProp();
+
+    Ref<HeroModel> currentHero_;
+    std::string bookId_;
+    Ref<QMImage> bookIcon_;
+    Ref<QMMovieClip> mcbook_;
+    Ref<QMSprite> burst_;
+    Ref<QMBitmapText> count_;
+    Ref<QMQuad> bookQuad_;
+    Ref<QMQuadText> eatInfo_;
+};
+
+}

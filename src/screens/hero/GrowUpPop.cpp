@@ -1,0 +1,175 @@
+#include "screens/hero/GrowUpPop.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "config/Language.h"
+#include "model/hero/HeroModel.h"
+#include "model/item/EquipModel.h"
+#include "screens/common/AbilityCon.h"
+#include "support/Log.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+
+namespace veyra {
+namespace {
+
+constexpr double kBaseHeight = 100;
+constexpr double kRowHeight = 45;
+/// A star's growth is shown on top of the tenth that every hero gains with each level.
+constexpr double kBaseGrowth = 0.1;
+/// Between the two gains that share a row.
+constexpr const char* kCellGap = "      ";
+constexpr double kIconsHeight = 100;
+constexpr Point kIllusionArrowAt{320, 400};
+constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
+
+std::string growthText(const HeroStarData& star) {
+    double growUp = 0;
+    for (const auto& entry : star.propUp) {
+        if (entry.name == "growUp") growUp = entry.value;
+    }
+    return fmt::format("{}%", static_cast<long long>(std::trunc((growUp + kBaseGrowth) * 100)));
+}
+
+/// A new model of the hero as its record was before one key took its present value. The hero stays as it is.
+Ref<HeroModel> heroBefore(const HeroModel& hero, std::string_view key, const std::string& previous) {
+    auto before = make<HeroModel>(hero.globalId);
+    auto record = hero.serverData;
+    record.set(key, previous);
+    before->update(record);
+    return before;
+}
+
+std::string whole(double value) {
+    return std::to_string(static_cast<long long>(std::trunc(value)));
+}
+
+}
+
+std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
+    const auto before = heroBefore(hero, "es", hero.starData.prev);
+
+    std::vector<GrowthRow> rows;
+    for (const auto& entry : hero.starData.propUp) {
+        if (entry.name == "growUp") {
+            rows.push_back({Language::getTextFromId("sxcz"), growthText(before->starData), growthText(hero.starData)});
+            continue;
+        }
+        const auto prop = propFromName(entry.name);
+        if (!prop) {
+            logWarning("A star raises {}, which is no property", entry.name);
+            continue;
+        }
+        rows.push_back({Language::getTextFromId(entry.name), whole(before->props[*prop]), whole(hero.props[*prop])});
+    }
+    return rows;
+}
+
+std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
+    static constexpr Prop kGains[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
+                                      Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
+    const auto before = heroBefore(hero, "rare", hero.rareData.prev);
+    std::vector<std::string> cells;
+    for (const auto prop : kGains) {
+        const auto gain = static_cast<long long>(std::trunc(hero.rareData.gain[prop] - before->rareData.gain[prop]));
+        if (gain <= 0) continue;
+        cells.push_back(Language::getTextFromId("base") + Language::getTextFromId(propName(prop)) + " + " +
+                        std::to_string(gain));
+    }
+    std::vector<GrowthRow> rows;
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        rows.push_back({i + 1 < cells.size() ? cells[i] + kCellGap + cells[i + 1] : cells[i]});
+    }
+    const int opened = hero.rareData.skillIdx;
+    if (before->rareData.skillIdx < opened && opened >= 0 && opened < static_cast<int>(hero.skills.size())) {
+        rows.push_back({Language::getTextFromId("hdxjn") + hero.skills[static_cast<std::size_t>(opened)].name});
+    }
+    return rows;
+}
+
+namespace {
+
+Ref<EquipModel> equipBefore(const EquipModel& equip) {
+    auto before = make<EquipModel>(equip.globalId.empty() ? equip.id : equip.globalId);
+    before->fmRank = std::max(0, equip.fmRank - 1);
+    before->fmLv = before->fmRank * EquipModel::kStepsPerRank;
+    before->upDate();
+    return before;
+}
+
+}
+
+std::vector<GrowthRow> GrowUpPop::enchantRows(const EquipModel& equip) {
+    const auto rank = [](int value) { return std::to_string(value); };
+    const int before = equip.fmRank - 1;
+    std::vector<GrowthRow> rows;
+    for (const auto& entry : equip.property) {
+        const auto caption = Language::getTextFromId(entry.name) + Language::getTextFromId("jiacheng");
+        rows.push_back({caption, rank(before) + "%", rank(equip.fmRank) + "%"});
+    }
+    if (!equip.hiddenProp.empty()) {
+        const auto& hidden =
+            equip.hiddenProp[static_cast<std::size_t>(std::max(0, equip.fmRank)) % equip.hiddenProp.size()];
+        rows.push_back(
+            {Language::getTextFromId("ycsx") + Language::getTextFromId(hidden) + Language::getTextFromId("jiacheng"),
+             rank(before), rank(equip.fmRank), kHiddenPropColor});
+    }
+    return rows;
+}
+
+std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
+    static constexpr std::pair<std::string_view, Prop> kPhaseProps[] = {
+        {"tenacity", Prop::Tenacity}, {"dodge", Prop::Dodge}, {"crit", Prop::Crit}};
+    if (hero.heroType < 0 || hero.heroType >= static_cast<int>(std::size(kPhaseProps))) return {};
+    const auto& [name, prop] = kPhaseProps[hero.heroType];
+    const double value = hero.props[prop];
+    const auto steps = Language::getTextFromId("steps");
+    return {{Language::getTextFromId(name), whole(value - 1) + steps, whole(value) + steps}};
+}
+
+void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
+    hero = std::move(grown);
+    std::vector<GrowthRow> rows;
+    if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
+    if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
+    std::vector<GrowthIcon> icons;
+    if (hero && type == ILLUSION_SUCCESS) {
+        rows = illusionRows(*hero);
+        icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
+    }
+    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+    if (!icons.empty()) height += kIconsHeight;
+    build(type, height, std::move(rows), icons, !icons.empty());
+    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+    show();
+}
+
+void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
+    equip = std::move(grown);
+    std::vector<GrowthRow> rows;
+    std::vector<GrowthIcon> icons;
+    if (equip && type == ENCHANT_SUCCESS) {
+        rows = enchantRows(*equip);
+        auto before = equipBefore(*equip);
+        auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
+        icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
+                               : Ref<DisplayObject>());
+        icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
+                                          : Ref<DisplayObject>());
+    }
+    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+    if (!icons.empty()) height += kIconsHeight;
+    build(type, height, std::move(rows), icons, !icons.empty());
+    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+    show();
+}
+
+void GrowUpPop::remove() {
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    BaseGrowPop::remove();
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/hero/BaseGrowPop.h"
+
+namespace veyra {
+
+class EquipModel;
+class HeroModel;
+
+/// Celebrates a hero's growth step with what it changed. Made for one result, and released when it closes.
+class GrowUpPop : public BaseGrowPop {
+public:
+    // Each type is also the picture of the popup's title.
+    static constexpr std::string_view EVOLVE_SUCCESS = "tip_title_evolve";
+    static constexpr std::string_view ILLUSION_SUCCESS = "tip_title_illusion";
+    static constexpr std::string_view PHASE_SUCCESS = "tip_title_phaseUp";
+    static constexpr std::string_view ENCHANT_SUCCESS = "tip_title_enchant";
+
+    /// The hero as the step has left it.
+    void showPop(std::string_view type, Ref<HeroModel> hero);
+    /// The piece as its enchant has left it.
+    void showPop(std::string_view type, Ref<EquipModel> equip);
+
+    /// The rows of a star rise, from the hero one star below to the hero.
+    static std::vector<GrowthRow> evolveRows(const HeroModel& hero);
+    static std::vector<GrowthRow> phaseRows(const HeroModel& hero);
+    /// The gains of a rarity step, two to a row, and the skill that it opens.
+    static std::vector<GrowthRow> illusionRows(const HeroModel& hero);
+    /// What the piece's new enchant rank adds to each of its properties, and to its hidden one.
+    static std::vector<GrowthRow> enchantRows(const EquipModel& equip);
+
+    /// Tells the guides, which wait for the popup to close.
+    void remove() override;
+
+    Ref<HeroModel> hero;
+    Ref<EquipModel> equip;
+
+protected:
+    void init() override {}
+};
+
+}

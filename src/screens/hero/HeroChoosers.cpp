@@ -1,0 +1,232 @@
+#include "screens/hero/HeroChoosers.h"
+
+#include <algorithm>
+
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/ViewDataHelper.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kBoardAt{320, 500};
+constexpr Point kFrameAt{320, 500};
+constexpr Point kBoardTitleAt{320, 262};
+constexpr Point kCloseAt{560, 262};
+constexpr Point kListAt{40, 300};
+constexpr ListLayout kHeroList{.size = {560, 450}, .item = {560, 110}};
+
+constexpr Point kMatterStripAt{53, 188};
+constexpr Point kMatterBackAt{590, 150};
+constexpr Point kMatterCloseAt{566, 304};
+constexpr Point kMatterWindowAt{320, 560};
+constexpr Rect kMatterTitle{220, 300, 200, 40};
+constexpr Point kGridAt{45, 350};
+constexpr ListLayout kGrid{.size = {550, 400}, .item = {95, 95}};
+constexpr int kGridColumns = 5;
+constexpr Point kConfirmAt{470, 800};
+constexpr Point kCostCaptionAt{110, 800};
+constexpr Rect kCostText{180, 784, 160, 32};
+constexpr int kGoldPerExperienceAndLevel = 10;
+
+}
+
+/// One hero of a chooser: its stars, power, icon with level and name, its tick, and a badge if it stands in a team.
+class HeroChooseView : public ListRow<HeroChoice> {
+public:
+    HeroChooseView(const RowSlot& slot, HeroChoice choice, bool iconOpensHero)
+        : ListRow(slot, std::move(choice)), iconOpensHero_(iconOpensHero) {}
+
+private:
+    Point initPos() const override { return {0, kHeroList.item.height * index()}; }
+
+    void init() override {
+        const auto& hero = *config.hero;
+        pushImage("newSmallBg", {20, 5});
+        std::function<void()> onIcon;
+        if (iconOpensHero_) {
+            onIcon = [hero = config.hero] {
+                StaticLibrary::instance().HeroPanel_Hero = hero;
+                PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
+                openPanel(PanelRemark::HERO_PANEL);
+            };
+        }
+        const auto icon = addIcon(*this, hero, {82, 55}, {.scale = 0.9, .onTap = onIcon});
+        if (icon) icon->setName("chooseHero_" + hero.globalId);
+        pushText(hero.name, {140, 14, 220, 32}, {.size = 26, .color = hero.rareData.color, .hAlign = HAlign::Left});
+        pushToLayer(ViewDataHelper::getStars(hero.starData.star, false), {140, 64});
+        pushImage("heroPower", {300, 40});
+        pushGlyphs(hero.power, {384, 66}, {.type = "roleBag_white"});
+        pushImage("heorSelectBox", {512, 55}, {.centered = true});
+        pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
+        pushImage("img_onForm", {18, 4})->setVisible(hero.onForm);
+        onRowTap([this] { dispatchClickEvent(); });
+    }
+
+    bool iconOpensHero_;
+};
+
+struct BookPick : Event {
+    Ref<ItemModel> book;
+};
+
+/// One stack of books in the material grid, with how many of it are picked.
+class MatterHeroView : public ListRow<Ref<ItemModel>> {
+public:
+    static constexpr EventType<BookPick> ADD_COST{"ADD_COST"};
+
+    MatterHeroView(const RowSlot& slot, Ref<ItemModel> stack, const MatterHeroPanel* panel)
+        : ListRow(slot, std::move(stack)), panel_(panel) {}
+
+private:
+    Point initPos() const override {
+        return {kGrid.item.width * (index() % kGridColumns) + kGrid.item.width / 2,
+                kGrid.item.height * (index() / kGridColumns) + kGrid.item.height / 2};
+    }
+
+    void init() override {
+        const auto icon = addIcon(*this, *config, {}, {.scale = 0.9, .onTap = [this] { addCount(); }});
+        if (icon) icon->setName("matter_" + config->id);
+        const int picked = panel_->pickedOf(*config);
+        if (picked == 0) return pushEmptyLayers();
+        pushGlyphs("x" + std::to_string(picked), {4, -22}, {.type = "buleAdd", .size = 0.5});
+    }
+
+    void addCount() {
+        if (panel_->picks().size() >= MatterHeroPanel::kMostPicks || panel_->pickedOf(*config) >= config->count) return;
+        if (const auto chooser = parentChooser()) chooser->dispatchEvent(ADD_COST, {.book = config});
+    }
+
+    const MatterHeroPanel* panel_;
+};
+
+void HeroBoardPanel::init() {
+    board_ = addSprite();
+    board_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
+    board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
+    board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
+    board_->addBackBtn(kCloseAt, [this] { onBack(); });
+    list_ = board_->addChild(make<ScrollList<HeroChooseView>>(kHeroList, choices(), opensHeroOnIconTap()), kListAt);
+    list_->setName("heroChoices");
+    list_->onClick(this, [this](HeroChoice& choice, const ChooserEvent& event) { onRowTap(choice, event.index); });
+}
+
+void HeroBoardPanel::registeAnimation() {
+    slidesSideways() ? addToRight(board_, Transition::EaseInOutBack) : addToTop(board_, Transition::EaseInOutBack);
+}
+
+std::vector<HeroChoice> UpHeroPanel::choices() const {
+    auto& library = StaticLibrary::instance();
+    library.UpHeroPanel_CenterHeroData =
+        PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::UP_HERO_PANEL);
+    const auto picked = PanelDispatcher::getPanelParameters<MatterPicks>(PanelRemark::MATTER_HERO_PANEL);
+    const auto& centre = library.UpHeroPanel_CenterHeroData;
+
+    std::vector<HeroChoice> rows;
+    for (const auto& hero : DataHelper::getHeroList()) {
+        const bool isPicked = std::ranges::any_of(picked, [&](const Ref<ItemModel>& pick) {
+            return pick && !pick->globalId.empty() && pick->globalId == hero->globalId;
+        });
+        if (isPicked) continue;
+        if (centre && !centre->hid.empty() && hero->globalId == centre->globalId) {
+            rows.insert(rows.begin(), {hero, true});
+        } else {
+            rows.push_back({hero, false});
+        }
+    }
+    return rows;
+}
+
+void UpHeroPanel::onRowTap(HeroChoice& choice, int index) {
+    auto rows = list_->configs();
+    if (index == 0) {
+        rows[0].selected = !rows[0].selected;
+    } else if (index > 0 && index < std::ssize(rows)) {
+        rows[index].selected = true;
+        rows[0].selected = false;
+    }
+    PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, choice.hero);
+    list_->setConfigs(std::move(rows));
+    onBack();
+}
+
+void ChooseTrainHeroPanel::init() {
+    HeroBoardPanel::init();
+    parentWorld()->setBg({QMutils::getIMG("heroMainBg")});
+}
+
+std::vector<HeroChoice> ChooseTrainHeroPanel::choices() const {
+    std::vector<HeroChoice> rows;
+    for (const auto& hero : DataHelper::getHeroList()) rows.push_back({hero, false});
+    return rows;
+}
+
+void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
+    auto rows = list_->configs();
+    if (index < 0 || index >= std::ssize(rows)) return;
+    rows[index].selected = !rows[index].selected;
+    const auto hero = choice.hero;
+    list_->setConfigs(std::move(rows));
+    PanelDispatcher::setPanelParameters(PanelRemark::HERO_UP_TRAIN_PANEL, hero);
+    openPanel(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
+    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+
+void MatterHeroPanel::init() {
+    picks_.clear();
+    cost_ = 0;
+    addImage("hero_bg");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addChild(make<HeroListSprite>(), kMatterStripAt);
+    addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
+    addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
+    addLabel("myBag", kMatterTitle, {.size = 28, .stroke = true});
+    addButton("btn_hero_back", kMatterBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+
+    grid_ = addChild(make<ScrollList<MatterHeroView>>(kGrid, DataHelper::getItemListByType(ItemData::kAttributeBook),
+                                                      static_cast<const MatterHeroPanel*>(this)),
+                     kGridAt);
+    grid_->setName("matterGrid");
+    grid_->chooser().addEventListener(MatterHeroView::ADD_COST, this, &MatterHeroPanel::addCost);
+
+    addButton("btn_blue_111_45", kConfirmAt,
+              [this] {
+                  PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, picks_);
+                  onBack();
+              },
+              {.caption = "queding"})
+        ->setName("matterConfirm");
+    addImage("tf_costGold", kCostCaptionAt, {.centered = true});
+    costText_ = addText("0", kCostText, {.size = 28, .color = 0xFFE2A0, .hAlign = HAlign::Left, .stroke = true});
+    if (!hero_) logWarning("The book chooser was opened without a hero to price the books for");
+}
+
+void MatterHeroPanel::showNotify() {
+    ActivePanel::showNotify();
+    playPanelDownSE();
+}
+
+void MatterHeroPanel::addCost(const BookPick& pick) {
+    picks_.push_back(pick.book);
+    double experience = 0;
+    for (const auto& pick : picks_) experience += pick->swallowExp;
+    cost_ = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
+    costText_->setText(std::to_string(cost_));
+    grid_->setConfigs(grid_->configs());
+}
+
+int MatterHeroPanel::pickedOf(const ItemModel& stack) const {
+    return static_cast<int>(
+        std::ranges::count_if(picks_, [&](const Ref<ItemModel>& pick) { return pick->globalId == stack.globalId; }));
+}
+
+}

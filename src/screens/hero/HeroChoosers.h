@@ -1,0 +1,94 @@
+#pragma once
+
+#include "model/item/ItemModel.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+struct BookPick;
+class HeroChooseView;
+class HeroModel;
+class MatterHeroView;
+template <class Row>
+class ScrollList;
+
+/// A hero of a chooser's list, and whether its row is ticked.
+struct HeroChoice {
+    Ref<HeroModel> hero;
+    bool selected = false;
+};
+
+/// The books picked to feed a hero, one entry for each book.
+using MatterPicks = std::vector<Ref<ItemModel>>;
+
+/// The player's heroes on a wooden board that comes and goes from one side. The list is taken when it opens.
+class HeroBoardPanel : public ActivePanel {
+protected:
+    HeroBoardPanel() : ActivePanel({.backdrop = true}) { animation_excute_time = kSlideSeconds; }
+
+    void init() override;
+    void registeAnimation() override;
+
+    /// The rows, in their order.
+    virtual std::vector<HeroChoice> choices() const = 0;
+    virtual void onRowTap(HeroChoice& choice, int index) = 0;
+    /// A tap on a hero's icon, where the row has its own use for it.
+    virtual bool opensHeroOnIconTap() const { return false; }
+    /// Whether it slides to the side rather than from the top.
+    virtual bool slidesSideways() const { return false; }
+
+    Ref<ScrollList<HeroChooseView>> list_;
+
+private:
+    static constexpr double kSlideSeconds = 0.8;
+
+    Ref<QMSprite> board_;
+};
+
+/// Picks the hero that the level-up screen feeds, and goes back to it.
+class UpHeroPanel : public HeroBoardPanel {
+private:
+    std::vector<HeroChoice> choices() const override;
+    void onRowTap(HeroChoice& choice, int index) override;
+    bool opensHeroOnIconTap() const override { return true; }
+    bool slidesSideways() const override { return true; }
+};
+
+/// Opens the training screen for the hero tapped.
+class ChooseTrainHeroPanel : public HeroBoardPanel {
+private:
+    void init() override;
+    std::vector<HeroChoice> choices() const override;
+    void onRowTap(HeroChoice& choice, int index) override;
+};
+
+/// Picks up to six experience books for the hero to be levelled, and shows the gold that they would cost.
+class MatterHeroPanel : public ActivePanel {
+public:
+    using Parameters = Ref<HeroModel>;
+
+    static constexpr std::size_t kMostPicks = 6;
+
+    explicit MatterHeroPanel(Ref<HeroModel> hero);
+
+    const MatterPicks& picks() const { return picks_; }
+    /// The gold preview.
+    int cost() const { return cost_; }
+    /// How many books of that stack are picked.
+    int pickedOf(const ItemModel& stack) const;
+
+protected:
+    void init() override;
+    void showNotify() override;
+
+private:
+    void addCost(const BookPick& pick);
+
+    Ref<HeroModel> hero_;
+    MatterPicks picks_;
+    int cost_ = 0;
+    Ref<QMQuadText> costText_;
+    Ref<ScrollList<MatterHeroView>> grid_;
+};
+
+}

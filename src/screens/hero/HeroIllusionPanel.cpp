@@ -1,0 +1,195 @@
+#include "screens/hero/HeroIllusionPanel.h"
+
+#include <algorithm>
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "model/DataHelper.h"
+#include "model/hero/HeroModel.h"
+#include "screens/bag/StuffInfoPop.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
+#include "screens/hero/GrowUpPop.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/popup/PromptPop.h"
+#include "ui/primitives/ChangeFlashing.h"
+#include "ui/primitives/QMMovieClip.h"
+#include "ui/widget/ProgressClipBar.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Rect kTitleText{220, 130, 200, 40};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr double kSeatY = 450;
+constexpr double kHeroX = 200;
+constexpr double kNextX = 440;
+constexpr double kCenterX = 320;
+constexpr double kSeatScale = 0.9;
+constexpr Point kSkillAt{520, 330};
+constexpr double kSkillScale = 0.7;
+constexpr Rect kHeroInfo{80, 632, 240, 30};
+constexpr Rect kNextInfo{320, 632, 240, 30};
+constexpr Point kFragmentAt{150, 722};
+constexpr Rect kBar{200, 700, 266, 44};
+constexpr BarOptions kBarFrame{.offset = {0, 0}, .border = "heroIllBar_Box", .bg = "heroIllBar_Bg"};
+constexpr Point kCountAt{333, 732};
+constexpr Rect kFragmentArea{135.8, 659.5, 368.41, 125.02};
+constexpr Point kButtonAt{320, 810};
+constexpr Rect kMaxLevel{120, 700, 400, 60};
+constexpr double kClipScale = 1.5;
+constexpr int kClipFps = 24;
+constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
+
+}
+
+HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
+    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+
+void HeroIllusionPanel::init() {
+    addImage("hero_bg");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    strip_ = addChild(make<HeroListSprite>(), kStripAt);
+    addImage("hero_title_bg", kTitleAt, {.centered = true});
+    addLabel("yxhh", kTitleText, {.size = 24, .stroke = true});
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    content_ = addSprite();
+    effects_ = addSprite();
+    effects_->setTouchable(false);
+    if (!hero_) {
+        logWarning("The illusion screen was opened without a hero");
+        return;
+    }
+    initRare_ = hero_->initRare;
+    setHeroAva();
+}
+
+void HeroIllusionPanel::showNotify() {
+    ActivePanel::showNotify();
+    QMGame::gameSound().playSE("se_panel_down");
+}
+
+void HeroIllusionPanel::setHeroAva() {
+    content_->releaseChildren();
+    const auto& current = GameData::getItemConfig(hero_->rareData.id);
+    const auto& next = GameData::getItemConfig(current["next"].toText());
+    const bool atTop = std::atoi(hero_->rareData.id.c_str()) >= std::atoi(hero_->maxRare.c_str()) || !next.isObject();
+
+    if (atTop) {
+        needDebrisNum_ = 0;
+        content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY})->setStarUnvisible();
+        content_->addLabel("maxLv", kMaxLevel, {.size = 30, .stroke = true});
+        return;
+    }
+
+    const auto seat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
+    seat->setScale(kSeatScale);
+    seat->setStarUnvisible();
+    auto preview = make<HeroModel>(hero_->globalId);
+    auto record = hero_->serverData;
+    record.set("rare", next["id"].toText());
+    preview->update(record);
+    const auto nextSeat = content_->addChild(make<HeroNewSprite>(preview), {kNextX, kSeatY});
+    nextSeat->setScale(kSeatScale);
+    nextSeat->setStarUnvisible();
+    content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
+
+    // The fragments of the step are counted by the class of the hero's first rarity.
+    const int rareClass = GameData::getItemConfig(initRare_)["rare"].toInt();
+    needDebrisNum_ = next["debris"][rareClass].toInt();
+
+    int skillIndex = next["skillIdx"].toInt();
+    if (!preview->skills.empty() && skillIndex + 1 > static_cast<int>(preview->skills.size())) {
+        skillIndex = static_cast<int>(preview->skills.size()) - 1;
+    }
+    if (skillIndex != current["skillIdx"].toInt() && skillIndex >= 0 &&
+        skillIndex < static_cast<int>(preview->skills.size())) {
+        auto skill = preview->skills[static_cast<std::size_t>(skillIndex)];
+        skill.lv = 1;
+        const auto icon = content_->addChild(skillIcon(skill), kSkillAt);
+        icon->setScale(kSkillScale);
+        icon->setName("illusionSkill");
+    }
+
+    content_->addText(Language::getTextFromId("幻化") + current["lv"].toText(), kHeroInfo,
+                      {.size = 24, .color = hero_->rareData.color, .stroke = true});
+    const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + next["lv"].toText(),
+                                           Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                                           TextStyle{.size = 24, .color = preview->rareData.color, .stroke = true});
+    const auto hidden =
+        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                         TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
+    content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin())->changeProp();
+
+    content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"})
+        ->setName("illusion");
+    addFragments();
+}
+
+void HeroIllusionPanel::addFragments() {
+    const ItemModel fragment(hero_->debris);
+    if (needDebrisNum_ != 0) {
+        const int owned = DataHelper::getItemCount(hero_->debris);
+        content_->addChild(itemIcon(fragment), kFragmentAt)->setName("illusionFragment");
+        const auto bar =
+            content_->addChild(make<ProgressClipBar>(kBar.size(), "heroIllBar_Img", kBarFrame), kBar.origin());
+        bar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
+        if (needDebrisNum_ > 0) {
+            content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_), kCountAt,
+                                {.type = "font_white", .align = GlyphAlign::Center});
+        }
+    }
+    const auto area =
+        content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(hero_->debris)); });
+    area->setTouchable(true);
+}
+
+void HeroIllusionPanel::onIllusion() {
+    // A step whose table gives no count that can be paid is not offered to the server.
+    if (needDebrisNum_ < 0) {
+        logWarning("The rarity after {} asks for {} fragments", hero_->rareData.id, needDebrisNum_);
+        return PromptPop::instance().showPromptPop(Language::getTextFromId("heroDebrisLess"));
+    }
+    if (DataHelper::getItemCount(hero_->debris) < needDebrisNum_) {
+        return PromptPop::instance().showPromptPop(Language::getTextFromId("heroDebrisLess"));
+    }
+    lock_ = lockTouch(PanelRemark::HERO_ILLUSION_PANEL);
+    Value consume = Value::object();
+    consume.set(hero_->debris, needDebrisNum_);
+    send(command::RaiseHeroRarity, {{"hid", hero_->globalId}, {"consume", consume}},
+         [this](const Value& result) { onIllusionCallback(result); });
+}
+
+void HeroIllusionPanel::onIllusionCallback(const Value& result) {
+    if (!result.truthy()) {
+        lock_.unlock();
+        return;
+    }
+    effects_->releaseChildren();
+    for (const double x : {kHeroX, kNextX}) {
+        const auto clip = effects_->addClip("huanhua_", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
+        clip->setScale(kClipScale);
+        if (x == kHeroX) {
+            clip->playOnce({this, [this] { effectHandler(); }});
+        } else {
+            clip->playOnce();
+        }
+    }
+    strip_->update();
+    NewbeeManager::raise();
+}
+
+void HeroIllusionPanel::effectHandler() {
+    effects_->releaseChildren();
+    make<GrowUpPop>()->showPop(GrowUpPop::ILLUSION_SUCCESS, hero_);
+    lock_.unlock();
+    setHeroAva();
+}
+
+}

@@ -1,0 +1,343 @@
+#include "screens/hero/HeroUpLevelPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/GameData.h"
+#include "model/DataHelper.h"
+#include "model/DataLibrary.h"
+#include "model/GameConfig.h"
+#include "model/hero/HeroModel.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
+#include "screens/common/RowIcons.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/particle/QMParticle.h"
+#include "ui/popup/TipInfoPopup.h"
+#include "ui/widget/ProgressClipBar.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Rect kTitleText{220, 130, 200, 40};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr Point kSeatAt{320, 470};
+constexpr Point kEmptySeatAt{320, 470};
+constexpr Point kEffectsAt{320, 460};
+constexpr Point kSkillsAt{130, 370};
+constexpr Rect kExpCaption{160, 674, 140, 30};
+constexpr Rect kBar{305, 680, 150, 19};
+constexpr BarOptions kBarFrame{.offset = {4, 4}, .border = "heroUpExpBox", .bg = "heroUpExpBg"};
+constexpr Point kBookShelfAt{320, 780};
+constexpr Point kBooksAt{36, 735};
+constexpr Size kBookCell{82, 90};
+constexpr double kBookScale = 0.8;
+constexpr double kBookCountSize = 27;
+
+constexpr Size kSkillCell{120, 120};
+constexpr double kSkillColumnGap = 380;
+constexpr int kSkillsPerColumn = 3;
+constexpr std::size_t kSkillCells = 6;
+constexpr std::uint32_t kLockedTint = 0x6F6F6F;
+constexpr double kBadgeScale = 0.7;
+constexpr double kBadgeTop = 26;
+
+constexpr double kBurstSeconds = 0.5;
+constexpr double kGainSpacing = 0.5;
+constexpr double kLevelUpScale = 1.5;
+constexpr int kLevelUpFps = 30;
+constexpr double kGainCenter = 320;
+constexpr double kGainGap = 8;
+
+constexpr std::string_view kOverLevelTip = "英雄等级不得超过玩家等级";
+
+/// The properties whose gains float up after a new level, in their order.
+constexpr Prop kPropList[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
+                              Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
+
+int playerLevel() {
+    return GameConfig::instance().role.expData.lv;
+}
+
+/// The experience of one book: that of its item row, which the part of the stack's id before "_" names.
+int bookExp(const ItemModel& book) {
+    return book.swallowExp;
+}
+
+}
+
+/// One stack of books, with what is left of it. A touch on it starts feeding the hero, and its end stops.
+class HeroExpBookView : public ListRow<Ref<ItemModel>> {
+public:
+    HeroExpBookView(const RowSlot& slot, Ref<ItemModel> book, HeroUpLevelPanel* panel)
+        : ListRow(slot, std::move(book)), panel_(panel) {}
+
+private:
+    Point initPos() const override { return {kBookCell.width * index() + kBookCell.width / 2, kBookCell.height / 2}; }
+
+    void init() override {
+        const auto hold = [this](Point) {
+            if (config->count > 0) panel_->setIAnimatable(config);
+        };
+        const auto icon = addIcon(*this, *config, {},
+                                  {.scale = kBookScale,
+                                   .fontSize = kBookCountSize,
+                                   .onTap = [this] { panel_->delIAnimatable(); },
+                                   .onPress = hold});
+        if (icon) icon->setName("expBook_" + config->id);
+    }
+
+    HeroUpLevelPanel* panel_;
+};
+
+/// One boost of hero experience that a VIP level opens. Its description shows while it is held.
+class HeroExpSkillView : public ListRow<VipSkillModel> {
+public:
+    HeroExpSkillView(const RowSlot& slot, VipSkillModel skill, const HeroUpLevelPanel* panel)
+        : ListRow(slot, std::move(skill)), panel_(panel) {}
+
+private:
+    Point initPos() const override {
+        const int i = index();
+        return {kSkillColumnGap * (i / kSkillsPerColumn) + kSkillCell.width / 2,
+                kSkillCell.height * (i % kSkillsPerColumn) + kSkillCell.height / 2};
+    }
+
+    void init() override {
+        pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        const bool open = config.openState();
+        const auto icon = pushImage(config.icon, {}, {.centered = true, .scale = 1.2});
+        if (!open) icon->setColor(kLockedTint);
+        icon->setName("vipSkill_" + config.id);
+        if (!open && config.vipMol) {
+            auto badge = vipIcon(*config.vipMol);
+            const double width = badge->width() * kBadgeScale;
+            badge->setScale(kBadgeScale);
+            pushToLayer(badge, {-width / 2, kBadgeTop});
+        } else {
+            pushEmptyLayers();
+        }
+        registIcon("skill", icon,
+                   {.onTap = [] { GeneralTip::instance().remove(); },
+                    .onPress =
+                        [this](Point at) {
+                            GeneralTip::instance().showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
+                        }});
+    }
+
+    const HeroUpLevelPanel* panel_;
+};
+
+HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
+    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+
+void HeroUpLevelPanel::init() {
+    onStageEnded([this] {
+        stopHold();
+        interval_ = kFirstInterval;
+        GeneralTip::instance().remove();
+    });
+
+    addImage("hero_bg");
+    addImage("hero_title_bg", kTitleAt, {.centered = true});
+    addLabel("yxsj", kTitleText, {.size = 24, .stroke = true});
+    addButton("btn_hero_back", kBackAt, [this] { bCommunicate([this] { onBack(); }); }, {.enlarged = true})
+        ->setName("heroBack");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+
+    strip_ = addChild(make<HeroListSprite>(HeroListSprite::Source::Copies), kStripAt);
+    if (hero_) {
+        for (const auto& copy : strip_->heroes()) {
+            if (copy->globalId == hero_->globalId) curHero_ = copy;
+        }
+    }
+    if (!curHero_) logWarning("The level-up screen was opened without one of the player's heroes");
+    currentLv_ = curHero_ ? curHero_->lv() : 0;
+    useBook_ = Value{{"hid", curHero_ ? curHero_->globalId : std::string()}, {"consume", Value::object()}};
+
+    addImage("heroUpBookShelf", kBookShelfAt, {.centered = true});
+    books_ = addChild(make<Chooser<HeroExpBookView>>(kBookCell, getConfigCopy(), this), kBooksAt);
+    books_->setName("expBooks");
+    addVipSkills();
+
+    if (curHero_) {
+        seat_ = addChild(make<HeroNewSprite>(curHero_), kSeatAt);
+    } else {
+        addImage("tf_heroChoose", kEmptySeatAt, {.centered = true});
+    }
+    effects_ = addSprite(kEffectsAt);
+    effects_->setTouchable(false);
+
+    addLabel("experience", kExpCaption, {.size = 24, .hAlign = HAlign::Right, .stroke = true});
+    bar_ = addChild(make<LevelUpBar>(kBar.size(), "heroUpExpBar", kBarFrame), kBar.origin() - kBarFrame.offset);
+    bar_->setStart(curHero_ ? curHero_->expIndex() : 0);
+    initData();
+}
+
+void HeroUpLevelPanel::addVipSkills() {
+    auto skills = DataLibrary::instance().vipLevels.vipSkillModelList;
+    if (skills.size() > kSkillCells) skills.erase(skills.begin() + kSkillCells, skills.end());
+    addChild(make<Chooser<HeroExpSkillView>>(kSkillCell, std::move(skills), static_cast<const HeroUpLevelPanel*>(this)),
+             kSkillsAt - Point{kSkillCell.width / 2, kSkillCell.height / 2})
+        ->setName("vipSkills");
+}
+
+std::vector<Ref<ItemModel>> HeroUpLevelPanel::getConfigCopy() {
+    std::vector<Ref<ItemModel>> entries;
+    auto& consume = useBook_.edit("consume");
+    for (const auto& stack : DataHelper::getItemListByType(ItemData::kAttributeBook)) {
+        if (!consume.has(stack->globalId)) consume.set(stack->globalId, 0);
+        const int remaining = stack->count - consume[stack->globalId].toInt();
+        if (useBookMol_ && useBookMol_->globalId == stack->globalId) useBookMol_->count = remaining;
+        if (remaining <= 0) continue;
+        auto entry = make<ItemModel>(stack->globalId);
+        entry->count = remaining;
+        entries.push_back(std::move(entry));
+    }
+    std::ranges::stable_sort(entries, [](const Ref<ItemModel>& a, const Ref<ItemModel>& b) {
+        return std::atof(a->id.c_str()) > std::atof(b->id.c_str());
+    });
+    return entries;
+}
+
+bool HeroUpLevelPanel::atCeiling(int experience) const {
+    return curHero_->lv() == playerLevel() && curHero_->exp() + experience > curHero_->expLimit();
+}
+
+void HeroUpLevelPanel::setIAnimatable(const Ref<ItemModel>& book) {
+    stopHold();
+    useBookMol_ = book;
+    onLevelup();
+    interval_ = kFirstInterval;
+    hold_ = repeatCall(interval_, 0, [this] { eatBook(); });
+}
+
+void HeroUpLevelPanel::delIAnimatable() {
+    stopHold();
+}
+
+void HeroUpLevelPanel::stopHold() {
+    hold_.cancel();
+    hold_ = {};
+}
+
+void HeroUpLevelPanel::eatBook() {
+    if (!curHero_ || !useBookMol_) return stopHold();
+    if (atCeiling(bookExp(*useBookMol_))) return stopHold();
+    if (useBookMol_->count > 0) onLevelup();
+    if (interval_ > kLastStepAbove) {
+        hold_.cancel();
+        interval_ -= kIntervalStep;
+        hold_ = repeatCall(interval_, 0, [this] { eatBook(); });
+    }
+}
+
+void HeroUpLevelPanel::onLevelup() {
+    if (curHero_ && useBookMol_ && !committing_) {
+        const int experience = bookExp(*useBookMol_);
+        if (atCeiling(experience)) {
+            TipInfoPopup::addTip(kOverLevelTip);
+        } else {
+            auto& consume = useBook_.edit("consume");
+            consume.set(useBookMol_->globalId, consume[useBookMol_->globalId].toInt() + 1);
+            curHero_->setExp(curHero_->exp() + experience);
+            curHero_->calProp();
+            QMGame::gameSound().playSE("se_btn_click_down");
+            if (curHero_->lv() > currentLv_) {
+                prevProp_ = curProp_;
+                QMGame::gameSound().playSE("se_shengji");
+                showLevelUp();
+            }
+            burst();
+            initData();
+            strip_->update();
+        }
+    }
+    NewbeeManager::raise();
+}
+
+void HeroUpLevelPanel::burst() {
+    burstEnd_.cancel();
+    effects_->releaseChildren();
+    const auto sparks = effects_->addChild(make<QMParticle>("heroExpFeed"));
+    sparks->start();
+    burstEnd_ = delayCall(kBurstSeconds, [this] {
+        effects_->releaseChildren();
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    });
+}
+
+void HeroUpLevelPanel::showLevelUp() {
+    const auto clip = addClip("shengji_", kEffectsAt, {.fps = kLevelUpFps, .centered = true});
+    clip->setScale(kLevelUpScale);
+    clip->setTouchable(false);
+    clip->playOnce();
+
+    for (std::size_t k = 0; k < std::size(kPropList); ++k) {
+        const double before = k < prevProp_.size() ? prevProp_[k] : 0;
+        const int gain = static_cast<int>(std::trunc(curHero_->props[kPropList[k]] - before));
+        delayCall(kGainSpacing * static_cast<double>(k), [prop = kPropList[k], gain] {
+            auto line = make<QMSprite>();
+            const auto name = line->addImage("green_" + std::string(propName(prop)));
+            line->addGlyphs((gain >= 0 ? "+" : "") + std::to_string(gain), {name->width() + kGainGap, 0},
+                            {.type = "font_green"});
+            line->setX(kGainCenter - line->width() / 2);
+            TipInfoPopup::instance().showContent(line);
+        });
+    }
+}
+
+void HeroUpLevelPanel::initData() {
+    if (curHero_) {
+        double movement = curHero_->expIndex() - bar_->heroUpNowIndex();
+        if (curHero_->lv() > currentLv_) {
+            movement =
+                (100 - bar_->heroUpNowIndex()) + 100.0 * (curHero_->lv() - currentLv_ - 1) + curHero_->expIndex();
+            if (seat_) seat_->addHero(curHero_);
+        }
+        currentLv_ = curHero_->lv();
+        if (movement != 0) bar_->addGain(movement);
+        curProp_.clear();
+        for (const auto prop : kPropList) curProp_.push_back(curHero_->props[prop]);
+    }
+    books_->setConfigs(getConfigCopy());
+}
+
+void HeroUpLevelPanel::bCommunicate(std::function<void()> then) {
+    commitFun_ = std::move(then);
+    const auto& entries = consume();
+    const bool fed =
+        std::ranges::any_of(entries.members(), [](const Member& entry) { return entry.value.toInt() > 0; });
+    if (!fed || committing_) {
+        if (!committing_) commitFun_();
+        return;
+    }
+    stopHold();
+    committing_ = true;
+    send(command::LevelUpHero, useBook_, [this](const Value& result) {
+        committing_ = false;
+        if (result.truthy()) useBook_.set("consume", Value::object());
+        if (commitFun_) std::exchange(commitFun_, {})();
+    });
+}
+
+void HeroUpLevelPanel::hideNotify() {
+    bCommunicate([this] { ActivePanel::hideNotify(); });
+}
+
+void HeroUpLevelPanel::release() {
+    stopHold();
+    burstEnd_.cancel();
+    GeneralTip::instance().remove();
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,261 @@
+#include "screens/hero/HeroUpStarPanel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/DataHelper.h"
+#include "model/hero/HeroModel.h"
+#include "screens/bag/StuffInfoPop.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
+#include "screens/common/RowIcons.h"
+#include "screens/hero/GrowUpPop.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/QMMovieClip.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Rect kTitleText{220, 130, 200, 40};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr Point kSeatAt{320, 470};
+constexpr Point kHeroCenter{320, 440};
+constexpr double kStuffsY = 730;
+constexpr Size kStuffCell{100, 100};
+constexpr double kEvolveScale = 1.5;
+constexpr int kEvolveFps = 24;
+constexpr double kDisplayDelay = 0.6;
+constexpr double kFlySeconds = 0.8;
+constexpr double kFlyTurn = 3 * std::numbers::pi;
+constexpr double kBonusSpacing = 0.5;
+constexpr double kGainCenter = 320;
+constexpr double kGainGap = 8;
+constexpr double kPulseSeconds = 1;
+
+std::string bonusText(double value) {
+    if (value < 1) return "+" + std::to_string(static_cast<long long>(std::round(value * 100))) + "%";
+    return "+" + std::to_string(static_cast<long long>(value));
+}
+
+}
+
+/// One material: its icon and how many are owned of how many needed, green when it can be put in.
+class StuffInfoView : public ListRow<StarStuff> {
+public:
+    static constexpr EventType<ChooserEvent> HR_PROP_ACTIVE{"HR_PROP_ACTIVE"};
+
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override {
+        return {kStuffCell.width * index() + kStuffCell.width / 2, kStuffCell.height / 2};
+    }
+
+    void init() override {
+        const auto& item = *config.item;
+        const bool ready = !config.active && config.cCount >= config.nCount;
+        const auto icon =
+            addIcon(*this, item, {},
+                    {.tfVisible = false,
+                     .onTap = [this] { touched(); },
+                     .onPress =
+                         [this](Point at) {
+                             if (config.active)
+                                 GeneralTip::instance().showViewTip({config.item->name, config.item->declare}, at);
+                         }});
+        if (icon) icon->setName("stuff_" + item.id);
+        const auto highlight = pushImage("heroUpAvtive", {}, {.centered = true});
+        highlight->setTouchable(false);
+        highlight->setVisible(ready);
+        if (ready) {
+            highlight->setAlpha(0);
+            pulse(highlight, true);
+        }
+        if (config.active) return pushEmptyLayers();
+        pushGlyphs(std::to_string(config.cCount) + "S" + std::to_string(config.nCount), {0, 46},
+                   {.type = ready ? "font_green" : "font_red", .size = 0.8, .align = GlyphAlign::Center});
+    }
+
+    void pulse(const Ref<QMImage>& highlight, bool up) {
+        tween(highlight, kPulseSeconds).to(prop::alpha, up ? 0.99 : 0.0).onComplete(this, [this, highlight, up] {
+            pulse(highlight, !up);
+        });
+    }
+
+    void touched() {
+        GeneralTip::instance().remove();
+        if (config.active) return;
+        if (config.cCount < config.nCount) {
+            StuffInfoPop::instanse().showItem(*config.item);
+            return;
+        }
+        if (const auto chooser = parentChooser()) chooser->dispatchEvent(HR_PROP_ACTIVE, {.index = index()});
+        NewbeeManager::raise();
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    }
+};
+
+HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
+    : ActivePanel(
+          {.pngs = {"roleChoose", "activeEffect"},
+           .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
+           .backdrop = true}),
+      hero_(std::move(hero)) {}
+
+void HeroUpStarPanel::init() {
+    commitList_.clear();
+    activeList_.clear();
+    addImage("hero_bg");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addChild(make<HeroListSprite>(), kStripAt);
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    addImage("hero_title_bg", kTitleAt, {.centered = true});
+    addLabel("yxjh", kTitleText, {.size = 24, .stroke = true});
+    if (!hero_) {
+        logWarning("The evolve screen was opened without a hero");
+        return;
+    }
+    heroSeat_ = addChild(make<HeroNewSprite>(hero_), kSeatAt);
+    stuffs_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
+    stuffs_->setName("stuffs");
+    stuffs_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
+                              [this](const ChooserEvent& event) { activeProp(event.index); });
+    sparkles_ = addSprite();
+    sparkles_->setTouchable(false);
+    flyers_ = addSprite();
+    flyers_->setTouchable(false);
+    initData();
+}
+
+void HeroUpStarPanel::showNotify() {
+    ActivePanel::showNotify();
+    parentWorld()->setBg({QMutils::getIMG("heroMainBg")});
+}
+
+void HeroUpStarPanel::initData(int activated) {
+    const HeroStarData next(hero_->starData.next);
+    std::vector<StarStuff> records;
+    for (std::size_t i = 0; i < next.need.size(); ++i) {
+        const auto& need = next.need[i];
+        const int index = static_cast<int>(i);
+        const bool flagged = i < hero_->starData.activeArr.size() && hero_->starData.activeArr[i];
+        records.push_back({.index = index,
+                           .cCount = DataHelper::getItemCount(need.id),
+                           .nCount = need.count,
+                           .active = activeList_.contains(index) || flagged,
+                           .item = make<ItemModel>(need.id)});
+        if (index == activated) showBonus(*records.back().item);
+    }
+    stuffs_->setConfigs(std::move(records));
+    stuffs_->setPosition({(kDesignSize.width - kStuffCell.width * static_cast<double>(stuffs_->configs.size())) / 2,
+                          kStuffsY - kStuffCell.height / 2});
+}
+
+void HeroUpStarPanel::showBonus(const ItemModel& item) {
+    for (std::size_t k = 0; k < item.propUp.size(); ++k) {
+        delayCall(kBonusSpacing * static_cast<double>(k), [entry = item.propUp[k]] {
+            auto line = make<QMSprite>();
+            const auto name = line->addImage("green_" + entry.name, {}, {.fallback = "green_hp"});
+            line->addGlyphs(bonusText(entry.value), {name->width() + kGainGap, 0}, {.type = "font_green"});
+            line->setX(kGainCenter - line->width() / 2);
+            TipInfoPopup::instance().showContent(line);
+        });
+    }
+}
+
+void HeroUpStarPanel::activeProp(int index) {
+    commitList_.push_back({command::ActivateEvolveSlot, Value{{"idx", index}, {"hid", hero_->globalId}}, {}});
+    activeList_[index] = true;
+    initData(index);
+    setEffect();
+    upStars();
+}
+
+void HeroUpStarPanel::setEffect() {
+    sparkles_->releaseChildren();
+    for (const auto& stuff : stuffs_->configs) {
+        if (!stuff.active) continue;
+        const auto place =
+            stuffs_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
+        sparkles_->addClip("UIxiaogu", place, {.fps = kEvolveFps, .centered = true})->play();
+    }
+}
+
+void HeroUpStarPanel::upStars() {
+    const auto& records = stuffs_->configs;
+    if (records.empty() || !std::ranges::all_of(records, [](const StarStuff& stuff) { return stuff.active; })) return;
+    stuffs_->setTouchable(false);
+    auto& rpc = RpcCommandManager::instance();
+    for (const auto& pending : commitList_) rpc.communicate(pending.command, pending.data);
+    rpc.communicate(command::EvolveHero, Value{{"hid", hero_->globalId}}, this,
+                    [this](const Value& result) { heroUpStar(result); });
+    rpc.forceCommit();
+}
+
+void HeroUpStarPanel::heroUpStar(const Value& result) {
+    if (!result.truthy()) return;
+    activeList_.clear();
+    commitList_.clear();
+    display_ = delayCall(kDisplayDelay, [this] { showEff(); });
+}
+
+void HeroUpStarPanel::showEff() {
+    const auto origin = stuffs_->position();
+    stuffs_->setVisible(false);
+    const auto used = hero_->starData.need;
+    auto arrived = std::make_shared<bool>(false);
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const auto icon = flyers_->addChild(
+            itemIcon(ItemModel(used[i].id)),
+            origin + Point{kStuffCell.width * static_cast<double>(i) + kStuffCell.width / 2, kStuffCell.height / 2});
+        tween(icon, kFlySeconds)
+            .to(prop::x, kHeroCenter.x)
+            .to(prop::y, kHeroCenter.y)
+            .to(prop::rotation, kFlyTurn)
+            .to(prop::scale, 0.0)
+            .onComplete(this, [this, icon, arrived] {
+                icon->removeFromParent();
+                if (*arrived) return;
+                *arrived = true;
+                stuffs_->setVisible(true);
+                const auto clip = addClip("huanhua_", kHeroCenter, {.fps = kEvolveFps, .centered = true});
+                clip->setScale(kEvolveScale);
+                clip->setTouchable(false);
+                clip->playOnce({this, [this] {
+                                    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, hero_);
+                                    stuffs_->setTouchable(true);
+                                    NewbeeManager::raise();
+                                    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+                                }});
+            });
+    }
+    initData();
+    heroSeat_->addHero(hero_);
+    sparkles_->releaseChildren();
+    if (used.empty()) stuffs_->setVisible(true);
+}
+
+void HeroUpStarPanel::hideNotify() {
+    ActivePanel::hideNotify();
+    if (commitList_.empty()) return;
+    auto& rpc = RpcCommandManager::instance();
+    for (const auto& pending : commitList_) rpc.communicate(pending.command, pending.data);
+    rpc.forceCommit();
+}
+
+void HeroUpStarPanel::release() {
+    display_.cancel();
+    GeneralTip::instance().remove();
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,270 @@
+#include "screens/hero/HeroUpTrainPanel.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "config/Language.h"
+#include "config/SysOption.h"
+#include "model/DataCheck.h"
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/hero/HeroModel.h"
+#include "net/DataEvent.h"
+#include "net/ServerTime.h"
+#include "screens/common/HeroListSprite.h"
+#include "screens/common/HeroNewSprite.h"
+#include "screens/common/Icons.h"
+#include "screens/common/RayLight.h"
+#include "screens/common/ViewDataHelper.h"
+#include "screens/hub/RoleInfoSprite.h"
+#include "support/Log.h"
+#include "ui/Lists.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/popup/BasePopup.h"
+#include "ui/primitives/QMMovieClip.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kTitleAt{320, 150};
+constexpr Rect kTitleText{220, 130, 200, 40};
+constexpr Point kBackAt{590, 150};
+constexpr Point kStripAt{53, 188};
+constexpr Point kSeatAt{170, 470};
+constexpr Point kPaperAt{290, 285};
+constexpr Point kRowsAt{290, 285};
+constexpr Point kGoldIconAt{70, 760};
+constexpr Rect kCostCaption{90, 745, 70, 30};
+constexpr Rect kCostText{160, 745, 130, 30};
+constexpr Rect kPointCaption{330, 745, 80, 30};
+constexpr Rect kPointText{425, 745, 120, 30};
+constexpr Point kCountdownAt{410, 771};
+constexpr Rect kProgress{40, 710, 560, 30};
+constexpr Point kTrainAt{320, 812};
+constexpr std::uint32_t kInk = 0xFFE2A0;
+constexpr double kGoldPerRate = 300000;
+constexpr int kPointCap = 15;
+
+/// The ten trained values in the order of the sheet: six rates, then four expert steps.
+constexpr Prop kRowProps[] = {Prop::AttackPower,  Prop::Defence, Prop::Hp,    Prop::BreakArmor, Prop::MagicPower,
+                              Prop::MagicDefence, Prop::Crit,    Prop::Dodge, Prop::Tenacity,   Prop::Speed};
+constexpr int kBaseRows = 6;
+
+double rowY(int row) {
+    // Three groups, matching the sheet: rows 1 to 3, 4 to 6 and 7 to 10.
+    const int group = row <= 3 ? 0 : row <= 6 ? 1 : 2;
+    return 37.0 * (row - 1) + 12.0 * group + 30;
+}
+
+const Value& pointRule() {
+    return SysOption::sys("xlpointRevert");
+}
+
+/// The level that a training has given a skill.
+class SkillLvUpTop : public BasePopup {
+public:
+    void showPop(const SkillModel& skill, int upNum) {
+        const auto light = addChild(make<RayLight>(), {320, 380});
+        addImage("tip_bg", {40, 360})->setHeight(230);
+        addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
+        addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
+        addChild(skillIcon(skill), {180, 480});
+        addText("Lv" + std::to_string(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
+        addImage("tip_little_arrow", {360, 523}, {.centered = true});
+        addText("Lv" + std::to_string(skill.lv - 1 + upNum), {380, 505, 100, 36},
+                {.size = 26, .color = 0x5CF25C, .stroke = true});
+        setName("skillLvUp");
+        setTouchable(false);
+        show();
+        light->start();
+        delayCall(1, [this] {
+            setTouchable(true);
+            onStageEnded([this] { remove(); });
+        });
+    }
+
+protected:
+    void init() override {}
+};
+
+}
+
+/// One value of the sheet, with a mark of what the last training added.
+class HeroUpTrainView : public ListRow<TrainRow> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return {0, index() == 0 ? 0 : rowY(index())}; }
+
+    void init() override {
+        const int row = index();
+        if (row == 0) return pushEmptyLayers(3);
+        const bool base = row <= kBaseRows;
+        if (config.index == row) {
+            pushToLayer(make<QMMovieClip>("shuzhizengzhang_", 24), {230, -6})->playOnce();
+        } else {
+            pushEmptyLayers();
+        }
+        if (config.baseTrain != 0) {
+            const auto shown =
+                base ? "+" + fmt::format("{:g}", std::trunc(config.baseTrain * 1000) / 10) + "%"
+                     : "+" + std::to_string(static_cast<int>(config.baseTrain)) + Language::getTextFromId("steps");
+            pushText(shown, {110, 0, 120, 30}, {.size = 22, .color = 0x5A3A1E, .hAlign = HAlign::Right});
+        } else {
+            pushEmptyLayers();
+        }
+        if (config.upTrain != -1) {
+            const auto thousandths = static_cast<long long>(std::trunc(config.upTrain * 1000));
+            const auto gain =
+                base ? "+" + std::to_string(thousandths / 10) + "d" + std::to_string(thousandths % 10) + "p"
+                     : "+" + std::to_string(static_cast<int>(config.upTrain)) + "J";
+            pushGlyphs(gain, {238, 24}, {.type = base ? "font_green" : "font_blue", .size = 0.8});
+        } else {
+            pushEmptyLayers();
+        }
+    }
+};
+
+HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
+    : ActivePanel(
+          {.pngs = {"roleChoose"},
+           .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
+           .backdrop = true,
+           .dataEvents = {DataEvent::On_Role_Change}}),
+      hero_(std::move(hero)) {}
+
+int HeroUpTrainPanel::trainCost(const HeroModel& hero) {
+    double cost = 0;
+    for (int row = 0; row < kBaseRows; ++row)
+        cost = std::trunc(cost + hero.trainData.gain[kRowProps[row]] * kGoldPerRate);
+    return static_cast<int>(cost);
+}
+
+int HeroUpTrainPanel::points() const {
+    return DataHelper::getItemCount(std::to_string(69010));
+}
+
+void HeroUpTrainPanel::init() {
+    addImage("hero_bg");
+    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addChild(make<HeroListSprite>(), kStripAt);
+    addImage("hero_title_bg", kTitleAt, {.centered = true});
+    addLabel("yxxl", kTitleText, {.size = 24, .stroke = true});
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+    if (!hero_) {
+        logWarning("The training screen was opened without a hero");
+        return;
+    }
+    trainCount_ = hero_->trainData.trainCount;
+    const auto seat = addChild(make<HeroNewSprite>(hero_), kSeatAt);
+    seat->setScale(0.9);
+    seat->setStarUnvisible();
+    addImage("paper_UpTrain", kPaperAt);
+    rows_ = addChild(make<Chooser<HeroUpTrainView>>(Size{100, 100}), kRowsAt);
+    rows_->setName("trainRows");
+    rows_->setTouchable(false);
+
+    addImage("smallIcon_69001", kGoldIconAt, {.centered = true});
+    addLabel("消耗", kCostCaption, {.size = 24, .stroke = true});
+    cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
+    pointLabel_ = addLabel("点数", kPointCaption, {.size = 24, .stroke = true});
+    pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
+    countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
+    progress_ = addText("", kProgress, {.size = 24, .stroke = true});
+    addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
+
+    buildRows();
+    showPoints();
+    if (points() < kPointCap) {
+        armTimer();
+        ticking_ = repeatCall(1, 0, [this] { tick(); });
+    }
+}
+
+void HeroUpTrainPanel::buildRows() {
+    std::vector<TrainRow> rows{TrainRow{}};
+    for (const auto prop : kRowProps) rows.push_back({.baseTrain = hero_->trainData.gain[prop]});
+    rows_->setConfigs(std::move(rows));
+    cost_->setText(std::to_string(trainCost(*hero_)));
+    progress_->setText(Language::getTextFromId("再训练") + std::to_string(trainingsToExpert(trainCount_)) +
+                       Language::getTextFromId("次特殊属性升阶"));
+}
+
+void HeroUpTrainPanel::showPoints() {
+    const int owned = points();
+    pointCount_->setText(std::to_string(owned));
+    pointCount_->setVisible(owned >= 1);
+    countdown_->setVisible(owned < 1);
+}
+
+void HeroUpTrainPanel::armTimer() {
+    timer_.cancel();
+    const double stamp = GameConfig::instance().role.tStamp.xlrt;
+    if (stamp <= 0) return;
+    const double remaining = pointRule()[1].toNumber() - (ServerTime::instance().serverTime() - stamp);
+    timer_ = delayCall(std::max(0.0, remaining), [] { GameConfig::instance().role.onPowerClock(); });
+}
+
+void HeroUpTrainPanel::tick() {
+    const double period = pointRule()[1].toNumber();
+    const double stamp = GameConfig::instance().role.tStamp.xlrt;
+    double left = 0;
+    if (points() < pointRule()[2].toNumber() && stamp > 0 && period > 0) {
+        left = period + stamp - ServerTime::instance().serverTime() + 1;
+        if (left < 0) left += period * std::trunc((period - left) / period);
+    }
+    countdown_->setText(ViewDataHelper::timeFormat(static_cast<int>(left), true));
+}
+
+void HeroUpTrainPanel::update(std::string_view section) {
+    if (section != DataEvent::On_Role_Change) return;
+    if (points() < pointRule()[2].toNumber()) armTimer();
+    showPoints();
+}
+
+void HeroUpTrainPanel::onTrain() {
+    if (hero_ && DataCheck::checkItemEnough(std::to_string(69001), trainCost(*hero_)) &&
+        DataCheck::checkItemEnough(std::to_string(69010), 1)) {
+        send(command::TrainHero, {{"hid", hero_->globalId}, {"ct", 1}},
+             [this](const Value& result) { onTrained(result); });
+    }
+    NewbeeManager::raise();
+}
+
+void HeroUpTrainPanel::onTrained(const Value& result) {
+    if (result.truthy()) {
+        ++trainCount_;
+        if (!ticking_.active() && points() == pointRule()[2].toInt() - 1) {
+            armTimer();
+            ticking_ = repeatCall(1, 0, [this] { tick(); });
+        }
+        showPoints();
+        buildRows();
+        for (const auto& [index, gain] : result["sk"].entries()) {
+            const auto at = static_cast<std::size_t>(std::atoi(index.c_str()));
+            if (at < hero_->skills.size()) make<SkillLvUpTop>()->showPop(hero_->skills[at], gain.toInt());
+        }
+        auto rows = rows_->configs;
+        for (const auto* part : {"xle", "xlb"}) {
+            for (const auto& [key, gain] : result[part].entries()) {
+                const int row = std::atoi(key.c_str()) + 1;
+                if (row < 1 || row >= static_cast<int>(rows.size())) continue;
+                rows[static_cast<std::size_t>(row)].upTrain = gain.toNumber();
+                rows[static_cast<std::size_t>(row)].index = row;
+            }
+        }
+        rows_->setConfigs(std::move(rows));
+    }
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
+void HeroUpTrainPanel::release() {
+    timer_.cancel();
+    ticking_.cancel();
+    ActivePanel::release();
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class HeroModel;
+class HeroUpTrainView;
+class QMBitmapText;
+template <class Row>
+class Chooser;
+
+/// One value of the training sheet: what the hero has, and what the last training added (-1 for nothing).
+struct TrainRow {
+    double baseTrain = 0;
+    double upTrain = -1;
+    /// The row's own position when the last training raised it.
+    int index = -1;
+};
+
+/// Trains a hero for gold and a training point: the server decides what rises, and the sheet marks it. While open it
+/// keeps the player's points regenerating by asking for a refresh when the next one is due.
+class HeroUpTrainPanel : public ActivePanel {
+public:
+    using Parameters = Ref<HeroModel>;
+
+    explicit HeroUpTrainPanel(Ref<HeroModel> hero);
+
+    /// The gold that the next training costs.
+    static int trainCost(const HeroModel& hero);
+    /// The trainings left to the next expert step.
+    static int trainingsToExpert(int count) { return (count / 10 + 1) * 10 - count; }
+
+    void release() override;
+
+protected:
+    void init() override;
+    void update(std::string_view section) override;
+
+private:
+    void buildRows();
+    void showPoints();
+    void armTimer();
+    void tick();
+    void onTrain();
+    void onTrained(const Value& result);
+    int points() const;
+
+    Ref<HeroModel> hero_;
+    int trainCount_ = 0;
+    Ref<Chooser<HeroUpTrainView>> rows_;
+    Ref<QMQuadText> cost_;
+    Ref<QMQuadText> pointCount_;
+    Ref<QMQuadText> pointLabel_;
+    Ref<QMBitmapText> countdown_;
+    Ref<QMQuadText> progress_;
+    JobHandle timer_;
+    JobHandle ticking_;
+};
+
+}

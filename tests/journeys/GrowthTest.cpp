@@ -1,0 +1,362 @@
+#include "config/GameData.h"
+#include "model/DataHelper.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
+#include "screens/hero/HeroChoosers.h"
+#include "screens/hero/HeroUpLevelPanel.h"
+#include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
+
+namespace veyra::testing {
+namespace {
+
+class GrowthJourney : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        sandbox.editRole([](sandbox::Role& role) {
+            role.grant("60011", 12);
+            role.grant("60012", 1);
+        });
+    }
+
+    void openLevelUp() {
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("shenji");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    }
+
+    double serverExp() { return sandbox.role().record(hero_->globalId)["exp"].toNumber(); }
+    double levelUps() { return sandbox.role().get(sandbox::section::Mission, "tagValue")["yxsj"].toNumber(); }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
+    setLevel(10);
+    openLevelUp();
+    screenshot(PanelRemark::HERO_UPLEVEL_PANEL);
+    const double before = serverExp();
+    const int level = hero_->lv();
+
+    // Ten books: the first at once, the others ever faster, within 2.75 s.
+    press(areaOf("expBook_60011").center());
+    wait(2.8);
+    lift();
+    settle();
+    screenshot("HERO_UPLEVEL_PANEL_fed");
+    EXPECT_EQ(serverExp(), before) << "nothing goes out before the screen is left";
+
+    tap("heroBack");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(serverExp(), before + 1000);
+    EXPECT_EQ(sandbox.role().amount("60011"), 2);
+    EXPECT_EQ(sandbox.role().amount("60012"), 1);
+    EXPECT_GT(hero_->lv(), level);
+    EXPECT_EQ(levelUps(), 1);
+}
+
+TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
+    // At level 5 a hero's experience ends at 685: six books of 100 fit, the seventh does not.
+    setLevel(5);
+    openLevelUp();
+    press(areaOf("expBook_60011").center());
+    wait(5);
+    lift();
+    tap("expBook_60011");
+    EXPECT_TRUE(shows("英雄等级不得超过玩家等级"));
+    screenshot("HERO_UPLEVEL_PANEL_ceiling");
+    wait(1);
+    tap("heroBack");
+    settle();
+    EXPECT_EQ(serverExp(), 600);
+    EXPECT_EQ(sandbox.role().amount("60011"), 6);
+}
+
+TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
+    openLevelUp();
+    // The boosts of the VIP levels tell what they are while held.
+    press(areaOf("vipSkill_610002").center());
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
+    screenshot("HERO_UPLEVEL_PANEL_vipSkill");
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip"));
+    tap("heroBack");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(levelUps(), 0);
+}
+
+TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
+    openLevelUp();
+    // No screen opens it; a guide step names it.
+    openPanel(PanelRemark::UP_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::UP_HERO_PANEL);
+    screenshot(PanelRemark::UP_HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_GE(heroes.size(), 2u);
+    EXPECT_EQ(find("heorSelect").size(), 1u) << "only the centre hero is ticked";
+    const auto rows = find("newSmallBg");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(areaOf("chooseHero_" + hero_->globalId).y, rows[0].bottom()) << "the centre hero comes first";
+
+    const auto other = heroes[0] == hero_ ? heroes[1] : heroes[0];
+    tapText(other->name);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::UP_HERO_PANEL), other);
+    EXPECT_TRUE(shows(other->name));
+}
+
+TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.charge("60011", 10);
+        role.grant("60012", 9);
+    });
+    openLevelUp();
+    openPanel(PanelRemark::MATTER_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MATTER_HERO_PANEL);
+    for (int i = 0; i < 3; ++i) tap("matter_60011");
+    for (int i = 0; i < 5; ++i) tap("matter_60012");
+    screenshot(PanelRemark::MATTER_HERO_PANEL);
+    // Two of the small books, as many as there are, and four of the large one, at 10 gold an experience and level.
+    EXPECT_TRUE(shows(std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv())));
+    tap("matterConfirm");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<MatterPicks>(PanelRemark::MATTER_HERO_PANEL).size(), 6u);
+}
+
+TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
+    goHome();
+    openPanel(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    screenshot(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_FALSE(heroes.empty());
+    EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));
+    // A hero of the team is trained like any other.
+    const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
+    ASSERT_NE(inTeam, heroes.end());
+    tapText((*inTeam)->name);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::HERO_UP_TRAIN_PANEL), *inTeam);
+}
+
+class EvolveJourney : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        sandbox.editRole([](sandbox::Role& role) {
+            role.grant("60021", 2);
+            role.grant("60022", 1);
+        });
+        setLevel(5);
+    }
+
+    void openEvolve() {
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("jinhua");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    }
+
+    Value record() { return sandbox.role().record(hero_->globalId); }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
+    openEvolve();
+    const auto star = record()["es"].toText();
+    screenshot(PanelRemark::HERO_UPRANK_PANEL);
+    tap("stuff_60021");
+    settle();
+    EXPECT_FALSE(record()["jhjd"][0].truthy()) << "an activation waits for the others";
+    tap("stuff_60022");
+    settle();
+    EXPECT_NE(record()["es"].toText(), star);
+    EXPECT_EQ(sandbox.role().amount("60021"), 1);
+    EXPECT_EQ(sandbox.role().amount("60022"), 0);
+    wait(3);
+    ASSERT_TRUE(has("tip_title_evolve"));
+    screenshot("GrowUpPop_evolve");
+    EXPECT_TRUE(shows("Growth per level"));
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_evolve"));
+    // The next star asks for more than is left.
+    EXPECT_TRUE(has("stuff_60023"));
+}
+
+TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
+    openEvolve();
+    tap("stuff_60021");
+    tap("heroBack");
+    settle();
+    EXPECT_TRUE(record()["jhjd"][0].truthy());
+    EXPECT_EQ(sandbox.role().amount("60021"), 1);
+    tap("jinhua");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    tap("stuff_60022");
+    settle();
+    EXPECT_EQ(record()["es"].toText(), "410001");
+    EXPECT_EQ(sandbox.role().amount("60021"), 1) << "a material already in costs nothing again";
+}
+
+class IllusionJourney : public Journey {
+protected:
+    /// Gives so many fragments of every hero.
+    void openIllusion(int fragments) {
+        createRole();
+        sandbox.editRole([fragments](sandbox::Role& role) {
+            for (int debris = 380001; debris <= 380010; ++debris) role.grant(std::to_string(debris), fragments);
+        });
+        setLevel(6);
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("huanhua");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_ILLUSION_PANEL);
+    }
+
+    std::string rarity() { return sandbox.role().record(hero_->globalId)["rare"].toText(); }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
+    openIllusion(20);
+    screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    const auto before = rarity();
+    tap("illusion");
+    EXPECT_NE(rarity(), before);
+    const int rareClass = GameData::getItemConfig(hero_->initRare)["rare"].toInt();
+    EXPECT_EQ(sandbox.role().amount(hero_->debris),
+              20 - GameData::getItemConfig(rarity())["debris"][rareClass].toInt());
+    wait(2);
+    ASSERT_TRUE(has("tip_title_illusion"));
+    screenshot("GrowUpPop_illusion");
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_illusion"));
+}
+
+TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
+    openIllusion(1);
+    const auto before = rarity();
+    tap("illusion");
+    settle();
+    EXPECT_EQ(rarity(), before);
+    EXPECT_EQ(sandbox.role().amount(hero_->debris), 1);
+}
+
+TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant(std::to_string(sandbox::item::TrainingPoints), 20);
+        role.grant(std::to_string(sandbox::item::Gold), 1000000);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero);
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    const double points = sandbox.role().amount(sandbox::item::TrainingPoints);
+
+    for (int training = 1; training <= 10; ++training) {
+        tap("train");
+        wait(1.2);
+        // A skill that rose shows its popup, which the next touch closes.
+        while (has("skillLvUp")) {
+            screenshot("SkillLvUpTop");
+            tapAt({320, 900});
+            settle();
+        }
+    }
+    const auto record = sandbox.role().record(hero->globalId);
+    EXPECT_EQ(record["xlct"].toInt(), 10);
+    EXPECT_EQ(sandbox.role().amount(sandbox::item::TrainingPoints), points - 10);
+    EXPECT_EQ(record["xle"].entries().size(), 1u);
+    EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* book : {"67010", "67011", "67012"}) role.grant(book, 3);
+        // Level 4 heroes, one book short of the first phase.
+        std::vector<std::string> heroes;
+        for (const auto& [id, serials] : role.get(sandbox::section::Hero, "heros").members()) {
+            for (const auto& [serial, record] : serials.members()) heroes.push_back(id + "_" + serial);
+        }
+        for (const auto& hero : heroes) {
+            role.editRecord(hero).set("exp", 300);
+            role.editRecord(hero).set("bk", Value::array({19}));
+        }
+    });
+    setLevel(6);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero);
+    screenshot("HERO_PANEL_books");
+    tap("attributeBook");
+    wait(0.5);
+    EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+    ASSERT_TRUE(has("tip_title_phaseUp"));
+    screenshot("GrowUpPop_phase");
+    tapAt({320, 900});
+    settle();
+
+    // Five books a level: a level 4 hero takes no more than 20.
+    tap("attributeBook");
+    settle();
+    EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+}
+
+TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {
+    createRole();
+    goHome();
+    for (const auto name : {PanelRemark::HERO_UPLEVEL_PANEL, PanelRemark::HERO_UPRANK_PANEL,
+                            PanelRemark::HERO_ILLUSION_PANEL, PanelRemark::HERO_UP_TRAIN_PANEL}) {
+        PanelDispatcher::setPanelParameters(name, Ref<HeroModel>());
+        PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, Ref<HeroModel>());
+        openPanel(name);
+        settle();
+        ASSERT_EQ(panel(), name);
+        tap("heroBack");
+        settle();
+        EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL) << name;
+    }
+}
+
+}
+}

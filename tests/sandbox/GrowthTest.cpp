@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/Sandbox.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+
+class GrowthServerTest : public ::testing::Test {
+protected:
+    GrowthServerTest() {
+        box.editRole([](Role& role) {
+            role.grant("60011", 3);
+            role.grant("60012", 1);
+        });
+        const auto role = box.role();
+        const auto heroes = role.get(section::Hero, "heros").members();
+        const auto& [id, serials] = heroes.front();
+        hero_ = id + "_" + serials.members().begin()->key;
+    }
+
+    bool levelUp(Value consume, const std::string& hero = {}) {
+        return box
+            .send(session, 2, 1, {{"hid", hero.empty() ? hero_ : hero}, {"consume", std::move(consume)}})["result"][0]
+            .truthy();
+    }
+
+    double exp() { return box.role().record(hero_)["exp"].toNumber(); }
+    double books(const char* id) { return box.role().amount(id); }
+
+    Sandbox box;
+    std::string session = box.createRole();
+    std::string hero_;
+};
+
+TEST_F(GrowthServerTest, FeedsTheBooksCountedAndCountsTheLevelUp) {
+    const double before = exp();
+    ASSERT_TRUE(levelUp({{"60011_0", 2}, {"60012_0", 0}}));
+    EXPECT_EQ(exp(), before + 200);
+    EXPECT_EQ(books("60011"), 1);
+    EXPECT_EQ(books("60012"), 1);
+    EXPECT_EQ(box.role().get(section::Mission, "tagValue")["yxsj"].toNumber(), 1);
+}
+
+TEST_F(GrowthServerTest, RefusesWhatCannotBeFedAndChargesNothing) {
+    const struct {
+        const char* what;
+        Value consume;
+        std::string hero;
+    } cases[] = {
+        {"more than the stack holds", {{"60011_0", 4}}, {}},
+        {"a stack that is not owned", {{"60013_0", 1}}, {}},
+        {"something that is no book", {{"69001_0", 1}}, {}},
+        {"a negative count", {{"60011_0", 1}, {"60012_0", -1}}, {}},
+        {"a part of a book", {{"60011_0", 0.5}}, {}},
+        {"a hero that is not owned", {{"60011_0", 1}}, "40001_999"},
+    };
+    const double before = exp();
+    for (const auto& one : cases) {
+        EXPECT_FALSE(levelUp(one.consume, one.hero)) << one.what;
+        EXPECT_EQ(books("60011"), 3) << one.what;
+        EXPECT_EQ(exp(), before) << one.what;
+    }
+}
+
+TEST_F(GrowthServerTest, KeepsTheSurplusButFeedsNoHeroThatHasReachedThePlayersLevel) {
+    // A new player is at level 1, whose heroes end at 67 experience.
+    ASSERT_TRUE(levelUp({{"60012_0", 1}}));
+    EXPECT_EQ(exp(), 500);
+    EXPECT_FALSE(levelUp({{"60011_0", 1}}));
+    EXPECT_EQ(books("60011"), 3);
+}
+
+TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
+    box.editRole([](Role& role) {
+        role.grant("60021", 2);
+        role.grant("60022", 1);
+    });
+    const auto send = [&](int type, Value param) {
+        param.set("hid", hero_);
+        return box.send(session, 2, type, std::move(param))["result"][0].truthy();
+    };
+    const auto star = box.role().record(hero_)["es"].toText();
+    EXPECT_FALSE(send(2, Value::object())) << "no material is in";
+    EXPECT_FALSE(send(11, {{"idx", 5}})) << "no such material";
+    ASSERT_TRUE(send(11, {{"idx", 0}}));
+    ASSERT_TRUE(send(11, {{"idx", 0}}));
+    EXPECT_EQ(books("60021"), 1) << "a material already in costs nothing";
+    EXPECT_FALSE(send(2, Value::object()));
+    ASSERT_TRUE(send(11, {{"idx", 1}}));
+    ASSERT_TRUE(send(2, Value::object()));
+    const auto record = box.role().record(hero_);
+    EXPECT_NE(record["es"].toText(), star);
+    EXPECT_EQ(record["jhjd"].size(), 0u);
+}
+
+TEST_F(GrowthServerTest, AttributeBooksFitTheHeroAndItsLevel) {
+    const auto type = box.role().content().row(hero_.substr(0, hero_.find('_')))["type"].toInt();
+    const std::string fitting = std::to_string(67010 + type);
+    const std::string other = std::to_string(67010 + (type + 1) % 3);
+    box.editRole([&](Role& role) {
+        role.grant(fitting, 10);
+        role.grant(other, 1);
+        role.editRecord(hero_).set("bk", Value::array({4}));
+    });
+    const auto use = [&](const std::string& book) {
+        Value bids = Value::object();
+        bids.set(book, 1);
+        return box.send(session, 2, 9, {{"hid", hero_}, {"bids", bids}})["result"][0].truthy();
+    };
+    EXPECT_FALSE(use(other));
+    ASSERT_TRUE(use(fitting));
+    EXPECT_EQ(box.role().record(hero_)["bk"][0].toInt(), 5);
+    EXPECT_FALSE(use(fitting)) << "five books a level";
+    EXPECT_EQ(books(fitting.c_str()), 9);
+}
+
+TEST_F(GrowthServerTest, IllusionAndTrainingAreChargedAndRefusedWhenShort) {
+    const auto& heroRow = box.role().content().row(hero_.substr(0, hero_.find('_')));
+    const auto debris = heroRow["debris"].toText();
+    const auto rare = box.role().record(hero_)["rare"].toText();
+    EXPECT_FALSE(box.send(session, 2, 4, {{"hid", hero_}, {"consume", Value::object()}})["result"][0].truthy());
+    box.editRole([&](Role& role) { role.grant(debris, 100); });
+    ASSERT_TRUE(box.send(session, 2, 4, {{"hid", hero_}, {"consume", Value::object()}})["result"][0].truthy());
+    EXPECT_NE(box.role().record(hero_)["rare"].toText(), rare);
+    EXPECT_LT(books(debris.c_str()), 100);
+
+    box.editRole(
+        [](Role& role) { role.charge(std::to_string(item::TrainingPoints), role.amount(item::TrainingPoints)); });
+    EXPECT_FALSE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
+    box.editRole([](Role& role) { role.grant(std::to_string(item::TrainingPoints), 1); });
+    ASSERT_TRUE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
+    EXPECT_EQ(box.role().record(hero_)["xlct"].toInt(), 1);
+    EXPECT_EQ(box.role().amount(item::TrainingPoints), 0);
+}
+
+}
+}
