@@ -299,6 +299,9 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/2")));
     wait(2.5);
     EXPECT_TRUE(find("enchantFlight").empty());
+    // The stones have reached the piece, whose new rank is celebrated.
+    ASSERT_TRUE(has("tip_title_enchant"));
+    screenshot("GrowUpPop_enchant");
 }
 
 TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {
