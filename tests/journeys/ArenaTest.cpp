@@ -103,6 +103,25 @@ TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
 }
 
+TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
+    enterArena();
+    sandbox.failCommand(3, 9, Fault::refuse());
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    waitUntil(
+        "the hub", [&] { return panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL; }, 20);
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_EQ(world(), WorldName::Pvp);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    screenshot("PVP_ROLE_CHOOSE_PANEL_afterRefusedFight");
+    waitUntil(
+        "the error tip to go", [&] { return !shows("try again"); }, 10);
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL) << "the hub takes touches again";
+}
+
 TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
     enterArena();
     tap("arena_click_battle");
