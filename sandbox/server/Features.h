@@ -12,6 +12,7 @@ Commands campaignCommands();
 Commands formationCommands();
 Commands mailCommands();
 Commands missionCommands();
+Commands relicCommands();
 Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
@@ -26,6 +27,7 @@ inline Commands allCommands() {
     all.merge(formationCommands());
     all.merge(mailCommands());
     all.merge(missionCommands());
+    all.merge(relicCommands());
     all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());

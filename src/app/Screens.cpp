@@ -7,6 +7,7 @@
 #include "screens/formation/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/relics/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
@@ -23,6 +24,7 @@ void registerScreens() {
     formation::registerScreens();
     hub::registerScreens();
     mission::registerScreens();
+    relics::registerScreens();
     result::registerScreens();
     shop::registerScreens();
     story::registerScreens();

@@ -1,0 +1,140 @@
+#include "model/StaticLibrary.h"
+#include "model/item/ExcEquipModel.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using sandbox::Role;
+namespace section = sandbox::section;
+
+class Relics : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        setLevel(8);
+    }
+
+    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+
+    void give(const std::vector<std::pair<int, int>>& stock) {
+        sandbox.editRole([&](Role& role) {
+            for (const auto& [id, count] : stock) role.grant(id, count);
+        });
+    }
+
+    /// The inlaid counts of the grooves of the first piece of that kind; -1 for a closed groove.
+    std::vector<int> grooves(std::string_view piece) {
+        std::vector<int> counts;
+        const auto role = sandbox.role();
+        const auto records = role.get(section::ExcEquip, "soulWepons")[piece].members();
+        if (records.empty()) return counts;
+        for (const auto& count : records.front().value["stone"].items()) counts.push_back(count.toInt());
+        return counts;
+    }
+
+    void openRelics() {
+        goHome();
+        tap("roleQuad");
+        wait(1.5);
+        settle();
+        tap("excBtn");
+        wait(1.5);
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    }
+};
+
+TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
+    give({{61001, 3}, {61002, 1}, {61006, 1}, {69013, 1}});
+    openRelics();
+    screenshot(PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    EXPECT_TRUE(shows("Winter Sceptre"));
+    EXPECT_TRUE(shows("0/1"));
+    EXPECT_EQ(find("gemGrooveLock").size(), 0u);
+    EXPECT_TRUE(has("gemGrooveLock1") && has("gemGrooveLock4") && !has("gemGrooveLock0"));
+
+    tap("gem61001");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{1, -1, -1, -1, -1}));
+    EXPECT_EQ(sandbox.role().amount(61001), 2);
+    wait(1);
+    EXPECT_TRUE(shows("0/2"));
+    EXPECT_TRUE(shows("Attack + 6"));
+    EXPECT_TRUE(shows("Ruby level + 1"));
+
+    tap("gemGrooveLock1");
+    EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
+    screenshot("ROLE_EXCLUSIVE_PANEL_open");
+    tap("queding");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
+    EXPECT_TRUE(shows("The groove is open!"));
+    EXPECT_EQ(sandbox.role().amount(69013), 0);
+    EXPECT_FALSE(has("gemGrooveLock1"));
+
+    tap("gem61002");
+    EXPECT_EQ(grooves("580001")[1], 1);
+    wait(5);
+
+    // The universal gem fills both open grooves, and tells of the first before the second.
+    tap("gem61006");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{2, 2, -1, -1, -1}));
+    wait(0.6);
+    EXPECT_TRUE(shows("Attack + 6") && !shows("Defence + 4"));
+    wait(1);
+    EXPECT_TRUE(shows("Defence + 4"));
+
+    // The second piece shows its own grooves; the first keeps its gems.
+    tap("excEquip1");
+    settle();
+    EXPECT_TRUE(shows("Hearth Lantern"));
+    EXPECT_EQ(StaticLibrary::instance().RoleExclusivePanel_Equip->id, "580002");
+    EXPECT_TRUE(has("gemGrooveLock1"));
+    EXPECT_FALSE(shows("0/2"));
+    screenshot("ROLE_EXCLUSIVE_PANEL_second");
+
+    // A tap on the portrait leaves; the summoner is the one in use, so nothing is asked of the server.
+    tapAt({340, 420});
+    wait(1.5);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(sent("1/1"), 0);
+}
+
+TEST_F(Relics, RefusedInlaysAndOpensSendNothing) {
+    give({{61003, 1}});
+    sandbox.editRole([&](Role& role) {
+        const auto records = role.get(section::ExcEquip, "soulWepons")["580001"].members();
+        role.editRecord("580001_" + std::string(records.front().key)).set("stone", Value::array({6, -1, -1, -1, -1}));
+    });
+    openRelics();
+    const auto before = sandbox.commands().size();
+
+    tap("gem61003");
+    EXPECT_TRUE(shows("Open the groove for Sapphire first."));
+    tap("gem61005");
+    EXPECT_TRUE(shows("Amethyst is not enough."));
+    tap("gemGrooveLock2");
+    tap("queding");
+    EXPECT_EQ(sandbox.commands().size(), before);
+    EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+}
+
+TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
+    openRelics();
+    tap("roleChoose_right");
+    wait(1);
+    settle();
+    screenshot("ROLE_EXCLUSIVE_PANEL_other");
+    EXPECT_TRUE(shows("Storm Totem"));
+    tap("roleChoose_right");
+    wait(1);
+    tapAt({340, 420});
+    wait(1.5);
+    settle();
+    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sandbox.role().get(section::Role, "role_us").toText(), "250002");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+}
+}
