@@ -138,3 +138,66 @@ TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
 
 }
 }
+
+namespace veyra::testing {
+namespace {
+
+class RuneBoard : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        setLevel(9);
+    }
+
+    int parted(std::string_view row) { return sandbox.role().get(section::Fuwen, "fuwen")[row].toInt(); }
+
+    void openBoard() {
+        goHome();
+        tap("fuwen");
+        wait(1.5);
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::FUWEN_PANEL);
+    }
+};
+
+TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
+    sandbox.editRole([](Role& role) { role.grant(69012, 4); });
+    openBoard();
+    screenshot(PanelRemark::FUWEN_PANEL);
+    EXPECT_TRUE(shows("Inlay 3 runes to open"));
+    EXPECT_EQ(find("btn_inlay").size(), 1u);
+
+    // The row behind the milestone is locked and takes no points.
+    tapAt({320, 80 + 70 + 155 + 70});
+    EXPECT_EQ(parted("460003"), 0);
+
+    for (int groove = 1; groove <= 3; ++groove) {
+        tap("btn_inlay", 0);
+        wait(1);
+        settle();
+        EXPECT_EQ(parted("460001"), groove);
+    }
+    EXPECT_TRUE(has("fuwenSkillUp"));
+    screenshot("FUWEN_PANEL_skill");
+    tapAt({320, 480});
+    wait(1);
+    EXPECT_TRUE(shows("Rune bonus +3%"));
+    // The milestone is met: the last row opens.
+    tap("btn_inlay", 0);
+    wait(1);
+    settle();
+    EXPECT_EQ(parted("460003"), 1);
+    EXPECT_EQ(sandbox.role().amount(69012), 0);
+    EXPECT_FALSE(has("btn_inlay"));
+
+    const double diamonds = sandbox.role().amount(sandbox::item::Diamonds);
+    tap("btn1_reset");
+    tap("queding");
+    settle();
+    EXPECT_EQ(sandbox.role().amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_EQ(parted("460001"), 0);
+    EXPECT_TRUE(shows("Rune bonus +0%"));
+}
+
+}
+}

@@ -76,10 +76,52 @@ Value inlayUniversalGem(Call& call) {
     return true;
 }
 
+constexpr int kRunePoints = 69012;
+constexpr int kMilestone = 1;
+
+int inlaidRunes(const Role& role) {
+    int total = 0;
+    for (const auto& [id, count] : role.get(section::Fuwen, "fuwen").members()) total += count.toInt();
+    return total;
+}
+
+/// Takes one rune point for the next groove of a rune row that no unmet milestone holds back.
+Value inlayRune(Call& call) {
+    auto& role = call.role();
+    const auto id = call.param["fid"].toText();
+    const int inlaid = inlaidRunes(role);
+    const Value* rune = nullptr;
+    for (const auto& row : call.content.rows("fuwen")) {
+        if (row["id"].toText() == id) {
+            rune = &row;
+            break;
+        }
+        require(row["type"].toInt() != kMilestone || inlaid >= row["openNeedFuwen"].toInt(), Refusal::NotOpen);
+    }
+    require(rune && (*rune)["type"].toInt() != kMilestone, Refusal::BadParameter);
+    const int parted = role.get(section::Fuwen, "fuwen")[id].toInt();
+    require(parted < (*rune)["part"].toInt(), Refusal::AlreadyDone);
+    role.charge(kRunePoints, 1);
+    role.edit(section::Fuwen, "fuwen").set(id, parted + 1);
+    return true;
+}
+
+Value resetRunes(Call& call) {
+    auto& role = call.role();
+    require(inlaidRunes(role) > 0, Refusal::AlreadyDone);
+    role.chargeAll(call.content.option("FuwenResetCost"));
+    role.edit(section::Fuwen, "fuwen") = Value::object();
+    return true;
+}
+
 }
 
 Commands relicCommands() {
-    return {{{7, 2}, openGroove}, {{7, 3}, inlayGem}, {{7, 6}, inlayUniversalGem}};
+    return {{{6, 0}, inlayRune},
+            {{6, 1}, resetRunes},
+            {{7, 2}, openGroove},
+            {{7, 3}, inlayGem},
+            {{7, 6}, inlayUniversalGem}};
 }
 
 }
