@@ -54,6 +54,17 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_EQ(find("gemGrooveLock").size(), 0u);
     EXPECT_TRUE(has("gemGrooveLock1") && has("gemGrooveLock4") && !has("gemGrooveLock0"));
 
+    // The piece's details show while a finger rests on it or on an open groove.
+    for (const auto* held : {"excEquipBig", "gemGroove0"}) {
+        press(areaOf(held).center());
+        frames(2);
+        EXPECT_TRUE(shows("Inlaid gems")) << held;
+        if (std::string_view(held) == "excEquipBig") screenshot("ROLE_EXCLUSIVE_PANEL_tip");
+        lift();
+        frames(2);
+        EXPECT_FALSE(shows("Inlaid gems")) << held;
+    }
+
     tap("gem61001");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, -1, -1, -1, -1}));
     EXPECT_EQ(sandbox.role().amount(61001), 2);

@@ -113,6 +113,9 @@ void RoleExclusivePanel::initExcEquip() {
     pieceArea_->addChild(
         make<ScrollContainer>(excEquipChooser_, kPieceRow, ScrollOptions{.path = ScrollAxis::Horizontal}), kPieceRowAt);
 
+    // The grooves' list spans the arc around the big icon, which lies over it to take its own touches.
+    gemGrooveChooser_ =
+        pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
     const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.centered = true});
     frame->setName("excEquipBig");
     const std::string skillIcon = piece->equipSkill ? piece->equipSkill->icon : std::string();
@@ -125,8 +128,6 @@ void RoleExclusivePanel::initExcEquip() {
     skillCt_ = pieceArea_->addText("", kSkillCt, {.size = 24, .stroke = true});
     skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
 
-    gemGrooveChooser_ =
-        pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
 }
