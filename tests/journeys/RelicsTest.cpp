@@ -210,5 +210,14 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }
 
+TEST_F(RuneBoard, WithoutPointsATapOnAnOpenRowOnlyPrompts) {
+    openBoard();
+    EXPECT_FALSE(has("btn_inlay"));
+    const auto before = sandbox.commands().size();
+    tapAt({200, 80 + 76});
+    EXPECT_TRUE(shows("No rune points left."));
+    EXPECT_EQ(sandbox.commands().size(), before);
+}
+
 }
 }
