@@ -17,6 +17,7 @@ Commands mailCommands();
 Commands miningCommands();
 Commands missionCommands();
 Commands payCommands();
+Commands relicCommands();
 Commands shopCommands();
 Commands staminaCommands();
 Commands storyCommands();
@@ -36,6 +37,7 @@ inline Commands allCommands() {
     all.merge(miningCommands());
     all.merge(missionCommands());
     all.merge(payCommands());
+    all.merge(relicCommands());
     all.merge(shopCommands());
     all.merge(staminaCommands());
     all.merge(storyCommands());

@@ -13,6 +13,7 @@
 #include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/pay/Screens.h"
+#include "screens/relics/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
@@ -35,6 +36,7 @@ void registerScreens() {
     mining::registerScreens();
     mission::registerScreens();
     pay::registerScreens();
+    relics::registerScreens();
     result::registerScreens();
     shop::registerScreens();
     story::registerScreens();
