@@ -71,7 +71,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     wait(1);
     EXPECT_TRUE(shows("0/2"));
     EXPECT_TRUE(shows("Attack + 6"));
-    EXPECT_TRUE(shows("Ruby level + 1"));
+    EXPECT_TRUE(shows("Ruby Lv + 1"));
 
     tap("gemGrooveLock1");
     EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
