@@ -19,12 +19,9 @@ constexpr Point kIconAt{40, 40};
 constexpr Point kMarkAt{10, 20};
 constexpr Point kMonthAt{465, 695};
 constexpr Point kButtonAt{265, 710};
-constexpr Size kButtonSize{88, 45};
 // The picture alone would squeeze its caption below a readable size, so the button is drawn larger about its
 // centre.
 constexpr double kButtonScale = 1.35;
-constexpr Point kScaledButtonAt{kButtonAt.x - kButtonSize.width * (kButtonScale - 1) / 2,
-                                kButtonAt.y - kButtonSize.height*(kButtonScale - 1) / 2};
 
 bool mayCheckIn() {
     return ActivityDays::checkInAllowed(ServerTime::instance().serverTime(),
@@ -50,7 +47,7 @@ void CheckInSpr::init() {
         if (day.checkState == RewardState::Claimable && mayCheckIn()) claim(day);
     });
     month_ = addImage(monthPicture(), kMonthAt);
-    button_ = addButton("btn_blue_88_45", kScaledButtonAt, [this] { onCheckIn(); },
+    button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
                         {.caption = "qiandao", .captionStyle = {.size = 25, .stroke = true}});
     button_->setScale(kButtonScale);
     button_->setName("checkInButton");
