@@ -14,6 +14,9 @@ void startGuides() {
 }
 
 void releaseGuides() {
+    // The overlays and dialogues of this login must not stay up over the next one.
+    if (auto* guide = existingSingleton<MainGuide>()) guide->release();
+    if (auto* guides = existingSingleton<OptionalGuides>()) guides->release();
     resetSingleton<MainGuide>();
     resetSingleton<OptionalGuides>();
     resetSingleton<NewbeeManager>();
