@@ -2,6 +2,7 @@
 
 #include "screens/guide/MainGuide.h"
 #include "screens/guide/OptionalGuides.h"
+#include "screens/guide/ScriptedBattle.h"
 #include "support/Singleton.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -9,6 +10,7 @@
 namespace veyra {
 
 void startGuides() {
+    FightNewBeeManager::instance().attach([](std::string_view guideId) { return make<ScriptedBattle>(guideId); });
     singleton<MainGuide>().judgeNewbee();
     singleton<OptionalGuides>().startNewbee();
 }
