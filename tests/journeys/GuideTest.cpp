@@ -24,7 +24,8 @@ void writeGuideContent(Sandbox& sandbox) {
         {"id": 480001, "point": [190, 910, 110, 90], "alpha": 0.6},
         {"id": 480002, "point": [68, 910, 110, 90], "complete": 1},
         {"id": 480003, "point": [40, 30, 80, 60], "visible": false},
-        {"id": 480004, "point": []}])"));
+        {"id": 480004, "point": []},
+        {"id": 480005, "point": [320, 560, 640, 720], "visible": false}])"));
 }
 
 Point centreOf(const Rect& area) {
@@ -141,6 +142,30 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     stop();
     login();
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
+}
+
+TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "start": "CARD", "world": "BuildWorld", "panel": "STORE_BUY_CARD",
+         "stepID": [480005, 480005]}])"));
+    createRole();
+    login();
+    ASSERT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+    screenshot("guide_card_lesson");
+    EXPECT_TRUE(has("shouzhiyindao"));
+    // Only the normal card moves; the way out waits for the draw.
+    tapAt(areaOf("btn_hero_back").center());
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+
+    sandbox.forgetRequests();
+    drag(areaOf("normalCard").center(), {320, 350});
+    settle();
+    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470001");
+    EXPECT_TRUE(sandbox.lastParam(2, 7).isNull());
+    EXPECT_FALSE(has("shouzhiyindao"));
+    EXPECT_EQ(NewbeeManager::instance().tag, "");
 }
 
 }

@@ -14,9 +14,29 @@ const Value& guideRow(Call& call, int family) {
     return row;
 }
 
+/// The card lesson's draw is on the house, once: a hero that the player lacks, else a fragment.
+Value lessonDraw(Call& call) {
+    auto& role = call.role();
+    auto& drawn = role.edit(section::Guide, "cardLesson");
+    if (drawn.truthy()) return true;
+    drawn = true;
+    const auto& rules = call.content.rule("cardDraw");
+    for (const auto& hero : rules["heroes"].items()) {
+        if (!role.heroOf(hero).empty()) continue;
+        role.grant(hero, 1);
+        return Value::array({Value::array({role.heroOf(hero)}), Value(), Value()});
+    }
+    const auto& fragments = rules["fragments"];
+    require(fragments.size() > 0, Refusal::ServerFault);
+    const double count = rules["fragmentCount"].numberOr(1);
+    role.grant(fragments[0], count);
+    return Value::array({Value::array({fragments[0].toInt()}), Value(), Value{{fragments[0].toText(), count}}});
+}
+
 Value saveGuideStep(Call& call) {
     const auto& row = guideRow(call, kChainFamily);
     call.role().edit(section::Guide, "step") = row["id"].toText();
+    if (row["start"].toText() == "CARD") return lessonDraw(call);
     return true;
 }
 
