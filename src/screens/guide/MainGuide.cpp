@@ -16,12 +16,6 @@ namespace veyra {
 namespace {
 constexpr std::string_view kRootGuide = "470000";
 constexpr std::string_view kFightStart = "FIGHT";
-constexpr int kDialogueFamily = 37;
-constexpr int kOverlayFamily = 48;
-
-int familyOf(std::string_view id) {
-    return static_cast<int>(parseNumber(id) / 10000);
-}
 
 /// The word before "_" and what follows it.
 std::pair<std::string, std::string> splitStart(std::string_view start) {
@@ -164,11 +158,11 @@ void MainGuide::playStep() {
     curList_.pop_front();
     if (GuideStepData(id).complete) report();
     switch (familyOf(id)) {
-        case kDialogueFamily:
+        case StepFamily::Dialogue:
             dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
             dialogue_->startDialogue(id);
             break;
-        case kOverlayFamily:
+        case StepFamily::Overlay:
             newbeeGuide_->playStep(id);
             ScrollContainer::setCanTouch(false);
             break;

@@ -24,8 +24,8 @@ constexpr std::string_view kCampHeroStep = "489001";
 
 /// A jump step names one of the three worlds, or none for the current one.
 void goTo(std::string_view worldName, std::string_view panel) {
-    auto world = worldName.empty() ? worldToStayIn() : guideWorld(worldName);
-    if (!world) world = QMGame::gameStage().curWorld();
+    auto world = guideWorld(worldName);
+    if (!world) world = worldName.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
     if (!world) return;
     if (world != QMGame::gameStage().curWorld()) {
         world->tempShowPanel = panel;

@@ -6,6 +6,7 @@
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "screens/guide/GuidePlaces.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/list/ScrollContainer.h"
@@ -19,21 +20,11 @@ constexpr int kAwardGuide = 3;
 constexpr std::string_view kLevelCondition = "LV_";
 constexpr std::string_view kStageCondition = "FB_";
 constexpr std::string_view kThirdSkillGuide = "530005";
-constexpr int kDialogueFamily = 37;
-constexpr int kOverlayFamily = 48;
-
-int familyOf(std::string_view id) {
-    return static_cast<int>(parseNumber(id) / 10000);
-}
 
 /// A name that is none of the guides' three worlds means the current one, or home while there is none to stay in.
 Ref<ActiveWorld> pickWorld(std::string_view name) {
-    if (name == WorldName::Build || name == WorldName::Pve || name == WorldName::Formation) {
-        return WorldDispatcher::get(name);
-    }
-    const auto& stage = QMGame::gameStage();
-    const bool nowhere = !stage.curWorld() || stage.curWorldIs(WorldName::Preloader);
-    return name.empty() && nowhere ? WorldDispatcher::get(WorldName::Build) : stage.curWorld();
+    if (auto world = guideWorld(name)) return world;
+    return name.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
 }
 
 void goTo(std::string_view worldName, std::string_view panel) {
@@ -142,11 +133,11 @@ void OptionalGuides::playStep() {
     const std::string id = stepList_.front();
     stepList_.pop_front();
     switch (familyOf(id)) {
-        case kDialogueFamily:
+        case StepFamily::Dialogue:
             dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
             dialogue_->startDialogue(id);
             break;
-        case kOverlayFamily: showArrow(id); break;
+        case StepFamily::Overlay: showArrow(id); break;
         default: playStep(); break;
     }
 }

@@ -13,12 +13,6 @@ namespace veyra {
 namespace {
 constexpr std::string_view kOpening = "on_str";
 constexpr std::string_view kHook = "on_ing";
-constexpr int kDialogueFamily = 37;
-constexpr int kOverlayFamily = 48;
-
-int familyOf(std::string_view id) {
-    return static_cast<int>(parseNumber(id) / 10000);
-}
 }
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
@@ -182,8 +176,8 @@ void ScriptedBattle::showGuide() {
     if (targetValue_.empty()) return stepComplete();
     const auto item = targetValue_.front();
     targetValue_.pop_front();
-    if (familyOf(item) == kDialogueFamily) guideDialogue_ = item;
-    if (familyOf(item) == kOverlayFamily) guideAction_ = item;
+    if (familyOf(item) == StepFamily::Dialogue) guideDialogue_ = item;
+    if (familyOf(item) == StepFamily::Overlay) guideAction_ = item;
 }
 
 std::int32_t ScriptedBattle::checkHeroHp(FightHero& hero, std::int32_t upHp) {
