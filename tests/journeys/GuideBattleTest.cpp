@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/FightHero.h"
 #include "model/hero/FightHeroModel.h"
 #include "support/Json.h"
@@ -55,6 +57,34 @@ TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAs
     EXPECT_LE(battle().turnCount(), 2);
     settle();
     EXPECT_EQ(sandbox.lastParam(1, 97)["sid"].toText(), "530009");
+}
+
+TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwards) {
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490005, "status": "on_ing", "check": "checkHeroHp", "targetHid": [40006, 40001, 40007, 40008, 40009],
+         "targetPercentHp": 99}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490005]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::instance().pveStart("150001_0");
+    settle();
+
+    const auto hurt = [this] {
+        for (const FightHero* hero : battle().heroes(Team::Attacker)) {
+            if (hero && hero->stats().hp() < hero->stats().maxHp()) return hero;
+        }
+        return static_cast<const FightHero*>(nullptr);
+    };
+    waitUntil(
+        "a watched hero to be hit", [&] { return hurt() != nullptr; }, 120);
+    const auto* hero = hurt();
+    const auto floor = std::floor(hero->stats().maxHp() * 99 / 100);
+    EXPECT_EQ(hero->stats().hp(), floor);
+    // It stays there, unhurt by later hits.
+    wait(20);
+    EXPECT_EQ(hero->stats().hp(), floor);
 }
 
 }
