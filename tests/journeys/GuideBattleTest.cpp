@@ -87,5 +87,36 @@ TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwar
     EXPECT_EQ(hero->stats().hp(), floor);
 }
 
+TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {
+    sandbox.setTable("dialogueInfo", *parseJson(R"([{"id": 360001, "name": "Scout", "info": "Now!", "position": 2}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
+    sandbox.setTable("guideStep", *parseJson(R"([{"id": 480001, "point": [320, 880, 640, 160]}])"));
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490001, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "targetHid": [40006],
+         "targetFun": "showGuide", "targetValue": [370001, 480001]}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490001]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::instance().pveStart("150001_0");
+    settle();
+
+    waitUntil("the guide's dialogue", talking, 20);
+    tapAt({320, 400});
+    const auto pointing = [] { return QMGame::gameStage().newbeeContainer().numChildren() > 0; };
+    waitUntil("the guide's highlight", pointing, 5);
+    const auto turns = battle().turnCount();
+    wait(3);
+    EXPECT_EQ(battle().turnCount(), turns);
+    EXPECT_FALSE(has("jinengorange_"));
+    screenshot("guide_battle_highlight");
+    tap("skill0");
+    EXPECT_FALSE(pointing());
+    EXPECT_TRUE(has("jinengorange_"));
+    waitForTheEnd();
+    EXPECT_EQ(battle().outcome(), Outcome::Won);
+}
+
 }
 }
