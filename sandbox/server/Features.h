@@ -12,6 +12,7 @@ Commands bagCommands();
 Commands campaignCommands();
 Commands equipmentCommands();
 Commands formationCommands();
+Commands guideCommands();
 Commands heroCommands();
 Commands mailCommands();
 Commands miningCommands();
@@ -32,6 +33,7 @@ inline Commands allCommands() {
     all.merge(campaignCommands());
     all.merge(equipmentCommands());
     all.merge(formationCommands());
+    all.merge(guideCommands());
     all.merge(heroCommands());
     all.merge(mailCommands());
     all.merge(miningCommands());

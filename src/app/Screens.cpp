@@ -7,6 +7,7 @@
 #include "screens/dungeon/Screens.h"
 #include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/guide/Screens.h"
 #include "screens/hero/GrowthScreens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
@@ -39,6 +40,8 @@ void registerScreens() {
     relics::registerScreens();
     result::registerScreens();
     shop::registerScreens();
+    // The guide's card table replaces the shop's own, so it comes after it.
+    guide::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
 }
