@@ -114,7 +114,7 @@ void NewbeeDialogue::hide() {
 void SpecialDialogue::init() {
     addQuad(kDesignArea, 0x000000, 1);
     line_ = addText("", kPlotLineBox, kLineStyle);
-    prompt_ = addText("点击继续", kPromptBox, kPromptStyle);
+    prompt_ = addLabel("点击继续", kPromptBox, kPromptStyle);
     prompt_->setVisible(false);
     onTap(refOf(this), [this] {
         if (!isPlay_) next();
