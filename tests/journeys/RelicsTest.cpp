@@ -188,7 +188,9 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
         settle();
         EXPECT_EQ(parted("460001"), groove);
     }
-    EXPECT_TRUE(has("fuwenSkillUp"));
+    EXPECT_TRUE(has("tip_title_fuwenSkill"));
+    EXPECT_TRUE(shows("Vigour"));
+    EXPECT_TRUE(shows("Every hero has more hit points."));
     screenshot("FUWEN_PANEL_skill");
     tapAt({320, 480});
     wait(1);

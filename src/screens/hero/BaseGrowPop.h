@@ -19,6 +19,8 @@ struct GrowthRow {
     std::string after;
     /// Of the caption, where it has a meaning of its own; 0 for the common one.
     std::uint32_t color = 0;
+    /// A caption alone that reads as a paragraph: left-aligned over two lines.
+    bool paragraph = false;
 };
 
 /// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.
@@ -37,6 +39,9 @@ protected:
     /// With `iconsFirst` the icons lie under the title and the rows below them.
     void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons,
                bool iconsFirst);
+    /// Rows `rowHeight` apart, with the icons in the gap under the first row.
+    void buildSpaced(std::string_view titlePicture, double height, double rowHeight, std::vector<GrowthRow> rows,
+                     std::vector<GrowthIcon> icons);
 
 private:
     Ref<RayLight> light_;
