@@ -111,6 +111,19 @@ void BaseGrowPop::buildSpaced(std::string_view titlePicture, double height, doub
     onTap(refOf(this), [this] { remove(); });
 }
 
+void BaseGrowPop::buildAround(std::string_view titlePicture, double height, double widthScale,
+                              Ref<DisplayObject> content, Point at) {
+    light_ = addChild(make<RayLight>(), kLightCenter);
+    const auto panel = addImage("tip_bg", kWindowCorner);
+    panel->setHeight(height);
+    const double width = panel->width() * widthScale;
+    panel->setWidth(width);
+    panel->setX(kTitleCenter.x - width / 2);
+    if (content) addChild(std::move(content), at);
+    addImage(titlePicture, kTitleCenter, {.centered = true});
+    onTap(refOf(this), [this] { remove(); });
+}
+
 void BaseGrowPop::show() {
     BasePopup::show();
     light_->start();

@@ -42,6 +42,9 @@ protected:
     /// Rows `rowHeight` apart, with the icons in the gap under the first row.
     void buildSpaced(std::string_view titlePicture, double height, double rowHeight, std::vector<GrowthRow> rows,
                      std::vector<GrowthIcon> icons);
+    /// A panel `widthScale` times as wide as the others, holding `content` at `at`.
+    void buildAround(std::string_view titlePicture, double height, double widthScale, Ref<DisplayObject> content,
+                     Point at);
 
 private:
     Ref<RayLight> light_;

@@ -12,6 +12,7 @@
 #include "screens/common/AbilityCon.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
+#include "ui/Lists.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -31,6 +32,11 @@ constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
 constexpr double kFuwenRowHeight = 165;
 constexpr double kFuwenHeight = 300;
 constexpr double kFuwenIconScale = 1.25;
+constexpr double kArenaHeight = 300;
+constexpr double kArenaWidthScale = 1.1;
+constexpr Size kArenaViewSize{100, 100};
+/// The pool's five heroes centred under the title.
+constexpr Point kArenaViewAt{64, 390};
 
 std::string growthText(const HeroStarData& star) {
     double growUp = 0;
@@ -190,6 +196,12 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
     icon->addObject(
         QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .fallback = "itemBg"}));
     buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {Ref<DisplayObject>(icon)});
+    show();
+}
+
+void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
+    auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
+    buildAround(type, kArenaHeight, kArenaWidthScale, heroes, kArenaViewAt);
     show();
 }
 

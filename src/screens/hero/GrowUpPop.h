@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ArenaHeroView.h"
 #include "screens/hero/BaseGrowPop.h"
 
 namespace veyra {
@@ -17,6 +18,7 @@ public:
     static constexpr std::string_view PHASE_SUCCESS = "tip_title_phaseUp";
     static constexpr std::string_view ENCHANT_SUCCESS = "tip_title_enchant";
     static constexpr std::string_view FUWENSKILL_SUCCESS = "tip_title_fuwenSkill";
+    static constexpr std::string_view ARENA_HERO_ACTIVE = "tip_title_arena_hero";
 
     /// The hero as the step has left it.
     void showPop(std::string_view type, Ref<HeroModel> hero);
@@ -24,6 +26,8 @@ public:
     void showPop(std::string_view type, Ref<EquipModel> equip);
     /// The rune row whose skill has just opened.
     void showPop(std::string_view type, Ref<FuwenModel> fuwen);
+    /// The arena pool just hired, with its heroes as they come to the player.
+    void showPop(std::string_view type, const ArenaHelperModel& pool);
 
     /// The rows of a star rise, from the hero one star below to the hero.
     static std::vector<GrowthRow> evolveRows(const HeroModel& hero);
