@@ -80,6 +80,18 @@ private:
 
 }
 
+Ref<QMImage> BaseGrowPop::openFrame(double height) {
+    light_ = addChild(make<RayLight>(), kLightCenter);
+    auto panel = addImage("tip_bg", kWindowCorner);
+    panel->setHeight(height);
+    return panel;
+}
+
+void BaseGrowPop::closeFrame(std::string_view titlePicture) {
+    addImage(titlePicture, kTitleCenter, {.centered = true});
+    onTap(refOf(this), [this] { remove(); });
+}
+
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         const ItemAmounts& icons) {
     build(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
@@ -87,41 +99,34 @@ void BaseGrowPop::build(std::string_view titlePicture, double height, std::vecto
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         std::vector<GrowthIcon> icons, bool iconsFirst) {
-    light_ = addChild(make<RayLight>(), kLightCenter);
-    addImage("tip_bg", kWindowCorner)->setHeight(height);
+    openFrame(height);
     const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
     addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
              iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
     const auto count = icons.size();
     addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsFirst ? iconsFirstAt : kIconsOrigin);
-    addImage(titlePicture, kTitleCenter, {.centered = true});
-    onTap(refOf(this), [this] { remove(); });
+    closeFrame(titlePicture);
 }
 
 void BaseGrowPop::buildSpaced(std::string_view titlePicture, double height, double rowHeight,
                               std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
-    light_ = addChild(make<RayLight>(), kLightCenter);
-    addImage("tip_bg", kWindowCorner)->setHeight(height);
+    openFrame(height);
     addChild(make<Chooser<GrowUpView>>(Size{kRowSize.width, rowHeight}, std::move(rows)), kRowsOrigin);
     const auto count = icons.size();
     // The icon is centred in the gap between the first row's caption and the second row.
     const Point iconsAt{kIconsOrigin.x, kRowsOrigin.y + (kRowSize.height + rowHeight) / 2 - kIconCentre};
     addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
-    addImage(titlePicture, kTitleCenter, {.centered = true});
-    onTap(refOf(this), [this] { remove(); });
+    closeFrame(titlePicture);
 }
 
 void BaseGrowPop::buildAround(std::string_view titlePicture, double height, double widthScale,
                               Ref<DisplayObject> content, Point at) {
-    light_ = addChild(make<RayLight>(), kLightCenter);
-    const auto panel = addImage("tip_bg", kWindowCorner);
-    panel->setHeight(height);
+    const auto panel = openFrame(height);
     const double width = panel->width() * widthScale;
     panel->setWidth(width);
     panel->setX(kTitleCenter.x - width / 2);
     if (content) addChild(std::move(content), at);
-    addImage(titlePicture, kTitleCenter, {.centered = true});
-    onTap(refOf(this), [this] { remove(); });
+    closeFrame(titlePicture);
 }
 
 void BaseGrowPop::show() {

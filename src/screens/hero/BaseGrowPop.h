@@ -10,6 +10,7 @@
 namespace veyra {
 
 class HeroModel;
+class QMImage;
 class RayLight;
 
 /// One line of a growth popup: a caption, with the value before and after if there are any.
@@ -47,6 +48,10 @@ protected:
                      Point at);
 
 private:
+    /// The light and the panel behind what the popup shows, and the title and the closing tap over it.
+    Ref<QMImage> openFrame(double height);
+    void closeFrame(std::string_view titlePicture);
+
     Ref<RayLight> light_;
 };
 
