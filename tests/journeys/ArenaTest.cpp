@@ -266,6 +266,7 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     tap("poolActivate");
     EXPECT_THAT(sandbox.commands(), ElementsAre("3/15", "3/16"));
     EXPECT_TRUE(has("tip_title_arena_hero"));
+    EXPECT_EQ(find("poolChoose").size() + find("poolActivate").size(), 2u) << "the popup shows the heroes alone";
     screenshot("PVP_HERO_PANEL_hired");
     tapAt(kDesignCenter);
     settle();

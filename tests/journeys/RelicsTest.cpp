@@ -187,8 +187,11 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
         wait(1);
         settle();
         EXPECT_EQ(parted("460001"), groove);
+        EXPECT_EQ(has("tip_title_fuwenSkill"), groove == 3) << "only the last groove opens the skill";
     }
-    EXPECT_TRUE(has("fuwenSkillUp"));
+    EXPECT_TRUE(has("tip_title_fuwenSkill"));
+    EXPECT_TRUE(shows("Vigour"));
+    EXPECT_TRUE(shows("Every hero has more hit points."));
     screenshot("FUWEN_PANEL_skill");
     tapAt({320, 480});
     wait(1);

@@ -6,8 +6,7 @@
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
 #include "screens/common/GeneralTip.h"
-#include "screens/common/RowIcons.h"
-#include "screens/hero/BaseGrowPop.h"
+#include "screens/hero/GrowUpPop.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -19,42 +18,7 @@ constexpr Point kBackAt{58, 168};
 constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 
-constexpr Point kStripeAt{20, 0};
-// Five heroes and the activate button share a row: both keep to their own side of it.
-constexpr double kFirstHeroX = 66;
-constexpr double kHeroPitch = 95;
-constexpr Size kShade{80, 80};
-constexpr Point kBoxAt{560, 60};
-constexpr Point kActivateAt{550, 46};
-constexpr double kActivateScale = 1.2;
-constexpr Point kCostIconAt{530, 96};
-constexpr Rect kCostBox{548, 82, 70, 28};
-constexpr Point kTipShift{25, -25};
-
 constexpr std::string_view kNotEnoughCoins = "14010";
-constexpr std::string_view kPopTitle = "tip_title_arena_hero";
-constexpr double kPopHeight = 330;
-
-/// A hero of a pool as it would come to the player: at the player's level, with its skills at that level too.
-Ref<HeroModel> poolHero(std::string_view id) {
-    const int level = GameConfig::instance().role.expData.lv;
-    auto hero = make<HeroModel>(id);
-    hero->setLv(level);
-    hero->skillLvs.assign(4, level);
-    hero->calProp();
-    return hero;
-}
-
-/// Announces a pool that has just been bought, with its heroes.
-class ArenaHeroActivePop : public BaseGrowPop {
-public:
-    explicit ArenaHeroActivePop(ItemAmounts heroes) : heroes_(std::move(heroes)) {}
-
-private:
-    void init() override { build(kPopTitle, kPopHeight, {}, heroes_); }
-
-    ItemAmounts heroes_;
-};
 
 }
 
@@ -72,52 +36,6 @@ std::vector<ArenaHelperModel> arenaHelperPools() {
         pools.push_back(std::move(pool));
     }
     return pools;
-}
-
-void ArenaHeroView::init() {
-    index() % 2 == 1 ? static_cast<void>(pushImage("arena_hero_view_bg", kStripeAt)) : pushEmptyLayers();
-    const bool locked = config.state == ArenaHelperModel::State::Locked;
-    for (std::size_t place = 0; place < kShownHeroes; ++place) {
-        const Point at{kFirstHeroX + static_cast<double>(place) * kHeroPitch, itemHeight() / 2};
-        if (place >= config.heropoor.size()) {
-            pushEmptyLayers(kIconLayers + 1);
-            continue;
-        }
-        const auto hero = poolHero(config.heropoor[place]);
-        addIcon(*this, *hero, at, {.tfVisible = !locked, .onPress = [hero](Point point) {
-                                       GeneralTip::instance().showHeroInfo(*hero, point + kTipShift);
-                                   }});
-        if (!locked) {
-            pushEmptyLayers();
-            continue;
-        }
-        pushToLayer(addQuad({0, 0, kShade.width, kShade.height}, 0x000000, 0.5),
-                    {at.x - kShade.width / 2, at.y - kShade.height / 2})
-            ->setTouchable(false);
-    }
-
-    const auto raise = [this](const EventType<PoolEvent>& type) {
-        return [this, &type] { parentChooser()->dispatchEvent(type, {.id = config.id}); };
-    };
-    switch (config.state) {
-        case ArenaHelperModel::State::Owned: {
-            const bool chosen = StaticLibrary::instance().ArenaHeroView_ChooseId == config.id;
-            // The box is an open frame over its mark, so that a tap on either is a tap on the box.
-            pushImage("pvpViewSelect", kBoxAt, {.centered = true})->setVisible(chosen);
-            setViewBtn("poolChoose", "pvpViewSelectBox", kBoxAt, raise(CHOOSE));
-            pushEmptyLayers(2);
-            break;
-        }
-        case ArenaHelperModel::State::Activatable:
-            setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
-            pushImage("smallIcon_69006", kCostIconAt, {.centered = true});
-            pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
-                     {.size = 22, .hAlign = HAlign::Left, .stroke = true});
-            pushEmptyLayers();
-            break;
-        // Every row has as many layers as the others.
-        case ArenaHelperModel::State::Locked: pushEmptyLayers(6); break;
-    }
 }
 
 void ArenaHeroPanel::init() {
@@ -152,11 +70,10 @@ void ArenaHeroPanel::activate(const PoolEvent& event) {
         if (price.toNumber() > coins) return TipInfoPopup::addTip(kNotEnoughCoins);
     }
 
-    ItemAmounts heroes;
-    for (const auto& hero : pool->heropoor) heroes.push_back({hero, 1});
     RpcCommandManager::instance().communicate(command::UnlockHeroPool, {{"jdsId", event.id}}, this,
-                                              [heroes](const Value& result) {
-                                                  if (result.truthy()) make<ArenaHeroActivePop>(heroes)->show();
+                                              [hired = *pool](const Value& result) {
+                                                  if (result.truthy())
+                                                      make<GrowUpPop>()->showPop(GrowUpPop::ARENA_HERO_ACTIVE, hired);
                                               });
     send(command::ChooseHeroPool, {{"jdsId", event.id}});
     StaticLibrary::instance().ArenaHeroView_ChooseId = event.id;

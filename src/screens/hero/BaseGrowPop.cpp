@@ -19,6 +19,8 @@ constexpr Size kRowSize{550, 45};
 constexpr Point kIconsOrigin{60, 510};
 constexpr Size kIconSize{100, 100};
 constexpr double kIconStripWidth = 520;
+/// How far down its cell an icon stands.
+constexpr double kIconCentre = 40;
 
 class GrowUpView : public ListRow<GrowthRow> {
 public:
@@ -28,10 +30,14 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
-        pushText(config.caption, changes ? Rect{50, 4, 230, 36} : Rect{0, 4, 550, 36},
+        const Rect captionBox = changes            ? Rect{50, 4, 230, 36}
+                                : config.paragraph ? Rect{20, 4, 510, 72}
+                                                   : Rect{0, 4, 550, 36};
+        pushText(config.caption, captionBox,
                  {.size = 24,
                   .color = config.color ? config.color : ColorData::KHAKI,
-                  .hAlign = changes ? HAlign::Left : HAlign::Center,
+                  .hAlign = changes || config.paragraph ? HAlign::Left : HAlign::Center,
+                  .vAlign = config.paragraph ? VAlign::Top : VAlign::Center,
                   .stroke = true});
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
@@ -74,6 +80,18 @@ private:
 
 }
 
+Ref<QMImage> BaseGrowPop::openFrame(double height) {
+    light_ = addChild(make<RayLight>(), kLightCenter);
+    auto panel = addImage("tip_bg", kWindowCorner);
+    panel->setHeight(height);
+    return panel;
+}
+
+void BaseGrowPop::closeFrame(std::string_view titlePicture) {
+    addImage(titlePicture, kTitleCenter, {.centered = true});
+    onTap(refOf(this), [this] { remove(); });
+}
+
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         const ItemAmounts& icons) {
     build(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
@@ -81,15 +99,34 @@ void BaseGrowPop::build(std::string_view titlePicture, double height, std::vecto
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         std::vector<GrowthIcon> icons, bool iconsFirst) {
-    light_ = addChild(make<RayLight>(), kLightCenter);
-    addImage("tip_bg", kWindowCorner)->setHeight(height);
+    openFrame(height);
     const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
     addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
              iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
     const auto count = icons.size();
     addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsFirst ? iconsFirstAt : kIconsOrigin);
-    addImage(titlePicture, kTitleCenter, {.centered = true});
-    onTap(refOf(this), [this] { remove(); });
+    closeFrame(titlePicture);
+}
+
+void BaseGrowPop::buildSpaced(std::string_view titlePicture, double height, double rowHeight,
+                              std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
+    openFrame(height);
+    addChild(make<Chooser<GrowUpView>>(Size{kRowSize.width, rowHeight}, std::move(rows)), kRowsOrigin);
+    const auto count = icons.size();
+    // The icon is centred in the gap between the first row's caption and the second row.
+    const Point iconsAt{kIconsOrigin.x, kRowsOrigin.y + (kRowSize.height + rowHeight) / 2 - kIconCentre};
+    addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
+    closeFrame(titlePicture);
+}
+
+void BaseGrowPop::buildAround(std::string_view titlePicture, double height, double widthScale,
+                              Ref<DisplayObject> content, Point at) {
+    const auto panel = openFrame(height);
+    const double width = panel->width() * widthScale;
+    panel->setWidth(width);
+    panel->setX(kTitleCenter.x - width / 2);
+    if (content) addChild(std::move(content), at);
+    closeFrame(titlePicture);
 }
 
 void BaseGrowPop::show() {

@@ -10,6 +10,7 @@
 namespace veyra {
 
 class HeroModel;
+class QMImage;
 class RayLight;
 
 /// One line of a growth popup: a caption, with the value before and after if there are any.
@@ -19,6 +20,8 @@ struct GrowthRow {
     std::string after;
     /// Of the caption, where it has a meaning of its own; 0 for the common one.
     std::uint32_t color = 0;
+    /// A caption alone that reads as a paragraph: left-aligned over two lines.
+    bool paragraph = false;
 };
 
 /// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.
@@ -37,8 +40,18 @@ protected:
     /// With `iconsFirst` the icons lie under the title and the rows below them.
     void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons,
                bool iconsFirst);
+    /// Rows `rowHeight` apart, with the icons in the gap under the first row.
+    void buildSpaced(std::string_view titlePicture, double height, double rowHeight, std::vector<GrowthRow> rows,
+                     std::vector<GrowthIcon> icons);
+    /// A panel `widthScale` times as wide as the others, holding `content` at `at`.
+    void buildAround(std::string_view titlePicture, double height, double widthScale, Ref<DisplayObject> content,
+                     Point at);
 
 private:
+    /// The light and the panel behind what the popup shows, and the title and the closing tap over it.
+    Ref<QMImage> openFrame(double height);
+    void closeFrame(std::string_view titlePicture);
+
     Ref<RayLight> light_;
 };
 

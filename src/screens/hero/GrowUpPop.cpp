@@ -4,11 +4,15 @@
 
 #include <fmt/core.h>
 
+#include "config/GameData.h"
 #include "config/Language.h"
 #include "model/hero/HeroModel.h"
 #include "model/item/EquipModel.h"
+#include "model/item/FuwenModel.h"
 #include "screens/common/AbilityCon.h"
 #include "support/Log.h"
+#include "ui/Controls.h"
+#include "ui/Lists.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -24,6 +28,15 @@ constexpr const char* kCellGap = "      ";
 constexpr double kIconsHeight = 100;
 constexpr Point kIllusionArrowAt{320, 400};
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
+/// The skill's name and its description stand far enough apart for the skill's icon between them.
+constexpr double kFuwenRowHeight = 165;
+constexpr double kFuwenHeight = 300;
+constexpr double kFuwenIconScale = 1.25;
+constexpr double kArenaHeight = 300;
+constexpr double kArenaWidthScale = 1.1;
+constexpr Size kArenaViewSize{100, 100};
+/// The pool's five heroes centred under the title.
+constexpr Point kArenaViewAt{64, 390};
 
 std::string growthText(const HeroStarData& star) {
     double growUp = 0;
@@ -163,6 +176,32 @@ void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
     if (!icons.empty()) height += kIconsHeight;
     build(type, height, std::move(rows), icons, !icons.empty());
     if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+    show();
+}
+
+std::vector<GrowthRow> GrowUpPop::fuwenSkillRows(const FuwenModel& fuwen) {
+    const auto& skill = GameData::getItemConfig(Value(fuwen.skillId));
+    return {{skill["name"].toText()}, {skill["info"].toText(), {}, {}, 0, true}};
+}
+
+void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
+    fuwen = std::move(opened);
+    if (!fuwen || type != FUWENSKILL_SUCCESS) {
+        buildSpaced(type, kFuwenHeight, kFuwenRowHeight, {}, {});
+        return show();
+    }
+    const auto& skill = GameData::getItemConfig(Value(fuwen->skillId));
+    auto icon = make<QMQuadBatch>();
+    icon->addObject(QMutils::getIMG("fuwenSkillFrame", {.centered = true}));
+    icon->addObject(
+        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .fallback = "itemBg"}));
+    buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {Ref<DisplayObject>(icon)});
+    show();
+}
+
+void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
+    auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
+    buildAround(type, kArenaHeight, kArenaWidthScale, heroes, kArenaViewAt);
     show();
 }
 

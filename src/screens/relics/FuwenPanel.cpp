@@ -11,9 +11,9 @@
 #include "model/DataLibrary.h"
 #include "net/DataEvent.h"
 #include "screens/common/GeneralTip.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/relics/FuwenBoard.h"
-#include "screens/relics/GrowFuwenPop.h"
 #include "ui/core/QMGame.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -251,7 +251,8 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
                         clip->release();
                         skillAniBool_ = true;
                         inlayLock_.unlock();
-                        if (rune->state == FuwenModel::State::Complete) make<GrowFuwenPop>(rune)->show();
+                        if (rune->state == FuwenModel::State::Complete)
+                            make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
                     }});
     TipInfoPopup::instance().showContent(make<QMQuadText>(textOf("fuwenAddProp") + "1%", kNoticeBox,
                                                           TextStyle{.size = 27, .color = 0x00FF00, .stroke = true}));
