@@ -7,12 +7,14 @@
 #include "screens/dungeon/Screens.h"
 #include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/guide/Screens.h"
 #include "screens/hero/GrowthScreens.h"
 #include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
 #include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
 #include "screens/pay/Screens.h"
+#include "screens/relics/Screens.h"
 #include "screens/result/Screens.h"
 #include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
@@ -35,8 +37,11 @@ void registerScreens() {
     mining::registerScreens();
     mission::registerScreens();
     pay::registerScreens();
+    relics::registerScreens();
     result::registerScreens();
     shop::registerScreens();
+    // The guide's card table replaces the shop's own, so it comes after it.
+    guide::registerScreens();
     story::registerScreens();
     summoner::registerScreens();
 }

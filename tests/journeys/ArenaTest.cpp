@@ -28,6 +28,13 @@ protected:
 
     double amount(int item) { return sandbox.role().amount(item); }
 
+    /// The short prompt blocks the screen while it shows.
+    void promptGone() {
+        waitUntil(
+            "the prompt to go", [&] { return !has("prompt"); }, 10);
+        settle();
+    }
+
     /// From the hub to the end of a match and back.
     void fightMatch() {
         tap("arena_click_battle");
@@ -101,6 +108,25 @@ TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+}
+
+TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
+    enterArena();
+    sandbox.failCommand(3, 9, Fault::refuse());
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    waitUntil(
+        "the hub", [&] { return panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL; }, 20);
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_EQ(world(), WorldName::Pvp);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    screenshot("PVP_ROLE_CHOOSE_PANEL_afterRefusedFight");
+    waitUntil(
+        "the error tip to go", [&] { return !shows("try again"); }, 10);
+    tap("arena_click_battle");
+    EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL) << "the hub takes touches again";
 }
 
 TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
@@ -260,6 +286,64 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
     EXPECT_TRUE(shows("Not enough arena coins"));
     screenshot("PVP_HERO_PANEL_short");
+}
+
+TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsRewards) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 400); });
+    enterArena();
+    tap("btn_arena_exchange");
+    ASSERT_EQ(panel(), PanelRemark::PVP_STORE_PANEL);
+    wait(1);
+    screenshot(PanelRemark::PVP_STORE_PANEL);
+    EXPECT_TRUE(shows("Tome Bundle") && shows("Champion's Card"));
+    EXPECT_FALSE(shows("Gilded Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
+
+    tapText("Tome Bundle");
+    ASSERT_TRUE(has("itemInfoPop"));
+    screenshot("PVP_STORE_PANEL_goods");
+    sandbox.forgetRequests();
+    tapText("Exchange");
+    EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
+    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
+    EXPECT_TRUE(shows("Purchased!"));
+    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_EQ(sandbox.role().amount(60012), 3);
+    promptGone();
+
+    tap("tab1_arena_season_store");
+    wait(1);
+    screenshot("PVP_STORE_PANEL_season");
+    EXPECT_TRUE(shows("Tier: Bronze"));
+    EXPECT_TRUE(shows("Requirement not met") && shows("Own a Moon Pearl and a Prism"));
+
+    // A row whose needs are not met can still be asked for; the server refuses it.
+    tapText("Ember Cores");
+    tapText("Exchange");
+    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
+    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_FALSE(shows("Purchased!"));
+    promptGone();
+
+    tapText("Stormedge");
+    tapText("Exchange");
+    EXPECT_TRUE(shows("Purchased!"));
+    EXPECT_EQ(amount(kCoins), 40);
+    EXPECT_TRUE(shows("Stormedge")) << "the rows are redrawn, not chosen again";
+    promptGone();
+    tap("tab1_arena_normal_store");
+    tap("tab1_arena_season_store");
+    EXPECT_FALSE(shows("Stormedge")) << "an owned piece is not offered again";
+    EXPECT_TRUE(shows("Royal Summoning Cards"));
+
+    tap("tab1_arena_ranking_store");
+    wait(1);
+    screenshot("PVP_STORE_PANEL_rewards");
+    EXPECT_TRUE(has("arena_season_title_gold"));
+    EXPECT_TRUE(shows("Silver"));
+    EXPECT_TRUE(shows("Season ends on 4/1 at 0:00"));
+
+    tap("btn_hero_back", 0);
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
 }
 
 TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {

@@ -58,18 +58,18 @@ protected:
 };
 
 TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOneOn) {
-    // Two free swords of slot 0 and one worn by another hero; a jerkin of slot 1.
+    // Two free swords of the weapon slot and one worn by another hero; a jerkin of the armour slot.
     const auto pieces = grant({"70001", "70005", "70001", "70002"});
     ASSERT_EQ(pieces.size(), 4u);
     const auto &sword = pieces[0], &blade = pieces[1], &takenSword = pieces[2];
     const auto other = heroOf("40002");
-    dress(other, takenSword, 0);
+    dress(other, takenSword, 2);
     openBrowser();
     if (shownHero()->globalId == other) tap("heroRight");
     const auto hero = shownHero();
     ASSERT_NE(hero->globalId, other);
 
-    tap("column_Helmet");
+    tap("column_weapon");
     ASSERT_EQ(panel(), PanelRemark::EQUIPMENT_CHOOSE_PANEL);
     screenshot(PanelRemark::EQUIPMENT_CHOOSE_PANEL);
     // The rarer piece comes first; the worn sword and the jerkin are not there.
@@ -98,37 +98,37 @@ TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOn
     const auto sent = sandbox.lastParam(4, 0);
     EXPECT_EQ(sent["hid"].toText(), hero->globalId);
     EXPECT_EQ(sent["equip"].toText(), blade);
-    EXPECT_EQ(sent["index"].toInt(), 0);
+    EXPECT_EQ(sent["index"].toInt(), 2);
     ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
-    EXPECT_EQ(worn(hero->globalId, 0), blade);
-    EXPECT_EQ(hero->equipAt(0), blade);
+    EXPECT_EQ(worn(hero->globalId, 2), blade);
+    EXPECT_EQ(hero->equipAt(2), blade);
     EXPECT_EQ(sandbox.role().record(sword)["iu"].toText(), "");
     EXPECT_EQ(sandbox.role().record(takenSword)["iu"].toText(), other);
 
     // The filled slot now opens the details of the new piece, whose take-off empties the slot again.
-    tap("column_Helmet");
+    tap("column_weapon");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
     EXPECT_TRUE(shows("Stormedge"));
     tap("xiexia");
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
-    EXPECT_EQ(worn(hero->globalId, 0), "");
-    EXPECT_EQ(hero->equipAt(0), "");
+    EXPECT_EQ(worn(hero->globalId, 2), "");
+    EXPECT_EQ(hero->equipAt(2), "");
     EXPECT_EQ(sandbox.role().record(blade)["iu"].toText(), "");
 }
 
 TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
     const auto pieces = grant({"70005", "70003"});
-    const auto &blade = pieces[0], &charm = pieces[1];
+    const auto &blade = pieces[0], &coif = pieces[1];
     const auto hero = heroOf("40002");
     ASSERT_FALSE(hero.empty());
     // Strengthened five times and enchanted to rank 1, step 2.
-    dress(hero, blade, 0, 5, 8);
-    dress(hero, charm, 2);
+    dress(hero, blade, 2, 5, 8);
+    dress(hero, coif, 0);
     setLevel(8);
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
 
-    tap("column_Helmet");
+    tap("column_weapon");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
     screenshot(PanelRemark::EQUIP_INFO_PANEL);
     const auto piece = DataHelper::getEquipById(blade);
@@ -160,9 +160,9 @@ TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
 
     // A piece without skills can't be enchanted, and its details stay.
     tap("heroBack");
-    tap("column_weapon");
+    tap("column_Helmet");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
-    EXPECT_TRUE(shows("Copper Charm"));
+    EXPECT_TRUE(shows("Copper Coif"));
     EXPECT_FALSE(has("equipSkillOpen"));
     EXPECT_FALSE(has("equipSkillLocked"));
     EXPECT_FALSE(has("equipLevels"));
@@ -174,10 +174,10 @@ TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
 TEST_F(EquipmentJourney, AnUnenchantedPieceShowsItsFirstSkillLocked) {
     const auto pieces = grant({"70001"});
     const auto hero = heroOf("40002");
-    dress(hero, pieces[0], 0);
+    dress(hero, pieces[0], 2);
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
-    tap("column_Helmet");
+    tap("column_weapon");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
     EXPECT_TRUE(has("equipSkillLocked"));
     EXPECT_FALSE(has("equipLevels"));
@@ -193,12 +193,12 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     const auto pieces = grant({"70001"});
     const auto& sword = pieces[0];
     const auto hero = heroOf("40002");
-    dress(hero, sword, 0);
+    dress(hero, sword, 2);
     setLevel(4);
     sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
-    tap("column_Helmet");
+    tap("column_weapon");
     tap("qianghua");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
     const auto piece = DataHelper::getEquipById(sword);
@@ -240,12 +240,12 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
 TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     const auto pieces = grant({"70001"});
     const auto hero = heroOf("40002");
-    dress(hero, pieces[0], 0);
+    dress(hero, pieces[0], 2);
     setLevel(4);
     sandbox.editRole([](sandbox::Role& role) { role.charge("69001", role.amount("69001") - 1000); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
-    tap("column_Helmet");
+    tap("column_weapon");
     tap("qianghua");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
     sandbox.forgetRequests();
@@ -260,12 +260,12 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     const auto& blade = pieces[0];
     const auto hero = heroOf("40002");
     // Five steps of the first rank are lit.
-    dress(hero, blade, 0, 0, 5);
+    dress(hero, blade, 2, 0, 5);
     setLevel(8);
     sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 30); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
-    tap("column_Helmet");
+    tap("column_weapon");
     EXPECT_TRUE(has("equipSkillLocked"));
     tap("fumo");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
@@ -299,17 +299,20 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/2")));
     wait(2.5);
     EXPECT_TRUE(find("enchantFlight").empty());
+    // The stones have reached the piece, whose new rank is celebrated.
+    ASSERT_TRUE(has("tip_title_enchant"));
+    screenshot("GrowUpPop_enchant");
 }
 
 TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {
     const auto pieces = grant({"70005"});
     const auto hero = heroOf("40002");
-    dress(hero, pieces[0], 0);
+    dress(hero, pieces[0], 2);
     setLevel(8);
     sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 1); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
-    tap("column_Helmet");
+    tap("column_weapon");
     tap("fumo");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
     tap("fumo");

@@ -70,7 +70,7 @@ TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
     wait(5);
     lift();
     tap("expBook_60011");
-    EXPECT_TRUE(shows("英雄等级不得超过玩家等级"));
+    EXPECT_TRUE(shows("A hero cannot rise above your own level"));
     screenshot("HERO_UPLEVEL_PANEL_ceiling");
     wait(1);
     tap("heroBack");

@@ -31,8 +31,11 @@ TEST_F(GuideStartJourney, FirstUnrecordedOptionalGuideThatIsDueBecomesCurrent) {
         {"id": 530002, "type": 2, "condition": "LV_1"},
         {"id": 530003, "type": 1, "condition": "LV_9", "world": "BuildWorld"},
         {"id": 530005, "type": 1, "condition": "LV_1", "world": "BuildWorld"},
-        {"id": 530006, "type": 3, "condition": "LV_2", "world": "BuildWorld"},
+        {"id": 530006, "type": 3, "condition": "LV_2", "world": "BuildWorld", "panel": "HERO_PANEL",
+         "stepID": [370001]},
         {"id": 530007, "type": 1, "condition": "LV_1", "world": "BuildWorld"}])"));
+    sandbox.setTable("dialogueInfo", *parseJson(R"([{"id": 360001, "name": "Scout", "info": "Heroes!"}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
     createRole();
     setLevel(2);
     sandbox.editRole([](Role& role) { role.edit(section::Guide, "weakStepList").set("530005", 1); });
@@ -42,7 +45,7 @@ TEST_F(GuideStartJourney, FirstUnrecordedOptionalGuideThatIsDueBecomesCurrent) {
     ASSERT_TRUE(current);
     EXPECT_EQ(current->id, "530006");
     EXPECT_TRUE(GameConfig::instance().role.skill3Switch);
-    EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }
 
 TEST_F(GuideStartJourney, WithoutTheRecordsOfOptionalGuidesNoneIsDue) {

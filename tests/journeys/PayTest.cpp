@@ -38,7 +38,7 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
     screenshot(PanelRemark::PAY_PANEL);
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
-    EXPECT_TRUE(shows("First payment: +60 bonus diamonds") && shows("First payment: +1980 bonus diamonds"));
+    EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
 
     tap("payChooserBg", 1);

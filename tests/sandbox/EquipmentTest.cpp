@@ -41,32 +41,32 @@ protected:
 TEST_F(EquipmentServerTest, PutsOnAFreePieceInItsSlotAndTakesItOffAgain) {
     ASSERT_GE(heroes_.size(), 2u);
     const auto& hero = heroes_[0];
-    ASSERT_TRUE(wear(hero, piece("70001"), 0));
+    ASSERT_TRUE(wear(hero, piece("70001"), 2));
     // The rarer blade takes the sword's place, and the sword is free again.
-    ASSERT_TRUE(wear(hero, piece("70005"), 0));
+    ASSERT_TRUE(wear(hero, piece("70005"), 2));
     EXPECT_EQ(wearer(piece("70001")), "");
     EXPECT_EQ(wearer(piece("70005")), hero);
-    EXPECT_EQ(box.role().record(hero)["eq"][0].toText(), piece("70005"));
+    EXPECT_EQ(box.role().record(hero)["eq"][2].toText(), piece("70005"));
 
-    ASSERT_TRUE(wear(hero, "", 0));
+    ASSERT_TRUE(wear(hero, "", 2));
     EXPECT_EQ(wearer(piece("70005")), "");
-    EXPECT_EQ(box.role().record(hero)["eq"][0].toText(), "");
+    EXPECT_EQ(box.role().record(hero)["eq"][2].toText(), "");
     // Nothing is left to take off.
-    EXPECT_FALSE(wear(hero, "", 0));
+    EXPECT_FALSE(wear(hero, "", 2));
 }
 
 TEST_F(EquipmentServerTest, RefusesToPutOnWhatIsNotFreeOrDoesNotFit) {
     ASSERT_GE(heroes_.size(), 2u);
-    ASSERT_TRUE(wear(heroes_[1], piece("70001"), 0));
+    ASSERT_TRUE(wear(heroes_[1], piece("70001"), 2));
     const struct {
         const char* what;
         std::string hero;
         std::string equip;
         int index;
     } cases[] = {
-        {"worn by another hero", heroes_[0], piece("70001"), 0},
+        {"worn by another hero", heroes_[0], piece("70001"), 2},
         {"the wrong slot", heroes_[0], piece("70005"), 1},
-        {"not owned", heroes_[0], "70001_999", 0},
+        {"not owned", heroes_[0], "70001_999", 2},
         {"not equipment", heroes_[0], heroes_[1], 0},
         {"no such hero", "40001_999", piece("70005"), 0},
         {"a slot out of range", heroes_[0], piece("70005"), -1},

@@ -83,6 +83,38 @@ TEST_F(ShopServerTest, GoodsAreSoldForTheirPrice) {
     }
 }
 
+TEST_F(ShopServerTest, ArenaAndSeasonGoodsCostArenaCoinsAndAskForTheirTierAndNeeds) {
+    constexpr int kCoins = 69006;
+    constexpr int kScore = 69008;
+    give(kCoins, 59);
+    EXPECT_FALSE(result(5, 0, {{"cid", 50021}}).truthy()) << "one coin short";
+    give(kCoins, 1000 - 59);
+    EXPECT_TRUE(result(5, 0, {{"cid", 50021}}).truthy());
+    EXPECT_EQ(box.role().amount(kCoins), 940);
+
+    // Ember Cores ask for the silver tier, a moon pearl and a prism.
+    EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "bronze, and nothing that it needs";
+    give(kScore, 300);
+    give(60023, 1);
+    EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "silver, but no prism";
+    give(61006, 1);
+    EXPECT_TRUE(result(5, 0, {{"cid", 510002}}).truthy());
+    EXPECT_EQ(box.role().amount(60024), 3);
+    EXPECT_EQ(box.role().amount(kCoins), 850);
+    EXPECT_EQ(box.role().amount(61006), 1) << "needs are owned, not spent";
+
+    EXPECT_TRUE(result(5, 0, {{"cid", 510003}}).truthy()) << "an empty list of needs is met";
+    EXPECT_EQ(box.role().get(section::Equip, "equips")["70005"].size(), 1u);
+    EXPECT_FALSE(result(5, 0, {{"cid", 510003}}).truthy()) << "no second piece";
+    EXPECT_EQ(box.role().amount(kCoins), 550);
+
+    // Rows of other tables that look like goods sell nothing.
+    for (const auto& cid : {Value(520001), Value(180001)}) {
+        EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
+    }
+    EXPECT_EQ(box.role().amount(kCoins), 550);
+}
+
 TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
     give(item::Gold, 100000);
     give(item::Diamonds, 1000);

@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaSides.h"
+#include "screens/arena/ArenaStorePanel.h"
 #include "support/Json.h"
 #include "tests/ui/UiFixture.h"
 
@@ -10,7 +11,8 @@ namespace veyra::testing {
 namespace {
 
 constexpr std::string_view kTables = R"({
-"language": {"geyueqian": " months ago", "tianqian": " days ago", "yesterday": "Yesterday"},
+"language": {"geyueqian": " months ago", "tianqian": " days ago", "yesterday": "Yesterday",
+             "赛季结束时间 ": "Ends ", "月1日 0点": "/1"},
 "TVwalls": [{"id": 450001, "text": "beat $v and $v", "isConf": false}, {"id": 450002, "text": "reached $v", "isConf": true}],
 "arenaDan": [{"id": 180001, "name": "Bronze", "lv": 1, "maxGrade": 300}, {"id": 180002, "name": "Gold", "lv": 2, "maxGrade": 900}],
 "hero": [{"id": 40001, "name": "Ash", "initRare": "420001"}, {"id": 40002, "name": "Birch", "initRare": "420002"}],
@@ -30,6 +32,12 @@ protected:
         return LocalDate{.year = year, .month = month, .day = day, .hour = hour, .minute = minute}.epochMs() / 1000;
     }
 };
+
+TEST_F(ArenaScreensTest, TheSeasonEndsOnTheFirstOfTheNextMonthAndDecemberTurnsTheYear) {
+    const std::pair<double, std::string> cases[] = {
+        {at(2, 11, 10, 0), "Ends 4/1"}, {at(11, 31, 23, 59), "Ends 1/1"}, {at(0, 1, 0, 0), "Ends 2/1"}};
+    for (const auto& [moment, line] : cases) EXPECT_EQ(ArenaStorePanel::seasonEndLine(moment * 1000), line) << line;
+}
 
 TEST_F(ArenaScreensTest, AnAgeIsATimeOfDayOnTheSameDateElseMonthsDaysOrYesterday) {
     constexpr int kMarch = 2;

@@ -8,7 +8,11 @@ namespace {
 
 constexpr int kExchangeToken = 67020;
 constexpr int kExchangeRows = 2;
+constexpr int kArenaRows = 3;
 constexpr int kPackRows = 4;
+constexpr int kArenaScore = 69008;
+constexpr int kShopTable = 5;
+constexpr int kSeasonTable = 51;
 
 /// The item of a draw option and its cost, [item id, cost].
 Value drawOption(const Content& content, int type) {
@@ -67,15 +71,46 @@ Value drawCards(Call& call) {
     return result;
 }
 
-/// Exchange rows cost tokens, packs cost their own currency.
+/// The position of the tier that a score has reached in the tier table: the first whose top it is below, else the
+/// last. -1 if there are no tiers.
+int tierIndex(const Content& content, double score) {
+    const auto& tiers = content.rows("arenaDan");
+    for (std::size_t index = 0; index < tiers.size(); ++index) {
+        if (score < tiers[index]["maxGrade"].toNumber()) return static_cast<int>(index);
+    }
+    return static_cast<int>(tiers.size()) - 1;
+}
+
+/// A season good asks for a tier at least as high as its own, every item of its list, and no second copy of a piece
+/// of equipment.
+void requireSeasonNeeds(Call& call, const Value& row) {
+    auto& role = call.role();
+    const auto& tiers = call.content.rows("arenaDan");
+    int needed = -1;
+    for (std::size_t index = 0; index < tiers.size(); ++index) {
+        if (tiers[index]["id"].toText() == row["dan"].toText()) needed = static_cast<int>(index);
+    }
+    require(needed >= 0, Refusal::ServerFault);
+    require(tierIndex(call.content, role.amount(kArenaScore)) >= needed, Refusal::LevelTooLow);
+    for (const auto& item : row["need"].items()) require(role.amount(item) > 0, Refusal::NotOwned);
+    if (familyOf(row["item"]) == Family::Equip) {
+        require(role.get(section::Equip, "equips")[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
+    }
+}
+
+/// Exchange rows cost tokens; packs, arena goods and season goods cost their own currency.
 Value buyGoods(Call& call) {
     auto& role = call.role();
     const auto& row = call.content.row(call.param["cid"]);
     require(row.isObject() && call.content.row(row["id"]).isObject(), Refusal::BadParameter);
+    const int table = static_cast<int>(familyOf(row["id"]));
+    const bool season = table == kSeasonTable;
     const int type = row["type"].toInt();
-    require(type == kExchangeRows || type == kPackRows, Refusal::BadParameter);
+    require(season || (table == kShopTable && (type == kExchangeRows || type == kArenaRows || type == kPackRows)),
+            Refusal::BadParameter);
     require(row["cost"].toNumber() >= 0 && row["count"].toNumber() > 0, Refusal::ServerFault);
-    role.charge(type == kExchangeRows ? Value(kExchangeToken) : row["currency"], row["cost"].toNumber());
+    if (season) requireSeasonNeeds(call, row);
+    role.charge(type == kExchangeRows && !season ? Value(kExchangeToken) : row["currency"], row["cost"].toNumber());
     role.grant(row["item"], row["count"].toNumber());
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace veyra {
 namespace {
-constexpr Point kBackButton{570, 120};
+// Low enough to clear the head bar's VIP badge.
+constexpr Point kBackButton{575, 168};
 }
 
 void CheckInPanel::init() {

@@ -19,6 +19,9 @@ constexpr Point kIconAt{40, 40};
 constexpr Point kMarkAt{10, 20};
 constexpr Point kMonthAt{465, 695};
 constexpr Point kButtonAt{265, 710};
+// The picture alone would squeeze its caption below a readable size, so the button is drawn larger about its
+// centre.
+constexpr double kButtonScale = 1.35;
 
 bool mayCheckIn() {
     return ActivityDays::checkInAllowed(ServerTime::instance().serverTime(),
@@ -46,6 +49,7 @@ void CheckInSpr::init() {
     month_ = addImage(monthPicture(), kMonthAt);
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
                         {.caption = "qiandao", .captionStyle = {.size = 25, .stroke = true}});
+    button_->setScale(kButtonScale);
     button_->setName("checkInButton");
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();

@@ -19,7 +19,8 @@ const AwardLayout kTimedRow{
     .background = "tActChooserBg",
     .backgroundScaleX = 1.1,
     .firstIcon = {70, 100},
-    .title = {37, 25, 250, 30},
+    // Wide up to the progress figure, so that a long task still reads at its size.
+    .title = {37, 25, 330, 30},
     .titleStyle = {.size = 21, .hAlign = HAlign::Left},
     .button = {450, 105},
 };

@@ -20,14 +20,15 @@ constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 
 constexpr Point kStripeAt{20, 0};
-constexpr double kFirstHeroX = 75;
+// Five heroes and the activate button share a row: both keep to their own side of it.
+constexpr double kFirstHeroX = 66;
 constexpr double kHeroPitch = 95;
 constexpr Size kShade{80, 80};
 constexpr Point kBoxAt{560, 60};
-constexpr Point kActivateAt{540, 46};
+constexpr Point kActivateAt{550, 46};
 constexpr double kActivateScale = 1.2;
-constexpr Point kCostIconAt{520, 96};
-constexpr Rect kCostBox{538, 82, 70, 28};
+constexpr Point kCostIconAt{530, 96};
+constexpr Rect kCostBox{548, 82, 70, 28};
 constexpr Point kTipShift{25, -25};
 
 constexpr std::string_view kNotEnoughCoins = "14010";

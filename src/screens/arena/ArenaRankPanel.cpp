@@ -17,15 +17,16 @@ constexpr Point kOwnTitleAt{240, 780};
 constexpr Point kOwnRankEnd{460, 794};
 
 constexpr Point kStripeAt{20, 0};
-constexpr Point kBadgeAt{66, 60};
-constexpr Point kBadgeNumberAt{66, 74};
-constexpr Point kSummonerAt{122, 60};
-constexpr double kSummonerScale = 0.6;
-constexpr Rect kNameBox{160, 16, 120, 34};
-constexpr Rect kLevelBox{160, 64, 42, 30};
-constexpr Point kTierPlateAt{243, 79};
-constexpr Rect kTierBox{205, 64, 76, 30};
-constexpr double kFirstHeroX = 317;
+// The summoner's columns are packed to the left, so that a fifth hero still ends inside the frame.
+constexpr Point kBadgeAt{50, 60};
+constexpr Point kBadgeNumberAt{50, 74};
+constexpr Point kSummonerAt{104, 60};
+constexpr double kSummonerScale = 0.5;
+constexpr Rect kNameBox{138, 16, 120, 34};
+constexpr Rect kLevelBox{138, 64, 42, 30};
+constexpr Point kTierPlateAt{221, 79};
+constexpr Rect kTierBox{183, 64, 76, 30};
+constexpr double kFirstHeroX = 296;
 constexpr double kHeroPitch = 70;
 constexpr double kHeroScale = 0.8;
 

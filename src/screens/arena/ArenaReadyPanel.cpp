@@ -108,8 +108,15 @@ void ArenaReadyPanel::onShowComplete() {
     delayCall(kFirstWait, [this] { countDownHandler(kCountFrom); });
 }
 
+// A refused fight leaves nothing to face: back to the hub, whose bars come back with it.
+void ArenaReadyPanel::leaveRefused() {
+    ready_ = false;
+    openPanel(PanelRemark::PVP_ROLE_CHOOSE_PANEL, {.reference = false, .clear = true});
+    if (const auto arena = PvpWorld::instance()) arena->showEffect();
+}
+
 void ArenaReadyPanel::countDownHandler(int step) {
-    if (step < 1) return FightManager::instance().pvpStart();
+    if (step < 1) return FightManager::instance().pvpStart({this, [this] { leaveRefused(); }});
     QMGame::gameSound().playSE("se_daojishi");
     const auto number = addImage("arena_battle_" + std::to_string(step), kDesignCenter, {.centered = true});
     number->setTouchable(false);

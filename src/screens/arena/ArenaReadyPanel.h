@@ -24,6 +24,7 @@ private:
 
     Ref<QMSprite> addHalf(const ItemRole& role, const std::vector<FightReadyModel::Wave>& formations, bool mine);
     void countDownHandler(int step);
+    void leaveRefused();
 
     Ref<QMSprite> left_;
     Ref<QMSprite> right_;

@@ -7,6 +7,7 @@
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaRoleChoosePanel.h"
+#include "screens/arena/ArenaStorePanel.h"
 
 namespace veyra::arena {
 
@@ -19,6 +20,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<ArenaMainPanel>(PanelRemark::PVP_MAIN_PANEL);
     PanelDispatcher::registerPanel<ArenaHeroPanel>(PanelRemark::PVP_HERO_PANEL);
     PanelDispatcher::registerPanel<ArenaHonorPanel>(PanelRemark::PVP_HONOR_PANEL);
+    PanelDispatcher::registerPanel<ArenaStorePanel>(PanelRemark::PVP_STORE_PANEL);
 }
 
 }

@@ -93,8 +93,9 @@ void FightManager::dungeonStart(std::string_view eventId, std::string_view helpe
     start(command::StartPveFight, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
 }
 
-void FightManager::pvpStart() {
-    start(command::StartArenaFight, Value::object(), {.type = FightType::Pvp, .isAuto = true, .onEnd = pvpEnd});
+void FightManager::pvpStart(Callback<> onRefused) {
+    start(command::StartArenaFight, Value::object(),
+          {.type = FightType::Pvp, .isAuto = true, .onEnd = pvpEnd, .onRefused = std::move(onRefused)});
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
@@ -139,9 +140,8 @@ void FightManager::fightDemo(std::string_view fightEvent) {
 }
 
 void FightManager::start(Command command, Value parameters, const Fight& fight) {
-    sendCommand(command, std::move(parameters), this, [this, fight](const Value& data) {
-        if (data.truthy()) enter(data, fight);
-    });
+    sendCommand(command, std::move(parameters), this,
+                [this, fight](const Value& data) { data.truthy() ? enter(data, fight) : fight.onRefused(); });
 }
 
 void FightManager::enter(const Value& data, const Fight& fight) {

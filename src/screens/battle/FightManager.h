@@ -8,6 +8,7 @@
 #include "model/fight/FightFormat.h"
 #include "net/Command.h"
 #include "screens/result/FightResult.h"
+#include "support/Callback.h"
 #include "ui/guide/RequestData.h"
 
 namespace veyra {
@@ -16,7 +17,8 @@ class FightWorld;
 struct FightEvent;
 
 /// The one entry through which screens start a battle. It sends a kind's start command, switches to the battle world,
-/// reports the outcome and opens the result screen. After a refused start the player stays where they are.
+/// reports the outcome and opens the result screen. After a refused start the player stays where they are, unless the
+/// screen asked to hear of the refusal.
 class FightManager : public Object {
 public:
     /// What a mining attack was started with.
@@ -33,8 +35,8 @@ public:
     void pveStart(std::string_view pveId, std::string_view helper = {});
     void collegeStart(std::string_view collegeId, std::string_view helper = {});
     void arsenalStart(std::string_view pveId, std::string_view helper = {});
-    /// The match that the arena's screens have prepared.
-    void pvpStart();
+    /// The match that the arena's screens have prepared. `onRefused` runs if the server refuses to start it.
+    void pvpStart(Callback<> onRefused = {});
     /// The honour ladder; the parameters are sent as they are.
     void pvpMedalStart(Value parameters);
     void miningStart(std::string pveId, std::string miningId, std::string roleId, std::vector<std::string> heros);
@@ -54,6 +56,7 @@ private:
         bool isAuto = false;
         std::optional<RequestData> guide;
         std::function<void(FightWorld&, const FightEvent&)> onEnd;
+        Callback<> onRefused;
     };
 
     void dungeonStart(std::string_view eventId, std::string_view helper, FightResult::Kind fightType);

@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "net/Command.h"
 #include "screens/equipment/EquipBoxCon.h"
+#include "screens/hero/GrowUpPop.h"
 #include "support/Log.h"
 #include "ui/popup/PromptPop.h"
 
@@ -94,7 +95,10 @@ void EquipEnchantPanel::enchantCallback(const Value& result) {
         const bool one = result.isBool() || (result.isNumber() && result.toNumber() == 1);
         if (one && piece_->fmRank > 0 && piece_->fmStep == 0) {
             isPlay = true;
-            playTweenEffect([this] { isPlay = false; });
+            playTweenEffect([this] {
+                isPlay = false;
+                make<GrowUpPop>()->showPop(GrowUpPop::ENCHANT_SUCCESS, piece_);
+            });
         }
     } else if (result.isNumber() && result.toNumber() == 0) {
         playMCEffect("fumoshibai");

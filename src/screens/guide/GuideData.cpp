@@ -1,6 +1,15 @@
 #include "screens/guide/GuideData.h"
 
+#include "support/Numbers.h"
+
 namespace veyra {
+
+StepFamily familyOf(std::string_view stepId) {
+    const auto family = static_cast<int>(parseNumber(stepId) / 10000);
+    if (family == static_cast<int>(StepFamily::Dialogue)) return StepFamily::Dialogue;
+    if (family == static_cast<int>(StepFamily::Overlay)) return StepFamily::Overlay;
+    return StepFamily::Other;
+}
 
 std::optional<Rect> GuideStepData::hole() const {
     // The row gives the centre, then the size.

@@ -7,6 +7,10 @@
 /// The rows that the guides are made of. Each record is read afresh from its id; the empty id gives the defaults.
 namespace veyra {
 
+/// The tables that a guide's steps come from, by the ten-thousands of their ids.
+enum class StepFamily { Dialogue = 37, Overlay = 48, Other };
+StepFamily familyOf(std::string_view stepId);
+
 /// One guide: a row of "newbee", the main chain, or of "newbeeWeak", the optional guides.
 class GuideData : public BaseData {
 public:

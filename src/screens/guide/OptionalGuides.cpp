@@ -1,10 +1,15 @@
 #include "screens/guide/OptionalGuides.h"
 
+#include <algorithm>
+
 #include "config/GameData.h"
+#include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "screens/guide/GuidePlaces.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
+#include "ui/list/ScrollContainer.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -18,12 +23,8 @@ constexpr std::string_view kThirdSkillGuide = "530005";
 
 /// A name that is none of the guides' three worlds means the current one, or home while there is none to stay in.
 Ref<ActiveWorld> pickWorld(std::string_view name) {
-    if (name == WorldName::Build || name == WorldName::Pve || name == WorldName::Formation) {
-        return WorldDispatcher::get(name);
-    }
-    const auto& stage = QMGame::gameStage();
-    const bool nowhere = !stage.curWorld() || stage.curWorldIs(WorldName::Preloader);
-    return name.empty() && nowhere ? WorldDispatcher::get(WorldName::Build) : stage.curWorld();
+    if (auto world = guideWorld(name)) return world;
+    return name.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
 }
 
 void goTo(std::string_view worldName, std::string_view panel) {
@@ -38,16 +39,28 @@ void goTo(std::string_view worldName, std::string_view panel) {
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     }
 }
+
+void report(std::string_view guideId) {
+    sendCommand(command::SaveOptionalGuide, {{"sid", guideId}});
+}
+}
+
+void OptionalGuides::init() {
+    NewBeeRebuild::instance().attach(refOf(this));
 }
 
 void OptionalGuides::startNewbee() {
     listGuides();
+    newbeeGuide_ = make<NewbeeGuide>();
+    dialogue_ = make<NewbeeDialogue>();
     judgeData();
     goTo(WorldName::Build, {});
     if (NewBeeRebuild::instance().completes.has(kThirdSkillGuide)) GameConfig::instance().role.skill3Switch = true;
 }
 
 void OptionalGuides::listGuides() {
+    lvList_.clear();
+    fbList_.clear();
     const auto& completes = NewBeeRebuild::instance().completes;
     for (const auto& row : GameData::getItems("newbeeWeak")) {
         const GuideData guide(row["id"].toText());
@@ -61,9 +74,7 @@ void OptionalGuides::listGuides() {
 
 void OptionalGuides::judgeData() {
     const auto* due = curData_ ? nullptr : firstDue();
-    if (!due) return;
-    curData_ = *due;
-    goTo(due->world, due->panel);
+    if (due) playNewbee(GuideData(*due));
 }
 
 const GuideData* OptionalGuides::firstDue() const {
@@ -76,6 +87,102 @@ const GuideData* OptionalGuides::firstDue() const {
         if (won.contains(guide.condition.substr(kStageCondition.size()))) return &guide;
     }
     return nullptr;
+}
+
+void OptionalGuides::playNewbee(const GuideData& guide) {
+    if (curData_) return;
+    curData_ = guide;
+    NewBeeRebuild::instance().onPlay = true;
+    report(guide.id);
+    if (judgeSkip(guide)) {
+        stepList_.clear();
+        return playStep();
+    }
+    stepList_.assign(guide.stepID.begin(), guide.stepID.end());
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, this, &OptionalGuides::checkWorld);
+    goTo(guide.world, guide.panel);
+}
+
+bool OptionalGuides::judgeSkip(const GuideData& guide) const {
+    if (guide.type != kAwardGuide) return false;
+    const auto fragment = guide.awardFor(GameConfig::instance().role.camp);
+    if (fragment.empty()) return false;
+    const auto hero = GameData::getItemConfig(Value(fragment))["comp"].toText();
+    return !hero.empty() && DataHelper::getHeroByShortId(hero) != nullptr;
+}
+
+void OptionalGuides::checkWorld() {
+    if (!curData_) return;
+    const auto world = pickWorld(curData_->world);
+    const bool there = world && world == QMGame::gameStage().curWorld() &&
+                       (curData_->panel.empty() || world->currentPanelName() == curData_->panel);
+    if (there) stepComplete();
+}
+
+void OptionalGuides::playStep() {
+    if (stepList_.empty()) {
+        if (curData_) {
+            const auto id = curData_->id;
+            std::erase_if(lvList_, [&id](const GuideData& guide) { return guide.id == id; });
+            std::erase_if(fbList_, [&id](const GuideData& guide) { return guide.id == id; });
+        }
+        curData_.reset();
+        NewBeeRebuild::instance().onPlay = false;
+        return judgeData();
+    }
+    const std::string id = stepList_.front();
+    stepList_.pop_front();
+    switch (familyOf(id)) {
+        case StepFamily::Dialogue:
+            dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
+            dialogue_->startDialogue(id);
+            break;
+        case StepFamily::Overlay: showArrow(id); break;
+        default: playStep(); break;
+    }
+}
+
+void OptionalGuides::showArrow(std::string_view stepId) {
+    auto& engine = NewBeeRebuild::instance();
+    engine.removeEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, this);
+    engine.removeEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, this);
+    engine.addEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, this, &OptionalGuides::waitStepComplete);
+    engine.addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, this, &OptionalGuides::stepComplete);
+    newbeeGuide_->playStep(stepId);
+    ScrollContainer::setCanTouch(false);
+}
+
+void OptionalGuides::stepComplete() {
+    NewBeeRebuild::instance().removeEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, this);
+    waitStepComplete();
+    playStep();
+}
+
+void OptionalGuides::waitStepComplete() {
+    newbeeGuide_->hide();
+    NewBeeRebuild::instance().removeEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, this);
+    ScrollContainer::setCanTouch(true);
+    dialogue_->hide();
+}
+
+std::optional<RequestData> OptionalGuides::requestFight(std::string_view fightId) {
+    const auto found = fightData_.find(fightId);
+    if (found == fightData_.end()) return std::nullopt;
+    RequestData data;
+    data.guideId = found->second.id;
+    data.roleId = found->second.roleId;
+    data.fightSource = found->second.fightSource;
+    data.callBack = Callback<int>(this, [this, id = found->second.id](int win) { responseFight(id, win); });
+    return data;
+}
+
+void OptionalGuides::responseFight(const std::string& guideId, int win) {
+    if (win > 0) report(guideId);
+}
+
+void OptionalGuides::release() {
+    if (newbeeGuide_) newbeeGuide_->hide();
+    if (dialogue_) dialogue_->hide();
 }
 
 }

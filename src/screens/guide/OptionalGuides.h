@@ -1,32 +1,56 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 
 #include "screens/guide/GuideData.h"
+#include "screens/guide/NewbeeDialogue.h"
+#include "screens/guide/NewbeeGuide.h"
+#include "ui/guide/NewBeeRebuild.h"
 
 namespace veyra {
 
 /// The short guides that explain a feature once a level or a stage has opened it, for one login. Screens know them
-/// only through NewBeeRebuild.
-class OptionalGuides {
+/// only through NewBeeRebuild: a released button takes a step's shade away, a shown panel or a finished action ends it.
+class OptionalGuides : public NewBeeRebuild::Hooks {
 public:
     /// Lists the guides that the server has no record of, and opens the home world.
     void startNewbee();
     /// Unless a guide is current, takes up the first whose condition holds. Level guides come before stage guides.
-    void judgeData();
+    void judgeData() override;
+    std::optional<RequestData> requestFight(std::string_view fightId) override;
 
     const std::optional<GuideData>& current() const { return curData_; }
+    const std::deque<std::string>& stepList() const { return stepList_; }
+    const Ref<NewbeeGuide>& overlay() const { return newbeeGuide_; }
+    const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
+
+    void release();
+
+protected:
+    void init() override;
 
 private:
     void listGuides();
     const GuideData* firstDue() const;
+    void playNewbee(const GuideData& guide);
+    bool judgeSkip(const GuideData& guide) const;
+    void playStep();
+    void checkWorld();
+    void showArrow(std::string_view stepId);
+    void stepComplete();
+    void waitStepComplete();
+    void responseFight(const std::string& guideId, int win);
 
     std::vector<GuideData> lvList_;
     std::vector<GuideData> fbList_;
     /// The guides of battles, by campaign event. They run every time.
     std::map<std::string, GuideData, std::less<>> fightData_;
     std::optional<GuideData> curData_;
+    std::deque<std::string> stepList_;
+    Ref<NewbeeGuide> newbeeGuide_;
+    Ref<NewbeeDialogue> dialogue_;
 };
 
 }

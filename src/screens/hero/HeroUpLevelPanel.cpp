@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/GameData.h"
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
@@ -244,7 +245,7 @@ void HeroUpLevelPanel::onLevelup() {
     if (curHero_ && useBookMol_ && !committing_) {
         const int experience = bookExp(*useBookMol_);
         if (atCeiling(experience)) {
-            TipInfoPopup::addTip(kOverLevelTip);
+            TipInfoPopup::addTip(Language::getTextFromId(kOverLevelTip));
         } else {
             auto& consume = useBook_.edit("consume");
             consume.set(useBookMol_->globalId, consume[useBookMol_->globalId].toInt() + 1);

@@ -9,6 +9,8 @@ constexpr Point kPage{0, 150};
 constexpr Point kBackButton{54, 188};
 constexpr Rect kTip{0, 530, 640, 60};
 constexpr Point kPayButton{320, 630};
+// The picture alone would squeeze its caption below a readable size.
+constexpr double kPayButtonScale = 1.35;
 
 }
 
@@ -18,7 +20,8 @@ void FirstPaySpr::init() {
     addImage("firstPayBg");
     addLabel("firstPayTip", kTip, {.size = 22, .stroke = true});
     addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); },
-              {.border = "btn_border_107_62", .caption = "chongzhi"});
+              {.border = "btn_border_107_62", .caption = "chongzhi"})
+        ->setScale(kPayButtonScale);
 }
 
 void FirstPayPanel::init() {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+
+#include "screens/guide/GuideData.h"
+#include "support/Callback.h"
+#include "ui/primitives/QMSprite.h"
+
+namespace veyra {
+
+/// Announced by both dialogue screens once the last line has been passed.
+inline constexpr EventType<> COMPLETE_DIALOGUE{"COMPLETE_DIALOGUE"};
+
+/// A character speaks one line at a time, with portrait and name; a tap anywhere shows the next line. It lies in the
+/// stage's dialogue layer and catches every touch while shown.
+class NewbeeDialogue : public QMSprite {
+public:
+    /// Plays the lines of a dialogue row, in place of any that are still to come.
+    void startDialogue(std::string_view dialogueId);
+    /// Called once, when the dialogue that is on show or the next one ends.
+    void whenComplete(Callback<> then);
+    /// Hides, then tells the listeners that were there before, and forgets them.
+    void completeDialogue();
+    void show();
+    void hide();
+
+    const std::deque<std::string>& talkList() const { return talkList_; }
+    const QMQuadText& nameText() const { return *name_; }
+    const QMQuadText& lineText() const { return *line_; }
+
+protected:
+    void init() override;
+
+private:
+    void nextLine();
+    void showHeroImg(const std::string& source, TalkData::Position position);
+    void showDialogue(const std::string& str, const std::string& heroName);
+
+    Ref<QMSprite> portrait_;
+    Ref<QMImage> textBox_;
+    Ref<QMQuadText> name_;
+    Ref<QMQuadText> line_;
+    std::deque<std::string> talkList_;
+    std::vector<Callback<>> pending_;
+};
+
+/// Plot text typed out on a black screen, one character at a time, with a tap to go on after each line.
+class SpecialDialogue : public QMSprite {
+public:
+    static constexpr double speed = 0.05;  ///< Seconds for each character.
+
+    /// Plays the lines that a plot guide lists.
+    void play(const GuideData& data);
+    void show();
+    void hide();
+
+    bool isPlay() const { return isPlay_; }
+    const QMQuadText& lineText() const { return *line_; }
+    bool promptShown() const;
+
+protected:
+    void init() override;
+
+private:
+    void next();
+    void playDialogue(const std::string& str);
+
+    Ref<QMQuadText> line_;
+    Ref<QMQuadText> prompt_;
+    std::deque<std::string> list_;
+    std::size_t textLen_ = 0;
+    bool isPlay_ = false;
+    JobHandle typing_;
+};
+
+/// The name of the summoner of the player's camp, which a line's "player" stands for.
+std::string campSummonerName();
+
+}

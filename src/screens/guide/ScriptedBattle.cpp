@@ -1,0 +1,214 @@
+#include "screens/guide/ScriptedBattle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Battle.h"
+#include "battle/FightHero.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Numbers.h"
+#include "ui/Controls.h"
+
+namespace veyra {
+namespace {
+constexpr std::string_view kOpening = "on_str";
+constexpr std::string_view kHook = "on_ing";
+}
+
+ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
+
+void ScriptedBattle::init() {
+    dialogue_ = make<NewbeeDialogue>();
+    guide_ = make<NewbeeGuide>();
+    const GuideData guide(guideId_);
+    for (const auto& id : guide.stepID) {
+        FightStepData step(id);
+        if (step.status == kOpening) {
+            dialogueOnStr_.insert(dialogueOnStr_.end(), step.dialogues.begin(), step.dialogues.end());
+        } else if (step.status == kHook) {
+            ingEvents_.push_back(std::move(step));
+        }
+    }
+    setIngEvent();
+}
+
+void ScriptedBattle::begin(Battle& battle) {
+    battle_ = &battle;
+}
+
+void ScriptedBattle::setIngEvent() {
+    current_.reset();
+    targetValue_.clear();
+    if (ingEvents_.empty()) return;
+    current_ = std::move(ingEvents_.front());
+    ingEvents_.pop_front();
+    targetValue_.assign(current_->targetValue.begin(), current_->targetValue.end());
+}
+
+void ScriptedBattle::stepComplete() {
+    setIngEvent();
+}
+
+bool ScriptedBattle::onWave() const {
+    return current_ && battle_ && current_->stage == battle_->stageCount();
+}
+
+std::vector<FightHero*> ScriptedBattle::stepHeroes() const {
+    std::vector<FightHero*> heroes;
+    if (!current_ || !battle_) return heroes;
+    for (FightHero* hero : battle_->clockHeroes()) {
+        const auto hid = parseNumber(hero->hero().hid);
+        for (const auto& wanted : current_->targetHid) {
+            if (parseNumber(wanted) == hid) {
+                heroes.push_back(hero);
+                break;
+            }
+        }
+    }
+    return heroes;
+}
+
+bool ScriptedBattle::playOpening() {
+    if (dialogueOnStr_.empty()) return false;
+    const auto next = dialogueOnStr_.front();
+    dialogueOnStr_.pop_front();
+    playDialogue(next, [this] {
+        if (playOpening()) return;
+        dialogue_->hide();
+        if (battle_) battle_->resume();
+    });
+    return true;
+}
+
+bool ScriptedBattle::interruptStep() {
+    if (!actionDialogue_.empty()) {
+        playDialogue(std::exchange(actionDialogue_, {}), [this] {
+            if (battle_) battle_->resume();
+        });
+        return true;
+    }
+    if (!guideDialogue_.empty()) {
+        playDialogue(std::exchange(guideDialogue_, {}), [this] { nextGuide(); });
+        return true;
+    }
+    if (!guideAction_.empty()) {
+        playGuide(std::exchange(guideAction_, {}));
+        return true;
+    }
+    return false;
+}
+
+void ScriptedBattle::playDialogue(const std::string& dialogueId, std::function<void()> then) {
+    dialogue_->whenComplete(Callback<>(this, std::move(then)));
+    dialogue_->startDialogue(dialogueId);
+}
+
+void ScriptedBattle::playGuide(const std::string& stepId) {
+    guide_->playStep(stepId);
+    auto& manager = FightNewBeeManager::instance();
+    manager.addEventListener(FightNewBeeManager::FightEvent_Guide_Complete, this, [this](const GuidedTap& tap) {
+        // The tapped control acts now, even if it was not ready.
+        if (tap.press) tap.press();
+        FightNewBeeManager::instance().removeEventListener(FightNewBeeManager::FightEvent_Guide_Complete, this);
+        guide_->hide();
+        nextGuide();
+    });
+}
+
+void ScriptedBattle::nextGuide() {
+    if (current_ && current_->targetFun == "showGuide") showGuide();
+    if (battle_) battle_->resume();
+}
+
+void ScriptedBattle::checkIntoAfk() {
+    if (!onWave() || current_->check != "checkIntoAfk") return;
+    const auto heroes = stepHeroes();
+    if (current_->targetFun == "intoAfk") {
+        for (FightHero* hero : heroes) hero->setAfk(true);
+    }
+    if (!heroes.empty()) stepComplete();
+}
+
+void ScriptedBattle::checkDelayTurn() {
+    if (!onWave() || current_->check != "checkDelayTurn" || current_->delayTurn != battle_->turnCount()) return;
+    const auto heroes = stepHeroes();
+    const bool showsGuide = current_->targetFun == "showGuide";
+    for (FightHero* hero : heroes) runEffect(*hero);
+    if (!showsGuide && !heroes.empty()) stepComplete();
+}
+
+void ScriptedBattle::runEffect(FightHero& hero) {
+    const auto& fun = current_->targetFun;
+    const auto enter = [this, &hero](Entrance entrance) {
+        // Only the first hero of the step brings its dialogue.
+        if (!current_->targetDialogue.empty()) actionDialogue_ = std::exchange(current_->targetDialogue, {});
+        hero.forceEntrance(entrance);
+    };
+    if (fun == "outAfk") enter(Entrance::Flash);
+    if (fun == "outSummon") enter(Entrance::Summon);
+    if (fun == "outFly") enter(Entrance::Drop);
+    if (fun == "priorAction") priorAction();
+    if (fun == "fightOver") fightOver();
+    if (fun == "showGuide") showGuide();
+}
+
+void ScriptedBattle::priorAction() {
+    FightHero* user = nullptr;
+    for (FightHero* hero : battle_->clockHeroes()) {
+        if (hero->hero().hid == current_->userHid) {
+            user = hero;
+            break;
+        }
+    }
+    if (!user) return;
+    user->forceCast(stepHeroes(), current_->skillMapId);
+    if (!current_->targetDialogue.empty()) actionDialogue_ = current_->targetDialogue;
+}
+
+void ScriptedBattle::fightOver() {
+    battle_->setFightOver();
+    if (!current_->targetDialogue.empty()) actionDialogue_ = current_->targetDialogue;
+    guideAction_.clear();
+    guideDialogue_.clear();
+}
+
+void ScriptedBattle::showGuide() {
+    if (targetValue_.empty()) return stepComplete();
+    const auto item = targetValue_.front();
+    targetValue_.pop_front();
+    if (familyOf(item) == StepFamily::Dialogue) guideDialogue_ = item;
+    if (familyOf(item) == StepFamily::Overlay) guideAction_ = item;
+}
+
+std::int32_t ScriptedBattle::checkHeroHp(FightHero& hero, std::int32_t upHp) {
+    if (!onWave() || current_->check != "checkHeroHp") return upHp;
+    const auto hid = parseNumber(hero.hero().hid);
+    const bool targeted =
+        std::ranges::any_of(current_->targetHid, [hid](const auto& id) { return parseNumber(id) == hid; });
+    if (!targeted) return upHp;
+    const double max = hero.stats().maxHp();
+    const double floor = std::floor(max * current_->targetPercentHp / 100);
+    if (max + upHp > floor) return upHp;
+    hero.setShowHp(floor);
+    if (floor > 0) hero.setTempInvincible(true);
+    const auto fun = current_->targetFun;
+    if (fun == "priorAction") priorAction();
+    if (fun == "fightOver") fightOver();
+    stepComplete();
+    return static_cast<std::int32_t>(floor - max);
+}
+
+bool ScriptedBattle::checkSkillCD(const HeroSkill& skill) {
+    if (!current_ || current_->check != "checkSkillCD") return false;
+    if (skill.model().checkValue != current_->checkValue || skill.curCD() > 0) return false;
+    if (current_->targetFun == "showGuide") showGuide();
+    return true;
+}
+
+ScriptedBattle::~ScriptedBattle() {
+    // What the battle was showing goes with it.
+    if (dialogue_) dialogue_->removeFromParent();
+    if (guide_) guide_->removeFromParent();
+}
+
+}

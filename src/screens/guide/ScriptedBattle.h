@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "screens/battle/FightNewBeeManager.h"
+#include "screens/guide/GuideData.h"
+#include "screens/guide/NewbeeDialogue.h"
+#include "screens/guide/NewbeeGuide.h"
+
+namespace veyra {
+
+/// A guide's script for one battle, read from the guide's battle steps: dialogues before the first action, then one
+/// step at a time, each fired by one of the battle's hooks.
+class ScriptedBattle : public FightScript {
+public:
+    explicit ScriptedBattle(std::string_view guideId);
+    ~ScriptedBattle() override;
+
+    void begin(Battle& battle) override;
+    bool playOpening() override;
+    bool interruptStep() override;
+    void checkIntoAfk() override;
+    void checkDelayTurn() override;
+    std::int32_t checkHeroHp(FightHero& hero, std::int32_t upHp) override;
+    bool checkSkillCD(const HeroSkill& skill) override;
+
+    /// The step whose hook is awaited, or none once all have run.
+    const std::optional<FightStepData>& current() const { return current_; }
+    const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
+    const Ref<NewbeeGuide>& overlay() const { return guide_; }
+
+protected:
+    void init() override;
+
+private:
+    void setIngEvent();
+    void stepComplete();
+    std::vector<FightHero*> stepHeroes() const;
+    bool onWave() const;
+    void runEffect(FightHero& hero);
+    void priorAction();
+    void fightOver();
+    void showGuide();
+    void nextGuide();
+    void playGuide(const std::string& stepId);
+    void playDialogue(const std::string& dialogueId, std::function<void()> then);
+
+    std::string guideId_;
+    Battle* battle_ = nullptr;
+    Ref<NewbeeDialogue> dialogue_;
+    Ref<NewbeeGuide> guide_;
+    std::deque<std::string> dialogueOnStr_;
+    std::deque<FightStepData> ingEvents_;
+    std::optional<FightStepData> current_;
+    std::deque<std::string> targetValue_;
+    /// Shown before the battle's next step.
+    std::string actionDialogue_;
+    std::string guideDialogue_;
+    std::string guideAction_;
+};
+
+}

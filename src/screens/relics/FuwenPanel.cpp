@@ -1,0 +1,287 @@
+#include "screens/relics/FuwenPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "config/SysOption.h"
+#include "model/DataCheck.h"
+#include "model/DataHelper.h"
+#include "model/DataLibrary.h"
+#include "net/DataEvent.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/hub/BuildWorld.h"
+#include "screens/relics/FuwenBoard.h"
+#include "screens/relics/GrowFuwenPop.h"
+#include "ui/core/QMGame.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Size kRowSize{630, 155};
+constexpr double kAfterMilestone = 70;
+constexpr Point kListAt{6, 80};
+constexpr Size kListSize{640, 842};
+
+// The close button is placed by the corner of its touch area.
+constexpr Point kBackAt{0, -8};
+constexpr Point kPointsIconAt{132, 42};
+constexpr Rect kPoints{158, 24, 80, 36};
+constexpr Rect kInlaid{250, 24, 220, 36};
+constexpr Point kResetAt{566, 42};
+constexpr Rect kBonus{0, 906, 640, 40};
+
+// A rune row.
+constexpr Point kRowBgAt{0, 4};
+constexpr Point kFirstGroove{50, 76};
+constexpr Point kInlayAt{436, 76};
+constexpr Point kSkillAt{548, 76};
+constexpr double kSkillScale = 1.25;
+constexpr std::uint32_t kLockedTint = 0x505050;
+constexpr std::uint32_t kDarkSkill = 0x404040;
+constexpr Rect kMilestoneText{20, 12, 590, 40};
+
+// The inlay button shows for a second, fades out over one and comes back over half of one.
+constexpr double kPulseStep = 0.1;
+constexpr double kPulseShown = 1;
+constexpr double kPulseFadeOut = 1;
+constexpr double kPulseFadeIn = 0.5;
+
+constexpr Rect kNoticeBox{20, 0, 600, 40};
+
+std::string textOf(std::string_view id) {
+    return Language::getTextFromId(id);
+}
+
+const Value& skillOf(const FuwenModel& rune) {
+    return GameData::getItemConfig(Value(rune.skillId));
+}
+
+double pulseAlpha(double time) {
+    const double phase = std::fmod(time, kPulseShown + kPulseFadeOut + kPulseFadeIn);
+    if (phase < kPulseShown) return 1;
+    if (phase < kPulseShown + kPulseFadeOut) return 1 - (phase - kPulseShown) / kPulseFadeOut;
+    return (phase - kPulseShown - kPulseFadeOut) / kPulseFadeIn;
+}
+
+}
+
+Point FuwenView::grooveAt(int groove) {
+    return {kFirstGroove.x + groove * kGroovePitch, kFirstGroove.y};
+}
+
+void FuwenView::init() {
+    config.rune->type == FuwenModel::kMilestoneType ? initMilestone() : initRune();
+}
+
+void FuwenView::initRune() {
+    const auto& rune = *config.rune;
+    const bool locked = rune.state == FuwenModel::State::Locked;
+    pushImage("fuwenRowBg", kRowBgAt)->setColor(locked ? kLockedTint : kNoTint);
+    for (int groove = 0; groove < grooves_; ++groove) {
+        if (groove >= rune.part) {
+            pushEmptyLayers();
+            continue;
+        }
+        pushImage(groove < rune.parted ? "fuwenGroove1" : "fuwenGroove2", grooveAt(groove), {.centered = true});
+    }
+    pushImage("fuwenSkillFrame", kSkillAt, {.centered = true});
+    const auto& skill = skillOf(rune);
+    const auto icon =
+        pushImage(skill["icon"].toText(), kSkillAt, {.centered = true, .scale = kSkillScale, .fallback = "itemBg"});
+    icon->setName("fuwenSkill");
+    icon->setColor(rune.state == FuwenModel::State::Complete ? kNoTint : kDarkSkill);
+    registIcon("skill", icon, {.onPress = [this](Point at) { panel_->showSkillTip(*config.rune, at); }});
+
+    const bool canInlay =
+        rune.state == FuwenModel::State::Open && DataHelper::getItemCount(FuwenPanel::kRunePoints) > 0;
+    if (canInlay) {
+        inlay_ = setViewBtn("btn_inlay", "btn_inlay", kInlayAt, [this] { panel_->onInlay(config.rune); });
+    } else {
+        pushEmptyLayers(3);
+    }
+    pushEmptyLayers();
+    if (rune.state == FuwenModel::State::Open) onRowTap([this] { panel_->onInlay(config.rune); });
+}
+
+void FuwenView::initMilestone() {
+    pushImage("fuwenMilestone", {});
+    pushEmptyLayers(grooves_ + 2 + 3);
+    const int need = config.rune->openNeedFuwen;
+    if (need > 0) {
+        pushText(textOf("needInlay_1") + std::to_string(need) + textOf("needInlay_2"), kMilestoneText,
+                 {.size = 26, .color = 0xFFE2A0, .stroke = true});
+    } else {
+        pushEmptyLayers();
+    }
+}
+
+void FuwenView::setPulse(double alpha) const {
+    if (inlay_.image) inlay_.setAlpha(alpha);
+}
+
+bool FuwenView::endEffect(const RowTouch& touch) {
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    if (touch.hit && touch.hit->name() == "fuwenSkill") {
+        panel_->hideSkillTip();
+        return true;
+    }
+    return ActiveView::endEffect(touch);
+}
+
+FuwenPanel::FuwenPanel()
+    : ActivePanel({.pngs = {"fuwen", "heroSkillIcon"}, .dataEvents = {DataEvent::On_Fuwen_Change}}) {
+    animation_excute_time = 0.8;
+}
+
+void FuwenPanel::init() {
+    skillTip_ = make<GeneralTip>();
+    content_ = addSprite();
+    content_->addImage("fuwenBg");
+    int grooves = 0;
+    for (const auto& rune : DataLibrary::instance().fuwenList()) grooves = std::max(grooves, rune->part);
+    list_ = content_->addChild(make<ScrollList<FuwenView>>(ListLayout{.size = kListSize, .item = kRowSize},
+                                                           std::vector<FuwenEntry>{}, this, grooves),
+                               kListAt);
+    content_->addImage("fuwenHead");
+    content_->addImage("fuwenFoot", {0, kBonus.y - 16});
+    content_->addBackBtn(kBackAt, [this] { onBack(); });
+    content_->addImage(kRunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .fallback = "itemBg"});
+    points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    content_->addButton("btn1_reset", kResetAt, [this] { onReset(); });
+    bonus_ = content_->addText("", kBonus, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    dimmer_ = addQuad({0, 0, kDesignSize.width, kDesignSize.height}, 0x000000, 0.3);
+    dimmer_->setVisible(false);
+    dimmer_->setTouchable(false);
+    onStageEnded([this] { hideSkillTip(); });
+    redraw();
+    repeatCall(kPulseStep, 0, [this] {
+        pulseTime_ += kPulseStep;
+        pulse();
+    });
+}
+
+std::vector<FuwenEntry> FuwenPanel::entries() const {
+    std::vector<FuwenEntry> rows;
+    for (const auto& rune : FuwenBoard::showFuwenList(DataLibrary::instance().fuwenList())) {
+        double y = 0;
+        if (!rows.empty()) {
+            const auto& above = rows.back();
+            y = above.y + (above.rune->type == FuwenModel::kMilestoneType ? kAfterMilestone : kRowSize.height);
+        }
+        rows.push_back({rune, y});
+    }
+    return rows;
+}
+
+void FuwenPanel::redraw() {
+    const auto& runes = DataLibrary::instance().fuwenList();
+    const int inlaid = FuwenBoard::inlaidNumber(runes);
+    list_->setConfigs(entries());
+    points_->setText(std::to_string(DataHelper::getItemCount(kRunePoints)));
+    inlaid_->setText(textOf("inlaid") + textOf("：") + std::to_string(inlaid));
+    bonus_->setText(textOf("fuwenAddProp") + std::to_string(inlaid) + "%");
+    pulse();
+}
+
+void FuwenPanel::update(std::string_view) {
+    redraw();
+}
+
+void FuwenPanel::pulse() {
+    const double alpha = pulseAlpha(pulseTime_);
+    bool any = false;
+    for (const auto& row : list_->chooser().rows()) {
+        row->setPulse(alpha);
+        any = any || row->hasInlayButton();
+    }
+    if (any) list_->chooser().setPage();
+}
+
+void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {
+    const auto& skill = skillOf(rune);
+    std::string info = skill["info"].toText();
+    if (rune.state != FuwenModel::State::Complete) {
+        info += "\n(" + textOf("needInlay_1") + std::to_string(rune.part) + textOf("needInlay_2") + ")";
+    }
+    skillTip_->showViewTip({.name = skill["name"].toText(), .info = info}, point, TipSide::Left);
+    dimmer_->setVisible(true);
+    ScrollContainer::setCanTouch(false);
+}
+
+void FuwenPanel::hideSkillTip() {
+    dimmer_->setVisible(false);
+    ScrollContainer::setCanTouch(true);
+    skillTip_->remove();
+}
+
+void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
+    if (rune->type == FuwenModel::kMilestoneType || rune->state != FuwenModel::State::Open) return;
+    const bool hasPoints = DataHelper::getItemCount(kRunePoints) > 0;
+    if (rune->parted < rune->part && hasPoints) {
+        if (!skillAniBool_) return;
+        inlayLock_ = lockTouch("inlayFuwen");
+        send(command::InlayRune, {{"fid", rune->id}}, [this, rune](const Value& result) {
+            if (!result.truthy()) return inlayLock_.unlock();
+            inlaySucceed(rune);
+        });
+    } else if (!hasPoints) {
+        TipInfoPopup::addTip(errorId::NoRunePoints);
+    }
+}
+
+void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
+    QMGame::gameSound().playSE("se_inlayFuwen");
+    const auto rows = list_->chooser().rows();
+    const auto row = std::ranges::find_if(rows, [&](const auto& view) { return view->config.rune == rune; });
+    const Point at = row == rows.end()
+                         ? kDesignCenter
+                         : (*row)->toDesignArea((*row)->pos() + FuwenView::grooveAt(std::max(0, rune->parted - 1)));
+    skillAniBool_ = false;
+    const auto clip = addClip("fuwenInlay_", at, {.fps = 40, .centered = true});
+    clip->setTouchable(false);
+    clip->playOnce({this, [this, clip, rune] {
+                        clip->release();
+                        skillAniBool_ = true;
+                        inlayLock_.unlock();
+                        if (rune->state == FuwenModel::State::Complete) make<GrowFuwenPop>(rune)->show();
+                    }});
+    TipInfoPopup::instance().showContent(make<QMQuadText>(textOf("fuwenAddProp") + "1%", kNoticeBox,
+                                                          TextStyle{.size = 27, .color = 0x00FF00, .stroke = true}));
+}
+
+void FuwenPanel::onReset() {
+    if (FuwenBoard::inlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
+    const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
+    if (!DataCheck::checkItemEnough(itemId::Diamonds, cost)) return;
+    Popup_Expand::ask(textOf("fuwenResetNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
+        send(command::ResetRunes, Value::object(), [this](const Value& result) {
+            if (result.truthy()) list_->scrollTo(0);
+        });
+    });
+}
+
+void FuwenPanel::showNotify() {
+    BuildWorld::instance()->hideEffect();
+    ActivePanel::showNotify();
+}
+
+void FuwenPanel::hideNotify() {
+    BuildWorld::instance()->showEffect();
+    ActivePanel::hideNotify();
+}
+
+void FuwenPanel::release() {
+    ScrollContainer::setCanTouch(true);
+    if (skillTip_) skillTip_->remove();
+    ActivePanel::release();
+}
+
+}

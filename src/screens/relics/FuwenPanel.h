@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/item/FuwenModel.h"
+#include "ui/list/ScrollList.h"
+#include "ui/screen/ActivePanel.h"
+
+namespace veyra {
+
+class FuwenPanel;
+class GeneralTip;
+
+/// Where a row of the board stands in the list, with the row.
+struct FuwenEntry {
+    Ref<FuwenModel> rune;
+    double y = 0;
+};
+
+/// One row of the rune board: a rune with its grooves, its skill and the inlay button, or a milestone banner.
+class FuwenView : public ListRow<FuwenEntry> {
+public:
+    static constexpr double kGroovePitch = 80;
+
+    FuwenView(const RowSlot& slot, FuwenEntry entry, FuwenPanel* panel, int grooves)
+        : ListRow(slot, std::move(entry)), panel_(panel), grooves_(grooves) {}
+
+    /// Where the groove of that index lies in the row, from pos().
+    static Point grooveAt(int groove);
+    /// Shows the inlay button at that share of its opacity.
+    void setPulse(double alpha) const;
+    bool hasInlayButton() const { return inlay_.image != nullptr; }
+
+protected:
+    void init() override;
+    Point initPos() const override { return {0, config.y}; }
+    bool endEffect(const RowTouch& touch) override;
+
+private:
+    void initRune();
+    void initMilestone();
+
+    FuwenPanel* panel_;
+    int grooves_;
+    RowButton inlay_;
+};
+
+/// The account's rune board: rune points go into the grooves of the rows, the rows open their skills, and milestones
+/// hold back the rows below them until enough grooves are inlaid.
+class FuwenPanel : public ActivePanel {
+public:
+    static constexpr std::string_view kRunePoints = "69012";
+
+    FuwenPanel();
+
+    void onInlay(const Ref<FuwenModel>& rune);
+    void onReset();
+    /// Shows the skill's tip by that point of the design area, over a dimmer, and holds the list still.
+    void showSkillTip(const FuwenModel& rune, Point point);
+    void hideSkillTip();
+
+protected:
+    void init() override;
+    void update(std::string_view section) override;
+    void showNotify() override;
+    void hideNotify() override;
+    void registeShowAnimation() override { addToTop(content_, Transition::EaseInOutBack); }
+    void registeHideAnimation() override { addToTop(content_, Transition::EaseInOutBack); }
+    void release() override;
+
+private:
+    std::vector<FuwenEntry> entries() const;
+    void redraw();
+    void pulse();
+    void inlaySucceed(const Ref<FuwenModel>& rune);
+
+    Ref<QMSprite> content_;
+    Ref<ScrollList<FuwenView>> list_;
+    Ref<QMQuadText> points_;
+    Ref<QMQuadText> inlaid_;
+    Ref<QMQuadText> bonus_;
+    Ref<QMQuad> dimmer_;
+    Ref<GeneralTip> skillTip_;
+    double pulseTime_ = 0;
+    bool skillAniBool_ = true;
+    TouchLock inlayLock_;
+};
+
+}

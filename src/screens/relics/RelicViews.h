@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/item/ExcEquipModel.h"
+#include "ui/list/ActiveView.h"
+
+namespace veyra {
+
+class RoleExclusivePanel;
+
+/// One exclusive piece of the shown summoner. A tap on a piece that is not the current one makes it current.
+class ExcEquipView : public ListRow<Ref<ExcEquipModel>> {
+public:
+    ExcEquipView(const RowSlot& slot, Ref<ExcEquipModel> piece, RoleExclusivePanel* panel)
+        : ListRow(slot, std::move(piece)), panel_(panel) {}
+
+protected:
+    void init() override;
+    Point initPos() const override { return {index() * itemWidth(), 0}; }
+
+private:
+    RoleExclusivePanel* panel_;
+};
+
+/// One of the five gem grooves of the current piece, on an arc around the piece's big icon.
+class GemGrooveView : public ListRow<Ref<GemModel>> {
+public:
+    /// Where each groove lies from the origin of the grooves' area.
+    static constexpr Point gemGrooveData[] = {{0, 0}, {35, 110}, {160, 150}, {285, 110}, {320, 0}};
+
+    GemGrooveView(const RowSlot& slot, Ref<GemModel> groove, RoleExclusivePanel* panel)
+        : ListRow(slot, std::move(groove)), panel_(panel) {}
+
+    /// "inlaid since this level / needed for the next".
+    static std::string progressText(const GemModel& groove);
+
+protected:
+    void init() override;
+    Point initPos() const override;
+
+private:
+    RoleExclusivePanel* panel_;
+};
+
+/// One kind of gem with the player's stock of it. A tap inlays an owned gem into its groove.
+class GemView : public ListRow<std::string> {
+public:
+    GemView(const RowSlot& slot, std::string gemId, RoleExclusivePanel* panel)
+        : ListRow(slot, std::move(gemId)), panel_(panel) {}
+
+protected:
+    void init() override;
+    Point initPos() const override { return {index() * itemWidth(), 0}; }
+
+private:
+    RoleExclusivePanel* panel_;
+};
+
+}

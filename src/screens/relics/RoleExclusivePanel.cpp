@@ -1,0 +1,249 @@
+#include "screens/relics/RoleExclusivePanel.h"
+
+#include <fmt/core.h>
+
+#include "config/GameData.h"
+#include "config/Language.h"
+#include "model/DataCheck.h"
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "net/DataEvent.h"
+#include "platform/Time.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/common/TipManager.h"
+#include "screens/common/ViewDesigner.h"
+#include "screens/relics/RelicViews.h"
+#include "support/Text.h"
+#include "ui/core/QMGame.h"
+#include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
+
+namespace veyra {
+namespace {
+
+constexpr Point kStoneAt{62, 330};
+constexpr Rect kStoneCount{22, 372, 80, 30};
+constexpr Point kStoneTipAt{180, 510};
+constexpr Rect kPieceName{140, 256, 360, 34};
+constexpr Point kPieceRowAt{140, 150};
+constexpr Size kPieceRow{360, 100};
+constexpr Size kPieceCell{100, 100};
+constexpr Point kGroovesAt{110, 590};
+constexpr Size kGrooveCell{90, 90};
+constexpr Point kGemsAt{20, 860};
+constexpr Size kGemCell{100, 100};
+constexpr Point kBigIconAt{243, 573};
+constexpr Point kBigIconCentre{kBigIconAt.x + 77, kBigIconAt.y + 77};
+constexpr Rect kSkillCt{kBigIconAt.x + 17, kBigIconAt.y + 160, 120, 30};
+constexpr Point kPieceTipAt{13, 58};
+constexpr double kStonePause = 0.1;
+
+constexpr Rect kNoticeBox{20, 0, 600, 40};
+constexpr std::uint32_t kNoticeYellow = 0xF4C92D;
+constexpr std::uint32_t kNoticeRed = 0xDA1414;
+constexpr std::uint32_t kNoticeGreen = 0x00FF00;
+constexpr double kNoticePitch = 0.5;
+
+const RoleModel& role() {
+    return GameConfig::instance().role;
+}
+
+std::string itemName(std::string_view id) {
+    return GameData::getItemConfig(Value(std::string(id)))["name"].toText();
+}
+
+/// What one groove has gained by the last inlay: each bonus, then the levels if it rose.
+void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
+    for (const auto& bonus : groove.addProperty) {
+        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), bonus.value));
+    }
+    if (groove.preLv < groove.lv) {
+        lines.push_back(
+            fmt::format("{}{} + {}", groove.name, Language::getTextFromId("hr_lv"), groove.lv - groove.preLv));
+    }
+}
+
+}
+
+RoleExclusivePanel::RoleExclusivePanel()
+    : SummonerBrowser(
+          {.pngs = {"roleChoose", "roleExclusive", "fightUI"}, .dataEvents = {DataEvent::On_SoulWepon_Change}},
+          Tab::Exclusive) {}
+
+Ref<ExcEquipModel>& RoleExclusivePanel::currentPiece() {
+    return StaticLibrary::instance().RoleExclusivePanel_Equip;
+}
+
+void RoleExclusivePanel::init() {
+    tip = make<GeneralTip>();
+    SummonerBrowser::init();
+    content_ = addSprite();
+    stone_ = content_->addImage(kGrooveStone, kStoneAt, {.centered = true, .fallback = "itemBg"});
+    stone_->setName("grooveStone");
+    stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
+    const double extra = randomUnit();
+    ViewDesigner::setFloat(*stone_, 2 + extra, 15 + 2 * randomUnit(), kStonePause);
+    const Value stone = GameData::getItemConfig(Value(std::string(kGrooveStone)));
+    TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
+    pieceArea_ = content_->addSprite();
+    updateRole();
+    addEventListener(kTouch, this, &RoleExclusivePanel::onTouch);
+    onStageEnded([this] { tip->remove(); });
+}
+
+void RoleExclusivePanel::updateRole() {
+    SummonerBrowser::updateRole();
+    initExcEquip();
+}
+
+void RoleExclusivePanel::initExcEquip() {
+    pieceArea_->releaseChildren();
+    excEquipChooser_ = nullptr;
+    gemGrooveChooser_ = nullptr;
+    gemChooser_ = nullptr;
+    equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
+    currentPiece() = equipList_.empty() ? nullptr : equipList_.front();
+    refreshStones();
+    const auto& piece = currentPiece();
+    if (!piece) return;
+
+    pieceName_ = pieceArea_->addText(piece->name, kPieceName, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    excEquipChooser_ = make<Chooser<ExcEquipView>>(kPieceCell, equipList_, this);
+    pieceArea_->addChild(
+        make<ScrollContainer>(excEquipChooser_, kPieceRow, ScrollOptions{.path = ScrollAxis::Horizontal}), kPieceRowAt);
+
+    // The grooves' list spans the arc around the big icon, which lies over it to take its own touches.
+    gemGrooveChooser_ =
+        pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
+    const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.centered = true});
+    frame->setName("excEquipBig");
+    const std::string skillIcon = piece->equipSkill ? piece->equipSkill->icon : std::string();
+    bigIcon_ = pieceArea_->addImage("fightUi_operate_sk_" + skillIcon + "_1", kBigIconCentre,
+                                    {.centered = true, .fallback = "itemBg"});
+    bigIcon_->setTouchable(false);
+    frame->addEventListener(kTouch, this, [this](const TouchEvent& touch) {
+        if (touch.began()) showPieceTip();
+    });
+    skillCt_ = pieceArea_->addText("", kSkillCt, {.size = 24, .stroke = true});
+    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+
+    std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
+    gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
+}
+
+void RoleExclusivePanel::refreshStones() {
+    stoneCount_->setText(std::to_string(DataHelper::getItemCount(kGrooveStone)));
+}
+
+void RoleExclusivePanel::changeEquip() {
+    const auto& piece = currentPiece();
+    if (!piece || !excEquipChooser_) return;
+    pieceName_->setText(piece->name);
+    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+    bigIcon_->removeFromParent();
+    bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .fallback = "itemBg"});
+    bigIcon_->setTouchable(false);
+    excEquipChooser_->refresh();
+    gemGrooveChooser_->setConfigs(piece->gemSortArr);
+}
+
+void RoleExclusivePanel::update(std::string_view) {
+    refreshStones();
+    const auto& piece = currentPiece();
+    if (!piece || !excEquipChooser_) return;
+    equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
+    pieceName_->setText(piece->name);
+    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+    excEquipChooser_->setConfigs(equipList_);
+    gemGrooveChooser_->setConfigs(piece->gemSortArr);
+    gemChooser_->refresh();
+}
+
+void RoleExclusivePanel::showPieceTip() {
+    if (const auto& piece = currentPiece()) tip->showExcEquip(*piece, kPieceTipAt, TipSide::Right);
+}
+
+void RoleExclusivePanel::onTouch(const TouchEvent& touch) {
+    const auto* under = hitTest(touch.positionIn(*this), HitMode::Touch);
+    if (!under || isTab(under) || isWithin(under, *content_)) return;
+    browseBy(touch);
+}
+
+void RoleExclusivePanel::registeShowAnimation() {
+    if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return;
+    addToButtom(content_, Transition::Linear);
+    slideControls();
+}
+
+void RoleExclusivePanel::registeHideAnimation() {
+    if (parentWorld()->nextPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return;
+    addToButtom(content_, Transition::Linear);
+    slideControls();
+}
+
+void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
+    std::vector<std::string> prices;
+    int stones = 0;
+    for (const auto& [id, count] : groove->openCost) {
+        prices.push_back(fmt::format("{}x{}", itemName(id), count));
+        if (id == kGrooveStone) stones = count;
+    }
+    const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
+    Popup_Expand::ask(message, this, [this, piece = currentPiece(), groove, stones] { doOpen(piece, groove, stones); });
+}
+
+void RoleExclusivePanel::doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones) {
+    if (!piece || !DataCheck::checkItemEnough(kGrooveStone, stones)) return;
+    send(command::OpenGroove, {{"idx", piece->globalId}, {"remark", groove->index}}, [](const Value& result) {
+        if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
+    });
+}
+
+void RoleExclusivePanel::onInlayGem(const std::string& gemId) {
+    const auto piece = currentPiece();
+    if (!piece) return;
+    if (DataHelper::getItemCount(gemId) <= 0) {
+        return floatText(itemName(gemId) + Language::getTextFromId("lack"), kNoticeRed);
+    }
+    const auto groove = piece->getGemGrooveById(gemId);
+    if (!groove) return;
+    if (!groove->openState) {
+        return floatText(replaceAll(Language::getTextFromId("gemNoOpen"), "type", itemName(gemId)), kNoticeYellow);
+    }
+    if (groove->lv >= role().expData.lv) return floatText(Language::getTextFromId("gemMaxLv"), kNoticeYellow);
+    const auto onResult = [this, piece, groove, gemId](const Value& result) {
+        if (result.truthy()) onInlay(piece, groove, gemId);
+    };
+    if (gemId == kUniversalGem) return send(command::InlayUniversalGem, {{"idx", piece->globalId}}, onResult);
+    send(command::InlayGem, {{"idx", piece->globalId}, {"remark", groove->index}}, onResult);
+}
+
+void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen,
+                                 const std::string& gemId) {
+    std::vector<std::string> lines;
+    if (gemId != kUniversalGem) {
+        addGainLines(*chosen, lines);
+    } else {
+        for (const auto& groove : piece->gemSortArr) {
+            if (groove->openState && groove->preLv < role().expData.lv) addGainLines(*groove, lines);
+        }
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        QMGame::juggler().delayCall(this, kNoticePitch * static_cast<double>(line),
+                                    [text = lines[line]] { floatText(text, kNoticeGreen); });
+    }
+}
+
+void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
+    TipInfoPopup::instance().showContent(
+        make<QMQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
+}
+
+void RoleExclusivePanel::release() {
+    if (stone_) TipManager::unRegistTip(*stone_);
+    if (tip) tip->remove();
+    SummonerBrowser::release();
+}
+
+}

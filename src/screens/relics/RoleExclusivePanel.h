@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/item/ExcEquipModel.h"
+#include "screens/summoner/SummonerBrowser.h"
+#include "ui/list/Chooser.h"
+#include "ui/list/ScrollContainer.h"
+
+namespace veyra {
+
+class ExcEquipView;
+class GemGrooveView;
+class GemView;
+class GeneralTip;
+
+/// The exclusive equipment of the player's summoners: a piece of the shown summoner, its five gem grooves, the gems
+/// that go into them and the stock of groove stones.
+class RoleExclusivePanel : public SummonerBrowser {
+public:
+    /// The groove stone, which opens grooves.
+    static constexpr std::string_view kGrooveStone = "69013";
+    /// The gems of the row, in their order. The last one fits every groove.
+    static constexpr std::string_view kGemIds[] = {"61001", "61002", "61003", "61004", "61005", "61006"};
+    static constexpr std::string_view kUniversalGem = "61006";
+
+    RoleExclusivePanel();
+
+    /// The current piece has changed: shows it, its grooves and the choice frame.
+    void changeEquip();
+    /// Shows the current piece's details while the finger is down.
+    void showPieceTip();
+    /// Asks whether to open the groove of the current piece at its price.
+    void onOpenLock(const Ref<GemModel>& groove);
+    /// Inlays a gem that the player owns into the groove of the current piece that takes it.
+    void onInlayGem(const std::string& gemId);
+    /// Floats a line of text up the screen.
+    static void floatText(const std::string& text, std::uint32_t color);
+
+    Ref<GeneralTip> tip;
+
+protected:
+    void init() override;
+    void update(std::string_view section) override;
+    void registeShowAnimation() override;
+    void registeHideAnimation() override;
+    void release() override;
+
+    void updateRole() override;
+
+private:
+    static Ref<ExcEquipModel>& currentPiece();
+
+    void initExcEquip();
+    void refreshStones();
+    void rebuildRows();
+    void onTouch(const TouchEvent& touch);
+    void doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones);
+    void onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen, const std::string& gemId);
+
+    std::vector<Ref<ExcEquipModel>> equipList_;
+    Ref<QMSprite> content_;
+    Ref<QMSprite> pieceArea_;
+    Ref<QMImage> stone_;
+    Ref<QMQuadText> stoneCount_;
+    Ref<QMQuadText> pieceName_;
+    Ref<QMQuadText> skillCt_;
+    Ref<QMImage> bigIcon_;
+    Ref<Chooser<ExcEquipView>> excEquipChooser_;
+    Ref<Chooser<GemGrooveView>> gemGrooveChooser_;
+    Ref<Chooser<GemView>> gemChooser_;
+};
+
+}

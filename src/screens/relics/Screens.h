@@ -1,0 +1,7 @@
+#pragma once
+
+namespace veyra::relics {
+
+void registerScreens();
+
+}

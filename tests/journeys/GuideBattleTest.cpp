@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "battle/FightHero.h"
+#include "model/hero/FightHeroModel.h"
+#include "support/Json.h"
+#include "tests/journeys/BattleJourney.h"
+#include "ui/Controls.h"
+
+namespace veyra::testing {
+namespace {
+
+using GuideBattleJourney = BattleJourney;
+
+const FightHero* attacker(const Battle& battle, std::string_view hid) {
+    for (const FightHero* hero : battle.heroes(Team::Attacker)) {
+        if (hero && hero->hero().hid == hid) return hero;
+    }
+    return nullptr;
+}
+
+bool talking() {
+    return QMGame::gameStage().dialogueContainer().numChildren() > 0;
+}
+
+TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAsAWinWhereItsStepsSay) {
+    sandbox.setTable("dialogueInfo", *parseJson(R"([
+        {"id": 360001, "name": "Scout", "info": "Hold the line!", "position": 2}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490001, "status": "on_str", "dialogues": [370001]},
+        {"id": 490002, "status": "on_ing", "check": "checkIntoAfk", "targetHid": [40006], "targetFun": "intoAfk"},
+        {"id": 490003, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "targetHid": [40006],
+         "targetFun": "outAfk"},
+        {"id": 490004, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 1, "targetHid": [40001],
+         "targetFun": "fightOver"}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([
+        {"id": 530009, "type": 2, "condition": "150001", "stepID": [490001, 490002, 490003, 490004]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::instance().pveStart("150001_0");
+    settle();
+
+    waitUntil("the opening dialogue", talking, 10);
+    ASSERT_TRUE(attacker(battle(), "40006"));
+    EXPECT_TRUE(attacker(battle(), "40006")->afk());
+    const auto turns = battle().turnCount();
+    wait(3);
+    EXPECT_EQ(battle().turnCount(), turns);
+    screenshot("guide_battle_dialogue");
+    tapAt({320, 400});
+    EXPECT_FALSE(talking());
+
+    waitForTheEnd();
+    EXPECT_EQ(battle().outcome(), Outcome::Won);
+    EXPECT_FALSE(attacker(battle(), "40006")->afk());
+    EXPECT_LE(battle().turnCount(), 2);
+    settle();
+    EXPECT_EQ(sandbox.lastParam(1, 97)["sid"].toText(), "530009");
+}
+
+TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwards) {
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490005, "status": "on_ing", "check": "checkHeroHp", "targetHid": [40006, 40001, 40007, 40008, 40009],
+         "targetPercentHp": 99}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490005]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::instance().pveStart("150001_0");
+    settle();
+
+    const auto hurt = [this] {
+        for (const FightHero* hero : battle().heroes(Team::Attacker)) {
+            if (hero && hero->stats().hp() < hero->stats().maxHp()) return hero;
+        }
+        return static_cast<const FightHero*>(nullptr);
+    };
+    waitUntil(
+        "a watched hero to be hit", [&] { return hurt() != nullptr; }, 120);
+    const auto* hero = hurt();
+    const auto floor = std::floor(hero->stats().maxHp() * 99 / 100);
+    EXPECT_EQ(hero->stats().hp(), floor);
+    // It stays there, unhurt by later hits.
+    wait(20);
+    EXPECT_EQ(hero->stats().hp(), floor);
+}
+
+TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {
+    sandbox.setTable("dialogueInfo", *parseJson(R"([{"id": 360001, "name": "Scout", "info": "Now!", "position": 2}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
+    sandbox.setTable("guideStep", *parseJson(R"([{"id": 480001, "point": [320, 880, 640, 160]}])"));
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490001, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "targetHid": [40006],
+         "targetFun": "showGuide", "targetValue": [370001, 480001]}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490001]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::instance().pveStart("150001_0");
+    settle();
+
+    waitUntil("the guide's dialogue", talking, 20);
+    tapAt({320, 400});
+    const auto pointing = [] { return QMGame::gameStage().newbeeContainer().numChildren() > 0; };
+    waitUntil("the guide's highlight", pointing, 5);
+    const auto turns = battle().turnCount();
+    wait(3);
+    EXPECT_EQ(battle().turnCount(), turns);
+    EXPECT_FALSE(has("jinengorange_"));
+    screenshot("guide_battle_highlight");
+    tap("skill0");
+    EXPECT_FALSE(pointing());
+    EXPECT_TRUE(has("jinengorange_"));
+    waitForTheEnd();
+    EXPECT_EQ(battle().outcome(), Outcome::Won);
+}
+
+}
+}

@@ -1,0 +1,172 @@
+#include "screens/guide/MainGuide.h"
+#include "screens/guide/OptionalGuides.h"
+#include "support/Json.h"
+#include "support/Singleton.h"
+#include "tests/journeys/Journey.h"
+#include "ui/Controls.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
+
+namespace veyra::testing {
+namespace {
+
+using namespace sandbox;
+using GuideJourney = Journey;
+
+/// Lines, dialogues and overlay steps that the guides below are made of.
+void writeGuideContent(Sandbox& sandbox) {
+    sandbox.setTable("dialogueInfo", *parseJson(R"([
+        {"id": 360001, "name": "player", "info": "Welcome, summoner.", "source": "player", "position": 0},
+        {"id": 360002, "name": "Scout", "info": "The heroes wait for you.", "source": "nobody", "position": 2},
+        {"id": 360003, "info": "Long ago..."}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001, 360002]}])"));
+    sandbox.setTable("guideStep", *parseJson(R"([
+        {"id": 480001, "point": [190, 910, 110, 90], "alpha": 0.6},
+        {"id": 480002, "point": [68, 910, 110, 90], "complete": 1},
+        {"id": 480003, "point": [40, 30, 80, 60], "visible": false},
+        {"id": 480004, "point": []},
+        {"id": 480005, "point": [320, 560, 640, 720], "visible": false}])"));
+}
+
+Point centreOf(const Rect& area) {
+    return area.center();
+}
+
+TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGuide) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "next": "470002", "type": 97, "world": "BuildWorld", "stepID": [370001, 480001]},
+        {"id": 470002, "type": 98, "world": "BuildWorld", "stepID": [360003]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    ASSERT_TRUE(guide.dialogue()->parent());
+    EXPECT_TRUE(shows("Welcome, summoner."));
+    screenshot("guide_dialogue");
+    tapAt({320, 400});
+    EXPECT_TRUE(shows("The heroes wait for you."));
+    EXPECT_EQ(guide.dialogue()->nameText().text(), "Scout");
+    tapAt({320, 400});
+    EXPECT_FALSE(guide.dialogue()->parent());
+
+    // Only the hole over the heroes button takes touches.
+    ASSERT_TRUE(guide.overlay()->parent());
+    screenshot("guide_overlay");
+    const auto before = panel();
+    tapAt(centreOf(areaOf("battleBtn")));
+    EXPECT_EQ(panel(), before);
+    EXPECT_TRUE(sandbox.lastParam(1, 98).isNull());
+    tapAt({190, 910});
+    EXPECT_FALSE(guide.overlay()->parent());
+    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470001");
+
+    // The plot is typed out, and no tap skips it.
+    ASSERT_TRUE(guide.plotDialogue()->parent());
+    EXPECT_FALSE(guide.plotDialogue()->promptShown());
+    tapAt({320, 480});
+    EXPECT_TRUE(guide.plotDialogue()->parent());
+    wait(1);
+    EXPECT_EQ(guide.plotDialogue()->lineText().text(), "Long ago...");
+    EXPECT_TRUE(guide.plotDialogue()->promptShown());
+    screenshot("guide_plot");
+    tapAt({320, 480});
+    settle();
+    EXPECT_FALSE(guide.plotDialogue()->parent());
+    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470002");
+    EXPECT_FALSE(NewbeeManager::instance().isNewbee);
+
+    stop();
+    login();
+    EXPECT_FALSE(NewbeeManager::instance().isNewbee);
+}
+
+TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHole) {
+    writeGuideContent(sandbox);
+    createRole();
+    goHome();
+    const auto overlay = make<NewbeeGuide>();
+    struct Case {
+        std::string_view step;
+        std::vector<Rect> shade;
+        bool finger;
+    };
+    const Case cases[] = {
+        {"480001", {{0, 0, 245, 865}, {245, 0, 395, 955}, {135, 955, 505, 5}, {0, 865, 135, 95}}, true},
+        {"480003", {{80, 0, 560, 60}, {0, 60, 640, 900}}, false},
+        {"480004", {{0, 0, 640, 960}}, false},
+    };
+    for (const auto& [step, shade, finger] : cases) {
+        SCOPED_TRACE(step);
+        overlay->playStep(step);
+        EXPECT_EQ(overlay->shadeAreas(), shade);
+        EXPECT_EQ(overlay->getChildByName("newBee_finger")->visible(), finger);
+    }
+    // With the whole screen shaded, nothing below takes a touch.
+    const auto before = panel();
+    tapAt(centreOf(areaOf("heroBtn")));
+    EXPECT_EQ(panel(), before);
+    overlay->hide();
+    tapAt(centreOf(areaOf("heroBtn")));
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+}
+
+TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPanelHasShown) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbeeWeak", *parseJson(R"([
+        {"id": 530001, "type": 1, "condition": "LV_1", "world": "BuildWorld", "panel": "HERO_PANEL",
+         "stepID": [370001, 480002]},
+        {"id": 530002, "type": 1, "condition": "LV_2", "world": "BuildWorld", "stepID": [480001]}])"));
+    createRole();
+    goHome();
+    auto& guides = singleton<OptionalGuides>();
+    ASSERT_TRUE(guides.current());
+    EXPECT_EQ(guides.current()->id, "530001");
+    EXPECT_EQ(sandbox.lastParam(1, 97)["sid"].toText(), "530001");
+    // It leads to its panel, then talks, then points.
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_FALSE(guides.overlay()->parent());
+    ASSERT_TRUE(guides.dialogue()->parent());
+    tapAt({320, 400});
+    tapAt({320, 400});
+    ASSERT_TRUE(guides.overlay()->parent());
+    screenshot("guide_optional");
+    EXPECT_TRUE(NewBeeRebuild::instance().onPlay);
+    tapAt({68, 910});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_FALSE(guides.current());
+    EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
+    EXPECT_FALSE(guides.overlay()->parent());
+
+    stop();
+    login();
+    EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
+}
+
+TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "start": "CARD", "world": "BuildWorld", "panel": "STORE_BUY_CARD",
+         "stepID": [480005, 480005]}])"));
+    createRole();
+    login();
+    ASSERT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+    screenshot("guide_card_lesson");
+    EXPECT_TRUE(has("shouzhiyindao"));
+    // Only the normal card moves; the way out waits for the draw.
+    tapAt(areaOf("btn_hero_back").center());
+    EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+
+    sandbox.forgetRequests();
+    drag(areaOf("normalCard").center(), {320, 350});
+    settle();
+    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470001");
+    EXPECT_TRUE(sandbox.lastParam(2, 7).isNull());
+    EXPECT_FALSE(has("shouzhiyindao"));
+    EXPECT_EQ(NewbeeManager::instance().tag, "");
+}
+
+}
+}

@@ -1,0 +1,223 @@
+#include "model/StaticLibrary.h"
+#include "model/item/ExcEquipModel.h"
+#include "tests/journeys/Journey.h"
+
+namespace veyra::testing {
+namespace {
+
+using sandbox::Role;
+namespace section = sandbox::section;
+
+class Relics : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        setLevel(8);
+    }
+
+    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+
+    void give(const std::vector<std::pair<int, int>>& stock) {
+        sandbox.editRole([&](Role& role) {
+            for (const auto& [id, count] : stock) role.grant(id, count);
+        });
+    }
+
+    /// The inlaid counts of the grooves of the first piece of that kind; -1 for a closed groove.
+    std::vector<int> grooves(std::string_view piece) {
+        std::vector<int> counts;
+        const auto role = sandbox.role();
+        const auto records = role.get(section::ExcEquip, "soulWepons")[piece].members();
+        if (records.empty()) return counts;
+        for (const auto& count : records.front().value["stone"].items()) counts.push_back(count.toInt());
+        return counts;
+    }
+
+    void openRelics() {
+        goHome();
+        tap("roleQuad");
+        wait(1.5);
+        settle();
+        tap("excBtn");
+        wait(1.5);
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    }
+};
+
+TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
+    give({{61001, 3}, {61002, 1}, {61006, 1}, {69013, 1}});
+    openRelics();
+    screenshot(PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    EXPECT_TRUE(shows("Winter Sceptre"));
+    EXPECT_TRUE(shows("0/1"));
+    EXPECT_EQ(find("gemGrooveLock").size(), 0u);
+    EXPECT_TRUE(has("gemGrooveLock1") && has("gemGrooveLock4") && !has("gemGrooveLock0"));
+
+    // The piece's details show while a finger rests on it or on an open groove.
+    for (const auto* held : {"excEquipBig", "gemGroove0"}) {
+        press(areaOf(held).center());
+        frames(2);
+        EXPECT_TRUE(shows("Inlaid gems")) << held;
+        if (std::string_view(held) == "excEquipBig") screenshot("ROLE_EXCLUSIVE_PANEL_tip");
+        lift();
+        frames(2);
+        EXPECT_FALSE(shows("Inlaid gems")) << held;
+    }
+
+    tap("gem61001");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{1, -1, -1, -1, -1}));
+    EXPECT_EQ(sandbox.role().amount(61001), 2);
+    wait(1);
+    EXPECT_TRUE(shows("0/2"));
+    EXPECT_TRUE(shows("Attack + 6"));
+    EXPECT_TRUE(shows("Ruby Lv + 1"));
+
+    tap("gemGrooveLock1");
+    EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
+    screenshot("ROLE_EXCLUSIVE_PANEL_open");
+    tap("queding");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
+    EXPECT_TRUE(shows("The groove is open!"));
+    EXPECT_EQ(sandbox.role().amount(69013), 0);
+    EXPECT_FALSE(has("gemGrooveLock1"));
+
+    tap("gem61002");
+    EXPECT_EQ(grooves("580001")[1], 1);
+    wait(5);
+
+    // The universal gem fills both open grooves, and tells of the first before the second.
+    tap("gem61006");
+    EXPECT_EQ(grooves("580001"), (std::vector<int>{2, 2, -1, -1, -1}));
+    wait(0.6);
+    EXPECT_TRUE(shows("Attack + 6") && !shows("Defence + 4"));
+    wait(1);
+    EXPECT_TRUE(shows("Defence + 4"));
+
+    // The second piece shows its own grooves; the first keeps its gems.
+    tap("excEquip1");
+    settle();
+    EXPECT_TRUE(shows("Hearth Lantern"));
+    EXPECT_EQ(StaticLibrary::instance().RoleExclusivePanel_Equip->id, "580002");
+    EXPECT_TRUE(has("gemGrooveLock1"));
+    EXPECT_FALSE(shows("0/2"));
+    screenshot("ROLE_EXCLUSIVE_PANEL_second");
+
+    // A tap on the portrait leaves; the summoner is the one in use, so nothing is asked of the server.
+    tapAt({340, 420});
+    wait(1.5);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(sent("1/1"), 0);
+}
+
+TEST_F(Relics, RefusedInlaysAndOpensSendNothing) {
+    give({{61003, 1}});
+    sandbox.editRole([&](Role& role) {
+        const auto records = role.get(section::ExcEquip, "soulWepons")["580001"].members();
+        role.editRecord("580001_" + std::string(records.front().key)).set("stone", Value::array({6, -1, -1, -1, -1}));
+    });
+    openRelics();
+    const auto before = sandbox.commands().size();
+
+    tap("gem61003");
+    EXPECT_TRUE(shows("Open the groove for Sapphire first."));
+    tap("gem61005");
+    EXPECT_TRUE(shows("Amethyst is not enough."));
+    tap("gemGrooveLock2");
+    tap("queding");
+    EXPECT_EQ(sandbox.commands().size(), before);
+    EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+}
+
+TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
+    openRelics();
+    tap("roleChoose_right");
+    wait(1);
+    settle();
+    screenshot("ROLE_EXCLUSIVE_PANEL_other");
+    EXPECT_TRUE(shows("Storm Totem"));
+    tap("roleChoose_right");
+    wait(1);
+    tapAt({340, 420});
+    wait(1.5);
+    settle();
+    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sandbox.role().get(section::Role, "role_us").toText(), "250002");
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+}
+}
+
+namespace veyra::testing {
+namespace {
+
+class RuneBoard : public Journey {
+protected:
+    void SetUp() override {
+        createRole();
+        setLevel(9);
+    }
+
+    int parted(std::string_view row) { return sandbox.role().get(section::Fuwen, "fuwen")[row].toInt(); }
+
+    void openBoard() {
+        goHome();
+        tap("fuwen");
+        wait(1.5);
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::FUWEN_PANEL);
+    }
+};
+
+TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
+    sandbox.editRole([](Role& role) { role.grant(69012, 4); });
+    openBoard();
+    screenshot(PanelRemark::FUWEN_PANEL);
+    EXPECT_TRUE(shows("Inlay 3 runes to open"));
+    EXPECT_EQ(find("btn_inlay").size(), 1u);
+
+    // The row behind the milestone is locked and takes no points.
+    tapAt({320, 80 + 70 + 155 + 70});
+    EXPECT_EQ(parted("460003"), 0);
+
+    for (int groove = 1; groove <= 3; ++groove) {
+        tap("btn_inlay", 0);
+        wait(1);
+        settle();
+        EXPECT_EQ(parted("460001"), groove);
+    }
+    EXPECT_TRUE(has("fuwenSkillUp"));
+    screenshot("FUWEN_PANEL_skill");
+    tapAt({320, 480});
+    wait(1);
+    EXPECT_TRUE(shows("Rune bonus +3%"));
+    // The milestone is met: the last row opens.
+    tap("btn_inlay", 0);
+    wait(1);
+    settle();
+    EXPECT_EQ(parted("460003"), 1);
+    EXPECT_EQ(sandbox.role().amount(69012), 0);
+    EXPECT_FALSE(has("btn_inlay"));
+
+    const double diamonds = sandbox.role().amount(sandbox::item::Diamonds);
+    tap("btn1_reset");
+    tap("queding");
+    settle();
+    EXPECT_EQ(sandbox.role().amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_EQ(parted("460001"), 0);
+    EXPECT_TRUE(shows("Rune bonus +0%"));
+}
+
+TEST_F(RuneBoard, WithoutPointsATapOnAnOpenRowOnlyPrompts) {
+    openBoard();
+    EXPECT_FALSE(has("btn_inlay"));
+    const auto before = sandbox.commands().size();
+    tapAt({200, 80 + 76});
+    EXPECT_TRUE(shows("No rune points left."));
+    EXPECT_EQ(sandbox.commands().size(), before);
+}
+
+}
+}
