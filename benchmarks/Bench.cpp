@@ -4,10 +4,16 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -20,6 +26,8 @@
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
 #include "platform/Window.h"
+#include "sandbox/server/ItemId.h"
+#include "sandbox/server/Role.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
@@ -197,25 +205,63 @@ void report(std::string_view name, double value, std::string_view target) {
     std::fflush(stdout);
 }
 
+/// The sandbox's clock, which the client's process moves and the server's process reads.
+struct SharedClock {
+    std::atomic<double> now;
+};
+static_assert(std::atomic<double>::is_always_lock_free);
+
+/// Where the server of the other process listens, and the session of the role that it made.
+struct Publisher {
+    std::string address, session;
+};
+
 class Bench : public BattleJourney {
 public:
+    explicit Bench(Publisher publisher, SharedClock& clock) : publisher_(std::move(publisher)) {
+        serverAddress = publisher_.address;
+        clockMoved = [&clock](double now) { clock.now = now; };
+    }
+
     void TestBody() override {}
 
+    /// Serves the client of the other process until it ends: makes a role of level 12, gives its session on the pipe,
+    /// and keeps its clock with that process's.
+    [[noreturn]] static void serve(SharedClock& clock, int pipe) {
+        Sandbox server;
+        server.setFaultSource([&](const sandbox::Request&) {
+            server.setTime(clock.now);
+            return Fault();
+        });
+        const auto session = server.createRole();
+        server.editRole([](sandbox::Role& role) {
+            role.grant(sandbox::item::Experience,
+                       sandbox::experienceFor(role.content(), "roleExp", 12) - role.amount(sandbox::item::Experience));
+        });
+        const auto line = fmt::format("{}\n{}\n", server.address(), session);
+        if (write(pipe, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(1);
+        close(pipe);
+        for (;;) pause();
+    }
+
     void run() {
-        createRole();
-        setLevel(12);
+        rememberSession(publisher_.session);
         goHome();
         fight();
         start();
         warmStart();
         panelsAndLeaks();
         lookups();
+        // The server runs in a process of its own, as it does for a player, so this is the client's peak alone. It
+        // still holds an idle copy of the sandbox's tables, which the test driver keeps for building fight data.
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         report("peak_rss_mb", std::round(static_cast<double>(usage.ru_maxrss) / 1024), "300");
     }
 
 private:
+    Publisher publisher_;
+
     /// Draws a frame, as the program does after each step.
     static void draw() { FrameLoop::instance().draw(); }
 
@@ -332,6 +378,12 @@ private:
             auto frameStart = Clock::now();
             QMGame::gameStage().curWorld()->setActivePanel(kPanels[done % std::size(kPanels)]);
             for (int calm = 0; calm < 12; calm = settled() ? calm + 1 : 0) {
+                // The driver runs a frame only once the pictures being decoded are in, but the game goes on drawing
+                // meanwhile, with the decoding on threads of its own, so that wait is left out. The wait for the
+                // server's replies stays in, since the handlers run in the same call.
+                const auto waitStart = Clock::now();
+                PngLoader::waitForDecoding();
+                frameStart += Clock::now() - waitStart;
                 frames(1);
                 draw();
                 longest = std::max(longest, secondsSince(frameStart) * 60);
@@ -403,6 +455,34 @@ private:
 }
 
 int main() {
-    veyra::testing::Bench bench;
-    bench.run();
+    using veyra::testing::Bench;
+    // The server's process is forked before this one has started a thread or grown, and it ends with this one.
+    void* page =
+        mmap(nullptr, sizeof(veyra::testing::SharedClock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    int pipes[2];
+    if (page == MAP_FAILED || pipe(pipes) != 0) return 1;
+    auto& clock = *new (page) veyra::testing::SharedClock{veyra::testing::Sandbox::startTime()};
+    const pid_t server = fork();
+    if (server < 0) return 1;
+    if (server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(pipes[0]);
+        Bench::serve(clock, pipes[1]);
+    }
+    close(pipes[1]);
+    std::string received;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipes[0], buffer, sizeof buffer)) > 0;) received.append(buffer, got);
+    close(pipes[0]);
+    const auto split = received.find('\n');
+    if (split == std::string::npos || received.back() != '\n') {
+        fmt::print(stderr, "veyra-bench: the sandbox server did not start\n");
+        return 1;
+    }
+    {
+        Bench bench({received.substr(0, split), received.substr(split + 1, received.size() - split - 2)}, clock);
+        bench.run();
+    }
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Directory.h"
 #include "platform/FrameLoop.h"
+#include "platform/Memory.h"
 #include "platform/Window.h"
 #include "support/Log.h"
 #include "ui/GameSound.h"
@@ -19,6 +20,7 @@ constexpr std::string_view kFrontPicture = "gameStart.png";
 }
 
 void Main::init() {
+    mapLargeBlocksApart();
     const auto size = Window::instance().stageSize();
     registerScreens();
     const auto root = QMGame::start<VeyraStage>(size);

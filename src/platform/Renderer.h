@@ -50,6 +50,10 @@ public:
     /// Shows the frame.
     void endFrame();
 
+    /// Sends the pixels to the graphics card now rather than in the frame that first draws them, as a loader does with
+    /// what it has just loaded. Pixels that are there already stay.
+    void upload(const Texture& texture) { handleOf(texture); }
+
     /// Of the last frame that was ended.
     const Statistics& statistics() const { return lastFrame_; }
 

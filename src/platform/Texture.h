@@ -22,6 +22,9 @@ public:
     int height() const { return height_; }
     Size size() const { return {static_cast<double>(width_), static_cast<double>(height_)}; }
 
+    /// Whether the pixels are still in main memory, waiting to be sent.
+    bool waitsForUpload() const { return !unsent_.empty(); }
+
     /// How many textures exist.
     static int liveCount();
 

@@ -1,8 +1,10 @@
 #include "battle/FightHero.h"
 #include "battle/Player.h"
+#include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "platform/FrameLoop.h"
 #include "platform/Renderer.h"
+#include "platform/Texture.h"
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/UnitFigure.h"
@@ -187,7 +189,7 @@ TEST_F(BattleTest, LeavingAtAnyMomentLeavesNothingBehind) {
     enterAtLevel(6);
     const auto census = [this] {
         wait(5);
-        return std::tuple(DisplayObject::liveCount(), QMGame::juggler().activeCount(),
+        return std::tuple(DisplayObject::liveCount(), Texture::liveCount(), QMGame::juggler().activeCount(),
                           SkeletonManager::instance().clock().activeCount());
     };
     replay(fiveAgainstFive(1));
@@ -202,6 +204,30 @@ TEST_F(BattleTest, LeavingAtAnyMomentLeavesNothingBehind) {
     }
     EXPECT_FALSE(SkeletonManager::instance().hasSkeleton("hero_duelist"));
     EXPECT_TRUE(SkeletonManager::instance().hasSkeleton("hero_frostmage"));
+}
+
+TEST_F(BattleTest, TheFiguresOfEffectsAndChangedShapesGoWithTheirFight) {
+    enterAtLevel(6);
+    const auto before = SkeletonManager::instance().names();
+    const std::vector<std::string> own = DataHelper::getHeroAvaList();
+    const auto broughtByTheFight = [&] {
+        std::vector<std::string> brought;
+        for (const auto& name : SkeletonManager::instance().names()) {
+            if (std::ranges::count(before, name) == 0 && std::ranges::count(own, name) == 0) brought.push_back(name);
+        }
+        return brought;
+    };
+    bool loadedAsTheyCame = false;
+    // These bring a shield's effect and a hero changed into a sheep.
+    for (const int seed : {7, 13}) {
+        replay(fiveAgainstFive(seed));
+        waitForTheEnd();
+        for (const auto& name : broughtByTheFight())
+            loadedAsTheyCame |= name.starts_with("fx_") || name.starts_with("critter_");
+        leave();
+        EXPECT_THAT(broughtByTheFight(), ::testing::IsEmpty()) << "seed " << seed;
+    }
+    EXPECT_TRUE(loadedAsTheyCame) << "no fight showed an effect or a changed shape";
 }
 
 TEST_F(BattleTest, ARefusedEndLeadsBackAndTheFightIsNotShownAgain) {

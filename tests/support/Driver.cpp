@@ -69,7 +69,7 @@ void Driver::start(Size device) {
     setVirtualWallClock(sandbox.now() * 1000);
     seedRandom(seed);
     setSingleton(make<Window>(WindowOptions{.size = device, .offscreen = true}));
-    Settings::instance().versionService = sandbox.address();
+    Settings::instance().versionService = serverAddress.empty() ? sandbox.address() : serverAddress;
     Log::instance().written.connect(lifetime_, [this](Log::Level level, const std::string& message) {
         if (level == Log::Level::Missing && std::ranges::count(missing, message) == 0) missing.push_back(message);
     });
@@ -106,6 +106,7 @@ void Driver::frame() {
     } while (http.busy() && sandbox.heldCount() == 0);
     PngLoader::waitForDecoding();
     sandbox.setTime(sandbox.now() + kFrameSeconds);
+    if (clockMoved) clockMoved(sandbox.now());
     setVirtualWallClock((sandbox.now() - kFrameSeconds) * 1000);
     FrameLoop::instance().step();
 }

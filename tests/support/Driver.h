@@ -78,6 +78,10 @@ public:
     void screenshot(std::string_view name);
 
     Sandbox sandbox;
+    /// Where the client finds the publisher instead of the sandbox above, and what hears of each step of the virtual
+    /// clock: for a server in a process of its own.
+    std::string serverAddress;
+    std::function<void(double epochSeconds)> clockMoved;
     /// Every picture, clip, skeleton or text that the client has asked for in vain.
     std::vector<std::string> missing;
     /// Seeds the client's unseeded randomness at the next start.

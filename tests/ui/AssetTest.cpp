@@ -1,4 +1,6 @@
 #include "net/loader/UpdatedFiles.h"
+#include "platform/Renderer.h"
+#include "platform/Texture.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
@@ -47,6 +49,16 @@ TEST_F(AssetTest, WaitingLoadersStartNewestFirstAndABadAtlasHoldsNoneUp) {
     load({"absent"});
     finishLoading();
     EXPECT_TRUE(QMutils::hasTexture("late")) << "a failed atlas is tried again";
+}
+
+TEST_F(AssetTest, ALoadedAtlasIsOnTheGraphicsCardBeforeItIsFirstDrawn) {
+    Renderer::instance();
+    packageAtlas("a", {"a1"});
+    load({"a"});
+    finishLoading();
+    const auto region = QMGame::assetManager().getTexture("a1");
+    ASSERT_TRUE(region);
+    EXPECT_FALSE(region->texture()->waitsForUpload());
 }
 
 TEST_F(AssetTest, AtlasesAreAddedInOrderHoweverLongEachTakesToDecode) {

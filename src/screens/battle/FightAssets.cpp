@@ -47,7 +47,8 @@ Names summonerAtlases(const FightSide& side) {
 FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
     : atlases_(kCommonAtlases.begin(), kCommonAtlases.end()),
       skeletons_(ofHeroes(format.atk(), &HeroSource::avaSource)),
-      defenderAtlases_(ofHeroes(format.def(), &HeroSource::pngSource)) {
+      defenderAtlases_(ofHeroes(format.def(), &HeroSource::pngSource)),
+      skeletonsBefore_(SkeletonManager::instance().names()) {
     std::erase_if(defenderAtlases_, [](const auto& name) { return std::ranges::count(kCommonAtlases, name) > 0; });
     addNew(atlases_, ofHeroes(format.atk(), &HeroSource::pngSource));
     addNew(atlases_, defenderAtlases_);
@@ -64,8 +65,14 @@ FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
 
 void FightAssets::unload() const {
     const Names own = DataHelper::getHeroAvaList();
+    auto& skeletons = SkeletonManager::instance();
     for (const auto& name : skeletons_) {
-        if (std::ranges::count(own, name) == 0) SkeletonManager::instance().removeSkeleton(name);
+        if (std::ranges::count(own, name) == 0) skeletons.removeSkeleton(name);
+    }
+    for (const auto& name : skeletons.names()) {
+        if (std::ranges::count(own, name) == 0 && std::ranges::count(skeletonsBefore_, name) == 0) {
+            skeletons.removeSkeleton(name);
+        }
     }
     QMGame::assetManager().batchRemoveTextureAtlas(defenderAtlases_);
 }

@@ -16,13 +16,16 @@ public:
     const std::vector<std::string>& atlases() const { return atlases_; }
     const std::vector<std::string>& skeletons() const { return skeletons_; }
 
-    /// Drops the atlases of the defenders' skills, and every skeleton but those of the player's own heroes.
+    /// Drops the atlases of the defenders' skills, and every skeleton but those of the player's own heroes and those
+    /// held before the fight: the listed ones, and those that its effects and changed shapes loaded as they came.
     void unload() const;
 
 private:
     std::vector<std::string> atlases_;
     std::vector<std::string> skeletons_;
     std::vector<std::string> defenderAtlases_;
+    /// What was held when the fight was made.
+    std::vector<std::string> skeletonsBefore_;
 };
 
 }

@@ -6,8 +6,10 @@
 #include "net/PlatformFile.h"
 #include "net/loader/UpdatedFiles.h"
 #include "platform/Directory.h"
+#include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "support/Log.h"
+#include "support/Singleton.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
 
@@ -56,6 +58,9 @@ Result<DecodedAtlas> decode(const AtlasFiles& files) {
 Result<TextureAtlas> atlasOf(const std::string& name, Result<DecodedAtlas> decoded, double scale) {
     if (!decoded) return decoded.error();
     const auto picture = TextureRegion::fromBitmap(std::move(decoded->picture), scale);
+    // Sent as it arrives, so that the frame that first shows it doesn't pay for that: what the loading screen loads
+    // goes to the graphics card behind it, and the atlases of a long load go one by one.
+    if (auto* renderer = existingSingleton<Renderer>()) renderer->upload(*picture->texture());
     if (!decoded->descriptor) return TextureAtlas{{{name, picture}}};
     return TextureAtlas::fromXml(*picture, *decoded->descriptor, name + ".xml");
 }

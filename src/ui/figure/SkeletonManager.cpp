@@ -18,6 +18,12 @@ void SkeletonManager::addSkeleton(std::string name, SkeletonData data, TextureAt
     skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), std::move(atlas));
 }
 
+std::vector<std::string> SkeletonManager::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, skeleton] : skeletons_) names.push_back(name);
+    return names;
+}
+
 void SkeletonManager::removeSkeleton(std::string_view name) {
     skeletons_.erase(std::string(name));
     QMGame::assetManager().removeTextureAtlas(name);
