@@ -1,5 +1,6 @@
 #include "screens/equipment/EquipFramePanel.h"
 
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Numbers.h"
@@ -7,10 +8,10 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 128, 200, 44};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+using heroFrame::kTitleText;
 
 }
 

@@ -7,6 +7,7 @@
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
 #include "screens/bag/StuffInfoPop.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -23,10 +24,11 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 130, 200, 40};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+using heroFrame::kTitleText;
+
 constexpr double kSeatY = 450;
 constexpr double kHeroX = 200;
 constexpr double kNextX = 440;

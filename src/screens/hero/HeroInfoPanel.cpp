@@ -3,6 +3,7 @@
 #include "config/Language.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -14,9 +15,10 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+
 constexpr Point kPlateAt{320, 318};
 constexpr Rect kPlateText{265, 298, 110, 40};
 constexpr Point kSeatAt{185, 521};

@@ -6,6 +6,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "net/DataEvent.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -14,9 +15,10 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+
 constexpr Point kLeftArrowAt{36, 500};
 constexpr Point kRightArrowAt{604, 500};
 constexpr Point kOutfitDrop{0, 25};

@@ -10,6 +10,7 @@
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
 #include "screens/common/GeneralTip.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -26,10 +27,11 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 130, 200, 40};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+using heroFrame::kTitleText;
+
 constexpr Point kSeatAt{320, 470};
 constexpr Point kEmptySeatAt{320, 470};
 constexpr Point kEffectsAt{320, 460};

@@ -7,6 +7,7 @@
 #include "model/hero/HeroModel.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/GeneralTip.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -23,10 +24,11 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 130, 200, 40};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+using heroFrame::kTitleText;
+
 constexpr Point kSeatAt{320, 470};
 constexpr Point kHeroCenter{320, 440};
 constexpr double kStuffsY = 730;

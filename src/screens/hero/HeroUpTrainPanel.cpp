@@ -12,6 +12,7 @@
 #include "model/hero/HeroModel.h"
 #include "net/DataEvent.h"
 #include "net/ServerTime.h"
+#include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -28,10 +29,11 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTitleAt{320, 150};
-constexpr Rect kTitleText{220, 130, 200, 40};
-constexpr Point kBackAt{590, 150};
-constexpr Point kStripAt{53, 188};
+using heroFrame::kBackAt;
+using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+using heroFrame::kTitleText;
+
 constexpr Point kSeatAt{170, 470};
 constexpr Point kPaperAt{290, 285};
 constexpr Point kRowsAt{290, 285};
