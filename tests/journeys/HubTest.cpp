@@ -180,21 +180,21 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
     int raised = 0;
     NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, lifetime_, [&] { ++raised; });
 
-    tap("summoner_jianna");
+    tap("summoner_seryn");
     wait(0.6);
     screenshot("ROLE_NEWBEE_PANEL_0");
-    tap("alliance_cancel");
-    EXPECT_FALSE(has("alliance_ensure"));
-    tap("summoner_jianna");
-    tap("summoner_thrall");
-    EXPECT_FALSE(has("alliance_ensure"));
+    tap("wardens_cancel");
+    EXPECT_FALSE(has("wardens_ensure"));
+    tap("summoner_seryn");
+    tap("summoner_korrag");
+    EXPECT_FALSE(has("wardens_ensure"));
     wait(0.6);
     screenshot("ROLE_NEWBEE_PANEL_1");
 
-    tap("horde_ensure");
+    tap("stormclans_ensure");
     EXPECT_EQ(GameConfig::instance().role.camp, 1);
     sandbox.failCommand(9, 8, Fault::refuse());
-    tap("horde_ensure");
+    tap("stormclans_ensure");
     EXPECT_EQ(raised, 2);
 }
 

@@ -65,7 +65,7 @@ TEST_F(Summoners, ACardPutsItsSummonerToUseByTapOrSwipe) {
     goHome();
     tapAndWait("250003");
     EXPECT_EQ(inUse(), "250003");
-    EXPECT_TRUE(has("summoner_medivh"));
+    EXPECT_TRUE(has("summoner_maldren"));
     EXPECT_EQ(sent("1/1"), 1);
     screenshot("MAIN_PANEL_five");
 
@@ -82,7 +82,7 @@ TEST_F(Summoners, ARefusedChangeReturnsToTheSummonerInUse) {
     sandbox.failCommand(1, 1, Fault::refuse());
     tapAndWait("250002");
     wait(1);
-    EXPECT_TRUE(has("summoner_jianna"));
+    EXPECT_TRUE(has("summoner_seryn"));
     EXPECT_TRUE(isCentred("250001"));
     EXPECT_EQ(sent("1/1"), 1);
 

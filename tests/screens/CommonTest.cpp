@@ -6,6 +6,7 @@
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
+#include "screens/common/LeaderManager.h"
 #include "screens/common/Offers.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/TipManager.h"
@@ -14,6 +15,7 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Lists.h"
+#include "ui/particle/QMParticle.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/screen/PanelRemark.h"
 
@@ -197,6 +199,22 @@ TEST_F(CommonScreensTest, StarsComeInTiersOfFive) {
     }
     EXPECT_EQ(ViewDataHelper::timeFormat(59, true), "00m59");
     EXPECT_EQ(ViewDataHelper::timeFormat(6005), "100:05");
+}
+
+TEST_F(CommonScreensTest, EachSummonerHasAPortraitOfItsOwnThatReleasesItsParticles) {
+    addPictures({"summoner_korrag", "summoner_seryn"}, {380, 520});
+    const auto korrag = LeaderManager::createRole("korrag");
+    ASSERT_TRUE(dynamic_cast<SummonerKorrag*>(korrag.get()));
+    EXPECT_EQ(korrag->numChildren(), 2);
+    ASSERT_TRUE(dynamic_cast<QMParticle*>(korrag->children().back().get()));
+    EXPECT_NEAR(korrag->children().back()->scaleX(), 0.7, 0.001);
+    korrag->release();
+    EXPECT_EQ(korrag->numChildren(), 0);
+
+    EXPECT_EQ(LeaderManager::createRole("seryn")->numChildren(), 5);
+    EXPECT_TRUE(dynamic_cast<SummonerMaldren*>(LeaderManager::createRole("maerdelun").get()));
+    EXPECT_EQ(LeaderManager::createRole(""), nullptr);
+    EXPECT_EQ(LeaderManager::createRole("summoner_korrag"), nullptr);
 }
 
 }

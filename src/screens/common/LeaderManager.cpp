@@ -1,53 +1,61 @@
 #include "screens/common/LeaderManager.h"
 
-#include <algorithm>
-
 #include "support/Log.h"
 #include "ui/particle/QMParticle.h"
 
 namespace veyra {
 namespace {
 
-struct Portrait {
-    std::string_view longgu;
-    std::string_view picture;
-};
+void addPortrait(SummonerAva& portrait, std::string_view picture) {
+    portrait.setName("portrait");
+    portrait.addImage(picture, {}, {.centered = true});
+}
 
-constexpr Portrait kPortraits[] = {
-    {"jianna", "summoner_jianna"},       {"maidiwen", "summoner_medivh"},   {"thrall", "summoner_thrall"},
-    {"fankelifu", "summoner_fankelifu"}, {"aofuding", "summoner_aofuding"},
-};
-
-struct Aura {
-    std::string_view longgu;
-    std::string_view particle;
-    Point position;
-    double scale;
-};
-
-/// From the bottom to the top.
-constexpr Aura kAuras[] = {
-    {"jianna", "particle_jianna2", {35, -40}, 2},  {"jianna", "particle_jianna1", {35, -40}, 1},
-    {"jianna", "particle_jianna2", {-100, 40}, 2}, {"jianna", "particle_jianna1", {-100, 40}, 1},
-    {"thrall", "particle_thrall", {-30, 50}, 0.7},
-};
+/// Particles go above the picture, each on the game clock from now until the portrait is released.
+void addParticle(SummonerAva& portrait, std::string_view particle, Point position, double scale) {
+    portrait.addChild(make<QMParticle>(particle), position)->setScale(scale);
+}
 
 }
 
+void SummonerSeryn::init() {
+    SummonerAva::init();
+    addPortrait(*this, "summoner_seryn");
+    for (const Point at : {Point{35, -40}, Point{-100, 40}}) {
+        addParticle(*this, "particle_seryn2", at, 2);
+        addParticle(*this, "particle_seryn1", at, 1);
+    }
+}
+
+void SummonerMaldren::init() {
+    SummonerAva::init();
+    addPortrait(*this, "summoner_maldren");
+}
+
+void SummonerKorrag::init() {
+    SummonerAva::init();
+    addPortrait(*this, "summoner_korrag");
+    addParticle(*this, "particle_korrag", {-30, 50}, 0.7);
+}
+
+void SummonerVesper::init() {
+    SummonerAva::init();
+    addPortrait(*this, "summoner_vesper");
+}
+
+void SummonerAldous::init() {
+    SummonerAva::init();
+    addPortrait(*this, "summoner_aldous");
+}
+
 Ref<SummonerAva> LeaderManager::createRole(std::string_view longgu) {
-    const auto* known = std::ranges::find(kPortraits, longgu, &Portrait::longgu);
-    if (known == std::end(kPortraits)) {
-        logMissing("summoner portrait", longgu);
-        return nullptr;
-    }
-    auto portrait = make<SummonerAva>();
-    portrait->setName("portrait");
-    portrait->addImage(known->picture, {}, {.centered = true});
-    for (const Aura& aura : kAuras) {
-        if (aura.longgu != longgu) continue;
-        portrait->addChild(make<QMParticle>(aura.particle), aura.position)->setScale(aura.scale);
-    }
-    return portrait;
+    if (longgu == "seryn") return make<SummonerSeryn>();
+    if (longgu == "maerdelun") return make<SummonerMaldren>();
+    if (longgu == "korrag") return make<SummonerKorrag>();
+    if (longgu == "vesper") return make<SummonerVesper>();
+    if (longgu == "aldous") return make<SummonerAldous>();
+    logMissing("summoner portrait", longgu);
+    return nullptr;
 }
 
 }

@@ -5,8 +5,33 @@
 namespace veyra {
 
 /// The large standing picture of a summoner, centred on its origin, with the particles that play around it. It is
-/// named "portrait".
+/// named "portrait". Each summoner has a portrait class of its own, so that screens hold and release any of them alike.
 class SummonerAva : public QMSprite {};
+
+class SummonerSeryn : public SummonerAva {
+protected:
+    void init() override;
+};
+
+class SummonerMaldren : public SummonerAva {
+protected:
+    void init() override;
+};
+
+class SummonerKorrag : public SummonerAva {
+protected:
+    void init() override;
+};
+
+class SummonerVesper : public SummonerAva {
+protected:
+    void init() override;
+};
+
+class SummonerAldous : public SummonerAva {
+protected:
+    void init() override;
+};
 
 namespace LeaderManager {
 

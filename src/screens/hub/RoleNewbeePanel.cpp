@@ -19,8 +19,8 @@ struct Camp {
 };
 
 constexpr Camp kCamps[] = {
-    {"alliance_", "summoner_jianna", {165, 290}, {465, 215}},
-    {"horde_", "summoner_thrall", {475, 692}, {175, 750}},
+    {"wardens_", "summoner_seryn", {165, 290}, {465, 215}},
+    {"stormclans_", "summoner_korrag", {475, 692}, {175, 750}},
 };
 
 /// What fits between a bar and the plate in the middle.
@@ -42,49 +42,79 @@ void playVoice(int camp) {
 }
 
 void RoleNewbeePanel::init() {
-    background_ = addImage(kCamps[0].picture("bg"));
-    addCamp(0);
-    addCamp(1);
+    bg_ = addImage(kCamps[0].picture("bg"));
+    initWardens();
+    initStormclans();
     addImage("camp_tf_bg", kDesignCenter, {.centered = true});
     caption_ = addSprite();
     showQuestion();
 }
 
+void RoleNewbeePanel::initWardens() {
+    addCamp(0);
+}
+
+void RoleNewbeePanel::initStormclans() {
+    addCamp(1);
+    // Under the plate in the middle, which init lays over it.
+    addImage(kCamps[1].picture("tf_img"), kDesignCenter, {.centered = true});
+}
+
 void RoleNewbeePanel::addCamp(int camp) {
     const auto& look = kCamps[camp];
-    figures_[camp] = addSprite(look.figureAt);
-    const auto portrait = figures_[camp]->addImage(look.figure, {}, {.centered = true});
+    auto& figure = camp == 0 ? wardens_ : stormclans_;
+    figure = addSprite(look.figureAt);
+    const auto portrait = figure->addImage(look.figure, {}, {.centered = true});
     portrait->setScale(std::min(1.0, kFigureHeight / portrait->height()));
-    figures_[camp]->setScale(kSmallFigure);
-    onTap(figures_[camp], [this, camp] { select(camp); });
+    figure->setScale(kSmallFigure);
+    onTap(figure, [this, camp] { selectHero(camp); });
     addImage("camp_name_bg", look.nameAt, {.centered = true, .flip = camp == 0});
     addImage(look.picture("name"), look.nameAt, {.centered = true});
 }
 
-void RoleNewbeePanel::select(int camp) {
+void RoleNewbeePanel::selectHero(int camp) {
+    if (camp == 0) {
+        selectWardens();
+    } else {
+        selectStormclans();
+    }
+}
+
+void RoleNewbeePanel::selectWardens() {
+    selectCamp(0);
+}
+
+void RoleNewbeePanel::selectStormclans() {
+    selectCamp(1);
+}
+
+void RoleNewbeePanel::selectCamp(int camp) {
     const auto& look = kCamps[camp];
-    background_->setPicture(look.picture("bg"));
-    for (const auto& figure : figures_) {
+    camp_ = camp;
+    bg_->setPicture(look.picture("bg"));
+    for (const auto& figure : {wardens_, stormclans_}) {
         QMGame::juggler().removeTweens(figure);
-        tween(figure, kSelectSeconds).to(prop::scale, figure == figures_[camp] ? 1 : kSmallFigure);
+        tween(figure, kSelectSeconds)
+            .to(prop::scale, figure == (camp == 0 ? wardens_ : stormclans_) ? 1 : kSmallFigure);
     }
     playVoice(camp);
 
     caption_->releaseChildren();
     caption_->addImage(look.picture("tf_img"), kChosenCaptionAt, {.centered = true});
-    caption_->addButton(look.picture("ensure"), kConfirmAt, [this, camp] { confirm(camp); });
+    caption_->addButton(look.picture("ensure"), kConfirmAt, [this] { onEnsure(); });
     caption_->addImage(look.picture("slash"), kSlashAt, {.centered = true});
-    caption_->addButton(look.picture("cancel"), kCancelAt, [this] { cancel(); });
+    caption_->addButton(look.picture("cancel"), kCancelAt, [this] { onCancel(); });
 }
 
-void RoleNewbeePanel::confirm(int camp) {
+void RoleNewbeePanel::onEnsure() {
     // The guide goes on after a refusal too: the camp may be set already.
-    send(command::ChooseCamp, {{"camp", camp}}, [](const Value&) { NewbeeManager::raise(); });
+    send(command::ChooseCamp, {{"camp", camp_}}, [](const Value&) { NewbeeManager::raise(); });
 }
 
-void RoleNewbeePanel::cancel() {
-    background_->setPicture(kCamps[0].picture("bg"));
-    for (const auto& figure : figures_) {
+void RoleNewbeePanel::onCancel() {
+    camp_ = 0;
+    bg_->setPicture(kCamps[0].picture("bg"));
+    for (const auto& figure : {wardens_, stormclans_}) {
         QMGame::juggler().removeTweens(figure);
         tween(figure, kCancelSeconds).to(prop::scale, 1);
     }

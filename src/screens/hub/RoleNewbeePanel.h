@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -15,14 +13,22 @@ protected:
     void init() override;
 
 private:
+    void initWardens();
+    void initStormclans();
     void addCamp(int camp);
-    void select(int camp);
-    void confirm(int camp);
-    void cancel();
+    void selectWardens();
+    void selectStormclans();
+    void selectHero(int camp);
+    void selectCamp(int camp);
+    void onEnsure();
+    void onCancel();
     void showQuestion();
 
-    Ref<QMImage> background_;
-    std::array<Ref<QMSprite>, 2> figures_;
+    Ref<QMImage> bg_;
+    Ref<QMSprite> wardens_;
+    Ref<QMSprite> stormclans_;
+    /// The selected camp, 0 until a choice.
+    int camp_ = 0;
     /// What stands on the plate in the middle: the question, or the chosen camp with its two buttons.
     Ref<QMSprite> caption_;
 };

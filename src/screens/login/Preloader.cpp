@@ -24,7 +24,7 @@ constexpr std::string_view kAtlases[] = {
     "skill_tongyongjineng", "mc_dandao", "skillNameEffect"};
 
 constexpr std::string_view kGuideAtlases[] = {
-    "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "skill_jianna_baozha", "skill_zhtx", "skill_huoyanchongji",
+    "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "skill_seryn_baozha", "skill_zhtx", "skill_huoyanchongji",
     "skill_zhaohuo", "skill_jianyu", "skill_dijingxiubujiang_bianshen", "skill_liuxingyu", "skill_baofengzhichui",
     "czlight", "skill_huimiezhichui", "skill_wudizhan", "skill_yanzhan", "skill_xieerliliang", "skill_baofengzhan",
     "skill_huijinshizhe", "skill_zh", "skill_zhongji", "skill_ltyj", "skill_jueduifangyu", "skill_aoshufengbao",

@@ -12,7 +12,7 @@ struct ChooserEvent;
 /// Its badges show the state at the time it was built.
 class RoleMainPanel : public ActivePanel {
 public:
-    RoleMainPanel() : ActivePanel({.bones = {"jianna", "maidiwen"}}) {}
+    RoleMainPanel() : ActivePanel({.bones = {"seryn", "maerdelun"}}) {}
 
     void showNotify() override;
 
