@@ -263,7 +263,7 @@ TEST_F(SampleGame, SkeletonsHaveTheAnimationsThatAreAskedOfThem) {
 
     const std::array<std::string, 3> fixed[] = {{"loading", "", "play"},  {"yun", "", "play"},
                                                 {"fightwin", "play", ""}, {"fightfail", "play", ""},
-                                                {"seryn", "", "stand"},  {"fightfail_cloud", "play", ""},
+                                                {"seryn", "", "stand"},   {"fightfail_cloud", "play", ""},
                                                 {"korrag", "", "stand"},  {"pveMap1_ship", "go", "stop1 stop2"}};
     for (const auto& [name, once, looping] : fixed) EXPECT_TRUE(plays(name, once, looping)) << name;
 }
