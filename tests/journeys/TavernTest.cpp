@@ -1,11 +1,16 @@
 #include <ctime>
 
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "model/role/SummonerModel.h"
 #include "platform/Time.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/popup/PromptPop.h"
+#include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
 namespace {
@@ -93,6 +98,52 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     for (int id = 380001; id <= 380009; ++id) fragments += amount(id);
     EXPECT_TRUE(newHero || fragments > 0);
     EXPECT_TRUE(shows("1"));
+}
+
+TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) {
+    give(kSuperCard, 8);
+    openDrawTable();
+    const auto joined = [this] {
+        for (const auto* id : {"250003", "250004", "250005"}) {
+            if (sandbox.role().ownsSummoner(Value(id))) return std::string(id);
+        }
+        return std::string();
+    };
+    for (int draw = 0; draw < 8 && joined().empty(); ++draw) {
+        dragCard("superCard", kTable);
+        // Through both batches, and the presentation of each new hero, the summoner's stage first.
+        for (int taps = 0; taps < 30 && (!CardPopUp::instanse().hasClear || has("tf_getNewHero")); ++taps) {
+            wait(1.2);
+            tapAt({320, 820});
+        }
+        settle();
+    }
+    const auto summoner = joined();
+    ASSERT_FALSE(summoner.empty()) << "no summoner's hero came out of eight draws";
+    const auto hero = sandbox.row(summoner)["hero"].toText();
+    const auto heroName = sandbox.row(hero)["name"].toText();
+
+    const auto& role = GameConfig::instance().role;
+    EXPECT_TRUE(std::ranges::any_of(role.summonerList, [&](const auto& one) { return one->id == summoner; }));
+    const auto owned = DataHelper::getHeroByShortId(hero);
+    ASSERT_TRUE(owned) << "the hero reached the data layer";
+    EXPECT_TRUE(owned->isSumHero);
+
+    tap("btn_hero_back");
+    settle();
+    openPanel(PanelRemark::MAIN_PANEL);
+    settle();
+    EXPECT_TRUE(has(summoner)) << "among the summoner cards at home";
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    EXPECT_TRUE(shows(heroName)) << "among the heroes";
+    QMGame::gameStage().setWorld(WorldName::Pve);
+    settle();
+    PanelDispatcher::setPanelParameters(PanelRemark::FIGHT_FORM_PANEL, std::function<void()>([] {}));
+    openPanel(PanelRemark::FIGHT_FORM_PANEL);
+    settle();
+    EXPECT_TRUE(has(summoner)) << "in the formation's summoner bar";
+    screenshot("FORM_PANEL_drawn_summoner");
 }
 
 TEST_F(TavernJourney, TheDiceTableIsNotOpen) {

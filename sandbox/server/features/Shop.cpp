@@ -19,6 +19,14 @@ Value drawOption(const Content& content, int type) {
     return content.option(type == 0 ? "heroCall_ordinary" : "heroCall_diamond");
 }
 
+/// The summoner whose own hero this is, or null.
+Value summonerOf(const Content& content, const Value& hero) {
+    for (const auto& row : content.rows("role")) {
+        if (row["hero"].toText() == hero.toText()) return row["id"];
+    }
+    return {};
+}
+
 /// One card of a draw: a hero's global id, or the id of a fragment that the award map then counts.
 Value drawOne(Call& call, const Value& rules, Value& awards) {
     auto& role = call.role();
@@ -26,7 +34,13 @@ Value drawOne(Call& call, const Value& rules, Value& awards) {
     if (heroes.size() > 0 && call.random() < rules["heroChance"].toNumber()) {
         const auto& hero = heroes[static_cast<int>(call.random() * heroes.size()) % heroes.size()];
         if (role.heroOf(hero).empty()) {
-            role.grant(hero, 1);
+            // A summoner's own hero brings its summoner, as the reveal announces; joining seats the hero.
+            if (const auto summoner = summonerOf(call.content, hero);
+                summoner.truthy() && !role.ownsSummoner(summoner)) {
+                role.addSummoner(summoner, call.now);
+            } else {
+                role.grant(hero, 1);
+            }
             return role.heroOf(hero);
         }
         // A hero the player has already comes as its fragments, and the reveal says so.
