@@ -60,6 +60,13 @@ void catchUp(Role& role, double now) {
     }
 }
 
+void refundUnfinishedStage(Role& role) {
+    if (!role.get(section::Private, "stageUnderWay").truthy()) return;
+    role.grantAll(role.get(section::Private, "stagePaid"));
+    role.edit(section::Private, "stageUnderWay") = Value();
+    role.edit(section::Private, "stagePaid") = Value();
+}
+
 std::tm localTime(double now) {
     const auto time = static_cast<std::time_t>(now);
     std::tm date{};

@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 
+#include "model/GameConfig.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -113,6 +114,31 @@ TEST_F(Stages, FightsWithTheChosenHelper) {
     EXPECT_EQ(world(), WorldName::Fight);
     EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "150002_0"}, {"helper", "40011"}}));
     EXPECT_EQ(amount(item::Gold), gold - 400);
+}
+
+TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
+    clearStagesUpTo(kFirstStage);
+    offerHelpers(300, 400);
+    openStage("The Sunken Road");
+    tap("40011");
+    const double stamina = amount(item::Stamina);
+    const double gold = amount(item::Gold);
+    tap("战斗");
+    confirmFormation();
+    ASSERT_EQ(world(), WorldName::Fight);
+    EXPECT_LT(amount(item::Stamina), stamina);
+
+    // The window closes before the fight is over.
+    stop();
+    goHome();
+    EXPECT_EQ(amount(item::Stamina), stamina);
+    EXPECT_EQ(amount(item::Gold), gold);
+    EXPECT_EQ(GameConfig::instance().role.power.ct, stamina) << "and the head bar shows it";
+
+    // Once only.
+    stop();
+    goHome();
+    EXPECT_EQ(amount(item::Stamina), stamina);
 }
 
 TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {

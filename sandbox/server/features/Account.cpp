@@ -4,6 +4,7 @@
 #include "sandbox/server/Features.h"
 #include "sandbox/server/NewRole.h"
 #include "sandbox/server/RecruitOffer.h"
+#include "sandbox/server/Upkeep.h"
 #include "support/Text.h"
 
 namespace veyra::sandbox {
@@ -70,6 +71,7 @@ Value loadGame(Call& call) {
     auto& role = call.role();
     role.edit(section::Role, "lastLog") = call.now;
     dropOfferDialogue(role);
+    refundUnfinishedStage(role);
     return fullGameData(role.state());
 }
 

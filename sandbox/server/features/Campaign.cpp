@@ -76,14 +76,18 @@ Value startFight(Call& call) {
     const auto& stage = stageOf(call, call.param["pid"]);
     requireOpen(call, stage, 1);
     role.charge(item::Stamina, stage["pow"].toNumber());
+    Value paid{{std::to_string(item::Stamina), stage["pow"]}};
 
     const auto& hired = call.param["helper"];
     if (hired.truthy()) {
         require(std::ranges::count(stage["hireenemy"].items(), Value(hired.toText())) > 0, Refusal::BadParameter);
-        if (const auto& cost = call.content.row(hired)["hireCost"]; cost[1].truthy())
+        if (const auto& cost = call.content.row(hired)["hireCost"]; cost[1].truthy()) {
             role.charge(cost[0], cost[1].toNumber());
+            paid.set(cost[0].toText(), paid[cost[0].toText()].toNumber() + cost[1].toNumber());
+        }
     }
     role.edit(section::Private, "stageUnderWay") = stage["id"];
+    role.edit(section::Private, "stagePaid") = std::move(paid);
     return fightData(roleSide(role, hired), stageSide(call.content, stage), stage["id"], call.now);
 }
 
@@ -91,6 +95,7 @@ Value startFight(Call& call) {
 Value endFight(Call& call) {
     auto& role = call.role();
     const auto& stage = call.content.row(std::exchange(role.edit(section::Private, "stageUnderWay"), {}));
+    role.edit(section::Private, "stagePaid") = Value();
     if (stage.isNull() || call.param["win"] != 1) return {{"awd", Value::object()}};
     editProgress(role, "map", stage) = {{"lv", 1}};
     offerRecruit(role, stage["id"], call.now);
