@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,22 @@ Result<std::string> Directory::write(std::string_view name, std::string_view byt
     const Error error = systemError(path);
     std::remove(temporary.c_str());
     return error;
+}
+
+FolderClaim::~FolderClaim() {
+    ::close(descriptor_);
+}
+
+std::unique_ptr<FolderClaim> Directory::claim() const {
+    makePrivateFolders(path_);
+    // A lock of the open file, not of the process: a second claim fails here too, and a crash lets go of it.
+    const int descriptor = ::open(pathOf("claimed").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return nullptr;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::make_unique<FolderClaim>(descriptor);
 }
 
 const Directory& packageDirectory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,18 @@
 #include "support/Result.h"
 
 namespace veyra {
+
+/// Holds a folder for one process while it lives.
+class FolderClaim {
+public:
+    explicit FolderClaim(int descriptor) : descriptor_(descriptor) {}
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim();
+
+private:
+    int descriptor_;
+};
 
 /// A folder and the files under it. Names are relative, with or without a leading "/"; one that would lead out of the
 /// folder is treated as missing. A copy may be used on any thread.
@@ -27,6 +40,10 @@ public:
     /// Replaces a whole file, so that after a crash it is either the old or the new, and gives its full path.
     /// What it creates is private to the user.
     Result<std::string> write(std::string_view name, std::string_view bytes) const;
+
+    /// Claims the folder for this process alone, until the claim is dropped or the process ends; none if another
+    /// process holds it, or it cannot be made.
+    std::unique_ptr<FolderClaim> claim() const;
 
 private:
     std::string path_;

@@ -109,5 +109,20 @@ TEST_F(StorageTest, ADirectoryReachesOnlyWhatIsInsideIt) {
     EXPECT_THAT(storage.list(""), ElementsAre()) << "a failed write leaves nothing behind";
 }
 
+TEST_F(StorageTest, OneGameAtATimePlaysOnASave) {
+    const Directory& storage = storageDirectory();
+    auto first = storage.claim();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(storage.claim()) << "a second game on the same saves";
+    const pid_t other = fork();
+    if (other == 0) _exit(storage.claim() ? 0 : 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "nor in another process";
+
+    first.reset();
+    EXPECT_TRUE(storage.claim()) << "once the first has gone";
+}
+
 }
 }
