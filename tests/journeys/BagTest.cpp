@@ -194,7 +194,20 @@ TEST_F(BagJourney, StageDropsOpenTheirPopup) {
     goHome();
     itemPopupAsked().emit("60021");
     frames(2);
-    EXPECT_TRUE(shows("Wolf Fang") && shows("A star material"));
+    EXPECT_TRUE(shows("Wolf Fang"));
+    EXPECT_TRUE(shows("Found in") && shows("Trouble at the Mill")) << "the stages that drop it";
+    EXPECT_FALSE(shows("tavern"));
+}
+
+TEST_F(BagJourney, AnItemThatNoStageDropsSaysWhereItComesFrom) {
+    openBag();
+    tap("bbag_props");
+    tap("60002");
+    frames(2);
+    screenshot("ItemInfoPop_sweepTicket");
+    EXPECT_TRUE(shows("Sweep Ticket"));
+    EXPECT_TRUE(shows("the shop"));
+    EXPECT_FALSE(shows("tavern"));
 }
 
 class SellingJourney : public BagJourney {

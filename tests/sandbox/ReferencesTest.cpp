@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "battle/Timing.h"
@@ -163,6 +164,23 @@ TEST_F(SampleGame, LinksLeadToRowsOfTheRightTable) {
     };
     for (const auto& link : links) {
         expectEach(link.first, "row in " + link.second, [&](const auto& id) { return isRowOf(link.second, id); });
+    }
+}
+
+// The item popups tell where an item is found: the stages of its list, else its own text, else the tavern.
+TEST_F(SampleGame, AnItemNamesTheStagesThatDropItAndNoOthers) {
+    std::map<std::string, Names> droppedBy;
+    for (const Value& stage : content_.rows("fightEvent")) {
+        for (const Value& drop : stage["award"].items()) droppedBy[drop[0].toText()].push_back(stage["id"].toText());
+    }
+    for (const Value& item : content_.rows("item")) {
+        const auto id = item["id"].toText();
+        Names listed;
+        for (const Value& stage : item["access"].items()) listed.push_back(stage.toText());
+        // Currencies come from everywhere, and their popups list no stages.
+        const bool currency = item["itemType"].toInt() == 7;
+        EXPECT_EQ(listed, currency ? Names{} : droppedBy[id]) << id;
+        EXPECT_TRUE(droppedBy[id].empty() || item["accessStr"].truthy()) << id << " drops, not only at the tavern";
     }
 }
 
