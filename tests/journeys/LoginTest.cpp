@@ -52,6 +52,24 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     EXPECT_THAT(sandbox.commands(), Contains("1/0"));
 }
 
+TEST_F(LoginJourney, ADragThatScrollsTheServersChoosesNone) {
+    start();
+    waitFor("login_enter");
+    settle();
+    tapText("Dawnspire");
+    ASSERT_TRUE(shows("Thornwick"));
+    // From the third row up past the first, and back down a little: the list moves, and the finger lifts over a row.
+    press({320, 795});
+    for (const double y : {780, 760, 720, 680, 700}) moveTo({320, y});
+    lift();
+    settle();
+    EXPECT_TRUE(shows("Thornwick") && shows("Mistvale")) << "the list is still open, and nothing was chosen";
+
+    tapText("Mistvale");
+    EXPECT_FALSE(shows("Thornwick")) << "a tap still chooses";
+    EXPECT_TRUE(shows("Mistvale"));
+}
+
 TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     // At supper time, so that a meal waits.
     sandbox.setTime(Sandbox::startTime() + 2 * 3600 + 5);

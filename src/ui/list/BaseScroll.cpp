@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "support/Numbers.h"
+#include "ui/list/BaseChooser.h"
 
 namespace veyra {
 namespace {
@@ -13,6 +14,8 @@ constexpr double kFlingDecay = 0.9;
 constexpr double kLeastFlingSpeed = 10;
 constexpr double kSettleSeconds = 0.1;
 constexpr std::size_t kFlingMoves = 5;
+/// How far, in device pixels, the finger may wander before its release is no longer a tap on a row.
+constexpr double kTapSlop = 16;
 
 double dragStep(double travel, double position, double range, bool scrolls) {
     if (!scrolls) return 0;
@@ -64,14 +67,25 @@ void BaseScroll::moveTo(Point position, double time, Callback<> complete) {
 void BaseScroll::onTouch(const TouchEvent& touch) {
     if (touch.began()) {
         touchStart_ = true;
+        travel_ = {};
         lastSpeeds_.clear();
         QMGame::juggler().removeTweens(container_);
         QMGame::juggler().remove(this);
     } else if (touch.ended()) {
         touchStart_ = false;
         letGo();
+        // The rows have heard this release already, or not at all.
+        setRowsTouchable(true);
     } else if (touchStart_) {
+        travel_ = travel_ + touch.movement;
+        if (std::hypot(travel_.x, travel_.y) >= kTapSlop) setRowsTouchable(false);
         drag(touch.movement);
+    }
+}
+
+void BaseScroll::setRowsTouchable(bool touchable) {
+    for (const auto& child : std::vector(container_->children())) {
+        if (auto* rows = dynamic_cast<BaseChooser*>(child.get())) rows->setItemTouchable(touchable);
     }
 }
 

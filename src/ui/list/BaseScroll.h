@@ -14,7 +14,7 @@ struct BaseScrollOptions {
 };
 
 /// A free scroll area for any content, on both axes. The content follows the finger, a unit for each device pixel, and
-/// is flung on at the release. It never keeps touches from its content.
+/// is flung on at the release. Once the finger has wandered, the rows of a list in it take no tap from that touch.
 class BaseScroll : public ClippedSprite, public Animatable {
 public:
     /// The content has settled on a page, or after a release without speed.
@@ -51,6 +51,7 @@ private:
     void onTouch(const TouchEvent& touch);
     void drag(Point travel);
     void letGo();
+    void setRowsTouchable(bool touchable);
     void moveBy(Point step);
     void settle(Point position, bool announce);
     Point inRange(Point position) const;
@@ -63,6 +64,8 @@ private:
     Ref<QMSprite> container_;
     Point speed_;
     std::vector<Point> lastSpeeds_;
+    /// Since the finger came down, in device pixels.
+    Point travel_;
     bool touchStart_ = false;
 };
 
