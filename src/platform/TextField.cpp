@@ -59,11 +59,11 @@ std::string TextField::text() const {
 }
 
 void TextField::setText(std::string_view text) {
-    text_ = decodeUtf8(text);
+    const auto before = std::exchange(text_, decodeUtf8(text));
     std::erase_if(text_, std::not_fn(isPrintable));
     caret_ = text_.size();
     composing_.clear();
-    changed();
+    textChanged(before);
 }
 
 void TextField::setRestrict(std::string_view characters) {
@@ -90,11 +90,12 @@ void TextField::onTouch(const TouchInput& touch) {
 
 void TextField::onTyped(const std::string& typed) {
     if (!focused_) return;
+    const auto before = text_;
     for (const char32_t character : decodeUtf8(typed)) {
         if (accepts(character)) text_.insert(caret_++, 1, character);
     }
     composing_.clear();
-    changed();
+    textChanged(before);
 }
 
 void TextField::onComposed(const std::string& composed) {
@@ -106,6 +107,7 @@ void TextField::onComposed(const std::string& composed) {
 void TextField::onKey(EditKey key) {
     // While it composes, the keys belong to the input method.
     if (!focused_ || !composing_.empty()) return;
+    const auto before = text_;
     switch (key) {
         case EditKey::Backspace:
             if (caret_ > 0) text_.erase(--caret_, 1);
@@ -117,7 +119,7 @@ void TextField::onKey(EditKey key) {
         case EditKey::End: caret_ = text_.size(); break;
         case EditKey::Enter: setFocused(false); break;
     }
-    changed();
+    textChanged(before);
 }
 
 bool TextField::accepts(char32_t character) const {
@@ -129,6 +131,11 @@ bool TextField::accepts(char32_t character) const {
 void TextField::changed() {
     picture_.reset();
     framesSinceChange_ = 0;
+}
+
+void TextField::textChanged(const std::u32string& before) {
+    changed();
+    if (text_ != before) edited.emit();
 }
 
 TextLayout TextField::layOut() const {

@@ -44,6 +44,9 @@ public:
     void setFocused(bool focused);
     bool focused() const { return focused_; }
 
+    /// The text has changed, by typing, editing or setText().
+    Signal<> edited;
+
 protected:
     void init() override;
 
@@ -54,6 +57,8 @@ private:
     void onKey(EditKey key);
     bool accepts(char32_t character) const;
     void changed();
+    /// Redraws, and tells of a new text.
+    void textChanged(const std::u32string& before);
     TextLayout layOut() const;
     double textLeft(const TextLayout& layout) const;
     double caretOffset(const TextLayout& layout) const;

@@ -1,5 +1,6 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "platform/Input.h"
 #include "screens/login/WordForbid.h"
 #include "tests/journeys/Journey.h"
 #include "ui/GameSound.h"
@@ -197,6 +198,35 @@ TEST_F(LoginJourney, SecondStartRemembersTheServerAndDownloadsNothing) {
     EXPECT_TRUE(shows("Mistvale"));
     EXPECT_THAT(sandbox.paths(), Not(Contains(HasSubstr(".bin"))));
     screenshot("login_tall");
+}
+
+TEST_F(LoginJourney, TheNameFieldCountsItsCharactersAndTypesWhereItIsTapped) {
+    start({1080, 1920});
+    waitFor("login_enter");
+    settle();
+    tap("login_enter");
+    waitFor("enterName_box");
+    EXPECT_TRUE(shows("/7"));
+    tap("enterName_box");
+    retype("abc");
+    EXPECT_TRUE(shows("3/7"));
+
+    // Beside either end of the text, inside the frame.
+    const Rect box = areaOf("enterName_box");
+    const auto typeAt = [&](double x, const std::string& text) {
+        tapAt({x, box.center().y});
+        Input::instance().textTyped.emit(text);
+        frames(1);
+    };
+    typeAt(box.right() - 32, "d");
+    typeAt(box.x + 32, "z");
+    EXPECT_TRUE(shows("5/7"));
+    typeAt(box.right() - 32, "wxyz");
+    screenshot("login_name_full");
+    EXPECT_TRUE(shows("7/7")) << "the last two were refused";
+
+    tap("ensure");
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "name"), Value("zabcdwx"));
 }
 
 TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {

@@ -1,8 +1,11 @@
 #include "screens/login/EnterNameCon.h"
 
+#include <fmt/core.h>
+
 #include "model/RandomName.h"
 #include "screens/login/WordForbid.h"
 #include "support/Numbers.h"
+#include "support/Text.h"
 #include "ui/Controls.h"
 #include "ui/NativeText.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -16,6 +19,9 @@ constexpr Point kBoxCenter{290, 720};
 constexpr Point kRandomButton{490, 720};
 constexpr Point kConfirmButton{320, 840};
 constexpr NativeText::Options kInput{.position = {160, 702}, .width = 260, .fontSize = 25, .maxChars = 7};
+constexpr Rect kCount{130, 756, 316, 26};
+constexpr std::uint32_t kRoomLeft = 0xC9B8E8;
+constexpr std::uint32_t kFull = 0xFFD060;
 
 }
 
@@ -31,10 +37,20 @@ void EnterNameCon::init() {
                   {.caption = "ensure", .centered = true});
     addGameButton("random", kRandomButton, [this] { input_->setText(randomRoleName()); }, {.centered = true});
 
+    count_ = addText("", kCount, {.size = 20, .hAlign = HAlign::Right, .stroke = true});
+    count_->setName("nameLength");
     input_ = make<NativeText>(kInput);
     input_->setRestrict("^ ");
+    // The field refuses an eighth character without a word, so the count says where the end is.
+    input_->edited.connect(this, &EnterNameCon::countCharacters);
     input_->setText(randomRoleName());
     addEventListener(kRemovedFromStage, this, &EnterNameCon::release);
+}
+
+void EnterNameCon::countCharacters() {
+    const auto length = decodeUtf8(input_->text()).size();
+    count_->setText(fmt::format("{}/{}", length, kInput.maxChars));
+    count_->setColor(length >= kInput.maxChars ? kFull : kRoomLeft);
 }
 
 void EnterNameCon::ensureHandler() {

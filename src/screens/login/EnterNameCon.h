@@ -19,9 +19,12 @@ protected:
 private:
     void ensureHandler();
     void created();
+    void countCharacters();
 
     Callback<> onCreated_;
     Ref<NativeText> input_;
+    /// How many of the characters that a name may have it has.
+    Ref<QMQuadText> count_;
 };
 
 }
