@@ -237,6 +237,26 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::AttackPower] + 0.5)))));
 }
 
+TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTakes) {
+    const auto pieces = grant({"70001"});
+    const auto hero = heroOf("40002");
+    dress(hero, pieces[0], 2);
+    setLevel(4);
+    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    goToMap();
+    tap("btn_pve_hero");
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_weapon");
+    tap("qianghua");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
+    EXPECT_TRUE(shows("6199"));
+    tap("qianghua");
+    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_TRUE(shows("5999"));
+    EXPECT_FALSE(shows("6199"));
+    screenshot("EQUIP_STRENGTHEN_PANEL_map");
+}
+
 TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     const auto pieces = grant({"70001"});
     const auto hero = heroOf("40002");

@@ -83,6 +83,20 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     EXPECT_TRUE(shows("Out of the Woods"));
 }
 
+TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
+    sandbox.editRole([](sandbox::Role& role) {
+        role.count("yxsj");
+        role.grant(sandbox::item::Experience, 225);
+    });
+    goHome();
+    tap("renwu");
+    tap("missionClaim");
+    wait(0.5);
+    screenshot("MISSION_PANEL_levelUp");
+    EXPECT_TRUE(has("tip_title_levelUp"));
+    EXPECT_TRUE(shows("Lv5"));
+}
+
 TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
     sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
     openOverTheMap();
