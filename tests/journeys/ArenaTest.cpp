@@ -40,6 +40,8 @@ protected:
         tap("arena_click_battle");
         tap("btn_form_battle");
         waitFor("resultCover", 600);
+        // The board takes a tap once it has been seen.
+        wait(1);
         tap("resultCover");
         settle();
     }
@@ -89,6 +91,7 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
 
     waitFor("resultCover", 600);
     EXPECT_THAT(sandbox.commands(), Contains("3/13"));
+    wait(1);
     tap("resultCover");
     settle();
     EXPECT_EQ(world(), WorldName::Pvp);
@@ -378,6 +381,7 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     EXPECT_EQ(sandbox.lastParam(3, 18)["mid"], "330001");
     waitFor("resultCover", 600);
     EXPECT_THAT(sandbox.commands(), Contains("3/19"));
+    wait(1);
     tap("resultCover");
     settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);

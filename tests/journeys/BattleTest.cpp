@@ -108,6 +108,8 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     startStage();
     waitFor("resultCover", 300);
     EXPECT_FALSE(has("levelUp"));
+    // The board takes a tap once it has been seen.
+    wait(1);
     tap("resultCover");
     waitFor("levelUp", 5);
     wait(1);

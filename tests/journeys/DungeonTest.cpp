@@ -97,6 +97,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     EXPECT_EQ(guideSteps, 0);
 
     waitFor("Tap to continue", 300);
+    // The board takes a tap once it has been seen.
+    wait(1);
     tap("resultCover");
     ASSERT_EQ(world(), WorldName::City);
     EXPECT_EQ(sandbox.role().get(section::Mission, "tagValue")["day_tsbz"], 1);

@@ -40,6 +40,10 @@ TEST_F(MainRoad, FirstFightIsWonAndItsRewardsSurviveARestart) {
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({stage["exp"].toText(), stage["award"][0][1].toText()}));
     EXPECT_FALSE(has("levelUp")) << "it waits for the map";
 
+    // The board takes a tap once it has been seen.
+
+    wait(1);
+
     tap("resultCover");
     EXPECT_EQ(world(), WorldName::Pve);
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv1", "Lv2"}));

@@ -33,6 +33,8 @@ protected:
         tap(site);
         for (const auto* control : {"row0", "战斗", "btn_form_battle"}) tap(control);
         waitFor("Tap to continue", 300);
+        // The board takes a tap once it has been seen.
+        wait(1);
         tap("resultCover");
     }
 

@@ -144,6 +144,8 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
 
     waitFor("Tap to continue", 300);
     EXPECT_TRUE(sandbox.lastParam(3, 33)["win"].truthy());
+    // The board takes a tap once it has been seen.
+    wait(1);
     tap("resultCover");
     ASSERT_EQ(world(), WorldName::City);
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);

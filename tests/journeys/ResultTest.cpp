@@ -46,6 +46,24 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     EXPECT_FALSE(has("60032"));
 }
 
+TEST_F(ResultJourney, ATapBeforeTheBoardCanBeReadLeavesItStanding) {
+    goHome();
+    // The battle's clock runs on at three times the speed while its result shows.
+    QMGame::juggler().playSpeed = 3;
+    showResult({.awd = readItemAmounts({{"69004", 34}, {"60031", 3}})});
+    waitFor("resultCover", 1);
+    tap("resultCover");
+    EXPECT_TRUE(has("resultCover")) << "the board had only begun to fade in";
+    wait(0.3);
+    tap("resultCover");
+    EXPECT_EQ(world(), WorldName::Fight) << "nor had it been seen for long";
+
+    wait(0.5);
+    tap("resultCover");
+    EXPECT_EQ(world(), WorldName::Pve);
+    QMGame::juggler().playSpeed = 1;
+}
+
 TEST_F(ResultJourney, ADefeatWithoutItsBannerStillReturns) {
     goHome();
     SkeletonManager::instance().removeSkeletons({"fightfail", "fightfail_cloud"});

@@ -18,6 +18,9 @@ constexpr double kFadeSeconds = 0.25;
 constexpr double kShade = 0.55;
 /// With no board under it, the banner moves to the middle of the screen.
 constexpr Point kLoneBannerOffset{0, 170};
+/// How long the board stands in full view, in the player's seconds, before a tap on it leads away. A tap meant for the
+/// battle as it ended would otherwise skip the rewards unseen.
+constexpr double kReadingSeconds = 0.6;
 
 void forgetPendingPanel(std::string_view worldName) {
     if (const auto world = WorldDispatcher::get(worldName)) world->tempShowPanel.clear();
@@ -58,7 +61,17 @@ void FightResultsPanel::showBoard() {
     const auto board = result_.fightType == Kind::Pvp ? makeArenaBoard(result_.awd) : makeRewardBoard(result_.awd);
     addChild(board)->setAlpha(0);
     tween(board, kFadeSeconds).to(prop::alpha, 1);
-    addHitArea("resultCover", kDesignArea, [this] { leave(); });
+    const auto cover = addQuad(kDesignArea, 0x000000, 0);
+    cover->setName("resultCover");
+    cover->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);
+    // The game clock still runs at the battle's speed here.
+    const double speed = std::max(QMGame::juggler().playSpeed, 1.0);
+    delayCall(kFadeSeconds + kReadingSeconds * speed, [this] { readable_ = true; });
+}
+
+void FightResultsPanel::onCoverTouch(const TouchEvent& touch) {
+    if (touch.began()) tapCounts_ = readable_;
+    if (touch.ended() && std::exchange(tapCounts_, false)) leave();
 }
 
 void FightResultsPanel::leave() const {
