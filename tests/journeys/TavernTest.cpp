@@ -2,6 +2,8 @@
 
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
 #include "model/role/SummonerModel.h"
 #include "platform/Time.h"
 #include "screens/common/PopupHooks.h"
@@ -102,7 +104,18 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
 
 TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) {
     give(kSuperCard, 8);
-    openDrawTable();
+    // Every screen that lists them has been seen before the draw.
+    goHome();
+    tap("heroBtn");
+    settle();
+    openPanel(PanelRemark::HERO_CHECK_PANEL);
+    settle();
+    tap("homePageBtn");
+    settle();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_buyCard");
+    settle();
     const auto joined = [this] {
         for (const auto* id : {"250003", "250004", "250005"}) {
             if (sandbox.role().ownsSummoner(Value(id))) return std::string(id);
@@ -137,6 +150,16 @@ TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) 
     openPanel(PanelRemark::HERO_CHECK_PANEL);
     settle();
     EXPECT_TRUE(shows(heroName)) << "among the heroes";
+    tap("homePageBtn");
+    settle();
+    tap("heroBtn");
+    settle();
+    bool browsed = false;
+    for (int step = 0; step < 12 && !browsed; ++step) {
+        browsed = StaticLibrary::instance().HeroPanel_Hero->hid == hero;
+        tap("heroRight");
+    }
+    EXPECT_TRUE(browsed) << "in the hero browser";
     QMGame::gameStage().setWorld(WorldName::Pve);
     settle();
     PanelDispatcher::setPanelParameters(PanelRemark::FIGHT_FORM_PANEL, std::function<void()>([] {}));
