@@ -211,6 +211,7 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
     screenshot(PanelRemark::HERO_CHECK_PANEL);
+    EXPECT_TRUE(has("_img_equip") && has("_bbag_debris"));
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());
