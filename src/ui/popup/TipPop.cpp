@@ -1,12 +1,15 @@
 #include "ui/popup/TipPop.h"
 
 #include "ui/popup/HoldWatcher.h"
+#include "ui/primitives/QMQuad.h"
 
 namespace veyra {
 namespace {
 constexpr Point kPictureCenter{320, 450};
 constexpr Rect kTextBox{0, 450, 640, 35};
 constexpr TextStyle kTextStyle{.size = 30, .color = 0xDA1414, .stroke = true};
+/// A quick tap would show the tip for a frame: it stays at least this long, unless the next touch comes sooner.
+constexpr double kLeastShown = 1.5;
 }
 
 TipPop& TipPop::instance() {
@@ -16,7 +19,11 @@ TipPop& TipPop::instance() {
 void TipPop::init() {
     setName("lockTip");
     content_ = addSprite();
-    watcher_ = make<HoldWatcher>([this] { remove(); });
+    watcher_ = make<HoldWatcher>([this] {
+        held_ = false;
+        if (!least_.active()) remove();
+    });
+    onPress(quad(), [this] { remove(); });
 }
 
 void TipPop::registTip(DisplayObject* target, std::string text) {
@@ -35,7 +42,17 @@ void TipPop::showTip(const std::string& text) {
     } else {
         content_->addText(text, kTextBox, kTextStyle);
     }
+    held_ = true;
+    least_.cancel();
+    least_ = delayCall(kLeastShown, [this] {
+        if (!held_) remove();
+    });
     show();
+}
+
+void TipPop::remove() {
+    least_.cancel();
+    hide();
 }
 
 }

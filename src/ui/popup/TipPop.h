@@ -6,7 +6,8 @@ namespace veyra {
 
 class HoldWatcher;
 
-/// Dims the screen and says that a feature is not open, for as long as a finger rests on its locked button.
+/// Dims the screen and says that a feature is not open, for as long as a finger rests on its locked button, and after a
+/// quick tap long enough to be read.
 class TipPop : public BasePopup {
 public:
     static TipPop& instance();
@@ -16,7 +17,7 @@ public:
     void registTip(DisplayObject* target, std::string text = {});
     void unRegistTip(DisplayObject* target);
 
-    void remove() override { hide(); }
+    void remove() override;
 
 protected:
     void init() override;
@@ -25,6 +26,8 @@ private:
     void showTip(const std::string& text);
 
     Ref<HoldWatcher> watcher_;
+    JobHandle least_;
+    bool held_ = false;
     Ref<QMSprite> content_;
 };
 
