@@ -1,7 +1,7 @@
 #include "ui/popup/TipPop.h"
 
+#include "ui/core/QMGameStage.h"
 #include "ui/popup/HoldWatcher.h"
-#include "ui/primitives/QMQuad.h"
 
 namespace veyra {
 namespace {
@@ -19,11 +19,15 @@ TipPop& TipPop::instance() {
 void TipPop::init() {
     setName("lockTip");
     content_ = addSprite();
-    watcher_ = make<HoldWatcher>([this] {
-        held_ = false;
-        if (!least_.active()) remove();
-    });
-    onPress(quad(), [this] { remove(); });
+    // A held object that goes away takes its tip at once; a finger that lifts leaves it to be read a little longer.
+    watcher_ = make<HoldWatcher>([this] { remove(); },
+                                 [this] {
+                                     if (!least_.active()) return remove();
+                                     // Meanwhile the screen takes touches again, and the next one puts the tip away.
+                                     setTouchable(false);
+                                     QMGame::gameStage().addEventListener(QMGameStage::STAGE_BEGAN, this,
+                                                                          [this] { remove(); });
+                                 });
 }
 
 void TipPop::registTip(DisplayObject* target, std::string text) {
@@ -42,16 +46,21 @@ void TipPop::showTip(const std::string& text) {
     } else {
         content_->addText(text, kTextBox, kTextStyle);
     }
-    held_ = true;
-    least_.cancel();
+    stopLingering();
     least_ = delayCall(kLeastShown, [this] {
-        if (!held_) remove();
+        if (!touchable()) remove();
     });
     show();
 }
 
-void TipPop::remove() {
+void TipPop::stopLingering() {
     least_.cancel();
+    QMGame::gameStage().removeEventListener(QMGameStage::STAGE_BEGAN, this);
+    setTouchable(true);
+}
+
+void TipPop::remove() {
+    stopLingering();
     hide();
 }
 

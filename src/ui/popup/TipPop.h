@@ -24,10 +24,10 @@ protected:
 
 private:
     void showTip(const std::string& text);
+    void stopLingering();
 
     Ref<HoldWatcher> watcher_;
     JobHandle least_;
-    bool held_ = false;
     Ref<QMSprite> content_;
 };
 
