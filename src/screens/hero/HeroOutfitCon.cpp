@@ -174,7 +174,8 @@ void HeroOutfitCon::initBtn() {
             PanelDispatcher::setPanelParameters(PanelRemark::HERO_ILLUSION_PANEL, hero);
         });
     }
-    const double width = (count - 1) * kButtonPitch + kGrowButton.width + kButtonLeft;
+    // The row's width runs from the first button's left edge to the last one's right edge.
+    const double width = (count - 1) * kButtonPitch + kGrowButton.width;
     btnCon_->setPosition({(kDesignSize.width - width) / 2, kButtonRowY});
 }
 
