@@ -23,6 +23,10 @@ protected:
 
 TEST_F(LockJourney, AQuickTapOnALockedPlaceShowsWhatOpensIt) {
     goHome();
+    tap("fuwen");
+    wait(0.5);
+    screenshot("lockTip_afterQuickTap");
+    wait(1.5);
     expectTipAfterQuickTap("fuwen", "Reach level 9 to unlock");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 
