@@ -68,6 +68,20 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     EXPECT_FALSE(has("compose_60041"));
 }
 
+TEST_F(BagJourney, APieceOfTheBagShowsItsCardWithoutButtons) {
+    give({{70001, 1}});
+    openBag();
+    tap("70001");
+    ASSERT_TRUE(has("equipInfoPop"));
+    screenshot("EquipInfoPop_bag");
+    EXPECT_FALSE(has("equipPopButton"));
+    // Rank, the text of ranks, step.
+    EXPECT_TRUE(shows("0 pts0"));
+    tapAt({320, 500});
+    EXPECT_FALSE(has("equipInfoPop"));
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
 TEST_F(BagJourney, ComposingAHeroPresentsIt) {
     give({{380010, 21}});
     openBag();
@@ -117,7 +131,7 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
 }
 
-TEST_F(BagJourney, AStageOpenedOverTheEvolveScreenFirstSlidesTheHomeBarsAway) {
+TEST_F(BagJourney, AStageOpenedOverTheEvolveScreenSlidesTheHomeBarsAwayUntilItIsLeft) {
     give({{380010, 3}});
     clearStagesUpTo(350001);
     goHome();
@@ -131,6 +145,12 @@ TEST_F(BagJourney, AStageOpenedOverTheEvolveScreenFirstSlidesTheHomeBarsAway) {
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
     EXPECT_FALSE(has("homePageBtn"));
     EXPECT_EQ(QMGame::gameStage().curWorld()->tempShowPanel, PanelRemark::HERO_UPRANK_PANEL);
+
+    // And back on the evolve screen, they slide in again.
+    tap("btn_hero_back");
+    wait(1);
+    EXPECT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    EXPECT_TRUE(has("homePageBtn"));
 }
 
 TEST_F(BagJourney, LeavingAndReopeningLaysTheShardsOutAlike) {
@@ -259,7 +279,7 @@ TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
     EXPECT_TRUE(has("60031"));
 }
 
-TEST_F(SellingJourney, APricelessPropAddsNothingAndARefusedSaleClearsThePicks) {
+TEST_F(SellingJourney, APricelessPropAddsNothingAndStaysWhenTheRestAreSold) {
     openSelling();
     tap("_bbag_props");
     tap("60011");
@@ -267,7 +287,21 @@ TEST_F(SellingJourney, APricelessPropAddsNothingAndARefusedSaleClearsThePicks) {
     EXPECT_EQ(total(), "40");
     const double before = gold();
     tap("btn_bag_sell");
-    // The server sells nothing that has no price, and so nothing of this sale.
+    EXPECT_EQ(gold(), before + 40);
+    EXPECT_EQ(sandbox.role().amount(60011), 2);
+    EXPECT_EQ(sandbox.role().amount(60031), 1);
+    EXPECT_EQ(total(), "0");
+    EXPECT_FALSE(has("soldCount"));
+    EXPECT_TRUE(has("60031"));
+}
+
+TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
+    openSelling();
+    tap("_bbag_props");
+    tap("60011");
+    sandbox.failCommand(7, 1, Fault::refuse());
+    const double before = gold();
+    tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(sandbox.role().amount(60011), 3);
     EXPECT_EQ(total(), "0");

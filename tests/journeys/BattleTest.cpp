@@ -63,6 +63,14 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     EXPECT_EQ(StaticLibrary::instance().LastFightEventId, "150001");
     EXPECT_TRUE(shows("1 / 2"));
 
+    // The standby button has no action, and neither have the exclusive and dragon buttons without a skill.
+    EXPECT_TRUE(looksUnavailable("standby"));
+    for (int slot = Player::kFirstExclusiveSlot; slot <= Player::kDragonSlot; ++slot) {
+        EXPECT_EQ(looksUnavailable("skill" + std::to_string(slot)), !battle().player(Team::Attacker)->skill(slot))
+            << slot;
+    }
+    EXPECT_FALSE(looksUnavailable("skill0"));
+
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     tap("speed");
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);

@@ -86,7 +86,7 @@ TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOn
     ASSERT_TRUE(has("equipInfoPop"));
     EXPECT_TRUE(shows("Militia Sword"));
     EXPECT_TRUE(shows("Plain, honest steel."));
-    EXPECT_TRUE(shows("Enchant rank 0, step 0"));
+    EXPECT_TRUE(shows("0 pts0"));
     tapAt({320, 300});
     EXPECT_FALSE(has("equipInfoPop"));
     EXPECT_TRUE(sandbox.commands().empty());

@@ -6,6 +6,7 @@
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
 namespace {
@@ -340,6 +341,53 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     tap("attributeBook");
     settle();
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+}
+
+TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* book : {"67010", "67011", "67012"}) role.grant(book, 3);
+        role.grant("70001", 1);
+    });
+    setLevel(6);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero);
+    // 60 below the content, which stands 25 below the panel.
+    EXPECT_EQ(areaOf("attributeBook"), (Rect{468, 615, 80, 80}));
+    const auto bookCount = [this] {
+        for (const auto& [object, area] : visible()) {
+            if (const auto* glyphs = dynamic_cast<const QMBitmapText*>(object); glyphs && area.x > 400 && area.y > 600)
+                if (glyphs->text().starts_with("+")) return glyphs->text();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(bookCount(), "+3");
+
+    constexpr std::string_view kEndings[] = {"tenacity", "dodge", "crit"};
+    const auto ending = std::string(" more for a step of ") + std::string(kEndings[hero->heroType]);
+    tap("attributeBook");
+    wait(0.3);
+    // The hero's data event of the reply redraws the box, which the use doesn't do itself.
+    EXPECT_EQ(bookCount(), "+2");
+    EXPECT_TRUE(shows("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending));
+
+    // Any later redraw of the hero writes the line with the crit ending while it is still shown.
+    tap("autoEquip");
+    wait(0.3);
+    EXPECT_FALSE(hero->equipAt(2).empty());
+    EXPECT_TRUE(shows(" more for a step of crit"));
+    wait(4);
+    EXPECT_FALSE(shows(" more for a step of"));
+
+    // Another player's hero has its box too.
+    tap("heroBack");
+    StaticLibrary::instance().HeroPanel_Hero = make<HeroModel>("40010");
+    tap("heroBtn");
+    settle();
+    EXPECT_TRUE(has("attributeBook"));
 }
 
 TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {

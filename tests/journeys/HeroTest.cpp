@@ -39,6 +39,10 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     ASSERT_GE(heroes.size(), 2u);
     EXPECT_EQ(shownHero(), heroes.front());
 
+    // The growth buttons, 130 apart and 120 wide, are centred as a row that begins 4 left of its place.
+    const int buttons = has("huanhua") ? 4 : 3;
+    EXPECT_NEAR(areaOf("shenji").x, (640.0 - ((buttons - 1) * 130 + 120)) / 2 - 4, 0.5);
+
     tap("heroLeft");
     EXPECT_EQ(shownHero(), heroes.back());
     tap("heroRight");
@@ -211,6 +215,7 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
     screenshot(PanelRemark::HERO_CHECK_PANEL);
+    EXPECT_TRUE(has("_img_equip") && has("_bbag_debris"));
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());

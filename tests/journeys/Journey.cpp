@@ -1,5 +1,8 @@
 #include "tests/journeys/Journey.h"
 
+#include <algorithm>
+
+#include "display/DisplayContainer.h"
 #include "sandbox/server/FightData.h"
 
 namespace veyra::testing {
@@ -8,6 +11,20 @@ using namespace sandbox;
 
 void Journey::createRole() {
     rememberSession(sandbox.createRole());
+}
+
+bool Journey::looksUnavailable(std::string_view name) const {
+    double faintest = 1;
+    bool seen = false;
+    for (const auto& [object, area] : visible()) {
+        if (object->name() != name) continue;
+        seen = true;
+        double alpha = 1;
+        for (const DisplayObject* part = object; part; part = part->parent()) alpha *= part->alpha();
+        faintest = std::min(faintest, alpha);
+    }
+    EXPECT_TRUE(seen) << name << " is not in view";
+    return faintest < 0.5;
 }
 
 void Journey::goHome() {

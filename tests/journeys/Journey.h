@@ -26,6 +26,8 @@ protected:
     void clearStagesUpTo(int stageId);
     /// Gives the role the experience of that level, likewise.
     void setLevel(int level);
+    /// Whether the visible control of that name is drawn faint, as one that a tap can't work.
+    bool looksUnavailable(std::string_view name) const;
 };
 
 }

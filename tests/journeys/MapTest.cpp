@@ -206,12 +206,15 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
     sandbox.editRole([](sandbox::Role& role) { role.charge(sandbox::item::Stamina, 1); });
     goToMap();
     EXPECT_TRUE(shows("59S60"));
+    EXPECT_FALSE(looksUnavailable("font_green_+"));
     tap("staminaBox");
     EXPECT_TRUE(has("queding"));
     tap("quxiao");
 
     waitFor("60S60", 400);
     settle();
+    // While a tap on it does nothing, the buy button looks so.
+    EXPECT_TRUE(looksUnavailable("font_green_+"));
     tap("font_green_+");
     EXPECT_FALSE(has("queding"));
 }

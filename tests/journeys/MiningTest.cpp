@@ -46,6 +46,8 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_TRUE(shows("16 Lv to open"));
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
     EXPECT_EQ(find("miningExplore").size(), 2u);
+    // No record of fights is kept, and its button looks so.
+    EXPECT_TRUE(looksUnavailable("record"));
 
     // The doors take a second and the search two more, while no touch is taken.
     tapAt(areaOf("mineCell", 0).center());
@@ -113,6 +115,8 @@ TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
     EXPECT_EQ(find("miningExplore").size(), 2u);
+    // No record of fights is kept, and its button looks so.
+    EXPECT_TRUE(looksUnavailable("record"));
 }
 
 TEST_F(Mines, NoSearchWhenEverySummonerDefendsAMine) {

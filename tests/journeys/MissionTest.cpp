@@ -1,6 +1,8 @@
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/guide/NewbeeManager.h"
+#include "ui/screen/ActiveWorld.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
@@ -106,12 +108,14 @@ TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
     EXPECT_TRUE(has("missionClaim"));
 }
 
-TEST_F(MissionJourney, GoToTheCurrentWorldClosesThePanel) {
+TEST_F(MissionJourney, GoToTheWorldShownEntersItAgainAndItBringsTheMissionsBack) {
     openOverTheMap();
-    tap("missionGo", 0);
-    wait(1);
+    const auto missions = QMGame::gameStage().curWorld()->currentPanel();
+    goToMission("day_fb");
+    wait(2);
     EXPECT_EQ(world(), WorldName::Pve);
-    EXPECT_EQ(panel(), "");
+    EXPECT_EQ(panel(), PanelRemark::MISSION_PANEL);
+    EXPECT_NE(QMGame::gameStage().curWorld()->currentPanel(), missions) << "the world was entered again";
 }
 
 TEST_F(MissionJourney, UnknownTagsAndALockedArenaLeadNowhere) {

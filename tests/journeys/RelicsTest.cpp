@@ -130,6 +130,21 @@ TEST_F(Relics, RefusedInlaysAndOpensSendNothing) {
     EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
 }
 
+TEST_F(Relics, OnlyThePortraitLeavesThePanel) {
+    openRelics();
+    tap("roleChoose_title");
+    // The summoner's name.
+    tapAt({320, 53});
+    tap("grooveStone");
+    wait(1);
+    EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    tapAt({340, 420});
+    wait(1.5);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(sent("1/1"), 0);
+}
+
 TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
     openRelics();
     tap("roleChoose_right");

@@ -207,6 +207,8 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     EXPECT_TRUE(shows("Battle 9") && shows("Battle 10"));
     EXPECT_NEAR(areaOf("sweepViewBg", 0).height, 242, 1) << "the ninth card stands whole at the top";
     screenshot("SweepPopup");
+    // The tickets are counted under the sweep button's picture, which is no button here.
+    EXPECT_TRUE(looksUnavailable("sweepTickets"));
     tap("close");
     EXPECT_TRUE(shows("10/20"));
 
@@ -214,6 +216,28 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
     EXPECT_TRUE(shows("Not enough sweep tickets"));
     EXPECT_EQ(amount(item::SweepTicket), 5);
+}
+
+TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(30);
+    openStage("The Sunken Road");
+    tap("pveRaidSweep_10");
+    ASSERT_TRUE(has("queding"));
+    tap("queding");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
+    tap("payCloseBtn");
+    wait(1);
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+    EXPECT_FALSE(has("queding")) << "the question is not asked again";
+    tap("btn_hero_back");
+    wait(1);
+    settle();
+    EXPECT_FALSE(has("queding"));
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/2")));
 }
 
 TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {

@@ -174,12 +174,19 @@ TEST_F(TavernJourney, TheDiceTableIsNotOpen) {
     tap("tavernBtn");
     settle();
     press(areaOf("tavern_pound").center());
-    wait(0.5);
+    wait(2);
     EXPECT_TRUE(has("tip_unopen"));
     lift();
-    settle();
+    frames(2);
     EXPECT_FALSE(has("tip_unopen"));
     EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+
+    // A quick tap shows the tip long enough to be seen.
+    tap("tavern_pound");
+    wait(0.5);
+    EXPECT_TRUE(has("tip_unopen"));
+    wait(1.5);
+    EXPECT_FALSE(has("tip_unopen"));
 }
 
 TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {

@@ -42,7 +42,7 @@ TEST_F(BagServerTest, ComposingTakesTheNeedAndNamesWhatItMade) {
     EXPECT_EQ(box.role().amount(380006), 40);
 }
 
-TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothing) {
+TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) {
     give(70001, 1);
     give(70004, 1);
     give(60011, 3);
@@ -50,7 +50,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothing) {
     const auto gold = box.role().amount(item::Gold);
     const Value refused[] = {
         Value{{sword, 1}, {"60011_0", 4}},         // more than the stack
-        Value{{sword, 1}, {pieceOf("70004"), 1}},  // no price
+        Value{{sword, 1}, {pieceOf("70004"), 1}},  // a piece without a price
         Value{{sword, 1}, {"60031_0", 1}},         // not owned, and no price
         Value{{"70001_999", 1}},                   // not owned
         Value::object(),
@@ -68,6 +68,14 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothing) {
     EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 2 * 40);
     EXPECT_TRUE(pieceOf("70001").empty());
     EXPECT_EQ(box.role().amount(60011), 1);
+
+    // A prop without a price stays in the bag, and the rest are sold.
+    give(60031, 1);
+    EXPECT_FALSE(send(1, {{"sell", {{"60031_0", 1}}}}).truthy()) << "nothing to sell";
+    EXPECT_TRUE(send(1, {{"sell", {{"60011_0", 1}, {"60031_0", 1}}}}).truthy());
+    EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 3 * 40);
+    EXPECT_EQ(box.role().amount(60011), 0);
+    EXPECT_EQ(box.role().amount(60031), 1);
 }
 
 }

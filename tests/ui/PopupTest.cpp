@@ -110,11 +110,8 @@ TEST_F(PopupTest, TheIndicatorStaysUntilTheLastRequestIsWithdrawn) {
     EXPECT_FALSE(indicator.parent());
 }
 
-TEST_F(PopupTest, TheLockTipNeverOutlastsItsHold) {
+TEST_F(PopupTest, TheLockTipGoesWithItsObjectAndOutlastsAQuickTapLongEnoughToRead) {
     const std::vector<std::function<void()>> endings{
-        [] {
-            lift({600, 900});
-        },
         [this] { TipPop::instance().unRegistTip(button_.get()); },
         [this] { button_->release(); },
     };
@@ -127,6 +124,29 @@ TEST_F(PopupTest, TheLockTipNeverOutlastsItsHold) {
         EXPECT_FALSE(find("lockTip"));
         lift({600, 900});
     }
+
+    const auto button = world().addButton("locked", {300, 100}, [] {});
+    TipPop::instance().registTip(button.get(), "Locked");
+    press({300, 100});
+    lift({300, 100});
+    advance(1);
+    EXPECT_THAT(texts(), ElementsAre("Locked"));
+    advance(0.6);
+    EXPECT_FALSE(find("lockTip"));
+
+    // A hold longer than that ends with the finger; a touch after a quick tap puts the tip away, and is not lost.
+    press({300, 100});
+    advance(2);
+    lift({300, 100});
+    EXPECT_FALSE(find("lockTip"));
+    int taps = 0;
+    const auto other = world().addButton("other", {300, 400}, [&] { ++taps; });
+    press({300, 100});
+    lift({300, 100});
+    press({300, 400});
+    EXPECT_FALSE(find("lockTip"));
+    lift({300, 400});
+    EXPECT_EQ(taps, 1);
 }
 
 struct LevelNine : ButtonManager::Progress {

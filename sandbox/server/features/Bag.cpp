@@ -50,16 +50,24 @@ Value composeFragments(Call& call) {
     return created;
 }
 
-/// Buys unworn pieces and stacks at their price. Every entry is checked before any is sold.
+bool hasPrice(const Value& row) {
+    return row["sell"].size() > 1;
+}
+
+/// Buys unworn pieces and stacks at their price. Every entry is checked before any is sold. The client lets a prop
+/// without a price be picked with the others: it stays in the bag, and the rest are sold.
 Value sellThings(Call& call) {
     auto& role = call.role();
     const auto& sale = call.param["sell"];
     require(sale.isObject() && sale.size() > 0, Refusal::BadParameter);
     double gold = 0;
+    bool priced = false;
     for (const auto& [globalId, count] : sale.members()) {
         const auto& row = call.content.row(globalId);
         require(row.isObject() && isWholeCount(count), Refusal::BadParameter);
-        require(row["sell"].size() > 1, Refusal::BadParameter);
+        // Only props come without a price: the client never offers such a piece.
+        require(hasPrice(row) || familyOf(globalId) != Family::Equip, Refusal::BadParameter);
+        priced = priced || hasPrice(row);
         if (familyOf(globalId) == Family::Equip) {
             const auto& piece = role.record(globalId);
             require(piece.isObject(), Refusal::NotOwned);
@@ -69,9 +77,11 @@ Value sellThings(Call& call) {
             require(familyOf(globalId) == Family::Item || familyOf(globalId) == Family::Debris, Refusal::BadParameter);
             require(role.amount(globalId) >= count.toNumber(), Refusal::NotEnough);
         }
-        gold += row["sell"][1].toNumber() * count.toNumber();
+        if (hasPrice(row)) gold += row["sell"][1].toNumber() * count.toNumber();
     }
+    require(priced, Refusal::BadParameter);
     for (const auto& [globalId, count] : sale.members()) {
+        if (!hasPrice(call.content.row(globalId))) continue;
         if (familyOf(globalId) != Family::Equip) {
             role.charge(globalId, count.toNumber());
             continue;

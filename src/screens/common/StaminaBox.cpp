@@ -15,18 +15,23 @@ constexpr Point kTextCenter{514, 38};
 constexpr Point kBuyButton{606, 38};
 constexpr double kBuyButtonScale = 1.5;
 
+bool isFull() {
+    const auto& role = GameConfig::instance().role;
+    return role.power.ct >= role.expData.pow;
+}
+
 }
 
 void StaminaBox::buyStamina() {
-    const auto& role = GameConfig::instance().role;
-    if (role.power.ct < role.expData.pow) buyPower();
+    if (!isFull()) buyPower();
 }
 
 void StaminaBox::init() {
     addImage("raidVigorBg", kArea.origin());
     text_ = addGlyphs("", kTextCenter, {.type = "font_white", .align = GlyphAlign::Center});
     addHitArea("staminaBox", kTouchArea, &buyStamina);
-    addButton("font_green_+", kBuyButton, &buyStamina, {.border = "font_green_ "})->setScale(kBuyButtonScale);
+    buy_ = addButton("font_green_+", kBuyButton, &buyStamina, {.border = "font_green_ "});
+    buy_->setScale(kBuyButtonScale);
 
     refresh();
     ServerTime::instance().add(this, [this] { refresh(); });
@@ -36,6 +41,8 @@ void StaminaBox::refresh() {
     auto& role = GameConfig::instance().role;
     role.getVigorTime();
     text_->setText(fmt::format("{}S{}", role.power.ct, role.expData.pow));
+    // Full stamina can't be bought, and the button says so by its look.
+    buy_->setAlpha(isFull() ? kUnavailableAlpha : 1);
 }
 
 }

@@ -21,6 +21,7 @@ private:
     void refresh();
 
     Ref<QMBitmapText> text_;
+    Ref<QMButton> buy_;
 };
 
 }

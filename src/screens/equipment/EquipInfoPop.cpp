@@ -33,8 +33,7 @@ void EquipInfoPop::init() {
         addChild(equipIcon(*piece_), kIcon);
         addText(piece_->name, kName,
                 {.size = 24, .color = ColorData::getRareColor(piece_->rare), .hAlign = HAlign::Left, .stroke = true});
-        addText(Language::getTextFromId("fmRank") + std::to_string(piece_->fmRank) + Language::getTextFromId("fmStep") +
-                    std::to_string(piece_->fmStep),
+        addText(std::to_string(piece_->fmRank) + Language::getTextFromId("steps") + std::to_string(piece_->fmStep),
                 kEnchant, {.size = 18, .color = 0x9CD8FF, .hAlign = HAlign::Left, .stroke = true});
         addText(piece_->declare, kDeclare, {.size = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
     } else {
@@ -53,9 +52,10 @@ void EquipInfoPop::initBtn() {
         const auto& [caption, action] = buttons_[i];
         const auto button = addButton("btn_blue_111_45", {left + kButtonPitch * static_cast<double>(i), kButtonsY},
                                       [this, action] {
+                                          // The button acts first, and then the same touch closes the card.
                                           const auto run = action;
-                                          if (isShown()) remove();
                                           if (run) run();
+                                          if (isShown()) remove();
                                       },
                                       {.border = "btn_border_133_62", .caption = caption});
         button->setName("equipPopButton");

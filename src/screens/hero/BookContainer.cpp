@@ -19,6 +19,8 @@ namespace {
 constexpr Point kBookAt{508, 570};
 constexpr Rect kBookArea{468, 530, 80, 80};
 constexpr Point kCountAt{508, 640};
+/// The burst's top-left corner.
+constexpr Point kBurstAt{82, 110};
 constexpr Rect kHint{120, 700, 400, 36};
 constexpr int kBurstFps = 30;
 constexpr double kClipScale = 1.2;
@@ -30,6 +32,7 @@ constexpr double kGainSpacing = 0.5;
 constexpr double kGainCenter = 320;
 constexpr double kGainGap = 8;
 constexpr std::string_view kNeedLevel = "英雄需要更高等级";
+constexpr std::string_view kHintOfRedraw = "addCrit";
 
 struct Gain {
     std::string_view picture;
@@ -53,6 +56,10 @@ constexpr BookKind kKinds[] = {
 
 const BookKind* kindOf(const HeroModel& hero) {
     return hero.heroType >= 0 && hero.heroType < static_cast<int>(std::size(kKinds)) ? &kKinds[hero.heroType] : nullptr;
+}
+
+std::string hintLine(int books, std::string_view ending) {
+    return Language::getTextFromId("useAgain") + std::to_string(books) + Language::getTextFromId(ending);
 }
 
 void floatGain(const Gain& gain) {
@@ -112,8 +119,9 @@ void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
         mcbook_->removeFromParent();
         mcbook_.reset();
     }
-    eatInfo_->setText(Language::getTextFromId("useAgain") + std::to_string(hero->nextBookNum - hero->bookNum) +
-                      Language::getTextFromId(kind->hintEnd));
+    // A redraw writes the line with the count of the last use, and always with the intelligence ending; a use writes
+    // it afresh for the hero's attribute.
+    eatInfo_->setText(hintLine(nextBookNum_, kHintOfRedraw));
     eatInfo_->setAlpha(1);
 }
 
@@ -131,10 +139,12 @@ void BookContainer::useBook() {
         if (!result.truthy()) return;
         QMGame::gameSound().playSE("se_chishu");
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-        bookUpdata(currentHero_);
-        eatInfo_->setVisible(true);
+        // The hero's data event of the same reply has drawn the box again already.
         QMGame::juggler().removeTweens(eatInfo_.get());
+        eatInfo_->setVisible(true);
         eatInfo_->setAlpha(1);
+        nextBookNum_ = currentHero_->nextBookNum - currentHero_->bookNum;
+        if (const auto* kind = kindOf(*currentHero_)) eatInfo_->setText(hintLine(nextBookNum_, kind->hintEnd));
         delayCall(kHintHold, [this] {
             tween(eatInfo_, kHintFade).to(prop::alpha, 0.0).onComplete(this, [this] {
                 eatInfo_->setVisible(false);
@@ -142,7 +152,7 @@ void BookContainer::useBook() {
             });
         });
         burst_->releaseChildren();
-        const auto clip = burst_->addClip("shengji_", kBookAt, {.fps = kBurstFps, .centered = true});
+        const auto clip = burst_->addClip("shengji_", kBurstAt, {.fps = kBurstFps});
         clip->setScale(kBurstScale);
         clip->playOnce();
         showProp();

@@ -28,6 +28,8 @@ private:
 
     Ref<HeroModel> currentHero_;
     std::string bookId_;
+    /// The books still to use before the next phase, as the last use left them.
+    int nextBookNum_ = 0;
     Ref<QMImage> bookIcon_;
     Ref<QMMovieClip> mcbook_;
     Ref<QMSprite> burst_;

@@ -35,6 +35,7 @@ constexpr double kRedrawSeconds = 0.02;
 
 constexpr Point kSeatAt{320, 490};
 constexpr Point kAutoEquipAt{500, 500};
+constexpr Point kBookBoxAt{0, 60};
 
 constexpr double kButtonPitch = 130;
 constexpr double kButtonLeft = -4;
@@ -139,7 +140,7 @@ void HeroOutfitCon::init() {
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
     onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
     if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
-    if (own) addChild(make<BookContainer>(currentHero_));
+    bookcon_ = addChild(make<BookContainer>(currentHero_), kBookBoxAt);
 }
 
 void HeroOutfitCon::initBtn() {
@@ -173,7 +174,8 @@ void HeroOutfitCon::initBtn() {
             PanelDispatcher::setPanelParameters(PanelRemark::HERO_ILLUSION_PANEL, hero);
         });
     }
-    const double width = (count - 1) * kButtonPitch + kGrowButton.width + kButtonLeft;
+    // The row's width runs from the first button's left edge to the last one's right edge.
+    const double width = (count - 1) * kButtonPitch + kGrowButton.width;
     btnCon_->setPosition({(kDesignSize.width - width) / 2, kButtonRowY});
 }
 
@@ -181,10 +183,11 @@ void HeroOutfitCon::refresh() {
     if (const auto& shown = StaticLibrary::instance().HeroPanel_Hero) currentHero_ = shown;
     showHero();
     showSlots();
+    bookcon_->bookUpdata(currentHero_);
 }
 
 void HeroOutfitCon::update(std::string_view /*section*/) {
-    // Only the attribute book box follows the data events, and the content has no such box yet.
+    bookcon_->bookUpdata(currentHero_);
 }
 
 void HeroOutfitCon::showSlots() {

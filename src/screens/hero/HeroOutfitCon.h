@@ -6,6 +6,7 @@
 
 namespace veyra {
 
+class BookContainer;
 class EquipModel;
 class HeroModel;
 class HeroNewSprite;
@@ -62,6 +63,7 @@ private:
     Ref<HeroNewSprite> heroSeat_;
     Ref<Chooser<HeroEquipView>> equipChooser_;
     Ref<QMSprite> btnCon_;
+    Ref<BookContainer> bookcon_;
     std::vector<PropDelta> equipPropList_;
 };
 

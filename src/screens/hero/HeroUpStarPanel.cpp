@@ -13,6 +13,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
 #include "screens/hero/GrowUpPop.h"
+#include "screens/hub/BuildWorld.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -114,6 +115,10 @@ HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
       hero_(std::move(hero)) {}
 
 void HeroUpStarPanel::init() {
+    // Back from a stage that a material's sources led to: on the way there the home bars slid away.
+    if (parentWorld()->currentPanelName() == PanelRemark::PVE_RAID_CONTENT_PANEL) {
+        if (const auto home = BuildWorld::instance()) home->showEffect();
+    }
     commitList_.clear();
     activeList_.clear();
     addImage("hero_bg");

@@ -64,7 +64,7 @@ constexpr ListLayout kGrid{.size = {640, 552}, .item = {640, 380}};
 constexpr double kSlideSeconds = 0.8;
 constexpr int kLeftByEquipment = 4;
 /// The pictures of the tab titles, which also name the tabs.
-constexpr std::string_view kHeroesTab = "_img_heroes";
+constexpr std::string_view kHeroesTab = "_img_equip";
 constexpr std::string_view kDebrisTab = "_bbag_debris";
 
 PanelOptions collectionOptions(bool keepAtlases) {

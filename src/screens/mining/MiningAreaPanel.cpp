@@ -64,8 +64,10 @@ void MiningAreaPanel::start() {
     grid_ = addChild(make<Chooser<MiningAreaView>>(kCell, mines), origin);
     grid_->onClick(this, [this](const Ref<MiningAreaData>& mine) { onMine(mine); });
 
-    // The record of fights is not kept yet.
-    addGameButton("record", kRecordButton, [] {}, {.centered = true});
+    // The record of fights is not kept, so its button is shown faint and takes no touch.
+    const auto record = addGameButton("record", kRecordButton, [] {}, {.centered = true});
+    record->setAlpha(kUnavailableAlpha);
+    record->setTouchable(false);
     addImage("miningLine", kLine, {.centered = true});
     const auto summoners = GameConfig::instance().role.summonerList.size();
     const auto defending = shared.MiningAreaPanel_DefenseSumId.size();

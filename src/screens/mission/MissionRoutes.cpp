@@ -52,10 +52,9 @@ void goToMission(std::string_view tag) {
     if (route == std::end(kRoutes)) return;
     if (route->world == WorldName::Pvp && !ButtonManager::checkIndex(Feature::Arena)) return;
 
-    auto& root = QMGame::gameStage();
-    if (!route->world.empty() && !root.curWorldIs(route->world)) return root.setWorld(route->world, route->panel);
-    // Entering the current world again would only bring the mission panel back.
-    route->panel.empty() ? root.curWorld()->closeToDefault() : openPanel(route->panel);
+    // A world is entered even when it is the one shown: it is left with the mission panel, which it brings back.
+    if (!route->world.empty()) return QMGame::gameStage().setWorld(route->world, route->panel);
+    openPanel(route->panel);
 }
 
 }

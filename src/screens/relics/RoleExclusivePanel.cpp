@@ -165,9 +165,8 @@ void RoleExclusivePanel::showPieceTip() {
 }
 
 void RoleExclusivePanel::onTouch(const TouchEvent& touch) {
-    const auto* under = hitTest(touch.positionIn(*this), HitMode::Touch);
-    if (!under || isTab(under) || isWithin(under, *content_)) return;
-    browseBy(touch);
+    // Only the portrait and the arrows browse: a touch on the title, the name or the pieces leaves the panel open.
+    if (isCarouselPart(touch.touched)) browseBy(touch);
 }
 
 void RoleExclusivePanel::registeShowAnimation() {

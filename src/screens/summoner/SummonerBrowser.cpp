@@ -126,6 +126,10 @@ bool SummonerBrowser::isTab(const DisplayObject* object) const {
     return isWithin(object, *tabs_);
 }
 
+bool SummonerBrowser::isCarouselPart(const DisplayObject* object) const {
+    return object && (object == left_.get() || object == right_.get() || (curAva_ && isWithin(object, *curAva_)));
+}
+
 void SummonerBrowser::browseBy(const TouchEvent& touch) {
     if (touch.moved()) avaCon_->setX(avaCon_->x() + touch.movement.x * kDragFollow);
     if (!touch.ended() || onPlay_) return;

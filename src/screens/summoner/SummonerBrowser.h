@@ -40,6 +40,8 @@ protected:
     /// Lets the portrait follow a moving touch. At its end, an arrow or a drag goes to a neighbour, and all else back.
     void browseBy(const TouchEvent& touch);
     bool isTab(const DisplayObject* object) const;
+    /// Whether the object is a part of the portrait shown or one of the two arrows.
+    bool isCarouselPart(const DisplayObject* object) const;
     /// Registers the title, the arrows and the tabs for a show or a hide.
     void slideControls();
 

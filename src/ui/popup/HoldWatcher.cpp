@@ -11,7 +11,7 @@ void HoldWatcher::watch(DisplayObject& target, std::function<void()> onHold) {
     target.addEventListener(kTouch, this, [this, &target, onHold = std::move(onHold)](const TouchEvent& touch) {
         if (!touch.began()) return;
         held_ = refOf(&target);
-        QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, &HoldWatcher::letGo);
+        QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, [this] { letGo(true); });
         onHold();
     });
     target.addEventListener(kRemovedFromStage, this, [this, &target] {
@@ -30,10 +30,10 @@ void HoldWatcher::forget(DisplayObject& target) {
     if (held_.lock().get() == &target) letGo();
 }
 
-void HoldWatcher::letGo() {
+void HoldWatcher::letGo(bool lifted) {
     held_.reset();
     QMGame::gameStage().removeEventListener(QMGameStage::STAGE_ENDED, this);
-    onLetGo_();
+    lifted&& onLift_ ? onLift_() : onLetGo_();
 }
 
 }

@@ -10,7 +10,9 @@ namespace veyra {
 /// lifted, wherever it is, or the held object was forgotten or has left the stage. It keeps none of them alive.
 class HoldWatcher : public Object {
 public:
-    explicit HoldWatcher(std::function<void()> onLetGo) : onLetGo_(std::move(onLetGo)) {}
+    /// `onLift`, when given, hears a finger that lifted in place of `onLetGo`.
+    explicit HoldWatcher(std::function<void()> onLetGo, std::function<void()> onLift = {})
+        : onLetGo_(std::move(onLetGo)), onLift_(std::move(onLift)) {}
 
     /// An object that is watched already gets the new action.
     void watch(DisplayObject& target, std::function<void()> onHold);
@@ -18,9 +20,10 @@ public:
     void forget(DisplayObject& target);
 
 private:
-    void letGo();
+    void letGo(bool lifted = false);
 
     std::function<void()> onLetGo_;
+    std::function<void()> onLift_;
     std::vector<WeakRef<const DisplayObject>> targets_;
     WeakRef<const DisplayObject> held_;
 };

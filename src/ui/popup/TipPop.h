@@ -6,7 +6,8 @@ namespace veyra {
 
 class HoldWatcher;
 
-/// Dims the screen and says that a feature is not open, for as long as a finger rests on its locked button.
+/// Dims the screen and says that a feature is not open, for as long as a finger rests on its locked button, and after a
+/// quick tap long enough to be read.
 class TipPop : public BasePopup {
 public:
     static TipPop& instance();
@@ -16,15 +17,17 @@ public:
     void registTip(DisplayObject* target, std::string text = {});
     void unRegistTip(DisplayObject* target);
 
-    void remove() override { hide(); }
+    void remove() override;
 
 protected:
     void init() override;
 
 private:
     void showTip(const std::string& text);
+    void stopLingering();
 
     Ref<HoldWatcher> watcher_;
+    JobHandle least_;
     Ref<QMSprite> content_;
 };
 

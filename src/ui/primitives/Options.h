@@ -14,6 +14,8 @@ inline constexpr std::uint32_t kNoTint = 0xFFFFFF;
 inline constexpr std::uint32_t kPressedTint = 0x666666;
 /// Where glyphs and fades rest, in place of 1.
 inline constexpr double kNearlyOpaque = 0.99;
+/// How faint a control is drawn while a tap on it does nothing.
+inline constexpr double kUnavailableAlpha = 0.45;
 inline constexpr std::string_view kClickSound = "se_btn_click_down";
 
 struct ImageOptions {

@@ -71,7 +71,8 @@ void FightSceneUI::initExclusive() {
 void FightSceneUI::initOther() {
     const FightFormat& format = battle_.format();
     addChild(make<Transmission>(), kSpeedOrigin);
-    addButton("standby", kStandbyCenter, [] {});
+    // It has no action of its own, and is drawn faint.
+    addButton("standby", kStandbyCenter, [] {})->setAlpha(kUnavailableAlpha);
     if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
     // The lock and the title come last because each has a texture of its own.
     if (!thirdSkillOpen()) {
@@ -85,8 +86,11 @@ void FightSceneUI::initOther() {
 void FightSceneUI::addSkillButton(int slot, std::string skillId, bool usable) {
     const Action onPress = [this, slot] { onSkillPressed(slot); };
     auto& button = buttons_.at(static_cast<std::size_t>(slot));
+    // An exclusive or dragon button without a skill can never act, and is drawn faint.
+    const bool empty = kindOf(slot) != FightButton::Kind::Role && skillId.empty();
     button = make<FightButton>(kindOf(slot), std::move(skillId), usable ? onPress : nullptr);
     addChild(button, kButtonCenters[slot])->setName("skill" + std::to_string(slot));
+    if (empty) button->setAlpha(kUnavailableAlpha);
 }
 
 void FightSceneUI::bindSkills() {

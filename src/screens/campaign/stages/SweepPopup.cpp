@@ -102,7 +102,10 @@ void SweepPopup::init() {
 
 void SweepPopup::addTickets() {
     const auto stacks = DataHelper::getItemById(kSweepTicket);
-    addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
+    // The tickets are counted under the sweep button's picture, which here is no button: it is drawn faint.
+    const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
+    ticket->setName("sweepTickets");
+    ticket->setAlpha(kUnavailableAlpha);
     addGlyphs(stacks.empty() ? 0 : stacks.front()->count, kTicketCountAt, {.type = "font_wite"});
 }
 
