@@ -351,6 +351,14 @@ TEST_F(Mines, AFigureIsTakenOffByATouchAndNeverCarriedToAnotherSeat) {
     drag(areaOf(seated).center(), areaOf("heroSeat_unForm", 0).center());
     settle();
     EXPECT_EQ(find("heroSeat_unForm").size(), before + 1);
+    // The button slides out with the seats when the summoner changes.
+    const auto button = areaOf("btn_form_battle");
+    tap("250002");
+    EXPECT_FALSE(has("btn_form_battle"));
+    wait(1);
+    EXPECT_EQ(areaOf("btn_form_battle").x, button.x);
+    tap("250001");
+    wait(1);
     tap("btn_form_battle");
     const auto& heroes = sandbox.lastParam(3, 32)["hero"];
     EXPECT_EQ(std::ranges::count(heroes.items(), Value("")), 1);
