@@ -76,6 +76,9 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(amount(kChallenges), 7);
     wait(1);
     screenshot(PanelRemark::PVP_READY_PANEL);
+    // The player's half stands on the left, the opponent's on the right.
+    EXPECT_EQ(areaOf("arena_battle_left"), (Rect{0, 0, 320, 960}));
+    EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
 
