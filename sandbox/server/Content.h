@@ -30,6 +30,8 @@ public:
 
     /// Adds or replaces a table.
     void setTable(const std::string& name, Value data);
+    /// Replaces a rule.
+    void setRule(std::string_view key, Value rule) { rules_.set(key, std::move(rule)); }
 
 private:
     std::map<std::string, Table, std::less<>> tables_;

@@ -16,6 +16,8 @@ Commands guideCommands();
 Commands heroCommands();
 Commands mailCommands();
 Commands miningCommands();
+/// Ends the terms of the held mines that time or a rival has ended, and reports them.
+void settleMines(Role& role, double now);
 Commands missionCommands();
 Commands payCommands();
 Commands relicCommands();

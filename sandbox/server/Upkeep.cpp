@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sandbox/server/Features.h"
 #include "sandbox/server/RecruitOffer.h"
 
 namespace veyra::sandbox {
@@ -50,6 +51,7 @@ void catchUp(Role& role, double now) {
     regenerate(role, item::TrainingPoints, "xlrt", training, training[2].toNumber(), now);
 
     endOfferIfExpired(role, now);
+    settleMines(role, now);
 
     const auto date = localTime(now);
     const int today = date.tm_year * 1000 + date.tm_yday;

@@ -78,6 +78,9 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(amount(kChallenges), 7);
     wait(1);
     screenshot(PanelRemark::PVP_READY_PANEL);
+    // The player's half stands on the left, the opponent's on the right.
+    EXPECT_EQ(areaOf("arena_battle_left"), (Rect{0, 0, 320, 960}));
+    EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
 
@@ -402,6 +405,37 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     EXPECT_EQ(StaticLibrary::instance().ArenaHonorPanel_FightHonorId, "");
     wait(2);
     EXPECT_FALSE(has("xunzhangxiaoguo")) << "it plays once";
+}
+
+TEST_F(ArenaJourney, TheShineOfAWonMedalMovesWithTheListAsItScrolls) {
+    // A ladder of twenty, of which the first thirteen are won: five rows, more than the list shows at once.
+    auto won = Value::object();
+    for (int id = 330001; id <= 330020; ++id) {
+        if (id > 330006) {
+            sandbox.editRow("medal", id,
+                            {{"name", "Laurel"},
+                             {"parentId", std::to_string(id - 1)},
+                             {"bossId", "40013"},
+                             {"cost", Value::array({kCoins, 10})},
+                             {"boostId", "400001"}});
+        }
+        if (id <= 330017) won.set(std::to_string(id), 1);
+    }
+    sandbox.editRole([&](sandbox::Role& role) { role.edit(sandbox::section::Arena, "medal") = won; });
+    enterArena();
+    // As if that medal had just been won.
+    StaticLibrary::instance().ArenaHonorPanel_FightHonorId = "330013";
+    tap("btn_arena_honor");
+    ASSERT_TRUE(has("xunzhangxiaoguo"));
+    const auto shine = areaOf("xunzhangxiaoguo");
+    const auto medal = areaOf("honor330013");
+    press({320, 650});
+    moveTo({320, 600});
+    moveTo({320, 550});
+    frames(2);
+    ASSERT_LT(areaOf("honor330013").y, medal.y);
+    EXPECT_EQ(areaOf("xunzhangxiaoguo").y - shine.y, areaOf("honor330013").y - medal.y);
+    lift();
 }
 
 TEST_F(ArenaJourney, TheHeadBarLeadsToTheRulesAndHome) {

@@ -77,7 +77,7 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
 
 TEST_F(FightKindsTest, AMiningAttackReportsTheDefenders) {
     const Value heroes = Value::array({"40001_1"});
-    fights().miningStart("151001", "440001", "250001", {"40001_1"});
+    fights().miningStart("151001", "440001", "250001", Value::array({"40001_1"}));
     answer(command::StartMineFight, {{"pid", "151001"}, {"oreId", "440001"}, {"hero", heroes}, {"sid", "250001"}},
            sandbox::fightData(side("Aria", "250001", {}), side("Brom", "", {40002}), 150001, 1));
     waitForTheEnd();

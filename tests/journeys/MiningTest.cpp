@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
 #include "tests/journeys/Journey.h"
+#include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
 namespace {
@@ -14,6 +16,8 @@ constexpr int kStageThatOpensTheTown = 150003;
 class Mines : public Journey {
 protected:
     void SetUp() override {
+        // A search finds the mine's guards, and no rival comes for a held mine, unless a test says otherwise.
+        sandbox.editRule("mining", {{"rivalChance", 0}, {"raidChance", 0}});
         createRole();
         clearStagesUpTo(kStageThatOpensTheTown);
         setLevel(13);
@@ -37,6 +41,48 @@ protected:
 
     int mineType(std::string_view mineId) {
         return sandbox.role().get(section::Private, "mines")[mineId]["type"].toInt();
+    }
+    Value mineOf(std::string_view mineId) { return sandbox.role().get(section::Private, "mines")[mineId]; }
+
+    /// Stores a summoner's mining formation on the server, as a garrison would have left it.
+    void storeDefence(std::string_view summoner, std::vector<std::string_view> heroIds) {
+        sandbox.editRole([=](Role& role) {
+            auto seats = Value::array({role.heroOf(role.content().row(Value(summoner))["hero"])});
+            for (const auto id : heroIds) seats.push(role.heroOf(Value(id)));
+            while (seats.size() < 5) seats.push("");
+            role.edit(section::Form, "oreForm").set(summoner, seats);
+        });
+    }
+    std::string heroOf(std::string_view heroId) {
+        std::string id;
+        sandbox.editRole([&](Role& role) { id = role.heroOf(Value(heroId)); });
+        return id;
+    }
+    std::string pieceOf(std::string_view pieceId) {
+        std::string id;
+        const auto pieces = sandbox.role().get(section::ExcEquip, "soulWepons")[pieceId];
+        for (const auto& [serial, record] : pieces.members()) {
+            id = std::string(pieceId) + "_" + serial;
+        }
+        return id;
+    }
+
+    /// Taps a free mine, waits out its doors and the search.
+    void search(int cell) {
+        tapAt(areaOf("mineCell", cell).center());
+        wait(3.5);
+        settle();
+    }
+
+    void weakGuards() { sandbox.editRow("enemyForm", 160023, {{"lv", 1}, {"enemy", Value::array({170001})}}); }
+    void winGarrisonFight() {
+        weakGuards();
+        search(0);
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        tap("btn_form_battle");
+        waitFor("Tap to continue", 300);
+        tap("resultCover");
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     }
 };
 
@@ -143,7 +189,9 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     const auto attack = sandbox.lastParam(3, 32);
     EXPECT_EQ(attack["oreId"], "440001");
     EXPECT_EQ(attack["pid"], "151001");
+    // Seats never filled go as null.
     EXPECT_EQ(attack["hero"].size(), 5u);
+    EXPECT_TRUE(attack["hero"][4].isNull());
     EXPECT_EQ(world(), WorldName::Fight);
 
     waitFor("Tap to continue", 300);
@@ -158,6 +206,7 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     const auto garrison = sandbox.lastParam(3, 34);
     EXPECT_EQ(garrison["oreId"], "440001");
     EXPECT_EQ(garrison["sid"][0], attack["sid"]);
+    EXPECT_TRUE(garrison["form"][0][4].isNull());
     EXPECT_EQ(mineType("440001"), 4);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(shows("Summoners free to defend:  1 / 2"));
@@ -167,15 +216,19 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
 TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     hold("440001", "250001", 60);
     hold("440002", "250002", 60);
-    std::string newcomer;
-    sandbox.editRole([&](Role& role) { newcomer = role.heroOf("40009"); });
+    storeDefence("250002", {"40008"});
+    const auto newcomer = heroOf("40009");
     openMines();
     tap("mineCell", 1);
     tap("miningChange");
     ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
     screenshot(PanelRemark::MINING_DEFENSE_FORM_PANEL);
     // The other mine's summoner follows read-only, so the carousel shows the defender first.
+    EXPECT_EQ(find("tf_hasOnForm").size(), 1u);
     tap("choose_40009");
+    // The stored formation is the one edited, before the server has heard of it.
+    const auto stored = DataLibrary::instance().formations.minForm.getFormById("250002");
+    EXPECT_EQ(std::ranges::count(stored, newcomer, &FormModel::hid), 1);
     tap("click_to_defense");
 
     const auto garrison = sandbox.lastParam(3, 34);
@@ -184,6 +237,8 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     EXPECT_EQ(garrison["sid"].size(), 2u);
     EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value(newcomer)), 1);
     EXPECT_EQ(garrison["form"][0].size(), 5u);
+    // Here empty seats go as the empty text.
+    EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value("")), 2);
     EXPECT_EQ(sandbox.role().get(section::Form, "oreForm")["250002"].size(), 5u);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
 }
@@ -219,6 +274,219 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
     tap("miningrefresh");
     EXPECT_THAT(sandbox.commands(), ::testing::ElementsAre("3/31", "3/30"));
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+}
+
+TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
+    openMines();
+    openPanelWith(PanelRemark::MINING_TOWER_PANEL, std::string("440002"));
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TOWER_PANEL);
+    screenshot(PanelRemark::MINING_TOWER_PANEL);
+    EXPECT_TRUE(shows("Choose a tower") && shows("Silver Seam") && shows("Yield"));
+    EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 0);
+
+    press(areaOf("40001").center());
+    frames(2);
+    EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 2);
+    lift();
+    // Confirming sends nothing.
+    sandbox.forgetRequests();
+    tap("btn1_miningBtn");
+    EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
+    EXPECT_EQ(panel(), PanelRemark::MINING_TOWER_PANEL);
+
+    // A mine that is not in the list still shows its towers.
+    openPanelWith(PanelRemark::MINING_TOWER_PANEL, std::string("449999"));
+    settle();
+    EXPECT_TRUE(has("40001") && shows("Choose a tower"));
+}
+
+TEST_F(Mines, AnAttackLeavesThePiecesOfAGarrisonAlone) {
+    hold("440002", "250002", 60);
+    storeDefence("250002", {"40008"});
+    const auto piece = pieceOf("580002");
+    ASSERT_FALSE(piece.empty());
+    sandbox.editRole([&](Role& role) {
+        role.edit(section::Form, "oreWepon").set("250002", Value::array({piece, ""}));
+        role.edit(section::Role, "role_us") = "250002";
+    });
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(3, 32)["sid"], "250002");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("7/4")));
+    EXPECT_EQ(sandbox.role().get(section::Form, "oreWepon")["250002"][0], piece);
+}
+
+TEST_F(Mines, HeroesOfAnyStoredMiningFormationCannotBeChosenForAGarrison) {
+    // One summoner defends a mine; another's formation is left from a mine it no longer holds.
+    sandbox.editRole([this](Role& role) { role.addSummoner("250003", sandbox.now()); });
+    hold("440002", "250002", 60);
+    storeDefence("250002", {"40008"});
+    storeDefence("250003", {"40009"});
+    openMines();
+    winGarrisonFight();
+    screenshot("MINING_TEMP_FORM_PANEL_marked");
+    EXPECT_EQ(find("tf_hasDefense").size(), 2u);  // The defender's cell and its summoner in the carousel.
+    EXPECT_EQ(find("tf_hasOnForm").size(), 1u);
+
+    sandbox.forgetRequests();
+    tap("choose_40009");
+    tap("choose_40008");
+    tap("click_to_defense");
+    const auto garrison = sandbox.lastParam(3, 34);
+    EXPECT_EQ(garrison["sid"], Value::array({"250001", "250002", "250003"}));
+    EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value(heroOf("40009"))), 0);
+    EXPECT_EQ(mineType("440001"), 4);
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+}
+
+TEST_F(Mines, AFigureIsTakenOffByATouchAndNeverCarriedToAnotherSeat) {
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    tap("choose_40006");
+    tap("choose_40007");
+    const auto before = find("heroSeat_unForm").size();
+    std::string seated;
+    for (const auto* name : {"seat4", "seat3", "seat2", "seat1"}) {
+        if (seated.empty() && has(name)) seated = name;
+    }
+    ASSERT_FALSE(seated.empty());
+    drag(areaOf(seated).center(), areaOf("heroSeat_unForm", 0).center());
+    settle();
+    EXPECT_EQ(find("heroSeat_unForm").size(), before + 1);
+    // The button slides out with the seats when the summoner changes.
+    const auto button = areaOf("btn_form_battle");
+    tap("250002");
+    EXPECT_FALSE(has("btn_form_battle"));
+    wait(1);
+    EXPECT_EQ(areaOf("btn_form_battle").x, button.x);
+    tap("250001");
+    wait(1);
+    tap("btn_form_battle");
+    const auto& heroes = sandbox.lastParam(3, 32)["hero"];
+    EXPECT_EQ(std::ranges::count(heroes.items(), Value("")), 1);
+}
+
+TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
+    sandbox.editRule("mining", {{"rivalChance", 0.5}});
+    openMines();
+    const double vigour = sandbox.role().amount(item::Stamina);
+    int searches = 0;
+    bool found = false;
+    while (!found && searches < 10) {
+        search(0);
+        ++searches;
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        found = mineOf("440001")["fd"]["roleInfo"]["def"].has("id");
+        tapAt({600, 340});
+        settle();
+    }
+    ASSERT_TRUE(found) << "no rival in " << searches << " searches";
+    EXPECT_LE(sandbox.role().amount(item::Stamina), vigour - 5 * searches + 1);
+
+    // Only a search from an opponent's panel routes the list there; stand in for the first one.
+    StaticLibrary::instance().MiningAreaPanel_NeedRoute = true;
+    StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+    tap("btn_hero_back");
+    tap("city_mine");
+    ASSERT_EQ(panel(), PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
+    screenshot(PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
+    const auto rival = mineOf("440001")["fd"]["roleInfo"]["def"]["name"].toText();
+    EXPECT_TRUE(shows(rival + " LV"));
+    EXPECT_TRUE(shows("Rival camp") && shows("100"));
+
+    tap("btn1_miningBtn", 0);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    for (const auto* hero : {"choose_40006", "choose_40007", "choose_40008", "choose_40009"}) tap(hero);
+    tap("btn_form_battle");
+    waitFor("Tap to continue", 300);
+    ASSERT_TRUE(sandbox.lastParam(3, 33)["win"].truthy()) << "the rival's defence held";
+    tap("resultCover");
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // The garrison starts from the summoner's own hero: the attackers stay behind unless they are chosen again.
+    tap("choose_40006");
+    tap("choose_40007");
+    tap("click_to_defense");
+    ASSERT_EQ(mineType("440001"), 4);
+    ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+
+    // The defence loses a hero, and the server hears of it.
+    tap("mineCell", 0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_GARRISION_PANEL);
+    EXPECT_TRUE(has("40006") && has("40007"));
+    screenshot("MINING_GARRISION_PANEL_won");
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    settle();
+    std::string seated;
+    for (const auto* name : {"seat4", "seat3", "seat2", "seat1"}) {
+        if (seated.empty() && has(name)) seated = name;
+    }
+    ASSERT_FALSE(seated.empty());
+    tap(seated);
+    tap("click_to_defense");
+    const auto stored = sandbox.role().get(section::Form, "oreForm")[mineOf("440001")["sid"].toText()];
+    EXPECT_EQ(std::ranges::count(stored.items(), Value("")), 3);
+    ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+
+    // Four hours on, the term is over: the mine is free again and its yield waits in the mail.
+    const double gold = sandbox.role().amount(item::Gold);
+    sandbox.setTime(sandbox.now() + 4 * 3600);
+    tap("btn_hero_back");
+    tap("city_mine");
+    EXPECT_EQ(mineType("440001"), 0);
+    EXPECT_EQ(find("miningExplore").size(), 2u);
+    tap("btn_hero_back");
+    tap("btn_hero_back");
+    tap("homePageBtn");
+    tap("eMailBtn");
+    tapText("Your mine has paid");
+    wait(0.6);
+    tap("receive");
+    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240);
+    tap("eMailCloseBtn");
+
+    // A rival takes the second mine a minute into its term; the player gives the first up after ten minutes.
+    hold("440002", "250002", 0);
+    sandbox.editRole([this](Role& role) {
+        auto& mine = role.edit(section::Private, "mines").edit("440002");
+        mine.set("raidAt", sandbox.now() + 60);
+        mine.set("raider", "r1002");
+    });
+    hold("440001", "250001", 600);
+    tap("battleBtn");
+    tap("MapNavigation_activity");
+    tap("city_mine");
+    EXPECT_TRUE(shows("Summoners free to defend:  0 / 2"));
+    sandbox.setTime(sandbox.now() + 120);
+    tap("mineCell", 0);
+    tap("miningGiveUp");
+    tapText("OK");
+    ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    EXPECT_EQ(mineType("440001"), 0);
+    EXPECT_EQ(mineType("440002"), 0);
+    EXPECT_EQ(mineOf("440002")["holder"], "r1002");
+    EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
+
+    tap("btn_hero_back");
+    tap("btn_hero_back");
+    tap("homePageBtn");
+    tap("eMailBtn");
+    EXPECT_TRUE(shows("A mine was taken") && shows("A mine given up"));
+    tapText("A mine was taken");
+    wait(0.6);
+    EXPECT_TRUE(shows("Corin Ashdown has beaten your defenders"));
+    screenshot("EMAIL_PANEL_mine_lost");
+    tap("receive");
+    tapText("A mine given up");
+    wait(0.6);
+    tap("receive");
+    // Three for the one minute that the second mine was held, one for each of the first one's twelve.
+    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240 + 3 + 12);
 }
 
 }

@@ -144,6 +144,14 @@ void Sandbox::editRow(const std::string& table, int id, const Value& fields) {
     });
 }
 
+void Sandbox::editRule(const std::string& key, const Value& fields) {
+    access([&](Game& game, Release&) {
+        auto rule = game.content().rule(key);
+        for (const auto& [field, value] : fields.members()) rule.set(field, value);
+        game.content().setRule(key, rule);
+    });
+}
+
 Value Sandbox::row(const Value& id) {
     Value row;
     access([&](Game& game, Release&) { row = game.content().row(id); });

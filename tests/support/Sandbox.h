@@ -76,6 +76,8 @@ public:
     void setTable(const std::string& name, Value data);
     /// Changes some fields of one row of a table.
     void editRow(const std::string& table, int id, const Value& fields);
+    /// Sets fields of one of the rules that only the server reads.
+    void editRule(const std::string& key, const Value& fields);
     Value row(const Value& id);
 
     /// Makes an account with a role on the first server, without a client, and gives its session.

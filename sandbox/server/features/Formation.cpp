@@ -15,6 +15,9 @@ struct SeatKind {
 constexpr SeatKind kHeroSeats{Family::Hero, 5};
 constexpr SeatKind kPieceSeats{Family::ExcEquip, 2};
 
+/// How the mines mark one that the player holds.
+constexpr int kHeldMine = 4;
+
 /// A summoner's seats as they are stored: owned things of that kind, and the empty text for an empty seat.
 Value checkedSeats(const Role& role, const Value& seats, SeatKind kind) {
     require(seats.isArray() && seats.size() == kind.count, Refusal::BadParameter);
@@ -68,9 +71,33 @@ std::string_view pieceListsOf(const std::string& tag) {
     return "wepon";
 }
 
+bool defendsAMine(const Role& role, const std::string& summoner) {
+    for (const auto& [id, mine] : role.get(section::Private, "mines").members()) {
+        if (mine["type"].toInt() == kHeldMine && mine["sid"].toText() == summoner) return true;
+    }
+    return false;
+}
+
+/// A seat sent as null was never touched. It may not strip a piece from a summoner who defends a mine: that piece
+/// stands with the garrison.
+Value keepGarrisonPieces(const Role& role, std::string_view key, const Value& lists) {
+    auto kept = lists;
+    if (key != "oreWepon" || !lists.isObject()) return kept;
+    for (const auto& [summoner, seats] : lists.members()) {
+        if (!seats.isArray() || !defendsAMine(role, summoner)) continue;
+        const auto& stored = role.get(section::Form, key)[summoner];
+        for (std::int64_t seat = 0; seat < static_cast<std::int64_t>(seats.size()); ++seat) {
+            if (seats[seat].isNull() && stored[seat].truthy())
+                kept.edit(summoner).editItem(static_cast<std::size_t>(seat)) = stored[seat];
+        }
+    }
+    return kept;
+}
+
 Value savePieces(Call& call) {
-    const auto& lists = call.param["weponForm"];
-    storeSeats(call.role(), pieceListsOf(call.param["weponTag"].toText()), lists, kPieceSeats);
+    const auto key = pieceListsOf(call.param["weponTag"].toText());
+    const auto lists = keepGarrisonPieces(call.role(), key, call.param["weponForm"]);
+    storeSeats(call.role(), key, lists, kPieceSeats);
     for (const auto& [summoner, seats] : lists.members()) {
         for (const auto& piece : seats.items()) {
             require(!piece.truthy() || call.content.row(piece)["roleId"].toText() == summoner, Refusal::BadParameter);

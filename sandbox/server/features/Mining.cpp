@@ -1,4 +1,7 @@
+#include <cmath>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "sandbox/server/Features.h"
 #include "sandbox/server/FightData.h"
@@ -14,10 +17,17 @@ constexpr int kHeld = 4;
 constexpr int kMineTable = 44;
 constexpr std::string_view kMineFight = "151001";
 constexpr std::size_t kHeroSeats = 5;
+constexpr double kMinute = 60;
+
+/// The table of the mines also holds the towers that a mine could be given.
+bool isMine(const Value& row) {
+    return row["output"].isArray();
+}
 
 const Value& mineRow(Call& call, const Value& id) {
     const auto& row = call.content.row(id);
-    require(row.isObject() && configIdOf(id).starts_with(std::to_string(kMineTable)), Refusal::BadParameter);
+    require(row.isObject() && configIdOf(id).starts_with(std::to_string(kMineTable)) && isMine(row),
+            Refusal::BadParameter);
     return row;
 }
 
@@ -42,14 +52,111 @@ std::string wonMine(const Role& role) {
     return fight["won"].truthy() ? fight["oreId"].toText() : std::string();
 }
 
+/// The mines take turns at the two kinds, in the order of their rows.
+int kindOf(const Content& content, const std::string& mineId) {
+    int index = 0;
+    for (const auto& row : content.rows("miningArea")) {
+        if (row["id"].toText() == mineId) break;
+        index += isMine(row);
+    }
+    return index % 2;
+}
+
+/// What a mine held for so long has yielded: its amount for each period, in minutes, that has passed.
+double yieldOf(const Content& content, const std::string& mineId, double seconds) {
+    const auto& output = content.row(Value(mineId))["output"][kindOf(content, mineId)];
+    const double period = std::max(output[0].toNumber(), 1.0);
+    return std::trunc(output[2].toNumber() * std::trunc(std::max(seconds, 0.0) / kMinute) / period);
+}
+
+/// The rivals who hold mines of their own, and sometimes take the player's.
+const Value& rivals(const Content& content) {
+    return content.rule("mining")["rivals"];
+}
+
+/// A rival as a mine's defender: a player, with its summoner, heroes and their pieces.
+FightSide rivalSide(const Content& content, const Value& rival) {
+    const int level = rival["lv"].toInt();
+    auto seats = Value::array();
+    auto worn = Value::object();
+    int serial = 0;
+    const auto& heroes = rival["hero"];
+    for (std::int64_t place = 0; place < static_cast<std::int64_t>(heroes.size()); ++place) {
+        const auto& id = heroes[place];
+        if (!id.truthy()) {
+            seats.push(0);
+            continue;
+        }
+        Value seat{{"id", fmt::format("{}_{}", id.toText(), rival["id"].toText())},
+                   {"exp", experienceFor(content, "heroExp", level)},
+                   {"rare", rival["rare"]},
+                   {"sk", Value::array({1, 1})}};
+        auto pieces = Value::array();
+        for (const auto& piece : rival["equip"][place].items()) {
+            const auto globalId = fmt::format("{}_{}{}", piece.toText(), rival["id"].toText(), ++serial);
+            worn.set(globalId, {{"iu", ""}, {"lv", level}, {"mac", Value::array({0, 0})}});
+            pieces.push(globalId);
+        }
+        seat.set("eq", pieces);
+        seats.push(seat);
+    }
+    auto skills = Value::object();
+    for (const auto& id : content.row(rival["sid"])["skills"].items()) skills.set(id.toText(), 1);
+    return {{"form", Value::array({seats})},
+            {"roleInfo",
+             {{"id", rival["id"].toText()},
+              {"uid", rival["id"].toText()},
+              {"rid", rival["id"].toText()},
+              {"name", rival["name"]},
+              {"exp", experienceFor(content, "roleExp", level)},
+              {"sid", rival["sid"].toText()}}},
+            {"roleSkill", Value::array({skills})},
+            {"equip", worn}};
+}
+
+/// Ends a held mine's term, by time or by a rival, and reports it with what the mine has yielded.
+void endHold(Role& role, const std::string& mineId, double until, std::string_view report, const Value& rival,
+             double now) {
+    const auto& content = role.content();
+    const auto& row = content.row(Value(mineId));
+    const auto& mine = minesOf(role)[mineId];
+    const double gained = yieldOf(content, mineId, until - mine["holdTime"].toNumber());
+    const auto product = row["output"][kindOf(content, mineId)][1];
+    auto attachments = Value::array();
+    if (gained > 0) attachments.push(Value::array({product, gained}));
+    const Value words{{"MINE", row["name"]}, {"RIVAL", rival["name"]}, {"COUNT", gained}};
+    role.post({{"t", fmt::format("mail_mine{}_title", report)},
+               {"c", {{fmt::format("mail_mine{}_body", report), words}}},
+               {"s", "The Mine Wardens"},
+               {"ax", attachments}},
+              now);
+    // A rival who took the mine holds it from then on, so a search finds them there.
+    Value free{{"type", kFree}};
+    if (rival.isObject()) free.set("holder", rival["id"]);
+    role.edit(section::Private, "mines").set(mineId, free);
+}
+
+const Value& pick(const Value& list, double chance) {
+    const auto count = static_cast<std::int64_t>(list.size());
+    return list[static_cast<std::int64_t>(chance * static_cast<double>(count)) % count];
+}
+
+const Value& rivalById(const Content& content, const Value& id) {
+    for (const auto& rival : rivals(content).items()) {
+        if (rival["id"] == id) return rival;
+    }
+    static const Value none;
+    return none;
+}
+
 Value listMines(Call& call) {
     const auto& role = call.role();
     auto map = Value::object();
-    int index = 0;
     for (const auto& row : call.content.rows("miningArea")) {
+        if (!isMine(row)) continue;
         const auto id = row["id"].toText();
         const auto& known = minesOf(role)[id];
-        Value entry{{"kind", index++ % 2}, {"type", known["type"].toInt()}};
+        Value entry{{"kind", kindOf(call.content, id)}, {"type", known["type"].toInt()}};
         for (const auto* key : {"fd", "defState", "sid", "hire", "holdTime"}) {
             if (known[key].truthy()) entry.set(key, known[key]);
         }
@@ -58,7 +165,8 @@ Value listMines(Call& call) {
     return map;
 }
 
-/// Every search finds the mine's guards; no other player holds a mine of the sandbox.
+/// A search finds the rival who took the mine, or else a rival or the mine's guards by chance. Every search costs
+/// vigour, which comes back with the stamina.
 Value searchMine(Call& call) {
     auto& role = call.role();
     const auto& row = mineRow(call, call.param["oreId"]);
@@ -66,9 +174,19 @@ Value searchMine(Call& call) {
     require(role.level() >= row["needLv"].toInt(), Refusal::LevelTooLow);
     require(typeOf(role, id) != kHeld && wonMine(role) != id, Refusal::AlreadyDone);
     require(heldCount(role) < role.get(section::Role, "summoner").size(), Refusal::NotEnough);
+    role.charge(item::Stamina, call.content.option("miningVigor")[0].toNumber());
 
-    const auto guards = stageSide(call.content, call.content.row(kMineFight));
+    const auto& rules = call.content.rule("mining");
+    const auto& known = minesOf(role)[id];
+    Value rival = rivalById(call.content, known["holder"]);
+    const auto& all = rivals(call.content);
+    if (!rival.isObject() && all.size() > 0 && call.random() < rules["rivalChance"].toNumber()) {
+        rival = pick(all, call.random());
+    }
+    const auto guards =
+        rival.isObject() ? rivalSide(call.content, rival) : stageSide(call.content, call.content.row(kMineFight));
     Value mine{{"type", kSearched}, {"fd", fightData(Value::object(), guards, Value(kMineFight), call.now)}};
+    if (known.has("holder")) mine.set("holder", known["holder"]);
     role.edit(section::Private, "mines").set(id, mine);
     return true;
 }
@@ -149,21 +267,48 @@ Value defendMine(Call& call) {
         role.edit(section::Form, "oreForm").set(summoners[index].toText(), stored);
     }
 
-    const auto holdTime = held ? minesOf(role)[id]["holdTime"] : Value(call.now);
-    role.edit(section::Private, "mines").set(id, Value{{"type", kHeld}, {"sid", defender}, {"holdTime", holdTime}});
-    if (!held) role.edit(section::Private, "mineFight") = Value::object();
+    if (held) {
+        auto& mine = role.edit(section::Private, "mines").edit(id);
+        mine.set("sid", defender);
+        return true;
+    }
+    Value mine{{"type", kHeld}, {"sid", defender}, {"holdTime", call.now}};
+    // Some mines draw a rival before their term is out.
+    const auto& all = rivals(call.content);
+    if (all.size() > 0 && call.random() < call.content.rule("mining")["raidChance"].toNumber()) {
+        mine.set("raidAt", call.now + std::floor(call.random() * call.content.row(Value(id))["time"].toNumber()));
+        mine.set("raider", pick(all, call.random())["id"]);
+    }
+    role.edit(section::Private, "mines").set(id, mine);
+    role.edit(section::Private, "mineFight") = Value::object();
     return true;
 }
 
+/// A mine given up pays what it has yielded so far.
 Value giveUpMine(Call& call) {
     auto& role = call.role();
     const auto id = mineRow(call, call.param["oreId"])["id"].toText();
     require(typeOf(role, id) == kHeld || wonMine(role) == id, Refusal::NotOpen);
+    if (typeOf(role, id) == kHeld) endHold(role, id, call.now, "GivenUp", Value(), call.now);
     role.edit(section::Private, "mines").set(id, Value{{"type", kFree}});
     if (wonMine(role) == id) role.edit(section::Private, "mineFight") = Value::object();
     return true;
 }
 
+}
+
+void settleMines(Role& role, double now) {
+    const auto mines = minesOf(role);
+    for (const auto& [id, mine] : mines.members()) {
+        if (mine["type"].toInt() != kHeld) continue;
+        const double end = mine["holdTime"].toNumber() + role.content().row(Value(id))["time"].toNumber();
+        const auto& raidAt = mine["raidAt"];
+        if (raidAt.isNumber() && raidAt.toNumber() < end && now >= raidAt.toNumber()) {
+            endHold(role, id, raidAt.toNumber(), "Lost", rivalById(role.content(), mine["raider"]), now);
+        } else if (now >= end) {
+            endHold(role, id, end, "Paid", Value(), now);
+        }
+    }
 }
 
 Commands miningCommands() {

@@ -16,6 +16,8 @@ struct FormModel {
     int index = 0;
     int lr = 0;
     Ref<HeroModel> hero;
+    /// An empty seat whose hero was taken off, which some commands tell from one never filled.
+    bool takenOff = false;
 };
 
 /// One seat of a formation's exclusive equipment.
@@ -24,6 +26,7 @@ struct equipFormModel {
     int index = 0;
     int lr = 0;
     Ref<ExcEquipModel> equip;
+    bool takenOff = false;
 };
 
 /// A copy of a list shares its seats with the store.

@@ -175,10 +175,10 @@ void ArenaHonorPanel::onShowComplete() {
     fought.clear();
     if (won == medals.end()) return;
     const auto index = static_cast<int>(won - medals.begin());
-    const Point cell = kListAt + kFirstCell +
-                       Point{index % kColumns * kListLayout.item.width + kPictureAt.x,
-                             index / kColumns * kListLayout.item.height + kEffectBelowTop};
-    const auto clip = addClip("xunzhangxiaoguo", cell, {.fps = 24, .centered = true});
+    const Point cell = kFirstCell + Point{index % kColumns * kListLayout.item.width + kPictureAt.x,
+                                          index / kColumns * kListLayout.item.height + kEffectBelowTop};
+    // Among the cells, so that it moves with them when the list is scrolled.
+    const auto clip = list_->chooser().addClip("xunzhangxiaoguo", cell, {.fps = 24, .centered = true});
     clip->setTouchable(false);
     clip->playOnce({this, [shown = clip.get()] { shown->removeFromParent(true); }});
 }

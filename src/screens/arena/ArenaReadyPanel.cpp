@@ -16,7 +16,8 @@ constexpr int kCountFrom = 5;
 constexpr double kCountScale = 5;
 constexpr double kCountAlpha = 0.2;
 
-// The player's half is the upper one, the opponent's the lower; each half mirrors the other about the centre.
+// The player's half is the left one, the opponent's the right. Each summoner's name runs along the far edge of the
+// other half, so that the two faces and the two names cross the screen from corner to corner.
 struct HalfLayout {
     std::string_view background;
     Point backgroundAt;
@@ -27,10 +28,10 @@ struct HalfLayout {
     HAlign summonerAlign;
 };
 
-constexpr HalfLayout kMine{"arena_battle_left", {0, 0},      {200, 250}, {200, 430}, {60, 368, 280, 38},
+constexpr HalfLayout kMine{"arena_battle_left", {0, 0},      {160, 300}, {160, 600}, {20, 538, 280, 38},
                            {340, 40, 280, 46},  HAlign::Left};
-constexpr HalfLayout kTheirs{"arena_battle_right", {0, 480},           {440, 710},   {440, 890},
-                             {300, 828, 280, 38},  {20, 874, 280, 46}, HAlign::Right};
+constexpr HalfLayout kTheirs{"arena_battle_right", {320, 0},           {480, 640},   {480, 900},
+                             {340, 838, 280, 38},  {20, 874, 280, 46}, HAlign::Right};
 constexpr Size kPlateText{190, 36};
 
 }
@@ -52,6 +53,11 @@ void ArenaReadyPanel::init() {
         logWarning("the face-off has no pending match");
         return;
     }
+    for (const auto* layout : {&kMine, &kTheirs}) {
+        auto& background = layout == &kMine ? leftBackground_ : rightBackground_;
+        background = addSprite();
+        background->addImage(layout->background, layout->backgroundAt);
+    }
     left_ = addHalf(match.roleInfo.atk, match.atkModels, true);
     right_ = addHalf(match.roleInfo.def, match.defModels, false);
     versus_ = addButton("arena_battle_vs", kDesignCenter, [] {});
@@ -62,7 +68,6 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
                                        bool mine) {
     const auto& layout = mine ? kMine : kTheirs;
     const auto half = addSprite();
-    half->addImage(layout.background, layout.backgroundAt);
 
     const SummonerModel summoner(role.sid);
     if (!summoner.texiao.empty()) {
@@ -85,7 +90,9 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
 
 void ArenaReadyPanel::registeAnimation() {
     if (!ready_) return;
+    addToLeft(leftBackground_);
     addToLeft(left_);
+    addToRight(rightBackground_);
     addToRight(right_);
     smallToBig(versus_);
 }

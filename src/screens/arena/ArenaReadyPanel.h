@@ -26,6 +26,9 @@ private:
     void countDownHandler(int step);
     void leaveRefused();
 
+    /// The backgrounds slide with their halves but lie under both, since each summoner is named over the other half.
+    Ref<QMSprite> leftBackground_;
+    Ref<QMSprite> rightBackground_;
     Ref<QMSprite> left_;
     Ref<QMSprite> right_;
     Ref<QMButton> versus_;

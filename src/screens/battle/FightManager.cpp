@@ -57,12 +57,6 @@ void videoEnd(FightWorld& world, const FightEvent&) {
     world.onTap(refOf(&world), [] { QMGame::gameStage().setWorld(WorldName::Pvp); });
 }
 
-Value listOf(const std::vector<std::string>& ids) {
-    Value list = Value::array();
-    for (const auto& id : ids) list.push(id);
-    return list;
-}
-
 }
 
 FightManager& FightManager::instance() {
@@ -104,10 +98,9 @@ void FightManager::pvpMedalStart(Value parameters) {
     start(command::StartHonorFight, std::move(parameters), {.type = FightType::PvpMedal, .onEnd = pvpMedalEnd});
 }
 
-void FightManager::miningStart(std::string pveId, std::string miningId, std::string roleId,
-                               std::vector<std::string> heros) {
+void FightManager::miningStart(std::string pveId, std::string miningId, std::string roleId, Value heros) {
     minFormData_ = {std::move(pveId), std::move(miningId), std::move(heros), std::move(roleId)};
-    const Value hero = listOf(minFormData_.hero);
+    const Value hero = minFormData_.hero;
     const Value sid = minFormData_.sid;
     const auto onEnd = [hero, sid](FightWorld& world, const FightEvent& end) {
         const Value outcome{{"win", end.win}, {"defState", end.defState}, {"hero", hero}, {"sid", sid}};

@@ -25,7 +25,7 @@ public:
     struct MiningAttack {
         std::string pid;
         std::string oreId;
-        std::vector<std::string> hero;
+        Value hero;  ///< A global id a seat; null for a seat never filled, the empty text for one emptied.
         std::string sid;
     };
 
@@ -39,7 +39,7 @@ public:
     void pvpStart(Callback<> onRefused = {});
     /// The honour ladder; the parameters are sent as they are.
     void pvpMedalStart(Value parameters);
-    void miningStart(std::string pveId, std::string miningId, std::string roleId, std::vector<std::string> heros);
+    void miningStart(std::string pveId, std::string miningId, std::string roleId, Value heros);
     /// A fight against a ranked rival that counts for nothing.
     void testStrengthStart(std::string_view pid);
     /// Replays fight data. A tap after its end leads to the arena.

@@ -42,6 +42,23 @@ public:
     virtual void setPlaced(ExcEquipModel& piece, bool placed) const = 0;
     /// Undoes what edits that were never saved have done to the flags.
     virtual void restoreFlags() const = 0;
+
+    /// The picture that a list cell lays over a hero or a piece, or nothing.
+    virtual std::string_view markOf(const HeroModel& hero) const { return isPlaced(hero) ? kOnFormMark : ""; }
+    virtual std::string_view markOf(const ExcEquipModel& piece) const { return isPlaced(piece) ? kOnFormMark : ""; }
+    /// Whether a marked cell takes no tap at all: no click, no sound, no guide signal.
+    virtual bool refusesMarked() const { return false; }
+    /// Whether the list of heroes follows the data layer's sort, or the order in which the heroes arrived.
+    virtual bool sortsChoices() const { return true; }
+    /// Runs before the list is built, and again whenever it is rebuilt for another summoner.
+    virtual void beforeChoices() const {}
+    /// Whether a figure can be carried to another seat. Where it can't, any touch that ends takes it off.
+    virtual bool dragsBetweenSeats() const { return true; }
+    /// Runs after every edit of the seats of a summoner.
+    virtual void edited(std::string_view /*summonerId*/, const HeroSeats& /*heroes*/,
+                        const EquipSeats& /*pieces*/) const {}
+
+    static constexpr std::string_view kOnFormMark = "tf_hasOnForm";
 };
 
 }

@@ -75,6 +75,7 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     *seat = make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero});
     std::ranges::stable_sort(seats, std::greater(), &FormModel::heroType);
     kind_->setPlaced(*hero, true);
+    kind_->edited(formId, seats, equipFormList());
     return true;
 }
 
@@ -86,6 +87,7 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
 
     *seat = make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece});
     kind_->setPlaced(*piece, true);
+    kind_->edited(formId, formList(), seats);
     return true;
 }
 
@@ -93,14 +95,16 @@ bool FormMemory::removeHero(std::size_t seat) {
     auto& record = formList().at(seat);
     if (!record->hero || record->hero->isSumHero) return false;
     kind_->setPlaced(*record->hero, false);
-    record = make<FormModel>();
+    record = make<FormModel>(FormModel{.index = static_cast<int>(seat), .takenOff = true});
+    kind_->edited(formId, formList(), equipFormList());
     return true;
 }
 
 void FormMemory::removePiece(std::size_t seat) {
     auto& record = equipFormList().at(seat);
     if (record->equip) kind_->setPlaced(*record->equip, false);
-    record = make<equipFormModel>();
+    record = make<equipFormModel>(equipFormModel{.index = static_cast<int>(seat), .takenOff = true});
+    kind_->edited(formId, formList(), equipFormList());
 }
 
 void FormMemory::swapHeroes(std::size_t seat, std::size_t otherSeat) {

@@ -42,6 +42,10 @@ public:
     /// there is nothing to send. It outlives the editor, so it must not capture a screen.
     void save(std::function<void()> completion) const;
 
+    /// Every summoner's seats that the editor has shown, in the order it first showed them.
+    const SeatsBySummoner<HeroSeats>& formChange() const { return formChange_; }
+    const SeatsBySummoner<EquipSeats>& equipChange() const { return equipChange_; }
+
     std::string formId;
 
 private:

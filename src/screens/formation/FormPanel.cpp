@@ -23,16 +23,17 @@ std::vector<std::string> withHeroBones(const std::vector<std::string>& extraBone
     return bones;
 }
 
-std::vector<FormChoice> heroChoices(std::vector<FormChoice> choices = {}) {
-    for (const auto& hero : DataHelper::getHeroList({.isSort = true, .notSum = true}))
+std::vector<FormChoice> heroChoices(std::vector<FormChoice> choices = {}, bool sorted = true) {
+    for (const auto& hero : DataHelper::getHeroList({.isSort = sorted, .notSum = true}))
         choices.push_back({.hero = hero});
     return choices;
 }
 
-std::vector<FormChoice> battleChoices(std::string_view summonerId) {
+std::vector<FormChoice> battleChoices(const FormKind& kind, std::string_view summonerId) {
+    kind.beforeChoices();
     std::vector<FormChoice> pieces;
     for (const auto& piece : DataHelper::getExcEquipListBySumId(summonerId)) pieces.push_back({.excEquip = piece});
-    return heroChoices(std::move(pieces));
+    return heroChoices(std::move(pieces), kind.sortsChoices());
 }
 
 }
@@ -55,7 +56,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
 
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
-    const auto choices = [this] { return battleChoices(formSprite_->memory().formId); };
+    const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     addHeroScroll(kind, kBattleList, choices());
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this,
                                   [this, choices] { heroScroll_->setConfigs(choices()); });

@@ -34,7 +34,20 @@ void FormSprite::build() {
     formArea_->heroTouched.connect(this, &FormSprite::onHeroTouch);
     formArea_->pieceTouched.connect(this, &FormSprite::onPieceTouch);
     setSummonerList();
+    addWaitingButton();
     showEdit();
+}
+
+void FormSprite::addCommitButton(std::string picture, Point position, Action onTap, const ButtonOptions& options) {
+    commitButton_.emplace(std::move(picture), position, std::move(onTap), options);
+    if (formArea_) addWaitingButton();
+}
+
+void FormSprite::addWaitingButton() {
+    if (!commitButton_) return;
+    auto [picture, position, onTap, options] = std::move(*commitButton_);
+    commitButton_.reset();
+    if (!summoners_.empty()) formArea_->addButton(picture, position, std::move(onTap), options);
 }
 
 void FormSprite::setSummonerList() {
@@ -116,6 +129,11 @@ void FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
 void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {
     if (touch.began() && editable()) grip_ = Grip{seat, {}};
     if (!grip_) return;
+    if (!memory_.kind().dragsBetweenSeats()) {
+        if (!touch.ended()) return;
+        letGo();
+        return takeHeroOff(seat);
+    }
     if (touch.moved()) grip_->offset = grip_->offset + toUnits(touch.movement);
     if (!touch.ended()) return formArea_->displaceHero(seat, grip_->offset);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "screens/formation/FormMemory.h"
 #include "ui/list/ChooserEvent.h"
@@ -36,6 +37,10 @@ public:
     void onSellectHero(const Ref<HeroModel>& hero);
     void onSellectEquip(const Ref<ExcEquipModel>& piece);
 
+    /// A button among the seats, which slides with them, when there is a summoner to choose. It is added once the
+    /// editor has been built.
+    void addCommitButton(std::string picture, Point position, Action onTap, const ButtonOptions& options = {});
+
     void playHeroAnimation();
     void release() override;
 
@@ -51,6 +56,7 @@ private:
 
     void build();
     void setSummonerList();
+    void addWaitingButton();
     void setSeat();
     void showEdit();
     bool editable() const { return formArea_ && !switching_; }
@@ -72,6 +78,7 @@ private:
     Ref<RoleSellectSprite> heroSellectSprite_;
     std::optional<Grip> grip_;
     bool switching_ = false;
+    std::optional<std::tuple<std::string, Point, Action, ButtonOptions>> commitButton_;
 };
 
 }

@@ -27,25 +27,27 @@ void HeroFormChooserView::init() {
     if (config.hero) {
         addIcon(*this, *config.hero, {});
         pushEmptyLayers();
-        pushStatus(kind_->isPlaced(*config.hero));
+        pushStatus(kind_->markOf(*config.hero));
     } else {
         addIcon(*this, *config.excEquip, {});
         pushImage("formExclusiveLabel", kExclusiveLabel, {.centered = true});
-        pushStatus(kind_->isPlaced(*config.excEquip));
+        pushStatus(kind_->markOf(*config.excEquip));
     }
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0x000000), kHitArea.origin());
     scq_->setAlpha(0);
     scq_->setName("choose_" + (config.hero ? config.hero->hid : config.excEquip->id));
 }
 
-void HeroFormChooserView::pushStatus(bool marked) {
-    if (!marked) return pushEmptyLayers(kStatusLayers);
+void HeroFormChooserView::pushStatus(std::string_view mark) {
+    marked_ = !mark.empty();
+    if (!marked_) return pushEmptyLayers(kStatusLayers);
     pushImage("black_mask", {}, {.centered = true});
-    pushImage("tf_hasOnForm", {}, {.centered = true});
+    pushImage(mark, {}, {.centered = true});
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {
-    if (touch.hit == scq_.get()) reportClick();
+    const bool refused = marked_ && kind_->refusesMarked();
+    if (touch.hit == scq_.get() && !refused) reportClick();
     return ListRow::endEffect(touch);
 }
 

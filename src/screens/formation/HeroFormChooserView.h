@@ -24,11 +24,12 @@ protected:
     bool endEffect(const RowTouch& touch) override;
 
 private:
-    void pushStatus(bool marked);
+    void pushStatus(std::string_view mark);
     void reportClick();
 
     Ref<FormKind> kind_;
     Ref<QMQuad> scq_;
+    bool marked_ = false;
 };
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "screens/formation/FormPanel.h"
 
 namespace veyra {
@@ -22,6 +24,7 @@ private:
     void onFightClick();
 
     std::string oreId_;
+    std::map<std::string, std::vector<std::string>> heldPieces_;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
+#include "model/mining/MiningAreaData.h"
 #include "model/role/SummonerModel.h"
 
 namespace veyra::miningForm {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::size_t kHeroSeats = 5;
 constexpr std::size_t kPieceSeats = 2;
+
+constexpr std::string_view kDefenseMark = "tf_hasDefense";
+constexpr std::string_view kDeadMark = "tf_hasDead";
 
 Ref<SummonerModel> summonerOf(std::string_view summonerId) {
     for (const auto& summoner : GameConfig::instance().role.summonerList) {
@@ -46,19 +50,35 @@ bool defends(std::string_view summonerId) {
     return std::ranges::find(defenders, summonerId) != defenders.end();
 }
 
-/// Both kinds judge their pieces against what the server holds for the mines, so a change always goes ahead of the
-/// fight or the garrison; their seats start empty all the same.
+/// Every mining kind judges its pieces against what the server holds for the mines, so that a change goes ahead of
+/// the fight or the garrison. A marked cell takes no tap, and a figure is only ever taken off, never carried.
 class MiningKind : public FormKind {
 public:
     std::string_view formTag() const override { return FORMATION_TAG_ORE; }
     std::string summonerInUse() const override { return GameConfig::instance().role.role_us; }
-    EquipSeats savedPieces(std::string_view) const override { return emptyPieces(); }
+    EquipSeats savedPieces(std::string_view summonerId) const override {
+        return summonerId.empty() ? EquipSeats() : emptyPieces();
+    }
+    bool refusesMarked() const override { return true; }
+    bool dragsBetweenSeats() const override { return false; }
 };
+
+/// The marks of the garrison cells, which the re-form panel uses as well.
+template <class Model>
+std::string_view garrisonMark(const Model& model) {
+    if (model.minDefForm) return FormKind::kOnFormMark;
+    return model.minDef ? kDefenseMark : "";
+}
 
 class AttackKind : public MiningKind {
 public:
     HeroSeats savedHeroes(std::string_view summonerId) const override { return ownHeroSeats(summonerId); }
 
+    using MiningKind::markOf;
+    std::string_view markOf(const HeroModel& hero) const override {
+        if (hero.minDead) return kDeadMark;
+        return hero.minAtkForm ? kOnFormMark : "";
+    }
     bool isPlaced(const HeroModel& hero) const override { return hero.minAtkForm || hero.minDead; }
     bool isPlaced(const ExcEquipModel& piece) const override { return piece.minAtkForm; }
     void setPlaced(HeroModel& hero, bool placed) const override { hero.minAtkForm = placed; }
@@ -90,6 +110,7 @@ public:
     /// The own hero first, then the stored mining heroes in the order of the player's heroes.
     HeroSeats savedHeroes(std::string_view summonerId) const override {
         auto seats = ownHeroSeats(summonerId);
+        if (seats.empty()) return seats;
         const auto stored = DataLibrary::instance().formations.minForm.getFormById(summonerId);
         std::size_t next = seats.empty() || seats.front()->hero ? 1 : 0;
         for (const auto& hero : DataHelper::getHeroList({.notSum = true})) {
@@ -99,6 +120,11 @@ public:
         }
         return seats;
     }
+
+    std::string_view markOf(const HeroModel& hero) const override { return garrisonMark(hero); }
+    std::string_view markOf(const ExcEquipModel& piece) const override { return garrisonMark(piece); }
+    bool sortsChoices() const override { return false; }
+    void beforeChoices() const override { markGarrison(); }
 
     bool isPlaced(const HeroModel& hero) const override { return hero.minDef || hero.minDefForm; }
     bool isPlaced(const ExcEquipModel& piece) const override { return piece.minDef || piece.minDefForm; }
@@ -141,10 +167,22 @@ public:
         return stored;
     }
     EquipSeats savedPieces(std::string_view summonerId) const override {
+        if (summonerId.empty()) return {};
         auto stored = DataLibrary::instance().formations.minForm.getEquipById(summonerId);
         if (stored.empty()) return emptyPieces();
         return stored;
     }
+
+    /// A stored formation is the one edited: its changes stand in the client's store at once, before the server
+    /// answers. A summoner without one edits seats of its own.
+    void edited(std::string_view summonerId, const HeroSeats& heroes, const EquipSeats& pieces) const override {
+        auto& store = DataLibrary::instance().formations.minForm;
+        if (!store.getFormById(summonerId).empty()) store.setFormById(summonerId, heroes);
+        if (!store.getEquipById(summonerId).empty()) store.setEquipById(summonerId, pieces);
+    }
+
+    std::string_view markOf(const HeroModel& hero) const override { return garrisonMark(hero); }
+    std::string_view markOf(const ExcEquipModel& piece) const override { return garrisonMark(piece); }
 
     bool isPlaced(const HeroModel& hero) const override { return hero.minDefForm; }
     bool isPlaced(const ExcEquipModel& piece) const override { return piece.minDefForm; }
@@ -177,8 +215,32 @@ private:
 
 }
 
+void markGarrison() {
+    std::vector<const HeroModel*> defending;
+    for (const auto& mine : StaticLibrary::instance().MiningAreaPanel_ChangeData) {
+        for (const auto& hero : mine->defInfo.form) {
+            if (hero) defending.push_back(hero.get());
+        }
+    }
+    const auto& store = DataLibrary::instance().formations.minForm;
+    for (const auto& [summonerId, seats] : store.forms()) {
+        for (const auto& seat : seats) {
+            if (!seat->hero) continue;
+            const bool defends = std::ranges::count(defending, seat->hero.get()) > 0;
+            seat->hero->minDef = defends;
+            seat->hero->minDefForm = !defends;
+        }
+    }
+    for (const auto& [summonerId, seats] : store.eForm()) {
+        for (const auto& seat : seats) {
+            if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = false;
+        }
+    }
+}
+
 HeroSeats ownHeroSeats(std::string_view summonerId) {
     HeroSeats seats;
+    if (summonerId.empty()) return seats;
     const auto summoner = summonerOf(summonerId);
     const auto own = summoner ? DataHelper::getOwnHero(*summoner) : nullptr;
     for (std::size_t index = 0; index < kHeroSeats; ++index) {

@@ -14,7 +14,8 @@ namespace veyra {
 namespace {
 
 constexpr std::string_view kMineFight = "151001";
-constexpr Point kDefenseButton{320, 420};
+// Among the seats, which slide with the summoner.
+constexpr Point kCommitButton{320, 460};
 constexpr Size kScreen{640, 960};
 constexpr double kShadeAlpha = 0.6;
 
@@ -27,16 +28,38 @@ void openMineList() {
 MiningTempFormPanel::MiningTempFormPanel(Parameters parameters)
     : mad_(StaticLibrary::instance().MiningAreaPanel_CurMad), spriteType_(parameters.spriteType) {}
 
-bool MiningTempFormPanel::piecesChanged(const Value& shownPieces) {
-    const auto& stored = DataLibrary::instance().formations.minForm;
-    for (const auto& [summonerId, shown] : shownPieces.members()) {
-        const auto held = stored.getEquipById(summonerId);
-        if (held.size() != shown.size()) return true;
-        for (std::size_t seat = 0; seat < held.size(); ++seat) {
-            if (held[seat]->hid != shown[seat].toText()) return true;
-        }
+Value MiningTempFormPanel::seatIds(const HeroSeats& seats, EmptySeat empty) {
+    auto ids = Value::array();
+    for (const auto& seat : seats) {
+        const bool text = empty == EmptySeat::Text || (empty == EmptySeat::AsLeft && seat->takenOff);
+        ids.push(!seat->hid.empty() || text ? Value(seat->hid) : Value());
     }
-    return false;
+    return ids;
+}
+
+std::vector<std::string> MiningTempFormPanel::storedPieces(std::string_view summonerId) {
+    std::vector<std::string> ids;
+    for (const auto& seat : DataLibrary::instance().formations.minForm.getEquipById(summonerId))
+        ids.push_back(seat->hid);
+    return ids;
+}
+
+Value MiningTempFormPanel::piecesToSend(const FormMemory& memory, const HeldPieces& held) {
+    auto lists = Value::object();
+    for (const auto& [summonerId, seats] : memory.equipChange()) {
+        const auto holds = held(summonerId);
+        auto ids = Value::array();
+        bool changed = false;
+        for (std::size_t index = 0; index < seats.size(); ++index) {
+            const auto& seat = seats[index];
+            const auto heldId = index < holds.size() ? holds[index] : std::string();
+            const bool touched = !seat->hid.empty() || seat->takenOff;
+            changed = changed || (touched && seat->hid != heldId);
+            ids.push(touched ? Value(seat->hid) : heldId.empty() ? Value() : Value(heldId));
+        }
+        if (changed) lists.set(summonerId, std::move(ids));
+    }
+    return lists;
 }
 
 void MiningTempFormPanel::init() {
@@ -46,12 +69,12 @@ void MiningTempFormPanel::init() {
     if (!mad_) return;
     if (attacking()) {
         addBattleEditor(miningForm::attack());
-        addBattleButton([this] { onAttack(); });
+        formSprite_->addCommitButton("btn_form_battle", kCommitButton, [this] { onAttack(); },
+                                     {.sound = "se_btn_battle_start"});
         return;
     }
     addBattleEditor(miningForm::garrison());
-    if (formSprite_->memory().formId.empty()) return;
-    heroArea_->addButton("click_to_defense", kDefenseButton, [this] { onDefense(); });
+    formSprite_->addCommitButton("click_to_defense", kCommitButton, [this] { onDefense(); });
 }
 
 void MiningTempFormPanel::touchQuad() {
@@ -62,44 +85,48 @@ void MiningTempFormPanel::touchQuad() {
     Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
 }
 
-Value MiningTempFormPanel::garrisonOf(const FormMemory& memory, std::string_view mineId) {
-    const auto shown = memory.commitUpdateForm()["form"];
+Value MiningTempFormPanel::garrisonOf(const FormMemory& memory, std::string_view mineId, EmptySeat empty) {
+    const auto seatsOf = [&](std::string_view summonerId) {
+        for (const auto& [id, seats] : memory.formChange()) {
+            if (id == summonerId) return seats;
+        }
+        return memory.kind().savedHeroes(summonerId);
+    };
     auto summoners = Value::array({memory.formId});
-    auto forms = Value::array({shown[memory.formId]});
+    auto forms = Value::array({seatIds(seatsOf(memory.formId), empty)});
     for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.forms()) {
         if (summonerId == memory.formId) continue;
         summoners.push(summonerId);
-        if (shown.has(summonerId)) {
-            forms.push(shown[summonerId]);
-            continue;
-        }
-        auto ids = Value::array();
-        for (const auto& seat : seats) ids.push(seat->hid);
-        forms.push(ids);
+        forms.push(seatIds(seatsOf(summonerId), empty));
     }
     return {{"oreId", mineId}, {"sid", summoners}, {"form", forms}};
 }
 
-void MiningTempFormPanel::queuePieces(const FormMemory& memory) {
-    const auto pieces = memory.commitUpdateEquipForm();
-    if (!piecesChanged(pieces["weponForm"])) return;
+void MiningTempFormPanel::queuePieces(const FormMemory& memory, const HeldPieces& held) {
+    const auto pieces = piecesToSend(memory, held);
+    if (pieces.size() == 0) return;
     auto& rpc = RpcCommandManager::instance();
-    rpc.communicate(command::SaveFormationEquipment, pieces, &rpc, [](const Value&) {});
+    rpc.communicate(command::SaveFormationEquipment, {{"weponTag", memory.kind().formTag()}, {"weponForm", pieces}},
+                    &rpc, [](const Value&) {});
 }
 
 void MiningTempFormPanel::onAttack() {
     const auto& memory = formSprite_->memory();
-    std::vector<std::string> heroes;
-    const auto seats = memory.commitUpdateForm();
-    for (const auto& id : seats["form"][memory.formId].items()) heroes.push_back(id.toText());
-    if (heroes.empty()) return;
+    const auto* seats = [&]() -> const HeroSeats* {
+        for (const auto& [id, list] : memory.formChange()) {
+            if (id == memory.formId) return &list;
+        }
+        return nullptr;
+    }();
+    if (!seats || seats->empty()) return;
     queuePieces(memory);
-    FightManager::instance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId, heroes);
+    FightManager::instance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId,
+                                         seatIds(*seats, EmptySeat::AsLeft));
 }
 
 void MiningTempFormPanel::onDefense() {
     const auto& memory = formSprite_->memory();
-    const auto garrison = garrisonOf(memory, mad_->miningId);
+    const auto garrison = garrisonOf(memory, mad_->miningId, EmptySeat::Null);
     queuePieces(memory);
     send(command::DefendMine, garrison, [](const Value& result) {
         StaticLibrary::instance().MiningAreaPanel_NeedChange = true;

@@ -12,14 +12,25 @@ class MiningTempFormPanel : public FormPanel {
 public:
     using Parameters = MiningFormRequest;
 
+    /// How a command names an empty seat: always null, always the empty text, or null unless a hero was taken off.
+    enum class EmptySeat { Null, Text, AsLeft };
+
     explicit MiningTempFormPanel(Parameters parameters);
 
-    /// Whether the pieces on show differ from those that the server holds for the mines.
-    static bool piecesChanged(const Value& shownPieces);
+    /// The seats' global ids.
+    static Value seatIds(const HeroSeats& seats, EmptySeat empty);
+    /// What the server holds in a summoner's mining piece seats.
+    using HeldPieces = std::function<std::vector<std::string>(std::string_view summonerId)>;
+    /// The pieces to send: only the summoners whose seats differ from what is held, and in them a seat that was
+    /// never touched keeps what is held, so that a summoner's pieces are not stripped by seats that merely start
+    /// empty. An empty object when nothing has changed.
+    static Value piecesToSend(const FormMemory& memory, const HeldPieces& held);
+    /// What the server holds now.
+    static std::vector<std::string> storedPieces(std::string_view summonerId);
     /// Sends the pieces ahead of the next command, if they have changed.
-    static void queuePieces(const FormMemory& memory);
+    static void queuePieces(const FormMemory& memory, const HeldPieces& held = storedPieces);
     /// The garrison command: the summoner on show first, then every other one with a stored mining formation.
-    static Value garrisonOf(const FormMemory& memory, std::string_view mineId);
+    static Value garrisonOf(const FormMemory& memory, std::string_view mineId, EmptySeat empty);
 
 protected:
     void init() override;

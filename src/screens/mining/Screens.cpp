@@ -5,6 +5,7 @@
 #include "screens/mining/MiningFightWithPlayerPannel.h"
 #include "screens/mining/MiningGarrisonPanel.h"
 #include "screens/mining/MiningTempFormPanel.h"
+#include "screens/mining/MiningTowerSellectPanel.h"
 #include "ui/screen/PanelDispatcher.h"
 
 namespace veyra::mining {
@@ -16,6 +17,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<MiningDefenseFormPanel>(PanelRemark::MINING_DEFENSE_FORM_PANEL);
     PanelDispatcher::registerPanel<MiningFightWithPlayerPannel>(PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
     PanelDispatcher::registerPanel<MiningFightWithAIPanel>(PanelRemark::MINING_FIGHTWITHAI_PANEL);
+    PanelDispatcher::registerPanel<MiningTowerSellectPanel>(PanelRemark::MINING_TOWER_PANEL);
 }
 
 }

@@ -98,6 +98,14 @@ void PopUp_BuyCard::choose(int tile) {
     flyCards(kTiles[tile]);
 }
 
+PopUp_BuyCard::Flight PopUp_BuyCard::cardFlight(int row, int k) {
+    const auto card = static_cast<std::size_t>(k);
+    const bool tilted = row > 0 && card < std::size(kTiltedShift);
+    return {.to = {kCardTo.x - kCardStep * k + (tilted ? kTiltedShift[card] : 0), kCardTo.y},
+            .rotation = tilted ? kTiltedTurn[card] : 0,
+            .delay = tilted ? kRowDelay : 0};
+}
+
 void PopUp_BuyCard::flyCards(const Tile& tile) {
     flown_->removeChildren();
     QMGame::gameSound().playSE(tile.sound);
@@ -107,15 +115,15 @@ void PopUp_BuyCard::flyCards(const Tile& tile) {
             auto card = flown_->addImage("superCard", {}, {.centered = true, .scale = kCardScaleFrom});
             card->setPosition({kCardFrom.x - kCardStep * k, kCardFrom.y});
             card->setVisible(false);
-            const bool tilted = row > 0;
-            const double delay = row * kRowDelay + (perRow == 1 ? 0 : randomUnit() * kMostDelay);
+            const auto flight = cardFlight(row, k);
+            const double delay = flight.delay + (perRow == 1 ? 0 : randomUnit() * kMostDelay);
             auto move = tween(card, kCardSeconds)
-                            .to(prop::x, kCardTo.x - kCardStep * k + (tilted ? kTiltedShift[k] : 0))
-                            .to(prop::y, kCardTo.y)
+                            .to(prop::x, flight.to.x)
+                            .to(prop::y, flight.to.y)
                             .to(prop::scale, kCardScaleTo)
                             .transition(Transition::EaseOutElastic)
                             .delay(delay);
-            if (tilted) move.to(prop::rotation, kTiltedTurn[k] * (row % 2 == 1 ? 1 : -1));
+            if (flight.rotation != 0) move.to(prop::rotation, flight.rotation);
             delayCall(delay, [card] { card->setVisible(true); });
         }
     }

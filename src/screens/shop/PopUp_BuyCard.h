@@ -26,6 +26,15 @@ public:
     /// The rows of the "shop" table whose type is 4, in table order.
     static std::vector<Value> cardList();
 
+    /// Where the k-th card of a row of five comes to rest, and when it sets off, not counting its own random delay.
+    /// Every row after the first is tilted the same way, and they all set off together a moment after the first.
+    struct Flight {
+        Point to;
+        double rotation = 0;
+        double delay = 0;
+    };
+    static Flight cardFlight(int row, int k);
+
     /// Grows the content into view.
     void showIt();
 
