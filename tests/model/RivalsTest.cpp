@@ -54,6 +54,12 @@ TEST_F(RivalsTest, ASearchedMineIsHeldByAPlayerOrByItsBoss) {
     // The hit points are by seat: the second hero sits on the third seat, of which nothing is recorded.
     EXPECT_EQ(byPlayer.enemyInfo.hpOf(0), 0);
     EXPECT_EQ(byPlayer.enemyInfo.hpOf(1), MiningDefData::kUnhurt);
+    // A seat recorded without a number is no fallen hero, and the fight's report tells it apart from one.
+    const MiningAreaData unrecorded("440001", json(R"({"type": 2, "defState": {"hp": [null, 0]}, "fd": {
+        "roleInfo": {"def": {"id": 12, "sid": 250001}}, "form": {"def": [[{"id": 40001}, {"id": 40003}]]}}})"));
+    EXPECT_EQ(unrecorded.enemyInfo.hpOf(0), MiningDefData::kUnhurt);
+    EXPECT_EQ(unrecorded.enemyInfo.hpOf(1), 0);
+    EXPECT_EQ(unrecorded.enemyInfo.recordedHps(), json("[null, 0]"));
 
     const MiningAreaData byBoss("440001", json(R"({"type": "2"})"));
     EXPECT_EQ(byBoss.enemyInfo.leader->hid, "40002");

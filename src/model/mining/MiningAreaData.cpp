@@ -1,6 +1,7 @@
 #include "model/mining/MiningAreaData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
@@ -8,6 +9,7 @@
 #include "model/ValueReaders.h"
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
+#include "support/Numbers.h"
 
 namespace veyra {
 namespace {
@@ -72,7 +74,11 @@ void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
     enemyInfo.miningId = miningId;
     enemyInfo.uid = textOr(owner["id"], textOr(owner["uid"]));
     enemyInfo.name = textOr(owner["name"]);
-    if (state.truthy()) enemyInfo.curHps = readNumbers(state["hp"]);
+    if (state.truthy()) {
+        // A null stays apart from 0, which is a fallen defender.
+        enemyInfo.curHps.clear();
+        for (const Value& hp : state["hp"].items()) enemyInfo.curHps.push_back(hp.isNull() ? kNaN : hp.toNumber());
+    }
 
     const auto& seats = fight["form"]["def"][0].items();
     for (std::size_t index = 0; index < seats.size(); ++index) {
@@ -94,7 +100,13 @@ void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
 
 double MiningDefData::hpOf(std::size_t place) const {
     const std::size_t seat = place < seats.size() ? seats[place] : place;
-    return seat < curHps.size() ? curHps[seat] : kUnhurt;
+    return seat < curHps.size() && !std::isnan(curHps[seat]) ? curHps[seat] : kUnhurt;
+}
+
+Value MiningDefData::recordedHps() const {
+    Value hps = Value::array();
+    for (const double hp : curHps) hps.push(std::isnan(hp) ? Value() : Value(hp));
+    return hps;
 }
 
 std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap) {

@@ -21,11 +21,14 @@ struct MiningDefData {
     std::vector<Ref<HeroModel>> form;
     /// Of an opponent, the seat of each hero of `form`, by which `curHps` is read.
     std::vector<std::size_t> seats;
-    /// What earlier attacks have left of each seat's hit points. It may be shorter than the formation.
+    /// What earlier attacks have left of each seat's hit points. It may be shorter than the formation. A seat that
+    /// the server recorded without a number holds NaN.
     std::vector<double> curHps = std::vector<double>(kSeats, kUnhurt);
 
     /// What earlier attacks have left of the hero at that place of `form`.
     double hpOf(std::size_t place) const;
+    /// `curHps` as the server sent it, null where it recorded no number.
+    Value recordedHps() const;
 };
 
 /// One mine of the server's mine map.

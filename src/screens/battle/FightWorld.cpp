@@ -15,11 +15,8 @@ namespace {
 
 /// The hit points that the open mine holds for its defenders' seats.
 Value storedMineHps() {
-    Value hps = Value::array();
-    if (const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad) {
-        for (const double hp : mine->enemyInfo.curHps) hps.push(hp);
-    }
-    return hps;
+    const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad;
+    return mine ? mine->enemyInfo.recordedHps() : Value::array();
 }
 
 }
