@@ -32,6 +32,9 @@ Content::Content(const std::string& folder) : rules_(readJson(fs::path(folder) /
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".json") setTable(entry.path().stem(), readJson(entry.path()));
     }
+    // The client's packaged word list, read where it is kept, so that both sides refuse the same names.
+    if (const auto filter = rules_["nameFilter"].toText(); !filter.empty())
+        nameFilter_ = readJson(fs::path(folder) / filter);
 }
 
 const Value& Content::table(std::string_view name) const {

@@ -27,6 +27,8 @@ public:
     /// A system option, with lists and objects that are written as text already parsed.
     Value option(std::string_view key) const;
     const Value& rule(std::string_view key) const { return rules_[key]; }
+    /// The word filter that the client checks role names with.
+    const Value& nameFilter() const { return nameFilter_; }
 
     /// Adds or replaces a table.
     void setTable(const std::string& name, Value data);
@@ -37,6 +39,7 @@ private:
     std::map<std::string, Table, std::less<>> tables_;
     StringMap<Value> rowsById_;
     Value rules_;
+    Value nameFilter_;
 };
 
 /// The tables whose rows a role can own or fight. An id's table is its ten-thousands.

@@ -61,9 +61,12 @@ Role newRole(const Content& content, int roleId, const std::string& name, double
     role.edit(section::Role, "jjc_us") = leader;
     role.edit(section::Guide, "step") = rule["guideStep"];
 
-    Value seats;
-    for (const auto& hero : rule["formation"].items()) seats.push(role.heroOf(hero));
-    role.edit(section::Form, "form").set(leader, seats);
+    // Each summoner starts with a team of its own, so that no team is left with seats that only another's heroes fit.
+    for (const auto& [summoner, heroes] : rule["formation"].members()) {
+        Value seats = Value::array();
+        for (const auto& hero : heroes.items()) seats.push(hero.truthy() ? Value(role.heroOf(hero)) : Value(""));
+        role.edit(section::Form, "form").set(summoner, seats);
+    }
 
     Value pieces;
     for (const auto& id : rule["exclusives"].items()) {

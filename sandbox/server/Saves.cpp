@@ -43,6 +43,7 @@ Saves::Saves(const std::string& path) : database_(nullptr, sqlite3_close) {
         "CREATE TABLE IF NOT EXISTS role (id INTEGER PRIMARY KEY, account INTEGER, server TEXT, name TEXT, state TEXT,"
         " UNIQUE (account, server), UNIQUE (server, name))");
     query("CREATE TABLE IF NOT EXISTS payment (id TEXT PRIMARY KEY)");
+    query("CREATE TABLE IF NOT EXISTS sale (receipt TEXT PRIMARY KEY, quantity INTEGER)");
 }
 
 void Saves::transaction(const std::function<void()>& work) {
@@ -90,6 +91,15 @@ std::optional<int> Saves::reserveRole(int account, std::string_view server, std:
 std::optional<std::pair<int, std::string>> Saves::newestRole() {
     const auto row = query("SELECT account, server FROM role ORDER BY id DESC");
     return row.isNull() ? std::nullopt : std::optional(std::pair(row[0].toInt(), row[1].toText()));
+}
+
+void Saves::recordSale(std::string_view receipt, int quantity) {
+    query("INSERT OR REPLACE INTO sale VALUES (?, ?)", {receipt, quantity});
+}
+
+std::optional<int> Saves::soldQuantity(std::string_view receipt) {
+    const auto row = query("SELECT quantity FROM sale WHERE receipt = ?", {receipt});
+    return row.isNull() ? std::nullopt : std::optional(row[0].toInt());
 }
 
 bool Saves::recordPayment(std::string_view transactionId) {

@@ -31,6 +31,12 @@ public:
     /// The account and server of the role made last.
     std::optional<std::pair<int, std::string>> newestRole();
 
+    /// The app store's record of a sale: the receipt it issued, as the client posts it, and the packs it sold. No
+    /// store reaches this machine, so only a test records one, as the store would.
+    void recordSale(std::string_view receipt, int quantity);
+    /// The packs sold under a receipt, or nothing if the store never issued it.
+    std::optional<int> soldQuantity(std::string_view receipt);
+
     /// Records a payment; false if it was recorded before.
     bool recordPayment(std::string_view transactionId);
 

@@ -52,7 +52,7 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     screenshot(PanelRemark::TIMELIMITACT_PANEL);
     EXPECT_TRUE(shows("Runs all season long"));
     EXPECT_TRUE(shows("5/5"));
-    // The closed row is listed because it is always shown, but it cannot be claimed.
+    // A row that is always shown is listed before its counter is reached.
     EXPECT_TRUE(shows("0/3"));
     EXPECT_TRUE(shows("Win your first campaign stage"));
 
@@ -74,6 +74,39 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("btn_hero_back");
     settle();
     EXPECT_FALSE(has("tActBg"));
+}
+
+TEST_F(ActivityJourney, RaisingASummonersSkillCountsTowardsItsEvent) {
+    setLevel(5);
+    sandbox.editRole([](sandbox::Role& role) { role.grant(sandbox::item::SkillPoints, 1000); });
+    goHome();
+    tap("roleQuad");
+    wait(1.5);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+    tap("skill1");
+    for (int raise = 0; raise < 3; ++raise) {
+        tap("shenji");
+        wait(0.5);
+        settle();
+    }
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "summoner")["250001"]["sk"][1], 4);
+    tapAt({330, 300});
+    wait(1.5);
+    settle();
+
+    tap("btn_main_timeAct");
+    settle();
+    wait(1);
+    screenshot("TIMELIMITACT_PANEL_skills");
+    EXPECT_TRUE(shows("Raise a summoner's skill 3 times"));
+    EXPECT_TRUE(shows("3/3"));
+    const double diamonds = amount(sandbox::item::Diamonds);
+    for (int row = 0; row < 3 && amount(sandbox::item::Diamonds) == diamonds; ++row) {
+        tap("awardClaim", row);
+        settle();
+    }
+    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 80);
 }
 
 TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) {

@@ -98,7 +98,7 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     EXPECT_FALSE(has("choose_580001"));
     choose("580003");
     choose("40007");
-    EXPECT_EQ(figures(), 1) << "That hero still stands with the first summoner.";
+    EXPECT_EQ(figures(), 3) << "That hero still stands with the first summoner.";
     choose("40006");
     frames(6);
     screenshot("FIGHT_FORM_PANEL_seating");
@@ -118,7 +118,7 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     EXPECT_FALSE(sandbox.lastParam(2, 5).has("formTag"));
     EXPECT_EQ(leader("role_us"), kSecond);
     EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
-    EXPECT_THAT(saved("form", kSecond), ElementsAre("", "", "", "40002", "40006"));
+    EXPECT_THAT(saved("form", kSecond), ElementsAre("", "40012", "40014", "40002", "40006"));
     EXPECT_THAT(saved("wepon", kFirst), ElementsAre("580001", ""));
     EXPECT_THAT(saved("wepon", kSecond), ElementsAre("580003", ""));
 }
@@ -156,7 +156,7 @@ TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
     tap("btn_form_battle");
     EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5"));
     EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
-    EXPECT_THAT(saved("form", kSecond), ElementsAre("40002", "", "", "", ""));
+    EXPECT_THAT(saved("form", kSecond), ElementsAre("40002", "40012", "40014", "", ""));
 }
 
 TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
@@ -175,7 +175,7 @@ TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     EXPECT_TRUE(has("equipSeat0"));
     switchTo(kSecond);
     choose("40006");
-    EXPECT_EQ(figures(), 1);
+    EXPECT_EQ(figures(), 3);
 }
 
 TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {

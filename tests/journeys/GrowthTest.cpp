@@ -228,7 +228,7 @@ protected:
     void openIllusion(int fragments) {
         createRole();
         sandbox.editRole([fragments](sandbox::Role& role) {
-            for (int debris = 380001; debris <= 380010; ++debris) role.grant(std::to_string(debris), fragments);
+            for (int debris = 380001; debris <= 380015; ++debris) role.grant(std::to_string(debris), fragments);
         });
         setLevel(6);
         goHome();

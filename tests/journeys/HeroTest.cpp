@@ -124,7 +124,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     // at level 3 beside another one at level 3.
     std::string wornBlade, freeSword, wornJerkin;
     sandbox.editRole([&](sandbox::Role& role) {
-        const auto hero = role.heroOf("40002");
+        const auto hero = role.heroOf("40014");
         for (const auto* id : {"70005", "70001", "70002", "70002"}) role.grant(id, 1);
         const auto piecesOf = [&](const char* id) {
             std::vector<std::string> pieces;
@@ -148,7 +148,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
         }
     });
     openBrowser();
-    ASSERT_EQ(shownHero()->hid, "40002");
+    ASSERT_EQ(shownHero()->hid, "40014") << "the browser opens on the first of its order";
     tap("autoEquip");
     screenshot("HERO_PANEL_levels");
     // A higher strengthen level wins over rarity; equal pieces leave the worn one on.

@@ -2,6 +2,7 @@
 #include "model/RandomName.h"
 #include "platform/Input.h"
 #include "screens/login/WordForbid.h"
+#include "support/Text.h"
 #include "tests/journeys/Journey.h"
 #include "ui/GameSound.h"
 #include "ui/core/QMGame.h"
@@ -241,13 +242,17 @@ TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {
 TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {
     for (int draw = 0; draw < 500; ++draw) {
         const auto name = randomRoleName();
-        ASSERT_THAT(name, ::testing::MatchesRegex("[A-Z][a-z]{2}·[A-Z][a-z]{1,2}"));
+        // Three characters, the dot, and two or three more.
+        const auto characters = decodeUtf8(name);
+        ASSERT_TRUE(characters.size() == 6 || characters.size() == 7) << name;
+        ASSERT_EQ(characters.find(U'·'), 3u) << name;
+        ASSERT_EQ(characters.rfind(U'·'), 3u) << name;
         ASSERT_EQ(WordForbid::RegExpForbid(name), name);
     }
 }
 
 TEST_F(LoginJourney, FilterLooksForTheNameInsideItsWords) {
-    for (const auto* name : {"support", "ODERA", "emmod", "xAdminx", "系 统", "\u3000"}) {
+    for (const auto* name : {"support", "ODERA", "emmod", "x维拉城x", "系 统", "\u3000"}) {
         EXPECT_EQ(WordForbid::RegExpForbid(name), std::nullopt) << name;
     }
     for (const auto* name : {"system1", "s.stem", "(*["}) EXPECT_EQ(WordForbid::RegExpForbid(name), name);

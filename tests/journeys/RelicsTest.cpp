@@ -13,6 +13,10 @@ protected:
     void SetUp() override {
         createRole();
         setLevel(8);
+        // The level rewards bring rune points and groove stones: each test gives its own.
+        sandbox.editRole([](Role& role) {
+            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+        });
     }
 
     long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
@@ -173,6 +177,10 @@ protected:
     void SetUp() override {
         createRole();
         setLevel(9);
+        // The level rewards bring rune points and groove stones: each test gives its own.
+        sandbox.editRole([](Role& role) {
+            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+        });
     }
 
     int parted(std::string_view row) { return sandbox.role().get(section::Fuwen, "fuwen")[row].toInt(); }
@@ -224,6 +232,7 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     tap("queding");
     settle();
     EXPECT_EQ(sandbox.role().amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_EQ(sandbox.role().amount(69012), 4) << "the inlaid points come back";
     EXPECT_EQ(parted("460001"), 0);
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }

@@ -62,11 +62,10 @@ TEST_F(ActivityTest, LoginRewardsAreClaimedInOrderOnceADate) {
 }
 
 TEST_F(ActivityTest, TimedRewardsNeedAnOpenSpanAndTheirCount) {
-    box.editRole([](Role& role) { role.count("zhsjnsj", 3); });
-    EXPECT_EQ(send(1, 7, {{"taId", 600002}})["errorId"], errorOf(Refusal::NotOpen)) << "its span has closed";
     EXPECT_EQ(send(1, 7, {{"taId", 600001}})["errorId"], errorOf(Refusal::NotOpen)) << "no stage won yet";
     EXPECT_EQ(send(1, 7, {{"taId", 300001}})["errorId"], errorOf(Refusal::BadParameter)) << "a mission";
-    box.editRole([](Role& role) { role.count("fb", 5); });
+    box.editRole([](Role& role) { role.count("fb", 10); });
+    EXPECT_EQ(send(1, 7, {{"taId", 600006}})["errorId"], errorOf(Refusal::NotOpen)) << "its span has closed";
     EXPECT_TRUE(send(1, 7, {{"taId", 600001}})["result"][0].truthy());
     EXPECT_EQ(send(1, 7, {{"taId", 600001}})["errorId"], errorOf(Refusal::AlreadyDone));
 }

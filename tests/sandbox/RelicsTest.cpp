@@ -81,5 +81,25 @@ TEST_F(RelicServerTest, OneUniversalGemFillsEveryOpenGrooveBelowThePlayersLevel)
     EXPECT_EQ(box.role().amount(61006), 1);
 }
 
+TEST_F(RelicServerTest, AResetTakesItsPriceAndGivesTheInlaidPointsBack) {
+    const auto runes = [&](int type, const Value& param) { return box.send(session, 6, type, param)["result"][0]; };
+    const auto points = [&] { return box.role().amount(69012); };
+    edit([](Role& role) {
+        role.grant(69012, 4);
+        role.grant(item::Diamonds, 100);
+    });
+    EXPECT_FALSE(runes(1, Value::object()).truthy()) << "nothing is inlaid";
+    for (int groove = 0; groove < 3; ++groove) ASSERT_TRUE(runes(0, {{"fid", "460001"}}).truthy());
+    EXPECT_FALSE(runes(0, {{"fid", "460001"}}).truthy()) << "every groove of the row is inlaid";
+    ASSERT_TRUE(runes(0, {{"fid", "460003"}}).truthy()) << "past the milestone of three";
+    EXPECT_EQ(points(), 0);
+
+    const double diamonds = box.role().amount(item::Diamonds);
+    ASSERT_TRUE(runes(1, Value::object()).truthy());
+    EXPECT_EQ(points(), 4);
+    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 50);
+    EXPECT_TRUE(box.role().get(section::Fuwen, "fuwen").members().empty());
+}
+
 }
 }

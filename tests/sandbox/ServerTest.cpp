@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "support/Json.h"
@@ -65,8 +67,39 @@ TEST_F(ServerTest, ChecksRoleNames) {
     session = box.send({}, 0, 0)["result"][0].toText();
     EXPECT_EQ(send(9, 0)["result"][0], Value(false));
     EXPECT_EQ(send(9, 1, {{"name", "Tester"}})["errorId"], errorOf(Refusal::NameTaken));
-    for (const auto* name : {"", "a b", "12345678"})
-        EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName));
+    std::vector<std::pair<const char*, Value>> refused{
+        {"empty", ""},
+        {"a space", "a b"},
+        {"eight characters", "12345678"},
+        {"only wide spaces", "\u3000\u3000"},
+        {"a no-break space", "Ann\u00A0"},
+        {"a control character", "Ann\x07"},
+        {"a line separator", "Ann\u2028"},
+        {"a direction override", "\u202EAnn"},
+        {"a direction isolate", "Ann\u2067"},
+        {"a zero-width space", "An\u200Bn"},
+        {"a zero-width joiner", "An\u200Dn"},
+        {"a byte order mark", "\uFEFFAnn"},
+        {"a soft hyphen", "An\u00ADn"},
+        {"a tag character", "Ann\U000E0041"},
+        {"not a text", 12345},
+    };
+    // The client's own filter: a listed word in another case, and a fixed word inside a longer name.
+    const auto& filter = box.role().content().nameFilter();
+    std::string listed;
+    for (const auto& row : filter["words"].items()) {
+        const auto word = row[0].toText();
+        if (listed.empty() && !word.empty() &&
+            std::ranges::all_of(word, [](unsigned char c) { return std::isalpha(c) != 0; }))
+            std::ranges::transform(word, std::back_inserter(listed),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+    ASSERT_FALSE(listed.empty());
+    const auto fixed = filter["anywhere"][0].toText() + "1";
+    refused.emplace_back("a listed word", listed);
+    refused.emplace_back("a fixed word", fixed);
+    for (const auto& [what, name] : refused)
+        EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName)) << what;
     EXPECT_TRUE(send(9, 1, {{"name", "星辰光';--"}})["result"][0].truthy());
     EXPECT_EQ(send(9, 1, {{"name", "Twice"}})["errorId"], errorOf(Refusal::AlreadyDone));
 }
@@ -139,11 +172,17 @@ TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
     EXPECT_EQ(send(3, 1, {{"win", 1}})["result"][0], Value({{"awd", Value::object()}})) << "nothing is under way";
 }
 
-TEST_F(ServerTest, ReceiptIsCreditedOnce) {
+TEST_F(ServerTest, AReceiptIsCreditedOnceAndOnlyAsTheStoreSoldIt) {
     const auto before = box.role().amount(item::Diamonds);
-    for (int sent = 0; sent < 2; ++sent)
-        EXPECT_EQ(send(0, 88, {{"amt", 1}, {"receipt", "cjE="}})["result"][0]["quantity"], Value(1));
-    EXPECT_EQ(box.role().amount(item::Diamonds), before + 300);
+    const auto credit = [&](int quantity, const char* receipt) {
+        return send(0, 88, {{"amt", quantity}, {"receipt", receipt}});
+    };
+    EXPECT_EQ(credit(1, "cjE=")["errorId"], errorOf(Refusal::UnverifiedReceipt)) << "the store never issued it";
+    EXPECT_EQ(credit(1, "")["errorId"], errorOf(Refusal::BadParameter));
+
+    box.access([](Game& game, Release&) { game.saves().recordSale("cjE=", 2); });
+    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(credit(9, "cjE=")["result"][0]["quantity"], Value(2));
+    EXPECT_EQ(box.role().amount(item::Diamonds), before + 2 * 300) << "the store's two packs, once";
 }
 
 TEST(ServerSaves, RoleSurvivesARestartInAPrivateFile) {

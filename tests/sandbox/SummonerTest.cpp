@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "sandbox/server/RecruitOffer.h"
 #include "tests/support/Sandbox.h"
 
@@ -52,6 +54,23 @@ TEST_F(SummonerServerTest, ASkillAtThePlayersLevelCostsNothingAndStays) {
         EXPECT_FALSE(succeeds(1, 2, {{"sid", "250001"}, {"skillIdx", index}, {"addLv", 1}})) << index;
     }
     EXPECT_EQ(box.role().amount(item::SkillPoints), before);
+}
+
+TEST_F(SummonerServerTest, EverySummonerStartsWithATeamOfItsOwn) {
+    const auto role = box.role();
+    const auto forms = role.get(section::Form, "form");
+    std::set<std::string> seated;
+    for (const auto& [summoner, record] : role.get(section::Role, "summoner").members()) {
+        int heroes = 0;
+        for (const auto& hero : forms[summoner].items()) {
+            if (!hero.truthy()) continue;
+            ++heroes;
+            EXPECT_TRUE(role.record(hero).isObject()) << hero.toText() << " is not owned";
+            EXPECT_TRUE(seated.insert(hero.toText()).second) << hero.toText() << " stands in two teams";
+        }
+        EXPECT_GE(heroes, 3) << summoner << " has a team of " << heroes;
+        EXPECT_EQ(forms[summoner].size(), 5u);
+    }
 }
 
 }

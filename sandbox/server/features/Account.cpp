@@ -4,14 +4,12 @@
 #include "sandbox/server/Features.h"
 #include "sandbox/server/NewRole.h"
 #include "sandbox/server/RecruitOffer.h"
+#include "sandbox/server/RoleName.h"
 #include "sandbox/server/Upkeep.h"
 #include "support/Text.h"
 
 namespace veyra::sandbox {
 namespace {
-
-constexpr std::size_t kLongestName = 7;
-constexpr int kMostBoughtAtOnce = 10;
 
 Value createSession(Call& call) {
     return call.saves.openAccount(std::nullopt);
@@ -24,11 +22,14 @@ Value checkChannelToken(Call& call) {
     return {{"result", true}, {"session", call.saves.openAccount(token)}};
 }
 
-/// Nor is there a store: every receipt buys the pack of the rule "storePack", once.
+/// Credits, once, the packs of the rule "storePack" that the store says it sold under the receipt. The quantity that
+/// the client names is not taken on trust, and a receipt the store never issued buys nothing.
 Value creditReceipt(Call& call) {
     const auto receipt = call.param["receipt"].toText();
-    const int quantity = call.param["amt"].toInt();
-    require(!receipt.empty() && quantity >= 1 && quantity <= kMostBoughtAtOnce, Refusal::BadParameter);
+    require(!receipt.empty(), Refusal::BadParameter);
+    const auto sold = call.saves.soldQuantity(receipt);
+    require(sold.has_value() && *sold >= 1, Refusal::UnverifiedReceipt);
+    const int quantity = *sold;
 
     auto& role = call.role();
     const auto transactionId = std::to_string(StringHash()(receipt));
@@ -49,14 +50,12 @@ Value createRole(Call& call) {
         std::ranges::any_of(call.content.rows("server"), [&](const Value& row) { return row["tag"] == call.server; }),
         Refusal::BadParameter);
 
-    const auto name = call.param["name"].toText();
-    const auto characters = decodeUtf8(name);
-    require(!characters.empty() && characters.size() <= kLongestName, Refusal::BadName);
-    require(std::ranges::all_of(characters, [](char32_t character) { return character > ' '; }), Refusal::BadName);
+    const auto& name = call.param["name"];
+    require(name.isText() && isAcceptableRoleName(name.toText(), call.content.nameFilter()), Refusal::BadName);
 
-    const auto roleId = call.saves.reserveRole(*call.account, call.server, name);
+    const auto roleId = call.saves.reserveRole(*call.account, call.server, name.toText());
     require(roleId.has_value(), Refusal::NameTaken);
-    call.loadedRole.emplace(call.content, newRole(call.content, *roleId, name, call.now).state());
+    call.loadedRole.emplace(call.content, newRole(call.content, *roleId, name.toText(), call.now).state());
     return true;
 }
 

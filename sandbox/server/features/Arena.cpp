@@ -218,6 +218,7 @@ Value endHonorFight(Call& call) {
     auto states = medals(role);
     states.set(id, 1);
     role.edit(section::Arena, "medal") = states;
+    role.count("jjczz");
     auto& upgrades = role.edit(section::Role, "propUp");
     const auto boost = call.content.row(id)["boostId"].toText();
     if (!boost.empty()) upgrades.set(boost, upgrades[boost].toInt() + 1);
@@ -264,6 +265,7 @@ Value endFight(Call& call) {
     score >= 0 ? role.grant(kScore, score) : role.charge(kScore, -score);
     role.grant(kArenaCoins, coins);
     role.edit(section::Arena, "mRec") = Value::object();
+    if (won) role.count("jjcwin");
 
     auto& videos = role.edit(section::Private, "arenaVideos");
     const auto key = std::to_string(static_cast<long long>(call.now)) + "_" + std::to_string(videos.members().size());

@@ -58,6 +58,7 @@ Value strengthenEquipment(Call& call) {
     for (int next = level + 1; next <= level + count; ++next) cost += 200.0 * next * next;
     role.charge(item::Gold, cost);
     role.editRecord(pieceId).set("lv", level + count);
+    role.count("zbqh");
     return true;
 }
 
@@ -72,6 +73,8 @@ Value enchantEquipment(Call& call) {
     require(skills > 0, Refusal::NotOpen);
     require(level < kStepsPerRank * static_cast<int>(skills), Refusal::LimitReached);
     role.charge(item::EnchantStones, 1);
+    // An attempt counts, whether or not it succeeds: the stone is spent either way.
+    role.count("zbfm");
     if (call.random() >= kEnchantChance) return 0;
     role.editRecord(pieceId).set("mac", Value::array({level + 1, lock}));
     return 1;

@@ -155,6 +155,7 @@ Value raiseHeroRarity(Call& call) {
         while (static_cast<int>(skills.size()) <= opened) skills.push(0);
         skills.editItem(static_cast<std::size_t>(opened)) = 1;
     }
+    role.count("yxhh");
     return true;
 }
 
@@ -207,6 +208,7 @@ Value trainHero(Call& call) {
     if (!baseGains.members().empty()) gains.set("xlb", baseGains);
     if (!expertGains.members().empty()) gains.set("xle", expertGains);
     if (!skillGains.members().empty()) gains.set("sk", skillGains);
+    role.count("yxxl");
     return gains;
 }
 
@@ -248,6 +250,7 @@ Value evolveHero(Call& call) {
     auto& record = role.editRecord(heroId);
     record.set("es", star["id"].toText());
     record.set("jhjd", Value::array());
+    role.count("yxjh");
     return true;
 }
 

@@ -103,14 +103,18 @@ Value inlayRune(Call& call) {
     require(parted < (*rune)["part"].toInt(), Refusal::AlreadyDone);
     role.charge(kRunePoints, 1);
     role.edit(section::Fuwen, "fuwen").set(id, parted + 1);
+    role.count("fwxq");
     return true;
 }
 
+/// The points that were inlaid come back, so that a reset moves them rather than loses them.
 Value resetRunes(Call& call) {
     auto& role = call.role();
-    require(inlaidRunes(role) > 0, Refusal::AlreadyDone);
+    const int inlaid = inlaidRunes(role);
+    require(inlaid > 0, Refusal::AlreadyDone);
     role.chargeAll(call.content.option("FuwenResetCost"));
     role.edit(section::Fuwen, "fuwen") = Value::object();
+    role.grant(kRunePoints, inlaid);
     return true;
 }
 

@@ -20,7 +20,8 @@ std::optional<std::string> WordForbid::RegExpForbid(std::string_view name) {
     }
 
     std::string joined;
-    for (const auto& word : filter["words"].items()) joined += word.toText();
+    // Each row of the list is a list that holds one word.
+    for (const auto& row : filter["words"].items()) joined += row[0].toText();
     auto characters = decodeUtf8(name);
     std::erase_if(characters, isWhiteSpace);
     auto bare = encodeUtf8(characters);
