@@ -88,7 +88,9 @@ void DataLibrary::load(const Value& gameData) {
 }
 
 void DataLibrary::update(const Value& changes) {
-    if (isInit_) applySections(changes, false);
+    if (!isInit_) return;
+    applySections(changes, false);
+    dispatchEvent(Data_Update_Complete);
 }
 
 // The order matters. Heroes read the role's level and upgrades and what they wear; the VIP level reads the

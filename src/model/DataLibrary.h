@@ -23,6 +23,9 @@ struct RecruitOffer {
     bool bDialogue = false;  ///< Its dialogue is to be shown first.
 };
 
+/// Announced by the library each time it has applied a reply's changes.
+inline constexpr EventType<> Data_Update_Complete{"Data_Update_Complete"};
+
 /// The client's copy of the player's state on the server, for one login. As a start-up step it fetches the whole
 /// state; after that any reply may carry changes. The role and the VIP level that it fills are in GameConfig.
 class DataLibrary : public IQueue {
@@ -33,7 +36,8 @@ public:
     void commit() override;
     /// Applies the full game data, announces kComplete and from then on takes changes.
     void load(const Value& gameData);
-    /// Applies a reply's changes. Those that arrive before the game data are dropped.
+    /// Applies a reply's changes and announces Data_Update_Complete. Those that arrive before the game data are
+    /// dropped, and announce nothing.
     void update(const Value& changes);
     bool isInit() const { return isInit_; }
 

@@ -60,12 +60,15 @@ Value summary() {
 TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
     std::vector<bool> initAtComplete;
     library().addEventListener(kComplete, lifetime, [&] { initAtComplete.push_back(library().isInit()); });
+    int changesApplied = 0;
+    library().addEventListener(Data_Update_Complete, lifetime, [&] { ++changesApplied; });
 
     library().commit();
     server->posts.back().reply({false});
     change(R"({"Role": {"update": {"name": "Early"}}})");
     EXPECT_FALSE(library().isInit());
     EXPECT_EQ(role().name, "");
+    EXPECT_EQ(changesApplied, 0);
 
     library().commit();
     EXPECT_EQ(server->posts.back().command(), command::LoadGameData);
@@ -74,6 +77,10 @@ TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
     EXPECT_TRUE(library().isInit());
     EXPECT_EQ(role().gold.ct, 5e9);
     EXPECT_THAT(each(library().heroList(), &HeroModel::globalId), ElementsAre("40001_1", "40001_2"));
+
+    // Even a change that no model reads is announced.
+    change(R"({"Shop": {"update": {}}})");
+    EXPECT_EQ(changesApplied, 1);
 }
 
 TEST_F(DataLibraryTest, MalformedChangesLeaveTheStateAlone) {
