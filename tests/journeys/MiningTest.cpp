@@ -81,6 +81,8 @@ protected:
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
         tap("btn_form_battle");
         waitFor("Tap to continue", 300);
+        // The board takes a tap once it has been seen.
+        wait(1);
         tap("resultCover");
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     }
@@ -405,6 +407,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     tap("btn_form_battle");
     waitFor("Tap to continue", 300);
     ASSERT_TRUE(sandbox.lastParam(3, 33)["win"].truthy()) << "the rival's defence held";
+    wait(1);
     tap("resultCover");
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     // The garrison starts from the summoner's own hero: the attackers stay behind unless they are chosen again.
