@@ -83,6 +83,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("row0");
     screenshot(dungeon.stages);
     EXPECT_TRUE(shows(dungeon.stagesTitle));
+    EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
     tap("row1");
     expectPrompt("Locked");
     tap("row0");

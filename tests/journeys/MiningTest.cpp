@@ -81,6 +81,7 @@ protected:
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
         tap("btn_form_battle");
         waitFor("Tap to continue", 300);
+        // The board takes a tap once it has been seen.
         wait(1);
         tap("resultCover");
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);

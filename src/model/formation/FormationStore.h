@@ -9,7 +9,7 @@ namespace veyra {
 struct FormModel {
     static constexpr int kEmptyHeroType = 99999;
 
-    /// Sorting by this puts the empty seats last.
+    /// Sorting by this, greatest first, puts the empty seats first.
     int heroType() const { return hero ? hero->heroType : kEmptyHeroType; }
 
     std::string hid;  ///< The hero's global id; empty for an empty seat.

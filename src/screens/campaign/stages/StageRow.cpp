@@ -28,7 +28,11 @@ State stateOf(const FightEventModel& stage) {
 
 void StageRow::init() {
     pushImage(look_.background, kBackgroundAt);
-    pushImage("fightLine", kSeparatorAt, {.centered = true, .scale = 0.7});
+    if (look_.separator) {
+        pushImage("fightLine", kSeparatorAt, {.centered = true, .scale = 0.7});
+    } else {
+        pushEmptyLayers();
+    }
     pushText(config.name, kNameBox, {.size = 26, .stroke = true});
     pushText(config.des.empty() ? Language::getTextFromId(look_.noDescription) : config.des, kDescriptionBox,
              {.size = 20, .color = kPaleGold});

@@ -18,6 +18,8 @@ public:
         std::string_view background = kNormalBackground;
         /// The id of the text that stands in for a missing description.
         std::string_view noDescription = "notdescribe";
+        /// A line between the name and the description.
+        bool separator = true;
     };
 
     StageRow(const RowSlot& slot, FightEventModel stage, const Look& look)
