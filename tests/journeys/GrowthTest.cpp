@@ -428,6 +428,10 @@ TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {
         openPanel(name);
         settle();
         ASSERT_EQ(panel(), name);
+        // The level-up screen shows its seat empty.
+        if (name == PanelRemark::HERO_UPLEVEL_PANEL) {
+            EXPECT_TRUE(has("upLevelSeat_unForm"));
+        }
         tap("heroBack");
         settle();
         EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL) << name;
