@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "config/GameData.h"
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -263,6 +266,23 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     EXPECT_FALSE(has("tip_title_illusion"));
 }
 
+TEST_F(IllusionJourney, AtTheHighestRarityTheFragmentsStillTellWhereTheyComeFrom) {
+    openIllusion(5000);
+    for (int step = 0; step < 12 && has("illusion"); ++step) {
+        tap("illusion");
+        wait(2);
+        tapAt({320, 900});
+        settle();
+    }
+    ASSERT_FALSE(has("illusion"));
+    EXPECT_EQ(rarity(), hero_->maxRare);
+    EXPECT_TRUE(shows(Language::getTextFromId("maxLv")));
+    ASSERT_TRUE(has("fragmentArea"));
+    tap("fragmentArea");
+    settle();
+    EXPECT_TRUE(has("itemInfoPop") || shows(Language::getTextFromId("getway")));
+}
+
 TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
     openIllusion(1);
     const auto before = rarity();
@@ -293,10 +313,13 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     for (int training = 1; training <= 10; ++training) {
         tap("train");
         wait(1.2);
-        // A skill that rose shows its popup, which the next touch closes.
+        // A skill that rose shows its popup, which the next touch closes as soon as the finger comes down.
         while (has("skillLvUp")) {
             screenshot("SkillLvUpTop");
-            tapAt({320, 900});
+            press({320, 900});
+            frames(1);
+            EXPECT_FALSE(has("skillLvUp"));
+            lift();
             settle();
         }
     }
@@ -333,6 +356,11 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     wait(0.5);
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
     ASSERT_TRUE(has("tip_title_phaseUp"));
+    // The step's rating before and after, each with its sign.
+    const auto texts = this->texts();
+    EXPECT_EQ(std::ranges::count_if(
+                  texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with(" pts"); }),
+              2);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});
     settle();
@@ -400,6 +428,10 @@ TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {
         openPanel(name);
         settle();
         ASSERT_EQ(panel(), name);
+        // The level-up screen shows its seat empty.
+        if (name == PanelRemark::HERO_UPLEVEL_PANEL) {
+            EXPECT_TRUE(has("upLevelSeat_unForm"));
+        }
         tap("heroBack");
         settle();
         EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL) << name;

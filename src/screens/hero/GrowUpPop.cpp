@@ -139,7 +139,7 @@ std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
     const auto& [name, prop] = kPhaseProps[hero.heroType];
     const double value = hero.props[prop];
     const auto steps = Language::getTextFromId("steps");
-    return {{Language::getTextFromId(name), whole(value - 1) + steps, whole(value) + steps}};
+    return {{Language::getTextFromId(name), "+ " + whole(value - 1) + steps, "+ " + whole(value) + steps}};
 }
 
 void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {

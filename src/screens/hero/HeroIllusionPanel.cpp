@@ -87,6 +87,8 @@ void HeroIllusionPanel::setHeroAva() {
         needDebrisNum_ = 0;
         content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY})->setStarUnvisible();
         content_->addLabel("maxLv", kMaxLevel, {.size = 30, .stroke = true});
+        // The fragments still tell where more of them come from.
+        addFragmentArea();
         return;
     }
 
@@ -147,6 +149,10 @@ void HeroIllusionPanel::addFragments() {
                                 {.type = "font_white", .align = GlyphAlign::Center});
         }
     }
+    addFragmentArea();
+}
+
+void HeroIllusionPanel::addFragmentArea() {
     const auto area =
         content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(hero_->debris)); });
     area->setTouchable(true);

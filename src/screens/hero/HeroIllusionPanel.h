@@ -26,6 +26,7 @@ protected:
 private:
     void setHeroAva();
     void addFragments();
+    void addFragmentArea();
     void onIllusion();
     void onIllusionCallback(const Value& result);
     void effectHandler();

@@ -174,6 +174,7 @@ void HeroUpLevelPanel::init() {
     if (curHero_) {
         seat_ = addChild(make<HeroNewSprite>(curHero_), kSeatAt);
     } else {
+        addChild(make<HeroNewSprite>(), kSeatAt)->addHero(nullptr);
         addImage("tf_heroChoose", kEmptySeatAt, {.centered = true});
     }
     effects_ = addSprite(kEffectsAt);

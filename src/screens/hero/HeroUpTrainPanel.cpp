@@ -12,6 +12,7 @@
 #include "model/hero/HeroModel.h"
 #include "net/DataEvent.h"
 #include "net/ServerTime.h"
+#include "platform/Time.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
@@ -21,6 +22,7 @@
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/BasePopup.h"
@@ -83,7 +85,11 @@ public:
         light->start();
         delayCall(1, [this] {
             setTouchable(true);
-            onStageEnded([this] { remove(); });
+            // Whatever the finger does, once it may: a touch that came down before still closes it as it moves.
+            auto& stage = QMGame::gameStage();
+            for (const auto& phase : {QMGameStage::STAGE_BEGAN, QMGameStage::STAGE_MOVED, QMGameStage::STAGE_ENDED}) {
+                stage.addEventListener(phase, this, [this] { remove(); });
+            }
         });
     }
 
@@ -207,7 +213,9 @@ void HeroUpTrainPanel::armTimer() {
     const double stamp = GameConfig::instance().role.tStamp.xlrt;
     if (stamp <= 0) return;
     const double remaining = pointRule()[1].toNumber() - (ServerTime::instance().serverTime() - stamp);
-    timer_ = delayCall(std::max(0.0, remaining), [] { GameConfig::instance().role.onPowerClock(); });
+    if (remaining <= 0) return GameConfig::instance().role.onPowerClock();
+    // A point falls due by the time of day, so the timer goes on while the game is in the background.
+    timer_ = timerClock().delayCall(this, remaining, [] { GameConfig::instance().role.onPowerClock(); });
 }
 
 void HeroUpTrainPanel::tick() {
