@@ -12,6 +12,7 @@ namespace {
 class FightKindsTest : public BattleJourney {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         goHome();
         server_ = ScriptedServer::install();

@@ -13,6 +13,7 @@ namespace {
 class GrowthJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         sandbox.editRole([](sandbox::Role& role) {
             role.grant("60011", 12);
@@ -158,6 +159,7 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
 class EvolveJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         sandbox.editRole([](sandbox::Role& role) {
             role.grant("60021", 2);

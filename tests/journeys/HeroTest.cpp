@@ -18,7 +18,10 @@ Ref<HeroModel> shownHero() {
 
 class HeroJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void openBrowser() {
         goHome();

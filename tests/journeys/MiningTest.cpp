@@ -14,6 +14,7 @@ constexpr int kStageThatOpensTheTown = 150003;
 class Mines : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         clearStagesUpTo(kStageThatOpensTheTown);
         setLevel(13);

@@ -11,6 +11,7 @@ namespace section = sandbox::section;
 class Relics : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         setLevel(8);
     }
@@ -156,6 +157,7 @@ namespace {
 class RuneBoard : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         setLevel(9);
     }
