@@ -134,7 +134,7 @@ protected:
         ASSERT_FALSE(lineId.empty()) << "a line of no dialogue: " << line;
         const auto& dialogueId = dialogueOfLine_[lineId];
         const int place = std::stoi(lineId) % 10;
-        const auto shot = "guide_" + dialogueId + (place == 0 ? "" : "_" + std::to_string(place));
+        const auto shot = shots_ + dialogueId + (place == 0 ? "" : "_" + std::to_string(place));
         EXPECT_FALSE(has("通用黑影")) << shot << ": the speaker has no face";
         EXPECT_FALSE(box.nameText().text().empty()) << shot;
         heard_.push_back(dialogueId);
@@ -156,7 +156,7 @@ protected:
         });
         ASSERT_FALSE(lineId.empty());
         heard_.push_back(lineId);
-        screenshot("guide_" + lineId);
+        screenshot(shots_ + lineId);
         tapAt({320, 480});
         waitUntil(
             "the next line", [&] { return !plot.parent() || !plot.promptShown(); }, 5);
@@ -186,7 +186,7 @@ protected:
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId + " again");
         pointed_.push_back(stepId);
-        if (times == 0) screenshot("guide_" + stepId);
+        if (times == 0) screenshot(shots_ + stepId);
         if (lesson->second.act) {
             lesson->second.act();
         } else if (!lesson->second.control.empty()) {
@@ -267,6 +267,8 @@ protected:
         throw std::logic_error("unreachable");
     }
 
+    /// Screenshots are named with this and the step's id.
+    std::string shots_ = "guide_";
     std::map<std::string, Lesson> lessons_;
     std::map<std::string, std::string> dialogueOfLine_;
     std::vector<std::string> heard_;
@@ -314,6 +316,7 @@ TEST_F(Newcomer, FirstHour) {
 }
 
 TEST_F(Newcomer, HolesHoldTheirControlsOnAWindowOfAnotherShape) {
+    shots_ = "wide_guide_";
     start({1280, 900});
     login();
     playUntil("the drill at the mill", [&] { return NewbeeManager::instance().guideId == "470007"; });
