@@ -323,5 +323,23 @@ TEST_F(Newcomer, HolesHoldTheirControlsOnAWindowOfAnotherShape) {
     EXPECT_THAT(pointed_, ::testing::IsSupersetOf({"480102", "480103", "480106", "480110", "480113", "480114"}));
 }
 
+TEST_F(Newcomer, EachOptionalLessonPointsAtItsControlWhenItsLevelOrStageIsReached) {
+    createRole();
+    setLevel(13);
+    clearStagesUpTo(150003);
+    sandbox.editRole([](Role& role) { role.edit(section::Guide, "step") = "470010"; });
+    std::size_t lessons = 0;
+    sandbox.access([&](Game& game, Release&) { lessons = game.content().rows("newbeeWeak").size(); });
+    const auto recorded = [&] {
+        const auto records = sandbox.role().get(section::Guide, "weakStepList");
+        return records.isObject() ? records.size() : 0;
+    };
+    login();
+    playUntil("every optional lesson",
+              [&] { return recorded() == lessons && !singleton<OptionalGuides>().current() && settled(); });
+    EXPECT_THAT(pointed_,
+                ::testing::IsSupersetOf({"480202", "480203", "480204", "480205", "480206", "480208", "480209"}));
+}
+
 }
 }
