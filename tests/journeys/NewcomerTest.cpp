@@ -1,4 +1,5 @@
 #include <map>
+#include <stdexcept>
 
 #include "model/GameConfig.h"
 #include "net/LocalBackUp.h"
@@ -120,17 +121,22 @@ protected:
         return nullptr;
     }
 
+    std::string lineIdOf(const std::string& text) {
+        std::string id;
+        sandbox.access([&](Game& game, Release&) {
+            for (const Value& row : game.content().rows("dialogueInfo")) {
+                if (row["info"].toText() == text) id = row["id"].toText();
+            }
+        });
+        return id;
+    }
+
     /// Reads the line that shows, saves the screen under the dialogue's id (and the line's place after the first),
     /// and taps on.
     void listen(const NewbeeDialogue& box) {
         settle();
         const auto line = box.lineText().text();
-        std::string lineId;
-        sandbox.access([&](Game& game, Release&) {
-            for (const Value& row : game.content().rows("dialogueInfo")) {
-                if (row["info"].toText() == line) lineId = row["id"].toText();
-            }
-        });
+        const auto lineId = lineIdOf(line);
         ASSERT_FALSE(lineId.empty()) << "a line of no dialogue: " << line;
         const auto& dialogueId = dialogueOfLine_[lineId];
         const int place = std::stoi(lineId) % 10;
@@ -148,13 +154,8 @@ protected:
         auto& plot = *chain().plotDialogue();
         waitUntil(
             "the line to be typed", [&] { return plot.promptShown(); }, 30);
-        std::string lineId;
-        sandbox.access([&](Game& game, Release&) {
-            for (const Value& row : game.content().rows("dialogueInfo")) {
-                if (row["info"].toText() == plot.lineText().text()) lineId = row["id"].toText();
-            }
-        });
-        ASSERT_FALSE(lineId.empty());
+        const auto lineId = lineIdOf(plot.lineText().text());
+        ASSERT_FALSE(lineId.empty()) << plot.lineText().text();
         heard_.push_back(lineId);
         screenshot(shots_ + lineId);
         tapAt({320, 480});
@@ -184,7 +185,7 @@ protected:
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
         }
         const auto times = std::ranges::count(pointed_, stepId);
-        if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId + " again");
+        if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
         pointed_.push_back(stepId);
         if (times == 0) screenshot(shots_ + stepId);
         if (lesson->second.act) {
@@ -262,9 +263,7 @@ protected:
 
     [[noreturn]] void giveUpOn(const std::string& what) {
         screenshot("newcomer_stuck");
-        waitUntil(
-            what, [] { return false; }, 0);
-        throw std::logic_error("unreachable");
+        throw std::runtime_error("the guide keeps asking for " + what + " in " + world() + " " + panel());
     }
 
     /// Screenshots are named with this and the step's id.
