@@ -19,6 +19,7 @@ constexpr double kDay = 24 * 60 * 60;
 class Town : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         clearStagesUpTo(kStageThatOpensTheTown);
     }

@@ -16,7 +16,10 @@ Ref<HeroModel> shownHero() {
 
 class EquipmentJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void openBrowser() {
         goHome();

@@ -12,6 +12,7 @@ namespace {
 class FightKindsTest : public BattleJourney {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         goHome();
         server_ = ScriptedServer::install();
@@ -121,7 +122,7 @@ TEST_F(FightKindsTest, TheTutorialFightLendsHeroesAPieceAndTheDragon) {
     }
     GameData::loadTable("enemyForm", waves);
 
-    fights().fightDemo("150001");
+    fights().fightDemo("150002");
     settle();
     for (const auto* name : {"attacker0", "attacker2", "fightUi_operate_sk_101006_1", "fightUi_operate_sk_119997"}) {
         EXPECT_TRUE(has(name)) << name;
@@ -139,7 +140,7 @@ TEST_F(FightKindsTest, TheTutorialFightIsAVictoryForItsGuideEvenIfLost) {
     NewbeeManager::instance().attach(guide);
 
     // This stage's waves name no friends, so there is nobody to win it.
-    fights().fightDemo("150001");
+    fights().fightDemo("150002");
     settle();
     waitForTheEnd();
     EXPECT_EQ(battle().outcome(), Outcome::Lost);

@@ -22,6 +22,7 @@ const std::string kSecond = "250002";
 class FormationJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         // The pieces start in the list, so that there is something to seat.
         sandbox.editRole([](sandbox::Role& role) {

@@ -17,6 +17,7 @@ namespace {
 class GrowthJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         sandbox.editRole([](sandbox::Role& role) {
             role.grant("60011", 12);
@@ -162,6 +163,7 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
 class EvolveJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         sandbox.editRole([](sandbox::Role& role) {
             role.grant("60021", 2);

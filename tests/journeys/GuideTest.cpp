@@ -1,4 +1,9 @@
+#include "config/SysOption.h"
+#include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
 #include "screens/guide/MainGuide.h"
+#include "screens/guide/NewbeeGuide.h"
 #include "screens/guide/OptionalGuides.h"
 #include "support/Json.h"
 #include "support/Singleton.h"
@@ -166,6 +171,40 @@ TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuides
     EXPECT_TRUE(sandbox.lastParam(2, 7).isNull());
     EXPECT_FALSE(has("shouzhiyindao"));
     EXPECT_EQ(NewbeeManager::instance().tag, "");
+}
+
+TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("dialogue",
+                     *parseJson(R"([{"id": 370001, "dialogues": [360002]}, {"id": 370002, "dialogues": []}])"));
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "world": "BuildWorld", "stepID": [370001, 370002, 480001]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    tapAt({320, 400});
+    // The empty dialogue leaves the last line up, and the next step waits for a tap.
+    ASSERT_TRUE(guide.dialogue()->parent());
+    EXPECT_TRUE(shows("The heroes wait for you."));
+    EXPECT_FALSE(guide.overlay()->parent());
+    tapAt({320, 400});
+    EXPECT_FALSE(guide.dialogue()->parent());
+    EXPECT_TRUE(guide.overlay()->parent());
+}
+
+TEST_F(GuideJourney, CampHeroStepShowsTheCampsHeroAtTheRarityOfTheLesson) {
+    sandbox.setTable("guideStep", *parseJson(R"([{"id": 489001, "hid": "1", "world": "BuildWorld"}])"));
+    createRole();
+    goHome();
+    const auto overlay = make<NewbeeGuide>();
+    overlay->playStep("489001");
+    const auto& shown = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(shown);
+    const auto campHero = SysOption::sys("campInfo", GameConfig::instance().role.camp, "hero").toText();
+    EXPECT_EQ(shown->hid, campHero);
+    EXPECT_EQ(shown->rareData.config["id"].toText(), "421002");
+    overlay->hide();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
@@ -18,7 +19,10 @@ Ref<HeroModel> shownHero() {
 
 class HeroJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void openBrowser() {
         goHome();
@@ -303,6 +307,22 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1);
     EXPECT_FALSE(has("tf_getNewHero"));
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+// The guide takes one step for each of its events, so each button of the hero screen must raise one, once.
+TEST_F(HeroJourney, EachButtonOfTheHeroScreenTellsTheGuideOnce) {
+    setLevel(12);
+    openBrowser();
+    Lifetime listener;
+    int heard = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&heard] { ++heard; });
+    for (const std::string_view control : {"shenji", "jinhua", "xunlian", "pedestal", "autoEquip"}) {
+        for (int backs = 0; backs < 3 && panel() != PanelRemark::HERO_PANEL; ++backs) tap("btn_hero_back");
+        ASSERT_EQ(panel(), PanelRemark::HERO_PANEL) << control;
+        heard = 0;
+        tap(control);
+        EXPECT_EQ(heard, 1) << control;
+    }
 }
 
 }

@@ -18,7 +18,10 @@ using ::testing::ElementsAre;
 
 class HubJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void open(std::string_view name) {
         openPanel(name);

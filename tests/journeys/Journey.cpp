@@ -9,6 +9,20 @@ namespace veyra::testing {
 
 using namespace sandbox;
 
+void Journey::SetUp() {
+    sandbox.access([&](Game& game, Release&) {
+        chain_ = game.content().table("newbee");
+        optionalGuides_ = game.content().table("newbeeWeak");
+    });
+    sandbox.setTable("newbee", Value::array({{{"id", 470000}}}));
+    sandbox.setTable("newbeeWeak", Value::array());
+}
+
+void Journey::meetTheTutorial() {
+    sandbox.setTable("newbee", chain_);
+    sandbox.setTable("newbeeWeak", optionalGuides_);
+}
+
 void Journey::createRole() {
     rememberSession(sandbox.createRole());
 }

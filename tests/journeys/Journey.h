@@ -11,7 +11,12 @@ namespace veyra::testing {
 /// To begin with a role that has got somewhere, call `sandbox.editRole()` between `createRole()` and `login()`.
 class Journey : public ::testing::Test, public Driver {
 protected:
+    /// Takes the sample tutorial out, so that a new role starts as one that has been through it.
+    void SetUp() override;
     void TearDown() override { EXPECT_THAT(missing, ::testing::IsEmpty()); }
+
+    /// Puts the sample tutorial back, for a journey that plays it. Call it before the first login().
+    void meetTheTutorial();
 
     /// Makes the role that the next login() enters, on the server that the client offers first.
     void createRole();
@@ -28,6 +33,10 @@ protected:
     void setLevel(int level);
     /// Whether the visible control of that name is drawn faint, as one that a tap can't work.
     bool looksUnavailable(std::string_view name) const;
+
+private:
+    Value chain_;
+    Value optionalGuides_;
 };
 
 }

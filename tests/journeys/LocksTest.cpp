@@ -7,6 +7,7 @@ namespace {
 class LockJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         setLevel(7);
     }

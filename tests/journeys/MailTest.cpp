@@ -13,7 +13,10 @@ constexpr std::string_view kAdvice = "A word before you go";
 
 class MailJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void openMailbox() {
         goHome();

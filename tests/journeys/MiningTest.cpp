@@ -16,6 +16,7 @@ constexpr int kStageThatOpensTheTown = 150003;
 class Mines : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         // A search finds the mine's guards, and no rival comes for a held mine, unless a test says otherwise.
         sandbox.editRule("mining", {{"rivalChance", 0}, {"raidChance", 0}});
         createRole();

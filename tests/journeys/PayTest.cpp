@@ -16,7 +16,10 @@ constexpr double kDay = 24 * 60 * 60;
 
 class PayJourney : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void setAmount(int itemId, double count) {
         sandbox.editRole([&](Role& role) {

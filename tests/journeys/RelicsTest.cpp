@@ -11,6 +11,7 @@ namespace section = sandbox::section;
 class Relics : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         setLevel(8);
         // The level rewards bring rune points and groove stones: each test gives its own.
@@ -175,6 +176,7 @@ namespace {
 class RuneBoard : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         setLevel(9);
         // The level rewards bring rune points and groove stones: each test gives its own.

@@ -25,7 +25,10 @@ constexpr std::string_view kVortexName = "MapNavigation_bg_quan";
 
 class Stages : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     void setAmount(int itemId, double count) {
         sandbox.editRole([&](Role& role) {

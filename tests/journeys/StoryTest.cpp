@@ -9,6 +9,7 @@ namespace {
 class StoryJourney : public Journey {
 protected:
     void SetUp() override {
+        Journey::SetUp();
         createRole();
         clearStagesUpTo(150002);
         sandbox.editRole([](sandbox::Role& role) { role.grantAll({{"60031", 6}, {"60032", 2}}); });

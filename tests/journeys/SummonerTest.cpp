@@ -16,7 +16,10 @@ constexpr double kHour = 3600;
 
 class Summoners : public Journey {
 protected:
-    void SetUp() override { createRole(); }
+    void SetUp() override {
+        Journey::SetUp();
+        createRole();
+    }
 
     std::string inUse() { return sandbox.role().get(section::Role, "role_us").toText(); }
     long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }

@@ -7,6 +7,8 @@
 #include "screens/common/Icons.h"
 #include "screens/hub/BuildWorld.h"
 #include "ui/Controls.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -59,6 +61,8 @@ void StuffSourceView::init() {
 }
 
 void StuffSourceView::openStage() const {
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     StuffInfoPop::instanse().remove();
     const auto world = QMGame::gameStage().curWorld();
     if (!world) return;

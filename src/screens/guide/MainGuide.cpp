@@ -159,6 +159,8 @@ void MainGuide::playStep() {
     if (GuideStepData(id).complete) report();
     switch (familyOf(id)) {
         case StepFamily::Dialogue:
+            // The box takes every touch, and the hole of the step before would lie over whatever shows now.
+            newbeeGuide_->hide();
             dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
             dialogue_->startDialogue(id);
             break;

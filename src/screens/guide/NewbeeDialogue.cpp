@@ -50,7 +50,13 @@ void NewbeeDialogue::startDialogue(std::string_view dialogueId) {
     for (const auto& id : GameData::getItemConfig(Value(std::string(dialogueId)))["dialogues"].items()) {
         talkList_.push_back(id.toText());
     }
-    // Shown first, so that a dialogue without lines ends hidden like any other.
+    if (talkList_.empty()) {
+        // A dialogue without lines is over at once for those listening already, and then keeps the last line up:
+        // whoever started it hears of its end at the next tap.
+        dispatchEventWith(COMPLETE_DIALOGUE);
+        show();
+        return;
+    }
     show();
     nextLine();
 }

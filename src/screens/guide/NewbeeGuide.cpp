@@ -21,6 +21,7 @@ constexpr double kBobSeconds = 0.5;
 constexpr std::string_view kOwnHeroStep = "489000";
 /// Shows the camp's hero in the hero panel.
 constexpr std::string_view kCampHeroStep = "489001";
+constexpr std::string_view kCampHeroRarity = "421002";
 
 /// A jump step names one of the three worlds, or none for the current one.
 void goTo(std::string_view worldName, std::string_view panel) {
@@ -39,12 +40,25 @@ void showHeroOf(std::string_view heroId) {
     if (auto hero = DataHelper::getHeroByShortId(heroId)) StaticLibrary::instance().HeroPanel_Hero = std::move(hero);
 }
 
+/// The camp's hero is shown at the rarity that the lesson after the demo battle talks about.
+void raiseCampHero(std::string_view heroId) {
+    const auto hero = DataHelper::getHeroByShortId(heroId);
+    if (!hero) return;
+    auto record = hero->serverData;
+    record.set("rare", std::string(kCampHeroRarity));
+    hero->update(record);
+    StaticLibrary::instance().HeroPanel_Hero = hero;
+}
+
 }
 
 void NewbeeGuide::init() {
     shade_ = addSprite();
     finger_ = addImage(kFinger);
     finger_->setTouchable(false);
+    // Turned over, the hand rises to the upper right of the hole's centre and points down at it, so that it leaves the
+    // caption under a button's picture, or in its lower half, to be read.
+    finger_->setScaleY(-1);
     ring_ = addChild(make<BoneContainer>(std::string(kRing)));
     ring_->setTouchable(false);
     ring_->gotoAndPlay(kRing, {.loops = 0});
@@ -76,7 +90,7 @@ void NewbeeGuide::jump(const GuideStepData& step) {
     }
     const auto& role = GameConfig::instance().role;
     if (step.id == kOwnHeroStep) showHeroOf(role.role_us_hero);
-    if (step.id == kCampHeroStep) showHeroOf(SysOption::sys("campInfo", role.camp, "hero").toText());
+    if (step.id == kCampHeroStep) raiseCampHero(SysOption::sys("campInfo", role.camp, "hero").toText());
     goTo(step.world, step.panel);
     NewbeeManager::raise();
 }

@@ -138,8 +138,16 @@ void HeroOutfitCon::init() {
     if (own) initBtn();
 
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
-    onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
-    if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
+    onTap(heroSeat_, [this] {
+        openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_);
+        NewbeeManager::raise();
+    });
+    if (own) {
+        addButton("btn1_auto_equip", kAutoEquipAt, [this] {
+            autoEquip();
+            NewbeeManager::raise();
+        })->setName("autoEquip");
+    }
     bookcon_ = addChild(make<BookContainer>(currentHero_), kBookBoxAt);
 }
 
@@ -151,8 +159,7 @@ void HeroOutfitCon::initBtn() {
                                                [grow, parameters, hero = currentHero_] {
                                                    parameters(hero);
                                                    openPanel(grow.panel);
-                                                   if (grow.panel == PanelRemark::HERO_ILLUSION_PANEL)
-                                                       NewbeeManager::raise();
+                                                   NewbeeManager::raise();
                                                },
                                                {.caption = grow.caption, .centered = false});
         button->setName(std::string(grow.caption));

@@ -1,5 +1,7 @@
 #include "screens/shop/BuyCardPanel.h"
 
+#include <cmath>
+
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "config/SysOption.h"
@@ -36,6 +38,10 @@ constexpr Point kSuperCard{490, 770};
 constexpr double kCardScale = 0.8;
 constexpr Point kBadgeOffset{52, -86};
 constexpr Size kCountBox{70, 36};
+/// Under the normal card, between it and the bottom of the screen.
+constexpr Rect kDragHintBox{20, 872, 260, 40};
+constexpr double kBreathSeconds = 1.6;
+constexpr double kBreathAlpha = 0.7;
 constexpr Point kRecharge{150, 600};
 constexpr Point kClickBuy{490, 600};
 
@@ -97,6 +103,9 @@ void BuyCardPanel::init() {
     };
     normalCard = addCard("normalCard", kNormalCard, normalBadge_, normalCount_);
     superCard = addCard("superCard", kSuperCard, superBadge_, superCount_);
+    dragHint_ = addText(Language::getTextFromId("buyCard_dragHint"), kDragHintBox,
+                        {.size = 22, .color = 0xFFE07A, .stroke = true});
+    dragHint_->setTouchable(false);
 
     tf_times->setText(remainingDraws());
     setCardCount();
@@ -123,7 +132,21 @@ void BuyCardPanel::setCardCount() {
     const int normal = DataHelper::getItemCount(drawOption(kNormalDraw)[0].toText());
     normalCount_->setText(countText(normal));
     normalCard->setTouchable(normal > 0);
+    showDragHint(normal > 0);
     upDataCardCount();
+}
+
+void BuyCardPanel::showDragHint(bool drawable) {
+    if (!dragHint_) return;
+    dragHint_->setVisible(drawable);
+    QMGame::juggler().removeTweens(normalCard.get());
+    normalCard->setAlpha(1);
+    // A card that can be drawn breathes, to ask for the drag.
+    if (!drawable) return;
+    tween(normalCard, kBreathSeconds)
+        .between(0, 1,
+                 [card = normalCard.get()](double t) { card->setAlpha(1 - (1 - kBreathAlpha) * std::sin(t * M_PI)); })
+        .repeatCount(0);
 }
 
 void BuyCardPanel::upDataCardCount() {
