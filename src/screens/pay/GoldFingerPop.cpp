@@ -128,8 +128,8 @@ int GoldFingerPop::used() const {
 
 void GoldFingerPop::initData() {
     const int left = allowed() - used();
-    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(std::max(left, 0)) +
-                                   "/" + std::to_string(allowed())));
+    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + Language::getTextFromId("：") +
+                                   std::to_string(std::max(left, 0)) + "/" + std::to_string(allowed())));
     offer_->setVisible(left > 0);
     soldOut_->setVisible(left <= 0);
     if (left <= 0) return;

@@ -186,7 +186,7 @@ void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
     std::vector<std::string> prices;
     int stones = 0;
     for (const auto& [id, count] : groove->openCost) {
-        prices.push_back(fmt::format("{}x{}", itemName(id), count));
+        prices.push_back(Language::amount(itemName(id), count));
         if (id == kGrooveStone) stones = count;
     }
     const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
