@@ -13,8 +13,6 @@
 namespace veyra {
 namespace {
 
-constexpr std::uint32_t kShortColour = 0xFF5A4A;
-
 constexpr Point kStripeAt{20, 0};
 // Five heroes and the activate button share a row: both keep to their own side of it.
 constexpr double kFirstHeroX = 66;
@@ -84,8 +82,9 @@ void ArenaHeroView::init() {
                 setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
             showUnable(*button.image, !payable);
             pushImage("smallIcon_69006", kCostIconAt, {.centered = true});
-            pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
-                     {.size = 22, .color = payable ? 0xFFFFFFu : kShortColour, .hAlign = HAlign::Left, .stroke = true});
+            pushText(
+                config.need[itemId::ArenaCoins].toText(), kCostBox,
+                {.size = 22, .color = payable ? 0xFFFFFFu : kUnpayableColour, .hAlign = HAlign::Left, .stroke = true});
             pushEmptyLayers();
             break;
         }

@@ -27,7 +27,6 @@ constexpr Rect kCostText{186, 700, 106, 32};
 constexpr Point kGoldAt{318, 716};
 constexpr Rect kCostValue{344, 700, 140, 32};
 constexpr std::uint32_t kCostColour = 0xFFE08A;
-constexpr std::uint32_t kShortColour = 0xFF5A4A;
 constexpr Point kOneAt{220, 792};
 constexpr Point kMaxAt{420, 792};
 constexpr double kEffectSeconds = 0.7;
@@ -77,7 +76,7 @@ void EquipStrengPanel::init() {
 void EquipStrengPanel::showAffordable() {
     const bool belowRole = piece_->lv < GameConfig::instance().role.expData.lv;
     const bool goldEnough = DataCheck::checkItemCount(itemId::Gold, getGoldCost(piece_->lv));
-    cost_->setColor(goldEnough ? kCostColour : kShortColour);
+    cost_->setColor(goldEnough ? kCostColour : kUnpayableColour);
     showUnable(*one_, !belowRole || !goldEnough);
     showUnable(*max_, !belowRole || !goldEnough);
 }

@@ -26,7 +26,6 @@ constexpr double kTileY = 476;
 constexpr Point kPriceIcon{250, 580};
 constexpr Rect kPrice{274, 562, 120, 36};
 constexpr std::uint32_t kPriceColour = 0xFFFFFF;
-constexpr std::uint32_t kShortColour = 0xFF5A4A;
 constexpr Point kBuyButton{320, 650};
 
 // A row of five cards, in the flown-in container's units.
@@ -101,7 +100,7 @@ void PopUp_BuyCard::choose(int tile) {
     tiles_[tile]->setAlpha(0);
     zhuanshiNum->setText(rows_[tile]["cost"].toInt());
     const bool payable = DataCheck::checkItemCount(rows_[tile]["currency"].toText(), rows_[tile]["cost"].toNumber());
-    zhuanshiNum->setColor(payable ? kPriceColour : kShortColour);
+    zhuanshiNum->setColor(payable ? kPriceColour : kUnpayableColour);
     showUnable(*buyButton_, !payable || rows_[tile]["cost"].toInt() == 0);
     flyCards(kTiles[tile]);
 }
