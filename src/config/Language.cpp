@@ -68,6 +68,19 @@ std::string Language::labelled(std::string_view id, std::string_view value) {
     return getTextFromId(id).append(getTextFromId("：")).append(value);
 }
 
+std::string Language::amount(std::string_view name, std::string_view count) {
+    return std::string(name).append(getTextFromId("x")).append(count);
+}
+
+std::string Language::listed(const std::vector<std::string>& entries, ListEnd end) {
+    const auto separator = getTextFromId(";");
+    std::string text;
+    for (const auto& entry : entries) text.append(entry).append(separator);
+    const bool dropLast = end == ListEnd::Bare || separator != ";";
+    if (dropLast && !entries.empty()) text.resize(text.size() - separator.size());
+    return text;
+}
+
 void Language::loadLanguage(const Value& table) {
     singleton<Texts>() = {.byId = table.isObject() ? table : Value::object()};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/Value.h"
 
@@ -20,6 +21,20 @@ public:
 
     /// The text of an id, the language's colon and a value: "Level: 3".
     static std::string labelled(std::string_view id, std::string_view value);
+
+    /// A name and a count as the language writes them: "Goldx5000" in the client's own punctuation, "Gold ×5000" with
+    /// an English table.
+    static std::string amount(std::string_view name, std::string_view count);
+    static std::string amount(std::string_view name, long long count) { return amount(name, std::to_string(count)); }
+
+    /// A level as the language writes it: "Lv1" in the client's own manner, "Lv 1" with an English table.
+    static std::string level(long long level) { return getTextFromId("Lv") + std::to_string(level); }
+
+    /// Entries each followed by the language's list separator (";" in the client's own punctuation), or only joined
+    /// by it. A table that gives the separator a text of its own drops the last one, so that an English list ends
+    /// without it.
+    enum class ListEnd { Separator, Bare };
+    static std::string listed(const std::vector<std::string>& entries, ListEnd end = ListEnd::Separator);
 
     /// Replaces the texts.
     static void loadLanguage(const Value& table);

@@ -92,6 +92,17 @@ TEST_F(ConfigTest, FillsEveryOccurrenceOfAPlaceholder) {
     EXPECT_EQ(Language::fillText("offer", {{"type", "gems"}, {"count", 30}}), "30 gems for 30?");
 }
 
+TEST_F(ConfigTest, AmountsAndListsKeepTheClientsPunctuationUnlessTheTableGivesItsOwn) {
+    Language::loadLanguage(Value::object());
+    EXPECT_EQ(Language::listed({Language::amount("金币", 5000), Language::amount("扫荡券", "5")}),
+              "金币x5000;扫荡券x5;");
+    EXPECT_EQ(Language::listed({"a", "b"}, Language::ListEnd::Bare), "a;b");
+    Language::loadLanguage(Value({{"x", " ×"}, {";", ", "}}));
+    EXPECT_EQ(Language::listed({Language::amount("Gold", 5000), Language::amount("Sweep Ticket", "5")}),
+              "Gold ×5000, Sweep Ticket ×5");
+    EXPECT_EQ(Language::listed({}), "");
+}
+
 TEST_F(ConfigTest, ReportsEachUnknownIdOnceButNoNameNumberOrSentence) {
     Lifetime test;
     std::vector<std::string> missing;

@@ -27,7 +27,7 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     tap("checkInButton");
     EXPECT_EQ(amount(sandbox::item::Gold), gold + 3000);
     EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
-    EXPECT_TRUE(shows("Claimed: Goldx3000;"));
+    EXPECT_TRUE(shows("Claimed: Gold ×3000"));
     screenshot("CHECKIN_PANEL_claimed");
     tap("queding");
     EXPECT_TRUE(shows("Checked in"));

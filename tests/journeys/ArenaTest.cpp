@@ -66,7 +66,7 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     wait(1);
     screenshot(PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_TRUE(shows("Score(0/300)"));
+    EXPECT_TRUE(shows("Score (0/300)"));
     EXPECT_TRUE(shows("8"));
 
     tap("arena_click_battle");
@@ -118,7 +118,7 @@ TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
 
 TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
     enterArena();
-    sandbox.failCommand(3, 9, Fault::refuse());
+    sandbox.failCommand(3, 9, Fault::refuse(sandbox::Refusal::NoTriesLeft));
     tap("arena_click_battle");
     tap("btn_form_battle");
     ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
@@ -130,7 +130,7 @@ TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterRefusedFight");
     waitUntil(
-        "the error tip to go", [&] { return !shows("try again"); }, 10);
+        "the error tip to go", [&] { return !shows("No tries left today."); }, 10);
     tap("arena_click_battle");
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL) << "the hub takes touches again";
 }
@@ -189,8 +189,8 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
 
     tapText("Orrin Blackmere");
     EXPECT_TRUE(has("tip_bg"));
-    EXPECT_TRUE(shows("Rank：1"));
-    EXPECT_TRUE(shows("Arena tier：Gold"));
+    EXPECT_TRUE(shows("Rank: 1"));
+    EXPECT_TRUE(shows("Arena tier: Gold"));
     wait(0.5);
     screenshot("PvpRankPkPop");
     tap("btn1_tipClose");

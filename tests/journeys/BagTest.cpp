@@ -171,17 +171,17 @@ TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
     std::vector<std::string> pressed;
     make<ItemInfoPop>(ItemModel("60011"),
                       ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [&] { pressed.push_back("buy"); }},
-                                           {"Not a text id", [&] { pressed.push_back("other"); }}})
+                                           {"Sell one", [&] { pressed.push_back("other"); }}})
         ->show();
     frames(2);
     screenshot("ItemInfoPop_buttons");
     EXPECT_FALSE(shows("Found at"));
     const auto buy = areaOf("duihuan");
-    const auto other = areaOf("Not a text id");
-    EXPECT_TRUE(shows("Exchange") && shows("Not a text id"));
+    const auto other = areaOf("Sell one");
+    EXPECT_TRUE(shows("Exchange") && shows("Sell one"));
     EXPECT_LT(buy.center().x, other.center().x);
     EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
-    tap("Not a text id");
+    tap("Sell one");
     EXPECT_THAT(pressed, ElementsAre("other"));
     EXPECT_FALSE(shows("Worn Tome"));
 }

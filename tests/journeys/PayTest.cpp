@@ -102,13 +102,13 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
     settle();
     tapText("OK");
-    EXPECT_TRUE(shows("Left today：2/2") && shows("Bonus 0%"));
+    EXPECT_TRUE(shows("Left today: 2/2") && shows("Bonus 0%"));
     EXPECT_TRUE(shows("5000"));
 
     tap("use");
     EXPECT_EQ(amount(item::Gold), 10000);
     EXPECT_EQ(amount(item::Diamonds), 290);
-    EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
+    EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
     screenshot("GoldFingerPop");
 
     tap("useTimes");
@@ -119,7 +119,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     tap("use");
     EXPECT_EQ(amount(item::Gold), 15500);
     EXPECT_EQ(amount(item::Diamonds), 270);
-    EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
+    EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
     tap("vip");
@@ -136,7 +136,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     tap("40011");
     EXPECT_TRUE(shows("Not enough gold"));
     tapText("OK");
-    EXPECT_TRUE(shows("Buy Gold") && shows("Left today：2/2"));
+    EXPECT_TRUE(shows("Buy Gold") && shows("Left today: 2/2"));
     tap("btn1_tipClose");
     EXPECT_FALSE(shows("Buy Gold"));
     EXPECT_EQ(sent("9/9"), 0);
@@ -149,12 +149,12 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     tapText("OK");
     sandbox.failCommand(9, 9, Fault::refuse());
     tap("use");
-    EXPECT_TRUE(shows("Left today：2/2"));
+    EXPECT_TRUE(shows("Left today: 2/2"));
     wait(2);  // for the error prompt to go
     tap("use");
     const auto texts = this->texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
-    EXPECT_TRUE(shows("Left today：1/2"));
+    EXPECT_TRUE(shows("Left today: 1/2"));
 }
 
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
@@ -199,11 +199,14 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));
     EXPECT_EQ(sent("8/4"), 0);
+    // The tip floats away before the other card is claimed, so that it doesn't stand beside that claim's summary.
+    wait(4.5);
+    EXPECT_FALSE(shows("You have no month card yet."));
 
     const double gold = amount(item::Gold);
     tap("receive", 1);
     EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
-    EXPECT_TRUE(shows("Claimed：Goldx5000;Sweep Ticketx5;"));
+    EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
     tapText("OK");
     EXPECT_EQ(amount(item::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));

@@ -79,7 +79,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_TRUE(shows("Ruby Lv + 1"));
 
     tap("gemGrooveLock1");
-    EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
+    EXPECT_TRUE(shows("Open this groove for Groove Stone ×1?"));
     screenshot("ROLE_EXCLUSIVE_PANEL_open");
     tap("queding");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));

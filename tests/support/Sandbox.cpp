@@ -203,7 +203,7 @@ Response Sandbox::intercept(const Request& request, const std::function<Response
     if (fault.kind == Fault::Kind::Replace) return {fault.status, fault.body};
     if (fault.kind == Fault::Kind::Refuse) {
         const auto results = Value::array(std::vector<Value>(envelopeOf(request)["commands"].size(), false));
-        return {.body = toJson({{"errorId", static_cast<int>(Refusal::ServerFault)}, {"result", results}})};
+        return {.body = toJson({{"errorId", static_cast<int>(fault.why)}, {"result", results}})};
     }
 
     auto response = serve();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 
+#include "sandbox/server/Refusal.h"
 #include "sandbox/server/Server.h"
 
 namespace veyra::testing {
@@ -24,10 +25,14 @@ struct Fault {
     std::string body;
     int status = 200;
     std::function<void(std::string& body)> rewrite;
+    /// The error id of a refusal.
+    sandbox::Refusal why = sandbox::Refusal::ServerFault;
 
     static Fault drop() { return {Kind::Drop}; }
     static Fault hold() { return {Kind::Hold}; }
-    static Fault refuse() { return {Kind::Refuse}; }
+    static Fault refuse(sandbox::Refusal why = sandbox::Refusal::ServerFault) {
+        return {.kind = Kind::Refuse, .why = why};
+    }
     static Fault reply(std::string body, int status = 200) { return {Kind::Replace, std::move(body), status}; }
     static Fault garble() { return reply("<html>Bad gateway"); }
 };

@@ -68,8 +68,8 @@ std::string durationText(int seconds) {
 
 std::string itemsText(const Value& amounts) {
     std::vector<std::string> items;
-    for (const auto& [id, count] : amounts.members()) items.push_back(nameOfRow(id) + 'x' + count.toText());
-    return join(items, ";");
+    for (const auto& [id, count] : amounts.members()) items.push_back(Language::amount(nameOfRow(id), count.toText()));
+    return Language::listed(items, Language::ListEnd::Bare);
 }
 
 /// Nothing for a value that a mail can't show, whose placeholder then stays.

@@ -6,6 +6,7 @@
 #include "screens/common/GeneralTip.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/popup/Popup_Expand.h"
 
 namespace veyra {
@@ -37,14 +38,15 @@ void AwardView::init() {
         setViewBtn("awardClaim", config.button, layout.button, config.onClaim,
                    {.border = layout.buttonBorder, .caption = config.caption, .clickState = config.pressDarkens});
     button.setAlpha(config.buttonAlpha);
+    showUnable(*button.image, config.unable);
 }
 
 void announceRewards(const ItemAmounts& rewards) {
-    auto text = Language::getTextFromId("outReceive") + Language::getTextFromId("：");
+    std::vector<std::string> entries;
     for (const auto& reward : rewards) {
-        text += fmt::format("{}x{};", GameData::getItemConfig(reward.id)["name"].toText(), reward.count);
+        entries.push_back(Language::amount(GameData::getItemConfig(reward.id)["name"].toText(), reward.count));
     }
-    Popup_Expand::inform(text);
+    Popup_Expand::inform(Language::labelled("outReceive", Language::listed(entries)));
 }
 
 }

@@ -43,7 +43,8 @@ void DayLoginAwardsSpr::refresh() {
         AwardEntry entry{.layout = &kDayRow,
                          .rewards = day.awd,
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
-                         .caption = day.state == RewardState::Claimed ? "outReceive" : "receive"};
+                         .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
+                         .unable = day.state != RewardState::Claimable};
         entry.onClaim = [this, id = day.id, state = day.state, rewards = day.awd] {
             if (state != RewardState::Claimable) return;
             if (!ActivityDays::loginAwardAllowed(ServerTime::instance().serverTime(),
@@ -75,7 +76,8 @@ void UpLevelRewardsSpr::refresh() {
         const auto reward = rewards[index];
         AwardEntry entry{.layout = &kDayRow,
                          .rewards = reward->lvUpAwdAct,
-                         .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards")};
+                         .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
+                         .unable = reward->state != RewardState::Claimable};
         entry.onClaim = [this, reward] {
             if (reward->state != RewardState::Claimable) {
                 return PromptPop::instance().showPromptPop(Language::getTextFromId("noLv") + "," +

@@ -38,7 +38,7 @@ void PvpRankPkPop::init() {
     addButton("btn1_tipClose", kCloseAt, [this] { remove(); });
     addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.centered = true});
 
-    const auto colon = std::string("：");
+    const auto colon = Language::getTextFromId("：");
     const std::string lines[] = {
         row_["name"].toText(),
         Language::getTextFromId("pl_lv") + colon + std::to_string(arenaSides::levelOf(row_["exp"])),

@@ -21,6 +21,7 @@ void PveWorld::reload() {
     scene_ = addChild(make<PveSceneScprite>());
     bar_ = addChild(make<MapBottomPanel>(scene_));
     setPanelLayer(numChildren() - 1);
+    if (currentPanel()) bar_->setCovered(true);
     registeDataEvent(DataEvent::On_Map_Change, scene_.get(), &PveSceneScprite::update);
     registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
 }
@@ -52,6 +53,10 @@ void PveWorld::onShowComplete() {
     scene_->commit();
     checkRecruitOffer();
     onFightEnd();
+}
+
+void PveWorld::panelCovers(bool covered) {
+    if (bar_) bar_->setCovered(covered);
 }
 
 void PveWorld::onFightEnd() {

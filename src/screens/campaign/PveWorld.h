@@ -46,6 +46,7 @@ private:
     void showWorldEffect() override;
     void hideWorldEffect() override;
     void onShowComplete() override;
+    void panelCovers(bool covered) override;
     void fade(double from, double to, Action onEnd);
 
     void checkRecruitOffer();

@@ -42,8 +42,8 @@ std::string textOf(std::string_view id) {
 
 std::string gemLine(const GemModel& gem) {
     const int percent = toInt32(gem.inlayCount() * gem.ability * 100);
-    return fmt::format("Lv{}{}{}{}+{}%,{}+{}%", gem.lv, gem.name, textOf("："), textOf("equipBuffAdd"), percent,
-                       textOf("equipRoleAdd"), percent);
+    return fmt::format("{} {}{}{}+{}%, {}+{}%", Language::level(gem.lv), gem.name, textOf("："), textOf("equipBuffAdd"),
+                       percent, textOf("equipRoleAdd"), percent);
 }
 
 std::string openCondition(int skillIndex) {

@@ -38,20 +38,22 @@ constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 108, 1};
 constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 132, 1.3};
 constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 108, 1.3};
 
-Ref<QMButton> addBuilding(QMSprite& layer, const Building& building, QMSprite::Action onTap) {
+/// The name plate goes to a layer of its own, which a panel over the town hides.
+Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& building, QMSprite::Action onTap) {
     auto button = layer.addButton(building.picture, building.centre, std::move(onTap));
     const Point at = building.centre + Point{0, building.plateDrop};
-    const auto plate = layer.addImage("cityBtnDi", at, {.centered = true});
+    const auto plate = plates.addImage("cityBtnDi", at, {.centered = true});
     plate->setScaleX(building.plateStretch);
     plate->setTouchable(false);
     const auto [width, height] = kPlateSize;
-    layer.addLabel(building.nameId, {at.x - width / 2, at.y - height / 2, width, height}, {.size = 23, .stroke = true});
+    plates.addLabel(building.nameId, {at.x - width / 2, at.y - height / 2, width, height},
+                    {.size = 23, .stroke = true});
     return button;
 }
 
-void addDungeon(QMSprite& layer, const Building& building, const Dungeon& dungeon, Feature feature) {
+void addDungeon(QMSprite& layer, QMSprite& plates, const Building& building, const Dungeon& dungeon, Feature feature) {
     const auto open = [panel = dungeon.sitesPanel] { openPanel(panel, {.reference = false}); };
-    ButtonManager::registButton(addBuilding(layer, building, open), feature);
+    ButtonManager::registButton(addBuilding(layer, plates, building, open), feature);
 }
 
 void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::string_view panel) {
@@ -77,10 +79,11 @@ void CityWorld::init() {
     town->addImage("city");
     clouds_ = town->addChild(make<BoneContainer>("yun"), kCloudsAt);
     clouds_->setTouchable(false);
-    town->addButton("btn_hero_back", kBackAt, leaveTown);
+    back_ = town->addButton("btn_hero_back", kBackAt, leaveTown);
     weatherLayer_ = town->addSprite();
     town->addChild(make<StaminaBox>());
     buttonLayer_ = town->addSprite();
+    plateLayer_ = town->addSprite();
 
     setPanelLayer(getChildIndex(town.get()));
     addHitArea("staminaArea", StaminaBox::kArea, &StaminaBox::buyStamina);
@@ -111,12 +114,20 @@ void CityWorld::release() {
 /// A lock is decided when its button is made, so the buttons are made anew for every visit.
 void CityWorld::addButtons() {
     auto& layer = *buttonLayer_;
+    auto& plates = *plateLayer_;
     layer.releaseChildren();
-    addShortcut(layer, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
-    addShortcut(layer, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
-    addDungeon(layer, kAcademy, Dungeon::academy(), Feature::Academy);
-    addDungeon(layer, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
-    addBuilding(layer, kMine, openMines);
+    plates.releaseChildren();
+    addShortcut(plates, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
+    addShortcut(plates, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
+    addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
+    addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
+    addBuilding(layer, plates, kMine, openMines);
+}
+
+/// The town stays as the panel's scenery; its way back, shortcuts and name plates would compete with the panel's own.
+void CityWorld::panelCovers(bool covered) {
+    back_->setVisible(!covered);
+    plateLayer_->setVisible(!covered);
 }
 
 void CityWorld::chooseWeather() {

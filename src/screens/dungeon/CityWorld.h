@@ -18,6 +18,7 @@ protected:
     void init() override;
     void reload() override;
     void showNotify() override;
+    void panelCovers(bool covered) override;
 
 private:
     void addButtons();
@@ -27,6 +28,8 @@ private:
     Ref<BoneContainer> clouds_;
     Ref<QMSprite> weatherLayer_;
     Ref<QMSprite> buttonLayer_;
+    Ref<QMSprite> plateLayer_;
+    Ref<QMButton> back_;
     Lifetime weatherLoad_;
 };
 

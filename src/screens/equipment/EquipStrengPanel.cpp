@@ -5,6 +5,7 @@
 #include "net/Command.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "support/Log.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/particle/QMParticle.h"
 #include "ui/popup/TipInfoPopup.h"
 
@@ -25,6 +26,7 @@ constexpr Rect kNextValue{470, -15, 80, 30};
 constexpr Rect kCostText{186, 700, 106, 32};
 constexpr Point kGoldAt{318, 716};
 constexpr Rect kCostValue{344, 700, 140, 32};
+constexpr std::uint32_t kCostColour = 0xFFE08A;
 constexpr Point kOneAt{220, 792};
 constexpr Point kMaxAt{420, 792};
 constexpr double kEffectSeconds = 0.7;
@@ -60,12 +62,23 @@ void EquipStrengPanel::init() {
     addLabel("消耗", kCostText, {.size = 22, .hAlign = HAlign::Right, .stroke = true});
     addImage("smallIcon_69001", kGoldAt, {.centered = true});
     cost_ = addText(getGoldCost(piece_->lv), kCostValue,
-                    {.size = 22, .color = 0xFFE08A, .hAlign = HAlign::Left, .stroke = true});
+                    {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("strengthenCost");
-    addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
-              {.border = "btn_border_133_62", .caption = "qianghua"});
-    addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
-              {.border = "btn_border_133_62", .caption = "zdqh"});
+    one_ = addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
+                     {.border = "btn_border_133_62", .caption = "qianghua"});
+    max_ = addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
+                     {.border = "btn_border_133_62", .caption = "zdqh"});
+    showAffordable();
+}
+
+/// A cost the player can't pay is red, and the buttons look unable while the next level can't be had; their taps
+/// still say why.
+void EquipStrengPanel::showAffordable() {
+    const bool belowRole = piece_->lv < GameConfig::instance().role.expData.lv;
+    const bool goldEnough = DataCheck::checkItemCount(itemId::Gold, getGoldCost(piece_->lv));
+    cost_->setColor(goldEnough ? kCostColour : kUnpayableColour);
+    showUnable(*one_, !belowRole || !goldEnough);
+    showUnable(*max_, !belowRole || !goldEnough);
 }
 
 void EquipStrengPanel::addPreview() {
@@ -123,6 +136,7 @@ void EquipStrengPanel::strengthenCallback(const Value& result) {
     QMGame::gameSound().playSE("se_equipStreng");
     box_->update();
     cost_->setText(getGoldCost(piece_->lv));
+    showAffordable();
     addPreview();
     if (effect_) {
         effect_->release();

@@ -25,6 +25,7 @@ protected:
 
 private:
     void addPreview();
+    void showAffordable();
     void onStrengthenOne();
     void onStrengthenMax();
     void onStrengthen(int count);
@@ -35,6 +36,8 @@ private:
     Ref<EquipBoxCon> box_;
     Ref<QMSprite> preview_;
     Ref<QMQuadText> cost_;
+    Ref<QMButton> one_;
+    Ref<QMButton> max_;
     Ref<QMParticle> effect_;
     int totalCost_ = 0;
 };

@@ -76,7 +76,7 @@ void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
 
     const TextStyle style{.size = kCaptionSize, .color = hero.rareData.color, .stroke = true};
     captionCon_->addText(hero.name, boxAt(point + kNameOffset, kNameSize), style);
-    captionCon_->addText("Lv" + std::to_string(hero.lv()), boxAt(point + kLevelOffset, kLevelSize), style);
+    captionCon_->addText(Language::level(hero.lv()), boxAt(point + kLevelOffset, kLevelSize), style);
 }
 
 void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {

@@ -17,8 +17,7 @@ void GrowLevelPop::init() {
     setName("levelUp");
     const auto& level = GameConfig::instance().role.expData;
     const auto rise = [&](std::string_view caption) {
-        return GrowthRow{Language::getTextFromId(caption), fmt::format("Lv{}", level.lv - 1),
-                         fmt::format("Lv{}", level.lv)};
+        return GrowthRow{Language::getTextFromId(caption), Language::level(level.lv - 1), Language::level(level.lv)};
     };
     build("tip_title_levelUp", kHeight, {rise("zhsdj"), rise("pl_heroLvMax"), {Language::getTextFromId("jiangli")}},
           level.lvUpAwd);

@@ -63,7 +63,8 @@ private:
         pushText(hero.name, {140, 14, 220, 32}, {.size = 26, .color = hero.rareData.color, .hAlign = HAlign::Left});
         pushToLayer(ViewDataHelper::getStars(hero.starData.star, false), {140, 64});
         pushImage("heroPower", {300, 40});
-        pushGlyphs(hero.power, {384, 66}, {.type = "roleBag_white"});
+        // The glyphs of this set carry wide margins; the hero list draws them as closely.
+        pushGlyphs(hero.power, {384, 66}, {.type = "roleBag_white", .spacingX = 6});
         pushImage("heorSelectBox", {512, 55}, {.centered = true});
         pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
         pushImage("img_onForm", {18, 4})->setVisible(hero.onForm);

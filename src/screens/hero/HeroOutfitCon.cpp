@@ -22,6 +22,9 @@
 namespace veyra {
 namespace {
 
+/// Half the height of the gain glyphs.
+constexpr double kGlyphHalf = 13;
+
 constexpr Size kSlotSize{100, 100};
 constexpr Point kSlotsAt{135, 370};
 constexpr int kSlotsPerColumn = 3;
@@ -248,8 +251,11 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
     auto line = make<QMSprite>();
     const auto name = line->addImage("green_" + std::string(propName(change.prop)));
     const auto sign = change.delta >= 0 ? "+" : "";
-    line->addGlyphs(sign + std::to_string(change.delta), {std::max(kPropGap, name->width() + kPropSpace), 0},
-                    {.type = "font_green"});
+    // A loss is no gain, and is not drawn in the gains' green.
+    // Glyphs stand on their point, so the number's foot goes a half glyph below the name's middle.
+    line->addGlyphs(sign + std::to_string(change.delta),
+                    {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
+                    {.type = change.delta >= 0 ? "font_green" : "font_red"});
     line->setX(kTipCenter - line->width() / 2);
     TipInfoPopup::instance().showContent(line);
 }

@@ -27,6 +27,9 @@
 namespace veyra {
 namespace {
 
+/// Half the height of the gain glyphs.
+constexpr double kGlyphHalf = 13;
+
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
 using heroFrame::kTitleAt;
@@ -291,8 +294,10 @@ void HeroUpLevelPanel::showLevelUp() {
         delayCall(kGainSpacing * static_cast<double>(k), [prop = kPropList[k], gain] {
             auto line = make<QMSprite>();
             const auto name = line->addImage("green_" + std::string(propName(prop)));
-            line->addGlyphs((gain >= 0 ? "+" : "") + std::to_string(gain), {name->width() + kGainGap, 0},
-                            {.type = "font_green"});
+            // Glyphs stand on their point, so the number's foot goes a half glyph below the name's middle.
+            line->addGlyphs((gain >= 0 ? "+" : "") + std::to_string(gain),
+                            {name->width() + kGainGap, name->height() / 2 + kGlyphHalf},
+                            {.type = gain >= 0 ? "font_green" : "font_red"});
             line->setX(kGainCenter - line->width() / 2);
             TipInfoPopup::instance().showContent(line);
         });

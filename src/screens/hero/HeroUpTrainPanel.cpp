@@ -75,9 +75,9 @@ public:
         addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
         addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
         addChild(skillIcon(skill), {180, 480});
-        addText("Lv" + std::to_string(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
+        addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
         addImage("tip_little_arrow", {360, 523}, {.centered = true});
-        addText("Lv" + std::to_string(skill.lv - 1 + upNum), {380, 505, 100, 36},
+        addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
                 {.size = 26, .color = 0x5CF25C, .stroke = true});
         setName("skillLvUp");
         setTouchable(false);

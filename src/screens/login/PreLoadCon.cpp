@@ -22,7 +22,7 @@ void PreLoadCon::init() {
     addImage("gameStart");
     bar_ = addChild(make<ProgressClipBar>(kBar.size(), "loading_bar", kBarFrame), kBar.origin() - kBarFrame.offset);
     bar_->setIndex(0);
-    addImage("londing_text", kCaptionCenter, {.centered = true});
+    caption_ = addImage("londing_text", kCaptionCenter, {.centered = true});
     percentText_ = addGlyphs("0%", kPercentEnd, {.type = "black", .align = GlyphAlign::Right});
     notice_ = addSprite();
     NetHooks::instance().showUnreachable.connect(this, &PreLoadCon::showUnreachable);
@@ -57,6 +57,9 @@ void PreLoadCon::moveBar(Callback<> onArrival) {
 
 void PreLoadCon::showUnreachable(const std::string& line) {
     notice_->releaseChildren();
+    // While the loading can't go on, its cheerful caption and count would contradict the notice.
+    caption_->setVisible(line.empty());
+    percentText_->setVisible(line.empty());
     if (line.empty()) return;
     notice_->addQuad(kNotice, 0x000000, 0.6);
     notice_->addText(line, kNotice, {.size = 22, .color = 0xFFE2A8});

@@ -30,6 +30,7 @@ private:
     Ref<Queue> steps_;
     Ref<ProgressClipBar> bar_;
     Ref<QMBitmapText> percentText_;
+    Ref<QMImage> caption_;
     Ref<QMSprite> notice_;
     JobHandle barMove_;
     int curPercent_ = 0;

@@ -62,7 +62,7 @@ void MiningGarrisonPanel::init() {
     const auto& role = GameConfig::instance().role;
     if (side.summoner) {
         addChild(summonerIcon(*side.summoner), kSummoner);
-        addText(fmt::format("{} LV{}", side.summoner->name, role.expData.lv), kNameLine, kLine24);
+        addText(side.summoner->name + " " + Language::level(role.expData.lv), kNameLine, kLine24);
     }
     addText(heldText(*mine_, ServerTime::instance().serverTime()), kHeldLine, kLine24);
     addLabel("miningToget", kYieldLabel, kLine24);

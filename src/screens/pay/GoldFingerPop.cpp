@@ -8,6 +8,7 @@
 #include "screens/common/Icons.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelRemark.h"
@@ -104,8 +105,8 @@ void GoldFingerPop::init() {
     present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
     offer_->addButton("btn_blue_111_45", kUseButton, [this] { buy(1); },
                       {.border = "btn_border_133_62", .caption = "use"});
-    offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
-                      {.border = "btn_border_133_62", .caption = "useTimes"});
+    useTimes_ = offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
+                                  {.border = "btn_border_133_62", .caption = "useTimes"});
 
     soldOut_ = addSprite();
     soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24, .stroke = true});
@@ -128,11 +129,13 @@ int GoldFingerPop::used() const {
 
 void GoldFingerPop::initData() {
     const int left = allowed() - used();
-    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(std::max(left, 0)) +
-                                   "/" + std::to_string(allowed())));
+    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + Language::getTextFromId("：") +
+                                   std::to_string(std::max(left, 0)) + "/" + std::to_string(allowed())));
     offer_->setVisible(left > 0);
     soldOut_->setVisible(left <= 0);
     if (left <= 0) return;
+    // Five can't be bought with fewer left today; its tap says why.
+    showUnable(*useTimes_, left < kMany);
 
     const auto offer = nextGoldOffer(GameConfig::instance().vip.buyGold, used());
     cost_->setText(offer.buyCost);

@@ -57,6 +57,7 @@ private:
     int used() const;
 
     Ref<QMSprite> offer_;
+    Ref<QMButton> useTimes_;
     Ref<QMSprite> soldOut_;
     Ref<QMQuadText> allowance_;
     Ref<QMQuadText> cost_;

@@ -4,6 +4,7 @@
 #include "model/DataLibrary.h"
 #include "screens/pay/Orders.h"
 #include "support/Numbers.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -37,13 +38,13 @@ std::string itemName(const std::string& id) {
 }
 
 std::string rewardSummary(const ItemAmounts& rewards) {
-    std::string text = Language::getTextFromId("outReceive") + "：";
-    for (const auto& reward : rewards) text += itemName(reward.id) + "x" + std::to_string(reward.count) + ";";
-    return text;
+    std::vector<std::string> entries;
+    for (const auto& reward : rewards) entries.push_back(Language::amount(itemName(reward.id), reward.count));
+    return Language::labelled("outReceive", Language::listed(entries));
 }
 
 void TreMonthCardView::init() {
-    pushText(itemName(config.id) + "x" + std::to_string(config.count), {0, 0, 250, 24},
+    pushText(Language::amount(itemName(config.id), config.count), {0, 0, 250, 24},
              {.size = 18, .hAlign = HAlign::Left, .stroke = true});
 }
 
@@ -87,6 +88,8 @@ void MonthCardSpr::showCard(const Card& card) {
     card.price->setVisible(!running);
     if (running) card.restDay->setText(model->restDay());
     card.claim->setCaption(Language::getTextFromId(model && model->recState ? "outReceive" : "receive"));
+    // Until a card runs there is nothing to claim; the tap still says so.
+    showUnable(*card.claim, !running || model->recState);
 }
 
 void MonthCardSpr::onPay(const Card& card) {

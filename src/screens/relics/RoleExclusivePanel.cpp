@@ -1,5 +1,7 @@
 #include "screens/relics/RoleExclusivePanel.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "config/GameData.h"
@@ -14,6 +16,7 @@
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDesigner.h"
 #include "screens/relics/RelicViews.h"
+#include "support/Numbers.h"
 #include "support/Text.h"
 #include "ui/core/QMGame.h"
 #include "ui/popup/Popup_Expand.h"
@@ -54,9 +57,14 @@ std::string itemName(std::string_view id) {
 }
 
 /// What one groove has gained by the last inlay: each bonus, then the levels if it rose.
+/// A bonus below 1 is a share, and reads as a percentage.
+std::string bonusText(double value) {
+    return std::abs(value) < 1 ? numberText(std::round(value * 10000) / 100) + "%" : numberText(value);
+}
+
 void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
     for (const auto& bonus : groove.addProperty) {
-        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), bonus.value));
+        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), bonusText(bonus.value)));
     }
     if (groove.preLv < groove.lv) {
         lines.push_back(
@@ -185,7 +193,7 @@ void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
     std::vector<std::string> prices;
     int stones = 0;
     for (const auto& [id, count] : groove->openCost) {
-        prices.push_back(fmt::format("{}x{}", itemName(id), count));
+        prices.push_back(Language::amount(itemName(id), count));
         if (id == kGrooveStone) stones = count;
     }
     const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));

@@ -115,9 +115,8 @@ Ref<QMSprite> makeArenaBoard(const ItemAmounts& awards) {
     const auto tier = DataHelper::getRoleDan(score);
     auto board = makeBoard(0.5);
     board->addText(tier["name"], kTitle, kTitleStyle);
-    board->addText(
-        fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
-        {120, 462, 400, 32}, kLabelStyle);
+    board->addText(fmt::format("({}/{})", Language::labelled("integral", numberText(score)), tier["maxGrade"].toText()),
+                   {120, 462, 400, 32}, kLabelStyle);
     board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
 
     const auto addChange = [&](std::string_view label, std::string_view id, double x) {

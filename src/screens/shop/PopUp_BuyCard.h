@@ -54,6 +54,7 @@ private:
     std::vector<Ref<QMImage>> tiles_;
     Ref<QMSprite> flown_;
     Ref<QMQuadText> zhuanshiNum;
+    Ref<QMButton> buyButton_;
     int chosen_ = -1;
     int cardNum = 0;
 };

@@ -29,6 +29,9 @@ public:
 
 protected:
     void init() override;
+
+private:
+    void makeRoomBelow(double top);
 };
 
 }

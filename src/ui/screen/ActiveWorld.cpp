@@ -99,12 +99,14 @@ void ActiveWorld::attachPanel(const Ref<ActivePanel>& panel, const std::string& 
     currentPanel_ = panel;
     currentPanelName_ = name;
     panelLayer_->addChild(panel);
+    panelCovers(true);
 }
 
 void ActiveWorld::removePanel(const ActivePanel* panel) {
     if (!panel || panel != currentPanel_.get()) return;
     const auto leaving = std::exchange(currentPanel_, nullptr);
     currentPanelName_.clear();
+    panelCovers(false);
     // Leaving the stage releases a panel, but a world that is not on the stage cannot count on that.
     leaving->removeEventListener(kRemovedFromStage, leaving.get(), &ActivePanel::release);
     leaving->release();
@@ -116,6 +118,7 @@ void ActiveWorld::onPanelGone(const ActivePanel& panel) {
     if (&panel == currentPanel_.get()) {
         currentPanel_ = nullptr;
         currentPanelName_.clear();
+        panelCovers(false);
     }
     if (&panel == nextPanel_.get() || (!currentPanel_ && phase_ == SwitchPhase::Showing)) {
         endSwitch();
