@@ -196,12 +196,16 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));
     EXPECT_EQ(sent("8/4"), 0);
+    // The tip rises and fades in 4 seconds.
+    wait(4.5);
+    EXPECT_FALSE(shows("You have no month card yet."));
 
     const double gold = amount(item::Gold);
     tap("receive", 1);
     EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
     EXPECT_TRUE(shows("Claimed：Goldx5000;Sweep Ticketx5;"));
     tapText("OK");
+    EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
     EXPECT_EQ(amount(item::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));
     screenshot("MONTHCARD_PANEL_claimed");

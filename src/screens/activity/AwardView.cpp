@@ -19,12 +19,13 @@ constexpr Rect kProgress{370, 27, 150, 30};
 void AwardView::init() {
     const auto& layout = *config.layout;
     pushImage(layout.background)->setScaleX(layout.backgroundScaleX);
+    const auto rewards = inDisplayOrder(config.rewards);
     for (int place = 0; place < kMostRewards; ++place) {
-        if (place >= std::ssize(config.rewards)) {
+        if (place >= std::ssize(rewards)) {
             pushEmptyLayers(kIconLayers);
             continue;
         }
-        const auto& reward = config.rewards[place];
+        const auto& reward = rewards[place];
         const auto showTip = [reward](Point icon) {
             GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon, TipSide::Above);
         };
