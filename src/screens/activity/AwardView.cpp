@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kIconStep = 93;
 constexpr Rect kProgress{370, 27, 150, 30};
+/// The tip's top right corner, from the pressed reward.
+constexpr Point kTipFromIcon{135, -230};
 
 }
 
@@ -27,7 +29,7 @@ void AwardView::init() {
         }
         const auto& reward = rewards[place];
         const auto showTip = [reward](Point icon) {
-            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon, TipSide::Above);
+            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon + kTipFromIcon, TipSide::Left);
         };
         addIcon(*this, reward, layout.firstIcon + Point{kIconStep * place, 0}, {.onPress = showTip});
     }
