@@ -59,6 +59,8 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     const double diamonds = amount(sandbox::item::Diamonds);
     tap("awardClaim", 0);
     EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    // The row shows gold first, but the summary names the rewards in the table's order.
+    EXPECT_TRUE(shows("Claimed: Diamondsx50;Goldx5000;"));
     tap("queding");
     tap("awardClaim", 0);
     EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
@@ -116,8 +118,13 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     settle();
     screenshot(PanelRemark::ACTIVITIES_PANEL);
     EXPECT_TRUE(shows("Day 1") && shows("Day 3"));
-    press(areaOf("69002").center());
+    const Rect diamonds = areaOf("69002");
+    press(diamonds.center());
     EXPECT_TRUE(shows("Diamonds"));
+    // The tip stands up and to the left of the pressed reward, clear of it.
+    const Rect tip = areaOf("tip_bg");
+    EXPECT_NEAR(tip.x + tip.width, diamonds.center().x + 135, 20);
+    EXPECT_NEAR(tip.y, diamonds.center().y - 230, 1);
     lift();
     EXPECT_FALSE(shows("Diamonds"));
 

@@ -208,6 +208,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
     EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
     tapText("OK");
+    EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
     EXPECT_EQ(amount(item::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));
     screenshot("MONTHCARD_PANEL_claimed");

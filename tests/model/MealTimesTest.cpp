@@ -47,5 +47,30 @@ TEST(MealTimes, AllowOneClaimInEachWindow) {
     SysOption::loadSysoption({});
 }
 
+TEST(MealTimes, TellAWindowClaimedTodayFromHoursNotBegun) {
+    // The midnight snack ends before midnight, so lunch is in front again from 23:00 on.
+    const auto meals = mealsAt(R"(["12_14", "18_20", "21_23"])");
+    using enum MealTimes::Claim;
+    const struct {
+        LocalDate now;
+        double lastClaim;
+        MealTimes::Claim claim;
+    } cases[] = {
+        {march(11, 23), seconds(march(11, 12)), ClaimedAlready},
+        {march(11, 13), seconds(march(11, 12)), ClaimedAlready},
+        {march(11, 23), seconds(march(11, 19)), NotInItsHours},
+        {march(11, 16), seconds(march(11, 12)), NotInItsHours},
+        {march(11, 19), seconds(march(11, 12)), Send},
+        {march(12, 12), seconds(march(11, 12)), Send},
+        {march(11, 12), seconds(march(11, 5)), Send},
+        {march(11, 10), 0, NotInItsHours},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        EXPECT_EQ(meals.claimAt(one.now, one.lastClaim), one.claim);
+    }
+    SysOption::loadSysoption({});
+}
+
 }
 }

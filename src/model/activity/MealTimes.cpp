@@ -31,13 +31,15 @@ std::optional<MealTimes::Order> MealTimes::orderAt(int hour) const {
     return Order{windows_[0], windows_[2], windows_[1]};
 }
 
-bool MealTimes::canClaim(const LocalDate& now, double lastClaim) const {
+MealTimes::Claim MealTimes::claimAt(const LocalDate& now, double lastClaim) const {
     const auto order = orderAt(now.hour);
-    if (!order || !order->current.holds(now.hour)) return false;
-    if (lastClaim == 0) return true;
-    const auto last = LocalDate::at(lastClaim * 1000);
-    const bool laterDay = now.year > last.year || now.month > last.month || now.day > last.day;
-    return laterDay || nameAt(last.hour) != order->current.name;
+    if (!order) return Claim::NotInItsHours;
+    if (lastClaim != 0) {
+        const auto last = LocalDate::at(lastClaim * 1000);
+        const bool laterDay = now.year > last.year || now.month > last.month || now.day > last.day;
+        if (!laterDay && nameAt(last.hour) == order->current.name) return Claim::ClaimedAlready;
+    }
+    return order->current.holds(now.hour) ? Claim::Send : Claim::NotInItsHours;
 }
 
 std::string_view MealTimes::nameAt(int hour) const {

@@ -33,8 +33,12 @@ public:
 
     /// None unless the option names three windows.
     std::optional<Order> orderAt(int hour) const;
-    /// The last claim is in server seconds, and 0 if there never was one.
-    bool canClaim(const LocalDate& now, double lastClaim) const;
+    /// What a tap on the current window does now.
+    enum class Claim { Send, NotInItsHours, ClaimedAlready };
+    /// The last claim is in server seconds, and 0 if there never was one. The window of the last claim on today's date
+    /// counts as claimed even outside its hours.
+    Claim claimAt(const LocalDate& now, double lastClaim) const;
+    bool canClaim(const LocalDate& now, double lastClaim) const { return claimAt(now, lastClaim) == Claim::Send; }
 
 private:
     std::string_view nameAt(int hour) const;

@@ -15,7 +15,8 @@ public:
 
     std::string id = text("id");
     int lv = integer("lv");
-    ItemAmounts lvUpAwdAct = inDisplayOrder(amounts("lvUpAwdAct"));
+    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    ItemAmounts lvUpAwdAct = amounts("lvUpAwdAct");
     RewardState state = RewardState::NotYet;
 };
 
@@ -26,7 +27,8 @@ public:
         : BaseData("DayLoginAwardsModel", dayId), state(dayState) {}
 
     std::string id = text("id");
-    ItemAmounts awd = inDisplayOrder(amounts("awd"));
+    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    ItemAmounts awd = amounts("awd");
     RewardState state;
 };
 

@@ -21,7 +21,8 @@ public:
     bool defaultShow = integer("defaultShow") == 1;  ///< Is listed even while it can't be claimed.
     bool bProgress = integer("bProgress") == 1;      ///< Shows its count.
     int daily = integer("daily");
-    ItemAmounts award = inDisplayOrder(amounts("award"));
+    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    ItemAmounts award = amounts("award");
     // In server seconds; both are -1 for a reward that is always open.
     double openTime = config["openTime"][0].toNumber();
     double closeTime = config["openTime"][1].toNumber();

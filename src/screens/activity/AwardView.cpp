@@ -14,20 +14,23 @@ namespace {
 
 constexpr double kIconStep = 93;
 constexpr Rect kProgress{370, 27, 150, 30};
+/// The tip's top right corner, from the pressed reward.
+constexpr Point kTipFromIcon{135, -230};
 
 }
 
 void AwardView::init() {
     const auto& layout = *config.layout;
     pushImage(layout.background)->setScaleX(layout.backgroundScaleX);
+    const auto rewards = inDisplayOrder(config.rewards);
     for (int place = 0; place < kMostRewards; ++place) {
-        if (place >= std::ssize(config.rewards)) {
+        if (place >= std::ssize(rewards)) {
             pushEmptyLayers(kIconLayers);
             continue;
         }
-        const auto& reward = config.rewards[place];
+        const auto& reward = rewards[place];
         const auto showTip = [reward](Point icon) {
-            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon, TipSide::Above);
+            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon + kTipFromIcon, TipSide::Left);
         };
         addIcon(*this, reward, layout.firstIcon + Point{kIconStep * place, 0}, {.onPress = showTip});
     }

@@ -108,9 +108,13 @@ void RecStrengthSpr::rotate() {
 
 void RecStrengthSpr::onReceive(const MealWindow& front) {
     const auto now = ServerTime::instance().serverTimeDate();
-    if (!meals_.canClaim(now, DataLibrary::instance().activities.recStrengthTime)) {
-        return showPrompt(front.holds(now.hour) ? "outReceive" : "noTime");
+    switch (meals_.claimAt(now, DataLibrary::instance().activities.recStrengthTime)) {
+        case MealTimes::Claim::ClaimedAlready: return showPrompt("outReceive");
+        case MealTimes::Claim::NotInItsHours: return showPrompt("noTime");
+        case MealTimes::Claim::Send: break;
     }
+    // While the stage turns, the window in front may not yet be the current one.
+    if (!front.holds(now.hour)) return showPrompt("noTime");
     send(command::ClaimMealStamina, Value::object(), [](const Value& result) {
         if (!result.truthy()) return;
         const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
