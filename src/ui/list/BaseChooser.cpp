@@ -32,8 +32,8 @@ void BaseChooser::setWindow(double length, bool vertical) {
 }
 
 void BaseChooser::buildRows() {
-    const std::size_t count = entryCount();
-    while (views_.size() < count && (window_ == 0 || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
+    rowsToBuild_ = entryCount();
+    while (building() && (window_ == 0 || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
     const int layers = views_.empty() ? 0 : views_.front()->layerCount();
     for (int layer = 0; layer < layers; ++layer) batches_.push_back(addChild(make<QMQuadBatch>()));
     if (layers == 0) {
@@ -56,7 +56,7 @@ bool BaseChooser::reachesPastWindow(const BaseView& row) const {
 
 void BaseChooser::buildMore(std::size_t count) {
     const std::size_t first = views_.size();
-    while (views_.size() < entryCount() && views_.size() - first < count) addRow();
+    while (building() && views_.size() - first < count) addRow();
     for (std::size_t index = first; index < views_.size(); ++index) {
         const auto& row = views_[index];
         if (batches_.empty()) addChild(row);
@@ -70,11 +70,12 @@ void BaseChooser::buildMore(std::size_t count) {
 
 void BaseChooser::buildRemainingRows() const {
     // Building what is asked for changes nothing that the caller could have seen.
-    if (building()) const_cast<BaseChooser*>(this)->buildMore(entryCount());
+    if (building()) const_cast<BaseChooser*>(this)->buildMore(rowsToBuild_);
 }
 
 void BaseChooser::releaseRows() {
     building_.cancel();
+    rowsToBuild_ = 0;
     for (const auto& batch : std::exchange(batches_, {})) batch->release();
     for (const auto& row : std::exchange(views_, {})) row->release();
 }

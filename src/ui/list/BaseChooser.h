@@ -30,7 +30,7 @@ public:
     /// Builds rows from now on only as far as a window of that length along the list shows them, and the rest later.
     void setWindow(double length, bool vertical);
     /// Whether some rows are still to be built.
-    bool building() const { return views_.size() < entryCount(); }
+    bool building() const { return views_.size() < std::min(rowsToBuild_, entryCount()); }
     /// Builds them now.
     void buildRemainingRows() const;
 
@@ -81,6 +81,8 @@ private:
     /// The window's length along the list, or 0 to build every row at once.
     double window_ = 0;
     bool vertical_ = true;
+    /// The number of entries at the last refresh: rows for later ones wait for the next.
+    std::size_t rowsToBuild_ = 0;
     std::size_t rowsPerFrame_ = 0;
     JobHandle building_;
 };
