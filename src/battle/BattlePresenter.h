@@ -38,8 +38,8 @@ struct Flight {
 
 /// Is told what happens in a battle, at the moment that it is to be shown; as it stands it shows nothing. It gets
 /// nothing that it could change, and the battle never waits for an animation to report: each takes the fixed time that
-/// is named here. To keep a step open for a number or an effect, take a Battle::holdStep(). Don't destroy the battle
-/// from inside a call.
+/// is named here, but for a beam, which lasts one pass of its clip as clipFrames() counts it. To keep a step open for
+/// a number or an effect, take a Battle::holdStep(). Don't destroy the battle from inside a call.
 ///
 /// Units stay at their addresses as long as the battle lives; a cast only until its step ends. A pet is a FightHero
 /// with an owner(). A hero can die in mid-action, and the rest of its action is still announced.
@@ -126,6 +126,8 @@ public:
     virtual void castShown(const FightSkill&) {}
     /// The skill's `dandaoEffect` and the projectile's sound go with it.
     virtual void projectileLaunched(const FightSkill&, const Flight&) {}
+    /// The number of frames of a beam's clip, which the battle needs for its length; 0 if there is no such clip.
+    virtual int clipFrames(std::string_view /*clip*/) const { return 0; }
     /// The moment for the skill's `effect`, the numbers, `effectSE` and `strike`. The target's reaction follows.
     virtual void hitShown(const FightSkill&, const SkillValue::Entry&) {}
     virtual void lifeStolen(const FightItem& /*caster*/, std::int32_t /*amount*/) {}

@@ -67,8 +67,13 @@ Flight CastPlayback::flightOf(const ProjectileData& projectile, Index index) con
     // Not std::hypot, whose last digit differs between machines.
     const Point path = end - start;
     const double widths = projectile.sameSpeed ? std::sqrt(path.x * path.x + path.y * path.y) / kFieldWidth : 1;
-    const Micros length = projectile.isBeam() ? timing::kBeam : toMicros(widths * projectile.time);
+    const Micros length = projectile.isBeam() ? beamLength(projectile) : toMicros(widths * projectile.time);
     return {projectile, from, target, start, end, length};
+}
+
+Micros CastPlayback::beamLength(const ProjectileData& projectile) const {
+    const int frames = field_.presenter->clipFrames(projectile.config["dandao"].toText());
+    return frames > 0 ? toMicros(frames / timing::kBeamFramesPerSecond) : timing::kBeam;
 }
 
 void CastPlayback::doEffect(Index index) {

@@ -30,6 +30,8 @@ private:
     void playRecord(std::uint32_t record);
     void launch(const ProjectileData& projectile, Index index);
     Flight flightOf(const ProjectileData& projectile, Index index) const;
+    /// One pass of its clip.
+    Micros beamLength(const ProjectileData& projectile) const;
     void doEffect(Index index);
     void doXixueEffect();
     void finishOne();

@@ -68,6 +68,10 @@ void Player::skillReady(int slot, bool automatic) {
     if (!skill(slot) || !skill(slot)->ready() || waiting) return;
     readySkills_.push_back(slot);
     buttons().skillQueued(slot, automatic);
+    // The screen's buttons press the attacker's own skills whoever cast by themselves, so a defender's automatic cast
+    // queues the attacker's skill of the same slot too, where the attacker's queue takes it.
+    Player* attacker = field_.player(Team::Attacker);
+    if (automatic && team() == Team::Defender && attacker && slot < kDragonSlot) attacker->skillReady(slot, true);
 }
 
 void Player::checkAutoSkill() {

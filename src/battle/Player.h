@@ -33,7 +33,8 @@ public:
     bool hasFigure() const { return figure_.config.truthy(); }
     const AbilityList& abilities() const override;
 
-    /// Queues the slot's skill if it is ready and not waiting already.
+    /// Queues the slot's skill if it is ready and not waiting already. A defender's automatic cast queues the
+    /// attacker's skill of that slot as well, as the attacker's buttons do on the screen.
     void skillReady(int slot, bool automatic);
     /// Queues the first skill that is of use, unless one is queued.
     void checkAutoSkill();

@@ -40,7 +40,9 @@ inline constexpr Micros kSkillCharge = 100 * kMillisecond;
 inline constexpr Micros kMove = 250 * kMillisecond;  ///< Up to the target, and again back to the slot.
 inline constexpr Micros kAttack = 600 * kMillisecond;
 inline constexpr Micros kSkill = 1000 * kMillisecond;  ///< Every routine but the attack.
-inline constexpr Micros kBeam = 400 * kMillisecond;
+inline constexpr Micros kBeam = 400 * kMillisecond;    ///< A beam whose clip the screen doesn't know.
+/// A beam lasts one pass of its clip, which plays this many frames a second.
+inline constexpr double kBeamFramesPerSecond = 24;
 inline constexpr Micros kCastOverlay = 800 * kMillisecond;
 
 // Being hit.

@@ -1,6 +1,8 @@
 #include "display/AssetStore.h"
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "support/Text.h"
 
@@ -44,6 +46,21 @@ std::vector<Ref<TextureRegion>> AssetStore::getTextures(std::string_view prefix)
     std::vector<Ref<TextureRegion>> textures;
     for (auto& [key, region] : sorted) textures.push_back(std::move(region));
     return textures;
+}
+
+std::size_t AssetStore::textureBytes() const {
+    std::set<const Texture*> counted;
+    std::size_t bytes = 0;
+    for (const Entry& entry : atlases_) {
+        // The regions of an atlas mostly share one picture.
+        const Texture* last = nullptr;
+        for (const auto& [name, region] : entry.atlas.regions) {
+            const Texture* texture = region ? region->texture().get() : nullptr;
+            if (!texture || texture == std::exchange(last, texture) || !counted.insert(texture).second) continue;
+            bytes += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
+        }
+    }
+    return bytes;
 }
 
 bool AssetStore::erase(std::string_view name) {

@@ -22,6 +22,8 @@ public:
     Ref<TextureRegion> getTexture(std::string_view name) const;
     /// Every texture whose name begins with the prefix, sorted by name as text without regard to case.
     std::vector<Ref<TextureRegion>> getTextures(std::string_view prefix) const;
+    /// The decoded pixels of the pictures that the atlases hold, four bytes a pixel, each picture counted once.
+    std::size_t textureBytes() const;
 
     /// An atlas has been added or removed, so whatever was remembered of earlier answers is stale.
     Signal<> changed;

@@ -36,6 +36,10 @@ public:
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
     void skillQueued(int slot, bool) override { lines.push_back("queued " + std::to_string(slot)); }
     void mapChanged(std::string_view id) override { lines.push_back("map " + std::string(id)); }
+    int clipFrames(std::string_view clip) const override {
+        const auto found = clips.find(std::string(clip));
+        return found != clips.end() ? found->second : 0;
+    }
 
     /// The lines that begin so.
     std::vector<std::string> only(std::string_view prefix) const;
@@ -44,6 +48,8 @@ public:
     std::vector<SkillValue::Entry> hits;
     std::vector<Routine> routines;
     std::vector<Micros> flights;
+    /// The clips that it knows, with their numbers of frames.
+    std::map<std::string, int> clips;
 
 private:
     void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});

@@ -141,6 +141,20 @@ TEST_F(CastTest, ProjectilesFlyFromTheStrikePlaceAndBeamsChain) {
     EXPECT_THAT(shown.routines, ElementsAre(Routine::Attack, Routine::Attack, Routine::Skill));
 }
 
+TEST_F(CastTest, ABeamLastsOnePassOfItsClipAtAnyDistance) {
+    const auto beam = [&](const std::string& clip, const std::string& fields) {
+        return skill("'dandao': " + row("dandao", json("{'dandaoType': 2, 'dandao': '" + clip + "', 'time': 3}")) +
+                     ", " + fields);
+    };
+    wave("atk", {hero("", beam("ray_", "'ai': 2"), {beam("missing_", "'cd': 1")})});
+    wave("def", {dummy("'hp': 5000"), 0, 0, dummy("'hp': 5000")});
+    startStepping();
+    shown.clips = {{"ray_", 12}};
+    step(3);
+    // Twelve frames at 24 a second, near or far and whatever the row says; a clip that the screen lacks has a set time.
+    EXPECT_THAT(shown.flights, ElementsAre(500 * kMillisecond, timing::kBeam, 500 * kMillisecond));
+}
+
 TEST_F(CastTest, HitEventsGiveTheirBuffsAsTheCastersOwn) {
     const auto mark = [&](const std::string& side, const std::string& event) {
         const std::string id = buff("'target': '1', 'times': 99, 'stack': 9");

@@ -113,7 +113,19 @@ TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut
     EXPECT_EQ(shown.only("turn").size(), 2u);
 }
 
-TEST_F(StepLoopTest, TheDefendersAutomaticCastLeavesTheAttackersQueueAlone) {
+TEST_F(StepLoopTest, TheDefendersAutomaticCastQueuesTheAttackersReadySkillOfTheSameSlot) {
+    wave("atk", {dummy()});
+    wave("def", {dummy("'speed': 100")});
+    summoner("atk", {skill(), skill("'attack': 2")});
+    summoner("def", {skill("'cd': 9"), skill("'attack': 3")});
+    startStepping();
+    // The attacker picks its first skill by itself, and the defender's pick of the second queues the attacker's too.
+    step(2);
+    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 0", "queued 1"));
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 -19", "hit D0 -36"));
+}
+
+TEST_F(StepLoopTest, TheDefendersAutomaticCastLeavesTheAttackersUnreadySkillAlone) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill("'cd': 9")});

@@ -118,6 +118,27 @@ TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
     EXPECT_EQ(DisplayObject::liveCount(), before);
 }
 
+TEST_F(ListTest, ALongListBuildsTheRowsInItsWindowAtOnceAndTheRestAWindowAFrame) {
+    showList(30);
+    const BaseChooser& chooser = list_->chooser();
+    // Four rows reach the window's far edge, and four more come with each frame.
+    step(6);
+    EXPECT_TRUE(chooser.building());
+    step();
+    EXPECT_FALSE(chooser.building());
+    list_->scrollTo(-2700);
+    EXPECT_THAT(texts(), Contains("entry 29"));
+
+    // Whoever asks for the rows, or touches the list, has them all at once.
+    showList(30);
+    EXPECT_EQ(list_->chooser().rowCount(), 30);
+    EXPECT_FALSE(list_->chooser().building());
+    showList(30);
+    tap("take2");
+    EXPECT_FALSE(list_->chooser().building());
+    EXPECT_THAT(log_, ElementsAre("take 2"));
+}
+
 TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     showList(10);
     press({270, 450});

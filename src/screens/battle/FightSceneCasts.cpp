@@ -12,6 +12,7 @@
 #include "screens/battle/stage/SkillBG.h"
 #include "screens/battle/stage/SummonerSkillShowEffect.h"
 #include "ui/GameSound.h"
+#include "ui/assets/QMutils.h"
 
 namespace veyra {
 namespace {
@@ -85,6 +86,10 @@ void FightScene::castShown(const FightSkill& cast) {
 
 void FightScene::projectileLaunched(const FightSkill& cast, const Flight& flight) {
     effects().launch(cast, flight);
+}
+
+int FightScene::clipFrames(std::string_view clip) const {
+    return static_cast<int>(QMutils::getTextures(clip).size());
 }
 
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {

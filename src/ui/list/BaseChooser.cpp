@@ -21,19 +21,61 @@ void BaseChooser::refresh() {
     dispatchEventWith(kRefreshed);
 }
 
+const std::vector<Ref<BaseView>>& BaseChooser::views() const {
+    buildRemainingRows();
+    return views_;
+}
+
+void BaseChooser::setWindow(double length, bool vertical) {
+    window_ = std::max(length, 0.0);
+    vertical_ = vertical;
+}
+
 void BaseChooser::buildRows() {
-    for (std::size_t index = 0; index < entryCount(); ++index) {
-        views_.push_back(makeRow({static_cast<int>(index), itemSize_, refOf(this)}));
-    }
+    rowsToBuild_ = entryCount();
+    while (building() && (window_ == 0 || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
     const int layers = views_.empty() ? 0 : views_.front()->layerCount();
     for (int layer = 0; layer < layers; ++layer) batches_.push_back(addChild(make<QMQuadBatch>()));
     if (layers == 0) {
         for (const auto& row : views_) addChild(row);
     }
     setPage();
+    if (!building()) return;
+    rowsPerFrame_ = views_.size();
+    building_ = QMGame::juggler().everyTick(this, [this](double) { buildMore(rowsPerFrame_); });
+}
+
+void BaseChooser::addRow() {
+    views_.push_back(makeRow({static_cast<int>(views_.size()), itemSize_, refOf(this)}));
+}
+
+bool BaseChooser::reachesPastWindow(const BaseView& row) const {
+    const Point start = row.pos() + (vertical_ ? Point{0, y()} : Point{x(), 0});
+    return (vertical_ ? start.y : start.x) >= window_;
+}
+
+void BaseChooser::buildMore(std::size_t count) {
+    const std::size_t first = views_.size();
+    while (building() && views_.size() - first < count) addRow();
+    for (std::size_t index = first; index < views_.size(); ++index) {
+        const auto& row = views_[index];
+        if (batches_.empty()) addChild(row);
+        for (int layer = 0; layer < layerCount() && layer < row->layerCount(); ++layer) {
+            for (const auto& element : row->layers()[layer]) batches_[layer]->addObject(element.get());
+        }
+    }
+    measuredSize_ = size();
+    if (!building()) building_.cancel();
+}
+
+void BaseChooser::buildRemainingRows() const {
+    // Building what is asked for changes nothing that the caller could have seen.
+    if (building()) const_cast<BaseChooser*>(this)->buildMore(rowsToBuild_);
 }
 
 void BaseChooser::releaseRows() {
+    building_.cancel();
+    rowsToBuild_ = 0;
     for (const auto& batch : std::exchange(batches_, {})) batch->release();
     for (const auto& row : std::exchange(views_, {})) row->release();
 }
@@ -55,6 +97,11 @@ void BaseChooser::setPageAt(int layer) {
 }
 
 Size BaseChooser::chooserSize() const {
+    buildRemainingRows();
+    return builtSize();
+}
+
+Size BaseChooser::builtSize() const {
     return {fixedSize_.width != 0 ? fixedSize_.width : measuredSize_.width,
             fixedSize_.height != 0 ? fixedSize_.height : measuredSize_.height};
 }
@@ -66,6 +113,7 @@ void BaseChooser::setItemTouchable(bool touchable) {
 }
 
 void BaseChooser::onTouch(const TouchEvent& touch) {
+    buildRemainingRows();
     if (itemTouchable_) {
         const Point point = touch.positionIn(*this);
         // A row's action may rebuild the list; the copy keeps that row alive until it returns.

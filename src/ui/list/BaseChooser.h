@@ -9,6 +9,10 @@ class QMQuadBatch;
 
 /// A list of rows that is drawn as one batch a layer, however long it is. It is a single touch target, and offers each
 /// touch to its rows in their order. Screens use Chooser<Row>, which knows the entries.
+///
+/// A list that is seen through a window builds at once the rows up to the window's far edge, and the rest a window's
+/// worth a frame, so that a long list doesn't cost its first frame all of its rows. Whatever asks for the rows, their
+/// number or the list's size, and every touch, has the rest built first.
 class BaseChooser : public QMSprite {
 public:
     /// A layer has been batched.
@@ -19,9 +23,16 @@ public:
     explicit BaseChooser(Size itemSize) : itemSize_(itemSize) {}
 
     Size itemSize() const { return itemSize_; }
-    const std::vector<Ref<BaseView>>& views() const { return views_; }
-    int rowCount() const { return static_cast<int>(views_.size()); }
+    const std::vector<Ref<BaseView>>& views() const;
+    int rowCount() const { return static_cast<int>(views().size()); }
     int layerCount() const { return static_cast<int>(batches_.size()); }
+
+    /// Builds rows from now on only as far as a window of that length along the list shows them, and the rest later.
+    void setWindow(double length, bool vertical);
+    /// Whether some rows are still to be built.
+    bool building() const { return views_.size() < std::min(rowsToBuild_, entryCount()); }
+    /// Builds them now.
+    void buildRemainingRows() const;
 
     /// Lies under the rows and scrolls with them. It outlasts a refresh.
     void setBackground(const Ref<DisplayObject>& background);
@@ -34,6 +45,8 @@ public:
 
     /// The size that a scroller goes by: the measured one, but for a side that is fixed to anything other than 0.
     Size chooserSize() const;
+    /// The same for the rows built so far.
+    Size builtSize() const;
     void setFixedWidth(double width) { fixedSize_.width = width; }
     void setFixedHeight(double height) { fixedSize_.height = height; }
 
@@ -52,6 +65,10 @@ protected:
 
 private:
     void buildRows();
+    /// Builds up to that many more rows and batches them.
+    void buildMore(std::size_t count);
+    void addRow();
+    bool reachesPastWindow(const BaseView& row) const;
     void releaseRows();
     void onTouch(const TouchEvent& touch);
 
@@ -61,6 +78,13 @@ private:
     std::vector<Ref<BaseView>> views_;
     std::vector<Ref<QMQuadBatch>> batches_;
     bool itemTouchable_ = true;
+    /// The window's length along the list, or 0 to build every row at once.
+    double window_ = 0;
+    bool vertical_ = true;
+    /// The number of entries at the last refresh: rows for later ones wait for the next.
+    std::size_t rowsToBuild_ = 0;
+    std::size_t rowsPerFrame_ = 0;
+    JobHandle building_;
 };
 
 }

@@ -24,6 +24,7 @@ ScrollContainer::ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const 
       offset_(options.offset),
       motion_(options.path) {
     motion_.setStretch(options.stretch);
+    chooser_->setWindow(along(viewport), path_ == ScrollAxis::Vertical);
 }
 
 void ScrollContainer::init() {
@@ -50,6 +51,7 @@ void ScrollContainer::setListPosition(double position) {
 }
 
 void ScrollContainer::scrollTo(double position) {
+    chooser_->buildRemainingRows();
     readContentSize();
     motion_.stop();
     blockWhileSpringing();
@@ -69,6 +71,7 @@ void ScrollContainer::onTouch(const TouchEvent& touch) {
     }
     if (!canTouch()) return;
     if (touch.began()) {
+        chooser_->buildRemainingRows();
         onTouchBegin();
         isEnd_ = false;
         motion_.hold();
@@ -109,7 +112,8 @@ void ScrollContainer::checkBorder() {
 }
 
 void ScrollContainer::readContentSize() {
-    motion_.setLowest(std::min(0.0, along(viewport_) - along(chooser_->chooserSize()) - offset_));
+    // While rows are still being built, the list reaches as far as those that are; a touch has them all built first.
+    motion_.setLowest(std::min(0.0, along(viewport_) - along(chooser_->builtSize()) - offset_));
 }
 
 void ScrollContainer::advanceTime(double) {

@@ -21,8 +21,11 @@ public:
     /// Any further arguments are copied into every row's constructor.
     template <class... Extras>
     explicit ScrollList(const ListLayout& layout, Configs configs = {}, Extras... extras)
-        : ScrollContainer(make<Chooser<Row>>(layout.item, std::move(configs), std::move(extras)...), layout.size,
-                          layout.scroll) {}
+        : ScrollContainer(make<Chooser<Row>>(layout.item, Configs{}, std::move(extras)...), layout.size,
+                          layout.scroll) {
+        // The rows come once the chooser knows its window, so that those past it wait for later frames.
+        if (!configs.empty()) setConfigs(std::move(configs));
+    }
 
     Chooser<Row>& chooser() const { return static_cast<Chooser<Row>&>(ScrollContainer::chooser()); }
 

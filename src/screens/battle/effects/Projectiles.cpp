@@ -83,7 +83,8 @@ void flyParticles(QMSprite& layer, const Course& course) {
     });
 }
 
-/// The beam keeps its own length and is cut off at the target. Its one pass is stretched to the flight's length.
+/// The beam keeps its own length and is cut off at the target. It plays one pass of its clip, which is what the battle
+/// took for the flight's length.
 void castBeam(QMSprite& layer, const Course& course) {
     const Rect band{std::min(course.start.x, course.end.x), 0, std::abs(course.start.x - course.end.x),
                     kDesignArea.height};
