@@ -137,11 +137,16 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
 TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
     sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Elsewhere"; });
     start();
-    waitFor("This server's store channel is not available here.");
+    waitFor("This server's store channel is not available here. OK starts again.");
     wait(1);
     screenshot("loading_no_channel");
     EXPECT_FALSE(has("login_enter"));
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
+
+    // Once the servers name a channel this build has, confirming starts again and reaches the login.
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Develop"; });
+    tap("queding");
+    waitFor("login_enter");
 }
 
 TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
