@@ -29,8 +29,7 @@ public:
     /// An error id or a text for the short prompt.
     Signal<const std::string&> showTip;
     Signal<const NetDialog&> showDialog;
-    /// The loading screen's line about a download that failed and is being tried again, empty once it has arrived; or
-    /// about a store channel that this build can't offer.
+    /// The loading screen's line about a download that failed and is being tried again, empty once it has arrived.
     Signal<const std::string&> showUnreachable;
     Signal<> showFrameStatistics;
 

@@ -9,6 +9,7 @@
 #include "screens/hub/notice/NoticeData.h"
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 
 namespace veyra::testing {
 namespace {
@@ -123,6 +124,19 @@ TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
 }
 
+TEST_F(HubJourney, TheHeadBarLeavesJustOverTheTopEdge) {
+    goHome();
+    const auto head = BuildWorld::instance()->getChildByName(PanelRemark::MAIN_HEAD_PANEL);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->y(), -10);
+    BuildWorld::instance()->hideEffect();
+    wait(1);
+    EXPECT_EQ(head->y(), -head->height());
+    BuildWorld::instance()->showEffect();
+    wait(1);
+    EXPECT_EQ(head->y(), -10);
+}
+
 TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     goHome();
     tap("settingBtn");
@@ -218,6 +232,17 @@ TEST_F(HubJourney, MuteSettingSurvivesARestart) {
     EXPECT_EQ(find("mute").size(), 1);
     tap("chooseBg", 1);
     EXPECT_FALSE(QMGame::gameSound().getBgVoloumeMute());
+}
+
+TEST_F(HubJourney, SettingsLeaveByTheBackPictureOnly) {
+    goHome();
+    tap("settingBtn");
+    const auto back = areaOf("btn_hero_back").center();
+    const auto width = QMutils::getIMG("btn_hero_back")->width();
+    tapAt(back + Point{width / 2 + 3, 0});
+    EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL) << "a tap beside the picture";
+    tapAt(back);
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
 TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {

@@ -138,12 +138,17 @@ TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {
 TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
     sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Elsewhere"; });
     start();
-    waitFor("This version can't sign in here. Please update the game.");
+    waitFor("This server's store channel is not available here. OK starts again.");
     EXPECT_FALSE(has("londing_text"));
     wait(1);
     screenshot("loading_no_channel");
     EXPECT_FALSE(has("login_enter"));
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
+
+    // Once the servers name a channel this build has, confirming starts again and reaches the login.
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Develop"; });
+    tap("queding");
+    waitFor("login_enter");
 }
 
 TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {

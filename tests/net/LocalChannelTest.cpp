@@ -31,8 +31,14 @@ TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {
     plugin().onPurchase({"order", 6, "Gems"});
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(posts.size(), 1u);
-    EXPECT_THAT(unreachable, ElementsAre("channel_unavailable"));
     EXPECT_THAT(log, ::testing::HasSubstr("no store channel has the platform code \"develop\""));
+    // The player is told why and given a way on: confirming starts the whole start-up again.
+    ASSERT_EQ(dialogs.size(), 2u) << "the refused session's, then the channel's";
+    EXPECT_EQ(dialogs[1].text, "channel_unavailable");
+    EXPECT_FALSE(dialogs[1].hasCancel);
+    EXPECT_EQ(reLogins, 0);
+    dialogs[1].onConfirm();
+    EXPECT_EQ(reLogins, 1);
 }
 
 TEST_F(LocalChannelTest, OnlyTheDevelopmentBuildsUserCentreStartsAfresh) {

@@ -40,8 +40,10 @@ void PlatformPlugin::commit() {
     cancelCallbacks();
     auto* adapter = selectedAdapter();
     if (!adapter) {
-        // The start-up can't go on, so the loading screen says why, as it does for a service out of reach.
-        NetHooks::instance().showUnreachable.emit(Language::getTextFromId("channel_unavailable"));
+        // The start-up can't go on with this reply: say why, and let the player start again, for the servers may
+        // name another channel by then.
+        NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("channel_unavailable"),
+                                              .onConfirm = {this, [] { NetHooks::instance().reLogin.emit(); }}});
         return;
     }
     adapter->addEventListener(kComplete, this, [this] {

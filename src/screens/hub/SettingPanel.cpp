@@ -117,7 +117,7 @@ private:
 
 void SettingPanel::init() {
     addImage("img_settingBg", kWindowAt);
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addButton("btn_hero_back", kBackAt, [this] { onBack(); });
 
     std::vector rows{Setting::Effects, Setting::Music, Setting::Account, Setting::UserCentre};
     if (LoginRecord::instance().platForm == PlaftformType::PFR_ANDROID_XM) rows.push_back(Setting::LogOut);

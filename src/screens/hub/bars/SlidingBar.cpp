@@ -21,11 +21,16 @@ void SlidingBar::registeShowAnimation() {
 
 void SlidingBar::registeHideAnimation() {
     QMGame::juggler().removeTweens(this);
-    if (!PanelDispatcher::takeWorldNotify(name())) slideTo(hiddenY());
+    if (!PanelDispatcher::takeWorldNotify(name())) slideTo(leftY());
 }
 
 double SlidingBar::hiddenY() const {
     return edge_ == Edge::Top ? restY_ - height() : restY_ + height();
+}
+
+double SlidingBar::leftY() const {
+    // A top bar that rests a little above the screen leaves to just over its edge, not as far as it comes from.
+    return edge_ == Edge::Top ? -height() : hiddenY();
 }
 
 void SlidingBar::slideTo(double y) {

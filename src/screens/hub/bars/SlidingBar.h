@@ -17,7 +17,9 @@ protected:
     void registeHideAnimation() override;
 
 private:
+    /// Where a show starts, and where a hide ends.
     double hiddenY() const;
+    double leftY() const;
     void slideTo(double y);
 
     Edge edge_;
