@@ -60,7 +60,7 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("awardClaim", 0);
     EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
     // The row shows gold first, but the summary names the rewards in the table's order.
-    EXPECT_TRUE(shows("Claimed: Diamondsx50;Goldx5000;"));
+    EXPECT_TRUE(shows("Claimed: Diamonds ×50, Gold ×5000"));
     tap("queding");
     tap("awardClaim", 0);
     EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);

@@ -9,7 +9,8 @@ protected:
     void SetUp() override {
         Journey::SetUp();
         createRole();
-        setLevel(7);
+        // Below the arena's level, which opens early in the tutorial.
+        setLevel(4);
     }
 
     /// Taps, and reads what shows half a second later and two seconds later.
@@ -41,7 +42,7 @@ TEST_F(LockJourney, AQuickTapOnALockedPlaceShowsWhatOpensIt) {
     tap("battleBtn");
     settle();
     ASSERT_EQ(panel(), PanelRemark::MAPNAVIGATION_PANEL);
-    expectTipAfterQuickTap("MapNavigation_arena", "Reach level 10 to unlock");
+    expectTipAfterQuickTap("MapNavigation_arena", "Reach level 5 to unlock");
     EXPECT_EQ(world(), WorldName::Build);
 }
 

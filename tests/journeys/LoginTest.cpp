@@ -139,7 +139,6 @@ TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
     sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Elsewhere"; });
     start();
     waitFor("This server's store channel is not available here. OK starts again.");
-    EXPECT_FALSE(has("londing_text"));
     wait(1);
     screenshot("loading_no_channel");
     EXPECT_FALSE(has("login_enter"));

@@ -398,7 +398,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     ASSERT_EQ(panel(), PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
     screenshot(PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
     const auto rival = mineOf("440001")["fd"]["roleInfo"]["def"]["name"].toText();
-    EXPECT_TRUE(shows(rival + " LV"));
+    EXPECT_TRUE(shows(rival + " Lv "));
     EXPECT_TRUE(shows("Rival camp") && shows("100"));
 
     tap("btn1_miningBtn", 0);
