@@ -81,7 +81,8 @@ void ArenaRankPanel::updateRank() {
     send(command::FetchArenaList, {{"tag", "rank"}}, [this](const Value& result) {
         if (!result.truthy()) return;
         std::vector<Value> rows;
-        for (const auto& row : result["rank"].items()) {
+        // A server may write the rows as a list or as a map; either way they keep the order in which they came.
+        for (const auto& [key, row] : result["rank"].entries()) {
             if (row.isObject()) rows.push_back(row);
         }
         list_->setConfigs(std::move(rows));
