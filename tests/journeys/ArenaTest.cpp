@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -280,6 +282,13 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     EXPECT_EQ(amount(kCoins), 50);
     EXPECT_EQ(find("poolChoose").size(), 1u);
     EXPECT_TRUE(has("pvpViewSelect"));
+    const auto drawn = visible();
+    const auto named = [](std::string_view name) {
+        return [name](const Sighting& seen) { return seen.object->name() == name; };
+    };
+    const auto afterBox = std::find_if(drawn.rbegin(), drawn.rend(), named("poolChoose")).base() - drawn.begin();
+    const auto mark = std::ranges::find_if(drawn, named("pvpViewSelect")) - drawn.begin();
+    EXPECT_LE(afterBox, mark) << "the mark lies over its box";
 
     sandbox.forgetRequests();
     tap("poolChoose");

@@ -1,10 +1,12 @@
 #include "config/GameData.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
+#include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/ArenaStorePanel.h"
 #include "support/Json.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 
 namespace veyra::testing {
@@ -20,6 +22,9 @@ constexpr std::string_view kTables = R"({
 "roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
 "heroExp": [{"id": 90001, "lv": 1, "limit": 100}]
 })";
+
+using ::testing::Contains;
+using ::testing::Not;
 
 class ArenaScreensTest : public UiFixture {
 protected:
@@ -69,6 +74,32 @@ TEST_F(ArenaScreensTest, ASidesColourIsThatOfItsFirstSeatedHero) {
 TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {
     for (const auto& [score, tier] : {std::pair{0, "Bronze"}, {299, "Bronze"}, {300, "Gold"}, {5000, "Gold"}}) {
         EXPECT_EQ(arenaSides::tierNameOf(score), tier) << score;
+    }
+}
+
+TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {
+    const auto server = ScriptedServer::install();
+    PanelDispatcher::registerPanel<ArenaRankPanel>(PanelRemark::PVP_RANKING_PANEL);
+    constexpr std::string_view kRows[] = {
+        R"([{"rid": "5", "rank": 1, "name": "Orrin", "hero": {}}, {"rid": "6", "rank": 2, "name": "Wren", "hero": {}}])",
+        R"({"5": {"rid": "5", "rank": 1, "name": "Orrin", "hero": {}}, "6": {"rid": "6", "rank": 2, "name": "Wren"}})",
+    };
+    for (const auto rows : kRows) {
+        SCOPED_TRACE(rows);
+        server->posts.clear();
+        world().setActivePanel(PanelRemark::PVP_RANKING_PANEL, {.refresh = true});
+        advance(1);
+        ASSERT_EQ(server->posts.size(), 1u);
+        EXPECT_EQ(server->posts[0].param(), (Value{{"tag", "rank"}}));
+        EXPECT_THAT(texts(), Contains("0000"));
+        auto reply = *parseJson(R"({"info": {"rank": 7}})");
+        reply.set("rank", *parseJson(rows));
+        server->posts[0].reply({reply});
+        step();
+        EXPECT_THAT(texts(), Contains("Orrin"));
+        EXPECT_THAT(texts(), Contains("Wren"));
+        EXPECT_THAT(texts(), Contains("7"));
+        EXPECT_THAT(texts(), Not(Contains("0000")));
     }
 }
 

@@ -69,7 +69,7 @@ void ArenaRankPanel::init() {
     addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
-    list_->onClick(this, [](const Value& row) { make<PvpRankPkPop>(row)->show(); });
+    list_->onClick(this, [](const Value& row) { PvpRankPkPop::showPkInfo(row); });
 
     addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
     addImage("rank_mine_title", kOwnTitleAt, {.centered = true});
@@ -81,7 +81,8 @@ void ArenaRankPanel::updateRank() {
     send(command::FetchArenaList, {{"tag", "rank"}}, [this](const Value& result) {
         if (!result.truthy()) return;
         std::vector<Value> rows;
-        for (const auto& row : result["rank"].items()) {
+        // A server may write the rows as a list or as a map; either way they keep the order in which they came.
+        for (const auto& [key, row] : result["rank"].entries()) {
             if (row.isObject()) rows.push_back(row);
         }
         list_->setConfigs(std::move(rows));

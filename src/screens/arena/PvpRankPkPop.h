@@ -10,6 +10,9 @@ class PvpRankPkPop : public BasePopup {
 public:
     explicit PvpRankPkPop(Value row) : row_(std::move(row)) {}
 
+    /// Opens a fresh card for that ranking row.
+    static void showPkInfo(Value row) { make<PvpRankPkPop>(std::move(row))->show(); }
+
 private:
     void init() override;
     void onPk();

@@ -68,10 +68,9 @@ void ArenaHeroView::init() {
     switch (config.state) {
         case ArenaHelperModel::State::Owned: {
             const bool chosen = StaticLibrary::instance().ArenaHeroView_ChooseId == config.id;
-            // The box is an open frame over its mark, so that a tap on either is a tap on the box.
-            pushImage("pvpViewSelect", kBoxAt, {.centered = true})->setVisible(chosen);
             setViewBtn("poolChoose", "pvpViewSelectBox", kBoxAt, raise(CHOOSE));
-            pushEmptyLayers(2);
+            // The mark lies over its box, so a tap on it, shown or not, is a tap on the box.
+            setViewBtn("pvpViewSelect", "pvpViewSelect", kBoxAt, raise(CHOOSE)).setVisible(chosen);
             break;
         }
         case ArenaHelperModel::State::Activatable: {
