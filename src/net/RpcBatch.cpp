@@ -52,7 +52,11 @@ void RpcBatch::post(IRPCAdapter& transport) {
     timeOut_.cancel();
     timeOut_ = timerClock().delayCall(this, kTimeOutSeconds, [this] { onTimeOut(); });
     post_ = make<Object>();
-    transport.commit(envelope_, {post_, [this](const Result<Value>& reply) { onReply(reply); }});
+    transport.commit(envelope_, {post_, [this](const Result<Value>& reply) {
+                                     // The reply's listeners may let go of the batch; it lasts until they return.
+                                     const auto alive = refOf(this);
+                                     onReply(reply);
+                                 }});
 }
 
 void RpcBatch::abandon() {
