@@ -26,7 +26,7 @@ Value Game::handle(std::string_view envelopeText, double now) {
     auto reply = refusedReply(Refusal::MalformedRequest);
     if (envelope["commands"].isArray() && envelope["commands"].size() <= kMostCommands) {
         try {
-            saves_.transaction([&] { reply = runBatch(envelope, now); });
+            saves_.transaction([&] { reply = runOnce(envelope, now); });
         } catch (const std::exception& error) {
             std::fprintf(stderr, "sandbox: %s\n", error.what());
             reply = refusedReply(Refusal::ServerFault);
@@ -35,6 +35,19 @@ Value Game::handle(std::string_view envelopeText, double now) {
         }
     }
     reply.set("servertime", now);
+    return reply;
+}
+
+Value Game::runOnce(const Value& envelope, double now) {
+    // A client posts a batch again when its reply was lost, and the reply is kept in the same transaction as what the
+    // batch changed, so that the second post charges nothing. A batch without a serial runs every time.
+    const auto& serial = envelope["serial"];
+    if (!serial.isText() || serial.toText().empty()) return runBatch(envelope, now);
+    const auto session = envelope["session"].toText();
+    const auto commands = toJson(envelope["commands"]);
+    if (auto stored = saves_.storedReply(session, serial.toText(), commands); stored.isObject()) return stored;
+    auto reply = runBatch(envelope, now);
+    saves_.storeReply(session, serial.toText(), commands, reply);
     return reply;
 }
 

@@ -24,6 +24,7 @@ public:
     void setHandlerCheck(HandlerCheck check) { handlerCheck_ = std::move(check); }
 
 private:
+    Value runOnce(const Value& envelope, double now);
     Value runBatch(const Value& envelope, double now);
     Value runCommand(const Value& command, Call& call, Value& reply);
 

@@ -24,6 +24,7 @@ enum class Refusal {
     NoTriesLeft = 10018,
     NotEnoughTickets = 10019,
     UnverifiedReceipt = 10020,
+    OffersChanged = 10021,
     OwnHeroStays = 13043,
 };
 

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A client resends only its latest batches, so a few replies a session are enough.
+constexpr int kStoredReplies = 16;
+
 void makePrivateFile(const fs::path& path) {
     if (fs::create_directories(fs::absolute(path).parent_path()))
         fs::permissions(fs::absolute(path).parent_path(), fs::perms::owner_all);
@@ -44,6 +47,9 @@ Saves::Saves(const std::string& path) : database_(nullptr, sqlite3_close) {
         " UNIQUE (account, server), UNIQUE (server, name))");
     query("CREATE TABLE IF NOT EXISTS payment (id TEXT PRIMARY KEY)");
     query("CREATE TABLE IF NOT EXISTS sale (receipt TEXT PRIMARY KEY, quantity INTEGER)");
+    query(
+        "CREATE TABLE IF NOT EXISTS reply (id INTEGER PRIMARY KEY, session TEXT, serial TEXT, commands TEXT, body TEXT,"
+        " UNIQUE (session, serial))");
 }
 
 void Saves::transaction(const std::function<void()>& work) {
@@ -104,6 +110,22 @@ std::optional<int> Saves::soldQuantity(std::string_view receipt) {
 
 bool Saves::recordPayment(std::string_view transactionId) {
     return !query("INSERT OR IGNORE INTO payment VALUES (?) RETURNING id", {transactionId}).isNull();
+}
+
+Value Saves::storedReply(std::string_view session, std::string_view serial, std::string_view commands) {
+    const auto row =
+        query("SELECT body FROM reply WHERE session = ? AND serial = ? AND commands = ?", {session, serial, commands});
+    if (row.isNull()) return {};
+    auto reply = parseJson(row[0].toText(), "a stored reply");
+    if (!reply) throw std::runtime_error(reply.error().message);
+    return *reply;
+}
+
+void Saves::storeReply(std::string_view session, std::string_view serial, std::string_view commands,
+                       const Value& reply) {
+    query("INSERT OR REPLACE INTO reply VALUES (NULL, ?, ?, ?, ?)", {session, serial, commands, toJson(reply)});
+    query("DELETE FROM reply WHERE session = ? AND id <= (SELECT MAX(id) FROM reply WHERE session = ?) - ?",
+          {session, session, kStoredReplies});
 }
 
 Value Saves::query(const char* sql, std::initializer_list<Value> arguments) {

@@ -40,6 +40,11 @@ public:
     /// Records a payment; false if it was recorded before.
     bool recordPayment(std::string_view transactionId);
 
+    /// The reply given to the batch of this serial under this session, if it held the same commands; else null.
+    Value storedReply(std::string_view session, std::string_view serial, std::string_view commands);
+    /// Keeps the last few replies of each session.
+    void storeReply(std::string_view session, std::string_view serial, std::string_view commands, const Value& reply);
+
 private:
     /// Runs a statement and gives its first row as texts, or null.
     Value query(const char* sql, std::initializer_list<Value> arguments = {});

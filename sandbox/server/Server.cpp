@@ -1,8 +1,12 @@
 #include "sandbox/server/Server.h"
 
 #include <fmt/core.h>
+
+// Connections that wait to be taken up, beyond those being served.
+#define CPPHTTPLIB_LISTEN_BACKLOG 128
 #include <httplib.h>
 
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -16,9 +20,11 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kTableSuffix = ".bin";
 constexpr std::size_t kMostPostedBytes = 1 << 20;
-/// Requests are served one at a time anyway. The client opens at most four connections to a host (downloads and batches
-/// of commands), so none of its requests waits for a thread, even while the others are held.
-constexpr std::size_t kServingThreads = 4;
+/// Requests are served one at a time anyway, but a connection holds its thread while it is slow to send or to take the
+/// reply. The client opens at most four connections to a host, so that many slow strangers still leave it room.
+constexpr std::size_t kServingThreads = 32;
+/// How long a connection may stay silent while a request is read or its reply written.
+constexpr std::chrono::seconds kSilence{5};
 
 Request requestOf(const httplib::Request& http, const std::string& form) {
     auto fields = http.params;
@@ -71,6 +77,8 @@ Server::Server(Options options) : state_(std::make_unique<State>(std::move(optio
     http.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
     http.set_payload_max_length(kMostPostedBytes);
     http.set_tcp_nodelay(true);
+    http.set_read_timeout(kSilence);
+    http.set_write_timeout(kSilence);
     // An idle connection would hold up stopping for seconds.
     http.set_keep_alive_max_count(1);
     // By default the library shares its port, and a second sandbox would quietly take half of the requests.

@@ -38,6 +38,10 @@ void enterGame() {
 void VeyraStage::startUp(Callback<> removeFrontPage) {
     connectLayers(this);
     NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
+    // A start-up step that the player gives up on leads back to the login, never to a screen that waits for good.
+    NetHooks::instance().resendDeclined.connect(this, [this] {
+        if (starting_) reInit();
+    });
     runSteps(Run::First, std::move(removeFrontPage));
 }
 
@@ -49,7 +53,8 @@ void VeyraStage::reInit() {
     sound.lastPlayBGM.clear();
 
     releaseLoginState();
-    runSteps(Run::Again, {});
+    // What the first run does once is still to do if it never got that far.
+    runSteps(enteredOnce_ ? Run::Again : Run::First, {});
 }
 
 void VeyraStage::releaseLoginState() {
@@ -74,7 +79,12 @@ void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
     steps_->addQueue(make<MissionAdapter>());
     if (run == Run::First) steps_->addQueue(this, RoleSkillClip::cacheBitMap);
     steps_->addQueue(make<UserHeroAvaLoader>());
-    steps_->addQueue(this, enterGame);
+    steps_->addQueue(this, [this] {
+        starting_ = false;
+        enteredOnce_ = true;
+        enterGame();
+    });
+    starting_ = true;
     steps_->commit();
 }
 

@@ -22,6 +22,9 @@ private:
     void runSteps(Run run, Callback<> removeFrontPage);
 
     Ref<Queue> steps_;
+    /// From the start of the steps until the game is entered.
+    bool starting_ = false;
+    bool enteredOnce_ = false;
 };
 
 }

@@ -30,7 +30,9 @@ void applyChanges(const Value& changes) {
 }
 
 void showDialog(const NetDialog& dialog) {
-    make<Popup_Expand>(dialog.onConfirm, dialog.text, dialog.hasCancel)->show();
+    const auto popup = make<Popup_Expand>(dialog.onConfirm, dialog.text, dialog.hasCancel);
+    popup->onCancel(dialog.onCancel);
+    popup->show();
 }
 
 void restoreGuides(const GuideProgress& progress) {

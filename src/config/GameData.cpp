@@ -64,6 +64,11 @@ std::string_view GameData::tableOf(const Value& id) {
     return position ? kTableNames[*position] : std::string_view();
 }
 
+bool GameData::hasTableShape(std::string_view table, const Value& data) {
+    if (table == kOptionTable || table == kTextTable) return data.isObject();
+    return data.isArray() && std::ranges::all_of(data.items(), &Value::isObject);
+}
+
 void GameData::loadTable(std::string_view table, const Value& data) {
     if (table == kOptionTable) {
         SysOption::loadSysoption(data);

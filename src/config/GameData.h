@@ -22,6 +22,8 @@ public:
 
     /// Replaces one table of kTableNames. The options go to SysOption and the texts to Language.
     static void loadTable(std::string_view table, const Value& data);
+    /// Whether the data has the shape of that table: the options and the texts are objects, the others lists of rows.
+    static bool hasTableShape(std::string_view table, const Value& data);
 };
 
 }

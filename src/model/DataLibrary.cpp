@@ -1,16 +1,27 @@
 #include "model/DataLibrary.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "config/GameData.h"
+#include "config/Language.h"
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
 #include "model/campaign/MissionAdapter.h"
 #include "net/DataEvent.h"
+#include "net/NetHooks.h"
 #include "support/Log.h"
 
 namespace veyra {
+
+namespace {
+
+struct ToldSections {
+    std::unordered_set<std::string> names;
+};
+
+}
 
 /// One section of the full game data or of a reply's changes, in the same shape for both.
 struct DataLibrary::Section {
@@ -18,7 +29,15 @@ struct DataLibrary::Section {
         : present(sections.has(name)),
           loading(isLoading),
           data(loading ? sections[name] : sections[name]["update"]),
-          deleted(loading ? Value() : sections[name]["delete"]) {}
+          deleted(loading ? Value() : sections[name]["delete"]) {
+        if (present && !(loading ? isMap(sections[name]) : sections[name].isObject())) {
+            // Told once for each section, as the same reply may come again and again. It still counts as present,
+            // since some listeners follow the mere change.
+            if (singleton<ToldSections>().names.insert(std::string(name)).second)
+                logWarning("the section {} of the {} is not a map; what it holds is left out", name,
+                           loading ? "game data" : "changes");
+        }
+    }
 
     explicit operator bool() const { return present; }
 
@@ -77,6 +96,13 @@ void DataLibrary::commit() {
         logDebug("{}", kRule);
         logDebug("DataLibrary: Role's Session Check Error.");
         logDebug("{}", kRule);
+        // Without the game's data the start-up cannot go on: the player asks for it again or goes back to the login.
+        NetHooks::instance().showDialog.emit({
+            .text = Language::getTextFromId("connection"),
+            .hasCancel = true,
+            .onConfirm = {this, [this] { commit(); }},
+            .onCancel = {this, [] { NetHooks::instance().resendDeclined.emit(); }},
+        });
     });
 }
 

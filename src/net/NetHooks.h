@@ -13,6 +13,7 @@ struct NetDialog {
     std::string text;
     bool hasCancel = false;
     Callback<> onConfirm;
+    Callback<> onCancel;
 };
 
 /// All that the network layer asks of the layers above it. The application connects these once, at start-up.
@@ -40,6 +41,8 @@ public:
 
     /// The player has logged out: reset the sound, call releaseLogin() and run the start-up again.
     Signal<> reLogin;
+    /// The player would not try a command again. While the game starts, that leads back to the login.
+    Signal<> resendDeclined;
 
     /// The game's animation clock. Until it is set, the runtime's clock serves.
     void setGameClock(Juggler& clock) { gameClock_ = refOf(&clock); }

@@ -1,6 +1,9 @@
 #include "net/RpcBatch.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <random>
 
 #include "config/Language.h"
 #include "net/LoginRecord.h"
@@ -13,6 +16,17 @@ namespace {
 constexpr double kTimeOutSeconds = 30;
 constexpr double kResendQuestionDelay = 1;
 
+/// Unique to this run of the client, so that no serial of an earlier run comes back, whatever the seed of its
+/// randomness.
+std::string newSerial() {
+    static const std::string run = [] {
+        std::random_device source;
+        return fmt::format("{:08x}{:08x}", source(), source());
+    }();
+    static std::uint64_t count = 0;
+    return fmt::format("{}-{}", run, ++count);
+}
+
 Value envelopeOf(const std::vector<Ref<RpcCommand>>& commands) {
     auto wireForms = Value::array();
     for (const auto& command : commands) wireForms.push(command->toObject());
@@ -24,6 +38,7 @@ Value envelopeOf(const std::vector<Ref<RpcCommand>>& commands) {
         {"channel", login.channel},
         {"platform", login.platForm},
         {"deviceToken", login.deviceToken ? Value(*login.deviceToken) : Value()},
+        {"serial", newSerial()},
     };
 }
 
@@ -35,15 +50,18 @@ RpcBatch::RpcBatch(std::vector<Ref<RpcCommand>> commands)
 void RpcBatch::post(IRPCAdapter& transport) {
     lock_.take();
     timeOut_.cancel();
-    timeOut_ = timerClock().delayCall(this, kTimeOutSeconds, [this] {
-        lock_.giveBack();
-        timedOut.emit();
-    });
-    transport.commit(envelope_, {this, [this](const Result<Value>& reply) { onReply(reply); }});
+    timeOut_ = timerClock().delayCall(this, kTimeOutSeconds, [this] { onTimeOut(); });
+    post_ = make<Object>();
+    transport.commit(envelope_, {post_, [this](const Result<Value>& reply) {
+                                     // The reply's listeners may let go of the batch; it lasts until they return.
+                                     const auto alive = refOf(this);
+                                     onReply(reply);
+                                 }});
 }
 
 void RpcBatch::abandon() {
     cancelCallbacks();
+    post_.reset();
     lock_.giveBack();
 }
 
@@ -66,12 +84,24 @@ void RpcBatch::onReply(const Result<Value>& reply) {
     timerClock().delayCall(this, kResendQuestionDelay, [this] { askToResend(); });
 }
 
+void RpcBatch::onTimeOut() {
+    // After an error the question has been asked already; the time-out only lets the next flush send.
+    if (lock_.held()) {
+        logWarning("the game server did not answer within {} seconds", kTimeOutSeconds);
+        post_.reset();
+        lock_.giveBack();
+        timerClock().delayCall(this, kResendQuestionDelay, [this] { askToResend(); });
+    }
+    timedOut.emit();
+}
+
 void RpcBatch::askToResend() {
-    if (answered()) return;
+    if (answered() || awaitsReply()) return;
     NetHooks::instance().showDialog.emit({
         .text = Language::getTextFromId("connection"),
         .hasCancel = true,
         .onConfirm = {this, [this] { resendConfirmed.emit(); }},
+        .onCancel = {this, [] { NetHooks::instance().resendDeclined.emit(); }},
     });
 }
 

@@ -8,8 +8,10 @@
 
 namespace veyra {
 
-/// Some commands in their envelope. Each post of it locks touch until the first of reply, error and time-out. A reply
-/// counts whenever it comes, and an error leads to the question whether to post again.
+/// Some commands in their envelope. Each post of it locks touch until the first of reply, error and time-out. An error
+/// or a time-out leads to the question whether to post again, and a post that timed out is given up: a reply that it
+/// still brings is dropped. The envelope carries a serial that stays the same however often it is posted, so that a
+/// server that has run the batch already can answer with the reply that it gave then.
 class RpcBatch : public Object {
 public:
     /// Seals the envelope with the login as it is now.
@@ -18,6 +20,8 @@ public:
     void post(IRPCAdapter& transport);
     /// Gives back the lock and ignores whatever still comes.
     void abandon();
+    /// Whether nothing is on its way and the batch is still to be answered: only a new post of it can answer it.
+    bool givenUp() const { return !inTransit() && !awaitsReply() && !answered(); }
     /// Gives back the lock while the batch's reply is being handled.
     void unlock() { lock_.giveBack(); }
 
@@ -36,12 +40,15 @@ public:
 
 private:
     void onReply(const Result<Value>& reply);
+    void onTimeOut();
     void askToResend();
 
     std::vector<Ref<RpcCommand>> commands_;
     Value envelope_;
     LoadingLock lock_;
     JobHandle timeOut_;
+    /// Owns the reply handler of the latest post.
+    Ref<Object> post_;
 };
 
 }

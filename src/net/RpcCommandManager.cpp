@@ -74,28 +74,40 @@ void RpcCommandManager::sendWaitingFlushes() {
 }
 
 void RpcCommandManager::sendBatch(Route route) {
+    if (!transport_) return;
+    // A command goes out only ever in one envelope, so that the server can tell a batch that it has run already. A
+    // batch given up is the first that a flush sends, as it was.
+    if (route == Route::Managed) {
+        const auto givenUp =
+            std::ranges::find_if(batches_, [](const SentBatch& sent) { return sent.batch->givenUp(); });
+        if (givenUp != batches_.end()) {
+            givenUp->route = route;
+            givenUp->batch->post(*transport_);
+            return;
+        }
+    }
     std::vector<Ref<RpcCommand>> commands;
     for (const auto& command : commandQueue_) {
-        if (commands.size() < kMaxCommandNum && !isInTransit(*command)) commands.push_back(command);
+        if (commands.size() < kMaxCommandNum && !isBatched(*command)) commands.push_back(command);
     }
-    if (commands.empty() || !transport_) return;
+    if (commands.empty()) return;
 
     const auto batch = make<RpcBatch>(std::move(commands));
     batch->replied.connect(this, [this, &sent = *batch](const Value& reply) { onReply(sent, reply); });
     batch->resendConfirmed.connect(this, [this, &sent = *batch] { resend(sent); });
     // A flush that timed out keeps its place, but sends nothing before the next one.
-    if (route == Route::Managed) batch->timedOut.connect(this, [this] { ++waitingFlushes_; });
+    batch->timedOut.connect(this, [this, &sent = *batch] {
+        if (std::ranges::any_of(batches_, [&](const SentBatch& own) {
+                return own.batch.get() == &sent && own.route == Route::Managed;
+            }))
+            ++waitingFlushes_;
+    });
     batches_.push_back({batch, route});
     batch->post(*transport_);
 }
 
 void RpcCommandManager::resend(RpcBatch& batch) {
-    const auto wouldRunTwice = [this](const Ref<RpcCommand>& command) {
-        return command->answered || std::ranges::any_of(batches_, [&](const SentBatch& sent) {
-                   return sent.batch->awaitsReply() && sent.batch->carries(*command);
-               });
-    };
-    if (std::ranges::none_of(batch.commands(), wouldRunTwice)) batch.post(*transport_);
+    if (!batch.answered() && !batch.awaitsReply()) batch.post(*transport_);
 }
 
 void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
@@ -116,9 +128,8 @@ void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
     sendWaitingFlushes();
 }
 
-bool RpcCommandManager::isInTransit(const RpcCommand& command) const {
-    return std::ranges::any_of(
-        batches_, [&](const SentBatch& sent) { return sent.batch->inTransit() && sent.batch->carries(command); });
+bool RpcCommandManager::isBatched(const RpcCommand& command) const {
+    return std::ranges::any_of(batches_, [&](const SentBatch& sent) { return sent.batch->carries(command); });
 }
 
 bool RpcCommandManager::isManagedBatchOut() const {

@@ -52,7 +52,7 @@ private:
     void sendBatch(Route route);
     void resend(RpcBatch& batch);
     void onReply(RpcBatch& batch, const Value& reply);
-    bool isInTransit(const RpcCommand& command) const;
+    bool isBatched(const RpcCommand& command) const;
     bool isManagedBatchOut() const;
 
     Ref<IRPCAdapter> transport_;

@@ -19,7 +19,9 @@ Result<Bitmap> decodePng(std::string_view bytes, std::string_view source) {
     };
 
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return failure(image.message);
-    if (std::max(image.width, image.height) > Bitmap::kMaxSide) return failure("too large for a texture");
+    if (std::max(image.width, image.height) > Bitmap::kMaxSide ||
+        std::size_t{image.width} * image.height > Bitmap::kMostPixels)
+        return failure("too large for a texture");
 
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     const bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;

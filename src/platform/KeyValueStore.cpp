@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/Directory.h"
 #include "support/Json.h"
@@ -29,13 +30,16 @@ constexpr const char* kSetUp = R"(
 class StoreDatabase {
 public:
     StoreDatabase() {
+        const std::string path = storageDirectory().pathOf(kDatabaseFile);
+        std::error_code error;
+        if (std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) == 0 && !error)
+            logWarning("{} is empty: whatever it held is lost, and saving starts anew", path);
         int status = openFile();
+        // A damaged page may lie anywhere, not only in the header that opening reads.
+        if (status == SQLITE_OK && run("PRAGMA quick_check", {}).valueOr("") != "ok") status = SQLITE_CORRUPT;
         if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
-            const std::string path = storageDirectory().pathOf(kDatabaseFile);
-            logWarning("{} is damaged; setting it aside and starting anew", path);
             connection_.reset();
-            std::rename(path.c_str(), (path + ".damaged").c_str());
-            status = openFile();
+            status = setAside(path) ? openFile() : SQLITE_CANTOPEN;
         }
         if (status != SQLITE_OK) {
             logWarning("Nothing will be saved in {}: {}", storageDirectory().path(), sqlite3_errstr(status));
@@ -79,6 +83,20 @@ private:
     }
 
     Error lastError() const { return {sqlite3_errmsg(connection_.get())}; }
+
+    /// Moves the file and its journal out of the way under a name that no earlier one has taken, and says where.
+    static bool setAside(const std::string& path) {
+        std::string aside = path + ".damaged";
+        for (int number = 2; std::filesystem::exists(aside); ++number)
+            aside = fmt::format("{}.damaged-{}", path, number);
+        for (const char* suffix : {"-wal", "-shm"}) std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            logWarning("{} is damaged and cannot be set aside", path);
+            return false;
+        }
+        logWarning("{} is damaged; it is set aside as {}, and saving starts anew", path, aside);
+        return true;
+    }
 
     Ref<sqlite3> connection_;
 };

@@ -12,6 +12,8 @@ namespace {
 
 /// Values are written, compared and destroyed by recursion, so their depth must be bounded.
 constexpr std::size_t kMostDepth = 128;
+/// A value takes some fifty bytes, so a text of small values grows twentyfold; past this many, it is refused.
+constexpr std::size_t kMostValues = 2'000'000;
 
 class ValueBuilder final : public nlohmann::json::json_sax_t {
 public:
@@ -42,6 +44,10 @@ public:
 
 private:
     bool add(Value value) {
+        if (++count_ > kMostValues) {
+            problem = fmt::format("JSON of more than {} values", kMostValues);
+            return false;
+        }
         if (open_.empty()) {
             root = std::move(value);
         } else if (auto& [key, container] = open_.back(); container.isArray()) {
@@ -69,6 +75,7 @@ private:
 
     /// The containers being filled, each with the key of its next member.
     std::vector<Member> open_;
+    std::size_t count_ = 0;
 };
 
 void writeText(std::string& out, std::string_view text) {

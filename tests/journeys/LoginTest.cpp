@@ -1,5 +1,6 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "net/Command.h"
 #include "platform/Input.h"
 #include "screens/login/WordForbid.h"
 #include "support/Text.h"
@@ -125,6 +126,31 @@ TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     tapText("Welcome to Veyra");
     wait(0.6);
     EXPECT_TRUE(has("outReceive"));
+}
+
+TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackToTheLogin) {
+    const auto enterName = [&] {
+        waitFor("login_enter");
+        settle();
+        tap("login_enter");
+        tap("random");
+        tap("ensure");
+    };
+    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::lose());
+    start();
+    enterName();
+    waitFor("The connection was lost. Try again?");
+    tap("quxiao");
+    waitFor("login_enter");
+
+    // The role was made the first time, so the login now goes straight on; a refusal asks too, and trying again enters.
+    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::refuse());
+    settle();
+    tap("login_enter");
+    waitFor("The connection was lost. Try again?");
+    tap("queding");
+    waitFor("noticeCloseBtn");
+    EXPECT_TRUE(shows(sandbox.role().get(Role, "name").toText()));
 }
 
 TEST_F(LoginJourney, LoadingSaysWhatItCannotReachAndGoesOnLater) {

@@ -8,8 +8,12 @@
 #include <fmt/format.h>
 
 #include "display/DisplayObject.h"
+#include "display/Stage.h"
+#include "display/Touch.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/DesignSpace.h"
+#include "ui/core/QMGame.h"
 #include "ui/core/QMGameStage.h"
 
 namespace veyra::testing {
@@ -19,6 +23,8 @@ namespace {
 constexpr int kActionsBetweenCalms = 40;
 /// A fight that the monkey started may take this long to end by itself before the screen counts as frozen.
 constexpr double kLongestCalm = 240;
+/// A screen at rest on which no touch can do anything may still be about to change by itself, for this long.
+constexpr double kLongestDeadEnd = 60;
 /// The share of requests that go wrong during a storm.
 constexpr double kFaultRate = 0.2;
 
@@ -50,6 +56,7 @@ protected:
                                      join(std::vector(places_.begin(), places_.end()), " "))
                       << std::endl;
         } catch (const std::exception& problem) {
+            std::cout << "monkey: seed " << seed << " FAILED: " << problem.what() << std::endl;
             FAIL() << "seed " << seed << ": " << problem.what();
         }
     }
@@ -77,10 +84,25 @@ private:
         return taps;
     }
 
-    /// Lets the network come back and answers its dialogs; then the game must take touches again.
+    /// Lets the network come back and answers its dialogs; then the game must take touches again, and some touch must
+    /// be able to change the screen.
     void calm(int done) {
         storm_ = false;
         sandbox.releaseHeld();
+        comeToRest(done);
+        for (double waited = 0; !anythingToTouch(); waited += 0.5) {
+            if (waited > kLongestDeadEnd) {
+                throw std::runtime_error(
+                    fmt::format("after {} taps the game has come to a dead end: nothing on the screen of world {}, "
+                                "panel {} takes a touch; it shows {} objects and \"{}\"",
+                                done, world(), panel(), visible().size(), join(texts(), "|")));
+            }
+            wait(0.5);
+            comeToRest(done);
+        }
+    }
+
+    void comeToRest(int done) {
         for (double waited = 0; !atRest(); waited += 0.5) {
             if (waited > kLongestCalm) {
                 throw std::runtime_error(
@@ -103,6 +125,21 @@ private:
         if (!settled() || QMGame::gameStage().touchableRemark() != 1) return false;
         settle();
         return settled() && QMGame::gameStage().touchableRemark() == 1;
+    }
+
+    /// Whether a finger would reach something that listens for touches, in itself or in what holds it, anywhere on the
+    /// visible objects.
+    bool anythingToTouch() const {
+        if (QMGame::gameStage().touchableRemark() != 1) return false;
+        auto& stage = QMGame::stage();
+        for (const auto& [object, area] : visible()) {
+            if (!kDesignArea.contains(area.center())) continue;
+            const auto point = DesignSpace::current().toStage(area.center());
+            for (const DisplayObject* hit = stage.hitTest(point, HitMode::Touch); hit; hit = hit->parent()) {
+                if (hit->hasEventListener(kTouch)) return true;
+            }
+        }
+        return false;
     }
 
     /// The middles of the named things on the screen, where buttons and rows mostly are.

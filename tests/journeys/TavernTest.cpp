@@ -19,6 +19,7 @@ namespace {
 
 using namespace sandbox;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr int kNormalCard = 60101;
@@ -425,6 +426,31 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     tap("btn_hero_back");
     settle();
     EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
+}
+
+TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysNothing) {
+    give(item::Gold, 100000);
+    give(item::Diamonds, 1000);
+    const double noon = Sandbox::startTime() + 2 * 3600;
+    sandbox.setTime(noon - 20);
+    goHome();
+    tap("tavernBtn");
+    settle();
+    tap("tavern_store");
+    settle();
+    const auto shown = sandbox.role().get(section::Private, "store");
+    sandbox.setTime(noon + 1);
+    sandbox.forgetRequests();
+    tap("row0");
+    settle();
+    tap("duihuan");
+    settle();
+
+    EXPECT_THAT(sandbox.commands(), ElementsAre("5/3", "5/2"));
+    EXPECT_TRUE(shows("The store has new offers"));
+    EXPECT_FALSE(has("img_sold"));
+    EXPECT_NE(sandbox.role().get(section::Private, "store"), shown);
+    EXPECT_TRUE(sandbox.role().get(section::Private, "store")[0]["item"].truthy());
 }
 
 TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {

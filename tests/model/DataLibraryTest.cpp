@@ -2,6 +2,7 @@
 #include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
+#include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -85,6 +86,8 @@ TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
 
 TEST_F(DataLibraryTest, MalformedChangesLeaveTheStateAlone) {
     login(kVeteran);
+    std::vector<std::string> told;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { told.push_back(line); });
     const auto before = summary();
     const auto sections = json(kVeteran);
     const char* keys[] = {"item", "soulWepons", "summoner", "propUp",   "prop",   "equips",        "heros",  "form",
@@ -104,6 +107,14 @@ TEST_F(DataLibraryTest, MalformedChangesLeaveTheStateAlone) {
         }
         library().update(junk);
     }
+    // Each section that was no map is told of once.
+    EXPECT_EQ(
+        std::ranges::count_if(
+            told, [](const std::string& line) { return line.find("_Role of the changes is not a map;") != line.npos; }),
+        1);
+    EXPECT_EQ(
+        std::ranges::count_if(told, [](const std::string& line) { return line.find("is not a map") != line.npos; }),
+        static_cast<long>(sections.size()));
 
     change(R"({"Shop": {"update": {}},
         "Hero": {"update": {"heros": {"40001": {"1": 5}, "40002": "x"}}, "delete": {"heros": ["49999_1", "", "40001"]}},

@@ -36,9 +36,9 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
     commands().commit();
     sendCommand(command::CheckRole);
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(toJson(posts[0].envelope),
-              R"({"commands":[{"action":9,"data":{"param":{},"type":0}}],"server":"s1","session":null,)"
-              R"("channel":"c","platform":"PP","deviceToken":null})");
+    EXPECT_THAT(toJson(posts[0].envelope),
+                ::testing::StartsWith(R"({"commands":[{"action":9,"data":{"param":{},"type":0}}],"server":"s1",)"
+                                      R"("session":null,"channel":"c","platform":"PP","deviceToken":null,"serial":")"));
 
     send(1);
     login.roleSettings("secret");
@@ -132,20 +132,40 @@ TEST_F(BatchingTest, EveryBatchHasItsOwnThirtySeconds) {
     EXPECT_EQ(locks, 0);
 }
 
-TEST_F(BatchingTest, ALateReplyCompletesOnlyItsOwnCommandsAndEachOnce) {
+TEST_F(BatchingTest, ALateReplyIsDroppedAndTheNextFlushPostsTheSameBatchBeforeAnyOther) {
     send(1);
     play(30);
+    EXPECT_EQ(locks, 0);
     send(2);
-    EXPECT_EQ(posted(), "1|1 2");
+    EXPECT_EQ(posted(), "1|1");
+    EXPECT_EQ(posts[1].envelope, posts[0].envelope);
 
-    posts[0].reply({"late one", "not for two"});
+    posts[0].reply({"late one"});
+    EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(locks, 1);
-    posts[1].reply({"one again", "two"});
-    EXPECT_THAT(results, ElementsAre("late one", "two"));
+    posts[1].reply({"one again"});
+    EXPECT_EQ(posted(), "1|1|2");
+    posts[2].reply({"two"});
+    EXPECT_THAT(results, ElementsAre("one again", "two"));
+    EXPECT_NE(posts[2].envelope["serial"], posts[0].envelope["serial"]);
+    play(2);
+    EXPECT_THAT(dialogs, IsEmpty());
     EXPECT_EQ(locks, 0);
 }
 
-TEST_F(BatchingTest, ACancelledBatchGoesOutWithTheFirstFlushAfterItsTimeOut) {
+TEST_F(BatchingTest, ATimeOutAsksWhetherToPostAgain) {
+    send(1);
+    play(31.1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text, "connection");
+    dialogs[0].onConfirm();
+    EXPECT_EQ(posted(), "1|1");
+    EXPECT_EQ(locks, 1);
+    posts[1].reply({"one"});
+    EXPECT_THAT(results, ElementsAre("one"));
+}
+
+TEST_F(BatchingTest, ACancelledBatchGoesOutAsItWasWithTheFirstFlushAfterItsTimeOut) {
     send(1);
     posts.at(0).fail();
     play(10);
@@ -153,18 +173,23 @@ TEST_F(BatchingTest, ACancelledBatchGoesOutWithTheFirstFlushAfterItsTimeOut) {
     play(21);
     EXPECT_EQ(posted(), "1");
     send(3);
-    EXPECT_EQ(posted(), "1|1 2 3");
+    EXPECT_EQ(posted(), "1|1");
+    EXPECT_EQ(posts[1].envelope, posts[0].envelope);
+    posts[1].reply({"one"});
+    EXPECT_EQ(posted(), "1|1|2 3");
+    EXPECT_EQ(dialogs.size(), 1u);
 }
 
-TEST_F(BatchingTest, ConfirmingPostsNothingThatANewerBatchHasTakenOrAnswered) {
+TEST_F(BatchingTest, ConfirmingPostsNothingThatIsOnItsWayOrAnswered) {
     send(1);
     posts.at(0).fail();
     play(30);
     send(2);
     dialogs.at(0).onConfirm();
-    posts.at(1).reply({"one", "two"});
+    posts.at(1).reply({"one"});
+    posts.at(2).reply({"two"});
     dialogs[0].onConfirm();
-    EXPECT_EQ(posted(), "1|1 2");
+    EXPECT_EQ(posted(), "1|1|2");
     EXPECT_THAT(results, ElementsAre("one", "two"));
     EXPECT_EQ(locks, 0);
 }

@@ -93,10 +93,21 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
 
     offerFile("b.png", "2", "new B");
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/b.png"));
-    EXPECT_EQ(storageDirectory().read("b.png").valueOr(""), "new B");
+    EXPECT_EQ(storageDirectory().read("updates/b.png").valueOr(""), "new B");
 
-    std::filesystem::remove(storageDirectory().pathOf("a.png"));
+    std::filesystem::remove(storageDirectory().pathOf("updates/a.png"));
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/a.png"));
+}
+
+TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
+    downloadsOfAStart();
+    LocalBackUp::setData({Backup::Platform, "bin_hero"}, Value::array({1, 2}));
+    LocalBackUp::setData({Backup::Platform, "bin_language"}, Value::array());
+    LocalBackUp::setData({Backup::Platform, "bin_item"}, Value::object());
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/language.bin", "/config/hero.bin", "/config/item.bin"));
+    EXPECT_THAT(log, HasSubstr("the stored table \"hero\" is not of its shape"));
+    EXPECT_FALSE(GameData::getItems("hero").empty());
+    EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
 
 TEST_F(LoaderTest, AVersionIsTheSameAsANumberAndAsAText) {
@@ -130,7 +141,7 @@ TEST_F(LoaderTest, SaysWhatIsOutOfReachAndGoesOnWhenItIsBack) {
 
     EXPECT_THAT(unreachable,
                 ElementsAre(HasSubstr("version service"), "", HasSubstr("a.png"), "", HasSubstr("hero"), ""));
-    EXPECT_EQ(storageDirectory().read("a.png").valueOr(""), "A");
+    EXPECT_EQ(storageDirectory().read("updates/a.png").valueOr(""), "A");
     EXPECT_FALSE(GameData::getItems("hero").empty());
 }
 
@@ -147,41 +158,48 @@ TEST_F(LoaderTest, AFailedDownloadDoesNotLetTheOldTablePassAsCurrent) {
     EXPECT_NE(LocalBackUp::getData(backup::MissionTableVersion), oldVersion);
 }
 
-TEST_F(LoaderTest, AFileThatCannotBeWrittenGetsNoVersion) {
+TEST_F(LoaderTest, AFileThatCannotBeWrittenIsTriedAFewTimesThenDoneWithoutUntilTheNextStart) {
     offerFile("a.png", "1", "A");
-    std::filesystem::create_directories(storageDirectory().pathOf("a.png"));
+    std::filesystem::create_directories(storageDirectory().pathOf("updates/a.png"));
     beginLoading();
-    EXPECT_TRUE(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}).isNull());
-
-    std::filesystem::remove(storageDirectory().pathOf("a.png"));
     finishLoading();
+    EXPECT_TRUE(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}).isNull());
+    EXPECT_THAT(unreachable, ElementsAre("Could not save the file \"a.png\". Trying again...", ""));
+    EXPECT_THAT(log, HasSubstr("goes on without the updated file \"a.png\""));
+    EXPECT_EQ(std::ranges::count(sandbox.paths(), "/files/a.png"), 3);
+    EXPECT_EQ(tablesLoaded, 62);
+
+    std::filesystem::remove(storageDirectory().pathOf("updates/a.png"));
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/a.png"));
     EXPECT_EQ(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}), "1");
 }
 
 TEST_F(LoaderTest, OnlyPlainFileNamesAreUpdatedAndTheyAreEscapedInTheAddress) {
     using namespace std::string_literals;
-    for (const auto& name : {"../out.png"s, "/abs.png"s, "in/deep.png"s, "a\\b"s, "."s, ".."s, ""s, "a\0b"s}) {
-        offerFile(name, "1", "bad");
-    }
+    const std::string names[] = {"../out.png", "/abs.png",  "in/deep.png", "a\\b.png",  ".",         "..",
+                                 "",           "a\0b.png"s, "sandbox.db",  "stores.db", "session",   "a.png-wal",
+                                 ".png",       "a\nb.png",  "notes.txt",   "a.PNG",     "a.png.part"};
+    for (const auto& name : names) offerFile(name, "1", "bad");
     offerFile("雪 #1?.png", "2&x=#", "good");
     sandbox.setFaultSource([](const sandbox::Request& request) {
         return request.path.starts_with("/files/") && request.fields["v"] != "2&x=#" ? Fault::drop() : Fault();
     });
     downloadsOfAStart();
 
-    EXPECT_THAT(storageDirectory().list(""), ElementsAre("雪 #1?.png"));
+    EXPECT_THAT(storageDirectory().list("updates"), ElementsAre("雪 #1?.png"));
+    EXPECT_THAT(storageDirectory().list(""), IsEmpty());
     EXPECT_EQ(UpdatedFiles::instance().versions().size(), 1u);
 }
 
 TEST_F(LoaderTest, AnAddressFromTheServerNeverReadsALocalFile) {
-    storage.write("secret.txt", "private");
+    storage.write("secret.png", "private");
     rewriteVersionReply([&](Value& reply) {
         reply.set("pngUrl", "file://" + storage.path() + "/");
-        reply.set("pngVersion", {{"secret.txt", "1"}});
+        reply.set("pngVersion", {{"secret.png", "1"}});
     });
     beginLoading();
-    EXPECT_FALSE(storageDirectory().exists("secret.txt"));
-    EXPECT_THAT(unreachable, ElementsAre(HasSubstr("secret.txt")));
+    EXPECT_FALSE(storageDirectory().exists("updates/secret.png"));
+    EXPECT_THAT(unreachable, ElementsAre(HasSubstr("secret.png")));
 }
 
 TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
@@ -195,7 +213,7 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
 
     const auto& updated = UpdatedFiles::instance();
     EXPECT_THAT(updated.particleFiles(), ElementsAre("fire.pex"));
-    EXPECT_EQ(updated.pathOf("fire.pex", "assets/pex/"), storageDirectory().pathOf("fire.pex"));
+    EXPECT_EQ(updated.pathOf("fire.pex", "assets/pex/"), storageDirectory().pathOf("updates/fire.pex"));
     EXPECT_EQ(DataLoader::load("fire.pex", "assets/pex/").valueOr(""), "new fire");
     EXPECT_FALSE(DataLoader::load("snow.pex", "elsewhere/"));
     EXPECT_EQ(DataLoader::load("snow.pex", "assets/pex/").valueOr(""), "snow");

@@ -1,4 +1,5 @@
 #include "net/LocalBackUp.h"
+#include "support/Singleton.h"
 #include "tests/net/ChannelTest.h"
 
 namespace veyra::testing {
@@ -17,6 +18,21 @@ TEST_F(LocalChannelTest, AsksForASessionOnceAndKeepsItAcrossRuns) {
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(LoginRecord::instance().session(), "session");
     EXPECT_EQ(commands().count(), 0u);
+}
+
+TEST_F(LocalChannelTest, TheSessionOutlivesADamagedOrEmptiedStore) {
+    logIn("Demo");
+    posts.at(0).reply({"session"});
+    for (const std::string& spoilt : {std::string(5000, 'x'), std::string()}) {
+        resetSingletons();
+        storage.write("veyra/stores/stores.db", spoilt);
+        start();
+        logIn("Demo");
+        EXPECT_EQ(LoginRecord::instance().session(), "session");
+        EXPECT_EQ(commands().count(), 0u);
+        EXPECT_THAT(log, ::testing::HasSubstr("the copy beside them is taken"));
+    }
+    EXPECT_EQ(completions, 3);
 }
 
 TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {

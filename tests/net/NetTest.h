@@ -19,6 +19,8 @@ protected:
 
     /// Ends the client's run and begins another on the same storage.
     void restart();
+    /// Begins a run, after resetSingletons() has ended the last.
+    void start();
 
     /// Lets virtual time pass, frame by frame.
     static void play(double seconds);
@@ -43,9 +45,6 @@ protected:
     std::vector<NetDialog> dialogs;
     std::vector<std::string> unreachable;
     std::string log;
-
-private:
-    void start();
 };
 
 }

@@ -86,13 +86,17 @@ TEST_F(TransportTest, AReplyWithoutResultsCompletesItsCommandsWithNoValue) {
 }
 
 TEST_F(TransportTest, EveryKindOfFailureUnlocksThenOffersTheSameEnvelopeAgain) {
-    const Fault faults[] = {Fault::drop(), Fault::garble(), Fault::reply(""), Fault::reply("[true]"),
-                            Fault::reply(R"({"result": [true]})", 500)};
+    const Fault faults[] = {Fault::drop(),
+                            Fault::garble(),
+                            Fault::reply(""),
+                            Fault::reply("[true]"),
+                            Fault::reply(R"({"result": [true]})", 500),
+                            Fault::reply(R"({"result": [true], "x": ")" + std::string(9 << 20, 'x') + R"("})")};
     for (const auto& fault : faults) sandbox.failNext(fault);
     checkRole();
 
     for (const auto& fault : faults) {
-        SCOPED_TRACE(fault.body);
+        SCOPED_TRACE(fault.body.substr(0, 40));
         settle();
         EXPECT_EQ(locks, 0);
         play(0.9);
@@ -108,37 +112,59 @@ TEST_F(TransportTest, EveryKindOfFailureUnlocksThenOffersTheSameEnvelopeAgain) {
 
     EXPECT_THAT(results, ElementsAre(true));
     const auto envelopes = sandbox.envelopes();
-    EXPECT_THAT(envelopes, ::testing::AllOf(::testing::SizeIs(6), ::testing::Each(envelopes[0])));
+    EXPECT_THAT(envelopes, ::testing::AllOf(::testing::SizeIs(7), ::testing::Each(envelopes[0])));
     EXPECT_EQ(locks, 0);
     EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(LoginRecord::instance().session())));
 }
 
-TEST_F(TransportTest, FramesGoOnWhileAReplyIsHeldAndItStillCountsAfterTheTimeOut) {
-    sandbox.failNext(Fault::hold());
-    checkRole();
-    ASSERT_TRUE(waitUntil([&] { return sandbox.heldCount() == 1; }));
-    play(30);
-    EXPECT_EQ(locks, 0);
-    EXPECT_EQ(commands().count(), 1u);
-
-    sandbox.releaseHeld();
+TEST_F(TransportTest, ABatchWhoseReplyIsLostIsChargedOnceHoweverOftenItIsPosted) {
+    const auto purchases = [&] {
+        return sandbox.role().get(sandbox::section::Vip, "optionUseTimes")["buy_vit"].toInt();
+    };
+    sandbox.failNext(Fault::lose());
+    sandbox.failNext(Fault::lose());
+    sendCommand(command::BuyStamina, {}, test, collect());
+    for (int post = 0; post < 2; ++post) {
+        settle();
+        play(1.1);
+        ASSERT_EQ(dialogs.size(), 1u);
+        std::exchange(dialogs, {})[0].onConfirm();
+    }
     settle();
+
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(locks, 0);
+    EXPECT_EQ(purchases(), 1);
+    const auto envelopes = sandbox.envelopes();
+    ASSERT_EQ(envelopes.size(), 3u);
+    EXPECT_EQ(envelopes[2], envelopes[0]);
+
+    // A new batch of the same command is a new purchase.
+    sendCommand(command::BuyStamina, {}, test, collect());
+    settle();
+    EXPECT_EQ(purchases(), 2);
+    EXPECT_NE(sandbox.envelopes().back()["serial"], envelopes[0]["serial"]);
 }
 
-TEST_F(TransportTest, ATimedOutCommandGoesOutAgainAndIsAnsweredOnce) {
+TEST_F(TransportTest, AReplyAfterTheTimeOutIsDroppedAndTheResendIsAnsweredAsTheFirstPostWas) {
     sandbox.failNext(Fault::hold());
-    checkRole();
+    sendCommand(command::BuyStamina, {}, test, collect());
     ASSERT_TRUE(waitUntil([&] { return sandbox.heldCount() == 1; }));
     play(30);
-    sendCommand(command::ChooseCamp, {{"camp", 0}}, test, collect());
-    ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
+    EXPECT_EQ(locks, 0);
+    play(1.1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].text, "connection");
+
     sandbox.releaseHeld();
     settle();
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(commands().count(), 1u);
 
-    EXPECT_THAT(sandbox.commands(), ElementsAre("9/0", "9/0", "9/8"));
-    EXPECT_THAT(results, ElementsAre(true, true));
+    dialogs[0].onConfirm();
+    EXPECT_EQ(locks, 1);
+    settle();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(sandbox.role().get(sandbox::section::Vip, "optionUseTimes")["buy_vit"], 1);
     EXPECT_EQ(locks, 0);
 }
 

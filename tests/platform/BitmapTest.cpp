@@ -31,6 +31,12 @@ TEST(Bitmap, PremultipliesWhatAFileHolds) {
     EXPECT_EQ(bitmap.at(0, 0), (Pixel{51, 20, 0, 51}));
 }
 
+TEST(Bitmap, APictureOfMoreThanSixteenMillionPixelsIsRefused) {
+    EXPECT_TRUE(decodeBitmap(encodePng(Bitmap(4096, 4096)), "full.png"));
+    EXPECT_THAT(decodeBitmap(encodePng(Bitmap(8192, 2049)), "wide.png").error().message,
+                StartsWith("wide.png: broken PNG: too large"));
+}
+
 TEST(Bitmap, ATruncatedOrDamagedFileIsAnErrorThatNamesIt) {
     const std::string png = encodePng(sample());
     constexpr std::size_t kEndChunk = 12;

@@ -86,6 +86,33 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndSavingGoesOn) {
     EXPECT_EQ(KeyValueStore("system").get("key"), Value(1));
 }
 
+TEST_F(StorageTest, ADatabaseWithADamagedPageOrNoneAtAllIsSetAsideAndSaidSo) {
+    for (int key = 0; key < 8; ++key) KeyValueStore("system").set(std::to_string(key), std::string(kValueSize, 'v'));
+    restart();
+    const std::string path = folder_.path() + "/veyra/stores/stores.db";
+    auto bytes = storageDirectory().read("stores/stores.db").valueOr("");
+    ASSERT_GT(bytes.size(), 200'000u);
+    std::fill_n(bytes.begin() + 150'000, 8192, '\xA5');
+    folder_.write("veyra/stores/stores.db", bytes);
+
+    KeyValueStore("system").set("key", 1);
+    EXPECT_THAT(log_, HasSubstr(path + " is damaged; it is set aside as " + path + ".damaged,"));
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+    restart();
+    EXPECT_EQ(KeyValueStore("system").get("key"), Value(1));
+    EXPECT_TRUE(KeyValueStore("system").get("0").isNull());
+
+    // A second one is set aside beside the first, and an empty file is named in the log too.
+    restart();
+    folder_.write("veyra/stores/stores.db", std::string(5000, 'x'));
+    KeyValueStore("system").get("key");
+    EXPECT_TRUE(fs::exists(path + ".damaged-2"));
+    restart();
+    folder_.write("veyra/stores/stores.db", "");
+    KeyValueStore("system").get("key");
+    EXPECT_THAT(log_, HasSubstr(path + " is empty"));
+}
+
 TEST_F(StorageTest, WithNowhereToSaveValuesLastForTheRun) {
     setStorageDirectory(folder_.write("a file", "") + "/veyra");
     KeyValueStore("system").set("key", 1);

@@ -1,8 +1,15 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+
+#include <fmt/core.h>
 
 #include "support/Json.h"
 #include "tests/support/Paths.h"
@@ -19,6 +26,28 @@ Value errorOf(Refusal refusal) {
 
 Value command(int action, int type, Value param = Value::object()) {
     return {{"action", action}, {"data", {{"param", param}, {"type", type}}}};
+}
+
+int connectTo(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    return ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? socket : -1;
+}
+
+/// The whole answer to a plain request, or what came before ten seconds of silence.
+std::string httpGet(int port, std::string_view path) {
+    const int socket = connectTo(port);
+    const auto request = fmt::format("GET {} HTTP/1.0\r\nHost: localhost\r\n\r\n", path);
+    std::string answer;
+    if (socket >= 0 && ::write(socket, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        for (ssize_t size; (size = ::read(socket, bytes, sizeof bytes)) > 0;) answer.append(bytes, size);
+    }
+    ::close(socket);
+    return answer;
 }
 
 class ServerTest : public ::testing::Test {
@@ -61,6 +90,52 @@ TEST_F(ServerTest, AHandlerThatBreaksUndoesWhatItsBatchHasSaved) {
 
     EXPECT_EQ(send(9, 0)["result"][0], Value(false));
     EXPECT_TRUE(send(9, 1, {{"name", "Undone"}})["result"][0].truthy());
+}
+
+TEST_F(ServerTest, ABatchPostedAgainUnderItsSerialIsAnsweredAsBeforeAndRunsOnce) {
+    const auto purchases = [&] { return box.role().get(section::Vip, "optionUseTimes")["buy_vit"].toInt(); };
+    const auto post = [&](const Value& serial, const Value& commands, const std::string& from) {
+        return handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", from}, {"serial", serial}}));
+    };
+    const auto buy = Value::array({command(9, 2)});
+    const auto first = post("run-1", buy, session);
+    ASSERT_EQ(first["result"], Value::array({true}));
+    box.setTime(box.now() + 5);
+    const auto again = post("run-1", buy, session);
+    EXPECT_EQ(again["result"], first["result"]);
+    EXPECT_EQ(again["ac"], first["ac"]);
+    EXPECT_EQ(again["servertime"], box.now());
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(post("run-2", buy, session)["result"], Value::array({true}));
+    EXPECT_EQ(purchases(), 2);
+
+    // Stamina can be bought twice a day, so each of these runs, and is refused.
+    const std::pair<Value, Value> batches[] = {
+        {"run-2", Value::array({command(9, 2), command(9, 0)})}, {Value(), buy}, {"", buy}, {7, buy}};
+    for (const auto& [serial, commands] : batches) {
+        EXPECT_EQ(post(serial, commands, session)["errorId"], errorOf(Refusal::LimitReached)) << serial.toText();
+    }
+    // Another session's batch of the same serial is a batch of its own.
+    EXPECT_EQ(post("run-1", buy, box.createRole("Other"))["result"], Value::array({true}));
+    EXPECT_EQ(purchases(), 1);
+}
+
+TEST_F(ServerTest, SilentConnectionsLeaveRoomForTheClientsRequests) {
+    std::vector<int> silent;
+    for (int connection = 0; connection < 12; ++connection) {
+        const int socket = connectTo(box.port());
+        ASSERT_GE(socket, 0);
+        // Half of them begin a request and never end it.
+        if (connection % 2) {
+            ASSERT_GT(::write(socket, "GET / HTTP/1.1\r\n", 16), 0);
+        }
+        silent.push_back(socket);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto reply = httpGet(box.port(), Server::kVersionPath);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_THAT(reply, ::testing::HasSubstr("gameUrl"));
+    for (const int socket : silent) ::close(socket);
 }
 
 TEST_F(ServerTest, ChecksRoleNames) {

@@ -132,6 +132,27 @@ TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
     EXPECT_FALSE(result(5, 2)[0]["item"].isNull()) << "new offers at noon";
 }
 
+TEST_F(ShopServerTest, APurchaseFromAListThatHasSinceBeenRolledAgainIsRefused) {
+    give(item::Gold, 100000);
+    give(item::Diamonds, 1000);
+    box.setTime(Sandbox::startTime() + 2 * kHour - 1);
+    result(5, 2);
+    box.setTime(Sandbox::startTime() + 2 * kHour + 1);
+    const auto purse = [&] {
+        return Value::array({box.role().state()["RoleProp"], box.role().state()["Private"]["store"]});
+    };
+    const auto before = purse();
+    const auto reply = box.send(session, 5, 3, {{"idx", 0}});
+    EXPECT_FALSE(reply["result"][0].truthy());
+    EXPECT_EQ(reply["errorId"], static_cast<int>(Refusal::OffersChanged));
+    EXPECT_EQ(purse(), before);
+
+    const auto offers = result(5, 2);
+    const double owned = box.role().amount(offers[0]["sid"]);
+    EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy());
+    EXPECT_EQ(box.role().amount(offers[0]["sid"]), owned + offers[0]["ct"].toNumber());
+}
+
 TEST_F(ShopServerTest, PaidRefreshesFollowTheVipAllowance) {
     const double diamonds = box.role().amount(item::Diamonds);
     EXPECT_EQ(result(5, 4).size(), 6u);

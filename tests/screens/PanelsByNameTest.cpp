@@ -1,11 +1,21 @@
 #include "config/GameData.h"
 #include "platform/Directory.h"
+#include "screens/activity/Screens.h"
+#include "screens/arena/Screens.h"
+#include "screens/bag/Screens.h"
 #include "screens/campaign/Screens.h"
 #include "screens/dungeon/Screens.h"
+#include "screens/equipment/Screens.h"
 #include "screens/formation/Screens.h"
+#include "screens/hero/GrowthScreens.h"
+#include "screens/hero/Screens.h"
 #include "screens/hub/Screens.h"
+#include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
+#include "screens/pay/Screens.h"
+#include "screens/relics/Screens.h"
 #include "screens/result/Screens.h"
+#include "screens/shop/Screens.h"
 #include "screens/story/Screens.h"
 #include "screens/summoner/Screens.h"
 #include "support/Json.h"
@@ -28,12 +38,23 @@ protected:
             if (!file.ends_with(".json")) continue;
             GameData::loadTable(split(file, ".").front(), parseJson(content.read(file).valueOr("")).valueOr({}));
         }
+        // Every feature's panels, each outside the world that usually holds it.
+        activity::registerScreens();
+        arena::registerScreens();
+        bag::registerScreens();
         campaign::registerScreens();
         dungeon::registerScreens();
+        equipment::registerScreens();
         formation::registerScreens();
+        hero::registerGrowthScreens();
+        hero::registerScreens();
         hub::registerScreens();
+        mining::registerScreens();
         mission::registerScreens();
+        pay::registerScreens();
+        relics::registerScreens();
         result::registerScreens();
+        shop::registerScreens();
         story::registerScreens();
         summoner::registerScreens();
     }
@@ -61,7 +82,9 @@ TEST_F(PanelsByNameTest, EveryPanelOpensWithoutParametersAndGoesWithoutATrace) {
         advance(2);
         refuseRequests();
         ASSERT_TRUE(world().currentPanel());
-        EXPECT_EQ(world().currentPanel()->name(), name);
+        // The arena's ready panel without an opponent hands over to the choice of one, as it should.
+        const auto expected = name == PanelRemark::PVP_READY_PANEL ? PanelRemark::PVP_ROLE_CHOOSE_PANEL : name;
+        EXPECT_EQ(world().currentPanel()->name(), expected);
         opened.emplace_back(world().currentPanel());
         tapAt({320, 480});
         advance(1);

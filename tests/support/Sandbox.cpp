@@ -208,6 +208,7 @@ Response Sandbox::intercept(const Request& request, const std::function<Response
 
     auto response = serve();
     if (fault.kind == Fault::Kind::Rewrite) fault.rewrite(response.body);
+    if (fault.kind == Fault::Kind::Lose) response.cutOff = true;
     if (fault.kind == Fault::Kind::Hold) {
         std::unique_lock lock(mutex_);
         ++held_;

@@ -15,6 +15,7 @@ struct Fault {
     enum class Kind {
         None,
         Drop,     ///< The connection breaks and the server has done nothing.
+        Lose,     ///< The request is served, then the connection breaks before the reply.
         Hold,     ///< The request is served, but its reply waits for Sandbox::releaseHeld().
         Refuse,   ///< Every command is answered false, with an error id.
         Replace,  ///< The server does nothing and answers with `status` and `body`.
@@ -29,6 +30,7 @@ struct Fault {
     sandbox::Refusal why = sandbox::Refusal::ServerFault;
 
     static Fault drop() { return {Kind::Drop}; }
+    static Fault lose() { return {Kind::Lose}; }
     static Fault hold() { return {Kind::Hold}; }
     static Fault refuse(sandbox::Refusal why = sandbox::Refusal::ServerFault) {
         return {.kind = Kind::Refuse, .why = why};
@@ -50,6 +52,7 @@ public:
 
     /// The version service's address; it ends in a slash.
     std::string address() const { return server_.address(); }
+    int port() const { return server_.port(); }
     std::string gameUrl() const;
 
     double now() const { return now_; }

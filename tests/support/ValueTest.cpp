@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "support/Callback.h"
 #include "support/Json.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 #include "support/Xml.h"
@@ -73,6 +75,28 @@ TEST(Json, WritesWhatItCanReadBack) {
     const std::string text = R"({"z":"\"星\u0001\\","a":[0.1,1773194400000,true,null]})";
     EXPECT_EQ(toJson(json(text)), text);
     EXPECT_EQ(toJson(Value::array({kNaN, "\xC0\x80"})), "[null,\"\uFFFD\uFFFD\"]");
+}
+
+TEST(Json, RefusesMoreValuesThanMemoryShouldHold) {
+    const auto zeros = [](int count) {
+        std::string text = "[0";
+        for (int value = 1; value < count; ++value) text += ",0";
+        return text + "]";
+    };
+    EXPECT_EQ(parseJson(zeros(1'999'999), "reply")->size(), 1'999'999u);
+    EXPECT_THAT(parseJson(zeros(2'000'000), "reply").error().message, StartsWith("reply: JSON of more than"));
+}
+
+TEST(Log, TellsOfEachMissingThingOnce) {
+    std::vector<std::string> lines;
+    const Lifetime test;
+    Log::instance().written.connect(test, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    for (int frame = 0; frame < 1000; ++frame) {
+        logMissing("skeleton picture", "hero: arm");
+        logMissing("skeleton picture", "hero: leg");
+    }
+    EXPECT_THAT(lines, ::testing::ElementsAre(R"(missing skeleton picture "hero: arm")",
+                                              R"(missing skeleton picture "hero: leg")"));
 }
 
 TEST(Readers, MalformedInputIsAnErrorThatNamesTheFile) {

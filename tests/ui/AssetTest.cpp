@@ -77,8 +77,8 @@ TEST_F(AssetTest, AtlasesAreAddedInOrderHoweverLongEachTakesToDecode) {
 TEST_F(AssetTest, AListedAtlasIsReadFromStorageAtOnePixelAUnit) {
     restart({1280, 1920});
     packageAtlas("icons", {"old"});
-    storage_.write("icons.png", pngOf({30, 30}));
-    storage_.write("icons.xml", R"(<atlas><region name="new" x="0" y="0" width="30" height="30"/></atlas>)");
+    storage_.write("updates/icons.png", pngOf({30, 30}));
+    storage_.write("updates/icons.xml", R"(<atlas><region name="new" x="0" y="0" width="30" height="30"/></atlas>)");
     UpdatedFiles::instance().setVersions({{"icons.png", "2"}});
     load({"icons"});
     finishLoading();

@@ -39,7 +39,7 @@ TEST_F(GameSoundTest, MusicStartsOnlyWhenItChangesOrIsAskedForAgain) {
 }
 
 TEST_F(GameSoundTest, PlaysAnUpdatedCopyAndNothingOutsideItsFolders) {
-    const std::string updated = folder_.write("veyra/click.mp3", testing::silentMp3());
+    const std::string updated = folder_.write("veyra/updates/click.mp3", testing::silentMp3());
     UpdatedFiles::instance().setVersions({{"click.mp3", "2"}});
     GameSound sound;
     EXPECT_TRUE(sound.playSE("click"));

@@ -26,7 +26,7 @@ TEST_F(ParticleTest, TheLoaderPrefersUpdatedFilesAndSkipsBadOnes) {
     ASSERT_TRUE(packageDirectory().write("assets/pex/broken.pex", "<particles"));
     ASSERT_TRUE(packageDirectory().write("assets/pex/fire.pex", R"(<particles rate="1"/>)"));
     ASSERT_TRUE(packageDirectory().write("assets/pex/rain.v2.pex", R"(<particles rate="2"/>)"));
-    ASSERT_TRUE(storageDirectory().write("fire.pex", R"(<particles rate="3"/>)"));
+    ASSERT_TRUE(storageDirectory().write("updates/fire.pex", R"(<particles rate="3"/>)"));
     UpdatedFiles::instance().setVersions({{"lost.pex", "1"}, {"fire.pex", "1"}});
 
     bool complete = false;

@@ -171,12 +171,22 @@ const Value& currentOffers(Call& call) {
     return role.get(section::Private, "store");
 }
 
+/// The list that the player is shown; a purchase is for a slot of that list alone.
+const Value& showOffers(Call& call) {
+    const auto& offers = currentOffers(call);
+    call.role().edit(section::Private, "storeSeen") = call.role().get(section::Private, "storeRolled");
+    return offers;
+}
+
 Value listStoreOffers(Call& call) {
-    return currentOffers(call);
+    return showOffers(call);
 }
 
 Value buyStoreOffer(Call& call) {
     const auto& offers = currentOffers(call);
+    // New offers since the list was fetched: a slot now holds what the player never saw.
+    require(call.role().get(section::Private, "storeSeen") == call.role().get(section::Private, "storeRolled"),
+            Refusal::OffersChanged);
     const auto& index = call.param["idx"];
     require(index.isNumber() && index.toInt() >= 0 && index.toInt() < static_cast<int>(offers.size()),
             Refusal::BadParameter);
@@ -194,7 +204,7 @@ Value refreshStore(Call& call) {
     auto& role = call.role();
     role.buyAllowance("refStore", "rf_shop");
     role.edit(section::Private, "store") = rollOffers(call);
-    return role.get(section::Private, "store");
+    return showOffers(call);
 }
 
 }

@@ -6,18 +6,41 @@
 #include "net/NetHooks.h"
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlaftformType.h"
+#include "platform/Directory.h"
 #include "support/Log.h"
 
 namespace veyra {
+namespace {
+
+/// The session is the only key to the player's role, so a copy of it lives beside the stores, where a damaged store
+/// database can't take it along.
+constexpr std::string_view kSessionCopy = "stores/session";
+
+Value storedSession() {
+    if (auto stored = LocalBackUp::getData(backup::LocalSession); stored.truthy()) return stored;
+    auto copy = storageDirectory().read(kSessionCopy);
+    if (!copy || copy->empty()) return {};
+    logWarning("the stores hold no session; the copy beside them is taken");
+    return *copy;
+}
+
+void keepSession(const std::string& session) {
+    LocalBackUp::setData(backup::LocalSession, session);
+    if (const auto written = storageDirectory().write(kSessionCopy, session); !written)
+        logWarning("cannot keep a copy of the session: {}", written.error().message);
+}
+
+}
 
 void PlatformLocal::login() {
-    if (const auto stored = LocalBackUp::getData(backup::LocalSession); stored.truthy()) return takeSession(stored);
+    if (const auto stored = storedSession(); stored.truthy()) return takeSession(stored);
     sendCommand(command::CreateSession, {}, this, [this](const Value& session) { takeSession(session); });
 }
 
 void PlatformLocal::setUp() {
     if (LoginRecord::instance().platForm != PlaftformType::PFR_DEV) return;
     LocalBackUp::clearAllData();
+    (void)storageDirectory().write(kSessionCopy, "");
     NetHooks::instance().reLogin.emit();
 }
 
@@ -29,7 +52,7 @@ void PlatformLocal::takeSession(const Value& session) {
         return NetHooks::instance().showDialog.emit(
             {.text = Language::getTextFromId("connection"), .onConfirm = {this, [this] { PlatformLocal::login(); }}});
     }
-    LocalBackUp::setData(backup::LocalSession, login.session());
+    keepSession(login.session());
     dispatchEvent(kComplete);
 }
 

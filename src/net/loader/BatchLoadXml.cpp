@@ -41,7 +41,11 @@ public:
 private:
     Value storedTable() const {
         const bool isCurrent = LocalBackUp::getData({Backup::Platform, versionKey_}).looselyEquals(version_);
-        return isCurrent ? LocalBackUp::getData({Backup::Platform, tableKey_}) : Value();
+        if (!isCurrent) return {};
+        auto table = LocalBackUp::getData({Backup::Platform, tableKey_});
+        if (GameData::hasTableShape(name_, table)) return table;
+        logWarning("the stored table \"{}\" is not of its shape; it is fetched again", name_);
+        return {};
     }
 
     std::optional<Error> doLoadComplete(const std::string& body) override {

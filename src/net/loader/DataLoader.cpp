@@ -18,7 +18,7 @@ Result<std::string> DataLoader::load(std::string_view fileName, std::string_view
     auto& loaded = singleton<LoadedTexts>().byFileName;
     if (const auto* text = findIn(loaded, fileName)) return *text;
     auto text = UpdatedFiles::instance().checkFileSourse(fileName)
-                    ? storageDirectory().read(fileName)
+                    ? storageDirectory().read(UpdatedFiles::storedName(fileName))
                     : packageDirectory().read(std::string(packagedFolder).append(fileName));
     if (text) loaded.emplace(fileName, *text);
     return text;

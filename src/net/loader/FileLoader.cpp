@@ -8,11 +8,14 @@
 #include "net/loader/GameLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "platform/Directory.h"
+#include "support/Log.h"
 
 namespace veyra {
 namespace {
 
 constexpr double kPauseAfterDownloads = 1;
+/// A file that can't be written after this many downloads is done without, as a missing picture is.
+constexpr int kWriteAttempts = 3;
 
 /// Brings one file in the storage directory to its announced version.
 class FileUpdate : public GameLoader {
@@ -22,7 +25,8 @@ public:
 
     bool isCurrent() const {
         const auto stored = LocalBackUp::getData({Backup::System, versionKey_});
-        return stored.truthy() && stored.looselyEquals(version_) && storageDirectory().exists(name_);
+        return stored.truthy() && stored.looselyEquals(version_) &&
+               storageDirectory().exists(UpdatedFiles::storedName(name_));
     }
 
     void commit() override {
@@ -35,7 +39,14 @@ public:
 
 private:
     std::optional<Error> doLoadComplete(const std::string& body) override {
-        if (const auto written = storageDirectory().write(name_, body); !written) return written.error();
+        if (const auto written = storageDirectory().write(UpdatedFiles::storedName(name_), body); !written) {
+            if (++writeFailures_ < kWriteAttempts) {
+                notKept_ = true;
+                return written.error();
+            }
+            logWarning("the game goes on without the updated file \"{}\": {}", name_, written.error().message);
+            return std::nullopt;
+        }
         if (version_.truthy()) LocalBackUp::setData({Backup::System, versionKey_}, version_.toText());
         return std::nullopt;
     }
@@ -43,6 +54,7 @@ private:
     std::string name_;
     std::string versionKey_;
     Value version_;
+    int writeFailures_ = 0;
 };
 
 }

@@ -24,6 +24,7 @@ void GameLoader::request() {
 
 void GameLoader::onReply(const Result<std::string>& body) {
     auto& line = NetHooks::instance().showUnreachable;
+    notKept_ = false;
     const auto error = body ? doLoadComplete(*body) : body.error();
     if (!error) {
         if (hasFailed_) line.emit({});
@@ -31,9 +32,9 @@ void GameLoader::onReply(const Result<std::string>& body) {
         return;
     }
     if (!std::exchange(hasFailed_, true)) {
-        logWarning("could not load {}: {}", download_.subject, error->message);
+        logWarning("could not {} {}: {}", notKept_ ? "save" : "load", download_.subject, error->message);
         // No text id can serve here, because the texts are among the things that may be out of reach.
-        line.emit(fmt::format("Could not reach {}. Trying again...", download_.subject));
+        line.emit(fmt::format("Could not {} {}. Trying again...", notKept_ ? "save" : "reach", download_.subject));
     }
     timerClock().delayCall(this, body ? kRetrySeconds : download_.retrySeconds, [this] { request(); });
 }

@@ -30,6 +30,10 @@ protected:
     /// The address of one version of a file under a base address.
     static std::string versionedUrl(std::string_view base, std::string_view fileName, const Value& version);
 
+    /// Set by doLoadComplete when what arrived could not be kept on this machine, so that the loading screen does not
+    /// blame the network.
+    bool notKept_ = false;
+
 private:
     void request();
     void onReply(const Result<std::string>& body);

@@ -7,13 +7,17 @@
 
 namespace veyra {
 
-/// The files that the version reply lists. FileLoader downloads them into the storage directory, under their bare
-/// names, and from there they are read in place of the packaged copies.
+/// The files that the version reply lists. FileLoader downloads them into a folder of their own in the storage
+/// directory, and from there they are read in place of the packaged copies.
 class UpdatedFiles {
 public:
     static UpdatedFiles& instance();
 
-    /// Takes the version reply's map of file names to versions, without the names that aren't plain file names.
+    /// Where an updated file lies in the storage directory, apart from everything else that the game keeps there.
+    static std::string storedName(std::string_view fileName);
+
+    /// Takes the version reply's map of file names to versions, without the names that aren't plain names of the kinds
+    /// of file that the game packages.
     void setVersions(const Value& versions);
     std::span<const Member> versions() const { return versions_.members(); }
 

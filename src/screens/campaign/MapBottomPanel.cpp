@@ -41,8 +41,12 @@ void MapBottomPanel::addSceneSwitch() {
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
-    onTap(leftArrow_, [this] { changeScene(PveWorld::instance()->prevScene()); });
-    onTap(rightArrow_, [this] { changeScene(PveWorld::instance()->nextScene()); });
+    onTap(leftArrow_, [this] {
+        if (const auto pve = PveWorld::instance()) changeScene(pve->prevScene());
+    });
+    onTap(rightArrow_, [this] {
+        if (const auto pve = PveWorld::instance()) changeScene(pve->nextScene());
+    });
     updateSceneSwitch();
 }
 
@@ -69,7 +73,7 @@ void MapBottomPanel::setCovered(bool covered) {
 }
 
 void MapBottomPanel::changeScene(const FightSceneData* scene) {
-    PveWorld::instance()->chageScene(scene);
+    if (const auto pve = PveWorld::instance()) pve->chageScene(scene);
     updateSceneSwitch();
 }
 

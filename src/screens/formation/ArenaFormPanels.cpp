@@ -29,12 +29,12 @@ void ArenaFightFormPanel::init() {
 
 void ArenaFightFormPanel::showNotify() {
     FormPanel::showNotify();
-    PvpWorld::instance()->hideEffect();
+    if (const auto arena = PvpWorld::instance()) arena->hideEffect();
 }
 
 void ArenaFightFormPanel::hideNotify() {
     FormPanel::hideNotify();
-    PvpWorld::instance()->showEffect();
+    if (const auto arena = PvpWorld::instance()) arena->showEffect();
 }
 
 void ArenaFightFormPanel::touchQuad() {

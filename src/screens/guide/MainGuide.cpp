@@ -126,8 +126,8 @@ void MainGuide::setWorld(std::string_view worldName, std::string_view panel) {
 
 bool MainGuide::updateCustoms() {
     if (customsId_.empty() || !hasEntry(customsId_)) return false;
-    if (QMGame::gameStage().curWorldIs(WorldName::Fight)) {
-        PveWorld::instance()->queueDic[PveWorld::plot_guide] = [guide = refOf(this)] { guide->playCustoms(); };
+    if (const auto pve = PveWorld::instance(); pve && QMGame::gameStage().curWorldIs(WorldName::Fight)) {
+        pve->queueDic[PveWorld::plot_guide] = [guide = refOf(this)] { guide->playCustoms(); };
     } else {
         playCustoms();
     }

@@ -24,13 +24,14 @@ void GrowLevelPop::init() {
 }
 
 void GrowLevelPop::show() {
-    if (!QMGame::gameStage().curWorldIs(WorldName::Fight)) return BaseGrowPop::show();
-    PveWorld::instance()->queueDic[PveWorld::level_up] = [popup = refOf(this)] { popup->show(); };
+    const auto pve = PveWorld::instance();
+    if (!QMGame::gameStage().curWorldIs(WorldName::Fight) || !pve) return BaseGrowPop::show();
+    pve->queueDic[PveWorld::level_up] = [popup = refOf(this)] { popup->show(); };
 }
 
 void GrowLevelPop::remove() {
     BaseGrowPop::remove();
-    PveWorld::instance()->onFightEnd();
+    if (const auto pve = PveWorld::instance()) pve->onFightEnd();
 }
 
 }

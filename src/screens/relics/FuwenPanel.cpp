@@ -270,12 +270,12 @@ void FuwenPanel::onReset() {
 }
 
 void FuwenPanel::showNotify() {
-    BuildWorld::instance()->hideEffect();
+    if (const auto home = BuildWorld::instance()) home->hideEffect();
     ActivePanel::showNotify();
 }
 
 void FuwenPanel::hideNotify() {
-    BuildWorld::instance()->showEffect();
+    if (const auto home = BuildWorld::instance()) home->showEffect();
     ActivePanel::hideNotify();
 }
 

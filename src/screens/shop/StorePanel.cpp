@@ -66,6 +66,8 @@ void StorePanel::init() {
     delayCall(std::floor(next.at - now), [this] { fetch(true); });
 
     offers_->chooser().addEventListener(StoreView::ON_PAY, this, &StorePanel::onPay);
+    // The server refuses a slot of a list that it has rolled again since, so the player sees what is on offer now.
+    offers_->chooser().addEventListener(StoreView::ON_PAY_REFUSED, this, [this](const StorePaid&) { fetch(false); });
     if (auto* world = parentWorld()) world->setBg({QMutils::getIMG("tavern_bg")});
 }
 

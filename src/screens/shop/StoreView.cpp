@@ -91,7 +91,8 @@ void StoreView::showSold(bool soldMark) {
 void StoreView::goPay() {
     if (!DataCheck::checkItemEnough(currency(), price_)) return;
     send(command::BuyStoreOffer, {{"idx", index()}}, [this](const Value& reply) {
-        if (reply.truthy()) onBuyProp();
+        if (reply.truthy()) return onBuyProp();
+        if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY_REFUSED, {.index = index()});
     });
 }
 

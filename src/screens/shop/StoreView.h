@@ -14,6 +14,8 @@ class StoreView : public ListRow<Value> {
 public:
     /// Announced on the list after a purchase. The market marks the cell sold before the dispatch returns.
     static constexpr EventType<StorePaid> ON_PAY{"onPay"};
+    /// Announced on the list when the server refuses a purchase: the offers may have changed since they were shown.
+    static constexpr EventType<StorePaid> ON_PAY_REFUSED{"onPayRefused"};
 
     StoreView(const RowSlot& slot, Value record);
 

@@ -80,7 +80,7 @@ void RoleRecruitPanel::recruit(const SummonerModel& summoner) {
     if (!prices.empty() && !DataCheck::checkItemEnough(prices.front().id, prices.front().count)) return;
     send(command::RecruitSummoner, {{"sid", summoner.id}}, [this](const Value& result) {
         if (!result.truthy()) return;
-        PveWorld::instance()->releaseRecruitTime();
+        if (const auto pve = PveWorld::instance()) pve->releaseRecruitTime();
         DataLibrary::instance().roleRecruit.reset();
         close();
     });

@@ -90,7 +90,7 @@ void SummonerBrowser::showNotify() {
     const auto& previous = parentWorld()->prevPanelName();
     const Callback<> entered{this, [this] { onEntered(); }};
     if (showsBars(previous)) {
-        BuildWorld::instance()->hideEffect();
+        if (const auto home = BuildWorld::instance()) home->hideEffect();
         glidePortrait(*curAva_, kHomePose, pose_, entered);
     } else if (previous == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
         glidePortrait(*curAva_, kExclusivePose, pose_, entered);
@@ -104,7 +104,7 @@ void SummonerBrowser::showNotify() {
 
 void SummonerBrowser::hideNotify() {
     if (showsBars(parentWorld()->nextPanelName())) {
-        BuildWorld::instance()->showEffect();
+        if (const auto home = BuildWorld::instance()) home->showEffect();
         glidePortrait(*curAva_, pose_, kHomePose);
     }
     ActivePanel::hideNotify();

@@ -38,7 +38,8 @@ struct DecodedAtlas {
 AtlasFiles filesOf(const std::string& name, AtlasKind kind) {
     const bool isAtf = kind == AtlasKind::Atf;
     const auto updated = name + (isAtf ? ".atf" : ".png");
-    if (UpdatedFiles::instance().checkFileSourse(updated)) return {storageDirectory(), updated, name + ".xml"};
+    if (UpdatedFiles::instance().checkFileSourse(updated))
+        return {storageDirectory(), UpdatedFiles::storedName(updated), UpdatedFiles::storedName(name + ".xml")};
 
     const auto path = (isAtf ? "atfs/" : "pngs/") + name;
     const auto* extension = isAtf && PlatformFile::instance().packageByAtf ? ".atf" : ".png";

@@ -41,7 +41,7 @@ void Popup_Expand::init() {
         buttonOptions("queding"));
     if (needCancel_)
         addButton(
-            "btn_blue_88_45", kCancelOrigin, [this] { remove(); }, buttonOptions("quxiao"));
+            "btn_blue_88_45", kCancelOrigin, [this] { cancel(); }, buttonOptions("quxiao"));
 
     if (QMutils::hasTexture(message_)) {
         addImage(message_, kPictureCenter, {.centered = true});
@@ -53,6 +53,11 @@ void Popup_Expand::init() {
 void Popup_Expand::confirm() {
     remove();
     std::exchange(callback_, {})();
+}
+
+void Popup_Expand::cancel() {
+    remove();
+    std::exchange(cancel_, {})();
 }
 
 }

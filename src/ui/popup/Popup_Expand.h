@@ -16,14 +16,18 @@ public:
     static void inform(std::string message, Owner owner = {}, Action onConfirm = {});
 
     const std::string& message() const { return message_; }
+    /// Runs when the cancel button closes the dialog.
+    void onCancel(Callback<> cancel) { cancel_ = std::move(cancel); }
 
 protected:
     void init() override;
 
 private:
     void confirm();
+    void cancel();
 
     Callback<> callback_;
+    Callback<> cancel_;
     std::string message_;
     bool needCancel_;
 };
