@@ -3,6 +3,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
+#include "platform/Audio.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::Not;
 
 constexpr int kChallenges = 69007;
@@ -74,7 +76,13 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     tap("arena_click_battle");
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
     sandbox.forgetRequests();
-    tap("btn_form_battle");
+    std::vector<std::string> sounds;
+    {
+        const Lifetime listening;
+        Audio::instance().started.connect(listening, [&](const std::string& path) { sounds.push_back(path); });
+        tap("btn_form_battle");
+    }
+    EXPECT_THAT(sounds, ElementsAre(EndsWith("se_pipei.mp3"))) << "a match sounds otherwise than a fight";
     EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
     EXPECT_EQ(amount(kChallenges), 7);

@@ -24,7 +24,7 @@ void ArenaFightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::arena());
     addBackHint();
-    addBattleButton([this] { save(continuation_); });
+    addBattleButton([this] { save(continuation_); }, "se_pipei");
 }
 
 void ArenaFightFormPanel::showNotify() {

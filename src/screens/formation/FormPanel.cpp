@@ -62,8 +62,8 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
                                   [this, choices] { heroScroll_->setConfigs(choices()); });
 }
 
-void FormPanel::addBattleButton(Action onTap) {
-    heroArea_->addButton("btn_form_battle", kBattleButton, std::move(onTap), {.sound = "se_btn_battle_start"});
+void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
+    heroArea_->addButton("btn_form_battle", kBattleButton, std::move(onTap), {.sound = sound});
 }
 
 void FormPanel::addBackHint() {

@@ -21,7 +21,8 @@ protected:
 
     /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame.
     void addBattleEditor(const Ref<FormKind>& kind);
-    void addBattleButton(Action onTap);
+    /// A fight sounds "se_btn_battle_start" as it is called, an arena match "se_pipei".
+    void addBattleButton(Action onTap, std::string_view sound = "se_btn_battle_start");
     /// Shows the player that the backdrop leads back. It is only a picture: a tap goes through it.
     void addBackHint();
     /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
