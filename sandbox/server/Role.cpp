@@ -133,6 +133,10 @@ const Value& Role::record(const Value& globalId) const {
     return get(section, key)[configIdOf(globalId)][serialOf(globalId)];
 }
 
+bool Role::ownsHero(const Value& globalId) const {
+    return familyOf(globalId) == Family::Hero && record(globalId).isObject();
+}
+
 Value& Role::editRecord(const Value& globalId) {
     require(record(globalId).isObject(), Refusal::NotOwned);
     const auto [section, key] = shelfOf(globalId);

@@ -43,6 +43,8 @@ public:
     const Value& record(const Value& globalId) const;
     /// The record to change; refuses if it isn't owned.
     Value& editRecord(const Value& globalId);
+    /// Whether the id is a hero's global id and the role owns that hero.
+    bool ownsHero(const Value& globalId) const;
     /// The global id of the role's hero of that row, or the empty text.
     std::string heroOf(const Value& heroId) const;
 

@@ -23,7 +23,8 @@
 namespace veyra {
 
 void registerScreens() {
-    // Each feature adds its panels and worlds by name, so their order does not matter.
+    // Each feature adds its panels and worlds by name. A later name replaces an earlier one, so the order matters
+    // only where two features register the same name.
     activity::registerScreens();
     arena::registerScreens();
     bag::registerScreens();

@@ -22,7 +22,7 @@ Value wearEquipment(Call& call) {
     const auto& heroId = call.param["hid"];
     const auto& pieceId = call.param["equip"];
     const int slot = call.param["index"].toInt();
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     require(call.param["index"].isNumber() && slot >= 0 && slot < kMostSlots, Refusal::BadParameter);
 
     const auto old = role.record(heroId)["eq"][slot].toText();

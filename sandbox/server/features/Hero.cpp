@@ -75,7 +75,7 @@ Value levelUpHero(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
     const auto& consume = call.param["consume"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     require(consume.isObject(), Refusal::BadParameter);
 
     double experience = 0;
@@ -113,7 +113,7 @@ int heroLevel(const Content& content, double experience, int playerLevel) {
 Value useAttributeBook(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     const auto& books = call.param["bids"];
     require(books.isObject() && books.members().size() == 1, Refusal::BadParameter);
     const auto& [bookId, count] = books.members().front();
@@ -135,7 +135,7 @@ Value useAttributeBook(Call& call) {
 Value raiseHeroRarity(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     const auto& hero = call.content.row(configIdOf(heroId));
     const auto current = role.record(heroId)["rare"].toText();
     require(current != hero["maxRare"].toText(), Refusal::LimitReached);
@@ -164,7 +164,7 @@ Value raiseHeroRarity(Call& call) {
 Value trainHero(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     require(call.param["ct"].toInt() == 1, Refusal::BadParameter);
 
     const auto& record = role.record(heroId);
@@ -216,7 +216,7 @@ Value trainHero(Call& call) {
 Value activateEvolveSlot(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     const auto& next = call.content.row(call.content.row(role.record(heroId)["es"])["next"]);
     require(next.isObject(), Refusal::LimitReached);
     const std::int64_t slot = call.param["idx"].isNumber() ? call.param["idx"].toInt() : -1;
@@ -239,7 +239,7 @@ Value activateEvolveSlot(Call& call) {
 Value evolveHero(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     const auto next = call.content.row(role.record(heroId)["es"])["next"];
     const auto& star = call.content.row(next);
     require(star.isObject(), Refusal::LimitReached);
@@ -262,7 +262,7 @@ Value seatHero(Call& call) {
     const auto& heroId = call.param["hid"];
     const int seat = call.param["hidx"].toInt();
     require(role.ownsSummoner(summoner), Refusal::NotOwned);
-    require(familyOf(heroId) == Family::Hero && role.record(heroId).isObject(), Refusal::NotOwned);
+    require(role.ownsHero(heroId), Refusal::NotOwned);
     const auto& seats = role.get(section::Form, "form")[summoner.toText()];
     require(seat >= 0 && seat < static_cast<int>(seats.size()), Refusal::BadParameter);
 

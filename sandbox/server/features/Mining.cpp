@@ -203,7 +203,7 @@ Value startMineFight(Call& call) {
     std::set<std::string> seated;
     for (const auto& hero : heroes.items()) {
         if (!hero.truthy()) continue;
-        require(familyOf(hero) == Family::Hero && role.record(hero).isObject(), Refusal::NotOwned);
+        require(role.ownsHero(hero), Refusal::NotOwned);
         require(seated.insert(hero.toText()).second, Refusal::BadParameter);
     }
     require(!seated.empty(), Refusal::BadParameter);
@@ -259,7 +259,7 @@ Value defendMine(Call& call) {
         auto stored = Value::array();
         for (const auto& hero : seats.items()) {
             if (hero.truthy()) {
-                require(familyOf(hero) == Family::Hero && role.record(hero).isObject(), Refusal::NotOwned);
+                require(role.ownsHero(hero), Refusal::NotOwned);
                 require(seated.insert(hero.toText()).second, Refusal::BadParameter);
             }
             stored.push(hero.truthy() ? hero.toText() : "");

@@ -5,6 +5,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
+#include "screens/arena/ArenaFrame.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -12,9 +13,9 @@
 namespace veyra {
 namespace {
 
-constexpr Point kFrameAt{10, 130};
-constexpr Point kTitleAt{320, 168};
-constexpr Point kBackAt{58, 168};
+using arenaFrame::kBackAt;
+using arenaFrame::kFrameAt;
+using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 

@@ -7,6 +7,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/arena/ArenaFrame.h"
 #include "screens/battle/FightManager.h"
 #include "screens/formation/ArenaFormPanels.h"
 #include "support/Text.h"
@@ -15,9 +16,9 @@
 namespace veyra {
 namespace {
 
-constexpr Point kFrameAt{10, 130};
-constexpr Point kTitleAt{320, 168};
-constexpr Point kBackAt{58, 168};
+using arenaFrame::kBackAt;
+using arenaFrame::kFrameAt;
+using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {145, 145}};
 constexpr int kColumns = 4;

@@ -5,14 +5,15 @@
 #include "model/DataLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "net/ServerTime.h"
+#include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
 
 namespace veyra {
 namespace {
 
-constexpr Point kFrameAt{10, 130};
-constexpr Point kBackAt{58, 168};
+using arenaFrame::kBackAt;
+using arenaFrame::kFrameAt;
 constexpr Point kTabsAt[] = {{236, 168}, {406, 168}};
 constexpr Point kListAt{0, 208};
 constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};

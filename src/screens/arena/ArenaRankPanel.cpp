@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaRankPanel.h"
 
+#include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/PvpRankPkPop.h"
 #include "screens/common/RowIcons.h"
@@ -7,9 +8,9 @@
 namespace veyra {
 namespace {
 
-constexpr Point kFrameAt{10, 130};
-constexpr Point kTitleAt{320, 168};
-constexpr Point kBackAt{58, 168};
+using arenaFrame::kBackAt;
+using arenaFrame::kFrameAt;
+using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 208};
 constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
 constexpr Point kOwnBoxAt{320, 780};

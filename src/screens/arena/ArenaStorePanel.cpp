@@ -10,6 +10,7 @@
 #include "model/item/ItemModel.h"
 #include "net/Command.h"
 #include "platform/Time.h"
+#include "screens/arena/ArenaFrame.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
 #include "support/Log.h"
@@ -25,8 +26,8 @@ constexpr std::uint32_t kRed = 0xFF5A4A;
 constexpr std::uint32_t kPaleGold = 0xFFE2A0;
 constexpr double kSmallScale = 0.8;
 
-constexpr Point kFrameAt{10, 130};
-constexpr Point kBackAt{58, 168};
+using arenaFrame::kBackAt;
+using arenaFrame::kFrameAt;
 constexpr Point kTabsAt[] = {{206, 168}, {362, 168}, {518, 168}};
 constexpr Point kListAt{0, 200};
 constexpr ListLayout kShopLayout{.size = {640, 545}, .item = {640, 120}};

@@ -10,17 +10,14 @@ namespace {
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
-using heroFrame::kTitleAt;
-using heroFrame::kTitleText;
 
 }
 
 void EquipFramePanel::addFrame(std::string_view titleId) {
     addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel(titleId, kTitleText, {.size = 24, .stroke = true});
+    heroFrame::addTitle(*this, titleId);
     addChild(make<HeroListSprite>(), kStripAt);
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
 }
 

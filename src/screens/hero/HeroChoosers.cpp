@@ -186,7 +186,7 @@ void MatterHeroPanel::init() {
     picks_.clear();
     cost_ = 0;
     addImage("hero_bg");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     addChild(make<HeroListSprite>(), kMatterStripAt);
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });

@@ -26,8 +26,6 @@ namespace {
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
-using heroFrame::kTitleAt;
-using heroFrame::kTitleText;
 
 constexpr double kSeatY = 450;
 constexpr double kHeroX = 200;
@@ -56,10 +54,9 @@ HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     strip_ = addChild(make<HeroListSprite>(), kStripAt);
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("yxhh", kTitleText, {.size = 24, .stroke = true});
+    heroFrame::addTitle(*this, "yxhh");
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     content_ = addSprite();
     effects_ = addSprite();

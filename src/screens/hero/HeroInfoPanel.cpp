@@ -85,7 +85,7 @@ HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)
 void HeroInfoPanel::init() {
     addImage("hero_bg");
     addImage("img_myhero", kTitleAt, {.centered = true});
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     const auto strip = addChild(make<HeroListSprite>(), kStripAt);
     addImage("hero_title_bg", kPlateAt, {.centered = true});
     addLabel("yxxx", kPlateText, {.size = 20, .stroke = true});

@@ -46,7 +46,7 @@ void HeroPanel::init() {
     loadHeroes();
     addImage("hero_bg");
     addButton("btn_hero_back", kBackAt, [this] { close(); }, {.enlarged = true})->setName("heroBack");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     addImage("img_myhero", kTitleAt, {.centered = true});
 
     strip_ = addChild(make<HeroListSprite>(), kStripAt);

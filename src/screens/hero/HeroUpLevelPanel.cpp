@@ -32,8 +32,6 @@ constexpr double kGlyphHalf = 13;
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
-using heroFrame::kTitleAt;
-using heroFrame::kTitleText;
 
 constexpr Point kSeatAt{320, 470};
 constexpr Point kEmptySeatAt{320, 470};
@@ -153,11 +151,10 @@ void HeroUpLevelPanel::init() {
     });
 
     addImage("hero_bg");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("yxsj", kTitleText, {.size = 24, .stroke = true});
+    heroFrame::addTitle(*this, "yxsj");
     addButton("btn_hero_back", kBackAt, [this] { bCommunicate([this] { onBack(); }); }, {.enlarged = true})
         ->setName("heroBack");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
 
     strip_ = addChild(make<HeroListSprite>(HeroListSprite::Source::Copies), kStripAt);
     if (hero_) {

@@ -27,8 +27,6 @@ namespace {
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
-using heroFrame::kTitleAt;
-using heroFrame::kTitleText;
 
 constexpr Point kSeatAt{320, 470};
 constexpr Point kHeroCenter{320, 440};
@@ -122,11 +120,10 @@ void HeroUpStarPanel::init() {
     commitList_.clear();
     activeList_.clear();
     addImage("hero_bg");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     addChild(make<HeroListSprite>(), kStripAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("yxjh", kTitleText, {.size = 24, .stroke = true});
+    heroFrame::addTitle(*this, "yxjh");
     if (!hero_) {
         logWarning("The evolve screen was opened without a hero");
         return;

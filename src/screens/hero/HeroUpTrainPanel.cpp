@@ -33,8 +33,6 @@ namespace {
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
-using heroFrame::kTitleAt;
-using heroFrame::kTitleText;
 
 constexpr Point kSeatAt{170, 470};
 constexpr Point kPaperAt{290, 285};
@@ -157,10 +155,9 @@ int HeroUpTrainPanel::points() const {
 
 void HeroUpTrainPanel::init() {
     addImage("hero_bg");
-    if (parentWorld()->worldName() != WorldName::Build) addChild(make<RoleInfoSprite>());
+    addRoleInfoOutsideHome(*this);
     addChild(make<HeroListSprite>(), kStripAt);
-    addImage("hero_title_bg", kTitleAt, {.centered = true});
-    addLabel("yxxl", kTitleText, {.size = 24, .stroke = true});
+    heroFrame::addTitle(*this, "yxxl");
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     if (!hero_) {
         logWarning("The training screen was opened without a hero");

@@ -36,21 +36,4 @@ void BuildWorld::hideNotify() {
     ActiveWorld::hideNotify();
 }
 
-void BuildWorld::release() {
-    head_->release();
-    bottom_->release();
-    forestage_->release();
-    ActiveWorld::release();
-}
-
-void BuildWorld::hideEffect() {
-    head_->hideNotify();
-    bottom_->hideNotify();
-}
-
-void BuildWorld::showEffect() {
-    head_->showNotify();
-    bottom_->showNotify();
-}
-
 }

@@ -57,21 +57,4 @@ void PvpWorld::hideNotify() {
     ActiveWorld::hideNotify();
 }
 
-void PvpWorld::release() {
-    head_->release();
-    bottom_->release();
-    forestage_->release();
-    ActiveWorld::release();
-}
-
-void PvpWorld::hideEffect() {
-    head_->hideNotify();
-    bottom_->hideNotify();
-}
-
-void PvpWorld::showEffect() {
-    head_->showNotify();
-    bottom_->showNotify();
-}
-
 }

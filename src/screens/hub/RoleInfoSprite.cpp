@@ -3,6 +3,7 @@
 #include "net/DataEvent.h"
 #include "screens/hub/bars/RoleDisplay.h"
 #include "ui/Controls.h"
+#include "ui/screen/ActivePanel.h"
 #include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
@@ -37,6 +38,10 @@ void RoleInfoSprite::follow() {
 
 void RoleInfoSprite::refresh() {
     display_->refresh();
+}
+
+void addRoleInfoOutsideHome(ActivePanel& panel) {
+    if (panel.parentWorld()->worldName() != WorldName::Build) panel.addChild(make<RoleInfoSprite>());
 }
 
 }

@@ -4,6 +4,7 @@
 
 namespace veyra {
 
+class ActivePanel;
 class RoleDisplay;
 
 /// A copy of the head bar with a back button, for the top of a panel outside the home world. Add it at 0, 0. Like the
@@ -18,5 +19,8 @@ private:
 
     Ref<RoleDisplay> display_;
 };
+
+/// Gives a panel the bar's copy, unless the panel stands in the home world, which shows the bar itself.
+void addRoleInfoOutsideHome(ActivePanel& panel);
 
 }

@@ -7,8 +7,6 @@ namespace veyra {
 /// What all buttons share: a name, a callback, and being touched as one object.
 class Button : public QMSprite {
 public:
-    void setCallBack(Callback<> callBack) { callBack_ = std::move(callBack); }
-
     /// Drops the callback too, which may be all that holds the button or its screen.
     void dispose() override {
         const auto dropped = std::exchange(callBack_, {});

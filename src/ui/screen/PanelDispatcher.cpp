@@ -69,8 +69,9 @@ bool PanelDispatcher::askWorldNotifyByName(std::string_view name) {
 }
 
 bool PanelDispatcher::takeWorldNotify(std::string_view name) {
-    bool* flag = findIn(registry().flags, name);
-    return flag && std::exchange(*flag, false);
+    if (!askWorldNotifyByName(name)) return false;
+    setWorldChangeNotifyByName(name, false);
+    return true;
 }
 
 void PanelDispatcher::setBackPanel(std::string_view name, std::string_view previousName) {

@@ -16,8 +16,6 @@ public:
     void setText(const Value& text);
 
     const std::string& type() const { return style_.type; }
-    /// Another glyph set, which shows from the next setText() on.
-    void setType(std::string type) { style_.type = std::move(type); }
     void setAlign(GlyphAlign align);
 
     double x() const override { return QMQuadBatch::x() - shift_.x; }

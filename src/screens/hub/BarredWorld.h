@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/screen/ActiveWorld.h"
+
+namespace veyra {
+
+class ForestagePanel;
+
+/// A world with a head bar, a bottom bar and the door curtain: the home world and the arena.
+class BarredWorld : public ActiveWorld {
+public:
+    using ActiveWorld::ActiveWorld;
+
+    /// Slide both bars away for a panel that needs the whole screen, and back.
+    void hideEffect();
+    void showEffect();
+
+    ForestagePanel& forestage() const { return *forestage_; }
+
+    void release() override;
+
+protected:
+    Ref<ActivePanel> head_;
+    Ref<ActivePanel> bottom_;
+    Ref<ForestagePanel> forestage_;
+};
+
+}
