@@ -99,6 +99,7 @@ void NewbeeGuide::removeRect() {
     shade_->removeChildren(0, -1, true);
     shadeAreas_.clear();
     ++bobbing_;
+    QMGame::juggler().removeTweens(finger_);
     finger_->setVisible(false);
     ring_->setVisible(false);
 }
