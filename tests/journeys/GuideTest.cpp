@@ -30,7 +30,8 @@ void writeGuideContent(Sandbox& sandbox) {
         {"id": 480002, "point": [68, 910, 110, 90], "complete": 1},
         {"id": 480003, "point": [40, 30, 80, 60], "visible": false},
         {"id": 480004, "point": []},
-        {"id": 480005, "point": [320, 560, 640, 720], "visible": false}])"));
+        {"id": 480005, "point": [320, 560, 640, 720], "visible": false},
+        {"id": 480006, "point": [320, 480, 100, 100]}])"));
 }
 
 Point centreOf(const Rect& area) {
@@ -114,6 +115,22 @@ TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHol
     overlay->hide();
     tapAt(centreOf(areaOf("heroBtn")));
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+}
+
+TEST_F(GuideJourney, TheFingerOfANewStepBobsOnlyAboutItsOwnHole) {
+    writeGuideContent(sandbox);
+    createRole();
+    goHome();
+    const auto overlay = make<NewbeeGuide>();
+    const auto finger = overlay->getChildByName("newBee_finger");
+    overlay->playStep("480001");
+    wait(0.25);
+    overlay->playStep("480006");
+    for (int check = 0; check < 8; ++check) {
+        wait(0.1);
+        EXPECT_THAT(finger->y(), ::testing::AllOf(::testing::Ge(480), ::testing::Le(490))) << check;
+    }
+    overlay->hide();
 }
 
 TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPanelHasShown) {

@@ -157,6 +157,16 @@ TEST_F(BattleDisplays, TheBarStaysASecondAfterItsLastChange) {
     EXPECT_FALSE(bar->visible());
 }
 
+TEST_F(BattleDisplays, TheBarChangedLastLiesOnTop) {
+    const auto layer = world().addSprite();
+    const auto first = layer->addChild(make<HeroBlood>(100));
+    const auto second = layer->addChild(make<HeroBlood>(100));
+    first->setTargetHp(50);
+    EXPECT_EQ(layer->getChildAt(1), first);
+    second->setTargetHp(50);
+    EXPECT_EQ(layer->getChildAt(1), second);
+}
+
 TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
     for (const double pixelsPerUnit : {1.0, 1.5}) {
         const auto gauge = make<CroppedImage>(TextureRegion::fromBitmap(Bitmap(40, 40), 1 / pixelsPerUnit));

@@ -98,7 +98,7 @@ void NewbeeGuide::jump(const GuideStepData& step) {
 void NewbeeGuide::removeRect() {
     shade_->removeChildren(0, -1, true);
     shadeAreas_.clear();
-    ++bobbing_;
+    QMGame::juggler().removeTweens(finger_);
     finger_->setVisible(false);
     ring_->setVisible(false);
 }
@@ -130,9 +130,8 @@ void NewbeeGuide::setArrow(Point centre) {
 }
 
 void NewbeeGuide::bob(double distance) {
-    const int movement = bobbing_;
-    tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, movement, distance] {
-        if (movement == bobbing_) bob(-distance);
+    tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
+        bob(-distance);
     });
 }
 

@@ -39,8 +39,6 @@ private:
     Ref<BoneContainer> ring_;
     std::optional<GuideStepData> curstep_;
     std::vector<Rect> shadeAreas_;
-    /// Counts the finger's movements, so that one of an earlier step stops.
-    int bobbing_ = 0;
 };
 
 }

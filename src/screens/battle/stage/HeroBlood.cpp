@@ -55,6 +55,8 @@ void HeroBlood::setHp(double hp) {
 void HeroBlood::setTargetHp(double hp) {
     QMGame::juggler().removeTweens(this);
     hiding_.cancel();
+    // The bar that has changed last is drawn over those of its neighbours.
+    if (auto* layer = parent()) layer->addChild(refOf(this));
     setVisible(true);
     tween(this, kChangeSeconds).to(Property{&HeroBlood::hp, &HeroBlood::setHp}, hp).onComplete(this, [this] {
         hiding_ = delayCall(kLingerSeconds, [this] { setVisible(false); });
