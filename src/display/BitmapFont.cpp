@@ -148,4 +148,12 @@ void BitmapFont::fill(QuadBatch& batch, std::string_view text, const TextLayout&
     }
 }
 
+bool BitmapFont::fits(std::string_view text, const TextLayout& layout) const {
+    const double scale = layout.fontSize < 0 ? -layout.fontSize : layout.fontSize / size_;
+    if (text.empty()) return true;
+    if (!std::isnormal(scale)) return false;
+    const Block block = breakIntoLines(*this, decodeUtf8(text), layout.box.width / scale);
+    return !block.brokeWord && block.lines.size() <= std::floor(layout.box.height / (lineHeight_ * scale) + kSlack);
+}
+
 }

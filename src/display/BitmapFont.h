@@ -44,6 +44,8 @@ public:
 
     /// Adds the glyphs of a UTF-8 text to the batch, inside a box whose top left corner is the batch's origin.
     void fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const;
+    /// Whether the text fits the layout's box at its size, without a broken word or a dropped line.
+    bool fits(std::string_view text, const TextLayout& layout) const;
 
 private:
     double size_ = 1;

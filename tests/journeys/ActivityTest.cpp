@@ -30,7 +30,7 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     EXPECT_TRUE(shows("Claimed: Gold ×3000"));
     screenshot("CHECKIN_PANEL_claimed");
     tap("queding");
-    EXPECT_TRUE(shows("Checked in"));
+    EXPECT_TRUE(shows("Done"));
     EXPECT_TRUE(has("checkChoose"));
 
     // Neither the button nor the next day's cell claims again on the same day.

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Time.h"
 #include "support/Numbers.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/text/QMQuadText.h"
 #include "ui/widget/ActiveTab.h"
 #include "ui/widget/ProgressClipBar.h"
 #include "ui/widget/WindowFrame.h"
@@ -63,6 +67,22 @@ TEST_F(WidgetTest, DuringASwipeAnotherTouchOnTheTabsReachesNoContent) {
     lift({50, 500});
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(root().hitTest(DesignSpace::current().toStage({300, 600}), HitMode::Touch)->name(), "page");
+}
+
+TEST_F(WidgetTest, ATextTooLongForItsBoxTakesTheNextSizeOfTheScale) {
+    const std::string caption = "Strengthen all";
+    const auto widthAt = [&](double size) {
+        return make<QMQuadText>(caption, Rect{0, 0, 2000, 200}, TextStyle{.size = size})->width();
+    };
+    const auto wide = widthAt(27);
+    ASSERT_GT(wide, 0);
+    for (const double share : {1.1, 0.95, 0.8}) {
+        const Rect box{0, 0, wide * share, 40};
+        const auto fitted = make<QMQuadText>(caption, box, TextStyle{.size = 27})->width();
+        EXPECT_TRUE(std::ranges::any_of(kTypeScale, [&](double size) { return std::abs(widthAt(size) - fitted) < 1; }))
+            << share;
+        EXPECT_LE(fitted, box.width + 1) << share;
+    }
 }
 
 TEST_F(WidgetTest, ABarShowsItsShareInWholeUnits) {

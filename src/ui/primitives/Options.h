@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ struct ClipOptions {
     int fps = 24;
     bool centered = false;
 };
+
+/// The sizes of text, largest first (docs/look.md): a text that doesn't fit its box at the size asked for is set at the
+/// next of these that fits, so that captions of one kind share a size rather than each shrinking to its own.
+inline constexpr std::array<double, 5> kTypeScale{36, 27, 23, 20, 18};
 
 struct TextStyle {
     /// -1 is the font's own size.

@@ -50,13 +50,26 @@ void QMQuadText::shrinkToKeepAllLines() {
     while (numQuads() < allGlyphs && style_.size > kLeastSize) setFontSize(style_.size - 1);
 }
 
+double QMQuadText::fittingSize(const BitmapFont& font) const {
+    if (!style_.autoSize || style_.size <= 0) return style_.size;
+    const auto fitsAt = [&](double size) {
+        return font.fits(text_, {.box = {toPixels(box_.width), toPixels(box_.height)}, .fontSize = toPixels(size)});
+    };
+    if (fitsAt(style_.size)) return style_.size;
+    for (const double size : kTypeScale) {
+        if (size < style_.size && fitsAt(size)) return size;
+    }
+    // Smaller than the scale: the font's own shrinking takes over from its smallest size.
+    return std::min(style_.size, kTypeScale.back());
+}
+
 void QMQuadText::layOut() {
     reset();
     const auto* font = text_.empty() ? nullptr : QMGame::assetManager().font(style_.stroke);
     if (!font) return;
     font->fill(*this, text_,
                {.box = {toPixels(box_.width), toPixels(box_.height)},
-                .fontSize = toPixels(style_.size),
+                .fontSize = toPixels(fittingSize(*font)),
                 .color = style_.color,
                 .hAlign = style_.hAlign,
                 .vAlign = style_.vAlign,

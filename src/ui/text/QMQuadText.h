@@ -27,6 +27,8 @@ public:
     void shrinkToKeepAllLines();
 
 private:
+    /// The size asked for when the text fits at it, else the largest size of the type scale at which it fits.
+    double fittingSize(const BitmapFont& font) const;
     void layOut();
 
     std::string text_;
