@@ -23,6 +23,7 @@ enum class Refusal {
     BadName = 10017,
     NoTriesLeft = 10018,
     NotEnoughTickets = 10019,
+    OffersChanged = 10020,
     OwnHeroStays = 13043,
 };
 

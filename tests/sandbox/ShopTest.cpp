@@ -132,6 +132,27 @@ TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
     EXPECT_FALSE(result(5, 2)[0]["item"].isNull()) << "new offers at noon";
 }
 
+TEST_F(ShopServerTest, AMarketPurchaseAfterARefreshPointIsRefusedUntilTheNewOffersAreSeen) {
+    give(item::Gold, 100000);
+    give(item::Diamonds, 1000);
+    ASSERT_EQ(result(5, 2).size(), 6u);
+    const double gold = box.role().amount(item::Gold);
+    const double diamonds = box.role().amount(item::Diamonds);
+
+    // Noon has passed since the list was shown: the index no longer names what the player saw.
+    box.setTime(Sandbox::startTime() + 2 * kHour);
+    const auto refused = box.send(session, 5, 3, {{"idx", 0}});
+    EXPECT_FALSE(refused["result"][0].truthy());
+    EXPECT_EQ(refused["errorId"].toInt(), static_cast<int>(Refusal::OffersChanged));
+    EXPECT_EQ(box.role().amount(item::Gold), gold);
+    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds);
+
+    const auto offer = result(5, 2)[0];
+    const double before = box.role().amount(offer["sid"]);
+    EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy()) << "the offers shown since";
+    EXPECT_EQ(box.role().amount(offer["sid"]), before + offer["ct"].toNumber());
+}
+
 TEST_F(ShopServerTest, PaidRefreshesFollowTheVipAllowance) {
     const double diamonds = box.role().amount(item::Diamonds);
     EXPECT_EQ(result(5, 4).size(), 6u);

@@ -160,11 +160,17 @@ Value rollOffers(Call& call) {
     return offers;
 }
 
+/// Whether the offers that the player was last shown are no longer the store's: a refresh point has passed since.
+bool offersOutOfDate(Call& call) {
+    const auto& role = call.role();
+    return role.get(section::Private, "storeRolled").toNumber() < periodStart(call.now) ||
+           !role.get(section::Private, "store").isArray();
+}
+
 const Value& currentOffers(Call& call) {
     auto& role = call.role();
-    const double start = periodStart(call.now);
-    if (role.get(section::Private, "storeRolled").toNumber() < start ||
-        !role.get(section::Private, "store").isArray()) {
+    if (offersOutOfDate(call)) {
+        const double start = periodStart(call.now);
         role.edit(section::Private, "store") = rollOffers(call);
         role.edit(section::Private, "storeRolled") = start;
     }
@@ -176,6 +182,8 @@ Value listStoreOffers(Call& call) {
 }
 
 Value buyStoreOffer(Call& call) {
+    // An index into offers the player has never seen would buy something else: the player looks again first.
+    require(!offersOutOfDate(call), Refusal::OffersChanged);
     const auto& offers = currentOffers(call);
     const auto& index = call.param["idx"];
     require(index.isNumber() && index.toInt() >= 0 && index.toInt() < static_cast<int>(offers.size()),
