@@ -271,8 +271,8 @@ protected:
 
     /// Back to the home screen by the way back of whatever shows, letting any guide that starts have its way.
     void goBackHome() {
-        // A tap on the summoner leaves the summoners' browser, whose figure never stands still.
-        if (panel() == PanelRemark::ROLE_CHOOSE_PANEL) {
+        // A tap on the summoner leaves the summoners' browser and the relics, whose figure never stands still.
+        if (panel() == PanelRemark::ROLE_CHOOSE_PANEL || panel() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
             tapAt({330, 300});
             wait(1.5);
         }
@@ -514,6 +514,46 @@ void Newcomer::tourEveryFeature() {
         waitFor("resultCover", 300);
         wait(1);
     });
+    // A spare tome sells for gold.
+    use(
+        "bag_sell", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("beibao");
+            tap("btn_bag_sell");
+            tapIfShown("_bbag_props");
+            tap("60011");
+            wait(0.3);
+            screenshot("newcomer_bag_selling");
+            tap("btn_bag_sell");
+        });
+    // Level 9 gives rune points.
+    use("rune_board", "fwxq", [&] {
+        tap("fuwen");
+        wait(1.5);
+        tap("btn_inlay", 0);
+        wait(1);
+    });
+    // Level 7 and 9 give groove stones.
+    use(
+        "exclusive_groove", [&] { return -sandbox.role().amount(69013); },
+        [&] {
+            tap("roleQuad");
+            wait(1.5);
+            tap("excBtn");
+            wait(1.5);
+            tap("gemGrooveLock1");
+            tap("queding");
+            wait(1);
+        });
+    use(
+        "activities", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("btn_main_timeAct");
+            settle();
+            wait(1);
+            tap("awardClaim", 0);
+            wait(0.5);
+        });
     // Won or lost, a match pays arena coins.
     use(
         "arena", [&] { return sandbox.role().amount("69006"); },
