@@ -61,6 +61,21 @@ protected:
         }
     }
 
+    /// Whether a finger would reach something that listens for touches, in itself or in what holds it, anywhere on the
+    /// visible objects.
+    bool anythingToTouch() const {
+        if (QMGame::gameStage().touchableRemark() != 1) return false;
+        auto& stage = QMGame::stage();
+        for (const auto& [object, area] : visible()) {
+            if (!kDesignArea.contains(area.center())) continue;
+            const auto point = DesignSpace::current().toStage(area.center());
+            for (const DisplayObject* hit = stage.hitTest(point, HitMode::Touch); hit; hit = hit->parent()) {
+                if (hit->hasEventListener(kTouch)) return true;
+            }
+        }
+        return false;
+    }
+
 private:
     /// One touch or pause; gives the number of taps that it made.
     int act() {
@@ -127,21 +142,6 @@ private:
         return settled() && QMGame::gameStage().touchableRemark() == 1;
     }
 
-    /// Whether a finger would reach something that listens for touches, in itself or in what holds it, anywhere on the
-    /// visible objects.
-    bool anythingToTouch() const {
-        if (QMGame::gameStage().touchableRemark() != 1) return false;
-        auto& stage = QMGame::stage();
-        for (const auto& [object, area] : visible()) {
-            if (!kDesignArea.contains(area.center())) continue;
-            const auto point = DesignSpace::current().toStage(area.center());
-            for (const DisplayObject* hit = stage.hitTest(point, HitMode::Touch); hit; hit = hit->parent()) {
-                if (hit->hasEventListener(kTouch)) return true;
-            }
-        }
-        return false;
-    }
-
     /// The middles of the named things on the screen, where buttons and rows mostly are.
     std::vector<Point> namedTargets() const {
         std::vector<Point> points;
@@ -203,6 +203,30 @@ TEST_F(Monkey, PlaysThroughAStormyNetworkWithoutCrashOrFreeze) {
     play(seed, taps);
     stop();
     EXPECT_EQ(DisplayObject::liveCount(), before) << "seed " << seed << ": display objects outlive the client";
+}
+
+/// The check that ends a run on a dead end: a blank screen, or one of things that take no touch, is one; the login
+/// screen is not.
+TEST_F(Monkey, TellsADeadEndFromAScreenThatTakesTouches) {
+    start();
+    waitFor("login_enter");
+    settle();
+    ASSERT_TRUE(anythingToTouch());
+    std::vector<Ref<DisplayObject>> shown;
+    for (const auto& child : QMGame::stage().children()) {
+        if (!child->visible()) continue;
+        shown.push_back(child);
+        child->setTouchable(false);
+    }
+    EXPECT_FALSE(anythingToTouch()) << "nothing on the screen takes a touch";
+    for (const auto& child : shown) {
+        child->setTouchable(true);
+        child->setVisible(false);
+    }
+    EXPECT_FALSE(anythingToTouch()) << "a blank screen";
+    for (const auto& child : shown) child->setVisible(true);
+    EXPECT_TRUE(anythingToTouch());
+    stop();
 }
 
 }
