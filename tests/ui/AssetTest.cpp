@@ -123,6 +123,15 @@ TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent"), HasSubstr("gone")));
 }
 
+TEST_F(AssetTest, AnImageKeepsTheNameOfWhatItShowsOrElseOfWhatWasAskedFor) {
+    addPictures({"spare"});
+    EXPECT_EQ(QMutils::getIMG("absent", {.fallback = "spare"})->name(), "spare");
+    const auto standIn = QMutils::getIMG("absent", {.fallback = "lost"});
+    EXPECT_EQ(standIn->name(), "absent");
+    EXPECT_EQ(standIn->texture(), QMutils::defaultTexture());
+    EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent")));
+}
+
 using ClipTest = UiFixture;
 
 TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {

@@ -53,7 +53,8 @@ const TextureRegion& glyphOf(const std::string& glyphSet, char32_t character) {
 }
 
 Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options) {
-    if (!options.fallback.empty() && !hasTexture(name)) name = options.fallback;
+    // The image keeps the name of the picture it shows; the empty stand-in keeps the name that was asked for.
+    if (!options.fallback.empty() && !hasTexture(name) && hasTexture(options.fallback)) name = options.fallback;
     auto image = make<QMImage>(textureOrFallback(name), name);
     if (options.centered) rePivot(*image);
     image->setScaleX(options.flip ? -options.scale : options.scale);
