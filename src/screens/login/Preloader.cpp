@@ -32,6 +32,10 @@ constexpr std::string_view kGuideAtlases[] = {
     "fightMap_9001", "fightMap_8001"};
 // clang-format on
 
+/// Atlases of the list above that only the screens naming them show: each is given back once the list is done, and
+/// those screens load it again when they open and give it back when they leave.
+constexpr std::string_view kOnDemandAtlases[] = {"mining"};
+
 /// The guide's atlases take this many steps of the bar; beyond the first round, each ends at once.
 constexpr std::size_t kGuideSteps = 89;
 
@@ -69,6 +73,9 @@ void Preloader::showLoadingPage() {
     const auto page = world->addChild(make<PreLoadCon>());
     addLoaders(*page);
     addQueue(page->steps());
+    addQueue(this, [] {
+        for (const auto name : kOnDemandAtlases) QMGame::assetManager().removeTextureAtlas(name);
+    });
     QMGame::gameStage().setWorld(world);
 }
 
