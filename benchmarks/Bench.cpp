@@ -31,6 +31,7 @@
 #include "sandbox/server/Content.h"
 #include "sandbox/server/ItemId.h"
 #include "sandbox/server/Role.h"
+#include "support/Json.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
@@ -286,24 +287,36 @@ struct SharedClock {
 };
 static_assert(std::atomic<double>::is_always_lock_free);
 
-/// Where the server of the other process listens, and the session of the role that it made.
+/// Where the server of the other process listens, the session of the role that it made, and the fights that it
+/// built, by their seeds.
 struct Publisher {
     std::string address, session;
+    Value fights;
 };
+
+/// The seeds of the fights that the bench plays.
+constexpr int kMainFight = 7;
+constexpr int kShortFights = 24;
 
 class Bench : public BattleJourney {
 public:
-    explicit Bench(Publisher publisher, SharedClock& clock) : publisher_(std::move(publisher)) {
+    explicit Bench(Publisher publisher, SharedClock& clock)
+        : BattleJourney(Sandbox::Elsewhere{}), publisher_(std::move(publisher)) {
         serverAddress = publisher_.address;
         clockMoved = [&clock](double now) { clock.now = now; };
     }
 
     void TestBody() override {}
 
-    /// Serves the client of the other process until it ends: makes a role of level 12, gives its session on the pipe,
-    /// and keeps its clock with that process's.
+    /// Serves the client of the other process until it ends: makes a role of level 12, gives its session and the
+    /// fights' data on the pipe, and keeps its clock with that process's. The fights are built here, from the server's
+    /// tables, so that the client's process holds none of them.
     [[noreturn]] static void serve(SharedClock& clock, int pipe) {
-        Sandbox server;
+        struct FightMaker : BattleJourney {
+            void TestBody() override {}
+            using BattleJourney::fiveAgainstFive;
+        } maker;
+        Sandbox& server = maker.sandbox;
         server.setFaultSource([&](const sandbox::Request&) {
             server.setTime(clock.now);
             return Fault();
@@ -314,7 +327,10 @@ public:
                        sandbox::experienceFor(role.content(), "roleExp", 12) - role.amount(sandbox::item::Experience));
             fillLists(role, server.now());
         });
-        const auto line = fmt::format("{}\n{}\n", server.address(), session);
+        Value fights;
+        for (int seed = 1; seed <= kShortFights; ++seed) fights.set(std::to_string(seed), maker.fiveAgainstFive(seed));
+        fights.set(std::to_string(kMainFight), maker.fiveAgainstFive(kMainFight));
+        const auto line = fmt::format("{}\n{}\n{}\n", server.address(), session, toJson(fights));
         if (write(pipe, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::_Exit(1);
         close(pipe);
         for (;;) pause();
@@ -347,8 +363,8 @@ public:
         start();
         warmStart();
         panelsAndLeaks();
-        // The server runs in a process of its own, as it does for a player, so this is the client's peak alone. It
-        // still holds an idle copy of the sandbox's tables, which the test driver keeps for building fight data.
+        // The server runs in a process of its own, as it does for a player, and builds the fights' data there, so
+        // this is the client's peak alone.
         report("client_anon_mb", std::round(anonymous.megabytes()), "150");
         report("texture_mb", std::round(static_cast<double>(peakTextureBytes_) / (1 << 20)), "128");
         // With the rasteriser's libraries and the textures that a graphics card would hold.
@@ -369,7 +385,7 @@ private:
     static void draw() { FrameLoop::instance().draw(); }
 
     void fight() {
-        const Value data = fiveAgainstFive(7);
+        const Value data = fightOf(kMainFight);
         Battle headless(make<FightFormat>(data, FightType::Pvp, true));
         const auto headlessStart = Clock::now();
         headless.start();
@@ -521,8 +537,15 @@ private:
         if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
     }
 
+    /// The data of a fight that the server's process built.
+    Value fightOf(int seed) const {
+        const Value& data = publisher_.fights[std::to_string(seed)];
+        if (!data.isObject()) throw std::runtime_error(fmt::format("the server built no fight of seed {}", seed));
+        return data;
+    }
+
     void shortFight(int seed) {
-        FightManager::instance().playVideo(fiveAgainstFive(seed));
+        FightManager::instance().playVideo(fightOf(seed));
         settle();
         countTextures();
         waitForTheEnd();
@@ -599,13 +622,18 @@ int main() {
     char buffer[256];
     for (ssize_t got; (got = read(pipes[0], buffer, sizeof buffer)) > 0;) received.append(buffer, got);
     close(pipes[0]);
-    const auto split = received.find('\n');
-    if (split == std::string::npos || received.back() != '\n') {
+    const auto first = received.find('\n');
+    const auto second = first == std::string::npos ? first : received.find('\n', first + 1);
+    auto fights = veyra::parseJson(second == std::string::npos ? "" : received.substr(second + 1), "the fights");
+    if (!fights || received.back() != '\n') {
         fmt::print(stderr, "veyra-bench: the sandbox server did not start\n");
         return 1;
     }
+    veyra::testing::Publisher publisher{received.substr(0, first), received.substr(first + 1, second - first - 1),
+                                        std::move(*fights)};
+    std::string().swap(received);
     {
-        Bench bench({received.substr(0, split), received.substr(split + 1, received.size() - split - 2)}, clock);
+        Bench bench(std::move(publisher), clock);
         bench.run();
     }
     kill(server, SIGKILL);

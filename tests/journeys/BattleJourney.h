@@ -12,6 +12,8 @@ namespace veyra::testing {
 /// A journey that watches battles.
 class BattleJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     /// One side of hand-made fight data: heroes by their rows, knowing all their skills, under a summoner.
     Value side(const std::string& name, const std::string& summoner, const std::vector<int>& heroes) {
         Value seats, skills;

@@ -11,6 +11,9 @@ namespace veyra::testing {
 /// To begin with a role that has got somewhere, call `sandbox.editRole()` between `createRole()` and `login()`.
 class Journey : public ::testing::Test, public Driver {
 protected:
+    Journey() = default;
+    explicit Journey(Sandbox::Elsewhere elsewhere) : Driver(elsewhere) {}
+
     /// Takes the sample tutorial out, so that a new role starts as one that has been through it.
     void SetUp() override;
     void TearDown() override { EXPECT_THAT(missing, ::testing::IsEmpty()); }

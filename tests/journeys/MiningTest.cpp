@@ -4,6 +4,7 @@
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -109,6 +110,21 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_EQ(sandbox.lastParam(3, 31), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 2);
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+}
+
+TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
+    goToPortal();
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
+    tap("MapNavigation_activity");
+    tap("city_mine");
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
+    // They stay while the mines are the latest screen, and go once another opens.
+    tap("btn_hero_back");
+    EXPECT_EQ(world(), WorldName::City);
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
 }
 
 TEST_F(Mines, ALockedMineIgnoresTaps) {

@@ -27,6 +27,7 @@ struct Sighting {
 class Driver {
 public:
     Driver() = default;
+    explicit Driver(Sandbox::Elsewhere elsewhere) : sandbox(elsewhere) {}
     ~Driver();
 
     /// Starts the program on a device of that size. Its saves stay from one start to the next.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <stdexcept>
 
 #include "support/Json.h"
 #include "tests/support/Paths.h"
@@ -29,15 +30,20 @@ double Sandbox::startTime() {
 }
 
 Sandbox::Sandbox(const std::string& savesPath)
-    : server_({.contentFolder = projectPath("sandbox/content"),
-               .savesPath = savesPath,
-               .clock = [this] { return now(); },
-               .interceptor = std::bind_front(&Sandbox::intercept, this)}) {}
+    : server_(std::in_place, sandbox::Server::Options{.contentFolder = projectPath("sandbox/content"),
+                                                      .savesPath = savesPath,
+                                                      .clock = [this] { return now(); },
+                                                      .interceptor = std::bind_front(&Sandbox::intercept, this)}) {}
 
 Sandbox::~Sandbox() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     released_.notify_all();
+}
+
+Server& Sandbox::server() const {
+    if (!server_) throw std::logic_error("this sandbox serves nothing: its publisher runs in another process");
+    return const_cast<Server&>(*server_);
 }
 
 std::string Sandbox::gameUrl() const {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "sandbox/server/Refusal.h"
 #include "sandbox/server/Server.h"
@@ -46,13 +47,18 @@ public:
     /// Wednesday, 11 March 2026, 10:00 in the local time zone.
     static double startTime();
 
+    /// Only the clock and the faults, for a client whose publisher runs in a process of its own: it serves nothing
+    /// and holds no content, and asking for its address or content throws.
+    struct Elsewhere {};
+
     /// The empty path keeps the saves in memory.
     explicit Sandbox(const std::string& savesPath = "");
+    explicit Sandbox(Elsewhere) {}
     ~Sandbox();
 
     /// The version service's address; it ends in a slash.
-    std::string address() const { return server_.address(); }
-    int port() const { return server_.port(); }
+    std::string address() const { return server().address(); }
+    int port() const { return server().port(); }
     std::string gameUrl() const;
 
     double now() const { return now_; }
@@ -80,7 +86,7 @@ public:
     void forgetRequests();
 
     /// Changes the content, the saves or what the version service announces.
-    void access(const std::function<void(sandbox::Game&, sandbox::Release&)>& work) { server_.access(work); }
+    void access(const std::function<void(sandbox::Game&, sandbox::Release&)>& work) { server().access(work); }
     void setTable(const std::string& name, Value data);
     /// Changes some fields of one row of a table.
     void editRow(const std::string& table, int id, const Value& fields);
@@ -103,6 +109,7 @@ private:
         Fault fault;
     };
 
+    sandbox::Server& server() const;
     sandbox::Response intercept(const sandbox::Request& request, const std::function<sandbox::Response()>& serve);
     Fault takeFault(const sandbox::Request& request);
 
@@ -115,7 +122,7 @@ private:
     std::function<Fault(const sandbox::Request&)> faultSource_;
     std::vector<sandbox::Request> requests_;
     std::atomic<double> now_ = startTime();
-    sandbox::Server server_;
+    std::optional<sandbox::Server> server_;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "screens/login/Preloader.h"
 
+#include <algorithm>
+
 #include "net/LocalBackUp.h"
 #include "net/loader/BatchLoadXml.h"
 #include "net/loader/FileLoader.h"
@@ -32,6 +34,10 @@ constexpr std::string_view kGuideAtlases[] = {
     "skill_shuangzhiaishang", "skill_huoyanyu", "skill_siwangdiaoling", "skill_xuanfengzhan", "summonerSkill_huoyan",
     "fightMap_9001", "fightMap_8001"};
 // clang-format on
+
+/// Atlases of the list above that only the screens naming them show: each is given back once the list is done, and
+/// those screens load it again when they open and give it back when they leave.
+constexpr std::string_view kOnDemandAtlases[] = {"mining"};
 
 /// The guide's atlases take this many steps of the bar; beyond the first round, each ends at once.
 constexpr std::size_t kGuideSteps = 89;
@@ -70,6 +76,9 @@ void Preloader::showLoadingPage() {
     const auto page = world->addChild(make<PreLoadCon>());
     addLoaders(*page);
     addQueue(page->steps());
+    addQueue(this, [] {
+        for (const auto name : kOnDemandAtlases) QMGame::assetManager().removeTextureAtlas(name);
+    });
     QMGame::gameStage().setWorld(world);
 }
 
@@ -86,7 +95,7 @@ void Preloader::addLoaders(PreLoadCon& page) {
 
     for (const auto name : kCompressedAtlases) page.addQueue(atlasLoader(name, AtlasKind::Atf));
     for (const auto name : kAtlases) {
-        ActivePanel::keepLoaded(name);
+        if (std::ranges::find(kOnDemandAtlases, name) == std::end(kOnDemandAtlases)) ActivePanel::keepLoaded(name);
         page.addQueue(atlasLoader(name));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {

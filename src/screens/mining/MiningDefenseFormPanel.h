@@ -14,7 +14,8 @@ public:
         std::string oreId;
     };
 
-    explicit MiningDefenseFormPanel(Parameters parameters) : oreId_(std::move(parameters.oreId)) {}
+    explicit MiningDefenseFormPanel(Parameters parameters)
+        : FormPanel({"mining"}), oreId_(std::move(parameters.oreId)) {}
 
 protected:
     void init() override;

@@ -13,7 +13,8 @@ class MiningGarrisonPanel : public ActivePanel {
 public:
     using Parameters = Ref<MiningAreaData>;
 
-    explicit MiningGarrisonPanel(Ref<MiningAreaData> mine) : ActivePanel({.backdrop = true}), mine_(std::move(mine)) {}
+    explicit MiningGarrisonPanel(Ref<MiningAreaData> mine)
+        : ActivePanel({.pngs = {"mining"}, .backdrop = true}), mine_(std::move(mine)) {}
 
     /// The line that says how many whole periods the mine has been held at that server time.
     static std::string heldText(const MiningAreaData& mine, double serverTime);

@@ -26,7 +26,9 @@ void openMineList() {
 }
 
 MiningTempFormPanel::MiningTempFormPanel(Parameters parameters)
-    : mad_(StaticLibrary::instance().MiningAreaPanel_CurMad), spriteType_(parameters.spriteType) {}
+    : FormPanel({"mining"}),
+      mad_(StaticLibrary::instance().MiningAreaPanel_CurMad),
+      spriteType_(parameters.spriteType) {}
 
 Value MiningTempFormPanel::seatIds(const HeroSeats& seats, EmptySeat empty) {
     auto ids = Value::array();

@@ -1,6 +1,8 @@
 #include "ui/screen/ActivePanel.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/Popup_AssetLoading.h"
@@ -17,6 +19,32 @@ constexpr double kBackdropAlpha = 0.5;
 /// leaves these loaded.
 struct LatestAtlases {
     std::vector<std::string> names;
+    /// How many panels, made and not yet released, list each atlas; and those panels.
+    std::map<std::string, int, std::less<>> held;
+    std::set<const void*> holders;
+    /// Atlases that a released panel left loaded because another panel listed them: they go once none does.
+    std::vector<std::string> kept;
+
+    bool needed(std::string_view atlas) const {
+        return std::ranges::find(names, atlas) != names.end() || held.contains(atlas);
+    }
+
+    /// The panel no longer counts as listing its atlases. A panel that is dropped unreleased goes on counting, which
+    /// only keeps its atlases loaded.
+    void stopHolding(const void* panel, const std::vector<std::string>& pngs) {
+        if (holders.erase(panel) == 0) return;
+        for (const auto& atlas : pngs) {
+            if (const auto found = held.find(atlas); found != held.end() && --found->second <= 0) held.erase(found);
+        }
+    }
+
+    void giveBackUnneeded() {
+        std::erase_if(kept, [this](const std::string& atlas) {
+            if (needed(atlas)) return false;
+            QMGame::assetManager().removeTextureAtlas(atlas);
+            return true;
+        });
+    }
 };
 
 /// The atlases of the start-up, kept for the whole game.
@@ -27,7 +55,11 @@ struct LastingAtlases {
 }
 
 ActivePanel::ActivePanel(PanelOptions options) : options_(std::move(options)) {
-    singleton<LatestAtlases>().names = options_.pngs;
+    auto& atlases = singleton<LatestAtlases>();
+    atlases.names = options_.pngs;
+    for (const auto& atlas : options_.pngs) ++atlases.held[atlas];
+    atlases.holders.insert(this);
+    atlases.giveBackUnneeded();
 }
 
 void ActivePanel::finishConstruction() {
@@ -80,6 +112,8 @@ void ActivePanel::release() {
     removeEventListener(kRemovedFromStage, this, &ActivePanel::release);
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     if (std::exchange(loading_, nullptr)) Popup_AssetLoading::instance().remove();
+    // A bar is shown again with its world, so it goes on listing its atlases.
+    if (!isBar_) singleton<LatestAtlases>().stopHolding(this, options_.pngs);
     if (options_.needDispose) removeOwnAtlases();
     if (isBar_) return giveBackTouchLocks();
 
@@ -93,13 +127,18 @@ void ActivePanel::keepLoaded(std::string_view atlas) {
     if (std::ranges::find(lasting, atlas) == lasting.end()) lasting.emplace_back(atlas);
 }
 
+/// Gives back the atlases that neither the latest panel nor a panel still in use lists, nor the start-up keeps; the
+/// others go once the last panel that lists them is released.
 void ActivePanel::removeOwnAtlases() const {
-    const auto& kept = singleton<LatestAtlases>().names;
+    auto& atlases = singleton<LatestAtlases>();
     const auto& lasting = singleton<LastingAtlases>().names;
     for (const auto& atlas : options_.pngs) {
-        if (std::ranges::find(kept, atlas) != kept.end() || std::ranges::find(lasting, atlas) != lasting.end())
-            continue;
-        QMGame::assetManager().removeTextureAtlas(atlas);
+        if (std::ranges::find(lasting, atlas) != lasting.end()) continue;
+        if (!atlases.needed(atlas)) {
+            QMGame::assetManager().removeTextureAtlas(atlas);
+        } else if (std::ranges::find(atlases.kept, atlas) == atlases.kept.end()) {
+            atlases.kept.push_back(atlas);
+        }
     }
 }
 
