@@ -321,6 +321,9 @@ public:
             server.setTime(clock.now);
             return Fault();
         });
+        // The bench measures the game, not its lessons: the role meets no guide, as the journeys' roles don't.
+        server.setTable("newbee", Value::array({{{"id", 470000}}}));
+        server.setTable("newbeeWeak", Value::array());
         const auto session = server.createRole();
         server.editRole([&](sandbox::Role& role) {
             role.grant(sandbox::item::Experience,
