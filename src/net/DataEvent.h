@@ -25,5 +25,7 @@ inline constexpr std::string_view On_KaelGain_Change = "Src_Core_Model_Kael_Gain
 inline constexpr std::string_view On_Activity_Change = "Src_Core_Model_Activity";
 inline constexpr std::string_view On_Mail_Change = "Src_Core_Model_Mail";
 inline constexpr std::string_view On_NewBee_Change = "Src_Core_Model_NewBee";
+/// The server names this section, but the client keeps no state of the shops: nothing reads or subscribes to it.
+inline constexpr std::string_view On_Shop_Change = "Src_Core_Model_Shop";
 
 }
