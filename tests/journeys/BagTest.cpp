@@ -39,6 +39,12 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     screenshot(PanelRemark::ROLE_BAG_PANEL);
     EXPECT_TRUE(has("70001"));
     EXPECT_FALSE(has("60011"));
+    // One piece, and yet the grid's frames fill the window, five rows of five.
+    ASSERT_EQ(find("slotFrames").size(), 1u);
+    const auto frames = areaOf("slotFrames");
+    EXPECT_LE(areaOf("70001").x, frames.x + 1);
+    EXPECT_NEAR(frames.width, frames.height, 4);
+    EXPECT_GT(frames.height, 4 * 95);
 
     tap("bbag_props");
     screenshot("ROLE_BAG_PANEL_props");
@@ -61,6 +67,7 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     // The bag has gone to the equipment, the new piece first.
     EXPECT_TRUE(has("70005"));
     EXPECT_LT(areaOf("70005").x, areaOf("70001").x);
+    EXPECT_EQ(find("slotFrames").size(), 1u);
     screenshot("ROLE_BAG_PANEL_composed");
 
     tap("bbag_debris");
