@@ -75,6 +75,19 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     EXPECT_FALSE(has("compose_60041"));
 }
 
+TEST_F(BagJourney, AnEmptyTabSaysHowToFillItUntilSomethingComes) {
+    give({{60041, 12}});
+    openBag();
+    screenshot("ROLE_BAG_PANEL_empty");
+    EXPECT_TRUE(shows("No spare equipment yet."));
+    EXPECT_TRUE(has("slotFrames"));
+
+    tap("bbag_debris");
+    tap("compose_60041");
+    ASSERT_TRUE(has("70005"));
+    EXPECT_FALSE(shows("No spare equipment yet."));
+}
+
 TEST_F(BagJourney, APieceOfTheBagShowsItsCardWithoutButtons) {
     give({{70001, 1}});
     openBag();

@@ -96,6 +96,8 @@ void BagPanel::initTab() {
     equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     items_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     debris_ = make<ScrollList<BagDebrisView>>(kListLayout, debrisList());
+    equips_->setEmptyNote("bagNoEquip");
+    items_->setEmptyNote("bagNoProps");
     updateEquipList();
     updateItemList();
     debris_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &BagPanel::compHandler);

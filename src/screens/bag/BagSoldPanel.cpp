@@ -86,6 +86,8 @@ void BagSoldPanel::init() {
 void BagSoldPanel::initTab() {
     equips_ = make<ScrollList<BagSoldView>>(kListLayout);
     items_ = make<ScrollList<BagSoldView>>(kListLayout);
+    equips_->setEmptyNote("bagSellNoEquip");
+    items_->setEmptyNote("bagSellNoProps");
     updateEquipList();
     updateItemList();
     for (const auto& list : {equips_, items_}) {
