@@ -39,6 +39,12 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     screenshot(PanelRemark::ROLE_BAG_PANEL);
     EXPECT_TRUE(has("70001"));
     EXPECT_FALSE(has("60011"));
+    // One piece, and yet the grid's frames fill the window, five rows of five.
+    ASSERT_EQ(find("slotFrames").size(), 1u);
+    const auto frames = areaOf("slotFrames");
+    EXPECT_LE(areaOf("70001").x, frames.x + 1);
+    EXPECT_NEAR(frames.width, frames.height, 4);
+    EXPECT_GT(frames.height, 4 * 95);
 
     tap("bbag_props");
     screenshot("ROLE_BAG_PANEL_props");
@@ -61,11 +67,25 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     // The bag has gone to the equipment, the new piece first.
     EXPECT_TRUE(has("70005"));
     EXPECT_LT(areaOf("70005").x, areaOf("70001").x);
+    EXPECT_EQ(find("slotFrames").size(), 1u);
     screenshot("ROLE_BAG_PANEL_composed");
 
     tap("bbag_debris");
     EXPECT_TRUE(has("debris_60041"));
     EXPECT_FALSE(has("compose_60041"));
+}
+
+TEST_F(BagJourney, AnEmptyTabSaysHowToFillItUntilSomethingComes) {
+    give({{60041, 12}});
+    openBag();
+    screenshot("ROLE_BAG_PANEL_empty");
+    EXPECT_TRUE(shows("No spare equipment yet."));
+    EXPECT_TRUE(has("slotFrames"));
+
+    tap("bbag_debris");
+    tap("compose_60041");
+    ASSERT_TRUE(has("70005"));
+    EXPECT_FALSE(shows("No spare equipment yet."));
 }
 
 TEST_F(BagJourney, APieceOfTheBagShowsItsCardWithoutButtons) {

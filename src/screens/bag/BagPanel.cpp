@@ -23,9 +23,15 @@ constexpr Size kCellPitch{95, 95};
 /// The item types that the props tab shows, in this order before sorting.
 constexpr int kPropTypes[] = {0, 1, 5, 6};
 
+constexpr SlotGrid kGrid{kColumns, kFirstCell, kCellPitch};
+
 template <class Row>
 void fill(const Ref<ScrollList<Row>>& list, typename ScrollList<Row>::Configs configs) {
-    if (list) list->setConfigs(std::move(configs));
+    if (!list) return;
+    const auto count = configs.size();
+    list->setConfigs(std::move(configs));
+    if constexpr (std::is_same_v<Row, RoleBagEquipView>)
+        frameSlots(list->chooser(), kGrid, count, kListLayout.size.height);
 }
 
 }
@@ -87,9 +93,13 @@ void BagPanel::init() {
 }
 
 void BagPanel::initTab() {
-    equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout, equipList());
-    items_ = make<ScrollList<RoleBagEquipView>>(kListLayout, itemList());
+    equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
+    items_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     debris_ = make<ScrollList<BagDebrisView>>(kListLayout, debrisList());
+    equips_->setEmptyNote("bagNoEquip");
+    items_->setEmptyNote("bagNoProps");
+    updateEquipList();
+    updateItemList();
     debris_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &BagPanel::compHandler);
     tabs_ = content_->addChild(make<BagTabs>());
     tabs_->build(titleList, kFirstTab, {equips_, items_, debris_},

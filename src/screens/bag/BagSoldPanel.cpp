@@ -19,6 +19,13 @@ constexpr int kColumns = 5;
 constexpr Point kFirstCell{130, 50};
 constexpr Size kCellPitch{95, 95};
 constexpr Point kCounterOffset{0, 12};
+constexpr SlotGrid kGrid{kColumns, kFirstCell, kCellPitch};
+
+void fill(const Ref<ScrollList<BagSoldView>>& list, ScrollList<BagSoldView>::Configs things) {
+    const auto count = things.size();
+    list->setConfigs(std::move(things));
+    frameSlots(list->chooser(), kGrid, count, kListLayout.size.height);
+}
 
 template <class Function>
 void forPicked(const Ref<ScrollList<BagSoldView>>& list, Function function) {
@@ -79,6 +86,8 @@ void BagSoldPanel::init() {
 void BagSoldPanel::initTab() {
     equips_ = make<ScrollList<BagSoldView>>(kListLayout);
     items_ = make<ScrollList<BagSoldView>>(kListLayout);
+    equips_->setEmptyNote("bagSellNoEquip");
+    items_->setEmptyNote("bagSellNoProps");
     updateEquipList();
     updateItemList();
     for (const auto& list : {equips_, items_}) {
@@ -94,11 +103,11 @@ void BagSoldPanel::updateEquipList() {
     for (auto& piece : DataHelper::getEquipList({.clearEquiped = true, .withOutNotSold = true})) {
         things.push_back({.piece = std::move(piece)});
     }
-    equips_->setConfigs(std::move(things));
+    fill(equips_, std::move(things));
 }
 
 void BagSoldPanel::updateItemList() {
-    items_->setConfigs(BagPanel::itemList());
+    fill(items_, BagPanel::itemList());
 }
 
 void BagSoldPanel::updateCost() {

@@ -17,6 +17,12 @@ constexpr std::uint32_t kCaptionColor = 0xE2A925;
 constexpr double kCaptionDrop = 3.3;
 constexpr Point kHeroCaptionOffset{-34, 70 / kCaptionDrop};
 
+constexpr std::string_view kSlotFrame = "itemIconBox_0";
+constexpr std::string_view kSlotFramesName = "slotFrames";
+constexpr double kSlotFrameAlpha = 0.35;
+/// The frame's height, which a row of slots must leave room for inside the window.
+constexpr double kSlotHeight = 80;
+
 enum class IconLayer { Heroes, Things };
 
 template <class Model>
@@ -86,6 +92,26 @@ Ref<QMQuadBatch> addIcon(ActiveView& row, const ItemAmount& reward, Point offset
 
 bool isHeroId(std::string_view id) {
     return GameData::tableOf(id) == "hero";
+}
+
+void frameSlots(BaseChooser& chooser, const SlotGrid& grid, std::size_t entries, double windowHeight) {
+    if (grid.columns <= 0 || grid.pitch.height <= 0) return;
+    if (const auto old = chooser.getChildByName(kSlotFramesName)) chooser.removeChild(old, true);
+    const double room = windowHeight - grid.first.y - kSlotHeight / 2;
+    const auto rowsInWindow = room < 0 ? std::size_t{0} : static_cast<std::size_t>(room / grid.pitch.height) + 1;
+    const auto columns = static_cast<std::size_t>(grid.columns);
+    const auto rows = std::max(rowsInWindow, (entries + columns - 1) / columns);
+    auto frames = make<QMQuadBatch>();
+    frames->setName(std::string(kSlotFramesName));
+    for (std::size_t cell = 0; cell < rows * columns; ++cell) {
+        const auto frame = QMutils::getIMG(kSlotFrame, {.centered = true});
+        frame->setPosition({grid.first.x + grid.pitch.width * static_cast<double>(cell % columns),
+                            grid.first.y + grid.pitch.height * static_cast<double>(cell / columns)});
+        frames->addObject(frame.get());
+    }
+    frames->setAlpha(kSlotFrameAlpha);
+    frames->setTouchable(false);
+    chooser.setBackground(frames);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "model/ItemAmount.h"
 #include "ui/list/ActiveView.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/primitives/QMQuadBatch.h"
 
 /// The icons of models in list rows. Each is centred at an offset from the row's pos(), and always opens three layers:
@@ -34,5 +35,17 @@ Ref<QMQuadBatch> addIcon(ActiveView& row, const ExcEquipModel& piece, Point offs
 Ref<QMQuadBatch> addIcon(ActiveView& row, const ItemAmount& reward, Point offset, const RowIconOptions& options = {});
 
 bool isHeroId(std::string_view id);
+
+/// The cells of a grid list: `columns` a row, the first centred at `first`, the next ones `pitch` apart.
+struct SlotGrid {
+    int columns;
+    Point first;
+    Size pitch;
+};
+
+/// Lays an empty slot frame under every cell of a grid list, so that a bag holding little still reads as a bag:
+/// enough rows to fill the list's window of that height, and as many more as the entries reach. Call it again after
+/// each change of the entries.
+void frameSlots(BaseChooser& chooser, const SlotGrid& grid, std::size_t entries, double windowHeight);
 
 }

@@ -57,6 +57,7 @@ void EquipmentChoosePanel::init() {
 
     const auto list = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);
     list->setName("equipChooser");
+    list->setEmptyNote("equipChooseNone");
     list->chooser().addEventListener(EquipmentChooseView::ADD_EQUIP, this, &EquipmentChoosePanel::addEquip);
 }
 

@@ -26,6 +26,8 @@ public:
     const std::vector<Ref<BaseView>>& views() const;
     int rowCount() const { return static_cast<int>(views().size()); }
     int layerCount() const { return static_cast<int>(batches_.size()); }
+    /// Whether there are no entries, without building the rows still to come.
+    bool empty() const { return entryCount() == 0; }
 
     /// Builds rows from now on only as far as a window of that length along the list shows them, and the rest later.
     void setWindow(double length, bool vertical);

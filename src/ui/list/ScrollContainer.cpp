@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/text/QMQuadText.h"
+
 namespace veyra {
 namespace {
 
@@ -9,6 +11,13 @@ constexpr double kSensitivity = 16;
 constexpr double kSpeedPerPixel = 0.5;
 /// Too slow to be seen, but it has the next frame look at where the list stands.
 constexpr double kNudge = 0.1;
+constexpr double kNoteMargin = 50;
+/// A window may reach past the frame that a screen draws around it, as the bag's does by 25 on each side.
+constexpr double kBandMargin = 30;
+constexpr std::uint32_t kNoteColor = 0xC9B8E8;
+constexpr double kNoteBand = 110;
+constexpr std::uint32_t kNoteBandColor = 0x120C22;
+constexpr double kNoteBandAlpha = 0.85;
 
 struct DragSwitch {
     bool on = true;
@@ -29,8 +38,26 @@ ScrollContainer::ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const 
 
 void ScrollContainer::init() {
     chooser_->addEventListener(BaseChooser::kRefreshed, this, &ScrollContainer::checkBorder);
+    chooser_->addEventListener(BaseChooser::kRefreshed, this, &ScrollContainer::showEmptyNote);
     addEventListener(kTouch, this, &ScrollContainer::onTouch);
     QMGame::juggler().add(this);
+}
+
+void ScrollContainer::setEmptyNote(std::string_view textId) {
+    if (emptyNote_) removeChild(emptyNote_, true);
+    // On a dark band, so that it reads over a grid's empty frames too.
+    auto note = addSprite();
+    note->addQuad({kBandMargin, (viewport_.height - kNoteBand) / 2, viewport_.width - 2 * kBandMargin, kNoteBand},
+                  kNoteBandColor, kNoteBandAlpha);
+    note->addLabel(textId, {kNoteMargin, 0, viewport_.width - 2 * kNoteMargin, viewport_.height},
+                   {.size = kTypeScale[2], .color = kNoteColor, .shadow = true, .autoSize = false});
+    note->setTouchable(false);
+    emptyNote_ = note;
+    showEmptyNote();
+}
+
+void ScrollContainer::showEmptyNote() {
+    if (emptyNote_) emptyNote_->setVisible(chooser_->empty());
 }
 
 bool ScrollContainer::canTouch() {

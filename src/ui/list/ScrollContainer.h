@@ -38,6 +38,10 @@ public:
     /// Stops the list and puts it at that position, or at the nearer end if that is out of range.
     void scrollTo(double position);
 
+    /// While the list has no entries, the text of that id stands in the middle of the window: what would be listed
+    /// here and how to come by it.
+    void setEmptyNote(std::string_view textId);
+
     /// Calls the function now, and after every step that moves the list.
     void onScroll(Owner owner, Action touchFun);
 
@@ -66,6 +70,7 @@ private:
     void follow(double finger);
     void readContentSize();
     void blockWhileSpringing();
+    void showEmptyNote();
 
     Ref<BaseChooser> chooser_;
     Size viewport_;
@@ -77,6 +82,7 @@ private:
     double finger_ = 0;
     bool isEnd_ = false;
     bool blocked_ = false;
+    Ref<DisplayObject> emptyNote_;
 };
 
 }

@@ -53,6 +53,7 @@ void EMailPanel::init() {
                                                  .closePicture = "eMailCloseBtn",
                                                  .closeAt = kCloseAt}));
     list_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
+    list_->setEmptyNote("mailNone");
     list_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
     box_->addChild(list_, kListAt);
 }
