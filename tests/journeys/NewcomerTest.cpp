@@ -1,3 +1,4 @@
+#include <iostream>
 #include <map>
 #include <stdexcept>
 
@@ -242,11 +243,8 @@ protected:
         }
         if (panel() == PanelRemark::FIGHT_FORM_PANEL) return tap("btn_form_battle");
         if (panel() == PanelRemark::PVE_RAID_CONTENT_PANEL) return tap("战斗");
-        if (panel() == PanelRemark::PVE_RAID_PANEL) {
-            int last = 0;
-            while (has("row" + std::to_string(last + 1))) ++last;
-            return tap("row" + std::to_string(last));
-        }
+        // The list shows the newest open stage first.
+        if (panel() == PanelRemark::PVE_RAID_PANEL) return tap("row0");
         int site = 141001;
         while (has("site" + std::to_string(site + 1))) ++site;
         tap("site" + std::to_string(site));
@@ -265,6 +263,62 @@ protected:
         screenshot("newcomer_stuck");
         throw std::runtime_error("the guide keeps asking for " + what + " in " + world() + " " + panel());
     }
+
+    /// How often the server has counted the action of that mission tag.
+    double counted(std::string_view tag) { return sandbox.role().get(section::Mission, "tagValue")[tag].toNumber(); }
+
+    bool atHome() const { return panel() == PanelRemark::MAIN_PANEL && has("roleQuad") && settled(); }
+
+    /// Back to the home screen by the way back of whatever shows, letting any guide that starts have its way.
+    void goBackHome() {
+        // A tap on the summoner leaves the summoners' browser and the relics, whose figure never stands still.
+        if (panel() == PanelRemark::ROLE_CHOOSE_PANEL || panel() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
+            tapAt({330, 300});
+            wait(1.5);
+        }
+        playUntil(
+            "the home screen", [&] { return atHome() && !overlay() && !dialogue(); },
+            [&] {
+                if (world() == WorldName::Fight) return frames(30);
+                for (const char* back :
+                     {"resultCover", "queding", "close", "heroBack", "btn_hero_back", "homePageBtn"}) {
+                    if (has(back)) return tap(back);
+                }
+                frames(6);
+            },
+            120);
+    }
+
+    void tapIfShown(std::string_view name, int index = -1) {
+        if (has(name)) tap(name, index);
+        settle();
+    }
+
+    /// Plays a feature's main action from the home screen and tells whether the server counted it under `tag`.
+    void use(const std::string& feature, std::string_view tag, const std::function<void()>& act) {
+        use(
+            feature, [this, tag] { return counted(tag); }, act);
+    }
+
+    /// The same, with the server's figure that the action raises.
+    void use(const std::string& feature, const std::function<double()>& measure, const std::function<void()>& act) {
+        goBackHome();
+        if (::testing::Test::HasFatalFailure()) return;
+        const double before = measure();
+        act();
+        settle();
+        screenshot("newcomer_" + feature);
+        const bool done = measure() > before;
+        EXPECT_TRUE(done) << feature << " stayed at " << before << " at level " << level();
+        (done ? used_ : missed_).push_back(feature);
+        goBackHome();
+    }
+
+    void tourEveryFeature();
+
+    bool recruited_ = false;
+    std::vector<std::string> used_;
+    std::vector<std::string> missed_;
 
     /// Screenshots are named with this and the step's id.
     std::string shots_ = "guide_";
@@ -289,8 +343,19 @@ TEST_F(Newcomer, FirstHour) {
     playUntil("a first level-up", [&] { return NewbeeManager::instance().guideId == "470009"; });
     playUntil(
         "a word after a battle", [&] { return NewbeeManager::instance().guideId == "470010"; }, [&] { fightOn(); });
+    // The stamina that play gives lasts to the arena without a wait for its slow regain.
+    const double runUpFrom = sandbox.now();
+    double leastStamina = sandbox.role().amount(item::Stamina);
     playUntil(
-        "the arena to open", [&] { return level() >= 5; }, [&] { fightOn(); }, 3000);
+        "the arena to open", [&] { return level() >= 5; },
+        [&] {
+            leastStamina = std::min(leastStamina, sandbox.role().amount(item::Stamina));
+            fightOn();
+        },
+        3000);
+    std::cout << "run-up to level 5: " << sandbox.now() - runUpFrom << " s, stamina at least " << leastStamina
+              << ", at the end " << sandbox.role().amount(item::Stamina) << "\n";
+    EXPECT_GE(leastStamina, 6) << "a stage's cost";
     playUntil(
         "the arena", [&] { return world() == WorldName::Pvp; },
         [&] {
@@ -312,6 +377,200 @@ TEST_F(Newcomer, FirstHour) {
     wait(3);
     EXPECT_FALSE(overlay());
     EXPECT_FALSE(dialogue());
+
+    // Then every feature, paid for with what the chain gave.
+    tourEveryFeature();
+}
+
+void Newcomer::tourEveryFeature() {
+    const auto held = [&] {
+        std::string line;
+        for (const auto* id : {"60002", "60021", "60022", "60032", "70001", "70002", "70003", "60011", "60012", "67010",
+                               "67011", "67012", "67008", "69003", "69010", "69012", "69013", "60101", "69006"}) {
+            line += std::string(id) + ":" + std::to_string(int(sandbox.role().amount(id))) + " ";
+        }
+        return line;
+    };
+    use("campaign", "fb", [&] {
+        // Stamina that runs short is bought with the diamonds that play gave, as the stage offers.
+        playUntil(
+            "level 7", [&] { return level() >= 7 && world() == WorldName::Pve && settled(); },
+            [&] {
+                if (has("queding")) return tap("queding");
+                // A summoner met on the map joins for the diamonds that play gave.
+                if (has("zhaomu")) {
+                    screenshot("newcomer_summoner_recruit");
+                    recruited_ = sandbox.role().amount(item::Diamonds) >= 200;
+                    return tap(recruited_ ? "zhaomu" : "recruitClose");
+                }
+                fightOn();
+            },
+            3000);
+    });
+    std::cout << "held after the campaign: " << held() << "\n";
+    use("tavern", "kbkq", [&] {
+        // A royal card, of the pack that the diamonds of play pay for.
+        tap("tavernBtn");
+        tap("tavern_buyCard");
+        tap("click_buy_card");
+        wait(1);
+        tap("quad_card1");
+        tap("btn_blue_111_45");
+        wait(1);
+        settle();
+        drag(areaOf("superCard").center(), {320, 350}, 1);
+        for (int tries = 0; tries < 8 && has("cardReveal"); ++tries) {
+            wait(1.5);
+            tapAt({320, 480});
+        }
+    });
+    use("hero_levelUp", "yxsj", [&] {
+        tap("heroBtn");
+        tap("shenji");
+        tap(firstNamed("expBook_"));
+        tap("heroBack");
+    });
+    // The jerkin for the equipment drops at the drowned watch: sweep it there with the tickets and stamina that play
+    // gave.
+    use(
+        "sweep", [&] { return -sandbox.role().amount(item::SweepTicket); },
+        [&] {
+            tap("battleBtn");
+            tap("MapNavigation_bg_quan");
+            settle();
+            screenshot("newcomer_map");
+            tap("site141004");
+            tapText("The Drowned Watch");
+            for (int sweeps = 0; sweeps < 8 && sandbox.role().amount("70002") < 1 && has("pveRaidSweep"); ++sweeps) {
+                tap("pveRaidSweep");
+                wait(1);
+                if (sweeps == 0) screenshot("newcomer_sweep_results");
+                tapIfShown("close");
+                if (has("levelUp")) tap("levelUp");
+            }
+        });
+    use("hero_evolve", "yxjh", [&] {
+        tap("heroBtn");
+        tap("jinhua");
+        // Each material that is held goes in with a tap; the last one evolves.
+        std::vector<std::string> stuffs;
+        for (const auto& sighting : visible()) {
+            if (sighting.object->name().starts_with("stuff_")) stuffs.push_back(sighting.object->name());
+        }
+        for (const auto& stuff : stuffs) {
+            if (has(stuff)) tap(stuff);
+            wait(0.5);
+        }
+        wait(3);
+    });
+    use("equipment_strengthen", "zbqh", [&] {
+        tap("heroBtn");
+        tapIfShown("autoEquip");
+        tap("column_armor");
+        tap("qianghua");
+        // Three times, as the day's mission asks.
+        for (int times = 0; times < 3; ++times) tap("qianghua");
+    });
+    use("summoner_skill", "zhsjnsj", [&] {
+        tap("roleQuad");
+        wait(1.5);
+        tap("skill1");
+        tap("shenji");
+        wait(1);
+    });
+    use(
+        "mail", [&] { return sandbox.role().amount(item::Diamonds); },
+        [&] {
+            tap("eMailBtn");
+            wait(1);
+            tapText("Welcome to Veyra");
+            wait(0.6);
+            tap("receive");
+            wait(1);
+        });
+    use(
+        "check_in", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("btn_main_checkIn");
+            wait(1);
+            tap("checkInButton");
+        });
+    use(
+        "missions", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("renwu");
+            wait(1);
+            if (!has("missionClaim")) tapIfShown("tab2_achievement");
+            tap("missionClaim", 0);
+        });
+    use("dungeon", "day_tsbz", [&] {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        tap("city_college");
+        tap("row0");
+        if (!has("战斗")) tap("row0");
+        tap("战斗");
+        tap("btn_form_battle");
+        waitFor("resultCover", 300);
+        wait(1);
+    });
+    // A spare tome sells for gold.
+    use(
+        "bag_sell", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("beibao");
+            tap("btn_bag_sell");
+            tapIfShown("_bbag_props");
+            tap("60011");
+            wait(0.3);
+            screenshot("newcomer_bag_selling");
+            tap("btn_bag_sell");
+        });
+    // Level 9 gives rune points.
+    use("rune_board", "fwxq", [&] {
+        tap("fuwen");
+        wait(1.5);
+        tap("btn_inlay", 0);
+        wait(1);
+    });
+    // Level 7 and 9 give groove stones.
+    use(
+        "exclusive_groove", [&] { return -sandbox.role().amount(69013); },
+        [&] {
+            tap("roleQuad");
+            wait(1.5);
+            tap("excBtn");
+            wait(1.5);
+            tap("gemGrooveLock1");
+            tap("queding");
+            wait(1);
+        });
+    use(
+        "activities", [&] { return sandbox.role().amount(item::Gold); },
+        [&] {
+            tap("btn_main_timeAct");
+            settle();
+            wait(1);
+            tap("awardClaim", 0);
+            wait(0.5);
+        });
+    // Won or lost, a match pays arena coins.
+    use(
+        "arena", [&] { return sandbox.role().amount("69006"); },
+        [&] {
+            tap("battleBtn");
+            tap("MapNavigation_arena");
+            settle();
+            tapIfShown("arena_click_battle");
+            tapIfShown("btn_form_battle");
+            waitFor("resultCover", 600);
+            wait(1);
+        });
+    std::string report;
+    for (const auto& feature : used_) report += feature + " ";
+    report += "/ not reached: ";
+    for (const auto& feature : missed_) report += feature + " ";
+    std::cout << "features used: " << report << "\n";
 }
 
 TEST_F(Newcomer, HolesHoldTheirControlsOnAWindowOfAnotherShape) {

@@ -10,6 +10,7 @@
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/particle/ParticleLoader.h"
+#include "ui/screen/ActivePanel.h"
 #include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
@@ -84,7 +85,10 @@ void Preloader::addLoaders(PreLoadCon& page) {
     page.addTables(make<BatchLoadXml>());
 
     for (const auto name : kCompressedAtlases) page.addQueue(atlasLoader(name, AtlasKind::Atf));
-    for (const auto name : kAtlases) page.addQueue(atlasLoader(name));
+    for (const auto name : kAtlases) {
+        ActivePanel::keepLoaded(name);
+        page.addQueue(atlasLoader(name));
+    }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
         for (std::size_t step = 0; step < kGuideSteps; ++step) {
             page.addQueue(atlasLoader(kGuideAtlases[step % std::size(kGuideAtlases)]));

@@ -19,6 +19,11 @@ struct LatestAtlases {
     std::vector<std::string> names;
 };
 
+/// The atlases of the start-up, kept for the whole game.
+struct LastingAtlases {
+    std::vector<std::string> names;
+};
+
 }
 
 ActivePanel::ActivePanel(PanelOptions options) : options_(std::move(options)) {
@@ -83,10 +88,18 @@ void ActivePanel::release() {
     if (const auto world = parentWorld_.lock()) world->onPanelGone(*this);
 }
 
+void ActivePanel::keepLoaded(std::string_view atlas) {
+    auto& lasting = singleton<LastingAtlases>().names;
+    if (std::ranges::find(lasting, atlas) == lasting.end()) lasting.emplace_back(atlas);
+}
+
 void ActivePanel::removeOwnAtlases() const {
     const auto& kept = singleton<LatestAtlases>().names;
+    const auto& lasting = singleton<LastingAtlases>().names;
     for (const auto& atlas : options_.pngs) {
-        if (std::ranges::find(kept, atlas) == kept.end()) QMGame::assetManager().removeTextureAtlas(atlas);
+        if (std::ranges::find(kept, atlas) != kept.end() || std::ranges::find(lasting, atlas) != lasting.end())
+            continue;
+        QMGame::assetManager().removeTextureAtlas(atlas);
     }
 }
 

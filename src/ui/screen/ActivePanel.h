@@ -44,6 +44,8 @@ public:
 
     /// Stops every skeletal figure in or under the object.
     static void stopBone(DisplayObject& object);
+    /// An atlas that the game loads once at start-up: a panel that names it among its own never removes it on leaving.
+    static void keepLoaded(std::string_view atlas);
     static void playPanelDownSE();
 
 protected:
