@@ -27,6 +27,9 @@ struct Lesson {
     std::function<void()> act;
     /// The control pulses, so only its centre is checked.
     bool pulses = false;
+    /// The step stays up while play goes on under it, and under the battle's own steps: looking at it again is the same
+    /// showing.
+    bool holds = false;
 };
 
 /// A new role plays the sample tutorial by taps, as a player who does what the guide says.
@@ -70,7 +73,9 @@ protected:
                   }
               }}},
             {"480106", {"btn_hero_back"}},
-            {"480199", {"", -1, [this] { wait(0.5); }}},
+            // A clear step over the whole screen keeps the drill open while its battle, with its lines and casts, plays
+            // on under it; the battle's end closes it.
+            {"480199", {"", -1, [this] { wait(0.5); }, false, true}},
             {"480107", {"battleBtn"}},
             {"480108", {"MapNavigation_bg_quan", -1, nullptr, true}},
             {"480110", {"site141001"}},
@@ -185,6 +190,7 @@ protected:
             EXPECT_NEAR(hole->width, area.width, 6) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
         }
+        if (lesson->second.holds && std::ranges::count(pointed_, stepId) > 0) return lesson->second.act();
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
         pointed_.push_back(stepId);
