@@ -436,6 +436,20 @@ void Newcomer::tourEveryFeature() {
         tap(firstNamed("expBook_"));
         tap("heroBack");
     });
+    // The book of intelligence that the campaign dropped is for a hero of that kind: the first hero is an agile one,
+    // so the box shows once the browser reaches a clever one.
+    use(
+        "attribute_book", [&] { return -sandbox.role().amount(67012); },
+        [&] {
+            tap("heroBtn");
+            for (int heroes = 0; heroes < 8 && !has("attributeBook"); ++heroes) {
+                tap("heroRight");
+                wait(0.5);
+            }
+            screenshot("newcomer_attribute_book_box");
+            tap("attributeBook");
+            wait(1);
+        });
     // The jerkin for the equipment drops at the drowned watch: sweep it there with the tickets and stamina that play
     // gave.
     use(
@@ -550,6 +564,38 @@ void Newcomer::tourEveryFeature() {
             tap("gemGrooveLock1");
             tap("queding");
             wait(1);
+        });
+    const auto gemsHeld = [&] {
+        double gems = 0;
+        for (int gem = 61001; gem <= 61006; ++gem) gems += sandbox.role().amount(gem);
+        return gems;
+    };
+    // The gem vault of the smithy opens on the day of the journey's clock, a Wednesday.
+    use("gem_vault", gemsHeld, [&] {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        tap("city_smithy");
+        tapText("The Gem Vault");
+        tap("row0");
+        if (!has("战斗")) tap("row0");
+        tap("战斗");
+        tap("btn_form_battle");
+        waitFor("resultCover", 300);
+        wait(1);
+    });
+    // Each gem that is held goes to the relic's open groove of its kind.
+    use(
+        "gem_inlay", [&] { return -gemsHeld(); },
+        [&] {
+            tap("roleQuad");
+            wait(1.5);
+            tap("excBtn");
+            wait(1.5);
+            for (int gem = 61001; gem <= 61006; ++gem) {
+                const auto name = "gem" + std::to_string(gem);
+                if (sandbox.role().amount(gem) > 0 && has(name)) tap(name);
+                wait(0.5);
+            }
         });
     use(
         "activities", [&] { return sandbox.role().amount(item::Gold); },
