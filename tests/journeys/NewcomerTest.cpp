@@ -597,6 +597,44 @@ void Newcomer::tourEveryFeature() {
                 wait(0.5);
             }
         });
+    // The forge's keepers drop the shards of a sword, one at the first stage and three at the second; ten make it.
+    const auto forgeFight = [&](std::string_view stage) {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        tap("city_smithy");
+        tapText("The Forge");
+        tapText(stage);
+        tap("战斗");
+        tap("btn_form_battle");
+        waitFor("resultCover", 300);
+        wait(1);
+    };
+    use(
+        "forge", [&] { return sandbox.role().amount(60041); },
+        [&] {
+            forgeFight("Bellows and Anvil");
+            for (int fights = 0; fights < 3 && sandbox.role().amount(60041) < 10; ++fights) {
+                goBackHome();
+                forgeFight("The Master Smith");
+            }
+        });
+    const auto fragmentsHeld = [&] {
+        double fragments = sandbox.role().amount(60041);
+        for (int fragment = 380001; fragment <= 380030; ++fragment) fragments += sandbox.role().amount(fragment);
+        return fragments;
+    };
+    use(
+        "bag_compose", [&] { return -fragmentsHeld(); },
+        [&] {
+            tap("beibao");
+            tap("bbag_debris");
+            wait(0.5);
+            screenshot("newcomer_bag_fragments");
+            if (has("debris_60041")) tap("debris_60041");
+            wait(0.5);
+            tapIfShown("queding");
+            wait(1);
+        });
     use(
         "activities", [&] { return sandbox.role().amount(item::Gold); },
         [&] {
