@@ -27,6 +27,9 @@ struct Lesson {
     std::function<void()> act;
     /// The control pulses, so only its centre is checked.
     bool pulses = false;
+    /// The step stays up while play goes on under it, and under the battle's own steps: looking at it again is the same
+    /// showing.
+    bool holds = false;
 };
 
 /// A new role plays the sample tutorial by taps, as a player who does what the guide says.
@@ -70,7 +73,9 @@ protected:
                   }
               }}},
             {"480106", {"btn_hero_back"}},
-            {"480199", {"", -1, [this] { wait(0.5); }}},
+            // A clear step over the whole screen keeps the drill open while its battle, with its lines and casts, plays
+            // on under it; the battle's end closes it.
+            {"480199", {"", -1, [this] { wait(0.5); }, false, true}},
             {"480107", {"battleBtn"}},
             {"480108", {"MapNavigation_bg_quan", -1, nullptr, true}},
             {"480110", {"site141001"}},
@@ -185,6 +190,7 @@ protected:
             EXPECT_NEAR(hole->width, area.width, 6) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
         }
+        if (lesson->second.holds && std::ranges::count(pointed_, stepId) > 0) return lesson->second.act();
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
         pointed_.push_back(stepId);
@@ -430,6 +436,20 @@ void Newcomer::tourEveryFeature() {
         tap(firstNamed("expBook_"));
         tap("heroBack");
     });
+    // The book of intelligence that the campaign dropped is for a hero of that kind: the first hero is an agile one,
+    // so the box shows once the browser reaches a clever one.
+    use(
+        "attribute_book", [&] { return -sandbox.role().amount(67012); },
+        [&] {
+            tap("heroBtn");
+            for (int heroes = 0; heroes < 8 && !has("attributeBook"); ++heroes) {
+                tap("heroRight");
+                wait(0.5);
+            }
+            screenshot("newcomer_attribute_book_box");
+            tap("attributeBook");
+            wait(1);
+        });
     // The jerkin for the equipment drops at the drowned watch: sweep it there with the tickets and stamina that play
     // gave.
     use(
@@ -543,6 +563,76 @@ void Newcomer::tourEveryFeature() {
             wait(1.5);
             tap("gemGrooveLock1");
             tap("queding");
+            wait(1);
+        });
+    const auto gemsHeld = [&] {
+        double gems = 0;
+        for (int gem = 61001; gem <= 61006; ++gem) gems += sandbox.role().amount(gem);
+        return gems;
+    };
+    // The gem vault of the smithy opens on the day of the journey's clock, a Wednesday.
+    use("gem_vault", gemsHeld, [&] {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        tap("city_smithy");
+        tapText("The Gem Vault");
+        tap("row0");
+        if (!has("战斗")) tap("row0");
+        tap("战斗");
+        tap("btn_form_battle");
+        waitFor("resultCover", 300);
+        wait(1);
+    });
+    // Each gem that is held goes to the relic's open groove of its kind.
+    use(
+        "gem_inlay", [&] { return -gemsHeld(); },
+        [&] {
+            tap("roleQuad");
+            wait(1.5);
+            tap("excBtn");
+            wait(1.5);
+            for (int gem = 61001; gem <= 61006; ++gem) {
+                const auto name = "gem" + std::to_string(gem);
+                if (sandbox.role().amount(gem) > 0 && has(name)) tap(name);
+                wait(0.5);
+            }
+        });
+    // The forge's keepers drop the shards of a sword, one at the first stage and three at the second; ten make it.
+    const auto forgeFight = [&](std::string_view stage) {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        tap("city_smithy");
+        tapText("The Forge");
+        tapText(stage);
+        tap("战斗");
+        tap("btn_form_battle");
+        waitFor("resultCover", 300);
+        wait(1);
+    };
+    use(
+        "forge", [&] { return sandbox.role().amount(60041); },
+        [&] {
+            forgeFight("Bellows and Anvil");
+            for (int fights = 0; fights < 3 && sandbox.role().amount(60041) < 10; ++fights) {
+                goBackHome();
+                forgeFight("The Master Smith");
+            }
+        });
+    const auto fragmentsHeld = [&] {
+        double fragments = sandbox.role().amount(60041);
+        for (int fragment = 380001; fragment <= 380030; ++fragment) fragments += sandbox.role().amount(fragment);
+        return fragments;
+    };
+    use(
+        "bag_compose", [&] { return -fragmentsHeld(); },
+        [&] {
+            tap("beibao");
+            tap("bbag_debris");
+            wait(0.5);
+            screenshot("newcomer_bag_fragments");
+            if (has("debris_60041")) tap("debris_60041");
+            wait(0.5);
+            tapIfShown("queding");
             wait(1);
         });
     use(
