@@ -385,7 +385,7 @@ TEST_F(Mines, AFigureIsTakenOffByATouchAndNeverCarriedToAnotherSeat) {
     tap("250001");
     wait(1);
     tap("btn_form_battle");
-    const auto& heroes = sandbox.lastParam(3, 32)["hero"];
+    const Value heroes = sandbox.lastParam(3, 32)["hero"];
     EXPECT_EQ(std::ranges::count(heroes.items(), Value("")), 1);
 }
 
