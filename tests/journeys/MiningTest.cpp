@@ -308,7 +308,8 @@ TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
     frames(2);
     EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 2);
     lift();
-    // Confirming sends nothing.
+    // Confirming sends nothing, and the button looks as if it can't.
+    EXPECT_TRUE(looksUnavailable("btn1_miningBtn"));
     sandbox.forgetRequests();
     tap("btn1_miningBtn");
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());

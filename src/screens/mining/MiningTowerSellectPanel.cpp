@@ -94,8 +94,9 @@ void MiningTowerSellectPanel::init() {
                   kTowerRowY});
     towers_->onClick(this, [this](const std::string&, const ChooserEvent& event) { sellect(event.index); });
     addImage("miningtowerbox_1", kYieldBox);
-    // Confirming chooses nothing for the mine yet.
-    addGameButton("miningBtn", kConfirmButton, [] {}, {.caption = "miningOK", .centered = true});
+    // Confirming chooses nothing for the mine yet, so the button looks so.
+    addGameButton("miningBtn", kConfirmButton, [] {}, {.caption = "miningOK", .centered = true})
+        ->setAlpha(kUnavailableAlpha);
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.
     if (!mine_) return logWarning("The mine {} is not in the list", mineId_);
