@@ -123,10 +123,10 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
 }
 
-TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
+TEST_F(HeroJourney, AutoEquipWeighsRarityBeforeStrengthenLevelAndASecondPressChangesNothing) {
     // The weapon slot wears the rarer blade at level 1 beside a free sword at level 5; the armour slot wears a jerkin
-    // at level 3 beside another one at level 3.
-    std::string wornBlade, freeSword, wornJerkin;
+    // at level 3 beside another one at level 4.
+    std::string wornBlade, freeSword, wornJerkin, freeJerkin;
     sandbox.editRole([&](sandbox::Role& role) {
         const auto hero = role.heroOf("40014");
         for (const auto* id : {"70005", "70001", "70002", "70002"}) role.grant(id, 1);
@@ -142,8 +142,9 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
         wornBlade = piecesOf("70005").front();
         freeSword = piecesOf("70001").front();
         wornJerkin = jerkins[0];
+        freeJerkin = jerkins[1];
         const std::tuple<std::string, int, int> levels[] = {
-            {wornBlade, 1, 2}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {jerkins[1], 3, -1}};
+            {wornBlade, 1, 2}, {freeSword, 5, -1}, {wornJerkin, 3, 1}, {freeJerkin, 4, -1}};
         for (const auto& [piece, level, slot] : levels) {
             role.editRecord(piece).set("lv", level);
             if (slot < 0) continue;
@@ -155,12 +156,20 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     ASSERT_EQ(shownHero()->hid, "40014") << "the browser opens on the first of its order";
     tap("autoEquip");
     screenshot("HERO_PANEL_levels");
-    // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
+    // A higher rarity wins over a strengthen level; of two equally rare pieces the higher level goes on.
     const auto equips = sandbox.lastParam(4, 4)["equips"];
-    EXPECT_EQ(equips[2].toText(), freeSword);
-    EXPECT_EQ(equips[1].toText(), wornJerkin);
-    EXPECT_EQ(shownHero()->equipAt(2), freeSword);
-    EXPECT_EQ(sandbox.role().record(wornBlade)["iu"].toText(), "");
+    EXPECT_EQ(equips[2].toText(), wornBlade);
+    EXPECT_EQ(equips[1].toText(), freeJerkin);
+    EXPECT_EQ(shownHero()->equipAt(1), freeJerkin);
+    EXPECT_EQ(shownHero()->equipAt(2), wornBlade);
+    EXPECT_EQ(sandbox.role().record(wornJerkin)["iu"].toText(), "");
+
+    // The pieces taken off are now the free ones, and none of them is better than what went on.
+    sandbox.forgetRequests();
+    tap("autoEquip");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+    EXPECT_EQ(shownHero()->equipAt(1), freeJerkin);
+    EXPECT_EQ(shownHero()->equipAt(2), wornBlade);
 }
 
 TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {

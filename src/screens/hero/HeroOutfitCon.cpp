@@ -5,6 +5,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "model/item/AutoEquip.h"
 #include "net/Command.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/RowIcons.h"
@@ -31,7 +32,6 @@ constexpr int kSlotsPerColumn = 3;
 constexpr double kColumnPitch = 365;
 constexpr double kRowPitch = 130;
 constexpr double kRowDrop = -4;
-constexpr int kAutoSlots = 4;
 constexpr std::string_view kSlotFrames[] = {"column_Helmet", "column_armor", "column_weapon", "column_mount"};
 constexpr Point kLevelsAt{0, 40};
 constexpr double kRedrawSeconds = 0.02;
@@ -210,28 +210,12 @@ void HeroOutfitCon::showHero() {
 
 void HeroOutfitCon::autoEquip() {
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-    equipPropList_.clear();
-    bool changed = false;
-    auto ids = Value::array();
-    for (int slot = 0; slot < kAutoSlots; ++slot) {
-        const auto free = DataHelper::getEquipList({.clearEquiped = true, .choosePosition = slot});
-        const auto candidate = free.empty() ? nullptr : free.front();
-        const auto wornId = currentHero_->equipAt(static_cast<std::size_t>(slot));
-        const auto worn = wornId.empty() ? nullptr : DataHelper::getEquipById(wornId);
-        // A higher rarity wins, and so does a higher strengthen level whatever the rarity.
-        const bool better = candidate && (!worn || worn->rare < candidate->rare || worn->lv < candidate->lv);
-        if (better) {
-            changed = true;
-            ids.push(candidate->globalId);
-            for (const auto& change : DataHelper::calEquipPropDiffer(*candidate, worn.get())) {
-                equipPropList_.push_back(change);
-            }
-        } else {
-            ids.push(worn ? worn->globalId : std::string());
-        }
-    }
-    if (!changed) return;
+    auto plan = AutoEquipPlan::of(*currentHero_);
+    equipPropList_ = std::move(plan.changes);
+    if (!plan.changed) return;
 
+    auto ids = Value::array();
+    for (const auto& id : plan.equips) ids.push(id);
     send(command::WearAllEquipment, {{"hid", currentHero_->globalId}, {"equips", ids}}, [this](const Value& result) {
         if (!result.truthy()) return;
         showSlots();
