@@ -1,6 +1,7 @@
 #include "model/hero/HeroProperty.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/GameData.h"
 #include "config/SysOption.h"
@@ -118,6 +119,16 @@ std::vector<Ref<const EquipModel>> HeroProperty::wornEquips() const {
         if (auto equip = findEquip(equipId)) worn.push_back(std::move(equip));
     }
     return worn;
+}
+
+bool HeroProperty::isBookPhase(int books) {
+    if (books < 0) return false;
+    // The phases begin at 10 k (k + 1); the square root finds k but for rounding, so its neighbours are tried too.
+    const auto k = static_cast<int>(std::floor((std::sqrt(1.0 + 0.4 * books) - 1) / 2));
+    for (int near = std::max(0, k - 1); near <= k + 1; ++near) {
+        if (10LL * near * (near + 1) == books) return true;
+    }
+    return false;
 }
 
 void HeroProperty::setBooks(int count) {

@@ -52,6 +52,10 @@ public:
     /// The global id of the piece in that slot; empty for a free slot and for one that the hero doesn't have.
     std::string equipAt(std::size_t slot) const { return slot < equips.size() ? equips[slot] : std::string(); }
 
+    /// Whether so many attribute books used open a new phase, which adds a secondary property: 20, 60, 120, 200 and
+    /// so on.
+    static bool isBookPhase(int books);
+
     std::string globalId;  ///< Empty for a hero built from a plain id.
     bool isPlayerOwn = false;
     bool onLock = false;

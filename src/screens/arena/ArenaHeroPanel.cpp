@@ -1,6 +1,5 @@
 #include "screens/arena/ArenaHeroPanel.h"
 
-#include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -23,22 +22,6 @@ constexpr std::string_view kNotEnoughCoins = "14010";
 
 }
 
-std::vector<ArenaHelperModel> arenaHelperPools() {
-    const auto& owned = DataLibrary::instance().pvpInfo.jdsList;
-    std::vector<ArenaHelperModel> pools;
-    for (const auto& row : GameData::getItems("heroCall")) {
-        if (row["type"].toText() != "1" || !row["heropoor"].isArray()) continue;
-        ArenaHelperModel pool{.id = row["id"].toText(), .need = row["need"]};
-        for (const auto& hero : row["heropoor"].items()) pool.heropoor.push_back(hero.toText());
-        const auto prev = row["prev"].toText();
-        pool.state = owned.contains(pool.id)                ? ArenaHelperModel::State::Owned
-                     : prev.empty() || owned.contains(prev) ? ArenaHelperModel::State::Activatable
-                                                            : ArenaHelperModel::State::Locked;
-        pools.push_back(std::move(pool));
-    }
-    return pools;
-}
-
 void ArenaHeroPanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
@@ -52,7 +35,7 @@ void ArenaHeroPanel::init() {
 }
 
 void ArenaHeroPanel::initData() {
-    list_->setConfigs(arenaHelperPools());
+    list_->setConfigs(ArenaHelperModel::pools(DataLibrary::instance().pvpInfo.jdsList));
 }
 
 void ArenaHeroPanel::choose(const PoolEvent& event) {
@@ -63,7 +46,7 @@ void ArenaHeroPanel::choose(const PoolEvent& event) {
 }
 
 void ArenaHeroPanel::activate(const PoolEvent& event) {
-    const auto pools = arenaHelperPools();
+    const auto pools = ArenaHelperModel::pools(DataLibrary::instance().pvpInfo.jdsList);
     const auto pool = std::ranges::find(pools, event.id, &ArenaHelperModel::id);
     if (pool == pools.end()) return;
     const double coins = GameConfig::instance().role.pvpCoin.ct;

@@ -6,9 +6,6 @@
 
 namespace veyra {
 
-/// The pools of the table, in its order, with their states by what the player owns.
-std::vector<ArenaHelperModel> arenaHelperPools();
-
 /// The arena's helper pools: bought with arena coins along a chain, at most one of them chosen.
 class ArenaHeroPanel : public ActivePanel {
 public:

@@ -25,16 +25,6 @@ constexpr Point kCostIconAt{530, 96};
 constexpr Rect kCostBox{548, 82, 70, 28};
 constexpr Point kTipShift{25, -25};
 
-/// A hero of a pool as it would come to the player: at the player's level, with its skills at that level too.
-Ref<HeroModel> poolHero(std::string_view id) {
-    const int level = GameConfig::instance().role.expData.lv;
-    auto hero = make<HeroModel>(id);
-    hero->setLv(level);
-    hero->skillLvs.assign(4, level);
-    hero->calProp();
-    return hero;
-}
-
 }
 
 void ArenaHeroView::init() {
@@ -46,7 +36,7 @@ void ArenaHeroView::init() {
             pushEmptyLayers(kIconLayers + 1);
             continue;
         }
-        const auto hero = poolHero(config.heropoor[place]);
+        const auto hero = ArenaHelperModel::poolHero(config.heropoor[place], GameConfig::instance().role.expData.lv);
         RowIconOptions options{.tfVisible = !locked};
         if (inList_) {
             options.onPress = [hero](Point point) { GeneralTip::instance().showHeroInfo(*hero, point + kTipShift); };

@@ -1,19 +1,9 @@
 #pragma once
 
+#include "model/arena/ArenaHelperModel.h"
 #include "ui/list/ActiveView.h"
 
 namespace veyra {
-
-/// An arena pool of hired heroes and where the player stands with it.
-struct ArenaHelperModel {
-    enum class State { Owned = 0, Activatable = 1, Locked = 2 };
-
-    std::string id;
-    std::vector<std::string> heropoor;
-    /// The price, by item id.
-    Value need;
-    State state = State::Activatable;
-};
 
 struct PoolEvent : Event {
     std::string id;

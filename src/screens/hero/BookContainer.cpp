@@ -1,7 +1,5 @@
 #include "screens/hero/BookContainer.h"
 
-#include <cmath>
-
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -73,16 +71,6 @@ void floatGain(const Gain& gain) {
 }
 
 BookContainer::BookContainer(Ref<HeroModel> hero) : currentHero_(std::move(hero)) {}
-
-bool BookContainer::isPhase(int books) {
-    if (books < 0) return false;
-    // The phases begin at 10 k (k + 1).
-    const auto k = static_cast<int>(std::floor((std::sqrt(1.0 + 0.4 * books) - 1) / 2));
-    for (int near = std::max(0, k - 1); near <= k + 1; ++near) {
-        if (10 * near * (near + 1) == books) return true;
-    }
-    return false;
-}
 
 void BookContainer::init() {
     setName("bookBox");
@@ -163,7 +151,7 @@ void BookContainer::showProp() {
     const auto* kind = kindOf(*currentHero_);
     if (!kind) return;
     std::vector<Gain> gains{kind->first, kind->second};
-    if (isPhase(currentHero_->bookNum)) {
+    if (HeroModel::isBookPhase(currentHero_->bookNum)) {
         make<GrowUpPop>()->showPop(GrowUpPop::PHASE_SUCCESS, currentHero_);
         gains.push_back(kind->phase);
     }

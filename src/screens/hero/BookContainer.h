@@ -16,9 +16,6 @@ public:
     /// Draws the box for the hero again.
     void bookUpdata(const Ref<HeroModel>& hero);
 
-    /// Whether so many books used make a new phase: 20, 60, 120, 200 and so on.
-    static bool isPhase(int books);
-
 protected:
     void init() override;
 

@@ -6,6 +6,7 @@
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
+#include "model/hero/RarityStep.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
@@ -76,12 +77,9 @@ void HeroIllusionPanel::showNotify() {
 
 void HeroIllusionPanel::setHeroAva() {
     content_->releaseChildren();
-    const auto& current = GameData::getItemConfig(hero_->rareData.id);
-    const auto& next = GameData::getItemConfig(current["next"].toText());
-    const bool atTop = std::atoi(hero_->rareData.id.c_str()) >= std::atoi(hero_->maxRare.c_str()) || !next.isObject();
-
-    if (atTop) {
-        needDebrisNum_ = 0;
+    const auto step = RarityStep::of(*hero_, initRare_);
+    needDebrisNum_ = step.debris;
+    if (step.atTop()) {
         content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY})->setStarUnvisible();
         content_->addLabel("maxLv", kMaxLevel, {.size = 30, .stroke = true});
         // The fragments still tell where more of them come from.
@@ -92,32 +90,22 @@ void HeroIllusionPanel::setHeroAva() {
     const auto seat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
     seat->setScale(kSeatScale);
     seat->setStarUnvisible();
-    auto preview = make<HeroModel>(hero_->globalId);
-    auto record = hero_->serverData;
-    record.set("rare", next["id"].toText());
-    preview->update(record);
+    const auto& preview = step.preview;
     const auto nextSeat = content_->addChild(make<HeroNewSprite>(preview), {kNextX, kSeatY});
     nextSeat->setScale(kSeatScale);
     nextSeat->setStarUnvisible();
     content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
 
-    // The fragments of the step are counted by the class of the hero's first rarity.
-    const int rareClass = GameData::getItemConfig(initRare_)["rare"].toInt();
-    needDebrisNum_ = next["debris"][rareClass].toInt();
-
-    int skillIndex = next["skillIdx"].toInt();
-    if (!preview->skills.empty() && skillIndex + 1 > static_cast<int>(preview->skills.size())) {
-        skillIndex = static_cast<int>(preview->skills.size()) - 1;
-    }
-    if (skillIndex != current["skillIdx"].toInt() && skillIndex >= 0 &&
-        skillIndex < static_cast<int>(preview->skills.size())) {
-        auto skill = preview->skills[static_cast<std::size_t>(skillIndex)];
+    if (step.skillIndex >= 0) {
+        auto skill = preview->skills[static_cast<std::size_t>(step.skillIndex)];
         skill.lv = 1;
         const auto icon = content_->addChild(skillIcon(skill), kSkillAt);
         icon->setScale(kSkillScale);
         icon->setName("illusionSkill");
     }
 
+    const auto& current = GameData::getItemConfig(hero_->rareData.id);
+    const auto& next = GameData::getItemConfig(step.next);
     content_->addText(Language::getTextFromId("幻化") + current["lv"].toText(), kHeroInfo,
                       {.size = 24, .color = hero_->rareData.color, .stroke = true});
     const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + next["lv"].toText(),

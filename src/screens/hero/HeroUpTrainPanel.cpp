@@ -46,13 +46,9 @@ constexpr Point kCountdownAt{410, 771};
 constexpr Rect kProgress{40, 710, 560, 30};
 constexpr Point kTrainAt{320, 812};
 constexpr std::uint32_t kInk = 0xFFE2A0;
-constexpr double kGoldPerRate = 300000;
 constexpr int kPointCap = 15;
 
-/// The ten trained values in the order of the sheet: six rates, then four expert steps.
-constexpr Prop kRowProps[] = {Prop::AttackPower,  Prop::Defence, Prop::Hp,    Prop::BreakArmor, Prop::MagicPower,
-                              Prop::MagicDefence, Prop::Crit,    Prop::Dodge, Prop::Tenacity,   Prop::Speed};
-constexpr int kBaseRows = 6;
+constexpr int kBaseRows = static_cast<int>(kTrainedRates);
 
 double rowY(int row) {
     // Three groups, matching the sheet: rows 1 to 3, 4 to 6 and 7 to 10.
@@ -142,13 +138,6 @@ HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
            .dataEvents = {DataEvent::On_Role_Change}}),
       hero_(std::move(hero)) {}
 
-int HeroUpTrainPanel::trainCost(const HeroModel& hero) {
-    double cost = 0;
-    for (int row = 0; row < kBaseRows; ++row)
-        cost = std::trunc(cost + hero.trainData.gain[kRowProps[row]] * kGoldPerRate);
-    return static_cast<int>(cost);
-}
-
 int HeroUpTrainPanel::points() const {
     return DataHelper::getItemCount(std::to_string(69010));
 }
@@ -191,10 +180,11 @@ void HeroUpTrainPanel::init() {
 
 void HeroUpTrainPanel::buildRows() {
     std::vector<TrainRow> rows{TrainRow{}};
-    for (const auto prop : kRowProps) rows.push_back({.baseTrain = hero_->trainData.gain[prop]});
+    for (const auto prop : kTrainedProps) rows.push_back({.baseTrain = hero_->trainData.gain[prop]});
     rows_->setConfigs(std::move(rows));
-    cost_->setText(std::to_string(trainCost(*hero_)));
-    progress_->setText(Language::getTextFromId("再训练") + std::to_string(trainingsToExpert(trainCount_)) +
+    cost_->setText(std::to_string(hero_->trainData.cost()));
+    progress_->setText(Language::getTextFromId("再训练") +
+                       std::to_string(HeroTrainData::trainingsToExpert(trainCount_)) +
                        Language::getTextFromId("次特殊属性升阶"));
 }
 
@@ -233,7 +223,7 @@ void HeroUpTrainPanel::update(std::string_view section) {
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataCheck::checkItemEnough(std::to_string(69001), trainCost(*hero_)) &&
+    if (hero_ && DataCheck::checkItemEnough(std::to_string(69001), hero_->trainData.cost()) &&
         DataCheck::checkItemEnough(std::to_string(69010), 1)) {
         send(command::TrainHero, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });

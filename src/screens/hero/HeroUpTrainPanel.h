@@ -26,11 +26,6 @@ public:
 
     explicit HeroUpTrainPanel(Ref<HeroModel> hero);
 
-    /// The gold that the next training costs.
-    static int trainCost(const HeroModel& hero);
-    /// The trainings left to the next expert step.
-    static int trainingsToExpert(int count) { return (count / 10 + 1) * 10 - count; }
-
     void release() override;
 
 protected:
