@@ -42,6 +42,8 @@ struct StaticLibrary {
     std::vector<Ref<MiningAreaData>> MiningAreaPanel_ChangeData;
     std::vector<std::string> MiningAreaPanel_DefenseSumId;
     int MiningTowerSellectPanel_TowerIndex = 0;
+    /// The summoner whose garrison the re-form panel edits; the mine list sets it when a held mine is tapped.
+    std::string MiningDefenseFormPanel_DefSumId;
 };
 
 }

@@ -7,6 +7,7 @@
 #include "screens/hub/RoleInfoSprite.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/hub/notice/NoticeData.h"
+#include "screens/mining/MiningDefenseFormPanel.h"
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
@@ -253,6 +254,7 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
     LocalBackUp::setData(backup::StoryPage, 3);
     NewbeeManager::instance().fightId = "150001";
     NewBeeRebuild::instance().completes.set("530005", true);
+    MiningDefenseFormPanel::defSumId() = "250001";
     tap("settingBtn");
     tap("chooseBg", 0);
 
@@ -267,6 +269,7 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
     EXPECT_EQ(EMailAdapter::instance().eMailCount, 0);
     EXPECT_EQ(NewbeeManager::instance().fightId, "");
     EXPECT_EQ(NewBeeRebuild::instance().completes, Value::object());
+    EXPECT_EQ(MiningDefenseFormPanel::defSumId(), "") << "the garrison being re-formed was the former role's";
     login();
     EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
     EXPECT_NE(GameConfig::instance().role.roleId, firstRole);

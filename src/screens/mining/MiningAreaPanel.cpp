@@ -9,6 +9,7 @@
 #include "model/StaticLibrary.h"
 #include "net/Command.h"
 #include "screens/mining/MiningBridge.h"
+#include "screens/mining/MiningDefenseFormPanel.h"
 #include "ui/screen/PanelDispatcher.h"
 
 namespace veyra {
@@ -81,7 +82,7 @@ void MiningAreaPanel::onMine(const Ref<MiningAreaData>& mine) {
     auto& shared = StaticLibrary::instance();
     shared.MiningAreaPanel_CurMad = mine;
     if (mine->occupation) {
-        mining::defSumId() = mine->defInfo.summoner ? mine->defInfo.summoner->id : std::string();
+        MiningDefenseFormPanel::defSumId() = mine->defInfo.summoner ? mine->defInfo.summoner->id : std::string();
         openPanelWith(PanelRemark::MINING_GARRISION_PANEL, mine);
         return;
     }

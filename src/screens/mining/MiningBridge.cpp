@@ -10,11 +10,6 @@
 
 namespace veyra::mining {
 
-std::string& defSumId() {
-    static std::string id;
-    return id;
-}
-
 void researchEnemy(const std::string& mineId, bool needBack) {
     auto& rpc = RpcCommandManager::instance();
     rpc.communicate(command::SearchMine, {{"oreId", mineId}}, &rpc, [](const Value& found) {

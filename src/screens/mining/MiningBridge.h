@@ -7,9 +7,6 @@
 /// The steps that carry a mine from the list to its opponent, its fight and its garrison.
 namespace veyra::mining {
 
-/// The summoner whose defence the re-form panel edits; the list sets it when a held mine is tapped.
-std::string& defSumId();
-
 /// Searches the mine for an opponent; a found one opens the attack formation. With needBack the mine list is opened
 /// again at once, and its mine map goes out in the same batch, after the search.
 void researchEnemy(const std::string& mineId, bool needBack = false);

@@ -25,7 +25,7 @@ void MiningDefenseFormPanel::init() {
     for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.eForm()) {
         heldPieces_[summonerId] = MiningTempFormPanel::storedPieces(summonerId);
     }
-    addBattleEditor(miningForm::reform(mining::defSumId()));
+    addBattleEditor(miningForm::reform(defSumId()));
     formSprite_->addCommitButton("click_to_defense", kCommitButton, [this] { onFightClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/StaticLibrary.h"
 #include "screens/formation/FormPanel.h"
 
 namespace veyra {
@@ -16,6 +17,9 @@ public:
 
     explicit MiningDefenseFormPanel(Parameters parameters)
         : FormPanel({"mining"}), oreId_(std::move(parameters.oreId)) {}
+
+    /// The summoner whose garrison the panel edits, set before it opens. It lasts for one login.
+    static std::string& defSumId() { return StaticLibrary::instance().MiningDefenseFormPanel_DefSumId; }
 
 protected:
     void init() override;
