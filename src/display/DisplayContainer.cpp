@@ -57,7 +57,7 @@ void DisplayContainer::releaseChildren() {
     for (const auto& child : std::vector(children_)) {
         if (child->parent_ != this) continue;
         removeChild(child.get());
-        child->release();
+        if (!child->livesOn()) child->release();
     }
 }
 
@@ -102,11 +102,10 @@ void DisplayContainer::dispose() {
     DisplayObject::dispose();
 }
 
-void DisplayContainer::release() {
-    const auto self = refOf(this);
+void DisplayContainer::endLife() {
     removeFromParent();
     releaseChildren();
-    DisplayObject::release();
+    DisplayObject::endLife();
 }
 
 Rect DisplayContainer::boundsThrough(const Matrix& matrix) const {

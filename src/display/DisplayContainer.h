@@ -39,7 +39,7 @@ public:
     Ref<DisplayObject> removeChildAt(int index, bool dispose = false);
     /// Removes the children from `first` to `last`, both included; a negative `last` is the top one.
     void removeChildren(int first = 0, int last = -1, bool dispose = false);
-    /// Removes every child, from the bottom up, and releases it.
+    /// Removes every child, from the bottom up, and releases it; one that lives on is only taken out.
     void releaseChildren();
 
     /// Walk a copy if the loop may add or remove children.
@@ -65,7 +65,6 @@ public:
     void setTouchGroup(bool group) { touchGroup_ = group; }
 
     void dispose() override;
-    void release() override;
     Rect boundsThrough(const Matrix& matrix) const override;
     void draw(Painter& painter, const Matrix& matrix, double alpha) const override;
 
@@ -73,6 +72,7 @@ protected:
     /// Every way of adding a child ends here. One that is a child already only moves, and hears of nothing.
     virtual void insertChild(Ref<DisplayObject> child, int index);
     DisplayObject* hitContent(Point local, HitMode mode) override;
+    void endLife() override;
 
 private:
     void updateChildrenStagePresence() override;

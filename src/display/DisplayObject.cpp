@@ -70,6 +70,11 @@ void DisplayObject::dispose() {
 
 void DisplayObject::release() {
     const auto self = refOf(this);
+    onRelease();
+    endLife();
+}
+
+void DisplayObject::endLife() {
     removeFromParent(true);
     cancelCallbacks();
 }

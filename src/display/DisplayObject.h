@@ -89,9 +89,12 @@ public:
 
     /// Drops every listener of this object and of its descendants. It can still be shown afterwards.
     virtual void dispose();
-    /// Ends the object's life on the screen: it leaves its parent, its own tweens, timers and callbacks end, it is
-    /// disposed, and a container releases its children. Overrides let go of what else they hold; it may come twice.
-    virtual void release();
+    /// Ends the object's life on the screen: onRelease() lets go of what the object holds of its own, then it leaves
+    /// its parent, its own tweens, timers and callbacks end, it is disposed, and a container releases its children.
+    /// No override can skip that part. It may come twice.
+    void release();
+    /// Whether the object is shared by screens and outlives them: a container that is released only takes it out.
+    virtual bool livesOn() const { return false; }
 
     /// From this object's coordinates to its parent's.
     const Matrix& matrix() const;
@@ -119,6 +122,11 @@ public:
 protected:
     /// What hitTest() finds once this object itself qualifies: by default this object, anywhere in its bounds.
     virtual DisplayObject* hitContent(Point local, HitMode mode);
+
+    /// The first step of release(), for what the object holds beyond its children. An override calls its base's.
+    virtual void onRelease() {}
+    /// The work of release() that each kind of display object needs; a kind that adds to it calls its base's.
+    virtual void endLife();
 
 private:
     friend class DisplayContainer;

@@ -47,9 +47,9 @@ public:
         animationItems = {bar};
         ActiveWorld::hideNotify();
     }
-    void release() override {
-        bar->release();
-        ActiveWorld::release();
+    void onStow() override {
+        bar->stow();
+        ActiveWorld::onStow();
     }
 
     Ref<SlowBar> bar;
@@ -276,6 +276,46 @@ TEST_F(ScreenTest, ARemovedPanelEndsWhatItAndItsChildrenStartedAndGivesBackTheir
     server->posts.at(0).reply({true});
     tapAt({5, 5});
     EXPECT_FALSE(lock.held());
+    EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+TEST_F(ScreenTest, NoOverrideSkipsTheEndOfAPanelWhileABarIsKeptWholeForItsWorldsNextShow) {
+    struct Careless : ActivePanel {
+        explicit Careless(int& calls) : ActivePanel({.dataEvents = {DataEvent::On_Mail_Change}}), calls_(calls) {}
+        void init() override { lock = lockTouch("Careless"); }
+        // It forgets to call its base's.
+        void onRelease() override { ++calls_; }
+        void update(std::string_view /*section*/) override { ADD_FAILURE() << "a released panel heard of its data"; }
+        TouchLock lock;
+        int& calls_;
+    };
+    int calls = 0;
+    WeakRef<Careless> careless;
+    PanelDispatcher::registerPanel("Careless", [&] {
+        auto panel = make<Careless>(calls);
+        careless = panel;
+        return panel;
+    });
+    open("Careless");
+    ASSERT_FALSE(careless.expired());
+    open("C");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(careless.expired());
+    EXPECT_EQ(root().touchableRemark(), 1);
+    world().excuteDataEvent({std::string(DataEvent::On_Mail_Change)});
+
+    // A bar leaves the stage with its world, and comes back with it as it was.
+    const auto home = WorldDispatcher::get<HomeWorld>("Home");
+    const auto bar = home->bar;
+    const auto barLock = bar->lockTouch("Bar");
+    root().setWorld("Map");
+    settle();
+    EXPECT_FALSE(barLock.held());
+    EXPECT_EQ(bar->parent(), home.get());
+    root().setWorld("Home");
+    settle();
+    EXPECT_EQ(home->bar, bar);
+    EXPECT_TRUE(bar->stage());
     EXPECT_EQ(root().touchableRemark(), 1);
 }
 

@@ -112,10 +112,10 @@ void ActivitiesPanel::stepStrip(double step) {
     if (step < 0 && chooser.width() + x + step >= kStripLayout.size.width) chooser.setX(x + step);
 }
 
-void ActivitiesPanel::release() {
+void ActivitiesPanel::onRelease() {
     arrow_.cancel();
     if (host_) host_->clear();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -49,7 +49,7 @@ public:
     /// The page event of the page shown, and empty after an event that names no page.
     static std::string curSprType;
 
-    void release() override;
+    void onRelease() override;
     void showPage(std::string_view event);
 
 private:

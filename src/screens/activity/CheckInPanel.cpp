@@ -13,9 +13,9 @@ void CheckInPanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 }
 
-void CheckInPanel::release() {
+void CheckInPanel::onRelease() {
     host_.clear();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

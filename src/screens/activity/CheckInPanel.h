@@ -10,7 +10,7 @@ class CheckInPanel : public ActivePanel {
 public:
     CheckInPanel() : ActivePanel({.pngs = {"roleChoose", "checkInAct"}}) {}
 
-    void release() override;
+    void onRelease() override;
 
 private:
     void init() override;

@@ -125,9 +125,9 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
     });
 }
 
-void RecStrengthSpr::release() {
+void RecStrengthSpr::onRelease() {
     check_.cancel();
-    ActSpr::release();
+    ActSpr::onRelease();
 }
 
 }

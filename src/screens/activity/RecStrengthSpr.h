@@ -27,7 +27,7 @@ private:
 /// The three meal times, the current one in front; a tap on it claims its stamina once.
 class RecStrengthSpr : public ActSpr {
 public:
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -64,9 +64,9 @@ void TimeActPanel::hideNotify() {
     ActivePanel::hideNotify();
 }
 
-void TimeActPanel::release() {
+void TimeActPanel::onRelease() {
     host_.clear();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

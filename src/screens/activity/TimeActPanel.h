@@ -30,7 +30,7 @@ public:
 
     TimeActPanel() : ActivePanel({.pngs = {"roleChoose", "timeAct"}}) {}
 
-    void release() override;
+    void onRelease() override;
 
 private:
     void init() override;

@@ -44,10 +44,10 @@ void FightScene::advance(double seconds) {
     dispatchEvent(kComplete);
 }
 
-void FightScene::release() {
+void FightScene::onRelease() {
     if (script_) script_->cancelCallbacks();
     for (const auto& [hero, view] : std::exchange(views_, {})) view->release();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 HeroView& FightScene::viewOf(const FightHero& hero) {

@@ -26,7 +26,7 @@ public:
 
     const Battle& battle() const { return battle_; }
 
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

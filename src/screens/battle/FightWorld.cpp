@@ -67,7 +67,7 @@ void FightWorld::fightComplete() {
     dispatchEvent(FIGHT_END, event);
 }
 
-void FightWorld::release() {
+void FightWorld::onStow() {
     if (loading_ && loadingPicture_) WaitPop::instance().remove();
     // Unlike a hub world, this one is never shown again, though the stage remembers it as the previous one.
     cancelCallbacks();
@@ -76,7 +76,7 @@ void FightWorld::release() {
     loadingPicture_ = nullptr;
     scene_ = nullptr;
     if (std::exchange(format_, nullptr)) assets_.unload();
-    ActiveWorld::release();
+    ActiveWorld::onStow();
 }
 
 }

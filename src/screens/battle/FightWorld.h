@@ -28,13 +28,13 @@ public:
 
     explicit FightWorld(Ref<const FightFormat> format, std::optional<RequestData> guide = {});
 
-    /// Null while it loads and once it is released.
+    /// Null while it loads and once it is hidden.
     const Battle* battle() const;
-
-    void release() override;
 
 protected:
     void init() override;
+    /// A fight is never shown again: its scene, figures and assets go with its hide.
+    void onStow() override;
     void showWorldEffect() override;
 
 private:

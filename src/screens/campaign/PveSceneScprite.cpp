@@ -127,9 +127,9 @@ void PveSceneScprite::playOpeningEffect(Point siteAt) {
 }
 
 // The finger may still be on a marker, and the switch for dragging is shared by all lists.
-void PveSceneScprite::release() {
+void PveSceneScprite::onRelease() {
     if (dimmer_ && dimmer_->visible()) setMarkerHeld(false);
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

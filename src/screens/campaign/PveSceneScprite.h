@@ -26,7 +26,7 @@ public:
     /// Starts loading the first full map. Later ones load as their scenes are shown.
     void commit();
 
-    void release() override;
+    void onRelease() override;
 
 private:
     void init() override;

@@ -109,11 +109,11 @@ void PveWorld::releaseRecruitTime() {
     if (const auto countdown = std::exchange(countdown_, nullptr)) countdown->release();
 }
 
-void PveWorld::release() {
+void PveWorld::onStow() {
     releaseRecruitTime();
     if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
     if (const auto scene = std::exchange(scene_, nullptr)) scene->release();
-    ActiveWorld::release();
+    ActiveWorld::onStow();
 }
 
 }

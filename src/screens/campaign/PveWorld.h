@@ -35,7 +35,7 @@ public:
     /// Takes the countdown away.
     void releaseRecruitTime();
 
-    void release() override;
+    void onStow() override;
 
     /// What waits for the world's next show. Each runs once, and must capture by value.
     StringMap<std::function<void()>> queueDic;

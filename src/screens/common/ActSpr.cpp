@@ -11,9 +11,9 @@ void ActSpr::followData(std::string_view section, std::function<void()> onChange
     world->registeDataEvent(section, this, [onChange = std::move(onChange)] { onChange(); });
 }
 
-void ActSpr::release() {
+void ActSpr::onRelease() {
     if (const auto world = world_.lock()) world->unregisteDataEvents(this);
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 void ActPageHost::show(Ref<ActSpr> page) {

@@ -9,7 +9,7 @@ namespace veyra {
 /// the page; from then on the page hears no data change, touch or timer.
 class ActSpr : public QMSprite {
 public:
-    void release() override;
+    void onRelease() override;
 
 protected:
     /// Follows a section of the player's state on the world that is current now.
@@ -19,7 +19,7 @@ private:
     WeakRef<ActiveWorld> world_;
 };
 
-/// The one page that a host shows. The host clears it in its own release(), before its other children go.
+/// The one page that a host shows. The host clears it in its own onRelease(), before its other children go.
 class ActPageHost {
 public:
     explicit ActPageHost(QMSprite& container) : container_(&container) {}

@@ -99,11 +99,11 @@ void BaseWeather::play(const std::string& sound) {
     if (channel) channels_.push_back(channel);
 }
 
-void BaseWeather::release() {
+void BaseWeather::onRelease() {
     for (const auto& kept : std::exchange(channels_, {})) {
         if (const auto channel = kept.lock()) channel->stop();
     }
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

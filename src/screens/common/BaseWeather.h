@@ -18,7 +18,7 @@ public:
     explicit BaseWeather(Value row) : row_(std::move(row)) {}
 
     /// Also stops the sounds that are still playing.
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

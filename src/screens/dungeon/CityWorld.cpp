@@ -103,12 +103,12 @@ void CityWorld::showNotify() {
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
-void CityWorld::release() {
+void CityWorld::onStow() {
     fountain_->stop();
     clouds_->stop();
     weatherLoad_.cancelCallbacks();
     weatherLayer_->releaseChildren();
-    ActiveWorld::release();
+    ActiveWorld::onStow();
 }
 
 /// A lock is decided when its button is made, so the buttons are made anew for every visit.

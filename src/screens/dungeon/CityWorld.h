@@ -12,10 +12,9 @@ class CityWorld : public ActiveWorld {
 public:
     CityWorld() : ActiveWorld(WorldName::City) {}
 
-    void release() override;
-
 protected:
     void init() override;
+    void onStow() override;
     void reload() override;
     void showNotify() override;
     void panelCovers(bool covered) override;

@@ -85,14 +85,14 @@ void EquipBoxCon::addSkillTile() {
     TipManager::registTip(*tile, TipText{.name = skill->name, .info = skill->info});
 }
 
-void EquipBoxCon::release() {
+void EquipBoxCon::onRelease() {
     if (levelTag_) {
         if (auto* flashing = dynamic_cast<ChangeFlashing*>(levelTag_.get())) flashing->stopFlashing();
     }
     if (skillTile_) TipManager::unRegistTip(*skillTile_);
     levelTag_ = nullptr;
     skillTile_ = nullptr;
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

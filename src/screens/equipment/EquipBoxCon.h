@@ -16,7 +16,7 @@ public:
 
     /// Draws the name, the levels and the skill again from the piece as it now stands.
     void update();
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -143,10 +143,10 @@ void EquipEnchantPanel::updataCurrentState() {
     stoneCount_->setText(DataHelper::getItemCount(kStone));
 }
 
-void EquipEnchantPanel::release() {
+void EquipEnchantPanel::onRelease() {
     slots_.clear();
     box_ = nullptr;
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

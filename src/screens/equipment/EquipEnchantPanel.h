@@ -17,7 +17,7 @@ public:
 
 protected:
     void init() override;
-    void release() override;
+    void onRelease() override;
 
 private:
     void onEnchant();

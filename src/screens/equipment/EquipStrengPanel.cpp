@@ -154,12 +154,12 @@ void EquipStrengPanel::strengthenCallback(const Value& result) {
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
-void EquipStrengPanel::release() {
+void EquipStrengPanel::onRelease() {
     if (effect_) effect_->removeFromParent();
     effect_ = nullptr;
     box_ = nullptr;
     preview_ = nullptr;
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

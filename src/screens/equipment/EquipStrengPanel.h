@@ -21,7 +21,7 @@ public:
 
 protected:
     void init() override;
-    void release() override;
+    void onRelease() override;
 
 private:
     void addPreview();

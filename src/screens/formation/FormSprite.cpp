@@ -168,10 +168,10 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
     dispatchEventWith(kPlacementChanged);
 }
 
-void FormSprite::release() {
+void FormSprite::onRelease() {
     if (!formArea_) Popup_AssetLoading::instance().remove();
     memory_.kind().restoreFlags();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

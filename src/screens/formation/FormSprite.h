@@ -42,7 +42,7 @@ public:
     void addCommitButton(std::string picture, Point position, Action onTap, const ButtonOptions& options = {});
 
     void playHeroAnimation();
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -339,11 +339,11 @@ void HeroUpLevelPanel::hideNotify() {
     bCommunicate([this] { ActivePanel::hideNotify(); });
 }
 
-void HeroUpLevelPanel::release() {
+void HeroUpLevelPanel::onRelease() {
     stopHold();
     burstEnd_.cancel();
     GeneralTip::instance().remove();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -32,7 +32,7 @@ public:
     const Value& consume() const { return useBook_["consume"]; }
 
     void hideNotify() override;
-    void release() override;
+    void onRelease() override;
 
     /// The first interval of a hold, and the step by which each book shortens it until it is no longer above the
     /// second one.

@@ -256,10 +256,10 @@ void HeroUpStarPanel::hideNotify() {
     rpc.forceCommit();
 }
 
-void HeroUpStarPanel::release() {
+void HeroUpStarPanel::onRelease() {
     display_.cancel();
     GeneralTip::instance().remove();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -31,7 +31,7 @@ public:
     explicit HeroUpStarPanel(Ref<HeroModel> hero);
 
     void hideNotify() override;
-    void release() override;
+    void onRelease() override;
 
     /// The activations not sent yet, in their order.
     std::size_t pendingActivations() const { return commitList_.size(); }

@@ -258,10 +258,10 @@ void HeroUpTrainPanel::onTrained(const Value& result) {
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
-void HeroUpTrainPanel::release() {
+void HeroUpTrainPanel::onRelease() {
     timer_.cancel();
     ticking_.cancel();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -26,7 +26,7 @@ public:
 
     explicit HeroUpTrainPanel(Ref<HeroModel> hero);
 
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -14,11 +14,11 @@ void BarredWorld::showEffect() {
     bottom_->showNotify();
 }
 
-void BarredWorld::release() {
-    head_->release();
-    bottom_->release();
-    forestage_->release();
-    ActiveWorld::release();
+void BarredWorld::onStow() {
+    head_->stow();
+    bottom_->stow();
+    forestage_->stow();
+    ActiveWorld::onStow();
 }
 
 }

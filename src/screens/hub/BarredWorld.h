@@ -17,9 +17,10 @@ public:
 
     ForestagePanel& forestage() const { return *forestage_; }
 
-    void release() override;
-
 protected:
+    /// Stows the bars and the curtain.
+    void onStow() override;
+
     Ref<ActivePanel> head_;
     Ref<ActivePanel> bottom_;
     Ref<ForestagePanel> forestage_;

@@ -73,9 +73,9 @@ void EnterNameCon::created() {
     onCreated_();
 }
 
-void EnterNameCon::release() {
+void EnterNameCon::onRelease() {
     input_.reset();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -11,7 +11,7 @@ class EnterNameCon : public QMSprite {
 public:
     explicit EnterNameCon(Callback<> onCreated) : onCreated_(std::move(onCreated)) {}
 
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

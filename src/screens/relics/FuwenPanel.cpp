@@ -279,10 +279,10 @@ void FuwenPanel::hideNotify() {
     ActivePanel::hideNotify();
 }
 
-void FuwenPanel::release() {
+void FuwenPanel::onRelease() {
     ScrollContainer::setCanTouch(true);
     if (skillTip_) skillTip_->remove();
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -64,7 +64,7 @@ protected:
     void hideNotify() override;
     void registeShowAnimation() override { addToTop(content_, Transition::EaseInOutBack); }
     void registeHideAnimation() override { addToTop(content_, Transition::EaseInOutBack); }
-    void release() override;
+    void onRelease() override;
 
 private:
     std::vector<FuwenEntry> entries() const;

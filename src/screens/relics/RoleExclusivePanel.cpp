@@ -247,10 +247,10 @@ void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color)
         make<QMQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
 }
 
-void RoleExclusivePanel::release() {
+void RoleExclusivePanel::onRelease() {
     if (stone_) TipManager::unRegistTip(*stone_);
     if (tip) tip->remove();
-    SummonerBrowser::release();
+    SummonerBrowser::onRelease();
 }
 
 }

@@ -42,7 +42,7 @@ protected:
     void update(std::string_view section) override;
     void registeShowAnimation() override;
     void registeHideAnimation() override;
-    void release() override;
+    void onRelease() override;
 
     void updateRole() override;
 

@@ -262,12 +262,12 @@ void BuyCardPanel::showNotify() {
     if (auto world = BuildWorld::instance()) world->hideEffect();
 }
 
-void BuyCardPanel::release() {
+void BuyCardPanel::onRelease() {
     if (const auto packs = std::exchange(packs_, nullptr)) {
         packs->cardSprite->removeChildren();
         packs->remove();
     }
-    ActivePanel::release();
+    ActivePanel::onRelease();
 }
 
 }

@@ -13,7 +13,7 @@ public:
     BuyCardPanel() : ActivePanel({.pngs = {"buyCard", "buyCardBgEffect", "roleChoose"}}) {}
 
     void showNotify() override;
-    void release() override;
+    void onRelease() override;
 
     /// Closes the card-pack popup.
     void removePopUp();

@@ -39,9 +39,9 @@ void BoneContainer::start() {
 }
 
 // Releasing ends the wait for the loader, and takes the armature, which is a descendant, off its clock.
-void BoneContainer::release() {
+void BoneContainer::onRelease() {
     bone_ = nullptr;
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -24,7 +24,7 @@ public:
     void start();
 
     /// The skeleton stays in the cache.
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -124,9 +124,9 @@ void BaseChooser::onTouch(const TouchEvent& touch) {
     if (touch.ended()) onChooserTouchEnd(touch);
 }
 
-void BaseChooser::release() {
+void BaseChooser::onRelease() {
     releaseRows();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -56,7 +56,7 @@ public:
     bool itemTouchable() const { return itemTouchable_; }
     void setItemTouchable(bool touchable);
 
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -157,9 +157,9 @@ void ScrollContainer::blockWhileSpringing() {
     setTouchable(!blocked_);
 }
 
-void ScrollContainer::release() {
+void ScrollContainer::onRelease() {
     touchFun_ = {};
-    ClippedSprite::release();
+    ClippedSprite::onRelease();
 }
 
 }

@@ -46,7 +46,7 @@ public:
     void onScroll(Owner owner, Action touchFun);
 
     void advanceTime(double seconds) override;
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -12,8 +12,8 @@ class Hellfire : public QMSprite {
 public:
     static Ref<Hellfire> instance();
 
-    /// Only leaves its parent: the next screen needs it whole.
-    void release() override { removeFromParent(); }
+    /// A screen that is released only takes it out: the next screen needs it whole.
+    bool livesOn() const override { return true; }
 
 protected:
     void init() override;

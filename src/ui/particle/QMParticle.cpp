@@ -54,9 +54,9 @@ void QMParticle::setEmitterY(double y) {
     ParticleSystem::setEmitterY(unscaled(y, scaleY()));
 }
 
-void QMParticle::release() {
+void QMParticle::onRelease() {
     stop();
-    ParticleSystem::release();
+    ParticleSystem::onRelease();
 }
 
 }

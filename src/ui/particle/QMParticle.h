@@ -26,7 +26,7 @@ public:
     /// Turns the particles that are born from now on, never the system.
     void setRotation(double rotation) override { setParticleRotation(rotation, rotation); }
 
-    void release() override;
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -93,9 +93,9 @@ JobHandle QMSprite::repeatCall(double interval, int count, Action action) {
     return QMGame::juggler().repeatCall(this, interval, count, std::move(action));
 }
 
-void QMSprite::release() {
+void QMSprite::endLife() {
     giveBackTouchLocks();
-    DisplayContainer::release();
+    DisplayContainer::endLife();
 }
 
 }

@@ -67,10 +67,9 @@ public:
     /// Locks the whole screen until the result is unlocked or dropped, or this sprite is released.
     [[nodiscard]] TouchLock lockTouch(std::string_view remark) { return touchLocks_.lock(remark); }
 
-    void release() override;
-
 protected:
     void giveBackTouchLocks() { touchLocks_.unlockAll(); }
+    void endLife() override;
 
 private:
     TouchLock::Group touchLocks_;

@@ -93,7 +93,7 @@ void ActivePanel::build() {
         quadBg_ = addDimmer(kBackdropAlpha, [this] { touchQuad(); });
     }
     addEventListener(kAddedToStage, this, &ActivePanel::reload);
-    addEventListener(kRemovedFromStage, this, &ActivePanel::release);
+    addEventListener(kRemovedFromStage, this, &ActivePanel::leaveStage);
     init();
     dispatchEventWith(PanelEvent::Init_Complete_Event);
 }
@@ -105,20 +105,28 @@ void ActivePanel::reload() {
     registeWorldData();
 }
 
-void ActivePanel::release() {
-    if (ended_) return;
-    const auto self = refOf(this);
+void ActivePanel::unsubscribe() {
     removeEventListener(kAddedToStage, this, &ActivePanel::reload);
-    removeEventListener(kRemovedFromStage, this, &ActivePanel::release);
+    removeEventListener(kRemovedFromStage, this, &ActivePanel::leaveStage);
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     if (std::exchange(loading_, nullptr)) Popup_AssetLoading::instance().remove();
-    // A bar is shown again with its world, so it goes on listing its atlases.
-    if (!isBar_) singleton<LatestAtlases>().stopHolding(this, options_.pngs);
-    if (options_.needDispose) removeOwnAtlases();
-    if (isBar_) return giveBackTouchLocks();
+}
 
+void ActivePanel::stow() {
+    const auto self = refOf(this);
+    unsubscribe();
+    // A bar is shown again with its world, so it goes on listing its atlases.
+    if (options_.needDispose) removeOwnAtlases();
+    giveBackTouchLocks();
+}
+
+void ActivePanel::endLife() {
+    if (ended_) return;
+    unsubscribe();
+    singleton<LatestAtlases>().stopHolding(this, options_.pngs);
+    if (options_.needDispose) removeOwnAtlases();
     ended_ = true;
-    BasePanel::release();
+    BasePanel::endLife();
     if (const auto world = parentWorld_.lock()) world->onPanelGone(*this);
 }
 

@@ -23,7 +23,8 @@ struct PanelOptions {
 
 /// One screen inside a world. A subclass builds its content in init(), which runs once the panel's assets are in:
 /// inside make() if it has none. A panel is made for one opening, and its release ends all that it and its children
-/// own. Only a world's bars (see ActiveWorld::addBar) stay whole, to be shown again.
+/// own, which it does once it leaves the stage. Only a world's bars (see ActiveWorld::addBar) stay whole, to be shown
+/// again: leaving the stage stows them.
 class ActivePanel : public BasePanel {
 public:
     explicit ActivePanel(PanelOptions options = {});
@@ -38,8 +39,9 @@ public:
 
     /// Subscribes to the world's data. It runs when the panel enters the stage; a world calls it for its bars.
     virtual void reload();
-    /// Runs when the panel leaves the stage; a world calls it for its bars. Overrides end by calling it.
-    void release() override;
+    /// Keeps a bar for its world's next show: its subscriptions, stage listeners and touch locks end, and it stays
+    /// whole. A world calls it for its bars after each hide, and runs their reload() itself at the next show.
+    void stow();
     void hideNotify() override;
 
     /// Stops every skeletal figure in or under the object.
@@ -73,6 +75,11 @@ private:
     friend class ActiveWorld;
 
     void finishConstruction() final;
+    void endLife() final;
+    /// What leaving the stage does: a bar is stowed, any other panel released.
+    void leaveStage() { isBar_ ? stow() : release(); }
+    /// Ends the panel's subscriptions to its world and to the stage, and what it still loads.
+    void unsubscribe();
     bool hasAssets() const { return !options_.pngs.empty() || !options_.bones.empty(); }
     void build();
     void removeOwnAtlases() const;

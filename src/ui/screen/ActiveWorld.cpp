@@ -108,9 +108,8 @@ void ActiveWorld::removePanel(const ActivePanel* panel) {
     currentPanelName_.clear();
     panelCovers(false);
     // Leaving the stage releases a panel, but a world that is not on the stage cannot count on that.
-    leaving->removeEventListener(kRemovedFromStage, leaving.get(), &ActivePanel::release);
+    leaving->removeEventListener(kRemovedFromStage, leaving.get(), &ActivePanel::leaveStage);
     leaving->release();
-    leaving->ActivePanel::release();
 }
 
 // Every panel ends here, however it went, so nothing goes on waiting for an animation that will never end.
@@ -199,11 +198,13 @@ void ActiveWorld::hideWorldEffect() {
 void ActiveWorld::onHideComplete() {
     endSwitch();
     removePanel(currentPanel_.get());
-    release();
+    stow();
     dispatchEventWith(WorldEvent::Hide_World_Complete_Event);
 }
 
-void ActiveWorld::release() {
+void ActiveWorld::stow() {
+    const auto self = refOf(this);
+    onStow();
     for (auto& [section, subscribers] : subscriptions_) subscribers.clear();
     giveBackTouchLocks();
 }

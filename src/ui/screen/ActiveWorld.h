@@ -69,8 +69,11 @@ public:
     /// The root stage calls these two. An override of hideNotify() fills `animationItems`, then calls it.
     void show();
     virtual void hideNotify();
-    /// Runs after each hide, and leaves the world whole for its next show. Overrides release their bars, then call it.
-    void release() override;
+    /// Runs after each hide, and keeps the world whole for its next show: onStow() stows the bars and lets go of
+    /// what the world rebuilds at each show, then every data subscription and touch lock of the world ends.
+    void stow();
+    /// A world is kept from one show to the next, and a released container only takes it out.
+    bool livesOn() const override { return true; }
 
     /// Opened by a show when nothing else is asked for, and the last stop of the way back.
     std::string defaultPanel;
@@ -80,6 +83,8 @@ public:
 protected:
     /// The first step of every show: subscribe to data, set the background, reload the bars.
     virtual void reload() {}
+    /// The first step of stow(). An override calls its base's.
+    virtual void onStow() {}
     /// An override fills `animationItems`, then calls it.
     virtual void showNotify();
     /// The world's own entry and exit. An override calls the base when its effect has ended.
@@ -89,8 +94,8 @@ protected:
     virtual void onShowComplete();
     virtual void onHideComplete();
 
-    /// Puts a panel that lasts as long as the world on top of a layer, by default of the world itself. Releasing such
-    /// a bar only ends its subscriptions and touch locks.
+    /// Puts a panel that lasts as long as the world on top of a layer, by default of the world itself. Such a bar is
+    /// stowed, not released, when it leaves the stage with its world.
     template <class Panel>
     Ref<Panel> addBar(Ref<Panel> bar, DisplayContainer* layer = nullptr) {
         attachBar(bar, layer ? *layer : *this);

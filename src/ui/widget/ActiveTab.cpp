@@ -67,11 +67,11 @@ void ActiveTab::onSwipe(const TouchEvent& touch) {
     if (distance > kSwipePixels) select((currentIndex_ + count - 1) % count);
 }
 
-void ActiveTab::release() {
+void ActiveTab::onRelease() {
     for (const auto& content : std::exchange(contents_, {})) {
         if (content) content->release();
     }
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -21,7 +21,7 @@ public:
     /// An unknown title keeps the current tab.
     void setIndexByTitle(std::string_view title);
 
-    void release() override;
+    void onRelease() override;
 
 private:
     void select(int index);

@@ -20,10 +20,10 @@ void Effect::appear() {
     show();
 }
 
-void Effect::release() {
+void Effect::onRelease() {
     releaseStep();
     for (const auto& mark : std::exchange(marks_, {})) mark->release();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 double Effect::number(std::string_view field, double fallback) const {

@@ -23,7 +23,7 @@ public:
 
     /// Puts the effect on the stage, and shows it once its delay is over.
     void start();
-    void release() override;
+    void onRelease() override;
 
 protected:
     /// Builds what is seen and sets it going, towards a release().

@@ -21,9 +21,9 @@ FightMap::FightMap(std::int32_t id, QMSprite& foregroundLayer) : id_(id) {
                                            {.centered = true, .scale = kForegroundScale});
 }
 
-void FightMap::release() {
+void FightMap::onRelease() {
     if (foreground_) foreground_->release();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -14,7 +14,7 @@ public:
     /// The foreground stays as it is.
     void setMirrored(bool mirrored) { setScaleX(mirrored ? -1 : 1); }
 
-    void release() override;
+    void onRelease() override;
 
 private:
     std::int32_t id_;

@@ -21,9 +21,9 @@ public:
 
     TweenOf<FloatingText> riseTo(double y, double seconds) { return tween(this, seconds).to(prop::y, y); }
 
-    void release() override {
+    void onRelease() override {
         hold_ = nullptr;
-        QMSprite::release();
+        QMSprite::onRelease();
     }
 
 private:

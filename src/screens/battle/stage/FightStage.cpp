@@ -75,9 +75,9 @@ void FightStage::shakeStep(const Ref<QMSprite>& layer, double distance, double d
     tween(layer, shake_.stepSeconds).to(prop::x, x).to(prop::y, y).delay(delay).onComplete(this, std::move(next));
 }
 
-void FightStage::release() {
+void FightStage::onRelease() {
     figures_.clear();
-    QMSprite::release();
+    QMSprite::onRelease();
 }
 
 }

@@ -28,7 +28,7 @@ public:
     /// Shakes the background and the heroes.
     void strike(int count = 40, double distance = 30, double stepSeconds = 0.02);
 
-    void release() override;
+    void onRelease() override;
 
     // The layers, from the bottom up. The first two lie in bgContainer.
     Ref<QMSprite> bgContainer;
