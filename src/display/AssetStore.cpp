@@ -8,7 +8,57 @@
 
 namespace veyra {
 
+AtlasHold::AtlasHold(AtlasHold&& other) noexcept
+    : store_(std::exchange(other.store_, {})), name_(std::move(other.name_)) {}
+
+AtlasHold& AtlasHold::operator=(AtlasHold&& other) noexcept {
+    if (this != &other) {
+        reset();
+        store_ = std::exchange(other.store_, {});
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+void AtlasHold::reset() {
+    if (const auto store = std::exchange(store_, {}).lock()) store->letGo(name_);
+}
+
+AtlasHold AssetStore::hold(std::string_view name) {
+    const auto found = holds_.try_emplace(std::string(name), 0).first;
+    ++found->second;
+    if (const auto unwanted = unwanted_.find(name); unwanted != unwanted_.end()) unwanted_.erase(unwanted);
+    return {std::static_pointer_cast<AssetStore>(shared_from_this()), found->first};
+}
+
+void AssetStore::keepForGood(std::string_view name) {
+    lasting_.emplace(name);
+    if (const auto unwanted = unwanted_.find(name); unwanted != unwanted_.end()) unwanted_.erase(unwanted);
+}
+
+int AssetStore::holders(std::string_view name) const {
+    const auto found = holds_.find(name);
+    return found == holds_.end() ? 0 : found->second;
+}
+
+void AssetStore::letGo(std::string_view name) {
+    const auto found = holds_.find(name);
+    if (found == holds_.end() || --found->second > 0) return;
+    holds_.erase(found);
+    if (lasting_.contains(name)) return;
+    if (hasAtlas(name)) {
+        removeAtlas(name);
+    } else {
+        unwanted_.emplace(name);
+    }
+}
+
 void AssetStore::addAtlas(std::string name, TextureAtlas atlas) {
+    // Asked for by a screen that has gone before it arrived: nobody would give it back.
+    if (const auto unwanted = unwanted_.find(name); unwanted != unwanted_.end()) {
+        unwanted_.erase(unwanted);
+        return;
+    }
     erase(name);
     atlases_.insert(atlases_.begin(), {std::move(name), std::move(atlas)});
     changed.emit();

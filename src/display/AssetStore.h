@@ -1,11 +1,38 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "display/TextureAtlas.h"
 #include "support/Signal.h"
 
 namespace veyra {
+
+class AssetStore;
+
+/// A claim on an atlas by its name, taken by whatever draws from it for as long as it is shown. The atlas is given
+/// back when its last claim goes, unless the store keeps it for good. Move-only; an empty one claims nothing, and one
+/// that outlives its store does nothing.
+class AtlasHold {
+public:
+    AtlasHold() = default;
+    AtlasHold(AtlasHold&& other) noexcept;
+    AtlasHold& operator=(AtlasHold&& other) noexcept;
+    ~AtlasHold() { reset(); }
+
+    const std::string& name() const { return name_; }
+    explicit operator bool() const { return !store_.expired(); }
+    /// Lets go of the claim now.
+    void reset();
+
+private:
+    friend class AssetStore;
+    AtlasHold(WeakRef<AssetStore> store, std::string name) : store_(std::move(store)), name_(std::move(name)) {}
+
+    WeakRef<AssetStore> store_;
+    std::string name_;
+};
 
 /// Finds textures by name across all loaded atlases. Of two with one name, that of the later atlas is found.
 class AssetStore : public Object {
@@ -22,6 +49,14 @@ public:
     Ref<TextureRegion> getTexture(std::string_view name) const;
     /// Every texture whose name begins with the prefix, sorted by name as text without regard to case.
     std::vector<Ref<TextureRegion>> getTextures(std::string_view prefix) const;
+    /// Claims an atlas, loaded or still to come. An atlas that nobody has claimed yet stays until it is removed or
+    /// claimed and let go; one whose last claim went before it arrived is not added when it does.
+    AtlasHold hold(std::string_view name);
+    /// Keeps an atlas for as long as the store lasts, whoever claims it and lets go.
+    void keepForGood(std::string_view name);
+    /// How many claims an atlas has.
+    int holders(std::string_view name) const;
+
     /// The decoded pixels of the pictures that the atlases hold, four bytes a pixel, each picture counted once.
     std::size_t textureBytes() const;
 
@@ -34,9 +69,16 @@ private:
         TextureAtlas atlas;
     };
 
+    friend class AtlasHold;
+
     bool erase(std::string_view name);
+    void letGo(std::string_view name);
 
     std::vector<Entry> atlases_;  ///< The newest first.
+    std::map<std::string, int, std::less<>> holds_;
+    std::set<std::string, std::less<>> lasting_;
+    /// Atlases whose last claim went while they were still on their way.
+    std::set<std::string, std::less<>> unwanted_;
 };
 
 }

@@ -41,6 +41,38 @@ TEST_F(AssetStoreTest, FindsRegionsByNameAndPrefixUntilTheirAtlasGoes) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(AssetStoreTest, AnAtlasStaysWhileAnyoneHoldsItAndGoesWithTheLastHold) {
+    auto store = make<AssetStore>();
+    for (const char* name : {"shared", "lasting", "unclaimed"}) store->addTexture(name, picture(4, 4));
+    store->keepForGood("lasting");
+
+    auto first = store->hold("shared");
+    AtlasHold second = store->hold("shared");
+    AtlasHold moved = std::move(second);
+    EXPECT_FALSE(second) << "a hold that was moved from claims nothing";
+    second.reset();
+    first.reset();
+    EXPECT_TRUE(store->hasAtlas("shared"));
+    EXPECT_EQ(store->holders("shared"), 1);
+    moved = store->hold("lasting");
+    EXPECT_FALSE(store->hasAtlas("shared")) << "a hold replaced by another is let go of";
+    moved.reset();
+    EXPECT_TRUE(store->hasAtlas("lasting"));
+    EXPECT_TRUE(store->hasAtlas("unclaimed"));
+
+    // A screen that goes before its atlas has arrived leaves nobody to give it back, so it is not added.
+    store->hold("late").reset();
+    store->addTexture("late", picture(4, 4));
+    EXPECT_FALSE(store->hasAtlas("late"));
+    auto waiting = store->hold("late");
+    store->addTexture("late", picture(4, 4));
+    EXPECT_TRUE(store->hasAtlas("late"));
+    EXPECT_EQ(store->textureBytes(), 3u * 4 * 4 * 4);
+
+    store = nullptr;
+    waiting.reset();
+}
+
 TEST_F(AssetStoreTest, MalformedDescriptorsNameTheFile) {
     const auto page = picture(8, 8);
     expectRefused(std::bind_front(TextureAtlas::fromXml, *page),

@@ -6,6 +6,7 @@
 #include "support/Json.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Lists.h"
+#include "ui/assets/PngLoader.h"
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra::testing {
@@ -22,9 +23,10 @@ using Stage = SumHeroPop::Stage;
 class HeroScreensTest : public UiFixture {
 protected:
     HeroScreensTest() {
-        addPictures({"tf_getNewHero", "tf_SumHeroAdd", "heroChooseTitleBg", "upLevelSeat", "sumHero_otherBody",
-                     "heroInfoTipBg", "attributeIcon_67010", "attributeIcon_67012", "effect_win_light",
+        addPictures({"upLevelSeat", "heroInfoTipBg", "attributeIcon_67010", "attributeIcon_67012", "effect_win_light",
                      "effect_win_lightline"});
+        // The popup loads the growth atlas itself, since it may open on any screen.
+        packageAtlas("heroUp", {"tf_getNewHero", "tf_SumHeroAdd", "heroChooseTitleBg", "sumHero_otherBody"});
         const auto tables = parseJson(kTables).valueOr({});
         for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
     }
@@ -32,6 +34,7 @@ protected:
     std::weak_ptr<SumHeroPop> open(std::string heroId) {
         const auto pop = make<SumHeroPop>(std::move(heroId));
         pop->show();
+        for (int frame = 0; frame < 100 && PngLoader::pending(); ++frame) step();
         return pop;
     }
 

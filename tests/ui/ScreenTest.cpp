@@ -219,6 +219,28 @@ TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds
     EXPECT_THAT(missing_, ::testing::Not(IsEmpty()));
 }
 
+TEST_F(ScreenTest, APanelsAtlasStaysWhileAPopupHoldsItAndAKeptOneOutlivesItsPanel) {
+    define("Keeps", {.pngs = {"shared"}, .needDispose = false});
+    open("Loads");
+    int built = 0;
+    auto popupHold = PngLoader::holdAndLoad({"own", "absent"}, AtlasKind::Png, lifetime_, [&] { ++built; });
+    open("C");
+    EXPECT_TRUE(QMutils::hasTexture("ownPicture")) << "held by the popup";
+    EXPECT_FALSE(QMutils::hasTexture("sharedPicture"));
+    settle();
+    EXPECT_EQ(built, 1) << "it is built without the atlas that can't be read";
+    EXPECT_THAT(missing_, ElementsAre(::testing::HasSubstr("absent")));
+    popupHold.clear();
+    EXPECT_FALSE(QMutils::hasTexture("ownPicture"));
+
+    open("Keeps");
+    open("C");
+    EXPECT_TRUE(QMutils::hasTexture("sharedPicture"));
+    open("Shares");
+    open("C");
+    EXPECT_TRUE(QMutils::hasTexture("sharedPicture"));
+}
+
 TEST_F(ScreenTest, ParametersAreTypedOptionalAndKeptUntilTheNextLogin) {
     struct Greeting : ActivePanel {
         struct Parameters {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/ArenaHeroView.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -26,6 +28,8 @@ private:
 
     Edge edge_;
     double restY_;
+    /// The arena's compressed atlas, which the doors of its world keep loaded: a bar is never loaded for.
+    AtlasHold atlas_ = QMGame::assetManager().hold(ArenaHeroView::kAtlas);
 };
 
 /// The arena's currencies and challenges, with the ways home and to the rules.

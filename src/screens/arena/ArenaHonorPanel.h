@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -42,7 +43,7 @@ private:
 /// The honor ladder: medals unlocked with a price and won in a fight against their bosses.
 class ArenaHonorPanel : public ActivePanel {
 public:
-    ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}}) {}
+    ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}, .atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
 
 private:
     void init() override;

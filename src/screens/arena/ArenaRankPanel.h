@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -19,6 +20,9 @@ private:
 
 /// The arena ranking, with the player's own rank below it. A row opens its player's challenge card.
 class ArenaRankPanel : public ActivePanel {
+public:
+    ArenaRankPanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+
 private:
     void init() override;
     void updateRank();

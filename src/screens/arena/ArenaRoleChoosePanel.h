@@ -1,11 +1,15 @@
 #pragma once
 
+#include "screens/common/ArenaHeroView.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
 /// The arena's hub: the road to a match, and the buttons to the arena's other panels.
 class ArenaRoleChoosePanel : public ActivePanel {
+public:
+    ArenaRoleChoosePanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+
 private:
     void init() override;
     void openChooseHero();

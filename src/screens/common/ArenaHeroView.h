@@ -16,6 +16,8 @@ public:
     static constexpr EventType<PoolEvent> CHOOSE{"ARENA_POOL_CHOOSE"};
     static constexpr EventType<PoolEvent> ACTIVATE{"ARENA_POOL_ACTIVATE"};
     static constexpr std::size_t kShownHeroes = 5;
+    /// The compressed atlas of the arena's pictures, which whatever shows a pool holds.
+    static constexpr std::string_view kAtlas = "arena";
 
     ArenaHeroView(const RowSlot& slot, ArenaHelperModel pool, bool inList = true)
         : ListRow(slot, std::move(pool)), inList_(inList) {}

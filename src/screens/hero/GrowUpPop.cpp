@@ -13,6 +13,7 @@
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
+#include "ui/assets/PngLoader.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -144,39 +145,43 @@ std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
 
 void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
     hero = std::move(grown);
-    std::vector<GrowthRow> rows;
-    if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
-    if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
-    std::vector<GrowthIcon> icons;
-    if (hero && type == ILLUSION_SUCCESS) {
-        rows = illusionRows(*hero);
-        icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
-    }
-    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
-    if (!icons.empty()) height += kIconsHeight;
-    build(type, height, std::move(rows), icons, !icons.empty());
-    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
-    show();
+    whenDrawable(heroUpAtlas(), [this, type] {
+        std::vector<GrowthRow> rows;
+        if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
+        if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
+        std::vector<GrowthIcon> icons;
+        if (hero && type == ILLUSION_SUCCESS) {
+            rows = illusionRows(*hero);
+            icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
+        }
+        double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+        if (!icons.empty()) height += kIconsHeight;
+        build(type, height, std::move(rows), icons, !icons.empty());
+        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+        show();
+    });
 }
 
 void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
     equip = std::move(grown);
-    std::vector<GrowthRow> rows;
-    std::vector<GrowthIcon> icons;
-    if (equip && type == ENCHANT_SUCCESS) {
-        rows = enchantRows(*equip);
-        auto before = equipBefore(*equip);
-        auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
-        icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
-                               : Ref<DisplayObject>());
-        icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
-                                          : Ref<DisplayObject>());
-    }
-    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
-    if (!icons.empty()) height += kIconsHeight;
-    build(type, height, std::move(rows), icons, !icons.empty());
-    if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
-    show();
+    whenDrawable(heroUpAtlas(), [this, type] {
+        std::vector<GrowthRow> rows;
+        std::vector<GrowthIcon> icons;
+        if (equip && type == ENCHANT_SUCCESS) {
+            rows = enchantRows(*equip);
+            auto before = equipBefore(*equip);
+            auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
+            icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
+                                   : Ref<DisplayObject>());
+            icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
+                                              : Ref<DisplayObject>());
+        }
+        double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+        if (!icons.empty()) height += kIconsHeight;
+        build(type, height, std::move(rows), icons, !icons.empty());
+        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+        show();
+    });
 }
 
 std::vector<GrowthRow> GrowUpPop::fuwenSkillRows(const FuwenModel& fuwen) {
@@ -200,9 +205,19 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
 }
 
 void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
-    auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
-    buildAround(type, kArenaHeight, kArenaWidthScale, heroes, kArenaViewAt);
-    show();
+    whenDrawable({.names = {std::string(ArenaHeroView::kAtlas)}, .kind = AtlasKind::Atf}, [this, type, pool] {
+        auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
+        buildAround(type, kArenaHeight, kArenaWidthScale, heroes, kArenaViewAt);
+        show();
+    });
+}
+
+GrowUpPop::Atlases GrowUpPop::heroUpAtlas() {
+    return {.names = {std::string(kAtlas)}, .kind = AtlasKind::Png};
+}
+
+void GrowUpPop::whenDrawable(const Atlases& atlases, std::function<void()> build) {
+    atlases_ = PngLoader::holdAndLoad(atlases.names, atlases.kind, this, std::move(build));
 }
 
 void GrowUpPop::remove() {

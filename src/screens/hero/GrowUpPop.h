@@ -2,6 +2,7 @@
 
 #include "screens/common/ArenaHeroView.h"
 #include "screens/hero/BaseGrowPop.h"
+#include "ui/assets/PngLoader.h"
 
 namespace veyra {
 
@@ -19,6 +20,8 @@ public:
     static constexpr std::string_view ENCHANT_SUCCESS = "tip_title_enchant";
     static constexpr std::string_view FUWENSKILL_SUCCESS = "tip_title_fuwenSkill";
     static constexpr std::string_view ARENA_HERO_ACTIVE = "tip_title_arena_hero";
+    /// The atlas of the titles but the rune's and the arena's, and of the arrow between two states.
+    static constexpr std::string_view kAtlas = "heroUp";
 
     /// The hero as the step has left it.
     void showPop(std::string_view type, Ref<HeroModel> hero);
@@ -48,6 +51,18 @@ public:
 
 protected:
     void init() override {}
+
+private:
+    struct Atlases {
+        std::vector<std::string> names;
+        AtlasKind kind;
+    };
+
+    static Atlases heroUpAtlas();
+    /// Builds once the atlases are in, holding them while the popup lasts.
+    void whenDrawable(const Atlases& atlases, std::function<void()> build);
+
+    std::vector<AtlasHold> atlases_;
 };
 
 }

@@ -8,6 +8,7 @@
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/ViewDataHelper.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -179,8 +180,12 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
     openPanel(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
+HeroBoardPanel::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, .backdrop = true}) {
+    animation_excute_time = kSlideSeconds;
+}
+
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
 
 void MatterHeroPanel::init() {
     picks_.clear();

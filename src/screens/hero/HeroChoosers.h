@@ -24,7 +24,7 @@ using MatterPicks = std::vector<Ref<ItemModel>>;
 /// The player's heroes on a wooden board that comes and goes from one side. The list is taken when it opens.
 class HeroBoardPanel : public ActivePanel {
 protected:
-    HeroBoardPanel() : ActivePanel({.backdrop = true}) { animation_excute_time = kSlideSeconds; }
+    HeroBoardPanel();
 
     void init() override;
     void registeAnimation() override;

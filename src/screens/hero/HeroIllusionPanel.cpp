@@ -51,7 +51,7 @@ constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");

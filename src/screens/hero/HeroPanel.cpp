@@ -8,6 +8,7 @@
 #include "net/DataEvent.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -31,7 +32,7 @@ Ref<HeroModel>& shownHero() {
 }
 
 HeroPanel::HeroPanel()
-    : ActivePanel({.pngs = {"roleChoose"},
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
                    .bones = DataHelper::getHeroAvaList(),
                    .backdrop = true,
                    .needDispose = false,

@@ -15,6 +15,7 @@
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -141,7 +142,7 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose"}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
     onStageEnded([this] {

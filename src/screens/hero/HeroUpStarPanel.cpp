@@ -107,7 +107,7 @@ private:
 
 HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose", "activeEffect"},
+          {.pngs = {"roleChoose", "activeEffect", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            .backdrop = true}),
       hero_(std::move(hero)) {}

@@ -19,6 +19,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RayLight.h"
 #include "screens/common/ViewDataHelper.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -132,7 +133,7 @@ private:
 
 HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose"},
+          {.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            .backdrop = true,
            .dataEvents = {DataEvent::On_Role_Change}}),

@@ -6,6 +6,7 @@
 #include "screens/common/LeaderManager.h"
 #include "screens/common/RayLight.h"
 #include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
 #include "ui/figure/HeroAva.h"
 
 namespace veyra {
@@ -51,7 +52,8 @@ void SumHeroPop::init() {
     content_ = stageCon_->addSprite();
     stageCon_->setScale(kSmall);
     onTap(refOf(this), [this] { tapped(); });
-    summonerRow_.isNull() ? showHero() : showSummoner();
+    atlases_ = PngLoader::holdAndLoad({"heroUp"}, AtlasKind::Png, this,
+                                      [this] { summonerRow_.isNull() ? showHero() : showSummoner(); });
 }
 
 void SumHeroPop::centreOn(Point centre) {

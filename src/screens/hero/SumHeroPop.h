@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/AssetStore.h"
 #include "ui/popup/BasePopup.h"
 
 namespace veyra {
@@ -33,6 +34,8 @@ private:
     void showHero();
 
     std::string heroId_;
+    /// The growth atlas, which only the hero screens hold otherwise.
+    std::vector<AtlasHold> atlases_;
     Value summonerRow_;
     Stage stage_ = Stage::HeroGrowing;
     Ref<QMSprite> stageCon_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/assets/QMAssetManager.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -35,6 +36,8 @@ private:
     void moveDoors(double gap, double seconds, double delay = 0);
     void holdWorldFor(double seconds);
 
+    /// The doors' compressed atlas, loaded at start-up: every world with doors keeps it.
+    AtlasHold atlas_ = QMGame::assetManager().hold("arena");
     Animation animation_ = Animation::None;
     Ref<QMImage> left_;
     Ref<QMImage> right_;

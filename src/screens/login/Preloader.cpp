@@ -12,7 +12,6 @@
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/particle/ParticleLoader.h"
-#include "ui/screen/ActivePanel.h"
 #include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
@@ -35,9 +34,14 @@ constexpr std::string_view kGuideAtlases[] = {
     "fightMap_9001", "fightMap_8001"};
 // clang-format on
 
-/// Atlases of the list above that only the screens naming them show: each is given back once the list is done, and
-/// those screens load it again when they open and give it back when they leave.
-constexpr std::string_view kOnDemandAtlases[] = {"mining"};
+/// Atlases of the lists above that only the screens holding them show: each is given back once the list is done
+/// unless a screen holds it, and those screens load it again when they open and give it back when they leave. The
+/// others are kept for the whole game, though a screen may still remove one by name, as the login does its own.
+constexpr std::string_view kOnDemandAtlases[] = {"heroUp", "mining"};
+
+bool onDemand(std::string_view atlas) {
+    return std::ranges::find(kOnDemandAtlases, atlas) != std::end(kOnDemandAtlases);
+}
 
 /// The guide's atlases take this many steps of the bar; beyond the first round, each ends at once.
 constexpr std::size_t kGuideSteps = 89;
@@ -74,11 +78,12 @@ void Preloader::init() {
 void Preloader::showLoadingPage() {
     const auto world = make<ActiveWorld>(WorldName::Preloader);
     const auto page = world->addChild(make<PreLoadCon>());
+    // Held while the list loads, and let go of once it is done.
+    auto holds = std::make_shared<std::vector<AtlasHold>>();
+    for (const auto name : kOnDemandAtlases) holds->push_back(QMGame::assetManager().hold(name));
     addLoaders(*page);
     addQueue(page->steps());
-    addQueue(this, [] {
-        for (const auto name : kOnDemandAtlases) QMGame::assetManager().removeTextureAtlas(name);
-    });
+    addQueue(this, [holds] { holds->clear(); });
     QMGame::gameStage().setWorld(world);
 }
 
@@ -93,9 +98,12 @@ void Preloader::addLoaders(PreLoadCon& page) {
     page.addQueue(make<FileLoader>());
     page.addTables(make<BatchLoadXml>());
 
-    for (const auto name : kCompressedAtlases) page.addQueue(atlasLoader(name, AtlasKind::Atf));
+    for (const auto name : kCompressedAtlases) {
+        if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
+        page.addQueue(atlasLoader(name, AtlasKind::Atf));
+    }
     for (const auto name : kAtlases) {
-        if (std::ranges::find(kOnDemandAtlases, name) == std::end(kOnDemandAtlases)) ActivePanel::keepLoaded(name);
+        if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
         page.addQueue(atlasLoader(name));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {

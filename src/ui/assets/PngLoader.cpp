@@ -96,10 +96,23 @@ PngLoader::PngLoader(std::vector<std::string> pngs, AtlasKind kind, bool needSca
 
 PngLoader::~PngLoader() = default;
 
-void PngLoader::load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded) {
-    const auto loader = make<PngLoader>(std::move(pngs));
+void PngLoader::load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded, AtlasKind kind) {
+    const auto loader = make<PngLoader>(std::move(pngs), kind);
     loader->addEventListener(kComplete, std::move(owner), std::move(onLoaded));
     loader->commit();
+}
+
+std::vector<AtlasHold> PngLoader::holdAndLoad(const std::vector<std::string>& pngs, AtlasKind kind, Owner owner,
+                                              std::function<void()> onLoaded) {
+    auto& assets = QMGame::assetManager();
+    std::vector<AtlasHold> holds;
+    for (const auto& name : pngs) holds.push_back(assets.hold(name));
+    if (std::ranges::all_of(pngs, [&](const std::string& name) { return assets.hasAtlas(name); })) {
+        onLoaded();
+    } else {
+        load(pngs, std::move(owner), std::move(onLoaded), kind);
+    }
+    return holds;
 }
 
 bool PngLoader::pending() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/AssetStore.h"
 #include "support/Queue.h"
 
 namespace veyra {
@@ -22,7 +23,12 @@ public:
     void commit() override;
 
     /// Loads atlases and calls back, at once if they are all there.
-    static void load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded);
+    static void load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded,
+                     AtlasKind kind = AtlasKind::Png);
+    /// Holds the atlases for whatever draws from them, and calls back once they are in: within the call if they are
+    /// loaded already. The atlases are given back when the last hold on them goes.
+    static std::vector<AtlasHold> holdAndLoad(const std::vector<std::string>& pngs, AtlasKind kind, Owner owner,
+                                              std::function<void()> onLoaded);
 
     /// Whether any loader is at work or waiting.
     static bool pending();

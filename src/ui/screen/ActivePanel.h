@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/AssetStore.h"
 #include "ui/Controls.h"
 #include "ui/screen/ActiveWorld.h"
 #include "ui/screen/BasePanel.h"
@@ -10,12 +11,13 @@ namespace veyra {
 class Queue;
 
 struct PanelOptions {
-    /// Atlases and skeletons to load before init() runs.
+    /// Atlases and skeletons to load before init() runs; `atfs` are the compressed ones.
     std::vector<std::string> pngs;
     std::vector<std::string> bones;
+    std::vector<std::string> atfs;
     /// A dimmed backdrop under the content. A tap on it calls touchQuad().
     bool backdrop = false;
-    /// Whether the atlases are removed when the panel is released.
+    /// Whether the atlases are given back when the panel is released, unless another holds them.
     bool needDispose = true;
     /// The sections (see DataEvent) whose changes call update() while the panel is on the stage.
     std::vector<std::string_view> dataEvents;
@@ -46,8 +48,6 @@ public:
 
     /// Stops every skeletal figure in or under the object.
     static void stopBone(DisplayObject& object);
-    /// An atlas that the game loads once at start-up: a panel that names it among its own never removes it on leaving.
-    static void keepLoaded(std::string_view atlas);
     static void playPanelDownSE();
 
 protected:
@@ -80,11 +80,13 @@ private:
     void leaveStage() { isBar_ ? stow() : release(); }
     /// Ends the panel's subscriptions to its world and to the stage, and what it still loads.
     void unsubscribe();
-    bool hasAssets() const { return !options_.pngs.empty() || !options_.bones.empty(); }
+    bool hasAssets() const { return !options_.pngs.empty() || !options_.atfs.empty() || !options_.bones.empty(); }
     void build();
-    void removeOwnAtlases() const;
+    void letGoOfAtlases();
 
     PanelOptions options_;
+    /// Taken when the panel is made, so that the panel it replaces, released later, leaves the shared ones loaded.
+    std::vector<AtlasHold> atlases_;
     WeakRef<ActiveWorld> parentWorld_;
     Ref<Queue> loading_;
     bool built_ = false;
