@@ -326,7 +326,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     ASSERT_TRUE(has("itemInfoPop"));
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
     EXPECT_TRUE(shows("Purchased!"));
@@ -342,14 +342,14 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
 
     // A row whose needs are not met can still be asked for; the server refuses it.
     tapText("Ember Cores");
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
     EXPECT_EQ(amount(kCoins), 340);
     EXPECT_FALSE(shows("Purchased!"));
     promptGone();
 
     tapText("Stormedge");
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_TRUE(shows("Purchased!"));
     EXPECT_EQ(amount(kCoins), 40);
     EXPECT_TRUE(shows("Stormedge")) << "the rows are redrawn, not chosen again";
