@@ -320,7 +320,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     wait(1);
     screenshot(PanelRemark::PVP_STORE_PANEL);
     EXPECT_TRUE(shows("Tome Bundle") && shows("Champion's Card"));
-    EXPECT_FALSE(shows("Gilded Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
+    EXPECT_FALSE(shows("Five Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
 
     tapText("Tome Bundle");
     ASSERT_TRUE(has("itemInfoPop"));
