@@ -192,7 +192,7 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     const double stamina = amount(sandbox::item::Stamina);
     tapAt(areaOf("lunch").center());
     EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
-    EXPECT_TRUE(shows("Received Stamina: 60"));
+    EXPECT_TRUE(shows("Gained Stamina: 60"));
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));
