@@ -162,13 +162,13 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     settle();
     screenshot("ACTIVITIES_PANEL_firstPay");
     EXPECT_EQ(ActivitiesPanel::curSprType, "FIRSTPAY_TOUCH");
-    EXPECT_TRUE(shows("Recharge for the first time"));
+    EXPECT_TRUE(shows("Top up for the first time"));
 
     tap("activityTab", 2);
     settle();
     screenshot("ACTIVITIES_PANEL_monthCard");
     EXPECT_EQ(ActivitiesPanel::curSprType, "MONTHCARD_TOUCH");
-    EXPECT_FALSE(shows("Recharge for the first time"));
+    EXPECT_FALSE(shows("Top up for the first time"));
     EXPECT_TRUE(has("monthCardBuyBtn"));
 }
 
@@ -192,7 +192,7 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     const double stamina = amount(sandbox::item::Stamina);
     tapAt(areaOf("lunch").center());
     EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
-    EXPECT_TRUE(shows("Received Stamina: 60"));
+    EXPECT_TRUE(shows("Gained Stamina: 60"));
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));

@@ -320,13 +320,13 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     wait(1);
     screenshot(PanelRemark::PVP_STORE_PANEL);
     EXPECT_TRUE(shows("Tome Bundle") && shows("Champion's Card"));
-    EXPECT_FALSE(shows("Gilded Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
+    EXPECT_FALSE(shows("Five Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
 
     tapText("Tome Bundle");
     ASSERT_TRUE(has("itemInfoPop"));
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
     EXPECT_TRUE(shows("Purchased!"));
@@ -342,14 +342,14 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
 
     // A row whose needs are not met can still be asked for; the server refuses it.
     tapText("Ember Cores");
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
     EXPECT_EQ(amount(kCoins), 340);
     EXPECT_FALSE(shows("Purchased!"));
     promptGone();
 
     tapText("Stormedge");
-    tapText("Exchange");
+    tapText("Trade");
     EXPECT_TRUE(shows("Purchased!"));
     EXPECT_EQ(amount(kCoins), 40);
     EXPECT_TRUE(shows("Stormedge")) << "the rows are redrawn, not chosen again";

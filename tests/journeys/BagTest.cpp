@@ -198,7 +198,7 @@ TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
     EXPECT_FALSE(shows("Found at"));
     const auto buy = areaOf("duihuan");
     const auto other = areaOf("Sell one");
-    EXPECT_TRUE(shows("Exchange") && shows("Sell one"));
+    EXPECT_TRUE(shows("Trade") && shows("Sell one"));
     EXPECT_LT(buy.center().x, other.center().x);
     EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
     tap("Sell one");

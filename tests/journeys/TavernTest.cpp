@@ -286,7 +286,7 @@ TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
     EXPECT_TRUE(shows("2"));
     dragCard("superCard", kTable);
     EXPECT_THAT(sandbox.commands(), Contains("2/7")) << "the badge's two cards are enough";
-    EXPECT_FALSE(shows("Royal Summoning Card is not enough."));
+    EXPECT_FALSE(shows("Royal Card is not enough."));
 }
 
 TEST_F(TavernJourney, PacksOfSuperCards) {

@@ -7,6 +7,8 @@ namespace {
 
 /// Figures are wider apart than letters would be, as their outlines must not run together.
 constexpr double kGlyphFill = 1.12;
+/// The ink outline's width, as a share of the glyph's height.
+constexpr double kGlyphOutline = 0.15;
 
 struct NamedFace {
     std::string_view name;
@@ -44,15 +46,22 @@ TextLine glyphOutline(const Params& params, double height) {
     const std::string& text = params.text("text");
     const double size = height / kGlyphFill * (text == "Lv" || text == "★" || text == "/" ? 0.8 : 1);
     TextLine line = outlineText(text, params.choice("face", kFaces).face, size);
-    const double margin = height * 0.03 + 0.7 + params.number("pad");
     const double baseline = height * (text == "/" ? 0.73 : 0.82);
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        // The font gives every figure the width of the widest, so that a narrow one stands apart from its
+        // neighbours ("1 0"). A figure is as wide as its ink and its outline, as letters are.
+        const Rect ink = line.path.bounds();
+        const double margin = height * kGlyphOutline / 2 + 0.5 + params.number("pad");
+        return {line.path.moved(margin - ink.x, baseline), ink.width + 2 * margin};
+    }
+    const double margin = height * 0.03 + 0.7 + params.number("pad");
     return {line.path.moved(margin, baseline), line.advance + 2 * margin};
 }
 
 void drawGlyph(const Easel& easel) {
     const auto& [canvas, box, params, shapes] = easel;
     const Path path = glyphOutline(params, box.height).path;
-    const double outline = std::max(box.height * 0.15, 3.0);
+    const double outline = std::max(box.height * kGlyphOutline, 3.0);
     canvas.stroke(path.moved(0, box.height * 0.03), params.tone("outline").dark.faded(0.6), outline);
     canvas.stroke(path, params.tone("outline").dark, outline);
     canvas.fill(path, Paint::down(inset(box, 0, box.height * 0.2), params.tone("color")));

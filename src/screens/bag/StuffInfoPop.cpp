@@ -24,9 +24,10 @@ constexpr ListLayout kListLayout{.size = {350, 250}, .item = {300, 100}};
 
 constexpr Size kRowBackground{320, 81};
 constexpr Point kSiteAt{10, 10};
-constexpr Rect kStageBox{66, 4, 180, 46};
+// Two lines at the smallest size: the site above the stage.
+constexpr Rect kStageBox{66, 2, 230, 52};
 constexpr Rect kHardBox{246, 4, 70, 24};
-constexpr Rect kNotOpenBox{66, 52, 250, 24};
+constexpr Rect kNotOpenBox{66, 54, 250, 24};
 constexpr std::uint32_t kUnreachedColor = 0xDA1414;
 /// The family of the elite stages.
 constexpr int kEliteFamily = 35;

@@ -4,6 +4,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
@@ -28,7 +29,6 @@ constexpr double kHintHold = 2;
 constexpr double kHintFade = 1;
 constexpr double kGainSpacing = 0.5;
 constexpr double kGainCenter = 320;
-constexpr double kGainGap = 8;
 constexpr std::string_view kNeedLevel = "英雄需要更高等级";
 constexpr std::string_view kHintOfRedraw = "addCrit";
 
@@ -61,9 +61,7 @@ std::string hintLine(int books, std::string_view ending) {
 }
 
 void floatGain(const Gain& gain) {
-    auto line = make<QMSprite>();
-    const auto name = line->addImage(gain.picture);
-    line->addGlyphs(Value(std::string(gain.amount)), {name->width() + kGainGap, 0}, {.type = "font_green"});
+    const auto line = gainLine(gain.picture, std::string(gain.amount));
     line->setX(kGainCenter - line->width() / 2);
     TipInfoPopup::instance().showContent(line);
 }

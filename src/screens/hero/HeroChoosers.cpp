@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/DataCheck.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -12,6 +13,7 @@
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -27,6 +29,7 @@ constexpr ListLayout kHeroList{.size = {560, 450}, .item = {560, 110}};
 constexpr Point kMatterStripAt{53, 188};
 constexpr Point kMatterBackAt{590, 150};
 constexpr Point kMatterCloseAt{566, 304};
+constexpr std::uint32_t kMatterCostColour = 0xFFE2A0;
 constexpr Point kMatterWindowAt{320, 560};
 constexpr Rect kMatterTitle{220, 300, 200, 40};
 constexpr Point kGridAt{45, 350};
@@ -212,7 +215,8 @@ void MatterHeroPanel::init() {
               {.caption = "queding"})
         ->setName("matterConfirm");
     addImage("tf_costGold", kCostCaptionAt, {.centered = true});
-    costText_ = addText("0", kCostText, {.size = 28, .color = 0xFFE2A0, .hAlign = HAlign::Left, .stroke = true});
+    costText_ =
+        addText("0", kCostText, {.size = 28, .color = kMatterCostColour, .hAlign = HAlign::Left, .stroke = true});
     if (!hero_) logWarning("The book chooser was opened without a hero to price the books for");
 }
 
@@ -227,6 +231,8 @@ void MatterHeroPanel::addCost(const BookPick& pick) {
     for (const auto& pick : picks_) experience += pick->swallowExp;
     cost_ = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
     costText_->setText(std::to_string(cost_));
+    // The feeding charges it; here the player only sees that the gold would not reach.
+    costText_->setColor(DataCheck::checkItemCount(itemId::Gold, cost_) ? kMatterCostColour : kUnpayableColour);
     grid_->setConfigs(grid_->configs());
 }
 

@@ -15,6 +15,7 @@
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
+#include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
@@ -27,9 +28,6 @@
 
 namespace veyra {
 namespace {
-
-/// Half the height of the gain glyphs.
-constexpr double kGlyphHalf = 13;
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
@@ -60,7 +58,6 @@ constexpr double kGainSpacing = 0.5;
 constexpr double kLevelUpScale = 1.5;
 constexpr int kLevelUpFps = 30;
 constexpr double kGainCenter = 320;
-constexpr double kGainGap = 8;
 
 constexpr std::string_view kOverLevelTip = "英雄等级不得超过玩家等级";
 
@@ -290,12 +287,8 @@ void HeroUpLevelPanel::showLevelUp() {
         const double before = k < prevProp_.size() ? prevProp_[k] : 0;
         const int gain = static_cast<int>(std::trunc(curHero_->props[kPropList[k]] - before));
         delayCall(kGainSpacing * static_cast<double>(k), [prop = kPropList[k], gain] {
-            auto line = make<QMSprite>();
-            const auto name = line->addImage("green_" + std::string(propName(prop)));
-            // Glyphs stand on their point, so the number's foot goes a half glyph below the name's middle.
-            line->addGlyphs((gain >= 0 ? "+" : "") + std::to_string(gain),
-                            {name->width() + kGainGap, name->height() / 2 + kGlyphHalf},
-                            {.type = gain >= 0 ? "font_green" : "font_red"});
+            const auto line = gainLine("green_" + std::string(propName(prop)),
+                                       (gain >= 0 ? "+" : "") + std::to_string(gain), gain < 0);
             line->setX(kGainCenter - line->width() / 2);
             TipInfoPopup::instance().showContent(line);
         });

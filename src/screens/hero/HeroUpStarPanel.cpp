@@ -12,6 +12,7 @@
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
+#include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -39,7 +40,6 @@ constexpr double kFlySeconds = 0.8;
 constexpr double kFlyTurn = 3 * std::numbers::pi;
 constexpr double kBonusSpacing = 0.5;
 constexpr double kGainCenter = 320;
-constexpr double kGainGap = 8;
 constexpr double kPulseSeconds = 1;
 
 std::string bonusText(double value) {
@@ -167,9 +167,7 @@ void HeroUpStarPanel::initData(int activated) {
 void HeroUpStarPanel::showBonus(const ItemModel& item) {
     for (std::size_t k = 0; k < item.propUp.size(); ++k) {
         delayCall(kBonusSpacing * static_cast<double>(k), [entry = item.propUp[k]] {
-            auto line = make<QMSprite>();
-            const auto name = line->addImage("green_" + entry.name, {}, {.fallback = "green_hp"});
-            line->addGlyphs(bonusText(entry.value), {name->width() + kGainGap, 0}, {.type = "font_green"});
+            const auto line = gainLine("green_" + entry.name, bonusText(entry.value), false, "green_hp");
             line->setX(kGainCenter - line->width() / 2);
             TipInfoPopup::instance().showContent(line);
         });

@@ -72,17 +72,34 @@ GoldPurchase goldPurchases(const VipAllowance& allowance, int used, int count) {
 }
 
 void BuyGoldSucView::init() {
+    // Each piece starts a little after the drawn end of the one before, so the words keep clear of the icons.
+    constexpr double kGap = 6;
+    constexpr double kIconWidth = 28;
+    // One line, so that a long bonus takes a smaller size of the scale rather than a second line.
+    constexpr double kBonusHeight = 28;
+    constexpr Size kBox{200, 45};
     const TextStyle style{.size = 24, .hAlign = HAlign::Left, .stroke = true};
-    pushText(Language::getTextFromId("tf_use"), {10, 0, 62, 45}, style);
-    pushImage("smallIcon_69002", {84, 22}, {.centered = true, .scale = 0.8});
-    pushText(config.diamonds, {100, 0, 62, 45},
-             {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
-    pushText(Language::getTextFromId("tf_acquire"), {165, 0, 92, 45}, style);
-    pushImage("smallIcon_69001", {270, 22}, {.centered = true, .scale = 0.8});
-    pushText(config.gold, {288, 0, 72, 45}, {.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    const TextStyle amount{.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true};
+    double x = 10;
+    const auto put = [&](const Value& text, const TextStyle& look) {
+        const auto piece = pushText(text, {x, 0, kBox.width, kBox.height}, look);
+        x += piece->width() + kGap;
+    };
+    const auto icon = [&](std::string_view picture) {
+        pushImage(picture, {x + kIconWidth / 2, kBox.height / 2}, {.centered = true, .scale = 0.8});
+        x += kIconWidth + kGap / 2;
+    };
+    put(Language::getTextFromId("tf_use"), style);
+    icon("smallIcon_69002");
+    put(config.diamonds, amount);
+    x += kGap;
+    put(Language::getTextFromId("tf_acquire"), style);
+    icon("smallIcon_69001");
+    put(config.gold, amount);
     pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) + " " +
                         Language::getTextFromId("icons")),
-             {360, 0, 180, 45}, {.size = 21, .hAlign = HAlign::Left, .stroke = true});
+             {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - x, kBonusHeight},
+             {.size = 21, .hAlign = HAlign::Left, .stroke = true});
 }
 
 void GoldFingerPop::init() {

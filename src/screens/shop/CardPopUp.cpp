@@ -45,11 +45,14 @@ constexpr double kSignGap = 6;
 // What was drawn is named on the foot of its card, with a hero's stars above the name.
 constexpr Rect kCardCaption{-56, 50, 112, 26};
 constexpr double kItemCaptionY = 62;
+/// An item's caption is not held to a card's width, so that a fragment's longer name keeps the caption size.
+constexpr double kItemCaptionWidth = 170;
 constexpr double kStarsAboveCaption = 26;
 constexpr double kCaptionPlateAlpha = 0.6;
 
-void addCaption(QMSprite& card, const std::string& name, std::uint32_t colour, int stars, double y = kCardCaption.y) {
-    const Rect box{kCardCaption.x, y, kCardCaption.width, kCardCaption.height};
+void addCaption(QMSprite& card, const std::string& name, std::uint32_t colour, int stars, double y = kCardCaption.y,
+                double width = kCardCaption.width) {
+    const Rect box{-width / 2, y, width, kCardCaption.height};
     card.addQuad(box, 0x000000, kCaptionPlateAlpha);
     card.addText(name, box, {.size = 20, .color = colour, .stroke = true});
     if (stars > 0) card.addChild(ViewDataHelper::getStars(stars), Point{0, y - kStarsAboveCaption});
@@ -170,7 +173,7 @@ void CardPopUp::showList(const Value& batch) {
             card->addChild(itemIcon(item));
             card->addImage("hero_big_debris_sign_text", {0, kFragmentSignBelow},
                            {.centered = true, .scale = kFragmentSignScale});
-            addCaption(*card, item.name, ColorData::getRareColor(item.rare), 0, kItemCaptionY);
+            addCaption(*card, item.name, ColorData::getRareColor(item.rare), 0, kItemCaptionY, kItemCaptionWidth);
         } else {
             logWarning("card draw: nothing is known of {}", id);
         }

@@ -14,11 +14,14 @@ constexpr int kSwipePixels = 200;
 constexpr double kBlockPixels = 8;
 }
 
-void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position) {
+void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position,
+                          const std::vector<std::string>& pictures) {
     titles_ = titles;
     const auto titleRow = addSprite({std::trunc(position.x), std::trunc(position.y)});
     for (int index = 0; index < std::ssize(titles); ++index) {
-        const auto button = titleRow->addButton(titles[index], {}, {});
+        const auto& picture = index < std::ssize(pictures) ? pictures[index] : titles[index];
+        const auto button = titleRow->addButton(picture, {}, {});
+        button->setName(titles[index]);
         button->setX(index * (button->width() + kTitleGap));
         onTap(button, [this, index] {
             select(index);

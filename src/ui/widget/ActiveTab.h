@@ -11,9 +11,10 @@ namespace veyra {
 /// initTitle(), then initCon(). Releasing the tabs releases every content.
 class ActiveTab : public QMSprite {
 public:
-    /// Each title is the picture, and the name, of its button. The position, cut to whole units, is the centre of the
-    /// first.
-    void initTitle(const std::vector<std::string>& titles, Point position);
+    /// Each title is the name of its button, and its picture unless `pictures` names another for it. The position,
+    /// cut to whole units, is the centre of the first.
+    void initTitle(const std::vector<std::string>& titles, Point position,
+                   const std::vector<std::string>& pictures = {});
     /// One content for each title, placed in the tabs' own coordinates. Shows the first.
     void initCon(std::vector<Ref<DisplayObject>> contents, const Rect& area, bool isclipRect = true);
 

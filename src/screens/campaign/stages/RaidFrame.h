@@ -9,7 +9,8 @@ namespace veyra {
 class RaidFrame : public QMSprite {
 public:
     static constexpr const char* kAtlas = "raid";
-    static constexpr TextStyle kTitleStyle{.size = 30, .stroke = true};
+    /// A title in the gold of the stage list's, at the size of the titles of screens.
+    static constexpr TextStyle kTitleStyle{.size = kTypeScale[0], .color = 0xF4DA9B, .stroke = true};
 
     enum class Length { Long, Short };
 

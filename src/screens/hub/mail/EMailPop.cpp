@@ -57,7 +57,12 @@ void EMailPop::init() {
     letter->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     letter->addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)
         ->setHtml(RichTextScroller::colored(mail_->declare, kTextColor));
-    if (!mail_->rwd.empty()) addAttachments(*letter);
+    if (mail_->rwd.empty()) {
+        // The attachment box says that it is empty rather than standing bare.
+        letter->addChild(make<ScrollList<EMailPopRwdView>>(kGrid), kGridAt)->setEmptyNote("mailNoAttachment");
+    } else {
+        addAttachments(*letter);
+    }
 
     letter->setTouchable(false);
     delayCall(kArmSeconds, [letter] { letter->setTouchable(true); });
