@@ -25,7 +25,7 @@ constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
 
-constexpr Point kFingerAt{522, 6};
+constexpr Point kFingerAt{536, -8};
 
 int& currentLevel() {
     return StaticLibrary::instance().PveRaidPanel_CurrentLevel;
