@@ -172,7 +172,6 @@ TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
     settle();
     elsewhere->currentPanel()->addChild(make<RoleInfoSprite>());
     EXPECT_TRUE(shows("Tester"));
-    screenshot("RoleInfoSprite");
 
     tap("btn_hero_back");
     EXPECT_EQ(panel(), "");
