@@ -26,6 +26,8 @@ public:
     static constexpr EventType<PoolEvent> CHOOSE{"ARENA_POOL_CHOOSE"};
     static constexpr EventType<PoolEvent> ACTIVATE{"ARENA_POOL_ACTIVATE"};
     static constexpr std::size_t kShownHeroes = 5;
+    /// The distance between two heroes of a pool.
+    static constexpr double kHeroPitch = 95;
 
     ArenaHeroView(const RowSlot& slot, ArenaHelperModel pool, bool inList = true)
         : ListRow(slot, std::move(pool)), inList_(inList) {}
