@@ -8,12 +8,13 @@ namespace veyra {
 namespace {
 
 constexpr Point kBackgroundAt{45, 3};
-// The stage's foe stands at the row's left, above the cost; the texts are centred in the room beside it.
+// The stage's foe stands at the row's left, above the cost; the texts are centred in the room between it and the
+// guide's finger at the right end.
 constexpr Point kBossAt{98, 46};
 constexpr double kBossScale = 0.85;
-constexpr Rect kNameBox{142, 10, 436, 36};
-constexpr Point kSeparatorAt{360, 49};
-constexpr Rect kDescriptionBox{142, 54, 436, 30};
+constexpr Rect kNameBox{142, 10, 380, 36};
+constexpr Point kSeparatorAt{332, 49};
+constexpr Rect kDescriptionBox{142, 54, 380, 30};
 constexpr Point kCostAt{70, 86};
 constexpr Rect kStateBox{390, 86, 180, 30};
 constexpr Size kCostCaptionSize{92, 30};
