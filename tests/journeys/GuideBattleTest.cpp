@@ -24,7 +24,7 @@ bool talking() {
 
 TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAsAWinWhereItsStepsSay) {
     sandbox.setTable("dialogueInfo", *parseJson(R"([
-        {"id": 360001, "name": "Scout", "info": "Hold the line!", "position": 2}])"));
+        {"id": 360001, "name": "Wren", "info": "Hold the line!", "source": "speaker_wren", "position": 2}])"));
     sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
     sandbox.setTable("fightStep", *parseJson(R"([
         {"id": 490001, "status": "on_str", "dialogues": [370001]},

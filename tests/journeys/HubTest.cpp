@@ -151,6 +151,9 @@ TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     wait(1.2);
     EXPECT_TRUE(barsAreInPlace());
     EXPECT_GT(areaOf("arenaDoor_Left").width, 310);
+    // Shut, just before the world changes behind them, the halves meet at the middle with no gap between them.
+    wait(0.08);
+    EXPECT_NEAR(areaOf("arenaDoor_Left").x + areaOf("arenaDoor_Left").width, areaOf("arenaDoor_Right").x, 1);
     screenshot("WORLD_FORESTAGE_PANEL");
     settle();
     EXPECT_EQ(world(), "Elsewhere");
@@ -173,7 +176,6 @@ TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
     settle();
     elsewhere->currentPanel()->addChild(make<RoleInfoSprite>());
     EXPECT_TRUE(shows("Tester"));
-    screenshot("RoleInfoSprite");
 
     tap("btn_hero_back");
     EXPECT_EQ(panel(), "");

@@ -78,7 +78,7 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
     EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level before the first";
     // The right arrow is drawn first.
     for (int page = 1; page <= 5; ++page) tap("vipPriRight", 0);
-    EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Sweep ten times at once"));
+    EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Refresh the market without limit"));
     EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level after the last";
     screenshot("VIP_PANEL_last");
 

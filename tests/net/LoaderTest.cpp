@@ -140,7 +140,7 @@ TEST_F(LoaderTest, SaysWhatIsOutOfReachAndGoesOnWhenItIsBack) {
     downloadsOfAStart();
 
     EXPECT_THAT(unreachable,
-                ElementsAre(HasSubstr("version service"), "", HasSubstr("a.png"), "", HasSubstr("hero"), ""));
+                ElementsAre(HasSubstr("game's servers"), "", HasSubstr("a.png"), "", HasSubstr("hero"), ""));
     EXPECT_EQ(storageDirectory().read("updates/a.png").valueOr(""), "A");
     EXPECT_FALSE(GameData::getItems("hero").empty());
 }

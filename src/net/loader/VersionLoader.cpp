@@ -22,7 +22,7 @@ void VersionLoader::commit() {
     if (!platform.load()) return;
     download({
         .url = Settings::instance().versionService + kVersionQuery + percentEncode(platform.platformTypeNumber),
-        .subject = "the version service",
+        .subject = "the game's servers",
     });
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr Point kStripeAt{20, 0};
 // Five heroes and the activate button share a row: both keep to their own side of it.
 constexpr double kFirstHeroX = 66;
-constexpr double kHeroPitch = 95;
 constexpr Size kShade{80, 80};
 constexpr Point kBoxAt{560, 60};
 constexpr Point kActivateAt{550, 46};

@@ -18,6 +18,8 @@ public:
     static constexpr std::size_t kShownHeroes = 5;
     /// The compressed atlas of the arena's pictures, which whatever shows a pool holds.
     static constexpr std::string_view kAtlas = "arena";
+    /// The distance between two heroes of a pool.
+    static constexpr double kHeroPitch = 95;
 
     ArenaHeroView(const RowSlot& slot, ArenaHelperModel pool, bool inList = true)
         : ListRow(slot, std::move(pool)), inList_(inList) {}

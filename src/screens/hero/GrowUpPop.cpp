@@ -207,7 +207,11 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
 void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
     whenDrawable({.names = {std::string(ArenaHeroView::kAtlas)}, .kind = AtlasKind::Atf}, [this, type, pool] {
         auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
-        buildAround(type, kArenaHeight, kArenaWidthScale, heroes, kArenaViewAt);
+        // The place is that of a full pool; a smaller one moves right by half a slot for each hero it lacks, to stay
+        // centred.
+        const auto lacking = ArenaHeroView::kShownHeroes - std::min(pool.heropoor.size(), ArenaHeroView::kShownHeroes);
+        const Point at{kArenaViewAt.x + ArenaHeroView::kHeroPitch / 2 * static_cast<double>(lacking), kArenaViewAt.y};
+        buildAround(type, kArenaHeight, kArenaWidthScale, heroes, at);
         show();
     });
 }

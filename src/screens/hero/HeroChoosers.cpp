@@ -71,7 +71,8 @@ private:
         pushGlyphs(hero.power, {384, 66}, {.type = "roleBag_white", .spacingX = 6});
         pushImage("heorSelectBox", {512, 55}, {.centered = true});
         pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
-        pushImage("img_onForm", {18, 4})->setVisible(hero.onForm);
+        // Above the power, clear of the face and inside the row.
+        pushImage("img_onForm", {392, 6})->setVisible(hero.onForm);
         onRowTap([this] { dispatchClickEvent(); });
     }
 

@@ -23,7 +23,8 @@ constexpr Rect kLabelBox{126, 44, 250, 42};
 constexpr Rect kWideLabelBox{30, 44, 340, 42};
 constexpr TextStyle kLabelStyle{.size = 23, .hAlign = HAlign::Left, .stroke = true};
 constexpr Point kIconAt{68, 65};
-constexpr Point kWireAt{20, 92};
+// Centred across the row, below its label and control.
+constexpr Point kWireAt{75, 100};
 constexpr Point kControlAt{440, 65};
 
 enum class Setting { Effects, Music, Account, UserCentre, LogOut };

@@ -27,7 +27,8 @@ constexpr Point kCountBox{108, 56};
 constexpr Point kCurrency{124, 73};
 constexpr Point kPrice{144, 84};
 constexpr Point kSold{164, 58};
-constexpr Point kFragmentSign{172, 100};
+// Along the top of the icon, inside its frame: the count fills its foot and the price the space beside it.
+constexpr Point kFragmentSign{52, 26};
 constexpr double kSmallScale = 0.8;
 constexpr int kFragmentTable = 38;
 

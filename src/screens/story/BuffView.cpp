@@ -1,7 +1,6 @@
 #include "screens/story/BuffView.h"
 
 #include "model/role/RolePropUpModel.h"
-#include "screens/common/GeneralTip.h"
 #include "screens/common/Icons.h"
 #include "ui/Controls.h"
 
@@ -16,7 +15,7 @@ void BuffView::init() {
 bool BuffView::beginEffect(const RowTouch& touch) {
     const RolePropUpData upgrade(config);
     const auto info = upgrade.info.empty() ? Language::getTextFromId(look_.noInfoText) : upgrade.info;
-    GeneralTip::instance().showViewTip({upgrade.name, info}, toDesignArea(touch.point), TipSide::Above);
+    GeneralTip::instance().showViewTip({upgrade.name, info}, toDesignArea(touch.point), look_.tipSide);
     return true;
 }
 

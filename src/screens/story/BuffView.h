@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/GeneralTip.h"
 #include "ui/list/ActiveView.h"
 
 namespace veyra {
@@ -11,6 +12,8 @@ public:
         int columns = 1;
         /// The id of the text for an upgrade that has no description.
         std::string_view noInfoText;
+        /// Where the tip lies from the touch: cells at the top of a panel keep it off the panel's title.
+        TipSide tipSide = TipSide::Above;
     };
 
     /// The empty id leaves its place empty.

@@ -58,7 +58,9 @@ void RaidHistoryPanel::showText(const StoryLineModel& chapter) {
     if (chapter.story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
     page->setHtml(
-        fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'>{}<br/><br/>{}</FONT>", chapter.title, chapter.story));
+        // The title in bold stands as the page's heading, in the size and colour of the story.
+        fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'><B>{}</B><br/><br/>{}</FONT>", chapter.title,
+                    chapter.story));
     content_->addChild(page, kText.origin());
 }
 

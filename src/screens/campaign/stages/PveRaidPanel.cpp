@@ -25,7 +25,8 @@ constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
 
-constexpr Point kFingerAt{522, 6};
+// Above the right end of the row, over neither the texts nor the row's right rim.
+constexpr Point kFingerAt{522, -8};
 
 int& currentLevel() {
     return StaticLibrary::instance().PveRaidPanel_CurrentLevel;

@@ -20,7 +20,12 @@ public:
         std::string_view noDescription = "notdescribe";
         /// A line between the name and the description.
         bool separator = true;
+        /// The centred, framed picture of the stage's foe, from the stage's boss id.
+        Ref<DisplayObject> (*foe)(const std::string& bossId) = campaignFoe;
     };
+
+    /// A campaign stage's foe is a hero or monster of the hero table.
+    static Ref<DisplayObject> campaignFoe(const std::string& bossId);
 
     StageRow(const RowSlot& slot, FightEventModel stage, const Look& look)
         : ListRow(slot, std::move(stage)), look_(look) {}

@@ -20,7 +20,8 @@ constexpr Point kCloseAt{520, 99};
 constexpr Point kListAt{45, 212};
 constexpr ListLayout kListLayout{.size = {550, 470}, .item = {550, 250}};
 constexpr Point kTicketAt{205, 752};
-constexpr Point kTicketCountAt{400, 766};
+// Beside the ticket, on the pill of the background, which starts where the ticket ends.
+constexpr Point kTicketCountAt{412, 766};
 
 constexpr Rect kTitleBox{150, 4, 250, 32};
 constexpr Rect kCurrenciesBox{15, 36, 520, 28};
