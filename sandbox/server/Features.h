@@ -22,6 +22,9 @@ Commands missionCommands();
 Commands payCommands();
 Commands relicCommands();
 Commands shopCommands();
+/// Gives a drawn hero that the role lacks. A summoner's own hero brings its summoner, as the reveal announces, and
+/// joining seats the hero.
+void joinDrawnHero(Call& call, const Value& hero);
 Commands staminaCommands();
 Commands storyCommands();
 Commands summonerCommands();

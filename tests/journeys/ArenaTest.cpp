@@ -101,6 +101,9 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     waitUntil(
         "the fight", [&] { return world() == WorldName::Fight; }, 20);
     EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    wait(1);
+    EXPECT_TRUE(has("fightMap_hall")) << "the figures stand in the arena's hall, not on black";
+    screenshot("arena_fight");
 
     waitFor("resultCover", 600);
     EXPECT_THAT(sandbox.commands(), Contains("3/13"));

@@ -96,7 +96,7 @@ TEST_F(BagJourney, APieceOfTheBagShowsItsCardWithoutButtons) {
     screenshot("EquipInfoPop_bag");
     EXPECT_FALSE(has("equipPopButton"));
     // Rank, the text of ranks, step.
-    EXPECT_TRUE(shows("0 pts0"));
+    EXPECT_TRUE(shows("0★0"));
     tapAt({320, 500});
     EXPECT_FALSE(has("equipInfoPop"));
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);

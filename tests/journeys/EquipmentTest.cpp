@@ -89,7 +89,7 @@ TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOn
     ASSERT_TRUE(has("equipInfoPop"));
     EXPECT_TRUE(shows("Militia Sword"));
     EXPECT_TRUE(shows("Plain, honest steel."));
-    EXPECT_TRUE(shows("0 pts0"));
+    EXPECT_TRUE(shows("0★0"));
     tapAt({320, 300});
     EXPECT_FALSE(has("equipInfoPop"));
     EXPECT_TRUE(sandbox.commands().empty());
@@ -138,9 +138,9 @@ TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
     ASSERT_TRUE(piece);
     EXPECT_TRUE(shows("Attack"));
     EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::AttackPower] + 0.5)))));
-    EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::Crit] + 0.5))) + " pts"));
+    EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::Crit] + 0.5))) + "★"));
     // Of the two hidden properties, only the one that is not 0 has a row.
-    EXPECT_TRUE(shows("Crit + 4 pts"));
+    EXPECT_TRUE(shows("Crit + 4★"));
     EXPECT_FALSE(shows("Tenacity + "));
     // The first skill is open at rank 1; the tag cycles between the two levels.
     EXPECT_TRUE(has("equipSkillOpen"));

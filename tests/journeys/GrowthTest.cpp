@@ -227,6 +227,28 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     EXPECT_EQ(sandbox.role().amount("60021"), 1) << "a material already in costs nothing again";
 }
 
+TEST_F(EvolveJourney, AnEvolveRefusedAfterEveryMaterialWentInIsAskedForAgainByATap) {
+    openEvolve();
+    const auto star = record()["es"].toText();
+    sandbox.failCommand(2, 2, Fault::refuse());
+    tap("stuff_60021");
+    tap("stuff_60022");
+    settle();
+    EXPECT_EQ(record()["es"].toText(), star);
+    wait(3);
+    tap("heroBack");
+    settle();
+    ASSERT_TRUE(record()["jhjd"][0].truthy() && record()["jhjd"][1].truthy()) << "leaving sends the activations again";
+    tap("jinhua");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    tap("stuff_60021");
+    settle();
+    EXPECT_NE(record()["es"].toText(), star);
+    wait(3);
+    EXPECT_TRUE(has("tip_title_evolve"));
+}
+
 class IllusionJourney : public Journey {
 protected:
     /// Gives so many fragments of every hero.
@@ -361,7 +383,7 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     // The step's rating before and after, each with its sign.
     const auto texts = this->texts();
     EXPECT_EQ(std::ranges::count_if(
-                  texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with(" pts"); }),
+                  texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with("★"); }),
               2);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});

@@ -190,6 +190,32 @@ TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuides
     EXPECT_EQ(NewbeeManager::instance().tag, "");
 }
 
+TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("dialogueInfo", *parseJson(R"([
+        {"id": 360001, "name": "Chronicler", "info": "It began at the pass.", "source": "nobody", "position": 1},
+        {"id": 360002, "name": "Scout", "info": "Hold the line!", "source": "nobody", "position": 0},
+        {"id": 360003, "name": "Chronicler", "info": "And they held it.", "source": "nobody", "position": 1}])"));
+    sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001, 360002, 360003]}])"));
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "world": "BuildWorld", "stepID": [370001, 480001]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    ASSERT_TRUE(guide.dialogue()->parent());
+    const auto nameX = [&] { return guide.dialogue()->nameText().x(); };
+    // The plate's tab is on the right until a speaker on the left turns it over; the middle leaves it as it is.
+    EXPECT_TRUE(shows("It began at the pass."));
+    EXPECT_EQ(nameX(), 460);
+    screenshot("guide_dialogue_middle");
+    tapAt({320, 400});
+    EXPECT_EQ(nameX(), 30);
+    tapAt({320, 400});
+    EXPECT_TRUE(shows("And they held it."));
+    EXPECT_EQ(nameX(), 30);
+}
+
 TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {
     writeGuideContent(sandbox);
     sandbox.setTable("dialogue",

@@ -190,7 +190,7 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
     screenshot(PanelRemark::HERO_INFO_PANEL);
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
-    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + " pts"));
+    EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + "★"));
 
     // The skills are described while the row is held, wherever the finger then goes.
     ASSERT_FALSE(hero->skills.empty());

@@ -243,15 +243,15 @@ TEST_F(LoginJourney, TheNameFieldCountsItsCharactersAndTypesWhereItIsTapped) {
     retype("abc");
     EXPECT_TRUE(shows("3/7"));
 
-    // Beside either end of the text, inside the frame.
+    // Beside either end of the text, inside the frame, close to its rim.
     const Rect box = areaOf("enterName_box");
     const auto typeAt = [&](double x, const std::string& text) {
         tapAt({x, box.center().y});
         Input::instance().textTyped.emit(text);
         frames(1);
     };
-    typeAt(box.right() - 32, "d");
-    typeAt(box.x + 32, "z");
+    typeAt(box.right() - 14, "d");
+    typeAt(box.x + 14, "z");
     EXPECT_TRUE(shows("5/7"));
     typeAt(box.right() - 32, "wxyz");
     screenshot("login_name_full");

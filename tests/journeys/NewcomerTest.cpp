@@ -339,6 +339,7 @@ TEST_F(Newcomer, FirstHour) {
     playUntil("the home screen after the demo battle", [&] { return NewbeeManager::instance().guideId == "470005"; });
     playUntil("the first hero", [&] { return NewbeeManager::instance().guideId == "470006"; });
     EXPECT_FALSE(sandbox.role().heroOf(40003).empty()) << "the hero of the first draw";
+    EXPECT_TRUE(sandbox.role().ownsSummoner(250003)) << "the summoner that the first draw announced";
 
     // The server has the card lesson on record: a restart goes on with the drill.
     stop();

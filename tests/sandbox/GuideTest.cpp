@@ -36,9 +36,17 @@ TEST_F(GuideServerTest, TheCardLessonDrawsOnceAtItsFirstReportAndTheChainIsRecor
     const auto hero = drawn[0][0].toText();
     EXPECT_TRUE(before[hero.substr(0, hero.find('_'))].isNull()) << hero;
     EXPECT_FALSE(box.role().heroOf(hero.substr(0, hero.find('_'))).empty());
+    EXPECT_EQ(box.role().get(section::Mission, "tagValue")["day_kbkq"], Value(1)) << "the daily draw mission counts it";
+    // A summoner's own hero brings its summoner, as the reveal says.
+    for (const auto& summoner : box.role().content().rows("role")) {
+        if (summoner["hero"].toText() == hero.substr(0, hero.find('_'))) {
+            EXPECT_TRUE(box.role().ownsSummoner(summoner["id"])) << summoner["id"].toText();
+        }
+    }
 
     // Its completion reports it again, and gets nothing more.
     EXPECT_EQ(report(card), Value(true));
+    EXPECT_EQ(box.role().get(section::Mission, "tagValue")["day_kbkq"], Value(1));
     EXPECT_EQ(box.role().get(section::Hero, "heros").size(), before.size() + 1);
 }
 

@@ -25,6 +25,8 @@ constexpr int kTableSpan = 10000;
 constexpr int kRobotTable = 59;
 constexpr int kPoolTable = 26;
 
+// The fight row that the arena's fights name, for the hall they are fought in.
+constexpr std::string_view kArenaFight = "151002";
 constexpr SideKeys kArenaKeys{.summoner = "jjc_us", .heroes = "arenaForm", .pieces = "arenaWepon"};
 
 bool isPending(const Value& match) {
@@ -132,10 +134,10 @@ Value testFight(Call& call) {
     auto& role = call.role();
     const auto pid = call.param["pid"].toText();
     if (pid == role.get(section::Role, "roleId").toText())
-        return fightData(arenaSide(role), arenaSide(role), "", call.now);
+        return fightData(arenaSide(role), arenaSide(role), Value(kArenaFight), call.now);
     const auto& robot = call.content.row(pid);
     require(robot.isObject() && robot["id"].toInt() / kTableSpan == kRobotTable, Refusal::BadParameter);
-    return fightData(arenaSide(role), rankedRobot(call.content, robot), "", call.now);
+    return fightData(arenaSide(role), rankedRobot(call.content, robot), Value(kArenaFight), call.now);
 }
 
 bool ownsPool(const Role& role, const Value& id) {
@@ -206,7 +208,7 @@ Value startHonorFight(Call& call) {
                       {"rare", boss["initRare"]},
                       {"hero", Value::array({0, 0, medal["bossId"], 0, 0, 0})}};
     role.edit(section::Private, "honorUnderWay") = medal["id"].toText();
-    return fightData(arenaSide(role), robotSide(call.content, guard), "", call.now);
+    return fightData(arenaSide(role), robotSide(call.content, guard), Value(kArenaFight), call.now);
 }
 
 Value endHonorFight(Call& call) {
@@ -243,7 +245,7 @@ Value matchRival(Call& call) {
 
     role.charge(kChallenges, 1);
     role.edit(section::Arena, "mRec") =
-        fightData(arenaSide(role), robotSide(call.content, robots[index]), "", call.now);
+        fightData(arenaSide(role), robotSide(call.content, robots[index]), Value(kArenaFight), call.now);
     return true;
 }
 

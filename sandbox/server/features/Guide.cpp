@@ -14,16 +14,18 @@ const Value& guideRow(Call& call, int family) {
     return row;
 }
 
-/// The card lesson's draw is on the house, once: a hero that the player lacks, else a fragment.
+/// The card lesson's draw is on the house, once: a hero that the player lacks, else a fragment. It is a draw in the
+/// tavern all the same, for the missions that ask for one.
 Value lessonDraw(Call& call) {
     auto& role = call.role();
     auto& drawn = role.edit(section::Guide, "cardLesson");
     if (drawn.truthy()) return true;
     drawn = true;
+    role.count("kbkq");
     const auto& rules = call.content.rule("cardDraw");
     for (const auto& hero : rules["heroes"].items()) {
         if (!role.heroOf(hero).empty()) continue;
-        role.grant(hero, 1);
+        joinDrawnHero(call, hero);
         return Value::array({Value::array({role.heroOf(hero)}), Value(), Value()});
     }
     const auto& fragments = rules["fragments"];

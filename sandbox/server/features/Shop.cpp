@@ -34,13 +34,7 @@ Value drawOne(Call& call, const Value& rules, Value& awards) {
     if (heroes.size() > 0 && call.random() < rules["heroChance"].toNumber()) {
         const auto& hero = heroes[static_cast<int>(call.random() * heroes.size()) % heroes.size()];
         if (role.heroOf(hero).empty()) {
-            // A summoner's own hero brings its summoner, as the reveal announces; joining seats the hero.
-            if (const auto summoner = summonerOf(call.content, hero);
-                summoner.truthy() && !role.ownsSummoner(summoner)) {
-                role.addSummoner(summoner, call.now);
-            } else {
-                role.grant(hero, 1);
-            }
+            joinDrawnHero(call, hero);
             return role.heroOf(hero);
         }
         // A hero the player has already comes as its fragments, and the reveal says so.
@@ -207,6 +201,15 @@ Value refreshStore(Call& call) {
     return showOffers(call);
 }
 
+}
+
+void joinDrawnHero(Call& call, const Value& hero) {
+    auto& role = call.role();
+    if (const auto summoner = summonerOf(call.content, hero); summoner.truthy() && !role.ownsSummoner(summoner)) {
+        role.addSummoner(summoner, call.now);
+    } else {
+        role.grant(hero, 1);
+    }
 }
 
 Commands shopCommands() {

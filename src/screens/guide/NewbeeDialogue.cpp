@@ -87,7 +87,12 @@ void NewbeeDialogue::showHeroImg(const std::string& source, TalkData::Position p
             textBox_->setScaleX(-1);
             name_->setX(kNameBox.x);
             break;
-        case TalkData::Position::Centre: portrait->setX(320); break;
+        case TalkData::Position::Centre:
+            portrait->setX(320);
+            // The plate stays as it was, and the name goes on its tab, wherever that is: a first line in the middle
+            // would otherwise leave the tab empty on one side and the name bare on the other.
+            name_->setX(textBox_->scaleX() < 0 ? kNameBox.x : kRightNameX);
+            break;
         case TalkData::Position::Right:
             portrait->setX(480);
             textBox_->setScaleX(1);

@@ -53,6 +53,8 @@ std::string bonusText(double value) {
 class StuffInfoView : public ListRow<StarStuff> {
 public:
     static constexpr EventType<ChooserEvent> HR_PROP_ACTIVE{"HR_PROP_ACTIVE"};
+    /// A tap on a material already in, when every one is: the evolve that they wait for is asked for again.
+    static constexpr EventType<ChooserEvent> EVOLVE_AGAIN{"EVOLVE_AGAIN"};
 
     using ListRow::ListRow;
 
@@ -94,7 +96,10 @@ private:
 
     void touched() {
         GeneralTip::instance().remove();
-        if (config.active) return;
+        if (config.active) {
+            if (const auto chooser = parentChooser()) chooser->dispatchEvent(EVOLVE_AGAIN, {.index = index()});
+            return;
+        }
         if (config.cCount < config.nCount) {
             StuffInfoPop::instanse().showItem(*config.item);
             return;
@@ -133,6 +138,8 @@ void HeroUpStarPanel::init() {
     stuffs_->setName("stuffs");
     stuffs_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
                               [this](const ChooserEvent& event) { activeProp(event.index); });
+    // Every material may be in already, from a visit whose evolve the server refused: nothing else is left to tap.
+    stuffs_->addEventListener(StuffInfoView::EVOLVE_AGAIN, this, [this](const ChooserEvent&) { upStars(); });
     sparkles_ = addSprite();
     sparkles_->setTouchable(false);
     flyers_ = addSprite();
