@@ -32,7 +32,9 @@ void applyChanges(const Value& changes) {
 void showDialog(const NetDialog& dialog) {
     const auto popup = make<Popup_Expand>(dialog.onConfirm, dialog.text, dialog.hasCancel);
     popup->onCancel(dialog.onCancel);
-    popup->show();
+    // Nothing goes on until the player answers, so the question stands above a guide's shade and its hole, which
+    // would otherwise keep every touch from it.
+    QMGame::gameStage().dialogueContainer().addChild(popup);
 }
 
 void restoreGuides(const GuideProgress& progress) {

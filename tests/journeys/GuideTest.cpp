@@ -1,7 +1,9 @@
+#include "config/Language.h"
 #include "config/SysOption.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "net/NetHooks.h"
 #include "screens/guide/MainGuide.h"
 #include "screens/guide/NewbeeGuide.h"
 #include "screens/guide/OptionalGuides.h"
@@ -85,6 +87,28 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     stop();
     login();
     EXPECT_FALSE(NewbeeManager::instance().isNewbee);
+}
+
+TEST_F(GuideJourney, AQuestionFromTheNetworkTakesItsTapOverAGuidesShade) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "world": "BuildWorld", "stepID": [480001]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    ASSERT_TRUE(guide.overlay()->parent());
+    // A lost connection while the shade is up: the player must be able to answer, or nothing goes on.
+    bool resent = false;
+    NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("connection"),
+                                          .hasCancel = true,
+                                          .onConfirm = {&QMGame::gameStage(), [&] { resent = true; }}});
+    frames(1);
+    screenshot("guide_overlay_connection");
+    tapText("OK");
+    EXPECT_TRUE(resent);
+    EXPECT_FALSE(shows("The connection was lost"));
+    EXPECT_TRUE(guide.overlay()->parent()) << "the guide goes on after the answer";
 }
 
 TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHole) {

@@ -250,8 +250,8 @@ TEST_F(LoginJourney, TheNameFieldCountsItsCharactersAndTypesWhereItIsTapped) {
         Input::instance().textTyped.emit(text);
         frames(1);
     };
-    typeAt(box.right() - 14, "d");
-    typeAt(box.x + 14, "z");
+    typeAt(box.right() - 4, "d");
+    typeAt(box.x + 4, "z");
     EXPECT_TRUE(shows("5/7"));
     typeAt(box.right() - 32, "wxyz");
     screenshot("login_name_full");

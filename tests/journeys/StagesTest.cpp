@@ -203,6 +203,8 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     clearStagesUpTo(kSecondStage);
     setLevel(30);
     setAmount(item::VipScore, kVipFiveScore);
+    // Stamina for twenty sweeps, so that the tickets are what runs out.
+    setAmount(item::Stamina, 20 * sandbox.row(kSecondStage)["pow"].toNumber());
     openStage("The Sunken Road");
     tap("pveRaidSweep_10");
     wait(6);

@@ -18,8 +18,8 @@ constexpr double kSecondsPerTurn = 10;
 constexpr Point kBoxCenter{290, 720};
 constexpr Point kRandomButton{490, 720};
 constexpr Point kConfirmButton{320, 840};
-// The field fills the frame of its box, so that a tap anywhere inside the frame reaches it.
-constexpr NativeText::Options kInput{.position = {142, 702}, .width = 296, .fontSize = 25, .maxChars = 7};
+// The field is as wide as the frame of its box, so that a tap anywhere along it reaches the field.
+constexpr NativeText::Options kInput{.position = {130, 702}, .width = 320, .fontSize = 25, .maxChars = 7};
 constexpr Rect kCount{130, 756, 316, 26};
 constexpr std::uint32_t kRoomLeft = 0xC9B8E8;
 constexpr std::uint32_t kFull = 0xFFD060;
