@@ -36,7 +36,8 @@ constexpr Point kSeatAt{320, 470};
 constexpr Point kEmptySeatAt{320, 470};
 constexpr Point kEffectsAt{320, 460};
 constexpr Point kSkillsAt{130, 370};
-constexpr Rect kExpCaption{160, 674, 140, 30};
+// Its right edge keeps a gap before the bar's frame.
+constexpr Rect kExpCaption{150, 674, 140, 30};
 constexpr Rect kBar{305, 680, 150, 19};
 constexpr BarOptions kBarFrame{.offset = {4, 4}, .border = "heroUpExpBox", .bg = "heroUpExpBg"};
 constexpr Point kBookShelfAt{320, 780};
