@@ -17,6 +17,7 @@
 #include "support/Singleton.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
+#include "ui/GameSound.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/ActivePanel.h"
@@ -987,6 +988,33 @@ void Newcomer::tourTheLaterFeatures() {
             wait(2.2);
             screenshot("newcomer_arena_medal");
         });
+    // The map's own bar leads to the heroes, the bag and the missions.
+    goBackHome();
+    walkToMap();
+    wait(3);
+    settle();
+    for (const auto& [button, screen] :
+         {std::pair{"btn_pve_hero", PanelRemark::HERO_PANEL}, std::pair{"btn_pve_bag", PanelRemark::ROLE_BAG_PANEL},
+          std::pair{"btn_pve_mission", PanelRemark::MISSION_PANEL}}) {
+        for (int tries = 0; tries < 2 && panel() != screen; ++tries) tap(button);
+        EXPECT_EQ(panel(), screen) << button;
+        tap("btn_hero_back");
+        wait(1);
+    }
+    // The settings turn the music off, and on again.
+    use(
+        "settings", [] { return QMGame::gameSound().getBgVoloumeMute() ? 1.0 : 0.0; },
+        [&] {
+            tap("settingBtn");
+            wait(1);
+            tap("choose", 1);
+            screenshot("newcomer_settings");
+        });
+    tap("settingBtn");
+    wait(1);
+    tap("chooseBg", 1);
+    EXPECT_FALSE(QMGame::gameSound().getBgVoloumeMute());
+    goBackHome();
     std::string report;
     for (const auto& feature : used_) report += feature + " ";
     report += "/ not reached: ";
