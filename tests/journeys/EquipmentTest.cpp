@@ -285,7 +285,11 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     // Five steps of the first rank are lit.
     dress(hero, blade, 2, 0, 5);
     setLevel(8);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 30); });
+    // Exactly so many stones, whatever the level gave.
+    sandbox.editRole([](sandbox::Role& role) {
+        role.charge(67008, role.amount(67008));
+        role.grant("67008", 30);
+    });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");
@@ -332,7 +336,11 @@ TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {
     const auto hero = heroOf("40002");
     dress(hero, pieces[0], 2);
     setLevel(8);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 1); });
+    // Exactly so many stones, whatever the level gave.
+    sandbox.editRole([](sandbox::Role& role) {
+        role.charge(67008, role.amount(67008));
+        role.grant("67008", 1);
+    });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");

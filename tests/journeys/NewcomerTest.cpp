@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "model/GameConfig.h"
+#include "model/StaticLibrary.h"
+#include "model/hero/HeroModel.h"
 #include "net/LocalBackUp.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/MainGuide.h"
@@ -12,8 +17,11 @@
 #include "support/Singleton.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
+#include "ui/GameSound.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
+#include "ui/screen/ActivePanel.h"
+#include "ui/screen/ActiveWorld.h"
 
 namespace veyra::testing {
 namespace {
@@ -248,13 +256,110 @@ protected:
             return;
         }
         if (panel() == PanelRemark::FIGHT_FORM_PANEL) return tap("btn_form_battle");
-        if (panel() == PanelRemark::PVE_RAID_CONTENT_PANEL) return tap("战斗");
-        // The list shows the newest open stage first.
-        if (panel() == PanelRemark::PVE_RAID_PANEL) return tap("row0");
-        int site = 141001;
-        while (has("site" + std::to_string(site + 1))) ++site;
-        tap("site" + std::to_string(site));
+        if (panel() == PanelRemark::PVE_RAID_CONTENT_PANEL) {
+            experienceBefore_ = sandbox.role().amount(item::Experience);
+            return tap("战斗");
+        }
+        // The list shows the newest open stage first, and then those won, which a team that lost fights again.
+        if (panel() == PanelRemark::PVE_RAID_PANEL) {
+            if (farming_ > 0) {
+                if (const auto won = rowOfTheStageList(1)) return tapAt(*won);
+            }
+            return tap("row0");
+        }
+        // A fight that brought no experience was lost: a few stages won at the site before make the team stronger
+        // first.
+        if (std::exchange(experienceBefore_, -1) == sandbox.role().amount(item::Experience)) {
+            farming_ = 3;
+            lost_ = true;
+        } else if (farming_ > 0) {
+            --farming_;
+        }
+        // The furthest site that shows, or the one before it, whose stages are all won; the map scrolls along as the
+        // sites open.
+        const auto sites = sitesShown();
+        if (sites.empty()) return frames(6);
+        // The newest scene of the map for new stages; the one before for won stages, when its first site is the
+        // newest.
+        if (farming_ == 0 && has("fightWorld_right")) return tap("fightWorld_right");
+        if (farming_ > 0 && sites.size() == 1 && has("fightWorld_left")) {
+            tap("fightWorld_left");
+            wait(1);
+            return tap(lastSite());
+        }
+        tap(sites[sites.size() - (farming_ > 0 && sites.size() > 1 ? 2 : 1)]);
     }
+
+    std::vector<std::string> sitesShown() const {
+        std::vector<std::string> sites;
+        for (int site = 141001; site <= 141009; ++site) {
+            if (has("site" + std::to_string(site))) sites.push_back("site" + std::to_string(site));
+        }
+        return sites;
+    }
+
+    std::string lastSite() const {
+        const auto sites = sitesShown();
+        return sites.empty() ? "site141001" : sites.back();
+    }
+
+    /// Where that row of the open stage list lies; the map's markers bear the same names.
+    std::optional<Point> rowOfTheStageList(int row) const {
+        const auto& world = QMGame::gameStage().curWorld();
+        if (!world || !world->currentPanel()) return std::nullopt;
+        const DisplayObject* panelObject = world->currentPanel().get();
+        for (const auto& sighting : visible()) {
+            if (sighting.object->name() != "row" + std::to_string(row)) continue;
+            for (const DisplayObject* up = sighting.object; up; up = up->parent()) {
+                if (up == panelObject) return sighting.area.center();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Raises the summoner's skills with the points that play gave, and seals the story's chapters that the drops
+    /// pay for, whose blessings strengthen every hero.
+    void growTheTeam() {
+        goBackHome();
+        tap("roleQuad");
+        wait(1.5);
+        for (const char* skill : {"skill0", "skill1", "skill2"}) {
+            if (!has(skill)) continue;
+            tap(skill);
+            for (int times = 0; times < 5 && has("shenji") && sandbox.role().amount(item::SkillPoints) >= 10; ++times) {
+                tap("shenji");
+                wait(0.5);
+            }
+        }
+        goBackHome();
+        tap("battleBtn");
+        tap("MapNavigation_bg_quan");
+        wait(3);
+        settle();
+        openStory();
+        for (int pages = 0; pages < 4; ++pages) {
+            tapIfShown("commit");
+            wait(1);
+            if (!has("nextPage")) break;
+            tap("nextPage");
+        }
+        goBackHome();
+    }
+
+    /// From the map, once it has opened.
+    void openStory() {
+        tap("btn_pve_story");
+        // The first touch on the map after campaign fights can be lost, wherever it lands; a second tap stands in
+        // until that is mended.
+        if (panel() != PanelRemark::PVE_RAID_STORY_PANEL) {
+            std::cout << "the first tap on the story button was lost\n";
+            tap("btn_pve_story");
+        }
+    }
+
+    bool lost_ = false;
+    double experienceBefore_ = -1;
+    int farming_ = 0;
 
     std::string firstNamed(std::string_view prefix) const {
         for (const auto& sighting : visible()) {
@@ -278,7 +383,9 @@ protected:
     /// Back to the home screen by the way back of whatever shows, letting any guide that starts have its way.
     void goBackHome() {
         // A tap on the summoner leaves the summoners' browser and the relics, whose figure never stands still.
-        if (panel() == PanelRemark::ROLE_CHOOSE_PANEL || panel() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
+        for (int taps = 0;
+             taps < 3 && (panel() == PanelRemark::ROLE_CHOOSE_PANEL || panel() == PanelRemark::ROLE_EXCLUSIVE_PANEL);
+             ++taps) {
             tapAt({330, 300});
             wait(1.5);
         }
@@ -293,6 +400,22 @@ protected:
                 frames(6);
             },
             120);
+    }
+
+    /// Claims every mission that play has completed, on both tabs, as a player does when the badge shows.
+    void claimMissions() {
+        goBackHome();
+        tap("renwu");
+        wait(1);
+        for (const char* tab : {"tab2_mission", "tab2_achievement"}) {
+            tapIfShown(tab);
+            for (int claims = 0; claims < 20 && has("missionClaim"); ++claims) {
+                tap("missionClaim", 0);
+                wait(0.6);
+                tapIfShown("levelUp");
+            }
+        }
+        goBackHome();
     }
 
     void tapIfShown(std::string_view name, int index = -1) {
@@ -316,11 +439,14 @@ protected:
         screenshot("newcomer_" + feature);
         const bool done = measure() > before;
         EXPECT_TRUE(done) << feature << " stayed at " << before << " at level " << level();
+        std::cout << (done ? "used " : "missed ") << feature << " at level " << level() << "\n";
         (done ? used_ : missed_).push_back(feature);
         goBackHome();
     }
 
     void tourEveryFeature();
+    void tourTheLaterFeatures();
+    void fightInTheArena();
 
     bool recruited_ = false;
     std::vector<std::string> used_;
@@ -373,6 +499,9 @@ TEST_F(Newcomer, FirstHour) {
         });
     playUntil("the end of the chain", [&] { return !NewbeeManager::instance().isNewbee; });
     EXPECT_THAT(pointed_, ::testing::IsSupersetOf({"480101", "480104", "480114", "480118", "480121", "480123"}));
+    // Each step is shown once for each time that its guide asks for it: a tap that the step did not take shows it
+    // again.
+    EXPECT_EQ(std::ranges::adjacent_find(pointed_), pointed_.end()) << "a step followed twice in a row";
     EXPECT_THAT(heard_, ::testing::IsSupersetOf({"360001", "370102", "370103", "370104", "370105", "370116"}));
 
     // A finished chain never shows again.
@@ -387,6 +516,7 @@ TEST_F(Newcomer, FirstHour) {
 
     // Then every feature, paid for with what the chain gave.
     tourEveryFeature();
+    tourTheLaterFeatures();
 }
 
 void Newcomer::tourEveryFeature() {
@@ -662,6 +792,235 @@ void Newcomer::tourEveryFeature() {
     report += "/ not reached: ";
     for (const auto& feature : missed_) report += feature + " ";
     std::cout << "features used: " << report << "\n";
+}
+
+/// From the arena's hub: one match, won or lost, back to the hub. With no challenge left, more are bought with the
+/// diamonds that play gave, as the button offers.
+void Newcomer::fightInTheArena() {
+    tap("arena_click_battle");
+    if (has("queding")) {
+        tap("queding");
+        tap("arena_click_battle");
+    }
+    tap("btn_form_battle");
+    waitFor("resultCover", 600);
+    wait(1);
+    tap("resultCover");
+    settle();
+}
+
+void Newcomer::tourTheLaterFeatures() {
+    // The story's first chapter is sealed with what the first stages dropped.
+    use(
+        "story_chapter", [&] { return -sandbox.role().amount(60032); },
+        [&] {
+            tap("battleBtn");
+            tap("MapNavigation_bg_quan");
+            wait(3);
+            settle();
+            openStory();
+            ASSERT_EQ(panel(), PanelRemark::PVE_RAID_STORY_PANEL);
+            screenshot("newcomer_story");
+            tap("commit");
+            wait(1);
+        });
+    // The campaign goes on to the levels that open training (12) and the mines (13). When
+    // stamina runs short, the missions that play has completed pay diamonds, which buy more at the stage.
+    use(
+        "campaign_to_level_13", [&] { return level(); },
+        [&] {
+            int claimedAt = 0;
+            int grownAt = 0;
+            playUntil(
+                "level 13", [&] { return level() >= 13 && world() == WorldName::Pve && settled(); },
+                [&] {
+                    if (has("payCloseBtn")) giveUpOn("diamonds for stamina");
+                    // A lost fight sends the player to make the team stronger, once a level.
+                    if (std::exchange(lost_, false) && grownAt < level()) {
+                        grownAt = level();
+                        return growTheTeam();
+                    }
+                    if (world() == WorldName::Pve && sandbox.role().amount(item::Stamina) < 6 && claimedAt < level()) {
+                        claimedAt = level();
+                        return claimMissions();
+                    }
+                    if (has("queding")) return tap("queding");
+                    if (has("zhaomu")) return tap("recruitClose");
+                    fightOn();
+                },
+                9000);
+        });
+    // The lessons of training and the mines showed on the way, where their screens were reached.
+    EXPECT_THAT(pointed_, ::testing::IsSupersetOf({"480206", "480208", "480209"}));
+    // Training takes a point that play gave, and gold.
+    use("hero_training", "yxxl", [&] {
+        tap("heroBtn");
+        playUntil(
+            "the training screen",
+            [&] { return panel() == PanelRemark::HERO_UP_TRAIN_PANEL && !overlay() && !dialogue() && settled(); },
+            [&] { tapIfShown("xunlian"); }, 120);
+        screenshot("newcomer_training_panel");
+        tap("train");
+        wait(1.2);
+        if (has("skillLvUp")) tapAt({320, 480});
+    });
+    // The level-8 reward gave enchanting stones; the jerkin that was put on has a skill to enchant.
+    use(
+        "equipment_enchant", [&] { return -sandbox.role().amount(item::EnchantStones); },
+        [&] {
+            tap("heroBtn");
+            tap("column_armor");
+            tap("fumo");
+            ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
+            screenshot("newcomer_enchant_panel");
+            for (int attempts = 0; attempts < 3 && sandbox.role().amount(item::EnchantStones) > 0; ++attempts) {
+                tap("fumo");
+                wait(1);
+            }
+            wait(2.5);
+        });
+    // Garrick's fragments came with level 6: a common hero takes ten for the next rarity.
+    use("hero_illusion", "yxhh", [&] {
+        tap("heroBtn");
+        for (int heroes = 0; heroes < 12 && StaticLibrary::instance().HeroPanel_Hero &&
+                             StaticLibrary::instance().HeroPanel_Hero->debris != "380006";
+             ++heroes) {
+            tap("heroRight");
+            wait(0.5);
+        }
+        tap("huanhua");
+        ASSERT_EQ(panel(), PanelRemark::HERO_ILLUSION_PANEL);
+        screenshot("newcomer_illusion_panel");
+        tap("illusion");
+        wait(2);
+    });
+    const auto minesSeen = [&] {
+        double types = 0;
+        const auto mines = sandbox.role().get(section::Private, "mines");
+        if (mines.isObject()) {
+            for (const auto& [id, mine] : mines.members()) types += mine["type"].toNumber();
+        }
+        return types;
+    };
+    // The first free mine is searched and its guards fought.
+    use("mines", minesSeen, [&] {
+        tap("battleBtn");
+        playUntil(
+            "the mines",
+            [&] { return panel() == PanelRemark::MINING_AREA_PANEL && !overlay() && !dialogue() && settled(); },
+            [&] {
+                if (has("city_mine")) return tap("city_mine");
+                tapIfShown("MapNavigation_activity");
+            },
+            120);
+        screenshot("newcomer_mines");
+        // The doors open, and the search finds the guards (a lost first touch is tried again).
+        for (int tries = 0; tries < 2 && panel() != PanelRemark::MINING_TEMP_FORM_PANEL; ++tries) {
+            tapAt(areaOf("mineCell", 0).center());
+            wait(3.5);
+            settle();
+        }
+        screenshot("newcomer_mine_searched");
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        tap("btn_form_battle");
+        waitUntil(
+            "the mine's fight", [&] { return world() == WorldName::Fight; }, 20);
+        screenshot("newcomer_mine_fight");
+        waitUntil(
+            "the town again",
+            [&] {
+                if (has("resultCover")) tapAt(areaOf("resultCover").center());
+                return world() == WorldName::City;
+            },
+            600);
+        settle();
+        tapIfShown("click_to_defense");
+    });
+    // The town's own shortcuts.
+    goBackHome();
+    tap("battleBtn");
+    tap("MapNavigation_activity");
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    goBackHome();
+    tap("battleBtn");
+    tap("MapNavigation_activity");
+    tap("btn_pve_mission");
+    EXPECT_EQ(panel(), PanelRemark::MISSION_PANEL);
+    const auto coins = [&] { return sandbox.role().amount(69006); };
+    // Won or lost, matches pay the arena coins that the store and the medals ask for.
+    use("arena_matches", coins, [&] {
+        tap("battleBtn");
+        tap("MapNavigation_arena");
+        settle();
+        for (int matches = 0; matches < 12 && coins() < 70; ++matches) fightInTheArena();
+    });
+    std::cout << "arena coins: " << coins() << "\n";
+    // The arena opens on the screen where it was left.
+    const auto enterArena = [&] {
+        tap("battleBtn");
+        for (int tries = 0; tries < 2 && world() != WorldName::Pvp; ++tries) {
+            wait(1.5);
+            tap("MapNavigation_arena");
+            wait(2);
+            settle();
+        }
+        if (panel() != PanelRemark::PVP_ROLE_CHOOSE_PANEL) tap("btn_hero_back");
+    };
+    use(
+        "arena_store", [&] { return -coins(); },
+        [&] {
+            enterArena();
+            tap("btn_arena_exchange");
+            wait(1);
+            screenshot("newcomer_arena_store");
+            tapText("Sweep Pack");
+            tapText("Exchange");
+            wait(0.5);
+        });
+    use(
+        "arena_medal", [&] { return -coins(); },
+        [&] {
+            enterArena();
+            tap("btn_arena_honor");
+            wait(1);
+            tap("honor330001");
+            tap("queding");
+            wait(2.2);
+            screenshot("newcomer_arena_medal");
+        });
+    // The map's own bar leads to the heroes, the bag and the missions.
+    goBackHome();
+    walkToMap();
+    wait(3);
+    settle();
+    for (const auto& [button, screen] :
+         {std::pair{"btn_pve_hero", PanelRemark::HERO_PANEL}, std::pair{"btn_pve_bag", PanelRemark::ROLE_BAG_PANEL},
+          std::pair{"btn_pve_mission", PanelRemark::MISSION_PANEL}}) {
+        for (int tries = 0; tries < 2 && panel() != screen; ++tries) tap(button);
+        EXPECT_EQ(panel(), screen) << button;
+        tap("btn_hero_back");
+        wait(1);
+    }
+    // The settings turn the music off, and on again.
+    use(
+        "settings", [] { return QMGame::gameSound().getBgVoloumeMute() ? 1.0 : 0.0; },
+        [&] {
+            tap("settingBtn");
+            wait(1);
+            tap("choose", 1);
+            screenshot("newcomer_settings");
+        });
+    tap("settingBtn");
+    wait(1);
+    tap("chooseBg", 1);
+    EXPECT_FALSE(QMGame::gameSound().getBgVoloumeMute());
+    goBackHome();
+    std::string report;
+    for (const auto& feature : used_) report += feature + " ";
+    report += "/ not reached: ";
+    for (const auto& feature : missed_) report += feature + " ";
+    std::cout << "later features used: " << report << "\n";
 }
 
 TEST_F(Newcomer, HolesHoldTheirControlsOnAWindowOfAnotherShape) {
