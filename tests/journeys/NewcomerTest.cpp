@@ -975,7 +975,7 @@ void Newcomer::tourTheLaterFeatures() {
             wait(1);
             screenshot("newcomer_arena_store");
             tapText("Sweep Pack");
-            tapText("Exchange");
+            tapText("Trade");
             wait(0.5);
         });
     use(
