@@ -6,7 +6,7 @@ namespace veyra::sandbox {
 namespace {
 
 std::string wireName(std::string_view section) {
-    return "Src_Core_Model_" + std::string(section);
+    return std::string(DataEvent::kSectionPrefix) + std::string(section);
 }
 
 /// For sections of owned things, {shelf: {configuration id: {serial: record}}}. A changed record is sent whole.

@@ -50,7 +50,7 @@ Role newRole(const Content& content, int roleId, const std::string& name, double
     Role role(content, emptyState(roleId, name, now));
     catchUp(role, now);
 
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) role.grant(id, 0);
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) role.grant(id, 0);
     for (const auto& summoner : rule["summoners"].items()) role.addSummoner(summoner, now);
     role.grantAll(rule["stock"]);
     for (const auto& mail : rule["mail"].items()) role.post(mail, now);

@@ -9,8 +9,8 @@
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
 #include "model/campaign/MissionAdapter.h"
-#include "net/DataEvent.h"
 #include "net/NetHooks.h"
+#include "protocol/DataEvent.h"
 #include "support/Log.h"
 
 namespace veyra {

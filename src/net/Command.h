@@ -1,14 +1,8 @@
 #pragma once
 
+#include "protocol/Command.h"
+
 namespace veyra {
-
-/// What the game server is asked to do: an action number, and a type number within that action.
-struct Command {
-    int action = 0;
-    int type = 0;
-
-    friend constexpr bool operator==(Command, Command) = default;
-};
 
 /// Every command that the client sends. The comments name the fields of its parameter object.
 namespace command {

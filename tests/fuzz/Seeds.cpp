@@ -50,9 +50,9 @@ private:
 /// Gives the role some of everything, so that few commands are refused.
 void enrich(sandbox::Role& role) {
     const Content& content = role.content();
-    role.grant(sandbox::item::Experience, sandbox::experienceFor(content, "roleExp", kPlayerLevel));
+    role.grant(itemId::Experience, sandbox::experienceFor(content, "roleExp", kPlayerLevel));
     for (const Value& row : content.rows("item")) {
-        if (row["id"] != sandbox::item::Experience) role.grant(row["id"], row["occupied"].truthy() ? 20 : 20000);
+        if (row["id"] != itemId::Experience) role.grant(row["id"], row["occupied"].truthy() ? 20 : 20000);
     }
     for (const std::string_view table : {"hero", "equip", "excEquip", "debris"})
         role.grant(content.table(table)[1]["id"], 1);

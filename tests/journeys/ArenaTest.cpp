@@ -15,9 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::Not;
 
-constexpr int kChallenges = 69007;
-constexpr int kCoins = 69006;
-
 class ArenaJourney : public Journey {
 protected:
     ArenaJourney() { createRole(); }
@@ -30,7 +27,7 @@ protected:
         ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     }
 
-    double amount(int item) { return sandbox.role().amount(item); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
 
     /// The short prompt blocks the screen while it shows.
     void promptGone() {
@@ -85,7 +82,7 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_THAT(sounds, ElementsAre(EndsWith("se_pipei.mp3"))) << "a match sounds otherwise than a fight";
     EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
-    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     wait(1);
     screenshot(PanelRemark::PVP_READY_PANEL);
     // The player's half stands on the left, the opponent's on the right.
@@ -110,8 +107,8 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(world(), WorldName::Pvp);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_GT(amount(kCoins), 0);
-    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(kCoins));
+    EXPECT_GT(amount(itemId::ArenaCoins), 0);
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(itemId::ArenaCoins));
     EXPECT_TRUE(shows("7"));
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
@@ -156,14 +153,15 @@ TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
     EXPECT_THAT(sent, Contains("2/5"));
     EXPECT_THAT(sent, Contains("7/4"));
     EXPECT_EQ(std::ranges::count(sent, "3/12"), 1);
-    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
 }
 
 TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
-    sandbox.editRole([](sandbox::Role& role) { role.charge(kChallenges, role.amount(kChallenges)); });
+    sandbox.editRole(
+        [](sandbox::Role& role) { role.charge(itemId::ArenaChallenges, role.amount(itemId::ArenaChallenges)); });
     enterArena();
-    const double diamonds = amount(sandbox::item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
 
     for (int offer = 0; offer < 2; ++offer) {
         tap("arena_click_battle");
@@ -177,8 +175,8 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
     sandbox.forgetRequests();
     tap("queding");
     EXPECT_THAT(sandbox.commands(), Contains("9/4"));
-    EXPECT_EQ(amount(kChallenges), 8);
-    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 50);
     EXPECT_TRUE(shows("8"));
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the purchase leads nowhere by itself";
 
@@ -207,7 +205,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_FALSE(has("tip_bg"));
 
     tapText("Orrin Blackmere");
-    const double challenges = amount(kChallenges);
+    const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
@@ -227,7 +225,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
-    EXPECT_EQ(amount(kChallenges), challenges);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), challenges);
 }
 
 TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
@@ -268,7 +266,7 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
 }
 
 TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 70); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 70); });
     enterArena(14);
     tap("btn_arena_hero");
     ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
@@ -287,7 +285,7 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     tapAt(kDesignCenter);
     settle();
     EXPECT_FALSE(has("tip_title_arena_hero"));
-    EXPECT_EQ(amount(kCoins), 50);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 50);
     EXPECT_EQ(find("poolChoose").size(), 1u);
     EXPECT_TRUE(has("pvpViewSelect"));
     const auto drawn = visible();
@@ -313,7 +311,7 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 }
 
 TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsRewards) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 400); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 400); });
     enterArena();
     tap("btn_arena_exchange");
     ASSERT_EQ(panel(), PanelRemark::PVP_STORE_PANEL);
@@ -330,7 +328,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
     EXPECT_TRUE(shows("Purchased!"));
-    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_EQ(sandbox.role().amount(60012), 3);
     promptGone();
 
@@ -344,14 +342,14 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     tapText("Ember Cores");
     tapText("Exchange");
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
-    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_FALSE(shows("Purchased!"));
     promptGone();
 
     tapText("Stormedge");
     tapText("Exchange");
     EXPECT_TRUE(shows("Purchased!"));
-    EXPECT_EQ(amount(kCoins), 40);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 40);
     EXPECT_TRUE(shows("Stormedge")) << "the rows are redrawn, not chosen again";
     promptGone();
     tap("tab1_arena_normal_store");
@@ -371,7 +369,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
 }
 
 TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 10); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 10); });
     enterArena();
     tap("btn_arena_honor");
     ASSERT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
@@ -389,7 +387,7 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tap("honor330001");
     tap("queding");
     EXPECT_THAT(sandbox.commands(), Contains("3/17"));
-    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
     EXPECT_EQ(find("arena_honor_lock").size(), 3u);
     wait(2.2);
     EXPECT_TRUE(shows("Tap to fight"));
@@ -433,7 +431,7 @@ TEST_F(ArenaJourney, TheShineOfAWonMedalMovesWithTheListAsItScrolls) {
                             {{"name", "Laurel"},
                              {"parentId", std::to_string(id - 1)},
                              {"bossId", "40013"},
-                             {"cost", Value::array({kCoins, 10})},
+                             {"cost", Value::array({itemId::ArenaCoins, 10})},
                              {"boostId", "400001"}});
         }
         if (id <= 330017) won.set(std::to_string(id), 1);

@@ -266,7 +266,7 @@ protected:
         return "";
     }
 
-    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+    double gold() { return sandbox.role().amount(itemId::Gold); }
 };
 
 TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {

@@ -110,7 +110,7 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     Value rewards;
     sandbox.editRole([&](sandbox::Role& role) {
         rewards = role.levelRow()["lvUpAwd"];
-        role.charge(sandbox::item::Experience, 1);
+        role.charge(itemId::Experience, 1);
     });
     goHome();
     startStage();

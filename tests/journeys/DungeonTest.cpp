@@ -60,7 +60,7 @@ class Dungeons : public Town, public ::testing::WithParamInterface<DungeonCase> 
 
 TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     const auto& dungeon = GetParam();
-    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({itemId::number(itemId::Gold), 100})}});
     sandbox.editRole([](Role& role) {
         for (const auto& hero : role.content().rule("newRole")["formation"].items()) {
             role.editRecord(role.heroOf(hero)).set("exp", kVeteranExperience);
@@ -134,8 +134,8 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
 }
 
 TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
-    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
-    sandbox.editRow("hero", 40013, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({itemId::number(itemId::Gold), 100})}});
+    sandbox.editRow("hero", 40013, {{"hireCost", Value::array({itemId::number(itemId::Gold), 1'000'000})}});
     enterTown();
     tap("city_college");
     tap("row0");
@@ -144,13 +144,13 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     EXPECT_FALSE(has("dialog"));
     EXPECT_TRUE(has("chooseHelper"));
 
-    const double stamina = sandbox.role().amount(item::Stamina);
+    const double stamina = sandbox.role().amount(itemId::Stamina);
     tap("战斗");
     tap("btn_form_battle");
     EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "152001"}, {"helper", "40013"}}));
     EXPECT_TRUE(shows("Not enough gold"));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
-    EXPECT_EQ(sandbox.role().amount(item::Stamina), stamina) << "a refused start costs nothing";
+    EXPECT_EQ(sandbox.role().amount(itemId::Stamina), stamina) << "a refused start costs nothing";
 }
 
 TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
@@ -192,7 +192,7 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     EXPECT_FALSE(has("dialog")) << "the stamina is full";
 
     stop();
-    sandbox.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina)); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });
     enterTown(3);
     tap("city_college");
     tap("row0");
@@ -256,7 +256,8 @@ TEST(DungeonServer, NeitherSweepsNorResetsAStageThatWasWon) {
     server.send(session, 3, 2, {{"pid", "152001_0"}, {"ct", 1}});
     server.send(session, 3, 4, {{"parentId", site}, {"pid", "152001"}});
     EXPECT_EQ(server.role().get(section::Fight, "mapCT")[site]["152001"], 1);
-    for (const int id : {item::SweepTicket, item::Diamonds}) EXPECT_EQ(server.role().amount(id), before.amount(id));
+    for (const auto id : {itemId::SweepTicket, itemId::Diamonds})
+        EXPECT_EQ(server.role().amount(id), before.amount(id));
 }
 
 }

@@ -73,7 +73,7 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
 }
 
 TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
-    sandbox.editRole([](Role& role) { role.charge(item::Stamina, 50); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::Stamina, 50); });
     goHome();
     const auto stamina = [&](int count) {
         return std::to_string(count) + 'S' + std::to_string(GameConfig::instance().role.expData.pow);

@@ -72,7 +72,8 @@ void Journey::clearStagesUpTo(int stageId) {
 
 void Journey::setLevel(int level) {
     sandbox.editRole([&](Role& role) {
-        role.grant(item::Experience, experienceFor(role.content(), "roleExp", level) - role.amount(item::Experience));
+        role.grant(itemId::Experience,
+                   experienceFor(role.content(), "roleExp", level) - role.amount(itemId::Experience));
     });
 }
 

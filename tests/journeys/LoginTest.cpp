@@ -119,7 +119,7 @@ TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     EXPECT_EQ(sandbox.role().get(Role, "role_us"), Value("250002"));
     EXPECT_TRUE(shows(name));
     EXPECT_EQ(GameConfig::instance().role.role_us, "250002");
-    EXPECT_EQ(GameConfig::instance().role.power.ct, before.amount(sandbox::item::Stamina));
+    EXPECT_EQ(GameConfig::instance().role.power.ct, before.amount(itemId::Stamina));
     EXPECT_FALSE(has("recStrengthBtn"));
     EXPECT_TRUE(QMGame::gameSound().getBgVoloumeMute());
     tap("eMailBtn");

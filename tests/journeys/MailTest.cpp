@@ -29,7 +29,7 @@ protected:
     }
 
     auto sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
-    double diamonds() { return sandbox.role().amount(item::Diamonds); }
+    double diamonds() { return sandbox.role().amount(itemId::Diamonds); }
 };
 
 TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays) {

@@ -393,7 +393,7 @@ TEST_F(Mines, AFigureIsTakenOffByATouchAndNeverCarriedToAnotherSeat) {
 TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     sandbox.editRule("mining", {{"rivalChance", 0.5}});
     openMines();
-    const double vigour = sandbox.role().amount(item::Stamina);
+    const double vigour = sandbox.role().amount(itemId::Stamina);
     int searches = 0;
     bool found = false;
     while (!found && searches < 10) {
@@ -405,7 +405,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
         settle();
     }
     ASSERT_TRUE(found) << "no rival in " << searches << " searches";
-    EXPECT_LE(sandbox.role().amount(item::Stamina), vigour - 5 * searches + 1);
+    EXPECT_LE(sandbox.role().amount(itemId::Stamina), vigour - 5 * searches + 1);
 
     // Only a search from an opponent's panel routes the list there; stand in for the first one.
     StaticLibrary::instance().MiningAreaPanel_NeedRoute = true;
@@ -455,7 +455,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
 
     // Four hours on, the term is over: the mine is free again and its yield waits in the mail.
-    const double gold = sandbox.role().amount(item::Gold);
+    const double gold = sandbox.role().amount(itemId::Gold);
     sandbox.setTime(sandbox.now() + 4 * 3600);
     tap("btn_hero_back");
     tap("city_mine");
@@ -468,7 +468,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     tapText("Your mine has paid");
     wait(0.6);
     tap("receive");
-    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), gold + 240);
     tap("eMailCloseBtn");
 
     // A rival takes the second mine a minute into its term; the player gives the first up after ten minutes.
@@ -507,7 +507,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     wait(0.6);
     tap("receive");
     // Three for the one minute that the second mine was held, one for each of the first one's twelve.
-    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240 + 3 + 12);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), gold + 240 + 3 + 12);
 }
 
 }

@@ -28,7 +28,7 @@ protected:
         settle();
     }
 
-    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+    double gold() { return sandbox.role().amount(itemId::Gold); }
 
     /// The icons, captions and amounts of the reward line that passes through this height.
     std::vector<Rect> rewardPiecesAt(double y) const {
@@ -88,7 +88,7 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
 TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
     sandbox.editRole([](sandbox::Role& role) {
         role.count("yxsj");
-        role.grant(sandbox::item::Experience, 225);
+        role.grant(itemId::Experience, 225);
     });
     goHome();
     tap("renwu");

@@ -351,16 +351,16 @@ TEST_F(Newcomer, FirstHour) {
         "a word after a battle", [&] { return NewbeeManager::instance().guideId == "470010"; }, [&] { fightOn(); });
     // The stamina that play gives lasts to the arena without a wait for its slow regain.
     const double runUpFrom = sandbox.now();
-    double leastStamina = sandbox.role().amount(item::Stamina);
+    double leastStamina = sandbox.role().amount(itemId::Stamina);
     playUntil(
         "the arena to open", [&] { return level() >= 5; },
         [&] {
-            leastStamina = std::min(leastStamina, sandbox.role().amount(item::Stamina));
+            leastStamina = std::min(leastStamina, sandbox.role().amount(itemId::Stamina));
             fightOn();
         },
         3000);
     std::cout << "run-up to level 5: " << sandbox.now() - runUpFrom << " s, stamina at least " << leastStamina
-              << ", at the end " << sandbox.role().amount(item::Stamina) << "\n";
+              << ", at the end " << sandbox.role().amount(itemId::Stamina) << "\n";
     EXPECT_GE(leastStamina, 6) << "a stage's cost";
     playUntil(
         "the arena", [&] { return world() == WorldName::Pvp; },
@@ -406,7 +406,7 @@ void Newcomer::tourEveryFeature() {
                 // A summoner met on the map joins for the diamonds that play gave.
                 if (has("zhaomu")) {
                     screenshot("newcomer_summoner_recruit");
-                    recruited_ = sandbox.role().amount(item::Diamonds) >= 200;
+                    recruited_ = sandbox.role().amount(itemId::Diamonds) >= 200;
                     return tap(recruited_ ? "zhaomu" : "recruitClose");
                 }
                 fightOn();
@@ -453,7 +453,7 @@ void Newcomer::tourEveryFeature() {
     // The jerkin for the equipment drops at the drowned watch: sweep it there with the tickets and stamina that play
     // gave.
     use(
-        "sweep", [&] { return -sandbox.role().amount(item::SweepTicket); },
+        "sweep", [&] { return -sandbox.role().amount(itemId::SweepTicket); },
         [&] {
             tap("battleBtn");
             tap("MapNavigation_bg_quan");
@@ -499,7 +499,7 @@ void Newcomer::tourEveryFeature() {
         wait(1);
     });
     use(
-        "mail", [&] { return sandbox.role().amount(item::Diamonds); },
+        "mail", [&] { return sandbox.role().amount(itemId::Diamonds); },
         [&] {
             tap("eMailBtn");
             wait(1);
@@ -509,14 +509,14 @@ void Newcomer::tourEveryFeature() {
             wait(1);
         });
     use(
-        "check_in", [&] { return sandbox.role().amount(item::Gold); },
+        "check_in", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("btn_main_checkIn");
             wait(1);
             tap("checkInButton");
         });
     use(
-        "missions", [&] { return sandbox.role().amount(item::Gold); },
+        "missions", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("renwu");
             wait(1);
@@ -536,7 +536,7 @@ void Newcomer::tourEveryFeature() {
     });
     // A spare tome sells for gold.
     use(
-        "bag_sell", [&] { return sandbox.role().amount(item::Gold); },
+        "bag_sell", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("beibao");
             tap("btn_bag_sell");
@@ -636,7 +636,7 @@ void Newcomer::tourEveryFeature() {
             wait(1);
         });
     use(
-        "activities", [&] { return sandbox.role().amount(item::Gold); },
+        "activities", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("btn_main_timeAct");
             settle();

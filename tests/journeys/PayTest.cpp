@@ -21,14 +21,14 @@ protected:
         createRole();
     }
 
-    void setAmount(int itemId, double count) {
+    void setAmount(const Value& item, double count) {
         sandbox.editRole([&](Role& role) {
-            role.charge(itemId, role.amount(itemId));
-            role.grant(itemId, count);
+            role.charge(item, role.amount(item));
+            role.grant(item, count);
         });
     }
 
-    double amount(int itemId) { return sandbox.role().amount(itemId); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
     int sent(std::string_view command) {
         const auto commands = sandbox.commands();
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
@@ -47,13 +47,13 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("payChooserBg", 1);
     EXPECT_EQ(sent("0/6"), 1);
     EXPECT_EQ(sandbox.lastParam(0, 6), Value::object());
-    EXPECT_EQ(amount(item::Diamonds), 300) << "the local platform takes no payment";
+    EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
 
     // The channel reports the payment, then asks for the role's state.
     sandbox.editRole([](Role& role) { recordPayment(role, 300, 300); });
     sendCommand(command::RefreshState);
     settle();
-    EXPECT_EQ(amount(item::Diamonds), 900);
+    EXPECT_EQ(amount(itemId::Diamonds), 900);
     EXPECT_FALSE(shows("First payment"));
     EXPECT_TRUE(shows("100/300") && shows("VIP3"));
     screenshot("PAY_PANEL_paid");
@@ -89,7 +89,7 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
 }
 
 TEST_F(PayJourney, AtTheLastLevelTheHeaderIsFullAndAsksForNothing) {
-    setAmount(item::VipScore, 5000);
+    setAmount(itemId::VipScore, 5000);
     goHome();
     tap("payBtn");
     EXPECT_TRUE(shows("1000/1000") && shows("VIP5"));
@@ -106,8 +106,8 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_TRUE(shows("5000"));
 
     tap("use");
-    EXPECT_EQ(amount(item::Gold), 10000);
-    EXPECT_EQ(amount(item::Diamonds), 290);
+    EXPECT_EQ(amount(itemId::Gold), 10000);
+    EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
     screenshot("GoldFingerPop");
 
@@ -117,8 +117,8 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     tapText("Cancel");
 
     tap("use");
-    EXPECT_EQ(amount(item::Gold), 15500);
-    EXPECT_EQ(amount(item::Diamonds), 270);
+    EXPECT_EQ(amount(itemId::Gold), 15500);
+    EXPECT_EQ(amount(itemId::Diamonds), 270);
     EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
@@ -129,7 +129,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
 
 TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     clearStagesUpTo(150001);
-    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({itemId::number(itemId::Gold), 1'000'000})}});
     goToMap();
     tap("site141001");
     tapText("The Sunken Road");
@@ -158,7 +158,7 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
 }
 
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
-    setAmount(item::Diamonds, 5);
+    setAmount(itemId::Diamonds, 5);
     goHome();
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
     settle();
@@ -203,13 +203,13 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     wait(4.5);
     EXPECT_FALSE(shows("You have no month card yet."));
 
-    const double gold = amount(item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("receive", 1);
     EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
     EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
     tapText("OK");
     EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
-    EXPECT_EQ(amount(item::Gold), gold + 5000);
+    EXPECT_EQ(amount(itemId::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));
     screenshot("MONTHCARD_PANEL_claimed");
     EXPECT_THAT(texts(), Not(Contains("12")));

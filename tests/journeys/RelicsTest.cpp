@@ -229,11 +229,11 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     EXPECT_EQ(sandbox.role().amount(69012), 0);
     EXPECT_FALSE(has("btn_inlay"));
 
-    const double diamonds = sandbox.role().amount(sandbox::item::Diamonds);
+    const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("btn1_reset");
     tap("queding");
     settle();
-    EXPECT_EQ(sandbox.role().amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_EQ(sandbox.role().amount(itemId::Diamonds), diamonds - 50);
     EXPECT_EQ(sandbox.role().amount(69012), 4) << "the inlaid points come back";
     EXPECT_EQ(parted("460001"), 0);
     EXPECT_TRUE(shows("Rune bonus +0%"));

@@ -30,17 +30,17 @@ protected:
         createRole();
     }
 
-    void setAmount(int itemId, double count) {
+    void setAmount(const Value& item, double count) {
         sandbox.editRole([&](Role& role) {
-            role.charge(itemId, role.amount(itemId));
-            role.grant(itemId, count);
+            role.charge(item, role.amount(item));
+            role.grant(item, count);
         });
     }
 
     /// The helpers of the second stage become these, at these prices in gold.
     void offerHelpers(int firstPrice, int secondPrice) {
-        sandbox.editRow("hero", 40010, {{"hireCost", Value::array({item::Gold, firstPrice})}});
-        sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, secondPrice})}});
+        sandbox.editRow("hero", 40010, {{"hireCost", Value::array({itemId::number(itemId::Gold), firstPrice})}});
+        sandbox.editRow("hero", 40011, {{"hireCost", Value::array({itemId::number(itemId::Gold), secondPrice})}});
     }
 
     void openFirstSite() {
@@ -70,7 +70,7 @@ protected:
         ADD_FAILURE() << "no text \"" << words << "\"";
         return {};
     }
-    double amount(int itemId) { return sandbox.role().amount(itemId); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
 };
 
 TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
@@ -110,13 +110,13 @@ TEST_F(Stages, FightsWithTheChosenHelper) {
         EXPECT_EQ(chosenHelper(), chosen);
     }
 
-    const double gold = amount(item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("战斗");
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
     EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "150002_0"}, {"helper", "40011"}}));
-    EXPECT_EQ(amount(item::Gold), gold - 400);
+    EXPECT_EQ(amount(itemId::Gold), gold - 400);
 }
 
 TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
@@ -124,24 +124,24 @@ TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
     offerHelpers(300, 400);
     openStage("The Sunken Road");
     tap("40011");
-    const double stamina = amount(item::Stamina);
-    const double gold = amount(item::Gold);
+    const double stamina = amount(itemId::Stamina);
+    const double gold = amount(itemId::Gold);
     tap("战斗");
     confirmFormation();
     ASSERT_EQ(world(), WorldName::Fight);
-    EXPECT_LT(amount(item::Stamina), stamina);
+    EXPECT_LT(amount(itemId::Stamina), stamina);
 
     // The window closes before the fight is over.
     stop();
     goHome();
-    EXPECT_EQ(amount(item::Stamina), stamina);
-    EXPECT_EQ(amount(item::Gold), gold);
+    EXPECT_EQ(amount(itemId::Stamina), stamina);
+    EXPECT_EQ(amount(itemId::Gold), gold);
     EXPECT_EQ(GameConfig::instance().role.power.ct, stamina) << "and the head bar shows it";
 
     // Once only.
     stop();
     goHome();
-    EXPECT_EQ(amount(item::Stamina), stamina);
+    EXPECT_EQ(amount(itemId::Stamina), stamina);
 }
 
 TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
@@ -184,7 +184,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     tap("pveRaidSweep");
     EXPECT_EQ(sandbox.lastParam(3, 2), Value({{"pid", "150002_0"}, {"ct", 1}}));
     EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));
-    EXPECT_EQ(amount(item::SweepTicket), 14);
+    EXPECT_EQ(amount(itemId::SweepTicket), 14);
     tap("close");
     EXPECT_TRUE(shows("19/20"));
 
@@ -200,7 +200,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
 TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     clearStagesUpTo(kSecondStage);
     setLevel(30);
-    setAmount(item::VipScore, kVipFiveScore);
+    setAmount(itemId::VipScore, kVipFiveScore);
     openStage("The Sunken Road");
     tap("pveRaidSweep_10");
     wait(6);
@@ -218,7 +218,7 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     tap("pveRaidSweep_10");
     EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
     EXPECT_TRUE(shows("Not enough sweep tickets"));
-    EXPECT_EQ(amount(item::SweepTicket), 5);
+    EXPECT_EQ(amount(itemId::SweepTicket), 5);
 }
 
 TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
@@ -266,18 +266,18 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
 }
 
 TEST_F(Stages, OffersStaminaWhenItRunsOut) {
-    setAmount(item::Stamina, 5);
+    setAmount(itemId::Stamina, 5);
     openStage("Trouble at the Mill");
     tap("战斗");
     confirmFormation();
     EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
     tap("queding");
     tap("queding");
-    EXPECT_EQ(amount(item::Stamina), 65);
+    EXPECT_EQ(amount(itemId::Stamina), 65);
 
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(amount(item::Stamina), 59);
+    EXPECT_EQ(amount(itemId::Stamina), 59);
 }
 
 TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
@@ -296,12 +296,12 @@ TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
         tap("queding");
     };
 
-    const double diamonds = amount(item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
     sweepAndAskToReset();
     EXPECT_TRUE(shows("20 diamonds"));
     tap("queding");
     EXPECT_EQ(sandbox.lastParam(3, 4), Value({{"parentId", "141001"}, {"pid", "350001"}}));
-    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
     EXPECT_TRUE(shows("3/3"));
 
     sweepAndAskToReset();

@@ -1,6 +1,6 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "sandbox/server/RecruitOffer.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/ActivePanel.h"
@@ -10,7 +10,6 @@ namespace {
 
 using sandbox::Role;
 namespace section = sandbox::section;
-namespace item = sandbox::item;
 
 constexpr double kHour = 3600;
 
@@ -109,7 +108,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
     EXPECT_FALSE(has("recStrengthBtn"));
     waitFor("recStrengthBtn");
 
-    const double stamina = sandbox.role().amount(item::Stamina);
+    const double stamina = sandbox.role().amount(itemId::Stamina);
     sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
     tapAndWait("recStrengthBtn");
     screenshot("MAIN_PANEL_meal");
@@ -121,7 +120,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
 
 TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     setLevel(2);
-    sandbox.editRole([](Role& role) { role.charge(item::SkillPoints, role.amount(item::SkillPoints) - 25); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::SkillPoints, role.amount(itemId::SkillPoints) - 25); });
     openSkills();
     EXPECT_TRUE(shows("Frost Shard"));
     screenshot("ROLE_CHOOSE_PANEL");
@@ -190,7 +189,7 @@ TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     tap("recruitClose");
     EXPECT_EQ(panel(), "");
     tap("recruitCountdown");
-    const double diamonds = sandbox.role().amount(item::Diamonds);
+    const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("zhaomu");
     EXPECT_EQ(panel(), "");
     EXPECT_FALSE(has("recruitCountdown"));

@@ -32,7 +32,7 @@ class TavernJourney : public Journey {
 protected:
     TavernJourney() { createRole(); }
 
-    void give(int id, double count) {
+    void give(const Value& id, double count) {
         sandbox.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -49,7 +49,7 @@ protected:
         settle();
     }
 
-    double amount(int id) { return sandbox.role().amount(id); }
+    double amount(const Value& id) { return sandbox.role().amount(id); }
     Lifetime listening_;
 
     int draws() { return sandbox.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(); }
@@ -290,7 +290,7 @@ TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
 }
 
 TEST_F(TavernJourney, PacksOfSuperCards) {
-    give(item::Diamonds, 500);
+    give(itemId::Diamonds, 500);
     openDrawTable();
     tap("click_buy_card");
     wait(1);
@@ -307,7 +307,7 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     wait(1);
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50013);
     EXPECT_EQ(amount(kSuperCard), 20);
-    EXPECT_EQ(amount(item::Diamonds), 800 - 360);
+    EXPECT_EQ(amount(itemId::Diamonds), 800 - 360);
     EXPECT_TRUE(shows("You got 20 Royal Summoning Cards!"));
     settle();
     EXPECT_FALSE(has("cardPacks"));
@@ -361,8 +361,8 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
 }
 
 TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     goHome();
     tap("tavernBtn");
     settle();
@@ -387,7 +387,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     settle();
     EXPECT_FALSE(has("itemInfoPop")) << "a sold slot offers nothing";
 
-    const double diamonds = amount(item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
     tap("storeRefresh");
     settle();
     EXPECT_TRUE(shows("Refresh the market for 20 diamonds"));
@@ -395,7 +395,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     settle();
     EXPECT_THAT(sandbox.commands(), Contains("5/4"));
     EXPECT_FALSE(has("img_sold"));
-    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
 
     // The one refresh of the day is used.
     sandbox.forgetRequests();
@@ -429,8 +429,8 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
 }
 
 TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysNothing) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);
     goHome();

@@ -36,17 +36,17 @@ TEST_F(ActivityTest, CheckInPaysTheNextDayOfTheMonthAndStartsAgainInTheNext) {
 
     // From 11 March on to 1 April: an even month, from its first day.
     box.setTime(box.now() + 20 * kDay);
-    const double gold = box.role().amount(item::Gold);
+    const double gold = box.role().amount(itemId::Gold);
     EXPECT_TRUE(send(8, 1)["result"][0].truthy());
     EXPECT_EQ(checkInInfo()["month"].toInt(), 4);
     EXPECT_EQ(checkInInfo()["loginTimes"].toInt(), 1);
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 3000);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 3000);
 }
 
 TEST_F(ActivityTest, LevelRewardsWaitForTheLevelAndPayOnce) {
     EXPECT_EQ(send(8, 2, {{"itemId", 80005}})["errorId"], errorOf(Refusal::LevelTooLow));
     EXPECT_EQ(send(8, 2, {{"itemId", 80004}})["errorId"], errorOf(Refusal::BadParameter)) << "no reward at level 4";
-    box.editRole([](Role& role) { role.grant(item::Experience, 400); });
+    box.editRole([](Role& role) { role.grant(itemId::Experience, 400); });
     ASSERT_GE(box.role().level(), 5);
     EXPECT_TRUE(send(8, 2, {{"itemId", 80005}})["result"][0].truthy());
     EXPECT_TRUE(box.role().get(section::Activity, "levelAwardInfo")["record"]["80005"].truthy());

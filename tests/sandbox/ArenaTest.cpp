@@ -7,16 +7,12 @@ namespace {
 
 using namespace sandbox;
 
-constexpr int kChallenges = 69007;
-constexpr int kCoins = 69006;
-constexpr int kScore = 69008;
-
 class ArenaServerTest : public ::testing::Test {
 protected:
     Value send(int action, int type, const Value& param = Value::object()) {
         return box.send(session, action, type, param)["result"][0];
     }
-    double amount(int item) { return box.role().amount(item); }
+    double amount(std::string_view item) { return box.role().amount(item); }
     Value match() { return box.role().get(section::Arena, "mRec"); }
 
     Sandbox box;
@@ -27,9 +23,9 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_FALSE(send(3, 9).truthy()) << "no match is pending";
     EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy());
 
-    const double before = amount(kChallenges);
+    const double before = amount(itemId::ArenaChallenges);
     ASSERT_TRUE(send(3, 12).truthy());
-    EXPECT_EQ(amount(kChallenges), before - 1);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), before - 1);
     EXPECT_EQ(match()["roleInfo"]["def"]["rid"], "robot");
     EXPECT_EQ(match()["roleInfo"]["atk"]["sid"], box.role().get(section::Role, "jjc_us"));
 
@@ -39,9 +35,9 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_TRUE(send(3, 9).truthy()) << "the match stays until its end is reported";
 
     const auto end = send(3, 13, {{"win", 1}});
-    EXPECT_EQ(amount(kScore), 30);
-    EXPECT_EQ(amount(kCoins), 20);
-    EXPECT_EQ(end["awd"][std::to_string(kCoins)], 20);
+    EXPECT_EQ(amount(itemId::ArenaScore), 30);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 20);
+    EXPECT_EQ(end["awd"][std::string(itemId::ArenaCoins)], 20);
     ASSERT_EQ(end["video"].members().size(), 1u);
     const auto& [key, record] = end["video"].members()[0];
     EXPECT_EQ(record["vTag"], key);
@@ -58,26 +54,26 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
 }
 
 TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
-    box.editRole([](Role& role) { role.grant(kScore, 10); });
+    box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 10); });
     ASSERT_TRUE(send(3, 12).truthy());
     const auto end = send(3, 13, {{"win", -1}});
-    EXPECT_EQ(amount(kScore), 0);
-    EXPECT_EQ(amount(kCoins), 5);
-    EXPECT_FALSE(end["awd"].has(std::to_string(kScore)));
+    EXPECT_EQ(amount(itemId::ArenaScore), 0);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 5);
+    EXPECT_FALSE(end["awd"].has(std::string(itemId::ArenaScore)));
 }
 
 TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesChosen) {
-    box.editRole([](Role& role) { role.grant(kCoins, 80); });
+    box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 80); });
     EXPECT_FALSE(send(3, 15, {{"jdsId", "260102"}}).truthy()) << "the pool before it is not owned";
     EXPECT_FALSE(send(3, 16, {{"jdsId", "260101"}}).truthy()) << "not owned";
     EXPECT_FALSE(send(3, 15, {{"jdsId", "260201"}}).truthy()) << "not an arena pool";
     EXPECT_FALSE(send(3, 15, {{"jdsId", "260104"}}).truthy()) << "a pool without heroes";
 
     EXPECT_TRUE(send(3, 15, {{"jdsId", "260101"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 60);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 60);
     EXPECT_FALSE(send(3, 15, {{"jdsId", "260101"}}).truthy()) << "bought once";
     EXPECT_TRUE(send(3, 15, {{"jdsId", "260102"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
     EXPECT_FALSE(send(3, 15, {{"jdsId", "260103"}}).truthy()) << "too few coins";
 
     EXPECT_TRUE(send(3, 16, {{"jdsId", "260102"}}).truthy());
@@ -87,11 +83,11 @@ TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesCh
 }
 
 TEST_F(ArenaServerTest, AMedalIsUnlockedAfterItsParentIsWonAndWonOnlyByAWin) {
-    box.editRole([](Role& role) { role.grant(kCoins, 10); });
+    box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 10); });
     EXPECT_FALSE(send(3, 17, {{"mid", "330002"}}).truthy()) << "its parent is not won";
     EXPECT_FALSE(send(3, 18, {{"mid", "330001"}}).truthy()) << "not unlocked";
     ASSERT_TRUE(send(3, 17, {{"mid", "330001"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
     EXPECT_FALSE(send(3, 17, {{"mid", "330001"}}).truthy());
 
     ASSERT_TRUE(send(3, 18, {{"mid", "330001"}})["form"]["def"].isArray());
@@ -109,21 +105,21 @@ TEST_F(ArenaServerTest, AMedalIsUnlockedAfterItsParentIsWonAndWonOnlyByAWin) {
 
 TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
     box.editRole([](Role& role) {
-        role.charge(kChallenges, role.amount(kChallenges));
-        role.charge(item::Diamonds, role.amount(item::Diamonds) - 60);
+        role.charge(itemId::ArenaChallenges, role.amount(itemId::ArenaChallenges));
+        role.charge(itemId::Diamonds, role.amount(itemId::Diamonds) - 60);
     });
     EXPECT_FALSE(send(3, 12).truthy());
     EXPECT_TRUE(match()["form"].isNull());
 
     EXPECT_TRUE(send(9, 4).truthy());
-    EXPECT_EQ(amount(kChallenges), 8);
-    EXPECT_EQ(amount(item::Diamonds), 10);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
+    EXPECT_EQ(amount(itemId::Diamonds), 10);
     EXPECT_FALSE(send(9, 4).truthy()) << "too few diamonds";
-    EXPECT_EQ(amount(kChallenges), 8);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
 }
 
 TEST_F(ArenaServerTest, TheRankingListsEveryoneByScoreAndAnyoneCanBeTested) {
-    box.editRole([](Role& role) { role.grant(kScore, 500); });
+    box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 500); });
     const auto ranking = send(3, 14, {{"tag", "rank"}});
     const auto& rows = ranking["rank"].items();
     ASSERT_EQ(rows.size(), 4u);
@@ -136,13 +132,13 @@ TEST_F(ArenaServerTest, TheRankingListsEveryoneByScoreAndAnyoneCanBeTested) {
         EXPECT_TRUE(rows[index]["hero"].isObject() && !rows[index]["hero"].members().empty()) << index;
     }
 
-    const double challenges = amount(kChallenges);
+    const double challenges = amount(itemId::ArenaChallenges);
     for (const auto& row : rows) {
         const auto fight = send(3, 20, {{"pid", row["rid"]}});
         EXPECT_EQ(fight["roleInfo"]["def"]["rid"], row["rid"]);
         EXPECT_TRUE(fight["form"]["def"].isArray());
     }
-    EXPECT_EQ(amount(kChallenges), challenges) << "a test costs no challenge";
+    EXPECT_EQ(amount(itemId::ArenaChallenges), challenges) << "a test costs no challenge";
     for (const auto* stranger : {"robot", "250001", ""}) {
         EXPECT_FALSE(send(3, 20, {{"pid", stranger}}).truthy()) << stranger;
     }

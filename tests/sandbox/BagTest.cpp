@@ -11,7 +11,7 @@ class BagServerTest : public ::testing::Test {
 protected:
     Value send(int type, const Value& param) { return box.send(session, 7, type, param)["result"][0]; }
 
-    void give(int id, int count) {
+    void give(const Value& id, int count) {
         box.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -47,7 +47,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
     give(70004, 1);
     give(60011, 3);
     const auto sword = pieceOf("70001");
-    const auto gold = box.role().amount(item::Gold);
+    const auto gold = box.role().amount(itemId::Gold);
     const Value refused[] = {
         Value{{sword, 1}, {"60011_0", 4}},         // more than the stack
         Value{{sword, 1}, {pieceOf("70004"), 1}},  // a piece without a price
@@ -56,7 +56,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
         Value::object(),
     };
     for (const auto& sale : refused) EXPECT_FALSE(send(1, {{"sell", sale}}).truthy()) << sale;
-    EXPECT_EQ(box.role().amount(item::Gold), gold);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold);
     EXPECT_FALSE(pieceOf("70001").empty());
 
     // A worn piece is not for sale.
@@ -65,7 +65,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
     box.editRole([&](Role& role) { role.editRecord(sword).set("iu", ""); });
 
     EXPECT_TRUE(send(1, {{"sell", {{sword, 1}, {"60011_0", 2}}}}).truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 2 * 40);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 200 + 2 * 40);
     EXPECT_TRUE(pieceOf("70001").empty());
     EXPECT_EQ(box.role().amount(60011), 1);
 
@@ -73,7 +73,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
     give(60031, 1);
     EXPECT_FALSE(send(1, {{"sell", {{"60031_0", 1}}}}).truthy()) << "nothing to sell";
     EXPECT_TRUE(send(1, {{"sell", {{"60011_0", 1}, {"60031_0", 1}}}}).truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 3 * 40);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 200 + 3 * 40);
     EXPECT_EQ(box.role().amount(60011), 0);
     EXPECT_EQ(box.role().amount(60031), 1);
 }

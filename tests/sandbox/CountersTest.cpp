@@ -30,7 +30,7 @@ protected:
     /// Wins a stage whose way there is taken as cleared.
     bool winStage(const std::string& id) {
         box.editRole([&](Role& role) {
-            role.grant(item::Stamina, 100);
+            role.grant(itemId::Stamina, 100);
             const auto& front = role.content().row(role.content().row(id)["frontPoint"]);
             if (front.isObject()) {
                 role.edit(section::Fight, "map").edit(front["parentId"].toText()).edit(front["id"].toText()) =
@@ -45,7 +45,7 @@ protected:
     /// Gains experience up to a level, if the table goes so far.
     bool reachLevel(int level) {
         box.editRole([&](Role& role) {
-            for (int step = 0; step < 100000 && role.level() < level; ++step) role.grant(item::Experience, 10);
+            for (int step = 0; step < 100000 && role.level() < level; ++step) role.grant(itemId::Experience, 10);
         });
         return box.role().level() >= level;
     }
@@ -71,7 +71,7 @@ protected:
             return send(2, 7, {{"type", 0}});
         }
         if (kind == "zhsjnsj") {
-            box.editRole([](Role& role) { role.grant(item::SkillPoints, 1000); });
+            box.editRole([](Role& role) { role.grant(itemId::SkillPoints, 1000); });
             const auto role = box.role();
             const auto summoner = role.get(section::Role, "role_us");
             const auto levels = role.get(section::Role, "summoner")[summoner.toText()]["sk"];
@@ -84,17 +84,17 @@ protected:
                    send(1, 2, {{"sid", summoner}, {"skillIdx", lowest}, {"addLv", 1}});
         }
         if (kind == "zbqh") {
-            box.editRole([](Role& role) { role.grant(item::Gold, 10000); });
+            box.editRole([](Role& role) { role.grant(itemId::Gold, 10000); });
             return send(4, 1, {{"eid", piece("70005")}, {"ct", 1}});
         }
         if (kind == "zbfm") {
-            box.editRole([](Role& role) { role.grant(item::EnchantStones, 1); });
+            box.editRole([](Role& role) { role.grant(itemId::EnchantStones, 1); });
             return box.send(session, 4, 2, {{"eid", piece("70005")}})["result"][0].isNumber();
         }
         if (kind == "yxxl") {
             box.editRole([](Role& role) {
-                role.grant(item::TrainingPoints, 1);
-                role.grant(item::Gold, 100000);
+                role.grant(itemId::TrainPoints, 1);
+                role.grant(itemId::Gold, 100000);
             });
             return send(2, 10, {{"hid", hero_}, {"ct", 1}});
         }

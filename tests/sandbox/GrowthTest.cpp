@@ -126,13 +126,12 @@ TEST_F(GrowthServerTest, IllusionAndTrainingAreChargedAndRefusedWhenShort) {
     EXPECT_NE(box.role().record(hero_)["rare"].toText(), rare);
     EXPECT_LT(books(debris.c_str()), 100);
 
-    box.editRole(
-        [](Role& role) { role.charge(std::to_string(item::TrainingPoints), role.amount(item::TrainingPoints)); });
+    box.editRole([](Role& role) { role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints)); });
     EXPECT_FALSE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
-    box.editRole([](Role& role) { role.grant(std::to_string(item::TrainingPoints), 1); });
+    box.editRole([](Role& role) { role.grant(std::string(itemId::TrainPoints), 1); });
     ASSERT_TRUE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
     EXPECT_EQ(box.role().record(hero_)["xlct"].toInt(), 1);
-    EXPECT_EQ(box.role().amount(item::TrainingPoints), 0);
+    EXPECT_EQ(box.role().amount(itemId::TrainPoints), 0);
 }
 
 }

@@ -14,7 +14,8 @@ class MiningServerTest : public ::testing::Test {
 protected:
     MiningServerTest() {
         box.editRole([](Role& role) {
-            role.grant(item::Experience, experienceFor(role.content(), "roleExp", 13) - role.amount(item::Experience));
+            role.grant(itemId::Experience,
+                       experienceFor(role.content(), "roleExp", 13) - role.amount(itemId::Experience));
             role.edit(section::Private, "waitingMail") = Value::object();
         });
         // Chance decides nothing unless a test asks it to.
@@ -36,7 +37,7 @@ protected:
                          {"hero", Value::array({ownHero(summoner), "", "", "", ""})}});
     }
 
-    double stamina() { return box.role().amount(item::Stamina); }
+    double stamina() { return box.role().amount(itemId::Stamina); }
     Value waitingMail() { return box.role().get(section::Private, "waitingMail"); }
     Value firstMail() {
         const auto mails = waitingMail();
@@ -103,7 +104,7 @@ TEST_F(MiningServerTest, ASearchCostsVigourAndFindsARivalWithTheirOwnTeam) {
     setChances(0, 0);
     ASSERT_TRUE(succeeds(31, {{"oreId", "440002"}}));
     EXPECT_FALSE(send(30)["440002"]["fd"]["roleInfo"]["def"].has("id"));
-    box.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina) - 4); });
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina) - 4); });
     EXPECT_FALSE(succeeds(31, {{"oreId", "440002"}}));
     EXPECT_EQ(stamina(), 4);
     // It comes back with the stamina, one every six minutes.
@@ -208,7 +209,7 @@ TEST_F(MiningServerTest, OnlyAWonFightLetsTheMineBeGarrisoned) {
 
     // With every summoner on guard, no more searches.
     box.editRole([](Role& role) {
-        role.grant(item::Experience, experienceFor(role.content(), "roleExp", 16) - role.amount(item::Experience));
+        role.grant(itemId::Experience, experienceFor(role.content(), "roleExp", 16) - role.amount(itemId::Experience));
     });
     EXPECT_FALSE(succeeds(31, {{"oreId", "440003"}}));
     EXPECT_TRUE(succeeds(36, {{"oreId", "440001"}}));

@@ -28,7 +28,7 @@ TEST_F(PayServerTest, EveryOrderHasAFreshSerialAndCreditsNothing) {
     const auto second = result(0, 6);
     EXPECT_TRUE(first.truthy() && second.truthy());
     EXPECT_NE(first.toText(), second.toText());
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300);
 }
 
 TEST_F(PayServerTest, GoldIsSoldWithinTheDaysLimitAndTheDiamonds) {
@@ -37,13 +37,13 @@ TEST_F(PayServerTest, GoldIsSoldWithinTheDaysLimitAndTheDiamonds) {
     EXPECT_TRUE(succeeds(9, 9, {{"ct", 1}}));
     EXPECT_TRUE(succeeds(9, 9, {{"ct", 1}}));
     EXPECT_FALSE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_EQ(box.role().amount(item::Gold), 5000 + 5000 + 5500);
-    EXPECT_EQ(box.role().amount(item::Diamonds), 270);
+    EXPECT_EQ(box.role().amount(itemId::Gold), 5000 + 5000 + 5500);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 270);
 
     box.setTime(box.now() + kDay);
-    box.editRole([](Role& role) { role.charge(item::Diamonds, 265); });
+    box.editRole([](Role& role) { role.charge(itemId::Diamonds, 265); });
     EXPECT_FALSE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_EQ(box.role().amount(item::Gold), 15500);
+    EXPECT_EQ(box.role().amount(itemId::Gold), 15500);
 }
 
 TEST_F(PayServerTest, AMonthCardRewardsOnceADayWhileItRuns) {
@@ -54,7 +54,7 @@ TEST_F(PayServerTest, AMonthCardRewardsOnceADayWhileItRuns) {
     EXPECT_FALSE(succeeds(8, 4, {{"type", 2}}));
     EXPECT_TRUE(succeeds(8, 4, {{"type", 1}}));
     EXPECT_FALSE(succeeds(8, 4, {{"type", 1}})) << "claimed today";
-    EXPECT_EQ(box.role().amount(item::Gold), 10000);
+    EXPECT_EQ(box.role().amount(itemId::Gold), 10000);
 
     box.setTime(box.now() + kDay);
     EXPECT_TRUE(succeeds(8, 4, {{"type", 1}}));
@@ -67,15 +67,15 @@ TEST_F(PayServerTest, APaymentArrivesWithTheNextRefreshAndOnlyTheFirstBringsTheG
         recordPayment(role, 300, 300);
         recordPayment(role, 60, 60);
     });
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300);
     ASSERT_TRUE(succeeds(1, 99));
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300 + 600 + 60);
-    EXPECT_EQ(box.role().amount(item::VipScore), 360);
-    EXPECT_EQ(box.role().amount(item::Gold), 5000 + 20000);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300 + 600 + 60);
+    EXPECT_EQ(box.role().amount(itemId::VipScore), 360);
+    EXPECT_EQ(box.role().amount(itemId::Gold), 5000 + 20000);
     EXPECT_FALSE(box.role().heroOf(40010).empty());
 
     ASSERT_TRUE(succeeds(1, 99));
-    EXPECT_EQ(box.role().amount(item::Diamonds), 960);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 960);
 }
 
 }

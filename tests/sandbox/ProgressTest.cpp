@@ -64,9 +64,9 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
         EXPECT_TRUE(counters[counter].isNumber()) << counter;
     }
     const auto& currencies = data["Src_Core_Model_RoleProp"]["prop"];
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) {
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {
         // Training points are a stack like any item's, which is where the training screen counts them.
-        if (id == item::TrainingPoints) continue;
+        if (id == itemId::number(itemId::TrainPoints)) continue;
         EXPECT_TRUE(currencies[std::to_string(id)]["0"]["ct"].isNumber()) << id;
     }
     const auto& stamps = data["Src_Core_Model_Role"]["tStamp"];
@@ -75,7 +75,7 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
 }
 
 TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
-    EXPECT_EQ(send(1, 6, {{"mids", Value::array({item::Gold})}})["errorId"], errorOf(Refusal::BadParameter));
+    EXPECT_EQ(send(1, 6, {{"mids", Value::array({itemId::Gold})}})["errorId"], errorOf(Refusal::BadParameter));
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::NotOpen)) << "not accepted";
 
     // A first login may ask twice; the list holds each id once.
@@ -92,13 +92,13 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
     EXPECT_EQ(claim(300010)["errorId"], errorOf(Refusal::LevelTooLow));
 
     setCounter("day_fb", 3);
-    const double gold = box.role().amount(item::Gold);
+    const double gold = box.role().amount(itemId::Gold);
     const auto reply = claim(300001);
     EXPECT_TRUE(reply["result"][0].truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 1500);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
     EXPECT_TRUE(reply["ac"]["Src_Core_Model_Mission"]["update"]["task"]["300001"].truthy());
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::AlreadyDone));
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 1500);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
 
     // A daily task may be done again the next day.
     box.setTime(box.now() + 24 * 3600);
@@ -109,16 +109,16 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
 }
 
 TEST_F(ProgressTest, TheStaminaCommandChargesNothingAndNeverSendsAStaleStamp) {
-    box.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina)); });
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });
     const auto before = box.role();
     box.setTime(box.now() + 100 * 24 * 3600 + 17);
     const auto changes = send(1, 99)["ac"];
 
     EXPECT_LT(box.now() - changes["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(), 360);
     const auto cap = box.role().levelRow()["pow"].toNumber();
-    EXPECT_EQ(box.role().amount(item::Stamina), cap) << "it fills up to the cap and no further";
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) {
-        if (id == item::Stamina || id == item::TrainingPoints) continue;
+    EXPECT_EQ(box.role().amount(itemId::Stamina), cap) << "it fills up to the cap and no further";
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {
+        if (id == itemId::number(itemId::Stamina) || id == itemId::number(itemId::TrainPoints)) continue;
         EXPECT_EQ(box.role().amount(id), before.amount(id)) << id;
     }
 }

@@ -64,7 +64,7 @@ TEST_F(RelicServerTest, OneUniversalGemFillsEveryOpenGrooveBelowThePlayersLevel)
     const auto sceptre = piece();
     edit([&](Role& role) {
         role.grant(61006, 2);
-        role.grant(item::Experience, 100);
+        role.grant(itemId::Experience, 100);
         role.editRecord(sceptre).set("stone", Value::array({3, 0, -1, 0, -1}));
     });
     ASSERT_EQ(box.role().level(), 3);
@@ -86,7 +86,7 @@ TEST_F(RelicServerTest, AResetTakesItsPriceAndGivesTheInlaidPointsBack) {
     const auto points = [&] { return box.role().amount(69012); };
     edit([](Role& role) {
         role.grant(69012, 4);
-        role.grant(item::Diamonds, 100);
+        role.grant(itemId::Diamonds, 100);
     });
     EXPECT_FALSE(runes(1, Value::object()).truthy()) << "nothing is inlaid";
     for (int groove = 0; groove < 3; ++groove) ASSERT_TRUE(runes(0, {{"fid", "460001"}}).truthy());
@@ -94,10 +94,10 @@ TEST_F(RelicServerTest, AResetTakesItsPriceAndGivesTheInlaidPointsBack) {
     ASSERT_TRUE(runes(0, {{"fid", "460003"}}).truthy()) << "past the milestone of three";
     EXPECT_EQ(points(), 0);
 
-    const double diamonds = box.role().amount(item::Diamonds);
+    const double diamonds = box.role().amount(itemId::Diamonds);
     ASSERT_TRUE(runes(1, Value::object()).truthy());
     EXPECT_EQ(points(), 4);
-    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 50);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), diamonds - 50);
     EXPECT_TRUE(box.role().get(section::Fuwen, "fuwen").members().empty());
 }
 

@@ -180,7 +180,7 @@ TEST_F(ServerTest, ChecksRoleNames) {
 }
 
 TEST_F(ServerTest, RefusedCommandLeavesNoTraceAndItsBatchStands) {
-    const auto stamina = box.role().amount(item::Stamina);
+    const auto stamina = box.role().amount(itemId::Stamina);
     // The first takes stamina before it finds that the hired hero is not on offer.
     const auto commands = Value::array({command(3, 0, {{"pid", "150001_0"}, {"helper", "40001"}}), command(9, 2)});
     const auto reply = handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", session}}));
@@ -203,7 +203,7 @@ TEST_F(ServerTest, ARecruitOfferBringsItsDialogueWithTheWinAndNotAgainAtLogin) {
 TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
     EXPECT_FALSE(send(9, 0).has("ac"));
     EXPECT_TRUE(win("150001_0")["ac"].has("Src_Core_Model_Map"));
-    box.editRole([](Role& role) { role.charge(item::SweepTicket, role.amount(item::SweepTicket) - 1); });
+    box.editRole([](Role& role) { role.charge(itemId::SweepTicket, role.amount(itemId::SweepTicket) - 1); });
 
     const auto changes = send(3, 2, {{"pid", "150001_0"}, {"ct", 1}})["ac"];
     EXPECT_EQ(changes["Src_Core_Model_Item"]["delete"]["item"], Value::array({"60002_0"}));
@@ -213,15 +213,15 @@ TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
 }
 
 TEST_F(ServerTest, StaminaComesBackUpToTheCapAndItsStampStaysFresh) {
-    box.editRole([](Role& role) { role.charge(item::Stamina, 3); });
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, 3); });
     const auto stamp = [&] { return send(1, 99)["ac"]["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(); };
     EXPECT_EQ(stamp(), box.now());
     box.setTime(box.now() + 2 * 360 + 5);
     EXPECT_EQ(stamp(), box.now() - 5);
-    EXPECT_EQ(box.role().amount(item::Stamina), 59);
+    EXPECT_EQ(box.role().amount(itemId::Stamina), 59);
     box.setTime(box.now() + 10 * 360);
     EXPECT_EQ(stamp(), box.now() - 5);
-    EXPECT_EQ(box.role().amount(item::Stamina), 60);
+    EXPECT_EQ(box.role().amount(itemId::Stamina), 60);
 }
 
 TEST_F(ServerTest, DailyLimitsHoldUntilMidnight) {
@@ -248,7 +248,7 @@ TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
 }
 
 TEST_F(ServerTest, AReceiptIsCreditedOnceAndOnlyAsTheStoreSoldIt) {
-    const auto before = box.role().amount(item::Diamonds);
+    const auto before = box.role().amount(itemId::Diamonds);
     const auto credit = [&](int quantity, const char* receipt) {
         return send(0, 88, {{"amt", quantity}, {"receipt", receipt}});
     };
@@ -257,7 +257,7 @@ TEST_F(ServerTest, AReceiptIsCreditedOnceAndOnlyAsTheStoreSoldIt) {
 
     box.access([](Game& game, Release&) { game.saves().recordSale("cjE=", 2); });
     for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(credit(9, "cjE=")["result"][0]["quantity"], Value(2));
-    EXPECT_EQ(box.role().amount(item::Diamonds), before + 2 * 300) << "the store's two packs, once";
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), before + 2 * 300) << "the store's two packs, once";
 }
 
 TEST(ServerSaves, RoleSurvivesARestartInAPrivateFile) {

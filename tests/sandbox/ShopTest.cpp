@@ -18,7 +18,7 @@ protected:
         return box.send(session, action, type, param)["result"][0];
     }
 
-    void give(int id, double count) {
+    void give(const Value& id, double count) {
         box.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -74,50 +74,48 @@ TEST_F(ShopServerTest, GoodsAreSoldForTheirPrice) {
     EXPECT_EQ(box.role().amount(kToken), 0);
     EXPECT_EQ(box.role().amount(kSuperCard), 1);
 
-    give(item::Diamonds, 1000 - box.role().amount(item::Diamonds));
+    give(itemId::Diamonds, 1000 - box.role().amount(itemId::Diamonds));
     EXPECT_TRUE(result(5, 0, {{"cid", 50014}}).truthy());
     EXPECT_EQ(box.role().amount(kSuperCard), 61);
-    EXPECT_EQ(box.role().amount(item::Diamonds), 0);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 0);
     for (const auto& cid : {Value(60101), Value(), Value("50001x")}) {
         EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
     }
 }
 
 TEST_F(ShopServerTest, ArenaAndSeasonGoodsCostArenaCoinsAndAskForTheirTierAndNeeds) {
-    constexpr int kCoins = 69006;
-    constexpr int kScore = 69008;
-    give(kCoins, 59);
+    give(itemId::ArenaCoins, 59);
     EXPECT_FALSE(result(5, 0, {{"cid", 50021}}).truthy()) << "one coin short";
-    give(kCoins, 1000 - 59);
+    give(itemId::ArenaCoins, 1000 - 59);
     EXPECT_TRUE(result(5, 0, {{"cid", 50021}}).truthy());
-    EXPECT_EQ(box.role().amount(kCoins), 940);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 940);
 
     // Ember Cores ask for the silver tier, a moon pearl and a prism.
     EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "bronze, and nothing that it needs";
-    give(kScore, 300);
+    give(itemId::ArenaScore, 300);
     give(60023, 1);
     EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "silver, but no prism";
     give(61006, 1);
     EXPECT_TRUE(result(5, 0, {{"cid", 510002}}).truthy());
     EXPECT_EQ(box.role().amount(60024), 3);
-    EXPECT_EQ(box.role().amount(kCoins), 850);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 850);
     EXPECT_EQ(box.role().amount(61006), 1) << "needs are owned, not spent";
 
     EXPECT_TRUE(result(5, 0, {{"cid", 510003}}).truthy()) << "an empty list of needs is met";
     EXPECT_EQ(box.role().get(section::Equip, "equips")["70005"].size(), 1u);
     EXPECT_FALSE(result(5, 0, {{"cid", 510003}}).truthy()) << "no second piece";
-    EXPECT_EQ(box.role().amount(kCoins), 550);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 550);
 
     // Rows of other tables that look like goods sell nothing.
     for (const auto& cid : {Value(520001), Value(180001)}) {
         EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
     }
-    EXPECT_EQ(box.role().amount(kCoins), 550);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 550);
 }
 
 TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     const auto offers = result(5, 2);
     ASSERT_EQ(offers.size(), 6u);
     EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy());
@@ -133,8 +131,8 @@ TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
 }
 
 TEST_F(ShopServerTest, APurchaseFromAListThatHasSinceBeenRolledAgainIsRefused) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     box.setTime(Sandbox::startTime() + 2 * kHour - 1);
     result(5, 2);
     box.setTime(Sandbox::startTime() + 2 * kHour + 1);
@@ -154,9 +152,9 @@ TEST_F(ShopServerTest, APurchaseFromAListThatHasSinceBeenRolledAgainIsRefused) {
 }
 
 TEST_F(ShopServerTest, PaidRefreshesFollowTheVipAllowance) {
-    const double diamonds = box.role().amount(item::Diamonds);
+    const double diamonds = box.role().amount(itemId::Diamonds);
     EXPECT_EQ(result(5, 4).size(), 6u);
-    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 20);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), diamonds - 20);
     EXPECT_FALSE(result(5, 4).truthy()) << "the first VIP level refreshes once a day";
 }
 

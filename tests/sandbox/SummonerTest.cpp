@@ -49,11 +49,11 @@ TEST_F(SummonerServerTest, EachMealIsServedOnce) {
 }
 
 TEST_F(SummonerServerTest, ASkillAtThePlayersLevelCostsNothingAndStays) {
-    const auto before = box.role().amount(item::SkillPoints);
+    const auto before = box.role().amount(itemId::SkillPoints);
     for (const int index : {0, 3, -1}) {
         EXPECT_FALSE(succeeds(1, 2, {{"sid", "250001"}, {"skillIdx", index}, {"addLv", 1}})) << index;
     }
-    EXPECT_EQ(box.role().amount(item::SkillPoints), before);
+    EXPECT_EQ(box.role().amount(itemId::SkillPoints), before);
 }
 
 TEST_F(SummonerServerTest, EverySummonerStartsWithATeamOfItsOwn) {

@@ -69,8 +69,8 @@ void Sandbox::failCommand(int action, int type, Fault fault) {
 void Sandbox::breakHandler(int action, int type) {
     // The check runs on a serving thread, but always under the server's lock, as `access` does.
     access([=](Game& game, Release&) {
-        game.setHandlerCheck([=, armed = true](int ranAction, int ranType) mutable {
-            if (!armed || ranAction != action || ranType != type) return;
+        game.setHandlerCheck([=, armed = true](Command ran) mutable {
+            if (!armed || ran != Command{action, type}) return;
             armed = false;
             throw std::runtime_error(fmt::format("the handler of {}/{} broke, as the test asked", action, type));
         });

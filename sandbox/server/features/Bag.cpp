@@ -1,5 +1,6 @@
 #include <set>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -92,14 +93,14 @@ Value sellThings(Call& call) {
         pieces.erase(text.substr(text.find('_') + 1));
         if (pieces.size() == 0) role.edit(section::Equip, "equips").erase(configId);
     }
-    role.grant(item::Gold, gold);
+    role.grant(itemId::Gold, gold);
     return true;
 }
 
 }
 
 Commands bagCommands() {
-    return {{{7, 0}, composeFragments}, {{7, 1}, sellThings}};
+    return {{VeyraRpcTypes::OR_Type_Comp, composeFragments}, {VeyraRpcTypes::OR_Type_Sold, sellThings}};
 }
 
 }

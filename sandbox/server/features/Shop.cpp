@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Upkeep.h"
 
@@ -10,7 +11,6 @@ constexpr int kExchangeToken = 67020;
 constexpr int kExchangeRows = 2;
 constexpr int kArenaRows = 3;
 constexpr int kPackRows = 4;
-constexpr int kArenaScore = 69008;
 constexpr int kShopTable = 5;
 constexpr int kSeasonTable = 51;
 
@@ -105,7 +105,7 @@ void requireSeasonNeeds(Call& call, const Value& row) {
         if (tiers[index]["id"].toText() == row["dan"].toText()) needed = static_cast<int>(index);
     }
     require(needed >= 0, Refusal::ServerFault);
-    require(tierIndex(call.content, role.amount(kArenaScore)) >= needed, Refusal::LevelTooLow);
+    require(tierIndex(call.content, role.amount(itemId::ArenaScore)) >= needed, Refusal::LevelTooLow);
     for (const auto& item : row["need"].items()) require(role.amount(item) > 0, Refusal::NotOwned);
     if (familyOf(row["item"]) == Family::Equip) {
         require(role.get(section::Equip, "equips")[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
@@ -210,11 +210,11 @@ Value refreshStore(Call& call) {
 }
 
 Commands shopCommands() {
-    return {{{2, 7}, drawCards},
-            {{5, 0}, buyGoods},
-            {{5, 2}, listStoreOffers},
-            {{5, 3}, buyStoreOffer},
-            {{5, 4}, refreshStore}};
+    return {{VeyraRpcTypes::HR_Type_Buy, drawCards},
+            {VeyraRpcTypes::SR_Type_BuyItem, buyGoods},
+            {VeyraRpcTypes::SR_Type_RequestItem, listStoreOffers},
+            {VeyraRpcTypes::SR_Type_BuyRefreshItem, buyStoreOffer},
+            {VeyraRpcTypes::SR_Type_RefreshItemList, refreshStore}};
 }
 
 }

@@ -6,7 +6,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/Command.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/bag/BagDebrisView.h"
 #include "screens/bag/BagPanel.h"
 #include "screens/common/RowIcons.h"

@@ -9,7 +9,7 @@
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/BuildWorld.h"

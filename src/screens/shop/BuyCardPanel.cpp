@@ -8,7 +8,7 @@
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "net/Command.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/PopUp_BuyCard.h"

@@ -1,7 +1,7 @@
 #include "screens/summoner/RoleChoosePanel.h"
 
 #include "model/GameConfig.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/common/RoleSkillBtn.h"
 #include "screens/common/ViewDesigner.h"
 #include "screens/summoner/SkillInfoBox.h"
