@@ -11,6 +11,7 @@
 #include "model/campaign/MissionAdapter.h"
 #include "net/NetHooks.h"
 #include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 
 namespace veyra {
@@ -91,7 +92,7 @@ DataLibrary& DataLibrary::instance() {
 }
 
 void DataLibrary::commit() {
-    sendCommand(command::LoadGameData, Value::object(), this, [this](const Value& result) {
+    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
         if (result.truthy()) return load(result);
         logDebug("{}", kRule);
         logDebug("DataLibrary: Role's Session Check Error.");
