@@ -23,6 +23,10 @@ inline constexpr std::string_view GrooveStones = "69013";
 // Stacks that a rule spends.
 inline constexpr std::string_view SweepTicket = "60002";
 inline constexpr std::string_view EnchantStones = "67008";
+inline constexpr std::string_view UniversalGem = "61006";
+inline constexpr std::string_view ExchangeToken = "67020";
+/// The books of the three main attributes: strength, agility and intelligence.
+inline constexpr std::string_view AttributeBooks[] = {"67010", "67011", "67012"};
 
 /// The id as a number, for ranges and switches; 0 for text that is not all digits.
 constexpr int number(std::string_view id) {

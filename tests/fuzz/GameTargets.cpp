@@ -14,6 +14,7 @@
 #include "net/NetHooks.h"
 #include "platform/Directory.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
 #include "support/Zlib.h"
 #include "tests/fuzz/Targets.h"
@@ -88,7 +89,7 @@ public:
     }
 
     void receive(const Value& reply) {
-        sendCommand(command::RefreshState, {}, life_, readResult);
+        sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, {}, life_, readResult);
         answer(reply);
     }
 

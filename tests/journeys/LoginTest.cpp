@@ -1,7 +1,8 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
-#include "net/Command.h"
 #include "platform/Input.h"
+#include "protocol/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/login/WordForbid.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -136,7 +137,8 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
         tap("random");
         tap("ensure");
     };
-    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::lose());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize.action, VeyraRpcTypes::GI_Type_Initialize.type,
+                        Fault::lose());
     start();
     enterName();
     waitFor("The connection was lost. Try again?");
@@ -144,7 +146,8 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
     waitFor("login_enter");
 
     // The role was made the first time, so the login now goes straight on; a refusal asks too, and trying again enters.
-    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize.action, VeyraRpcTypes::GI_Type_Initialize.type,
+                        Fault::refuse());
     settle();
     tap("login_enter");
     waitFor("The connection was lost. Try again?");

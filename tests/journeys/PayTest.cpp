@@ -1,7 +1,8 @@
 #include "model/DataCheck.h"
 #include "model/ItemAmount.h"
-#include "net/Command.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Payments.h"
 #include "tests/journeys/Journey.h"
 
@@ -51,7 +52,7 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
 
     // The channel reports the payment, then asks for the role's state.
     sandbox.editRole([](Role& role) { recordPayment(role, 300, 300); });
-    sendCommand(command::RefreshState);
+    sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp);
     settle();
     EXPECT_EQ(amount(itemId::Diamonds), 900);
     EXPECT_FALSE(shows("First payment"));

@@ -24,7 +24,6 @@ using ::testing::Not;
 
 constexpr int kNormalCard = 60101;
 constexpr int kSuperCard = 60102;
-constexpr int kToken = 67020;
 constexpr Point kTable{320, 350};
 constexpr std::string_view kConfirm = "OK";
 
@@ -326,7 +325,7 @@ TEST_F(TavernJourney, TappingBesideThePacksClosesThem) {
 }
 
 TEST_F(TavernJourney, TokensBuyFromTheExchange) {
-    give(kToken, 30);
+    give(itemId::ExchangeToken, 30);
     openDrawTable();
     tap("btn1_buyCardRecharge");
     settle();
@@ -339,7 +338,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     tap("duihuan");
     settle();
     EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50001);
-    EXPECT_EQ(amount(kToken), 0);
+    EXPECT_EQ(amount(itemId::ExchangeToken), 0);
     EXPECT_EQ(amount(kSuperCard), 1);
 
     EXPECT_TRUE(shows("Purchased!"));

@@ -9,7 +9,6 @@ using namespace sandbox;
 
 constexpr int kNormalCard = 60101;
 constexpr int kSuperCard = 60102;
-constexpr int kToken = 67020;
 constexpr double kHour = 3600;
 
 class ShopServerTest : public ::testing::Test {
@@ -67,11 +66,11 @@ TEST_F(ShopServerTest, ADrawWithoutItsCardOrOfAnUnknownKindIsRefused) {
 }
 
 TEST_F(ShopServerTest, GoodsAreSoldForTheirPrice) {
-    give(kToken, 29);
+    give(itemId::ExchangeToken, 29);
     EXPECT_FALSE(result(5, 0, {{"cid", 50001}}).truthy()) << "one token short";
-    give(kToken, 1);
+    give(itemId::ExchangeToken, 1);
     EXPECT_TRUE(result(5, 0, {{"cid", 50001}}).truthy());
-    EXPECT_EQ(box.role().amount(kToken), 0);
+    EXPECT_EQ(box.role().amount(itemId::ExchangeToken), 0);
     EXPECT_EQ(box.role().amount(kSuperCard), 1);
 
     give(itemId::Diamonds, 1000 - box.role().amount(itemId::Diamonds));

@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t kDressedSlots = 4;
 constexpr int kExperienceBook = 6;
 
-/// The attribute book of each main attribute: strength, agility and intelligence.
-constexpr std::string_view kAttributeBooks[] = {"67010", "67011", "67012"};
 constexpr int kBooksPerLevel = 5;
 
 // Training: slots 0 to 5 hold the base rates and 6 to 9 the expert steps.
@@ -119,8 +117,8 @@ Value useAttributeBook(Call& call) {
     require(books.isObject() && books.members().size() == 1, Refusal::BadParameter);
     const auto& [bookId, count] = books.members().front();
     const int type = call.content.row(configIdOf(heroId))["type"].toInt();
-    require(type >= 0 && type < static_cast<int>(std::size(kAttributeBooks)) && bookId == kAttributeBooks[type] &&
-                count.toInt() == 1,
+    require(type >= 0 && type < static_cast<int>(std::size(itemId::AttributeBooks)) &&
+                bookId == itemId::AttributeBooks[type] && count.toInt() == 1,
             Refusal::BadParameter);
 
     const auto& record = role.record(heroId);

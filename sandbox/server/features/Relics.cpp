@@ -6,8 +6,6 @@
 namespace veyra::sandbox {
 namespace {
 
-constexpr std::string_view kUniversalGem = "61006";
-
 /// The record of an owned exclusive piece, which the parameter "idx" names. A copy, because charging the price
 /// changes the role under a reference.
 Value pieceOf(Call& call) {
@@ -73,7 +71,7 @@ Value inlayUniversalGem(Call& call) {
         inlaid = true;
     }
     require(inlaid, Refusal::LevelTooLow);
-    call.role().charge(kUniversalGem, 1);
+    call.role().charge(itemId::UniversalGem, 1);
     return true;
 }
 

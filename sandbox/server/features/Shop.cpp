@@ -7,7 +7,6 @@
 namespace veyra::sandbox {
 namespace {
 
-constexpr int kExchangeToken = 67020;
 constexpr int kExchangeRows = 2;
 constexpr int kArenaRows = 3;
 constexpr int kPackRows = 4;
@@ -124,7 +123,8 @@ Value buyGoods(Call& call) {
             Refusal::BadParameter);
     require(row["cost"].toNumber() >= 0 && row["count"].toNumber() > 0, Refusal::ServerFault);
     if (season) requireSeasonNeeds(call, row);
-    role.charge(type == kExchangeRows && !season ? Value(kExchangeToken) : row["currency"], row["cost"].toNumber());
+    role.charge(type == kExchangeRows && !season ? Value(itemId::ExchangeToken) : row["currency"],
+                row["cost"].toNumber());
     role.grant(row["item"], row["count"].toNumber());
     return true;
 }

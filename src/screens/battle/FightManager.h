@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/fight/FightFormat.h"
-#include "net/Command.h"
+#include "protocol/Command.h"
 #include "screens/result/FightResult.h"
 #include "support/Callback.h"
 #include "ui/guide/RequestData.h"

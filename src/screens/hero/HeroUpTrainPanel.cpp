@@ -13,6 +13,9 @@
 #include "net/ServerTime.h"
 #include "platform/Time.h"
 #include "protocol/DataEvent.h"
+#include "protocol/ItemId.h"
+#include "protocol/Training.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
@@ -46,7 +49,6 @@ constexpr Point kCountdownAt{410, 771};
 constexpr Rect kProgress{40, 710, 560, 30};
 constexpr Point kTrainAt{320, 812};
 constexpr std::uint32_t kInk = 0xFFE2A0;
-constexpr double kGoldPerRate = 300000;
 constexpr int kPointCap = 15;
 
 /// The ten trained values in the order of the sheet: six rates, then four expert steps.
@@ -145,12 +147,12 @@ HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
 int HeroUpTrainPanel::trainCost(const HeroModel& hero) {
     double cost = 0;
     for (int row = 0; row < kBaseRows; ++row)
-        cost = std::trunc(cost + hero.trainData.gain[kRowProps[row]] * kGoldPerRate);
+        cost = std::trunc(cost + hero.trainData.gain[kRowProps[row]] * training::kGoldPerRate);
     return static_cast<int>(cost);
 }
 
 int HeroUpTrainPanel::points() const {
-    return DataHelper::getItemCount(std::to_string(69010));
+    return DataHelper::getItemCount(itemId::TrainPoints);
 }
 
 void HeroUpTrainPanel::init() {
@@ -233,9 +235,9 @@ void HeroUpTrainPanel::update(std::string_view section) {
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataCheck::checkItemEnough(std::to_string(69001), trainCost(*hero_)) &&
-        DataCheck::checkItemEnough(std::to_string(69010), 1)) {
-        send(command::TrainHero, {{"hid", hero_->globalId}, {"ct", 1}},
+    if (hero_ && DataCheck::checkItemEnough(itemId::Gold, trainCost(*hero_)) &&
+        DataCheck::checkItemEnough(itemId::TrainPoints, 1)) {
+        send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
     }
     NewbeeManager::raise();
