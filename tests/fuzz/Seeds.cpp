@@ -83,7 +83,7 @@ Value anyParameters(const sandbox::Role& role) {
 Value addReplies(Corpus& corpus) {
     testing::Sandbox sandbox;
     const Value session = sandbox.createRole();
-    const auto logIn = [&] { return sandbox.send(session, 1, 0); };
+    const auto logIn = [&] { return sandbox.send(session, VeyraRpcTypes::GI_Type_Initialize); };
     corpus.addJson("game-data", logIn());
     sandbox.editRole(enrich);
 
@@ -91,7 +91,7 @@ Value addReplies(Corpus& corpus) {
     Value login = logIn();
     for (int action = 1; action <= kLastAction; ++action) {
         for (int type = 0; type <= kLastType; ++type) {
-            const Value reply = sandbox.send(session, action, type, parameters);
+            const Value reply = sandbox.send(session, Command{action, type}, parameters);
             const Value& result = reply["result"][0];
             if (!result.truthy()) continue;
             corpus.addJson("replies", Value::array({login, reply}));

@@ -4,6 +4,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "platform/Audio.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
 
@@ -80,7 +81,8 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
         tap("btn_form_battle");
     }
     EXPECT_THAT(sounds, ElementsAre(EndsWith("se_pipei.mp3"))) << "a match sounds otherwise than a fight";
-    EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightMatching))
+        << "an unchanged formation asks for the match at once";
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
     EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     wait(1);
@@ -93,14 +95,14 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
 
     // The fight is asked for after a wait and five steps of the countdown, and not before.
     wait(5);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
     EXPECT_TRUE(has("arena_battle_2") || has("arena_battle_1") || has("arena_battle_3"));
     waitUntil(
         "the fight", [&] { return world() == WorldName::Fight; }, 20);
-    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart));
 
     waitFor("resultCover", 600);
-    EXPECT_THAT(sandbox.commands(), Contains("3/13"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd));
     wait(1);
     tap("resultCover");
     settle();
@@ -120,19 +122,19 @@ TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     wait(12);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
 }
 
 TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
     enterArena();
-    sandbox.failCommand(3, 9, Fault::refuse(sandbox::Refusal::NoTriesLeft));
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pvp_FightStart, Fault::refuse(sandbox::Refusal::NoTriesLeft));
     tap("arena_click_battle");
     tap("btn_form_battle");
     ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
     waitUntil(
         "the hub", [&] { return panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL; }, 20);
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart));
     EXPECT_EQ(world(), WorldName::Pvp);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterRefusedFight");
@@ -150,9 +152,9 @@ TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
     sandbox.forgetRequests();
     tap("btn_form_battle");
     const auto sent = sandbox.commands();
-    EXPECT_THAT(sent, Contains("2/5"));
-    EXPECT_THAT(sent, Contains("7/4"));
-    EXPECT_EQ(std::ranges::count(sent, "3/12"), 1);
+    EXPECT_THAT(sent, Contains(VeyraRpcTypes::HR_Type_Multiple_Form));
+    EXPECT_THAT(sent, Contains(VeyraRpcTypes::OR_Type_PutOn));
+    EXPECT_EQ(std::ranges::count(sent, VeyraRpcTypes::BR_Type_Pvp_FightMatching), 1);
     EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
 }
@@ -174,7 +176,7 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
     }
     sandbox.forgetRequests();
     tap("queding");
-    EXPECT_THAT(sandbox.commands(), Contains("9/4"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::RR_Type_BuyChallenge));
     EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
     EXPECT_EQ(amount(itemId::Diamonds), diamonds - 50);
     EXPECT_TRUE(shows("8"));
@@ -211,8 +213,8 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
     sandbox.forgetRequests();
     tap("btn_form_battle");
-    EXPECT_THAT(sandbox.commands(), Contains("3/20"));
-    EXPECT_EQ(sandbox.lastParam(3, 20)["pid"], "590003");
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Test_Fight));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Test_Fight)["pid"], "590003");
     waitUntil(
         "the test", [&] { return world() == WorldName::Fight; }, 20);
     waitUntil(
@@ -224,7 +226,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
         600);
     settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd)));
     EXPECT_EQ(amount(itemId::ArenaChallenges), challenges);
 }
 
@@ -244,13 +246,14 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     EXPECT_TRUE(sandbox.commands().empty());
 
     tapText("arena match");
-    EXPECT_THAT(sandbox.commands(), Contains("3/21"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video));
     watchToTheEnd();
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
     sandbox.forgetRequests();
     tapText("arena match");
     watchToTheEnd();
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/21"))) << "a fetched fight is kept for the login";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video)))
+        << "a fetched fight is kept for the login";
 
     tap("tab1_arena_myinfo");
     wait(0.5);
@@ -260,7 +263,7 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     sandbox.forgetRequests();
     tap("img_chanllenge");
     watchToTheEnd();
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/14"))
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::BR_Type_Pvp_Ranking))
         << "a kept fight needs no server; the new panel asks for reports";
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
 }
@@ -278,7 +281,8 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 
     sandbox.forgetRequests();
     tap("poolActivate");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/15", "3/16"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, VeyraRpcTypes::BR_Type_Pvp_HeroChoose));
     EXPECT_TRUE(has("tip_title_arena_hero"));
     EXPECT_EQ(find("poolChoose").size() + find("poolActivate").size(), 2u) << "the popup shows the heroes alone";
     screenshot("PVP_HERO_PANEL_hired");
@@ -298,8 +302,8 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 
     sandbox.forgetRequests();
     tap("poolChoose");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/16"));
-    EXPECT_EQ(sandbox.lastParam(3, 16)["jdsId"], "");
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::BR_Type_Pvp_HeroChoose));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_HeroChoose)["jdsId"], "");
     EXPECT_FALSE(has("pvpViewSelect"));
     EXPECT_EQ(sandbox.role().get(sandbox::section::Arena, "jds_us"), "");
 
@@ -325,8 +329,8 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();
     tapText("Exchange");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::SR_Type_BuyItem));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50021);
     EXPECT_TRUE(shows("Purchased!"));
     EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_EQ(sandbox.role().amount(60012), 3);
@@ -341,7 +345,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     // A row whose needs are not met can still be asked for; the server refuses it.
     tapText("Ember Cores");
     tapText("Exchange");
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 510002);
     EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_FALSE(shows("Purchased!"));
     promptGone();
@@ -383,10 +387,10 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tap("honor330001");
     EXPECT_TRUE(shows("Unlock this medal for 10 Arena Coins?"));
     tap("quxiao");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/17")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor)));
     tap("honor330001");
     tap("queding");
-    EXPECT_THAT(sandbox.commands(), Contains("3/17"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor));
     EXPECT_EQ(amount(itemId::ArenaCoins), 0);
     EXPECT_EQ(find("arena_honor_lock").size(), 3u);
     wait(2.2);
@@ -396,9 +400,9 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tap("honor330001");
     ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 18)["mid"], "330001");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight)["mid"], "330001");
     waitFor("resultCover", 600);
-    EXPECT_THAT(sandbox.commands(), Contains("3/19"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Honor_End));
     wait(1);
     tap("resultCover");
     settle();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/StaticLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
@@ -95,7 +96,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("战斗");
     tap("btn_form_battle");
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
     EXPECT_EQ(guideSteps, 0);
 
     waitFor("Tap to continue", 300);
@@ -129,7 +131,7 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     tap("row0");
     tap("战斗");
     tap("btn_form_battle");
-    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/0"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::BR_Type_Pve_FightStart));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
 }
 
@@ -147,7 +149,8 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     const double stamina = sandbox.role().amount(itemId::Stamina);
     tap("战斗");
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "152001"}, {"helper", "40013"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", "152001"}, {"helper", "40013"}}));
     EXPECT_TRUE(shows("Not enough gold"));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
     EXPECT_EQ(sandbox.role().amount(itemId::Stamina), stamina) << "a refused start costs nothing";
@@ -205,7 +208,7 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
     settle();
-    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/30"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Init));
 
     const auto expectPanelAndLeave = [&](std::string_view name) {
         settle();
@@ -247,14 +250,14 @@ TEST_F(Town, DropsAWeatherThatArrivesAfterItWasLeft) {
 TEST(DungeonServer, NeitherSweepsNorResetsAStageThatWasWon) {
     Sandbox server;
     const auto session = server.createRole();
-    server.send(session, 3, 0, {{"pid", "152001"}, {"helper", ""}});
-    server.send(session, 3, 1, {{"win", 1}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", "152001"}, {"helper", ""}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}});
     const auto before = server.role();
     const auto site = server.row(152001)["parentId"].toText();
     ASSERT_EQ(before.get(section::Fight, "mapCT")[site]["152001"], 1);
 
-    server.send(session, 3, 2, {{"pid", "152001_0"}, {"ct", 1}});
-    server.send(session, 3, 4, {{"parentId", site}, {"pid", "152001"}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", "152001_0"}, {"ct", 1}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", site}, {"pid", "152001"}});
     EXPECT_EQ(server.role().get(section::Fight, "mapCT")[site]["152001"], 1);
     for (const auto id : {itemId::SweepTicket, itemId::Diamonds})
         EXPECT_EQ(server.role().amount(id), before.amount(id));

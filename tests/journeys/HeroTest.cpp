@@ -1,6 +1,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
@@ -120,7 +121,7 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     // Nothing better is left, so a second press asks nothing.
     sandbox.forgetRequests();
     tap("autoEquip");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Add_All)));
 }
 
 TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
@@ -156,7 +157,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityAndStrengthenLevel) {
     tap("autoEquip");
     screenshot("HERO_PANEL_levels");
     // A higher strengthen level wins over rarity; equal pieces leave the worn one on.
-    const auto equips = sandbox.lastParam(4, 4)["equips"];
+    const auto equips = sandbox.lastParam(VeyraRpcTypes::ER_Type_Add_All)["equips"];
     EXPECT_EQ(equips[2].toText(), freeSword);
     EXPECT_EQ(equips[1].toText(), wornJerkin);
     EXPECT_EQ(shownHero()->equipAt(2), freeSword);
@@ -242,7 +243,7 @@ TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
     screenshot("HERO_CHECK_PANEL_debris");
     tap("compose_380010");
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::OR_Type_Comp));
     ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
     EXPECT_EQ(sandbox.role().amount("380010"), 0);
     screenshot("HERO_CHECK_PANEL_composed");
@@ -271,7 +272,7 @@ TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
     ASSERT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
     const auto hero = DataHelper::getHeroList({.isSort = true}).back();
     tapText(hero->name);
-    const auto param = sandbox.lastParam(2, 0);
+    const auto param = sandbox.lastParam(VeyraRpcTypes::HR_Type_Form);
     EXPECT_EQ(param["hidx"].toInt(), 4);
     EXPECT_EQ(param["hid"].toText(), hero->globalId);
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);

@@ -2,6 +2,7 @@
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -210,7 +211,7 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
 
     tap("stormclans_ensure");
     EXPECT_EQ(GameConfig::instance().role.camp, 1);
-    sandbox.failCommand(9, 8, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_SelectHero, Fault::refuse());
     tap("stormclans_ensure");
     EXPECT_EQ(raised, 2);
 }

@@ -40,7 +40,7 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     retype("SysTem");
     tap("ensure");
     EXPECT_TRUE(shows("That name is not allowed."));
-    EXPECT_THAT(sandbox.commands(), Not(Contains("9/1")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::RR_Type_Create)));
     wait(1);
 
     tap("enterName_box");
@@ -53,7 +53,7 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     retype("星辰 之光abcd");
     tap("ensure");
     EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "name"), Value("星辰之光abc"));
-    EXPECT_THAT(sandbox.commands(), Contains("1/0"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::GI_Type_Initialize));
 }
 
 TEST_F(LoginJourney, ADragThatScrollsTheServersChoosesNone) {
@@ -137,8 +137,7 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
         tap("random");
         tap("ensure");
     };
-    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize.action, VeyraRpcTypes::GI_Type_Initialize.type,
-                        Fault::lose());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::lose());
     start();
     enterName();
     waitFor("The connection was lost. Try again?");
@@ -146,8 +145,7 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
     waitFor("login_enter");
 
     // The role was made the first time, so the login now goes straight on; a refusal asks too, and trying again enters.
-    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize.action, VeyraRpcTypes::GI_Type_Initialize.type,
-                        Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::refuse());
     settle();
     tap("login_enter");
     waitFor("The connection was lost. Try again?");
@@ -198,7 +196,7 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
 }
 
 TEST_F(LoginJourney, ARefusedSessionIsAskedForAgain) {
-    sandbox.failCommand(0, 0, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::UR_Type_CreateRole, Fault::refuse());
     start();
     waitFor("connection was lost");
     tapText("OK");
@@ -210,7 +208,8 @@ TEST_F(LoginJourney, ANameWhoseReplyWasLostStillLeadsIn) {
     waitFor("login_enter");
     settle();
     tap("login_enter");
-    sandbox.failCommand(9, 1, {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_Create,
+                        {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
     tap("ensure");
     ASSERT_TRUE(sandbox.role().get(sandbox::section::Role, "name").truthy()) << "the server made the role";
     waitFor("connection was lost");
@@ -270,7 +269,7 @@ TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {
     waitFor("login_enter");
     settle();
     tap("login_enter");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("9/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::RR_Type_Check)));
 }
 
 TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {

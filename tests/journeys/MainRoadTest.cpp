@@ -1,4 +1,5 @@
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace veyra::testing {
@@ -74,7 +75,7 @@ TEST_F(MainRoad, LostFightCostsItsStaminaAndLeadsBackToTheMap) {
     waitForResult();
     wait(1.5);
     screenshot("defeat");
-    EXPECT_EQ(sandbox.lastParam(3, 1), Value({{"win", -1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightEnd), Value({{"win", -1}}));
 
     waitUntil(
         "the map", [&] { return world() == WorldName::Pve; }, 10);

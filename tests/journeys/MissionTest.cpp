@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
@@ -102,9 +103,9 @@ TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
 TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
     sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
     openOverTheMap();
-    sandbox.failCommand(1, 4, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_MissionReceive, Fault::refuse());
     tap("missionClaim");
-    EXPECT_THAT(sandbox.commands(), Contains("1/4"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::GI_Type_MissionReceive));
     EXPECT_TRUE(has("missionClaim"));
 }
 

@@ -30,7 +30,7 @@ protected:
     }
 
     double amount(const Value& item) { return sandbox.role().amount(item); }
-    int sent(std::string_view command) {
+    int sent(Command command) {
         const auto commands = sandbox.commands();
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
     }
@@ -46,8 +46,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
 
     tap("payChooserBg", 1);
-    EXPECT_EQ(sent("0/6"), 1);
-    EXPECT_EQ(sandbox.lastParam(0, 6), Value::object());
+    EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
     EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
 
     // The channel reports the payment, then asks for the role's state.
@@ -114,7 +114,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
 
     tap("useTimes");
     EXPECT_TRUE(shows("Not enough purchases left today."));
-    EXPECT_EQ(sent("9/9"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 1);
     tapText("Cancel");
 
     tap("use");
@@ -140,7 +140,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     EXPECT_TRUE(shows("Buy Gold") && shows("Left today: 2/2"));
     tap("btn1_tipClose");
     EXPECT_FALSE(shows("Buy Gold"));
-    EXPECT_EQ(sent("9/9"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
 }
 
 TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
@@ -148,7 +148,7 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
     settle();
     tapText("OK");
-    sandbox.failCommand(9, 9, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::refuse());
     tap("use");
     EXPECT_TRUE(shows("Left today: 2/2"));
     wait(2);  // for the error prompt to go
@@ -167,7 +167,7 @@ TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
     tap("use");
     EXPECT_TRUE(shows("Not enough diamonds"));
     EXPECT_FALSE(shows("Left today"));
-    EXPECT_EQ(sent("9/9"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
     tapText("OK");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
 }
@@ -199,14 +199,14 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
 
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));
-    EXPECT_EQ(sent("8/4"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::AR_Type_MonthCard), 0);
     // The tip floats away before the other card is claimed, so that it doesn't stand beside that claim's summary.
     wait(4.5);
     EXPECT_FALSE(shows("You have no month card yet."));
 
     const double gold = amount(itemId::Gold);
     tap("receive", 1);
-    EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::AR_Type_MonthCard), Value({{"type", 1}}));
     EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
     tapText("OK");
     EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
@@ -216,10 +216,10 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_THAT(texts(), Not(Contains("12")));
 
     tap("receive", 1);
-    EXPECT_EQ(sent("8/4"), 1) << "claimed today already";
+    EXPECT_EQ(sent(VeyraRpcTypes::AR_Type_MonthCard), 1) << "claimed today already";
 
     tap("monthCardBuyBtn");
-    EXPECT_EQ(sent("0/6"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
     tap("btn_hero_back");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }

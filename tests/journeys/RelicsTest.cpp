@@ -1,5 +1,6 @@
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -20,7 +21,7 @@ protected:
         });
     }
 
-    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+    long sent(Command command) const { return std::ranges::count(sandbox.commands(), command); }
 
     void give(const std::vector<std::pair<int, int>>& stock) {
         sandbox.editRole([&](Role& role) {
@@ -113,7 +114,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     wait(1.5);
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_EQ(sent("1/1"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
 }
 
 TEST_F(Relics, RefusedInlaysAndOpensSendNothing) {
@@ -147,7 +148,7 @@ TEST_F(Relics, OnlyThePortraitLeavesThePanel) {
     wait(1.5);
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_EQ(sent("1/1"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
 }
 
 TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
@@ -162,7 +163,7 @@ TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
     tapAt({340, 420});
     wait(1.5);
     settle();
-    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 1);
     EXPECT_EQ(sandbox.role().get(section::Role, "role_us").toText(), "250002");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }

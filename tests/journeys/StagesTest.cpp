@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -115,7 +116,8 @@ TEST_F(Stages, FightsWithTheChosenHelper) {
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "150002_0"}, {"helper", "40011"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", "150002_0"}, {"helper", "40011"}}));
     EXPECT_EQ(amount(itemId::Gold), gold - 400);
 }
 
@@ -182,7 +184,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     openStage("The Sunken Road");
     screenshot("PVE_RAID_CONTENT_PANEL");
     tap("pveRaidSweep");
-    EXPECT_EQ(sandbox.lastParam(3, 2), Value({{"pid", "150002_0"}, {"ct", 1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep), Value({{"pid", "150002_0"}, {"ct", 1}}));
     EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));
     EXPECT_EQ(amount(itemId::SweepTicket), 14);
     tap("close");
@@ -240,7 +242,7 @@ TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
     settle();
     EXPECT_FALSE(has("queding"));
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/2")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pve_RaidSweep)));
 }
 
 TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
@@ -270,7 +272,7 @@ TEST_F(Stages, OffersStaminaWhenItRunsOut) {
     openStage("Trouble at the Mill");
     tap("战斗");
     confirmFormation();
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pve_FightStart)));
     tap("queding");
     tap("queding");
     EXPECT_EQ(amount(itemId::Stamina), 65);
@@ -300,7 +302,8 @@ TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
     sweepAndAskToReset();
     EXPECT_TRUE(shows("20 diamonds"));
     tap("queding");
-    EXPECT_EQ(sandbox.lastParam(3, 4), Value({{"parentId", "141001"}, {"pid", "350001"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RefreshPve),
+              Value({{"parentId", "141001"}, {"pid", "350001"}}));
     EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
     EXPECT_TRUE(shows("3/3"));
 
@@ -336,7 +339,7 @@ TEST_F(Stages, DetailsOpenedFromElsewhereSendTheStagesOwnLevel) {
         openPanelWith(PanelRemark::PVE_RAID_CONTENT_PANEL, std::string(id), {.refresh = true});
         settle();
         tap("pveRaidSweep");
-        EXPECT_EQ(sandbox.lastParam(3, 2)["pid"], pid);
+        EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep)["pid"], pid);
         tap("close");
     }
 }
@@ -406,7 +409,7 @@ TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
     EXPECT_EQ(steps, 2);
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pve_FightStart)));
 }
 
 }

@@ -6,6 +6,7 @@
 #include "model/hero/HeroModel.h"
 #include "model/role/SummonerModel.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
@@ -82,7 +83,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
 
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Contains("2/7"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
     EXPECT_EQ(amount(kNormalCard), 1);
     EXPECT_EQ(draws(), 1) << "the missions count the draw";
     EXPECT_FALSE(CardPopUp::instanse().hasClear);
@@ -227,9 +228,9 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     openDrawTable();
 
     dragCard("normalCard", {320, 620});
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "beside the table";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "beside the table";
     dragCard("normalCard", {90, 60});
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "on the back button";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "on the back button";
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
 }
 
@@ -247,7 +248,7 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
     give(kNormalCard, 1);
     openDrawTable();
     for (const auto& [what, fault, reveals] : kCases) {
-        sandbox.failCommand(2, 7, fault);
+        sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, fault);
         dragCard("normalCard", kTable);
         wait(2);
         EXPECT_EQ(!CardPopUp::instanse().hasClear, reveals) << what;
@@ -268,7 +269,7 @@ TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {
     sandbox.setTable("sysoption", options);
     openDrawTable();
     dragCard("normalCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy)));
     EXPECT_TRUE(shows("Summoning Card is not enough."));
 }
 
@@ -284,7 +285,7 @@ TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
     openDrawTable();
     EXPECT_TRUE(shows("2"));
     dragCard("superCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Contains("2/7")) << "the badge's two cards are enough";
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy)) << "the badge's two cards are enough";
     EXPECT_FALSE(shows("Royal Summoning Card is not enough."));
 }
 
@@ -297,14 +298,14 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
 
     tap("btn_blue_111_45");
     wait(1);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0"))) << "no pack is chosen";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem))) << "no pack is chosen";
     EXPECT_TRUE(shows("Choose a pack first."));
 
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
     tap("btn_blue_111_45");
     wait(1);
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50013);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50013);
     EXPECT_EQ(amount(kSuperCard), 20);
     EXPECT_EQ(amount(itemId::Diamonds), 800 - 360);
     EXPECT_TRUE(shows("You got 20 Royal Summoning Cards!"));
@@ -337,7 +338,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     settle();
     tap("duihuan");
     settle();
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50001);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50001);
     EXPECT_EQ(amount(itemId::ExchangeToken), 0);
     EXPECT_EQ(amount(kSuperCard), 1);
 
@@ -347,7 +348,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     tap("row0");
     settle();
     tap("duihuan");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem)));
     EXPECT_TRUE(shows("Tavern Token is not enough."));
 
     wait(1);
@@ -377,7 +378,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     settle();
     tap("duihuan");
     settle();
-    EXPECT_EQ(sandbox.lastParam(5, 3)["idx"].toInt(), 0);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyRefreshItem)["idx"].toInt(), 0);
     EXPECT_EQ(find("img_sold").size(), 1u);
     EXPECT_TRUE(sandbox.role().get(section::Private, "store")[0]["item"].isNull());
 
@@ -392,7 +393,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     EXPECT_TRUE(shows("Refresh the market for 20 diamonds"));
     tapText(kConfirm);
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("5/4"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::SR_Type_RefreshItemList));
     EXPECT_FALSE(has("img_sold"));
     EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
 
@@ -404,7 +405,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     tapText(kConfirm);
     settle();
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/4")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_RefreshItemList)));
 }
 
 TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
@@ -419,7 +420,7 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     sandbox.forgetRequests();
     sandbox.setTime(noon + 1);
     wait(20);
-    EXPECT_THAT(sandbox.commands(), Contains("5/2"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::SR_Type_RequestItem));
     EXPECT_TRUE(shows("18:00"));
 
     tap("btn_hero_back");
@@ -445,7 +446,8 @@ TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysN
     tap("duihuan");
     settle();
 
-    EXPECT_THAT(sandbox.commands(), ElementsAre("5/3", "5/2"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::SR_Type_BuyRefreshItem, VeyraRpcTypes::SR_Type_RequestItem));
     EXPECT_TRUE(shows("The store has new offers"));
     EXPECT_FALSE(has("img_sold"));
     EXPECT_NE(sandbox.role().get(section::Private, "store"), shown);
@@ -465,7 +467,7 @@ TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {
     sandbox.forgetRequests();
     sandbox.setTime(noon + 1);
     wait(30);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/2")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_RequestItem)));
 }
 
 TEST(StoreRefreshPoints, NextPointAndItsLabel) {

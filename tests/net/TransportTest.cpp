@@ -30,7 +30,7 @@ TEST_F(TransportTest, ACommandReachesTheServerAndBringsBackItsClockAndChanges) {
     EXPECT_EQ(locks, 1);
     settle();
 
-    EXPECT_EQ(sandbox.lastParam(9, 8), param);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::RR_Type_SelectHero), param);
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_EQ(changes["Src_Core_Model_Role"]["update"]["camp"], 1);
     EXPECT_EQ(ServerTime::instance().serverTime(), sandbox.now());
@@ -46,7 +46,7 @@ TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
 
     EXPECT_THAT(results, ElementsAre(false, true));
     EXPECT_EQ(tips.size(), 1u);
-    EXPECT_THAT(sandbox.commands(), ElementsAre("9/8", "9/0"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::RR_Type_SelectHero, VeyraRpcTypes::RR_Type_Check));
     EXPECT_EQ(locks, 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(TransportTest, ABatchWhoseThirdHandlerBreaksLeavesTheRoleAsItWas) {
         settle();
     };
     const auto before = sandbox.role().state();
-    sandbox.breakHandler(VeyraRpcTypes::RR_Type_Check.action, VeyraRpcTypes::RR_Type_Check.type);
+    sandbox.breakHandler(VeyraRpcTypes::RR_Type_Check);
     sendBatch();
 
     EXPECT_EQ(sandbox.role().state(), before);

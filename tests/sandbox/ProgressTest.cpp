@@ -14,11 +14,9 @@ Value errorOf(Refusal refusal) {
 
 class ProgressTest : public ::testing::Test {
 protected:
-    Value send(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param);
-    }
+    Value send(Command command, const Value& param = Value::object()) { return box.send(session, command, param); }
 
-    Value claim(int missionId) { return send(1, 4, {{"taId", missionId}}); }
+    Value claim(int missionId) { return send(VeyraRpcTypes::GI_Type_MissionReceive, {{"taId", missionId}}); }
 
     void setCounter(const char* tag, int value) {
         box.editRole([&](Role& role) { role.edit(section::Mission, "tagValue").set(tag, value); });
@@ -51,7 +49,7 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
         {"Mail", {"mails"}},
         {"NewBee", {"step", "weakStepList"}},
     };
-    const auto data = send(1, 0)["result"][0];
+    const auto data = send(VeyraRpcTypes::GI_Type_Initialize)["result"][0];
     for (const auto& [name, keys] : expected) {
         const auto& section = data["Src_Core_Model_" + name];
         EXPECT_TRUE(section.isObject()) << name;
@@ -75,12 +73,15 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
 }
 
 TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
-    EXPECT_EQ(send(1, 6, {{"mids", Value::array({itemId::Gold})}})["errorId"], errorOf(Refusal::BadParameter));
+    EXPECT_EQ(send(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", Value::array({itemId::Gold})}})["errorId"],
+              errorOf(Refusal::BadParameter));
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::NotOpen)) << "not accepted";
 
     // A first login may ask twice; the list holds each id once.
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_TRUE(send(1, 6, {{"mids", Value::array({"300001", "301002", "300010"})}})["result"][0].truthy());
+        EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_AcceptMission,
+                         {{"mids", Value::array({"300001", "301002", "300010"})}})["result"][0]
+                        .truthy());
     }
     EXPECT_EQ(box.role().get(section::Mission, "accept"), Value::array({"300001", "301002", "300010"}));
 
@@ -102,7 +103,7 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
 
     // A daily task may be done again the next day.
     box.setTime(box.now() + 24 * 3600);
-    send(1, 99);
+    send(VeyraRpcTypes::GI_Type_RefreshClockProp);
     EXPECT_TRUE(box.role().get(section::Mission, "task").members().empty());
     setCounter("day_fb", 3);
     EXPECT_TRUE(claim(300001)["result"][0].truthy());
@@ -112,7 +113,7 @@ TEST_F(ProgressTest, TheStaminaCommandChargesNothingAndNeverSendsAStaleStamp) {
     box.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });
     const auto before = box.role();
     box.setTime(box.now() + 100 * 24 * 3600 + 17);
-    const auto changes = send(1, 99)["ac"];
+    const auto changes = send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"];
 
     EXPECT_LT(box.now() - changes["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(), 360);
     const auto cap = box.role().levelRow()["pow"].toNumber();
