@@ -389,7 +389,7 @@ private:
 
     void fight() {
         const Value data = fightOf(kMainFight);
-        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        Battle headless(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         const auto headlessStart = Clock::now();
         headless.start();
         headless.runToEnd();

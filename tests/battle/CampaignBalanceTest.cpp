@@ -15,7 +15,7 @@ constexpr int kSeeds = 100;
 
 /// An automatic fight casts the summoner's skills as soon as they are ready; the other kind casts none.
 bool wins(const Value& data, bool castsSkills = true) {
-    Battle battle(make<FightFormat>(data, FightType::Pve, castsSkills));
+    Battle battle(make<FightFormat>(data, FightType::FIGHTTYPE_PVE, castsSkills));
     battle.start();
     battle.runToEnd();
     return battle.outcome() == Outcome::Won;

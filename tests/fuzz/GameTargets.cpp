@@ -111,7 +111,7 @@ private:
 void play(const Value& data) {
     make<FightReadyModel>(data);
     for (const bool isAuto : {true, false}) {
-        Battle battle(make<FightFormat>(data, isAuto ? FightType::Pvp : FightType::Pve, isAuto));
+        Battle battle(make<FightFormat>(data, isAuto ? FightType::FIGHTTYPE_PVP : FightType::FIGHTTYPE_PVE, isAuto));
         battle.start();
         for (int slot = 0; slot < 6 && !isAuto; ++slot) {
             battle.advance(3);
@@ -135,7 +135,7 @@ void buildModel(std::string_view table, const std::string& id) {
     if (table == "role") make<SummonerModel>(id);
     if (table == "fightSite") DataHelper::judgeSuperEvent(FightSiteData(id));
     if (table == "fightEvent" || table == "superFightEvent") FightEventModel(id).bossData();
-    if (table == "fightEvent") make<FightFormat>(FightDemoData::testNewBee(id, ""), FightType::Pve);
+    if (table == "fightEvent") make<FightFormat>(FightDemoData::testNewBee(id, ""), FightType::FIGHTTYPE_PVE);
     if (table == "storyline") make<StoryLineModel>(id);
     if (table == "miningArea") MiningAreaData(id, {}).getOutput();
     if (table == "actionAward") TimeActChooserModel(id).initState();

@@ -143,7 +143,7 @@ TEST_F(BattleTest, AReplayTakesNoCommandsAndATapAfterItLeadsToTheArena) {
     enterAtLevel(6);
     for (const int fight : {7, 8}) {
         const Value data = fiveAgainstFive(fight);
-        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        Battle headless(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         headless.start();
         headless.runToEnd();
 

@@ -98,14 +98,14 @@ void FightManager::dungeonStart(std::string_view eventId, std::string_view helpe
 
 void FightManager::pvpStart(Callback<> onRefused) {
     start(VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(),
-          {.type = FightType::Pvp, .isAuto = true, .onEnd = pvpEnd, .onRefused = std::move(onRefused)});
+          {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = pvpEnd, .onRefused = std::move(onRefused)});
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
 void FightManager::pvpMedalStart(Value parameters) {
     start(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, std::move(parameters),
-          {.type = FightType::PvpMedal, .onEnd = pvpMedalEnd});
+          {.type = FightType::FIGHTTYPE_PVP_MEDAL, .onEnd = pvpMedalEnd});
 }
 
 void FightManager::miningStart(std::string pveId, std::string miningId, std::string roleId, Value heros) {
@@ -119,7 +119,7 @@ void FightManager::miningStart(std::string pveId, std::string miningId, std::str
     };
     const Value attack{{"pid", minFormData_.pid}, {"oreId", minFormData_.oreId}, {"hero", hero}, {"sid", sid}};
     start(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart, attack,
-          {.type = FightType::Pvp, .isAuto = true, .onEnd = onEnd});
+          {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = onEnd});
 }
 
 void FightManager::testStrengthStart(std::string_view pid) {
@@ -129,7 +129,7 @@ void FightManager::testStrengthStart(std::string_view pid) {
 }
 
 void FightManager::playVideo(const Value& data) {
-    enter(data, {.type = FightType::Pvp, .isAuto = true, .onEnd = videoEnd});
+    enter(data, {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = videoEnd});
 }
 
 void FightManager::fightDemo(std::string_view fightEvent) {

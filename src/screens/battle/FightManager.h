@@ -52,7 +52,7 @@ public:
 
 private:
     struct Fight {
-        FightType type = FightType::Pve;
+        FightType type = FightType::FIGHTTYPE_PVE;
         bool isAuto = false;
         std::optional<RequestData> guide;
         std::function<void(FightWorld&, const FightEvent&)> onEnd;
