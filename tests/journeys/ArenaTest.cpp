@@ -187,7 +187,7 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
 }
 
 TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheHub) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(69008, 500); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaScore, 500); });
     enterArena();
     tap("btn_arena_rank");
     EXPECT_EQ(panel(), PanelRemark::PVP_RANKING_PANEL);

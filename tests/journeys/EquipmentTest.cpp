@@ -199,7 +199,7 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     const auto hero = heroOf("40002");
     dress(hero, sword, 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::Gold, 6199 - role.amount(itemId::Gold)); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");
@@ -214,14 +214,14 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     tap("qianghua");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::ER_Type_Strengthen)["ct"].toInt(), 1);
     EXPECT_EQ(piece->lv, 1);
-    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 5999);
     EXPECT_TRUE(shows("800"));
 
     // Up to level 4 costs 800 + 1800 + 3200; the line then shows the cost of the fifth level.
     tap("zdqh");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::ER_Type_Strengthen)["ct"].toInt(), 3);
     EXPECT_EQ(piece->lv, 4);
-    EXPECT_EQ(sandbox.role().amount("69001"), 199);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 199);
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(has("equipLevels"));
     screenshot(PanelRemark::EQUIP_STRENGTHEN_PANEL);
@@ -246,7 +246,7 @@ TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTake
     const auto hero = heroOf("40002");
     dress(hero, pieces[0], 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::Gold, 6199 - role.amount(itemId::Gold)); });
     goToMap();
     tap("btn_pve_hero");
     while (shownHero()->globalId != hero) tap("heroRight");
@@ -255,7 +255,7 @@ TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTake
     ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
     EXPECT_TRUE(shows("6199"));
     tap("qianghua");
-    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 5999);
     EXPECT_TRUE(shows("5999"));
     EXPECT_FALSE(shows("6199"));
     screenshot("EQUIP_STRENGTHEN_PANEL_map");
@@ -266,7 +266,7 @@ TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     const auto hero = heroOf("40002");
     dress(hero, pieces[0], 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.charge("69001", role.amount("69001") - 1000); });
+    sandbox.editRole([](sandbox::Role& role) { role.charge(itemId::Gold, role.amount(itemId::Gold) - 1000); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");

@@ -555,7 +555,7 @@ void Newcomer::tourEveryFeature() {
     });
     // Level 7 and 9 give groove stones.
     use(
-        "exclusive_groove", [&] { return -sandbox.role().amount(69013); },
+        "exclusive_groove", [&] { return -sandbox.role().amount(itemId::GrooveStones); },
         [&] {
             tap("roleQuad");
             wait(1.5);
@@ -646,7 +646,7 @@ void Newcomer::tourEveryFeature() {
         });
     // Won or lost, a match pays arena coins.
     use(
-        "arena", [&] { return sandbox.role().amount("69006"); },
+        "arena", [&] { return sandbox.role().amount(itemId::ArenaCoins); },
         [&] {
             tap("battleBtn");
             tap("MapNavigation_arena");

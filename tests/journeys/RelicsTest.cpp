@@ -17,7 +17,7 @@ protected:
         setLevel(8);
         // The level rewards bring rune points and groove stones: each test gives its own.
         sandbox.editRole([](Role& role) {
-            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+            for (const auto id : {itemId::RunePoints, itemId::GrooveStones}) role.charge(id, role.amount(id));
         });
     }
 
@@ -85,7 +85,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     tap("queding");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
     EXPECT_TRUE(shows("The groove is open!"));
-    EXPECT_EQ(sandbox.role().amount(69013), 0);
+    EXPECT_EQ(sandbox.role().amount(itemId::GrooveStones), 0);
     EXPECT_FALSE(has("gemGrooveLock1"));
 
     tap("gem61002");
@@ -182,7 +182,7 @@ protected:
         setLevel(9);
         // The level rewards bring rune points and groove stones: each test gives its own.
         sandbox.editRole([](Role& role) {
-            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+            for (const auto id : {itemId::RunePoints, itemId::GrooveStones}) role.charge(id, role.amount(id));
         });
     }
 
@@ -198,7 +198,7 @@ protected:
 };
 
 TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
-    sandbox.editRole([](Role& role) { role.grant(69012, 4); });
+    sandbox.editRole([](Role& role) { role.grant(itemId::RunePoints, 4); });
     openBoard();
     screenshot(PanelRemark::FUWEN_PANEL);
     EXPECT_TRUE(shows("Inlay 3 runes to open"));
@@ -227,7 +227,7 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     wait(1);
     settle();
     EXPECT_EQ(parted("460003"), 1);
-    EXPECT_EQ(sandbox.role().amount(69012), 0);
+    EXPECT_EQ(sandbox.role().amount(itemId::RunePoints), 0);
     EXPECT_FALSE(has("btn_inlay"));
 
     const double diamonds = sandbox.role().amount(itemId::Diamonds);
@@ -235,7 +235,7 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     tap("queding");
     settle();
     EXPECT_EQ(sandbox.role().amount(itemId::Diamonds), diamonds - 50);
-    EXPECT_EQ(sandbox.role().amount(69012), 4) << "the inlaid points come back";
+    EXPECT_EQ(sandbox.role().amount(itemId::RunePoints), 4) << "the inlaid points come back";
     EXPECT_EQ(parted("460001"), 0);
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }

@@ -2,6 +2,7 @@
 #include "net/PostAdapter.h"
 #include "net/ServerTime.h"
 #include "platform/Http.h"
+#include "protocol/DataEvent.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/Sandbox.h"
@@ -32,7 +33,7 @@ TEST_F(TransportTest, ACommandReachesTheServerAndBringsBackItsClockAndChanges) {
 
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::RR_Type_SelectHero), param);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(changes["Src_Core_Model_Role"]["update"]["camp"], 1);
+    EXPECT_EQ(changes[DataEvent::On_Role_Change]["update"]["camp"], 1);
     EXPECT_EQ(ServerTime::instance().serverTime(), sandbox.now());
     EXPECT_EQ(locks, 0);
 }

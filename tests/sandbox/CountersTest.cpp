@@ -116,7 +116,7 @@ protected:
             return send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_}, {"consume", Value::object()}});
         }
         if (kind == "fwxq") {
-            box.editRole([](Role& role) { role.grant("69012", 1); });
+            box.editRole([](Role& role) { role.grant(itemId::RunePoints, 1); });
             return send(VeyraRpcTypes::FR_Type_Inlay, {{"fid", "460001"}});
         }
         if (kind == "jjcwin") {
@@ -124,7 +124,7 @@ protected:
                    send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}});
         }
         if (kind == "jjczz") {
-            box.editRole([](Role& role) { role.grant("69006", 100); });
+            box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 100); });
             return send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330001"}}) &&
                    send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}}) &&
                    send(VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", 1}});

@@ -31,7 +31,7 @@ protected:
     }
 
     std::string wearer(const std::string& piece) { return box.role().record(piece)["iu"].toText(); }
-    double gold() { return box.role().amount("69001"); }
+    double gold() { return box.role().amount(itemId::Gold); }
 
     Sandbox box;
     std::string session = box.createRole();
@@ -78,8 +78,8 @@ TEST_F(EquipmentServerTest, RefusesToPutOnWhatIsNotFreeOrDoesNotFit) {
 
 TEST_F(EquipmentServerTest, StrengthenChargesEachLevelUpToThePlayersLevel) {
     box.editRole([](Role& role) {
-        role.grant("69004", 100000);
-        role.grant("69001", 100000);
+        role.grant(itemId::Experience, 100000);
+        role.grant(itemId::Gold, 100000);
     });
     const int level = box.role().level();
     ASSERT_GE(level, 3);
@@ -94,7 +94,7 @@ TEST_F(EquipmentServerTest, StrengthenChargesEachLevelUpToThePlayersLevel) {
     before = gold();
     EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", level - 3 + 1}}).truthy());
     EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", 0}}).truthy());
-    box.editRole([](Role& role) { role.charge("69001", role.amount("69001") - 100); });
+    box.editRole([](Role& role) { role.charge(itemId::Gold, role.amount(itemId::Gold) - 100); });
     EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", 1}}).truthy());
     EXPECT_EQ(box.role().record(blade)["lv"].toInt(), 3);
     EXPECT_EQ(gold(), 100);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/DataEvent.h"
 #include "support/Json.h"
 #include "tests/support/Sandbox.h"
 
@@ -51,25 +52,25 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
     };
     const auto data = send(VeyraRpcTypes::GI_Type_Initialize)["result"][0];
     for (const auto& [name, keys] : expected) {
-        const auto& section = data["Src_Core_Model_" + name];
+        const auto& section = data[std::string(DataEvent::kSectionPrefix) + name];
         EXPECT_TRUE(section.isObject()) << name;
         for (const auto& key : keys) EXPECT_TRUE(section.has(key)) << name << "." << key;
     }
     EXPECT_FALSE(data.has("Src_Core_Model_Private"));
 
-    const auto& counters = data["Src_Core_Model_Vip"]["optionUseTimes"];
+    const auto& counters = data[DataEvent::On_Vip_Change]["optionUseTimes"];
     for (const auto* counter : {"buy_vit", "buy_tra", "rf_shop", "buy_gold", "reset_pve"}) {
         EXPECT_TRUE(counters[counter].isNumber()) << counter;
     }
-    const auto& currencies = data["Src_Core_Model_RoleProp"]["prop"];
+    const auto& currencies = data[DataEvent::On_RoleProp_Change]["prop"];
     for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {
         // Training points are a stack like any item's, which is where the training screen counts them.
         if (id == itemId::number(itemId::TrainPoints)) continue;
         EXPECT_TRUE(currencies[std::to_string(id)]["0"]["ct"].isNumber()) << id;
     }
-    const auto& stamps = data["Src_Core_Model_Role"]["tStamp"];
+    const auto& stamps = data[DataEvent::On_Role_Change]["tStamp"];
     EXPECT_EQ(stamps["prt"].toNumber(), box.now());
-    EXPECT_EQ(data["Src_Core_Model_Activity"]["monthCardUsed"].size(), 2);
+    EXPECT_EQ(data[DataEvent::On_Activity_Change]["monthCardUsed"].size(), 2);
 }
 
 TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
@@ -97,7 +98,7 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
     const auto reply = claim(300001);
     EXPECT_TRUE(reply["result"][0].truthy());
     EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
-    EXPECT_TRUE(reply["ac"]["Src_Core_Model_Mission"]["update"]["task"]["300001"].truthy());
+    EXPECT_TRUE(reply["ac"][DataEvent::On_Mission_Change]["update"]["task"]["300001"].truthy());
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::AlreadyDone));
     EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
 
@@ -115,7 +116,7 @@ TEST_F(ProgressTest, TheStaminaCommandChargesNothingAndNeverSendsAStaleStamp) {
     box.setTime(box.now() + 100 * 24 * 3600 + 17);
     const auto changes = send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"];
 
-    EXPECT_LT(box.now() - changes["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(), 360);
+    EXPECT_LT(box.now() - changes[DataEvent::On_Role_Change]["update"]["tStamp"]["prt"].toNumber(), 360);
     const auto cap = box.role().levelRow()["pow"].toNumber();
     EXPECT_EQ(box.role().amount(itemId::Stamina), cap) << "it fills up to the cap and no further";
     for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {

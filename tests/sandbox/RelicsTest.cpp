@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(RelicServerTest, AGrooveOpensOnceAtItsPrice) {
-    edit([](Role& role) { role.grant(69013, 2); });
+    edit([](Role& role) { role.grant(itemId::GrooveStones, 2); });
     EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece()}, {"remark", 1}}).truthy());
     EXPECT_EQ(inlaid(1), 0);
-    EXPECT_EQ(box.role().amount(69013), 1);
+    EXPECT_EQ(box.role().amount(itemId::GrooveStones), 1);
 
     // Open already, too few stones, no such groove, not a piece of the player's.
     for (const auto& param : {Value{{"idx", piece()}, {"remark", 1}}, Value{{"idx", piece()}, {"remark", 2}},
@@ -42,7 +42,7 @@ TEST_F(RelicServerTest, AGrooveOpensOnceAtItsPrice) {
         EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Slotting, param).truthy()) << param;
     }
     EXPECT_EQ(inlaid(2), -1);
-    EXPECT_EQ(box.role().amount(69013), 1);
+    EXPECT_EQ(box.role().amount(itemId::GrooveStones), 1);
 }
 
 TEST_F(RelicServerTest, AGemGoesOnlyIntoItsOpenGrooveAndNotPastThePlayersLevel) {
@@ -85,9 +85,9 @@ TEST_F(RelicServerTest, AResetTakesItsPriceAndGivesTheInlaidPointsBack) {
     const auto runes = [&](Command command, const Value& param) {
         return box.send(session, command, param)["result"][0];
     };
-    const auto points = [&] { return box.role().amount(69012); };
+    const auto points = [&] { return box.role().amount(itemId::RunePoints); };
     edit([](Role& role) {
-        role.grant(69012, 4);
+        role.grant(itemId::RunePoints, 4);
         role.grant(itemId::Diamonds, 100);
     });
     EXPECT_FALSE(runes(VeyraRpcTypes::FR_Type_Reset, Value::object()).truthy()) << "nothing is inlaid";

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/DataEvent.h"
 #include "support/Json.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Sandbox.h"
@@ -192,11 +193,12 @@ TEST_F(ServerTest, RefusedCommandLeavesNoTraceAndItsBatchStands) {
                       command(VeyraRpcTypes::RR_Type_BuyStrength)});
     const auto reply = handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", session}}));
     EXPECT_EQ(reply["result"], Value::array({false, true}));
-    EXPECT_EQ(reply["ac"]["Src_Core_Model_RoleProp"]["update"]["prop"]["69005"]["0"]["ct"].toNumber(), stamina + 60);
+    EXPECT_EQ(reply["ac"][DataEvent::On_RoleProp_Change]["update"]["prop"][itemId::Stamina]["0"]["ct"].toNumber(),
+              stamina + 60);
 }
 
 TEST_F(ServerTest, ARecruitOfferBringsItsDialogueWithTheWinAndNotAgainAtLogin) {
-    constexpr auto kOffer = "Src_Core_Model_Kael_Gain";
+    constexpr auto kOffer = DataEvent::On_KaelGain_Change;
     box.editRow("fightEvent", 150006, {{"frontPoint", ""}});
     const auto offered = win("150006_0")["ac"][kOffer]["update"];
     EXPECT_EQ(offered["kinfo"]["id"], Value("250003"));
@@ -209,20 +211,20 @@ TEST_F(ServerTest, ARecruitOfferBringsItsDialogueWithTheWinAndNotAgainAtLogin) {
 
 TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
     EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_Check).has("ac"));
-    EXPECT_TRUE(win("150001_0")["ac"].has("Src_Core_Model_Map"));
+    EXPECT_TRUE(win("150001_0")["ac"].has(DataEvent::On_Map_Change));
     box.editRole([](Role& role) { role.charge(itemId::SweepTicket, role.amount(itemId::SweepTicket) - 1); });
 
     const auto changes = send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", "150001_0"}, {"ct", 1}})["ac"];
-    EXPECT_EQ(changes["Src_Core_Model_Item"]["delete"]["item"], Value::array({"60002_0"}));
-    EXPECT_EQ(changes["Src_Core_Model_Fight"]["update"], Value({{"mapCT", {{"141001", {{"150001", 2}}}}}}));
-    EXPECT_FALSE(changes.has("Src_Core_Model_Map"));
+    EXPECT_EQ(changes[DataEvent::On_Item_Change]["delete"]["item"], Value::array({"60002_0"}));
+    EXPECT_EQ(changes[DataEvent::On_Fight_Change]["update"], Value({{"mapCT", {{"141001", {{"150001", 2}}}}}}));
+    EXPECT_FALSE(changes.has(DataEvent::On_Map_Change));
     EXPECT_FALSE(changes.has("Src_Core_Model_Private"));
 }
 
 TEST_F(ServerTest, StaminaComesBackUpToTheCapAndItsStampStaysFresh) {
     box.editRole([](Role& role) { role.charge(itemId::Stamina, 3); });
     const auto stamp = [&] {
-        return send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"]["Src_Core_Model_Role"]["update"]["tStamp"]["prt"]
+        return send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"][DataEvent::On_Role_Change]["update"]["tStamp"]["prt"]
             .toNumber();
     };
     EXPECT_EQ(stamp(), box.now());
@@ -278,7 +280,7 @@ TEST(ServerSaves, RoleSurvivesARestartInAPrivateFile) {
     const auto path = folder.path() + "/saves/sandbox.db";
     const auto session = Sandbox(path).createRole("Keeper");
     EXPECT_EQ(
-        Sandbox(path).send(session, VeyraRpcTypes::GI_Type_Initialize)["result"][0]["Src_Core_Model_Role"]["name"],
+        Sandbox(path).send(session, VeyraRpcTypes::GI_Type_Initialize)["result"][0][DataEvent::On_Role_Change]["name"],
         Value("Keeper"));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
