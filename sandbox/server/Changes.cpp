@@ -1,5 +1,6 @@
 #include "sandbox/server/Changes.h"
 
+#include "protocol/RecordKey.h"
 #include "sandbox/server/Section.h"
 
 namespace veyra::sandbox {
@@ -58,7 +59,7 @@ Value fullGameData(const Value& state) {
     Value data;
     for (const auto& [name, content] : state.members()) {
         if (name != section::Private)
-            data.set(wireName(name), name == section::ExcEquip ? content["soulWepons"] : content);
+            data.set(wireName(name), name == section::ExcEquip ? content[RecordKey::ExcEquips] : content);
     }
     return data;
 }

@@ -1,4 +1,5 @@
 #include "sandbox/server/Role.h"
+#include "protocol/RecordKey.h"
 
 #include <fmt/core.h>
 
@@ -28,8 +29,8 @@ struct Shelf {
     std::string_view key;
 };
 
-constexpr Shelf kCurrencies{section::RoleProp, "prop"};
-constexpr Shelf kStacks{section::Item, "item"};
+constexpr Shelf kCurrencies{section::RoleProp, RecordKey::Currencies};
+constexpr Shelf kStacks{section::Item, RecordKey::Items};
 
 /// Training points are listed as a currency, but the client counts them as a stack.
 bool isCurrency(const Value& id) {
@@ -40,9 +41,9 @@ bool isCurrency(const Value& id) {
 
 Shelf shelfOf(const Value& id) {
     switch (familyOf(id)) {
-        case Family::Hero: return {section::Hero, "heros"};
-        case Family::Equip: return {section::Equip, "equips"};
-        case Family::ExcEquip: return {section::ExcEquip, "soulWepons"};
+        case Family::Hero: return {section::Hero, RecordKey::Heroes};
+        case Family::Equip: return {section::Equip, RecordKey::Equips};
+        case Family::ExcEquip: return {section::ExcEquip, RecordKey::ExcEquips};
         default: return isCurrency(id) ? kCurrencies : kStacks;
     }
 }
@@ -146,7 +147,7 @@ Value& Role::editRecord(const Value& globalId) {
 }
 
 std::string Role::heroOf(const Value& heroId) const {
-    const auto owned = get(section::Hero, "heros")[configIdOf(heroId)].members();
+    const auto owned = get(section::Hero, RecordKey::Heroes)[configIdOf(heroId)].members();
     return owned.empty() ? "" : configIdOf(heroId) + '_' + owned.front().key;
 }
 

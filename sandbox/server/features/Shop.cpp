@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Upkeep.h"
@@ -107,7 +108,7 @@ void requireSeasonNeeds(Call& call, const Value& row) {
     require(tierIndex(call.content, role.amount(itemId::ArenaScore)) >= needed, Refusal::LevelTooLow);
     for (const auto& item : row["need"].items()) require(role.amount(item) > 0, Refusal::NotOwned);
     if (familyOf(row["item"]) == Family::Equip) {
-        require(role.get(section::Equip, "equips")[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
+        require(role.get(section::Equip, RecordKey::Equips)[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
     }
 }
 
