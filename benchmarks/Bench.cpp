@@ -28,8 +28,8 @@
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
 #include "platform/Window.h"
+#include "protocol/ItemId.h"
 #include "sandbox/server/Content.h"
-#include "sandbox/server/ItemId.h"
 #include "sandbox/server/Role.h"
 #include "support/Json.h"
 #include "tests/journeys/BattleJourney.h"
@@ -326,8 +326,8 @@ public:
         server.setTable("newbeeWeak", Value::array());
         const auto session = server.createRole();
         server.editRole([&](sandbox::Role& role) {
-            role.grant(sandbox::item::Experience,
-                       sandbox::experienceFor(role.content(), "roleExp", 12) - role.amount(sandbox::item::Experience));
+            role.grant(itemId::Experience,
+                       sandbox::experienceFor(role.content(), "roleExp", 12) - role.amount(itemId::Experience));
             fillLists(role, server.now());
         });
         Value fights;
@@ -353,7 +353,7 @@ public:
             role.post({{"t", "mail_welcome_title"},
                        {"c", {{"mail_welcome_body", {{"GEMS", mail}}}}},
                        {"s", "The Wardens"},
-                       {"ax", Value::array({Value::array({sandbox::item::Gold, 100 + mail})})}},
+                       {"ax", Value::array({Value::array({itemId::number(itemId::Gold), 100 + mail})})}},
                       now);
         }
     }
@@ -389,7 +389,7 @@ private:
 
     void fight() {
         const Value data = fightOf(kMainFight);
-        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        Battle headless(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         const auto headlessStart = Clock::now();
         headless.start();
         headless.runToEnd();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "protocol/Command.h"
 #include "sandbox/server/Role.h"
 #include "sandbox/server/Saves.h"
 
@@ -31,6 +32,6 @@ struct Call {
 };
 
 /// The handlers by action and type.
-using Commands = std::map<std::pair<int, int>, Value (*)(Call&)>;
+using Commands = std::map<Command, Value (*)(Call&)>;
 
 }

@@ -1,12 +1,13 @@
 #include "sandbox/server/Changes.h"
 
+#include "protocol/RecordKey.h"
 #include "sandbox/server/Section.h"
 
 namespace veyra::sandbox {
 namespace {
 
 std::string wireName(std::string_view section) {
-    return "Src_Core_Model_" + std::string(section);
+    return std::string(DataEvent::kSectionPrefix) + std::string(section);
 }
 
 /// For sections of owned things, {shelf: {configuration id: {serial: record}}}. A changed record is sent whole.
@@ -58,7 +59,7 @@ Value fullGameData(const Value& state) {
     Value data;
     for (const auto& [name, content] : state.members()) {
         if (name != section::Private)
-            data.set(wireName(name), name == section::ExcEquip ? content["soulWepons"] : content);
+            data.set(wireName(name), name == section::ExcEquip ? content[RecordKey::ExcEquips] : content);
     }
     return data;
 }

@@ -67,7 +67,7 @@ FightSide teamSide(const Role& role, const std::string& summoner, const Value& h
                    {"roleInfo",
                     {{"rid", role.get(section::Role, "roleId")},
                      {"name", role.get(section::Role, "name")},
-                     {"exp", role.amount(item::Experience)},
+                     {"exp", role.amount(itemId::Experience)},
                      {"sid", summoner},
                      {"propUp", role.get(section::Role, "propUp")}}},
                    {"roleSkill", Value::array({summonerSkills(role, summoner)})},

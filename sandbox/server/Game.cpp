@@ -81,14 +81,15 @@ Value Game::runCommand(const Value& command, Call& call, Value& reply) {
         const auto& action = command["action"];
         const auto& data = command["data"];
         require(action.isNumber() && data["type"].isNumber() && data["param"].isObject(), Refusal::MalformedRequest);
-        const auto* handler = findIn(commands_, std::pair(action.toInt(), data["type"].toInt()));
+        const Command asked{action.toInt(), data["type"].toInt()};
+        const auto* handler = findIn(commands_, asked);
         require(handler != nullptr, Refusal::UnknownCommand);
 
         Value result;
         call.param = data["param"];
         saves_.transaction([&] {
             result = (*handler)(call);
-            if (handlerCheck_) handlerCheck_(action.toInt(), data["type"].toInt());
+            if (handlerCheck_) handlerCheck_(asked);
         });
         return result;
     } catch (Refusal refusal) {

@@ -20,7 +20,7 @@ public:
 
     /// Runs after every handler, within its command's transaction. What it throws counts as that handler's own fault,
     /// so that a test can break a batch partway through.
-    using HandlerCheck = std::function<void(int action, int type)>;
+    using HandlerCheck = std::function<void(Command)>;
     void setHandlerCheck(HandlerCheck check) { handlerCheck_ = std::move(check); }
 
 private:

@@ -1,5 +1,6 @@
 #include "sandbox/server/NewRole.h"
 
+#include "protocol/RecordKey.h"
 #include "sandbox/server/Upkeep.h"
 
 namespace veyra::sandbox {
@@ -9,8 +10,8 @@ Value emptyState(int roleId, const std::string& name, double now) {
     const auto none = Value::object();
     const auto list = Value::array();
     Value state;
-    state.set(section::Item, {{"item", none}});
-    state.set(section::ExcEquip, {{"soulWepons", none}});
+    state.set(section::Item, {{std::string(RecordKey::Items), none}});
+    state.set(section::ExcEquip, {{std::string(RecordKey::ExcEquips), none}});
     state.set(section::Role, {{"roleId", std::to_string(roleId)},
                               {"name", name},
                               {"create", now},
@@ -20,11 +21,11 @@ Value emptyState(int roleId, const std::string& name, double now) {
                               {"bbag", none},
                               {"hc_ct", none},
                               {"hc_t_ct", none}});
-    state.set(section::RoleProp, {{"prop", none}});
+    state.set(section::RoleProp, {{std::string(RecordKey::Currencies), none}});
     state.set(section::Vip, none);
     state.set(section::RoleList, {{"roles", none}});
-    state.set(section::Equip, {{"equips", none}});
-    state.set(section::Hero, {{"heros", none}});
+    state.set(section::Equip, {{std::string(RecordKey::Equips), none}});
+    state.set(section::Hero, {{std::string(RecordKey::Heroes), none}});
     state.set(section::Form, none);
     state.set(section::Fight, {{"story", none}, {"map", none}});
     state.set(section::Arena, {{"medal", none}, {"jdsList", none}, {"jds_us", ""}});
@@ -50,7 +51,7 @@ Role newRole(const Content& content, int roleId, const std::string& name, double
     Role role(content, emptyState(roleId, name, now));
     catchUp(role, now);
 
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) role.grant(id, 0);
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) role.grant(id, 0);
     for (const auto& summoner : rule["summoners"].items()) role.addSummoner(summoner, now);
     role.grantAll(rule["stock"]);
     for (const auto& mail : rule["mail"].items()) role.post(mail, now);
@@ -70,7 +71,7 @@ Role newRole(const Content& content, int roleId, const std::string& name, double
 
     Value pieces;
     for (const auto& id : rule["exclusives"].items()) {
-        for (const auto& [serial, record] : role.get(section::ExcEquip, "soulWepons")[id.toText()].members()) {
+        for (const auto& [serial, record] : role.get(section::ExcEquip, RecordKey::ExcEquips)[id.toText()].members()) {
             pieces.push(record["id"]);
         }
     }

@@ -1,4 +1,5 @@
 #include "sandbox/server/Role.h"
+#include "protocol/RecordKey.h"
 
 #include <fmt/core.h>
 
@@ -12,12 +13,12 @@ constexpr int kExcEquipSeats = 2;
 constexpr int kEquipSlots = 5;
 constexpr int kGrooves = 5;
 
-Refusal shortageOf(const Value& itemId) {
-    switch (itemId.toInt()) {
-        case item::Gold: return Refusal::NotEnoughGold;
-        case item::Diamonds: return Refusal::NotEnoughDiamonds;
-        case item::Stamina: return Refusal::NotEnoughStamina;
-        case item::SweepTicket: return Refusal::NotEnoughTickets;
+Refusal shortageOf(const Value& id) {
+    switch (id.toInt()) {
+        case itemId::number(itemId::Gold): return Refusal::NotEnoughGold;
+        case itemId::number(itemId::Diamonds): return Refusal::NotEnoughDiamonds;
+        case itemId::number(itemId::Stamina): return Refusal::NotEnoughStamina;
+        case itemId::number(itemId::SweepTicket): return Refusal::NotEnoughTickets;
         default: return Refusal::NotEnough;
     }
 }
@@ -28,19 +29,21 @@ struct Shelf {
     std::string_view key;
 };
 
-constexpr Shelf kCurrencies{section::RoleProp, "prop"};
-constexpr Shelf kStacks{section::Item, "item"};
+constexpr Shelf kCurrencies{section::RoleProp, RecordKey::Currencies};
+constexpr Shelf kStacks{section::Item, RecordKey::Items};
 
 /// Training points are listed as a currency, but the client counts them as a stack.
 bool isCurrency(const Value& id) {
-    return id.toInt() >= item::Gold && id.toInt() <= item::ArenaDodges && id.toInt() != item::TrainingPoints;
+    const int number = id.toInt();
+    return number >= itemId::number(itemId::Gold) && number <= itemId::number(itemId::ArenaDodges) &&
+           number != itemId::number(itemId::TrainPoints);
 }
 
 Shelf shelfOf(const Value& id) {
     switch (familyOf(id)) {
-        case Family::Hero: return {section::Hero, "heros"};
-        case Family::Equip: return {section::Equip, "equips"};
-        case Family::ExcEquip: return {section::ExcEquip, "soulWepons"};
+        case Family::Hero: return {section::Hero, RecordKey::Heroes};
+        case Family::Equip: return {section::Equip, RecordKey::Equips};
+        case Family::ExcEquip: return {section::ExcEquip, RecordKey::ExcEquips};
         default: return isCurrency(id) ? kCurrencies : kStacks;
     }
 }
@@ -59,13 +62,13 @@ Value listOf(int count, const Value& item) {
 const Value& Role::levelRow() const {
     const auto rows = content_->rows("roleExp");
     const auto row = std::ranges::find_if(
-        rows, [&](const Value& level) { return amount(item::Experience) < level["limit"].toNumber(); });
+        rows, [&](const Value& level) { return amount(itemId::Experience) < level["limit"].toNumber(); });
     return itemOrLast(content_->table("roleExp"), static_cast<int>(row - rows.begin()));
 }
 
 const Value& Role::vipRow() const {
     const auto reached = std::ranges::count_if(
-        content_->rows("vip"), [&](const Value& row) { return amount(item::VipScore) >= row["score"].toNumber(); });
+        content_->rows("vip"), [&](const Value& row) { return amount(itemId::VipScore) >= row["score"].toNumber(); });
     return content_->table("vip")[reached - 1];
 }
 
@@ -91,7 +94,7 @@ void Role::charge(const Value& itemId, double count) {
 
 void Role::grant(const Value& id, double count) {
     require(content_->row(id).isObject() && count >= 0, Refusal::ServerFault);
-    if (id.toInt() == item::Experience) return gainExperience(count);
+    if (id.toInt() == itemId::number(itemId::Experience)) return gainExperience(count);
 
     const auto family = familyOf(id);
     if (family == Family::Item || family == Family::Debris) return setAmount(id, amount(id) + count);
@@ -120,7 +123,7 @@ void Role::grantAll(const Value& reward) {
 
 void Role::gainExperience(double experience) {
     const int before = level();
-    setAmount(item::Experience, amount(item::Experience) + experience);
+    setAmount(itemId::Experience, amount(itemId::Experience) + experience);
     const int after = level();
     edit(section::Mission, "tagValue").set("rolelv", after);
     for (const auto& row : content_->rows("roleExp")) {
@@ -144,7 +147,7 @@ Value& Role::editRecord(const Value& globalId) {
 }
 
 std::string Role::heroOf(const Value& heroId) const {
-    const auto owned = get(section::Hero, "heros")[configIdOf(heroId)].members();
+    const auto owned = get(section::Hero, RecordKey::Heroes)[configIdOf(heroId)].members();
     return owned.empty() ? "" : configIdOf(heroId) + '_' + owned.front().key;
 }
 
@@ -200,7 +203,7 @@ double Role::buyAllowance(std::string_view allowance, std::string_view counter) 
     const auto& terms = vipRow()[allowance];
     const int used = get(section::Vip, "optionUseTimes")[counter].toInt();
     require(terms[0].toInt() == -1 || used < terms[0].toInt(), Refusal::LimitReached);
-    charge(item::Diamonds, itemOrLast(terms[1], used).toNumber());
+    charge(itemId::Diamonds, itemOrLast(terms[1], used).toNumber());
     edit(section::Vip, "optionUseTimes").set(counter, used + 1);
     return itemOrLast(terms[2], used).toNumber();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "protocol/ItemId.h"
 #include "sandbox/server/Content.h"
-#include "sandbox/server/ItemId.h"
 #include "sandbox/server/Refusal.h"
 #include "sandbox/server/Section.h"
 

@@ -2,28 +2,34 @@
 
 #include <string_view>
 
-/// The sections of a role's state. On the wire each name has "Src_Core_Model_" before it.
+#include "protocol/DataEvent.h"
+
+/// The sections of a role's state, by the names under which they are saved: the wire's names without their prefix.
 namespace veyra::sandbox::section {
 
-inline constexpr std::string_view Item = "Item";
-inline constexpr std::string_view ExcEquip = "SoulWepon";
-inline constexpr std::string_view Role = "Role";
-inline constexpr std::string_view RoleProp = "RoleProp";
-inline constexpr std::string_view Vip = "Vip";
-inline constexpr std::string_view RoleList = "RoleList";
-inline constexpr std::string_view Equip = "Equip";
-inline constexpr std::string_view Hero = "Hero";
-inline constexpr std::string_view Form = "Form";
-inline constexpr std::string_view Map = "Map";
-inline constexpr std::string_view Fight = "Fight";
-inline constexpr std::string_view Arena = "Arena";
-inline constexpr std::string_view Mission = "Mission";
-inline constexpr std::string_view TvWalls = "TVWalls";
-inline constexpr std::string_view Fuwen = "Fuwen";
-inline constexpr std::string_view RecruitOffer = "Kael_Gain";
-inline constexpr std::string_view Activity = "Activity";
-inline constexpr std::string_view Mail = "Mail";
-inline constexpr std::string_view Guide = "NewBee";
+constexpr std::string_view saved(std::string_view wireName) {
+    return wireName.substr(DataEvent::kSectionPrefix.size());
+}
+
+inline constexpr std::string_view Item = saved(DataEvent::On_Item_Change);
+inline constexpr std::string_view ExcEquip = saved(DataEvent::On_SoulWepon_Change);
+inline constexpr std::string_view Role = saved(DataEvent::On_Role_Change);
+inline constexpr std::string_view RoleProp = saved(DataEvent::On_RoleProp_Change);
+inline constexpr std::string_view Vip = saved(DataEvent::On_Vip_Change);
+inline constexpr std::string_view RoleList = saved(DataEvent::On_RoleList_Change);
+inline constexpr std::string_view Equip = saved(DataEvent::On_Equip_Change);
+inline constexpr std::string_view Hero = saved(DataEvent::On_Hero_Change);
+inline constexpr std::string_view Form = saved(DataEvent::On_Form_Change);
+inline constexpr std::string_view Map = saved(DataEvent::On_Map_Change);
+inline constexpr std::string_view Fight = saved(DataEvent::On_Fight_Change);
+inline constexpr std::string_view Arena = saved(DataEvent::On_Arena_Change);
+inline constexpr std::string_view Mission = saved(DataEvent::On_Mission_Change);
+inline constexpr std::string_view TvWalls = saved(DataEvent::On_TVWalls_Change);
+inline constexpr std::string_view Fuwen = saved(DataEvent::On_Fuwen_Change);
+inline constexpr std::string_view RecruitOffer = saved(DataEvent::On_KaelGain_Change);
+inline constexpr std::string_view Activity = saved(DataEvent::On_Activity_Change);
+inline constexpr std::string_view Mail = saved(DataEvent::On_Mail_Change);
+inline constexpr std::string_view Guide = saved(DataEvent::On_NewBee_Change);
 
 /// What only the server knows. It is saved with the role and never sent.
 inline constexpr std::string_view Private = "Private";

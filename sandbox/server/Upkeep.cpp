@@ -10,13 +10,13 @@ namespace veyra::sandbox {
 namespace {
 
 /// The terms are [amount, seconds]. The stamp moves on even at the cap, or the client would ask again without end.
-void regenerate(Role& role, int itemId, std::string_view stamp, const Value& terms, double cap, double now) {
+void regenerate(Role& role, std::string_view item, std::string_view stamp, const Value& terms, double cap, double now) {
     const double period = std::max(terms[1].numberOr(600), 1.0);
     const double since = role.get(section::Role, "tStamp")[stamp].toNumber();
     const double periods = std::floor((now - since) / period);
     if (periods < 1) return;
     role.edit(section::Role, "tStamp").set(stamp, since + periods * period);
-    role.grant(itemId, std::clamp(cap - role.amount(itemId), 0.0, periods * terms[0].numberOr(1)));
+    role.grant(item, std::clamp(cap - role.amount(item), 0.0, periods * terms[0].numberOr(1)));
 }
 
 void eraseKeys(Value& object, auto matches) {
@@ -47,8 +47,9 @@ void startCheckInMonth(Role& role, int month) {
 
 void catchUp(Role& role, double now) {
     const auto training = role.content().option("xlpointRevert");
-    regenerate(role, item::Stamina, "prt", role.content().option("powRevert"), role.levelRow()["pow"].toNumber(), now);
-    regenerate(role, item::TrainingPoints, "xlrt", training, training[2].toNumber(), now);
+    regenerate(role, itemId::Stamina, "prt", role.content().option("powRevert"), role.levelRow()["pow"].toNumber(),
+               now);
+    regenerate(role, itemId::TrainPoints, "xlrt", training, training[2].toNumber(), now);
 
     endOfferIfExpired(role, now);
     settleMines(role, now);

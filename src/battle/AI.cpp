@@ -69,17 +69,19 @@ AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
     if (skill.model.canSelect && selectable(focus) && focus->team() == team) candidates = {&focus, 1};
 
     switch (skill.type) {
-        case SkillType::One:
-        case SkillType::Random: return only(pickOne(skill.pick, candidates));
-        case SkillType::All: return selectableOf(candidates);
-        case SkillType::Row: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
-        case SkillType::Column: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
-        case SkillType::RandomTargets: return getRandomJumpTargets(candidates, skill.model.targetCount);
-        case SkillType::Self: return only(heroes_.at(team, caster.pos()));
-        case SkillType::AllArea:
+        case SkillType::SKILLTYPE_ONE:
+        case SkillType::SKILLTYPE_RANDOM: return only(pickOne(skill.pick, candidates));
+        case SkillType::SKILLTYPE_ALL: return selectableOf(candidates);
+        case SkillType::SKILLTYPE_ROW: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
+        case SkillType::SKILLTYPE_COL: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
+        case SkillType::SKILLTYPE_RANDOMTARGET: return getRandomJumpTargets(candidates, skill.model.targetCount);
+        case SkillType::SKILLTYPE_SELF: return only(heroes_.at(team, caster.pos()));
+        case SkillType::SKILLTYPE_ALLAREA:
             return selectableOf(heroes_.side(Team::Attacker), selectableOf(heroes_.side(Team::Defender)));
-        case SkillType::RandomJump:
-        case SkillType::HiddenJump: return getRandomJumpTargets(candidates, skill.hits);
+        case SkillType::SKILLTYPE_RANDOMJUMP:
+        case SkillType::SKILLTYPE_ALL_WUDIZHAN: return getRandomJumpTargets(candidates, skill.hits);
+        case SkillType::SKILLTYPE_FRONT:
+        case SkillType::SKILLTYPE_BACK: return {};
     }
     return {};
 }

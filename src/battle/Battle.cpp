@@ -107,7 +107,7 @@ void Battle::clockTurn() {
         actor->action().schedule(delay);
         delay += timing::kComboGap;
     }
-    if (combo && (format_->fightType() != FightType::Pve || actors.front()->team() == Team::Attacker)) {
+    if (combo && (format_->fightType() != FightType::FIGHTTYPE_PVE || actors.front()->team() == Team::Attacker)) {
         field_->presenter->comboStarted(actors);
     }
 }

@@ -122,7 +122,7 @@ public:
     // Any cast.
 
     /// The moment for the skill's `atkEffect` (at FightSkill::effectAnchor()) and its backdrop. The caster of a
-    /// SkillType::HiddenJump is hidden for FightSkill::showLength().
+    /// SkillType::SKILLTYPE_ALL_WUDIZHAN is hidden for FightSkill::showLength().
     virtual void castShown(const FightSkill&) {}
     /// The skill's `dandaoEffect` and the projectile's sound go with it.
     virtual void projectileLaunched(const FightSkill&, const Flight&) {}

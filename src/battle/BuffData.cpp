@@ -1,5 +1,6 @@
 #include "battle/BuffData.h"
 
+#include "battle/BuffEvent.h"
 #include "support/Text.h"
 
 namespace veyra {
@@ -49,7 +50,8 @@ std::vector<BuffData::Change> changesOf(const Value& row, const Value& names) {
 }
 
 bool restarts(const Value& replace) {
-    return !replace.truthy() || replace.toText() == "1" || replace.toText() == "2";
+    return !replace.truthy() || replace.toText() == BuffEvent::Replace_Independent ||
+           replace.toText() == BuffEvent::Replace_Integrated;
 }
 
 }

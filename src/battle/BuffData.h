@@ -12,7 +12,12 @@
 namespace veyra {
 
 /// The moments at which a buff acts and counts down, by their numbers in the table.
-enum class BuffTrigger : std::int32_t { BeforeAttack = 1, UnderAttack = 2, AfterAttack = 3, AtOnce = 99 };
+enum class BuffTrigger : std::int32_t {
+    Trigger_BeforeAttack = 1,
+    Trigger_UnderAttack = 2,
+    Trigger_AfterAttack = 3,
+    Trigger_AtOnce = 99,
+};
 
 /// A row of "buffItem" together with the row of its "buffType".
 struct BuffData {

@@ -32,7 +32,8 @@ void BuffList::checkBuff(BuffTrigger trigger) {
         if (buff.ended) continue;
         if (buff.data->dataTrigger == trigger) count(buff);
         // An after-attack buff ends with its last count rather than at the trigger after it, and nothing prolongs it.
-        const bool endsEarly = buff.data->dataTrigger == AfterAttack && (trigger == AfterAttack || trigger == AtOnce);
+        const bool endsEarly = buff.data->dataTrigger == Trigger_AfterAttack &&
+                               (trigger == Trigger_AfterAttack || trigger == Trigger_AtOnce);
         if (endsEarly && buff.expire >= buff.data->times) clear(buff);
     }
 }

@@ -12,10 +12,10 @@ constexpr double kGroupDistance = 100;
 constexpr double kStrikeDistance = 85;
 
 Point aimOf(SkillType type, Team casterTeam, const FightHero& firstTarget) {
-    if (type == SkillType::All || type == SkillType::RandomTargets) {
+    if (type == SkillType::SKILLTYPE_ALL || type == SkillType::SKILLTYPE_RANDOMTARGET) {
         return {kFieldCentre.x + kGroupDistance * facing(casterTeam), kFieldCentre.y};
     }
-    return type == SkillType::Column ? Point{firstTarget.place().x, kFieldCentre.y} : firstTarget.place();
+    return type == SkillType::SKILLTYPE_COL ? Point{firstTarget.place().x, kFieldCentre.y} : firstTarget.place();
 }
 
 }
@@ -30,7 +30,7 @@ FightSkill::FightSkill(Battlefield& field, FightItem& user, const HeroSkill& ski
       origin_(user.place()) {}
 
 const FightItem& FightSkill::effectAnchor() const {
-    const bool onTarget = rules().type == SkillType::All && !skill_.model().config["selfAtkEffect"].truthy();
+    const bool onTarget = rules().type == SkillType::SKILLTYPE_ALL && !skill_.model().config["selfAtkEffect"].truthy();
     if (!onTarget || skillValues_.empty() || skillValues_.front().entries.empty()) return user_;
     return skillValues_.front().entries.front().target();
 }
@@ -42,9 +42,10 @@ void FightSkill::startSkill() {
     playback_.holdStep();
     targetPos_ = aimOf(rules().type, user_.team(), *targets.front());
 
-    const bool jumps = rules().type == SkillType::RandomJump || rules().type == SkillType::HiddenJump;
+    const bool jumps =
+        rules().type == SkillType::SKILLTYPE_RANDOMJUMP || rules().type == SkillType::SKILLTYPE_ALL_WUDIZHAN;
     for (std::size_t hit = 0; hit < static_cast<std::size_t>(rules().hits); ++hit) {
-        if (rules().type == SkillType::Random) {
+        if (rules().type == SkillType::SKILLTYPE_RANDOM) {
             initValue(field_.ai.targetSellect(rules(), user_));
         } else if (!jumps) {
             initValue(targets);
@@ -110,7 +111,7 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
 void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {
     if (!receiver || !receiver->canSellect() || !field_.calculator.judgeHit(buff.hitRate)) return;
     receiver->buffs().initBuff(buff, skill_.lv(), user_, multiple_);
-    receiver->buffs().checkBuff(BuffTrigger::AtOnce);
+    receiver->buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
 }
 
 void FightSkill::triggerAbility(const SkillValue& hit) {

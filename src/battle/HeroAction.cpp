@@ -25,8 +25,8 @@ void HeroAction::doAction() {
     field_.actionController.addAction(id_);
     if (entrance_) return enter(*std::exchange(entrance_, std::nullopt));
 
-    hero_.buffs().checkBuff(BuffTrigger::AtOnce);
-    hero_.buffs().checkBuff(BuffTrigger::BeforeAttack);
+    hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
+    hero_.buffs().checkBuff(BuffTrigger::Trigger_BeforeAttack);
     const Choice choice = checkSkill();
     field_.presenter->actionStarted(hero_);
     if (choice.skill && hero_.canAction()) return cast(choice);
@@ -135,7 +135,7 @@ void HeroAction::actionFinish() {
     field_.presenter->actionFinished(hero_);
     hero_.add(UnitProperty::ActionCount, 1);
     hero_.stats().setNextActionTurn();
-    hero_.buffs().checkBuff(BuffTrigger::AfterAttack);
+    hero_.buffs().checkBuff(BuffTrigger::Trigger_AfterAttack);
     field_.actionController.removeAction(id_);
 }
 

@@ -61,7 +61,7 @@ void HeroReaction::doHurt() {
     // Under-attack buffs count once for each hurt, not for each hit.
     if (pose_ == Pose::Hurt) return;
     strikeFor<&HeroReaction::endHurt>(Pose::Hurt, timing::kHurt);
-    hero_.buffs().checkBuff(BuffTrigger::UnderAttack);
+    hero_.buffs().checkBuff(BuffTrigger::Trigger_UnderAttack);
     if (!died_) field_.presenter->hurtStarted(hero_);
 }
 

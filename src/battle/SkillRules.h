@@ -13,16 +13,18 @@ namespace veyra {
 
 /// Which units a skill reaches, by the numbers of "skillType". Any other number reaches nobody.
 enum class SkillType : std::int32_t {
-    One = 0,
-    All = 1,
-    Row = 2,
-    Column = 3,
-    Random = 4,  ///< One unit, picked anew for every hit.
-    RandomTargets = 5,
-    Self = 8,
-    AllArea = 9,      ///< Both sides.
-    RandomJump = 10,  ///< Another unit for every hit.
-    HiddenJump = 11,  ///< The same, and the caster is hidden while it strikes.
+    SKILLTYPE_ONE = 0,
+    SKILLTYPE_ALL = 1,
+    SKILLTYPE_ROW = 2,
+    SKILLTYPE_COL = 3,
+    SKILLTYPE_RANDOM = 4,  ///< One unit, picked anew for every hit.
+    SKILLTYPE_RANDOMTARGET = 5,
+    SKILLTYPE_FRONT = 6,  ///< Named by the tables, but reaches nobody.
+    SKILLTYPE_BACK = 7,   ///< Named by the tables, but reaches nobody.
+    SKILLTYPE_SELF = 8,
+    SKILLTYPE_ALLAREA = 9,        ///< Both sides.
+    SKILLTYPE_RANDOMJUMP = 10,    ///< Another unit for every hit.
+    SKILLTYPE_ALL_WUDIZHAN = 11,  ///< The same, and the caster is hidden while it strikes.
 };
 
 /// How one unit is picked, by the numbers of "ai".
@@ -60,7 +62,7 @@ struct SkillRules {
 
     /// Names, sounds, effects and the numbers of the damage formula. Its level means nothing.
     SkillModel model;
-    SkillType type = SkillType::One;
+    SkillType type = SkillType::SKILLTYPE_ONE;
     TargetPick pick = TargetPick::Uniform;
     std::int32_t hits = 0;
     std::vector<Buff> buffs;

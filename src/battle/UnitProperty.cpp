@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/BuffEvent.h"
+
 namespace veyra {
 namespace {
 
@@ -12,8 +14,8 @@ constexpr std::pair<std::string_view, UnitProperty> kNames[] = {
     {"up_strongth", UpStrength},
     {"up_agility", UpAgility},
     {"up_intelligence", UpIntelligence},
-    {"up_attackPower", UpAttackPower},
-    {"up_defence", UpDefence},
+    {BuffEvent::Property_Up_Attack, UpAttackPower},
+    {BuffEvent::Property_Up_Defence, UpDefence},
     {"up_magicPower", UpMagicPower},
     {"up_magicDefence", UpMagicDefence},
     {"up_breakArmor", UpBreakArmor},
@@ -38,13 +40,13 @@ constexpr std::pair<std::string_view, UnitProperty> kNames[] = {
     {"rate_xixue", RateXixue},
     {"rate_fenlie", RateFenlie},
     {"armorProtect", ArmorProtect},
-    {"up_hp", UpHp},
+    {BuffEvent::Property_Up_Hp, UpHp},
     {"up_armor", UpArmor},
-    {"silence", Silence},
+    {BuffEvent::Property_Silence, Silence},
     {"dizzy", Dizzy},
-    {"freeze", Freeze},
+    {BuffEvent::Property_Freeze, Freeze},
     {"sheep", Sheep},
-    {"roots", Roots},
+    {BuffEvent::Property_Roots, Roots},
     {"invincible", Invincible},
     {"tempInvincible", TempInvincible},
     {"shield", Shield},

@@ -9,8 +9,10 @@
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
 #include "model/campaign/MissionAdapter.h"
-#include "net/DataEvent.h"
 #include "net/NetHooks.h"
+#include "protocol/DataEvent.h"
+#include "protocol/RecordKey.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 
 namespace veyra {
@@ -91,7 +93,7 @@ DataLibrary& DataLibrary::instance() {
 }
 
 void DataLibrary::commit() {
-    sendCommand(command::LoadGameData, Value::object(), this, [this](const Value& result) {
+    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
         if (result.truthy()) return load(result);
         logDebug("{}", kRule);
         logDebug("DataLibrary: Role's Session Check Error.");
@@ -149,19 +151,19 @@ void DataLibrary::applySections(const Value& sections, bool loading) {
 }
 
 void DataLibrary::applyItems(const Section& section) {
-    forEachObject(section.data["item"], [&](const std::string& id, const Value& record) {
+    forEachObject(section.data[RecordKey::Items], [&](const std::string& id, const Value& record) {
         const auto stack = items_.get(id);
         stack->upDate(record);
         // A stack that falls to 0 stays listed until the server deletes it.
         if (stack->count >= 1) items_.own(id);
     });
-    removeAll(items_, section.deleted["item"]);
+    removeAll(items_, section.deleted[RecordKey::Items]);
 }
 
 void DataLibrary::applyExcEquips(const Section& section) {
-    forEachObject(section.loading ? section.data : section.data["soulWepons"],
+    forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
                   [&](const std::string& id, const Value& record) { excEquips_.own(id)->upDate(record); });
-    removeAll(excEquips_, section.deleted["soulWepons"]);
+    removeAll(excEquips_, section.deleted[RecordKey::ExcEquips]);
 }
 
 void DataLibrary::applyRole(const Section& section) {
@@ -175,11 +177,12 @@ void DataLibrary::applyCurrencies(const Section& section) {
     const int oldLevel = role.expData.lv;
     // A new role may be sent without experience, and still has its first level.
     if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
-    for (const auto& [id, stacks] : section.data["prop"].members()) {
+    for (const auto& [id, stacks] : section.data[RecordKey::Currencies].members()) {
         const auto& amount = stacks["0"]["ct"];
         if (isScalar(amount) && std::isfinite(amount.toNumber())) role.setCurrency(id, amount.toNumber());
     }
-    for (const auto& id : section.deleted["prop"].entries()) role.setCurrency(GlobalId(id.value.toText()).id, 0);
+    for (const auto& id : section.deleted[RecordKey::Currencies].entries())
+        role.setCurrency(GlobalId(id.value.toText()).id, 0);
     if (section.loading) return;
 
     vipLevels.chooseLevel();
@@ -205,21 +208,21 @@ void DataLibrary::applyLeaders(const Section& section) {
 }
 
 void DataLibrary::applyEquips(const Section& section) {
-    forEachObject(section.data["equips"], [&](const std::string& id, const Value& record) {
+    forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
         const auto piece = equips_.own(id);
         piece->upDate(record);
         if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
     });
-    removeAll(equips_, section.deleted["equips"]);
+    removeAll(equips_, section.deleted[RecordKey::Equips]);
 }
 
 void DataLibrary::applyHeroes(const Section& section) {
-    forEachObject(section.data["heros"], [&](const std::string& id, const Value& record) {
+    forEachObject(section.data[RecordKey::Heroes], [&](const std::string& id, const Value& record) {
         const auto hero = heroes_.own(id);
         hero->isPlayerOwn = true;
         hero->update(record);
     });
-    removeAll(heroes_, section.deleted["heros"]);
+    removeAll(heroes_, section.deleted[RecordKey::Heroes]);
 }
 
 void DataLibrary::applyFormations(const Section& section) {

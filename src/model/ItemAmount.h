@@ -5,26 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/ItemId.h"
 #include "support/Value.h"
 
 namespace veyra {
-
-/// The items whose ids the client knows.
-namespace itemId {
-inline constexpr std::string_view Gold = "69001";
-inline constexpr std::string_view Diamonds = "69002";
-inline constexpr std::string_view SkillPoints = "69003";
-inline constexpr std::string_view Experience = "69004";
-inline constexpr std::string_view Stamina = "69005";
-inline constexpr std::string_view ArenaCoins = "69006";
-inline constexpr std::string_view ArenaChallenges = "69007";
-inline constexpr std::string_view ArenaScore = "69008";
-inline constexpr std::string_view VipScore = "69009";
-inline constexpr std::string_view TrainPoints = "69010";
-inline constexpr std::string_view ArenaDodges = "69011";
-inline constexpr std::string_view RunePoints = "69012";
-inline constexpr std::string_view GrooveStones = "69013";
-}
 
 /// So many of one item, hero or piece: a price, a reward, a material.
 struct ItemAmount {

@@ -5,9 +5,12 @@
 namespace veyra {
 namespace {
 
+using namespace PropData;
+
 constexpr std::array<std::string_view, kPropCount> kPropNames{
-    "attackPower", "defence",  "magicPower", "magicDefence", "breakArmor", "dodge",   "crit",
-    "critPower",   "tenacity", "speed",      "hp",           "strongth",   "agility", "intelligence"};
+    PROP_ATTACKPOWER, PROP_DEFENCE,  PROP_MAGICPOWER, PROP_MAGICDEFENCE, PROP_BREAKARMOR,
+    PROP_DODGE,       PROP_CRIT,     PROP_CRITPOWER,  PROP_TENACITY,     PROP_SPEED,
+    PROP_HP,          PROP_STRONGTH, PROP_AGILITY,    PROP_INTELLIGENCE};
 
 }
 

@@ -30,6 +30,26 @@ enum class Prop {
 
 inline constexpr std::size_t kPropCount = 14;
 
+/// The properties' names in tables and replies, spelt as they spell them.
+namespace PropData {
+inline constexpr std::string_view PROP_STRONGTH = "strongth";
+inline constexpr std::string_view PROP_AGILITY = "agility";
+inline constexpr std::string_view PROP_INTELLIGENCE = "intelligence";
+inline constexpr std::string_view PROP_ATTACKPOWER = "attackPower";
+inline constexpr std::string_view PROP_DEFENCE = "defence";
+inline constexpr std::string_view PROP_HP = "hp";
+inline constexpr std::string_view PROP_BREAKARMOR = "breakArmor";
+inline constexpr std::string_view PROP_MAGICPOWER = "magicPower";
+inline constexpr std::string_view PROP_MAGICDEFENCE = "magicDefence";
+inline constexpr std::string_view PROP_CRIT = "crit";
+inline constexpr std::string_view PROP_CRITPOWER = "critPower";
+inline constexpr std::string_view PROP_DODGE = "dodge";
+inline constexpr std::string_view PROP_TENACITY = "tenacity";
+inline constexpr std::string_view PROP_SPEED = "speed";
+/// Not one of the fourteen: the hero formula leaves it out.
+inline constexpr std::string_view PROP_ABILITY = "ability";
+}
+
 inline constexpr auto kAllProps = [] {
     std::array<Prop, kPropCount> props{};
     for (std::size_t i = 0; i < kPropCount; ++i) props[i] = static_cast<Prop>(i);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/Command.h"
+#include "protocol/Command.h"
 #include "support/Callback.h"
 #include "support/Value.h"
 

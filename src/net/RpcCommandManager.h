@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/Command.h"
+#include "protocol/Command.h"
 #include "support/Callback.h"
 #include "support/Value.h"
 

@@ -3,7 +3,7 @@
 // What nearly every screen is built from, in one include.
 
 #include "config/Language.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "ui/GameSound.h"
 #include "ui/assets/QMutils.h"
 #include "ui/buttons/ArmedButton.h"

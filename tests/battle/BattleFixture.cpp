@@ -130,7 +130,7 @@ void BattleFixture::wave(const std::string& side, std::vector<Value> seats) {
 Ref<FightFormat> BattleFixture::format(bool isAuto) {
     SysOption::loadSysoption(options);
     for (const auto& [name, rows] : tables_) GameData::loadTable(name, rows);
-    return make<FightFormat>(data, FightType::Pvp, isAuto);
+    return make<FightFormat>(data, FightType::FIGHTTYPE_PVP, isAuto);
 }
 
 Battle& BattleFixture::start(bool isAuto, BattleGuide* guide) {

@@ -15,7 +15,7 @@ constexpr int kSeeds = 100;
 
 /// An automatic fight casts the summoner's skills as soon as they are ready; the other kind casts none.
 bool wins(const Value& data, bool castsSkills = true) {
-    Battle battle(make<FightFormat>(data, FightType::Pve, castsSkills));
+    Battle battle(make<FightFormat>(data, FightType::FIGHTTYPE_PVE, castsSkills));
     battle.start();
     battle.runToEnd();
     return battle.outcome() == Outcome::Won;
@@ -32,10 +32,10 @@ public:
         // Long enough for the stamina of one fight, and no stage's daily tries run out at this pace.
         constexpr double kRest = 2 * 3600 + 17;
         box_.setTime(box_.now() + kRest);
-        const Value data = send(3, 0, {{"pid", std::to_string(stage)}});
+        const Value data = send(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", std::to_string(stage)}});
         if (!data.isObject()) throw std::runtime_error("refused: stage " + std::to_string(stage));
         const bool won = wins(data);
-        send(3, 1, {{"win", won ? 1 : -1}});
+        send(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", won ? 1 : -1}});
         ++fights_;
         if (won) grow();
         return won;
@@ -56,15 +56,15 @@ public:
     int fights() const { return fights_; }
 
 private:
-    Value send(int action, int type, const Value& param) {
-        return box_.send(session_, action, type, param)["result"][0];
-    }
+    Value send(Command command, const Value& param) { return box_.send(session_, command, param)["result"][0]; }
 
     /// Asks for every summoner skill's next level and for every chapter; the sandbox refuses what isn't earned yet.
     void grow() {
         const Value summoner = box_.role().get(sandbox::section::Role, "role_us");
-        for (const int skill : {2, 0, 1}) send(1, 2, {{"sid", summoner}, {"skillIdx", skill}, {"addLv", 1}});
-        for (const Value& chapter : GameData::getItems("storyline")) send(3, 3, {{"propId", chapter["id"]}});
+        for (const int skill : {2, 0, 1})
+            send(VeyraRpcTypes::GI_Type_SummonerSkillUp, {{"sid", summoner}, {"skillIdx", skill}, {"addLv", 1}});
+        for (const Value& chapter : GameData::getItems("storyline"))
+            send(VeyraRpcTypes::BR_Type_Pve_StoryLine, {{"propId", chapter["id"]}});
     }
 
     Sandbox box_;

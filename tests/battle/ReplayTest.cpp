@@ -116,7 +116,7 @@ TEST_F(SampleReplayTest, RandomTeamsFightTheSameHeadlessAndShown) {
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
         const Value data = TeamDealer(seed).deal(static_cast<int>(seed % 7));
         for (const bool isAuto : {true, false}) {
-            const auto format = [&] { return make<FightFormat>(data, FightType::Pve, isAuto); };
+            const auto format = [&] { return make<FightFormat>(data, FightType::FIGHTTYPE_PVE, isAuto); };
             Battle headless(format());
             headless.start();
             headless.runToEnd();

@@ -16,7 +16,7 @@ namespace {
 class SampleFightsTest : public SampleTables {
 protected:
     static std::unique_ptr<Battle> fight(const Value& data) {
-        auto battle = std::make_unique<Battle>(make<FightFormat>(data, FightType::Pvp, true));
+        auto battle = std::make_unique<Battle>(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         battle->start();
         battle->runToEnd();
         return battle;

@@ -14,6 +14,7 @@
 #include "net/NetHooks.h"
 #include "platform/Directory.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
 #include "support/Zlib.h"
 #include "tests/fuzz/Targets.h"
@@ -88,7 +89,7 @@ public:
     }
 
     void receive(const Value& reply) {
-        sendCommand(command::RefreshState, {}, life_, readResult);
+        sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, {}, life_, readResult);
         answer(reply);
     }
 
@@ -110,7 +111,7 @@ private:
 void play(const Value& data) {
     make<FightReadyModel>(data);
     for (const bool isAuto : {true, false}) {
-        Battle battle(make<FightFormat>(data, isAuto ? FightType::Pvp : FightType::Pve, isAuto));
+        Battle battle(make<FightFormat>(data, isAuto ? FightType::FIGHTTYPE_PVP : FightType::FIGHTTYPE_PVE, isAuto));
         battle.start();
         for (int slot = 0; slot < 6 && !isAuto; ++slot) {
             battle.advance(3);
@@ -134,7 +135,7 @@ void buildModel(std::string_view table, const std::string& id) {
     if (table == "role") make<SummonerModel>(id);
     if (table == "fightSite") DataHelper::judgeSuperEvent(FightSiteData(id));
     if (table == "fightEvent" || table == "superFightEvent") FightEventModel(id).bossData();
-    if (table == "fightEvent") make<FightFormat>(FightDemoData::testNewBee(id, ""), FightType::Pve);
+    if (table == "fightEvent") make<FightFormat>(FightDemoData::testNewBee(id, ""), FightType::FIGHTTYPE_PVE);
     if (table == "storyline") make<StoryLineModel>(id);
     if (table == "miningArea") MiningAreaData(id, {}).getOutput();
     if (table == "actionAward") TimeActChooserModel(id).initState();

@@ -50,9 +50,9 @@ private:
 /// Gives the role some of everything, so that few commands are refused.
 void enrich(sandbox::Role& role) {
     const Content& content = role.content();
-    role.grant(sandbox::item::Experience, sandbox::experienceFor(content, "roleExp", kPlayerLevel));
+    role.grant(itemId::Experience, sandbox::experienceFor(content, "roleExp", kPlayerLevel));
     for (const Value& row : content.rows("item")) {
-        if (row["id"] != sandbox::item::Experience) role.grant(row["id"], row["occupied"].truthy() ? 20 : 20000);
+        if (row["id"] != itemId::Experience) role.grant(row["id"], row["occupied"].truthy() ? 20 : 20000);
     }
     for (const std::string_view table : {"hero", "equip", "excEquip", "debris"})
         role.grant(content.table(table)[1]["id"], 1);
@@ -83,7 +83,7 @@ Value anyParameters(const sandbox::Role& role) {
 Value addReplies(Corpus& corpus) {
     testing::Sandbox sandbox;
     const Value session = sandbox.createRole();
-    const auto logIn = [&] { return sandbox.send(session, 1, 0); };
+    const auto logIn = [&] { return sandbox.send(session, VeyraRpcTypes::GI_Type_Initialize); };
     corpus.addJson("game-data", logIn());
     sandbox.editRole(enrich);
 
@@ -91,7 +91,7 @@ Value addReplies(Corpus& corpus) {
     Value login = logIn();
     for (int action = 1; action <= kLastAction; ++action) {
         for (int type = 0; type <= kLastType; ++type) {
-            const Value reply = sandbox.send(session, action, type, parameters);
+            const Value reply = sandbox.send(session, Command{action, type}, parameters);
             const Value& result = reply["result"][0];
             if (!result.truthy()) continue;
             corpus.addJson("replies", Value::array({login, reply}));

@@ -9,7 +9,7 @@ class ActivityJourney : public Journey {
 protected:
     ActivityJourney() { createRole(); }
 
-    double amount(int item) { return sandbox.role().amount(item); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
     Value activity(std::string_view key) { return sandbox.role().get(sandbox::section::Activity, key); }
 };
 
@@ -23,9 +23,9 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     EXPECT_FALSE(has("checkChoose"));
 
     // March is odd, so the first day of the odd rows pays: 3,000 gold.
-    const double gold = amount(sandbox::item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("checkInButton");
-    EXPECT_EQ(amount(sandbox::item::Gold), gold + 3000);
+    EXPECT_EQ(amount(itemId::Gold), gold + 3000);
     EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
     EXPECT_TRUE(shows("Claimed: Gold ×3000"));
     screenshot("CHECKIN_PANEL_claimed");
@@ -56,14 +56,14 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     EXPECT_TRUE(shows("0/3"));
     EXPECT_TRUE(shows("Win your first campaign stage"));
 
-    const double diamonds = amount(sandbox::item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
     tap("awardClaim", 0);
-    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds + 50);
     // The row shows gold first, but the summary names the rewards in the table's order.
     EXPECT_TRUE(shows("Claimed: Diamonds ×50, Gold ×5000"));
     tap("queding");
     tap("awardClaim", 0);
-    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 50);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds + 50);
     EXPECT_TRUE(shows("Claimed"));
     EXPECT_FALSE(shows("5/5"));
 
@@ -80,7 +80,7 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
 
 TEST_F(ActivityJourney, RaisingASummonersSkillCountsTowardsItsEvent) {
     setLevel(5);
-    sandbox.editRole([](sandbox::Role& role) { role.grant(sandbox::item::SkillPoints, 1000); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::SkillPoints, 1000); });
     goHome();
     tap("roleQuad");
     wait(1.5);
@@ -103,12 +103,12 @@ TEST_F(ActivityJourney, RaisingASummonersSkillCountsTowardsItsEvent) {
     screenshot("TIMELIMITACT_PANEL_skills");
     EXPECT_TRUE(shows("Raise a summoner's skill 3 times"));
     EXPECT_TRUE(shows("3/3"));
-    const double diamonds = amount(sandbox::item::Diamonds);
-    for (int row = 0; row < 3 && amount(sandbox::item::Diamonds) == diamonds; ++row) {
+    const double diamonds = amount(itemId::Diamonds);
+    for (int row = 0; row < 3 && amount(itemId::Diamonds) == diamonds; ++row) {
         tap("awardClaim", row);
         settle();
     }
-    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds + 80);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds + 80);
 }
 
 TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) {
@@ -128,9 +128,9 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     lift();
     EXPECT_FALSE(shows("Diamonds"));
 
-    const double gold = amount(sandbox::item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("awardClaim", 0);
-    EXPECT_EQ(amount(sandbox::item::Gold), gold + 2000);
+    EXPECT_EQ(amount(itemId::Gold), gold + 2000);
     tap("queding");
     EXPECT_TRUE(shows("Claimed"));
     tap("awardClaim", 1);
@@ -189,14 +189,14 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     goHome();
     openPanelWith(PanelRemark::ACTIVITIES_PANEL, ActivitiesPanel::Parameters{"RECSTRENGTH_TOUCH"});
     settle();
-    const double stamina = amount(sandbox::item::Stamina);
+    const double stamina = amount(itemId::Stamina);
     tapAt(areaOf("lunch").center());
-    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+    EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
     EXPECT_TRUE(shows("Gained Stamina: 60"));
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));
-    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+    EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
 
     // At 14:00 dinner comes to the front, and its hours have not begun.
     wait(40);
@@ -204,7 +204,7 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     tapAt(areaOf("dinner").center());
     EXPECT_TRUE(shows("Not yet: come back later"));
     tapAt(areaOf("lunch").center());
-    EXPECT_EQ(amount(sandbox::item::Stamina), stamina + 60);
+    EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "platform/Audio.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
 
@@ -14,9 +15,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::Not;
-
-constexpr int kChallenges = 69007;
-constexpr int kCoins = 69006;
 
 class ArenaJourney : public Journey {
 protected:
@@ -30,7 +28,7 @@ protected:
         ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     }
 
-    double amount(int item) { return sandbox.role().amount(item); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
 
     /// The short prompt blocks the screen while it shows.
     void promptGone() {
@@ -83,9 +81,10 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
         tap("btn_form_battle");
     }
     EXPECT_THAT(sounds, ElementsAre(EndsWith("se_pipei.mp3"))) << "a match sounds otherwise than a fight";
-    EXPECT_THAT(sandbox.commands(), Contains("3/12")) << "an unchanged formation asks for the match at once";
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightMatching))
+        << "an unchanged formation asks for the match at once";
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
-    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     wait(1);
     screenshot(PanelRemark::PVP_READY_PANEL);
     // The player's half stands on the left, the opponent's on the right.
@@ -96,25 +95,25 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
 
     // The fight is asked for after a wait and five steps of the countdown, and not before.
     wait(5);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
     EXPECT_TRUE(has("arena_battle_2") || has("arena_battle_1") || has("arena_battle_3"));
     waitUntil(
         "the fight", [&] { return world() == WorldName::Fight; }, 20);
-    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart));
     wait(1);
     EXPECT_TRUE(has("fightMap_hall")) << "the figures stand in the arena's hall, not on black";
     screenshot("arena_fight");
 
     waitFor("resultCover", 600);
-    EXPECT_THAT(sandbox.commands(), Contains("3/13"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd));
     wait(1);
     tap("resultCover");
     settle();
     EXPECT_EQ(world(), WorldName::Pvp);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_GT(amount(kCoins), 0);
-    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(kCoins));
+    EXPECT_GT(amount(itemId::ArenaCoins), 0);
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, amount(itemId::ArenaCoins));
     EXPECT_TRUE(shows("7"));
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
@@ -126,19 +125,19 @@ TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     wait(12);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/9")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
 }
 
 TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
     enterArena();
-    sandbox.failCommand(3, 9, Fault::refuse(sandbox::Refusal::NoTriesLeft));
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pvp_FightStart, Fault::refuse(sandbox::Refusal::NoTriesLeft));
     tap("arena_click_battle");
     tap("btn_form_battle");
     ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
     waitUntil(
         "the hub", [&] { return panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL; }, 20);
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("3/9"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart));
     EXPECT_EQ(world(), WorldName::Pvp);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterRefusedFight");
@@ -156,17 +155,18 @@ TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {
     sandbox.forgetRequests();
     tap("btn_form_battle");
     const auto sent = sandbox.commands();
-    EXPECT_THAT(sent, Contains("2/5"));
-    EXPECT_THAT(sent, Contains("7/4"));
-    EXPECT_EQ(std::ranges::count(sent, "3/12"), 1);
-    EXPECT_EQ(amount(kChallenges), 7);
+    EXPECT_THAT(sent, Contains(VeyraRpcTypes::HR_Type_Multiple_Form));
+    EXPECT_THAT(sent, Contains(VeyraRpcTypes::OR_Type_PutOn));
+    EXPECT_EQ(std::ranges::count(sent, VeyraRpcTypes::BR_Type_Pvp_FightMatching), 1);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
     EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
 }
 
 TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
-    sandbox.editRole([](sandbox::Role& role) { role.charge(kChallenges, role.amount(kChallenges)); });
+    sandbox.editRole(
+        [](sandbox::Role& role) { role.charge(itemId::ArenaChallenges, role.amount(itemId::ArenaChallenges)); });
     enterArena();
-    const double diamonds = amount(sandbox::item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
 
     for (int offer = 0; offer < 2; ++offer) {
         tap("arena_click_battle");
@@ -179,9 +179,9 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
     }
     sandbox.forgetRequests();
     tap("queding");
-    EXPECT_THAT(sandbox.commands(), Contains("9/4"));
-    EXPECT_EQ(amount(kChallenges), 8);
-    EXPECT_EQ(amount(sandbox::item::Diamonds), diamonds - 50);
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::RR_Type_BuyChallenge));
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 50);
     EXPECT_TRUE(shows("8"));
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the purchase leads nowhere by itself";
 
@@ -190,7 +190,7 @@ TEST_F(ArenaJourney, WithNoChallengeLeftTheBattleButtonOffersThemForDiamonds) {
 }
 
 TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheHub) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(69008, 500); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaScore, 500); });
     enterArena();
     tap("btn_arena_rank");
     EXPECT_EQ(panel(), PanelRemark::PVP_RANKING_PANEL);
@@ -210,14 +210,14 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_FALSE(has("tip_bg"));
 
     tapText("Orrin Blackmere");
-    const double challenges = amount(kChallenges);
+    const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
     sandbox.forgetRequests();
     tap("btn_form_battle");
-    EXPECT_THAT(sandbox.commands(), Contains("3/20"));
-    EXPECT_EQ(sandbox.lastParam(3, 20)["pid"], "590003");
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Test_Fight));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Test_Fight)["pid"], "590003");
     waitUntil(
         "the test", [&] { return world() == WorldName::Fight; }, 20);
     waitUntil(
@@ -229,8 +229,8 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
         600);
     settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/13")));
-    EXPECT_EQ(amount(kChallenges), challenges);
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd)));
+    EXPECT_EQ(amount(itemId::ArenaChallenges), challenges);
 }
 
 TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
@@ -249,13 +249,14 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     EXPECT_TRUE(sandbox.commands().empty());
 
     tapText("arena match");
-    EXPECT_THAT(sandbox.commands(), Contains("3/21"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video));
     watchToTheEnd();
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
     sandbox.forgetRequests();
     tapText("arena match");
     watchToTheEnd();
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/21"))) << "a fetched fight is kept for the login";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video)))
+        << "a fetched fight is kept for the login";
 
     tap("tab1_arena_myinfo");
     wait(0.5);
@@ -265,13 +266,13 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     sandbox.forgetRequests();
     tap("img_chanllenge");
     watchToTheEnd();
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/14"))
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::BR_Type_Pvp_Ranking))
         << "a kept fight needs no server; the new panel asks for reports";
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
 }
 
 TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 70); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 70); });
     enterArena(14);
     tap("btn_arena_hero");
     ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
@@ -283,14 +284,15 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 
     sandbox.forgetRequests();
     tap("poolActivate");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/15", "3/16"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, VeyraRpcTypes::BR_Type_Pvp_HeroChoose));
     EXPECT_TRUE(has("tip_title_arena_hero"));
     EXPECT_EQ(find("poolChoose").size() + find("poolActivate").size(), 2u) << "the popup shows the heroes alone";
     screenshot("PVP_HERO_PANEL_hired");
     tapAt(kDesignCenter);
     settle();
     EXPECT_FALSE(has("tip_title_arena_hero"));
-    EXPECT_EQ(amount(kCoins), 50);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 50);
     EXPECT_EQ(find("poolChoose").size(), 1u);
     EXPECT_TRUE(has("pvpViewSelect"));
     const auto drawn = visible();
@@ -303,8 +305,8 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 
     sandbox.forgetRequests();
     tap("poolChoose");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("3/16"));
-    EXPECT_EQ(sandbox.lastParam(3, 16)["jdsId"], "");
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::BR_Type_Pvp_HeroChoose));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_HeroChoose)["jdsId"], "");
     EXPECT_FALSE(has("pvpViewSelect"));
     EXPECT_EQ(sandbox.role().get(sandbox::section::Arena, "jds_us"), "");
 
@@ -316,7 +318,7 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
 }
 
 TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsRewards) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 400); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 400); });
     enterArena();
     tap("btn_arena_exchange");
     ASSERT_EQ(panel(), PanelRemark::PVP_STORE_PANEL);
@@ -330,10 +332,10 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();
     tapText("Trade");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("5/0"));
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50021);
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::SR_Type_BuyItem));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50021);
     EXPECT_TRUE(shows("Purchased!"));
-    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_EQ(sandbox.role().amount(60012), 3);
     promptGone();
 
@@ -346,15 +348,15 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     // A row whose needs are not met can still be asked for; the server refuses it.
     tapText("Ember Cores");
     tapText("Trade");
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 510002);
-    EXPECT_EQ(amount(kCoins), 340);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 510002);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 340);
     EXPECT_FALSE(shows("Purchased!"));
     promptGone();
 
     tapText("Stormedge");
     tapText("Trade");
     EXPECT_TRUE(shows("Purchased!"));
-    EXPECT_EQ(amount(kCoins), 40);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 40);
     EXPECT_TRUE(shows("Stormedge")) << "the rows are redrawn, not chosen again";
     promptGone();
     tap("tab1_arena_normal_store");
@@ -374,7 +376,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
 }
 
 TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
-    sandbox.editRole([](sandbox::Role& role) { role.grant(kCoins, 10); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 10); });
     enterArena();
     tap("btn_arena_honor");
     ASSERT_EQ(panel(), PanelRemark::PVP_HONOR_PANEL);
@@ -388,11 +390,11 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tap("honor330001");
     EXPECT_TRUE(shows("Unlock this medal for 10 Arena Coins?"));
     tap("quxiao");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/17")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor)));
     tap("honor330001");
     tap("queding");
-    EXPECT_THAT(sandbox.commands(), Contains("3/17"));
-    EXPECT_EQ(amount(kCoins), 0);
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor));
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
     EXPECT_EQ(find("arena_honor_lock").size(), 3u);
     wait(2.2);
     EXPECT_TRUE(shows("Tap to fight"));
@@ -401,9 +403,9 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tap("honor330001");
     ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 18)["mid"], "330001");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight)["mid"], "330001");
     waitFor("resultCover", 600);
-    EXPECT_THAT(sandbox.commands(), Contains("3/19"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Honor_End));
     wait(1);
     tap("resultCover");
     settle();
@@ -436,7 +438,7 @@ TEST_F(ArenaJourney, TheShineOfAWonMedalMovesWithTheListAsItScrolls) {
                             {{"name", "Laurel"},
                              {"parentId", std::to_string(id - 1)},
                              {"bossId", "40013"},
-                             {"cost", Value::array({kCoins, 10})},
+                             {"cost", Value::array({itemId::ArenaCoins, 10})},
                              {"boostId", "400001"}});
         }
         if (id <= 330017) won.set(std::to_string(id), 1);

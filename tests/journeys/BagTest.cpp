@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/PopupHooks.h"
@@ -266,7 +267,7 @@ protected:
         return "";
     }
 
-    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+    double gold() { return sandbox.role().amount(itemId::Gold); }
 };
 
 TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
@@ -319,7 +320,7 @@ TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
     openSelling();
     tap("_bbag_props");
     tap("60011");
-    sandbox.failCommand(7, 1, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::OR_Type_Sold, Fault::refuse());
     const double before = gold();
     tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);

@@ -5,6 +5,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/UnitFigure.h"
@@ -59,7 +60,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     tapText("Trouble at the Mill");
     tap("战斗");
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 0), (Value{{"pid", "150001_0"}, {"helper", ""}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart), (Value{{"pid", "150001_0"}, {"helper", ""}}));
     EXPECT_EQ(StaticLibrary::instance().LastFightEventId, "150001");
     EXPECT_TRUE(shows("1 / 2"));
 
@@ -95,7 +96,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
 
     waitForTheEnd();
     settle();
-    EXPECT_EQ(sandbox.lastParam(3, 1), (Value{{"win", 1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightEnd), (Value{{"win", 1}}));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_RESULTS_PANEL);
 
     leave();
@@ -110,7 +111,7 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     Value rewards;
     sandbox.editRole([&](sandbox::Role& role) {
         rewards = role.levelRow()["lvUpAwd"];
-        role.charge(sandbox::item::Experience, 1);
+        role.charge(itemId::Experience, 1);
     });
     goHome();
     startStage();
@@ -142,7 +143,7 @@ TEST_F(BattleTest, AReplayTakesNoCommandsAndATapAfterItLeadsToTheArena) {
     enterAtLevel(6);
     for (const int fight : {7, 8}) {
         const Value data = fiveAgainstFive(fight);
-        Battle headless(make<FightFormat>(data, FightType::Pvp, true));
+        Battle headless(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         headless.start();
         headless.runToEnd();
 
@@ -242,7 +243,7 @@ TEST_F(BattleTest, TheFiguresOfEffectsAndChangedShapesGoWithTheirFight) {
 
 TEST_F(BattleTest, ARefusedEndLeadsBackAndTheFightIsNotShownAgain) {
     enterAtLevel(6);
-    sandbox.failCommand(3, 1, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_FightEnd, Fault::refuse());
     startStage();
     waitUntil(
         "the way back", [&] { return world() == WorldName::Build; }, 300);
@@ -280,7 +281,7 @@ protected:
 TEST_F(BattleGuideTest, AScriptBelongsToItsOwnFightOnly) {
     enterAtLevel(6);
     claimNextFight();
-    sandbox.failCommand(3, 0, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_FightStart, Fault::refuse());
     startStage();
     EXPECT_EQ(world(), WorldName::Build);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/StaticLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
@@ -60,7 +61,7 @@ class Dungeons : public Town, public ::testing::WithParamInterface<DungeonCase> 
 
 TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     const auto& dungeon = GetParam();
-    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({itemId::number(itemId::Gold), 100})}});
     sandbox.editRole([](Role& role) {
         for (const auto& hero : role.content().rule("newRole")["formation"].items()) {
             role.editRecord(role.heroOf(hero)).set("exp", kVeteranExperience);
@@ -95,7 +96,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("战斗");
     tap("btn_form_battle");
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", dungeon.firstStage}, {"helper", "40013"}}));
     EXPECT_EQ(guideSteps, 0);
 
     waitFor("Tap to continue", 300);
@@ -129,13 +131,13 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     tap("row0");
     tap("战斗");
     tap("btn_form_battle");
-    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/0"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::BR_Type_Pve_FightStart));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
 }
 
 TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
-    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({item::Gold, 100})}});
-    sandbox.editRow("hero", 40013, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    sandbox.editRow("hero", 40015, {{"hireCost", Value::array({itemId::number(itemId::Gold), 100})}});
+    sandbox.editRow("hero", 40013, {{"hireCost", Value::array({itemId::number(itemId::Gold), 1'000'000})}});
     enterTown();
     tap("city_college");
     tap("row0");
@@ -144,13 +146,14 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     EXPECT_FALSE(has("dialog"));
     EXPECT_TRUE(has("chooseHelper"));
 
-    const double stamina = sandbox.role().amount(item::Stamina);
+    const double stamina = sandbox.role().amount(itemId::Stamina);
     tap("战斗");
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "152001"}, {"helper", "40013"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", "152001"}, {"helper", "40013"}}));
     EXPECT_TRUE(shows("Not enough gold"));
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
-    EXPECT_EQ(sandbox.role().amount(item::Stamina), stamina) << "a refused start costs nothing";
+    EXPECT_EQ(sandbox.role().amount(itemId::Stamina), stamina) << "a refused start costs nothing";
 }
 
 TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
@@ -192,7 +195,7 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     EXPECT_FALSE(has("dialog")) << "the stamina is full";
 
     stop();
-    sandbox.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina)); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });
     enterTown(3);
     tap("city_college");
     tap("row0");
@@ -205,7 +208,7 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
     settle();
-    EXPECT_THAT(sandbox.commands(), ::testing::Contains("3/30"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Init));
 
     const auto expectPanelAndLeave = [&](std::string_view name) {
         settle();
@@ -247,16 +250,17 @@ TEST_F(Town, DropsAWeatherThatArrivesAfterItWasLeft) {
 TEST(DungeonServer, NeitherSweepsNorResetsAStageThatWasWon) {
     Sandbox server;
     const auto session = server.createRole();
-    server.send(session, 3, 0, {{"pid", "152001"}, {"helper", ""}});
-    server.send(session, 3, 1, {{"win", 1}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", "152001"}, {"helper", ""}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}});
     const auto before = server.role();
     const auto site = server.row(152001)["parentId"].toText();
     ASSERT_EQ(before.get(section::Fight, "mapCT")[site]["152001"], 1);
 
-    server.send(session, 3, 2, {{"pid", "152001_0"}, {"ct", 1}});
-    server.send(session, 3, 4, {{"parentId", site}, {"pid", "152001"}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", "152001_0"}, {"ct", 1}});
+    server.send(session, VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", site}, {"pid", "152001"}});
     EXPECT_EQ(server.role().get(section::Fight, "mapCT")[site]["152001"], 1);
-    for (const int id : {item::SweepTicket, item::Diamonds}) EXPECT_EQ(server.role().amount(id), before.amount(id));
+    for (const auto id : {itemId::SweepTicket, itemId::Diamonds})
+        EXPECT_EQ(server.role().amount(id), before.amount(id));
 }
 
 }

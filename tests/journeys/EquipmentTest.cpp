@@ -4,6 +4,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
 
@@ -98,7 +99,7 @@ TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOn
     screenshot("EQUIPMENT_CHOOSE_PANEL_card");
     tap("equipPopButton");
     EXPECT_FALSE(has("equipInfoPop"));
-    const auto sent = sandbox.lastParam(4, 0);
+    const auto sent = sandbox.lastParam(VeyraRpcTypes::ER_Type_Add);
     EXPECT_EQ(sent["hid"].toText(), hero->globalId);
     EXPECT_EQ(sent["equip"].toText(), blade);
     EXPECT_EQ(sent["index"].toInt(), 2);
@@ -198,7 +199,7 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     const auto hero = heroOf("40002");
     dress(hero, sword, 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::Gold, 6199 - role.amount(itemId::Gold)); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");
@@ -211,16 +212,16 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     EXPECT_TRUE(shows("200"));
 
     tap("qianghua");
-    EXPECT_EQ(sandbox.lastParam(4, 1)["ct"].toInt(), 1);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::ER_Type_Strengthen)["ct"].toInt(), 1);
     EXPECT_EQ(piece->lv, 1);
-    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 5999);
     EXPECT_TRUE(shows("800"));
 
     // Up to level 4 costs 800 + 1800 + 3200; the line then shows the cost of the fifth level.
     tap("zdqh");
-    EXPECT_EQ(sandbox.lastParam(4, 1)["ct"].toInt(), 3);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::ER_Type_Strengthen)["ct"].toInt(), 3);
     EXPECT_EQ(piece->lv, 4);
-    EXPECT_EQ(sandbox.role().amount("69001"), 199);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 199);
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(has("equipLevels"));
     screenshot(PanelRemark::EQUIP_STRENGTHEN_PANEL);
@@ -231,7 +232,7 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     EXPECT_TRUE(shows("Equipment cannot rise above your level."));
     frames(2);
     tap("zdqh");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/1")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Strengthen)));
 
     // Once the prompt has gone, the details that the back leads to show the new level's values.
     wait(3);
@@ -245,7 +246,7 @@ TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTake
     const auto hero = heroOf("40002");
     dress(hero, pieces[0], 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.grant("69001", 6199 - role.amount("69001")); });
+    sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::Gold, 6199 - role.amount(itemId::Gold)); });
     goToMap();
     tap("btn_pve_hero");
     while (shownHero()->globalId != hero) tap("heroRight");
@@ -254,7 +255,7 @@ TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTake
     ASSERT_EQ(panel(), PanelRemark::EQUIP_STRENGTHEN_PANEL);
     EXPECT_TRUE(shows("6199"));
     tap("qianghua");
-    EXPECT_EQ(sandbox.role().amount("69001"), 5999);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), 5999);
     EXPECT_TRUE(shows("5999"));
     EXPECT_FALSE(shows("6199"));
     screenshot("EQUIP_STRENGTHEN_PANEL_map");
@@ -265,7 +266,7 @@ TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     const auto hero = heroOf("40002");
     dress(hero, pieces[0], 2);
     setLevel(4);
-    sandbox.editRole([](sandbox::Role& role) { role.charge("69001", role.amount("69001") - 1000); });
+    sandbox.editRole([](sandbox::Role& role) { role.charge(itemId::Gold, role.amount(itemId::Gold) - 1000); });
     openBrowser();
     while (shownHero()->globalId != hero) tap("heroRight");
     tap("column_weapon");
@@ -275,7 +276,7 @@ TEST_F(EquipmentJourney, StrengtheningAskForTheWholeCostInGold) {
     // Four levels cost 6000: the shortage is offered and nothing is sent, though one level would be affordable.
     tap("zdqh");
     EXPECT_TRUE(shows("Not enough gold"));
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/1")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Strengthen)));
 }
 
 TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
@@ -323,7 +324,7 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     // A tap during the flight sends nothing.
     sandbox.forgetRequests();
     tap("fumo");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/2")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Enchant)));
     wait(2.5);
     EXPECT_TRUE(find("enchantFlight").empty());
     // The stones have reached the piece, whose new rank is celebrated.
@@ -347,7 +348,7 @@ TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {
     tap("fumo");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
     tap("fumo");
-    EXPECT_THAT(sandbox.commands(), ::testing::Contains("4/2"));
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::ER_Type_Enchant));
     EXPECT_EQ(sandbox.role().amount("67008"), 0);
     EXPECT_TRUE(shows("0"));
     sandbox.forgetRequests();

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "model/arena/VideoInfo.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/ScriptedServer.h"
 #include "ui/guide/NewbeeManager.h"
@@ -44,22 +45,23 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
     };
     const Kind kinds[] = {
         {[&] { fights().collegeStart("152001", "40015"); },
-         command::StartPveFight,
+         VeyraRpcTypes::BR_Type_Pve_FightStart,
          {{"pid", "152001"}, {"helper", "40015"}},
-         command::EndPveFight,
+         VeyraRpcTypes::BR_Type_Pve_FightEnd,
          false},
         {[&] { fights().arsenalStart("153001"); },
-         command::StartPveFight,
+         VeyraRpcTypes::BR_Type_Pve_FightStart,
          {{"pid", "153001"}, {"helper", ""}},
-         command::EndPveFight,
+         VeyraRpcTypes::BR_Type_Pve_FightEnd,
          false},
-        {[&] { fights().pvpStart(); }, command::StartArenaFight, Value::object(), command::EndArenaFight, true},
+        {[&] { fights().pvpStart(); }, VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(),
+         VeyraRpcTypes::BR_Type_Pvp_FightEnd, true},
         {[&] {
              fights().pvpMedalStart({{"mid", "330001"}});
          },
-         command::StartHonorFight,
+         VeyraRpcTypes::BR_Type_Pvp_Honor_Fight,
          {{"mid", "330001"}},
-         command::EndHonorFight,
+         VeyraRpcTypes::BR_Type_Pvp_Honor_End,
          false},
     };
     for (const Kind& kind : kinds) {
@@ -79,22 +81,24 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
 TEST_F(FightKindsTest, AMiningAttackReportsTheDefenders) {
     const Value heroes = Value::array({"40001_1"});
     fights().miningStart("151001", "440001", "250001", Value::array({"40001_1"}));
-    answer(command::StartMineFight, {{"pid", "151001"}, {"oreId", "440001"}, {"hero", heroes}, {"sid", "250001"}},
+    answer(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart,
+           {{"pid", "151001"}, {"oreId", "440001"}, {"hero", heroes}, {"sid", "250001"}},
            sandbox::fightData(side("Aria", "250001", {}), side("Brom", "", {40002}), 150001, 1));
     waitForTheEnd();
     const Value defState = battle().defState();
     EXPECT_GT(defState["hp"][0].toInt(), 0);
-    answer(command::EndMineFight, {{"win", -1}, {"defState", defState}, {"hero", heroes}, {"sid", "250001"}}, false);
+    answer(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND,
+           {{"win", -1}, {"defState", defState}, {"hero", heroes}, {"sid", "250001"}}, false);
     EXPECT_EQ(world(), WorldName::City);
 }
 
 TEST_F(FightKindsTest, AStrengthTestIsAReplay) {
     fights().testStrengthStart("9");
-    answer(command::StartTestFight, {{"pid", "9"}}, false);
+    answer(VeyraRpcTypes::BR_Type_Pvp_Test_Fight, {{"pid", "9"}}, false);
     EXPECT_EQ(world(), WorldName::Build);
 
     fights().testStrengthStart("9");
-    answer(command::StartTestFight, {{"pid", "9"}}, walkover());
+    answer(VeyraRpcTypes::BR_Type_Pvp_Test_Fight, {{"pid", "9"}}, walkover());
     const auto posts = server_->posts.size();
     waitForTheEnd();
     wait(1);

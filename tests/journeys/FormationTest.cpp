@@ -1,4 +1,5 @@
 #include "model/DataHelper.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/formation/FormSeats.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGame.h"
@@ -84,7 +85,8 @@ TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
     sandbox.forgetRequests();
     tap("btn_form_battle");
 
-    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "3/0"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::BR_Type_Pve_FightStart));
     const bool fighting[] = {has("attacker0"), has("attacker1"), has("attacker2"), has("attacker3"), has("attacker4")};
     EXPECT_THAT(fighting, ElementsAre(false, true, false, true, true));
 }
@@ -114,9 +116,10 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
 
     EXPECT_EQ(fights_, 1) << "The continuation outlives its panel.";
     EXPECT_EQ(sandbox.envelopes().size(), 1);
-    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5", "7/4"));
-    EXPECT_FALSE(sandbox.lastParam(1, 1).has("tag"));
-    EXPECT_FALSE(sandbox.lastParam(2, 5).has("formTag"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::GI_Type_SellectSummoner,
+                                                VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::OR_Type_PutOn));
+    EXPECT_FALSE(sandbox.lastParam(VeyraRpcTypes::GI_Type_SellectSummoner).has("tag"));
+    EXPECT_FALSE(sandbox.lastParam(VeyraRpcTypes::HR_Type_Multiple_Form).has("formTag"));
     EXPECT_EQ(leader("role_us"), kSecond);
     EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
     EXPECT_THAT(saved("form", kSecond), ElementsAre("", "40012", "40014", "40002", "40006"));
@@ -155,7 +158,8 @@ TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
     wait(0.5);
 
     tap("btn_form_battle");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::GI_Type_SellectSummoner, VeyraRpcTypes::HR_Type_Multiple_Form));
     EXPECT_THAT(saved("form", kFirst), ElementsAre("", "40001", "40007", "40008", "40009"));
     EXPECT_THAT(saved("form", kSecond), ElementsAre("40002", "40012", "40014", "", ""));
 }
@@ -167,7 +171,7 @@ TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     sandbox.failNext(Fault::refuse());
     tap("formBackHint");
     wait(1);
-    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "7/4"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::OR_Type_PutOn));
     EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL);
     EXPECT_EQ(fights_, 0);
 
@@ -199,7 +203,9 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     tap("homePageBtn");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
     EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "", "40001", "40008", "40006"));
-    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5", "2/5", "2/5"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::HR_Type_Multiple_Form,
+                            VeyraRpcTypes::HR_Type_Multiple_Form));
 }
 
 TEST_F(FormationJourney, TheGuidesHearOfEachChoiceAndEachChangeOfWorldOnce) {
@@ -254,7 +260,7 @@ TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
     choose("40008");
     tapAt(kBackdrop);
     settle();
-    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form));
     EXPECT_FALSE(DataHelper::getHeroByShortId("40008")->onForm);
 }
 
@@ -268,7 +274,8 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     screenshot(PanelRemark::PVP_FIGHT_FORM_PANEL);
     tapAt(kBackdrop);
     settle();
-    EXPECT_THAT(sandbox.commands(), ElementsAre("1/1", "2/5", "7/4"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::GI_Type_SellectSummoner,
+                                                VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::OR_Type_PutOn));
     EXPECT_EQ(panel(), QMGame::gameStage().curWorld()->defaultPanel);
     EXPECT_EQ(leader("jjc_us"), kSecond);
     EXPECT_EQ(leader("role_us"), kFirst);
@@ -300,7 +307,7 @@ TEST_F(FormationJourney, OpenedFromTheSummonerBrowserItHasSideButtons) {
     tap("formatBtn");
     tap("seat0");
     tap("skillBtn");
-    EXPECT_THAT(sandbox.commands(), ElementsAre("2/5"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form));
     EXPECT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
 }
 
@@ -317,17 +324,17 @@ TEST(FormationServer, RefusesFormationsThatBreakTheRules) {
         return Value{{"weponTag", "ore"}, {"weponForm", {{summoner, Value::array({first, second})}}}};
     };
 
-    server.send(session, 1, 1, {{"sid", "250003"}});
-    server.send(session, 2, 5, heroes(kSecond, own, role.heroOf(40006)));
-    server.send(session, 2, 5, heroes(kSecond, own, "40010_99"));
-    server.send(session, 2, 5, heroes(kSecond, own, piece));
-    server.send(session, 2, 5, heroes(kSecond, "", ""));
-    server.send(session, 7, 4, pieces(kSecond, piece, ""));
-    server.send(session, 7, 4, pieces(kFirst, piece, piece));
+    server.send(session, VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", "250003"}});
+    server.send(session, VeyraRpcTypes::HR_Type_Multiple_Form, heroes(kSecond, own, role.heroOf(40006)));
+    server.send(session, VeyraRpcTypes::HR_Type_Multiple_Form, heroes(kSecond, own, "40010_99"));
+    server.send(session, VeyraRpcTypes::HR_Type_Multiple_Form, heroes(kSecond, own, piece));
+    server.send(session, VeyraRpcTypes::HR_Type_Multiple_Form, heroes(kSecond, "", ""));
+    server.send(session, VeyraRpcTypes::OR_Type_PutOn, pieces(kSecond, piece, ""));
+    server.send(session, VeyraRpcTypes::OR_Type_PutOn, pieces(kFirst, piece, piece));
     EXPECT_EQ(server.role().state()[sandbox::section::Form], role.state()[sandbox::section::Form]);
     EXPECT_EQ(server.role().get(sandbox::section::Role, "role_us").toText(), kFirst);
 
-    server.send(session, 7, 4, pieces(kFirst, piece, Value()));
+    server.send(session, VeyraRpcTypes::OR_Type_PutOn, pieces(kFirst, piece, Value()));
     EXPECT_EQ(server.role().get(sandbox::section::Form, "oreWepon")[kFirst], Value::array({piece, ""}));
 }
 

@@ -230,7 +230,7 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
 TEST_F(EvolveJourney, AnEvolveRefusedAfterEveryMaterialWentInIsAskedForAgainByATap) {
     openEvolve();
     const auto star = record()["es"].toText();
-    sandbox.failCommand(2, 2, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Evolve, Fault::refuse());
     tap("stuff_60021");
     tap("stuff_60022");
     settle();
@@ -319,8 +319,8 @@ TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
 TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     createRole();
     sandbox.editRole([](sandbox::Role& role) {
-        role.grant(std::to_string(sandbox::item::TrainingPoints), 20);
-        role.grant(std::to_string(sandbox::item::Gold), 1000000);
+        role.grant(std::string(itemId::TrainPoints), 20);
+        role.grant(std::string(itemId::Gold), 1000000);
     });
     setLevel(12);
     goHome();
@@ -332,7 +332,7 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
-    const double points = sandbox.role().amount(sandbox::item::TrainingPoints);
+    const double points = sandbox.role().amount(itemId::TrainPoints);
 
     for (int training = 1; training <= 10; ++training) {
         tap("train");
@@ -349,7 +349,7 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     }
     const auto record = sandbox.role().record(hero->globalId);
     EXPECT_EQ(record["xlct"].toInt(), 10);
-    EXPECT_EQ(sandbox.role().amount(sandbox::item::TrainingPoints), points - 10);
+    EXPECT_EQ(sandbox.role().amount(itemId::TrainPoints), points - 10);
     EXPECT_EQ(record["xle"].entries().size(), 1u);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);

@@ -2,6 +2,7 @@
 
 #include "battle/FightHero.h"
 #include "model/hero/FightHeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/Controls.h"
@@ -56,7 +57,7 @@ TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAs
     EXPECT_FALSE(attacker(battle(), "40006")->afk());
     EXPECT_LE(battle().turnCount(), 2);
     settle();
-    EXPECT_EQ(sandbox.lastParam(1, 97)["sid"].toText(), "530009");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Weak_Newbee)["sid"].toText(), "530009");
 }
 
 TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwards) {

@@ -4,6 +4,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "net/NetHooks.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/guide/MainGuide.h"
 #include "screens/guide/NewbeeGuide.h"
 #include "screens/guide/OptionalGuides.h"
@@ -64,10 +65,10 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     const auto before = panel();
     tapAt(centreOf(areaOf("battleBtn")));
     EXPECT_EQ(panel(), before);
-    EXPECT_TRUE(sandbox.lastParam(1, 98).isNull());
+    EXPECT_TRUE(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee).isNull());
     tapAt({190, 910});
     EXPECT_FALSE(guide.overlay()->parent());
-    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470001");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470001");
 
     // The plot is typed out, and no tap skips it.
     ASSERT_TRUE(guide.plotDialogue()->parent());
@@ -81,7 +82,7 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     tapAt({320, 480});
     settle();
     EXPECT_FALSE(guide.plotDialogue()->parent());
-    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470002");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470002");
     EXPECT_FALSE(NewbeeManager::instance().isNewbee);
 
     stop();
@@ -168,7 +169,7 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     auto& guides = singleton<OptionalGuides>();
     ASSERT_TRUE(guides.current());
     EXPECT_EQ(guides.current()->id, "530001");
-    EXPECT_EQ(sandbox.lastParam(1, 97)["sid"].toText(), "530001");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Weak_Newbee)["sid"].toText(), "530001");
     // It leads to its panel, then talks, then points.
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_FALSE(guides.overlay()->parent());
@@ -208,8 +209,8 @@ TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuides
     sandbox.forgetRequests();
     drag(areaOf("normalCard").center(), {320, 350});
     settle();
-    EXPECT_EQ(sandbox.lastParam(1, 98)["sid"].toText(), "470001");
-    EXPECT_TRUE(sandbox.lastParam(2, 7).isNull());
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470001");
+    EXPECT_TRUE(sandbox.lastParam(VeyraRpcTypes::HR_Type_Buy).isNull());
     EXPECT_FALSE(has("shouzhiyindao"));
     EXPECT_EQ(NewbeeManager::instance().tag, "");
 }

@@ -1,6 +1,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
@@ -124,7 +125,7 @@ TEST_F(HeroJourney, AutoEquipPutsOnTheBetterFreePieces) {
     // Nothing better is left, so a second press asks nothing.
     sandbox.forgetRequests();
     tap("autoEquip");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Add_All)));
 }
 
 TEST_F(HeroJourney, AutoEquipWeighsRarityBeforeStrengthenLevelAndASecondPressChangesNothing) {
@@ -161,7 +162,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityBeforeStrengthenLevelAndASecondPressCha
     tap("autoEquip");
     screenshot("HERO_PANEL_levels");
     // A higher rarity wins over a strengthen level; of two equally rare pieces the higher level goes on.
-    const auto equips = sandbox.lastParam(4, 4)["equips"];
+    const auto equips = sandbox.lastParam(VeyraRpcTypes::ER_Type_Add_All)["equips"];
     EXPECT_EQ(equips[2].toText(), wornBlade);
     EXPECT_EQ(equips[1].toText(), freeJerkin);
     EXPECT_EQ(shownHero()->equipAt(1), freeJerkin);
@@ -171,7 +172,7 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityBeforeStrengthenLevelAndASecondPressCha
     // The pieces taken off are now the free ones, and none of them is better than what went on.
     sandbox.forgetRequests();
     tap("autoEquip");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("4/4")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::ER_Type_Add_All)));
     EXPECT_EQ(shownHero()->equipAt(1), freeJerkin);
     EXPECT_EQ(shownHero()->equipAt(2), wornBlade);
 }
@@ -255,7 +256,7 @@ TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
     screenshot("HERO_CHECK_PANEL_debris");
     tap("compose_380010");
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("7/0"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::OR_Type_Comp));
     ASSERT_TRUE(DataHelper::getHeroByShortId("40010"));
     EXPECT_EQ(sandbox.role().amount("380010"), 0);
     screenshot("HERO_CHECK_PANEL_composed");
@@ -284,7 +285,7 @@ TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
     ASSERT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
     const auto hero = DataHelper::getHeroList({.isSort = true}).back();
     tapText(hero->name);
-    const auto param = sandbox.lastParam(2, 0);
+    const auto param = sandbox.lastParam(VeyraRpcTypes::HR_Type_Form);
     EXPECT_EQ(param["hidx"].toInt(), 4);
     EXPECT_EQ(param["hid"].toText(), hero->globalId);
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);

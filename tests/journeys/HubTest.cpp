@@ -2,6 +2,7 @@
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -74,7 +75,7 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
 }
 
 TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
-    sandbox.editRole([](Role& role) { role.charge(item::Stamina, 50); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::Stamina, 50); });
     goHome();
     const auto stamina = [&](int count) {
         return std::to_string(count) + 'S' + std::to_string(GameConfig::instance().role.expData.pow);
@@ -213,7 +214,7 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
 
     tap("stormclans_ensure");
     EXPECT_EQ(GameConfig::instance().role.camp, 1);
-    sandbox.failCommand(9, 8, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_SelectHero, Fault::refuse());
     tap("stormclans_ensure");
     EXPECT_EQ(raised, 2);
 }

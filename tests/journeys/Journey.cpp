@@ -72,10 +72,11 @@ void Journey::clearStagesUpTo(int stageId) {
 
 void Journey::setLevel(int level) {
     sandbox.editRole([&](Role& role) {
-        role.grant(item::Experience, experienceFor(role.content(), "roleExp", level) - role.amount(item::Experience));
+        role.grant(itemId::Experience,
+                   experienceFor(role.content(), "roleExp", level) - role.amount(itemId::Experience));
         // The levels come at once, so their stamina rewards pile up; a player would have spent it on the way.
         const double cap = role.levelRow()["pow"].toNumber();
-        if (role.amount(item::Stamina) > cap) role.charge(item::Stamina, role.amount(item::Stamina) - cap);
+        if (role.amount(itemId::Stamina) > cap) role.charge(itemId::Stamina, role.amount(itemId::Stamina) - cap);
     });
 }
 

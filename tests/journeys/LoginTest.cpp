@@ -1,7 +1,8 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
-#include "net/Command.h"
 #include "platform/Input.h"
+#include "protocol/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/login/WordForbid.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -39,7 +40,7 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     retype("SysTem");
     tap("ensure");
     EXPECT_TRUE(shows("That name is not allowed."));
-    EXPECT_THAT(sandbox.commands(), Not(Contains("9/1")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::RR_Type_Create)));
     wait(1);
 
     tap("enterName_box");
@@ -52,7 +53,7 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     retype("星辰 之光abcd");
     tap("ensure");
     EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "name"), Value("星辰之光abc"));
-    EXPECT_THAT(sandbox.commands(), Contains("1/0"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::GI_Type_Initialize));
 }
 
 TEST_F(LoginJourney, ADragThatScrollsTheServersChoosesNone) {
@@ -119,7 +120,7 @@ TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     EXPECT_EQ(sandbox.role().get(Role, "role_us"), Value("250002"));
     EXPECT_TRUE(shows(name));
     EXPECT_EQ(GameConfig::instance().role.role_us, "250002");
-    EXPECT_EQ(GameConfig::instance().role.power.ct, before.amount(sandbox::item::Stamina));
+    EXPECT_EQ(GameConfig::instance().role.power.ct, before.amount(itemId::Stamina));
     EXPECT_FALSE(has("recStrengthBtn"));
     EXPECT_TRUE(QMGame::gameSound().getBgVoloumeMute());
     tap("eMailBtn");
@@ -136,7 +137,7 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
         tap("random");
         tap("ensure");
     };
-    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::lose());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::lose());
     start();
     enterName();
     waitFor("The connection was lost. Try again?");
@@ -144,7 +145,7 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
     waitFor("login_enter");
 
     // The role was made the first time, so the login now goes straight on; a refusal asks too, and trying again enters.
-    sandbox.failCommand(command::LoadGameData.action, command::LoadGameData.type, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::refuse());
     settle();
     tap("login_enter");
     waitFor("The connection was lost. Try again?");
@@ -195,7 +196,7 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
 }
 
 TEST_F(LoginJourney, ARefusedSessionIsAskedForAgain) {
-    sandbox.failCommand(0, 0, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::UR_Type_CreateRole, Fault::refuse());
     start();
     waitFor("connection was lost");
     tapText("OK");
@@ -207,7 +208,8 @@ TEST_F(LoginJourney, ANameWhoseReplyWasLostStillLeadsIn) {
     waitFor("login_enter");
     settle();
     tap("login_enter");
-    sandbox.failCommand(9, 1, {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_Create,
+                        {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) { body.resize(1); }});
     tap("ensure");
     ASSERT_TRUE(sandbox.role().get(sandbox::section::Role, "name").truthy()) << "the server made the role";
     waitFor("connection was lost");
@@ -267,7 +269,7 @@ TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {
     waitFor("login_enter");
     settle();
     tap("login_enter");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("9/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::RR_Type_Check)));
 }
 
 TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {

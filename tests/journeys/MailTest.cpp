@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "tests/journeys/Journey.h"
 
@@ -28,8 +29,8 @@ protected:
         wait(0.6);
     }
 
-    auto sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
-    double diamonds() { return sandbox.role().amount(item::Diamonds); }
+    auto sent(Command command) const { return std::ranges::count(sandbox.commands(), command); }
+    double diamonds() { return sandbox.role().amount(itemId::Diamonds); }
 };
 
 TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays) {
@@ -64,8 +65,8 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     tap("eMailCloseBtn");
     read(kGift);
     tap("outReceive");
-    EXPECT_EQ(sent("9/5"), 1);
-    EXPECT_EQ(sent("9/6"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_GetMail), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_GetAnnex), 1);
 
     stop();
     sandbox.setTime(sandbox.now() + 4 * 24 * 3600);
@@ -76,7 +77,7 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
 TEST_F(MailJourney, RefusedClaimCanBeTriedAgain) {
     openMailbox();
     read(kGift);
-    sandbox.failCommand(9, 6, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_GetAnnex, Fault::refuse());
     tap("receive");
     EXPECT_TRUE(has("prompt"));
     wait(1);
@@ -88,13 +89,13 @@ TEST_F(MailJourney, RefusedClaimCanBeTriedAgain) {
 
 TEST_F(MailJourney, ServerGivesAnAttachmentOnceAndNeverDropsItUnclaimed) {
     const auto session = sandbox.createRole("Other");
-    sandbox.send(session, 9, 7);
+    sandbox.send(session, VeyraRpcTypes::RR_Type_SetNewMail);
     const Value gift{{"sid", sandbox.role().get(section::Mail, "mails").members().front().key}};
-    const auto accepts = [&](int type) { return sandbox.send(session, 9, type, gift)["result"][0].truthy(); };
+    const auto accepts = [&](Command command) { return sandbox.send(session, command, gift)["result"][0].truthy(); };
 
-    EXPECT_FALSE(accepts(5));
-    EXPECT_TRUE(accepts(6));
-    EXPECT_FALSE(accepts(6));
+    EXPECT_FALSE(accepts(VeyraRpcTypes::RR_Type_GetMail));
+    EXPECT_TRUE(accepts(VeyraRpcTypes::RR_Type_GetAnnex));
+    EXPECT_FALSE(accepts(VeyraRpcTypes::RR_Type_GetAnnex));
     EXPECT_EQ(diamonds(), 400);
 }
 

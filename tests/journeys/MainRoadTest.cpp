@@ -1,4 +1,5 @@
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace veyra::testing {
@@ -56,7 +57,7 @@ TEST_F(MainRoad, FirstFightIsWonAndItsRewardsSurviveARestart) {
     const auto& role = GameConfig::instance().role;
     EXPECT_EQ(role.name, before.get(section::Role, "name").toText());
     EXPECT_EQ(role.expData.lv, 2);
-    EXPECT_EQ(role.gold.ct, before.amount(item::Gold) + stage["award"][0][1].toNumber());
+    EXPECT_EQ(role.gold.ct, before.amount(itemId::Gold) + stage["award"][0][1].toNumber());
     walkToMap();
     tap("site141001");
     EXPECT_TRUE(shows("Cleared") && shows("The Sunken Road"));
@@ -74,14 +75,14 @@ TEST_F(MainRoad, LostFightCostsItsStaminaAndLeadsBackToTheMap) {
     waitForResult();
     wait(1.5);
     screenshot("defeat");
-    EXPECT_EQ(sandbox.lastParam(3, 1), Value({{"win", -1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightEnd), Value({{"win", -1}}));
 
     waitUntil(
         "the map", [&] { return world() == WorldName::Pve; }, 10);
     settle();
     const auto after = sandbox.role();
-    EXPECT_EQ(after.amount(item::Stamina), before.amount(item::Stamina) - sandbox.row(150020)["pow"].toNumber());
-    EXPECT_EQ(after.amount(item::Gold), before.amount(item::Gold));
+    EXPECT_EQ(after.amount(itemId::Stamina), before.amount(itemId::Stamina) - sandbox.row(150020)["pow"].toNumber());
+    EXPECT_EQ(after.amount(itemId::Gold), before.amount(itemId::Gold));
     EXPECT_EQ(after.get(section::Fight, "map"), before.get(section::Fight, "map"));
 }
 

@@ -203,7 +203,7 @@ TEST_F(MapJourney, WithoutAnOpenSceneTheBarStillLeadsHome) {
 }
 
 TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
-    sandbox.editRole([](sandbox::Role& role) { role.charge(sandbox::item::Stamina, 1); });
+    sandbox.editRole([](sandbox::Role& role) { role.charge(itemId::Stamina, 1); });
     goToMap();
     EXPECT_TRUE(shows("59S60"));
     EXPECT_FALSE(looksUnavailable("font_green_+"));

@@ -3,6 +3,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/screen/Navigation.h"
@@ -102,12 +103,12 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     // The doors take a second and the search two more, while no touch is taken.
     tapAt(areaOf("mineCell", 0).center());
     wait(1.5);
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/31")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     tapAt(areaOf("btn_hero_back").center());
     frames(2);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     wait(2);
-    EXPECT_EQ(sandbox.lastParam(3, 31), Value({{"oreId", "440001"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Search), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 2);
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
 }
@@ -131,7 +132,7 @@ TEST_F(Mines, ALockedMineIgnoresTaps) {
     openMines();
     tap("mineCell", 2);
     wait(4);
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/31")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
 }
 
@@ -149,7 +150,7 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     tap("mineCell", 1);
     EXPECT_EQ(panel(), PanelRemark::MINING_GARRISION_PANEL);
     EXPECT_EQ(StaticLibrary::instance().MiningAreaPanel_CurMad->miningId, "440002");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/31")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     screenshot(PanelRemark::MINING_GARRISION_PANEL);
     // The player's own level, whatever the summoner's; the yield of an hour.
     EXPECT_TRUE(shows("Korrag Lv 13"));
@@ -160,7 +161,7 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     // Coming back shows the mines as they were, without asking again.
     tap("btn_hero_back");
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
-    EXPECT_EQ(std::ranges::count(sandbox.commands(), "3/30"), 1);
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::BR_Type_Pvp_Mining_Init), 1);
 }
 
 TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
@@ -170,12 +171,12 @@ TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
     tap("miningGiveUp");
     EXPECT_TRUE(shows("Give this mine up?"));
     tapText("Cancel");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/36")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp)));
     EXPECT_EQ(mineType("440001"), 4);
 
     tap("miningGiveUp");
     tapText("OK");
-    EXPECT_EQ(sandbox.lastParam(3, 36), Value({{"oreId", "440001"}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 0);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
@@ -192,7 +193,7 @@ TEST_F(Mines, NoSearchWhenEverySummonerDefendsAMine) {
     tap("mineCell", 2);
     EXPECT_TRUE(shows("Every summoner already defends a mine"));
     wait(4);
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/31")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
 }
 
 TEST_F(Mines, AWonAttackGarrisonsTheMine) {
@@ -205,7 +206,7 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     screenshot(PanelRemark::MINING_TEMP_FORM_PANEL);
     tap("btn_form_battle");
-    const auto attack = sandbox.lastParam(3, 32);
+    const auto attack = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart);
     EXPECT_EQ(attack["oreId"], "440001");
     EXPECT_EQ(attack["pid"], "151001");
     // Seats never filled go as null.
@@ -214,7 +215,7 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     EXPECT_EQ(world(), WorldName::Fight);
 
     waitFor("Tap to continue", 300);
-    EXPECT_TRUE(sandbox.lastParam(3, 33)["win"].truthy());
+    EXPECT_TRUE(sandbox.lastParam(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND)["win"].truthy());
     // The board takes a tap once it has been seen.
     wait(1);
     tap("resultCover");
@@ -222,7 +223,7 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     screenshot("MINING_TEMP_FORM_PANEL_garrison");
     tap("click_to_defense");
-    const auto garrison = sandbox.lastParam(3, 34);
+    const auto garrison = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense);
     EXPECT_EQ(garrison["oreId"], "440001");
     EXPECT_EQ(garrison["sid"][0], attack["sid"]);
     EXPECT_TRUE(garrison["form"][0][4].isNull());
@@ -250,7 +251,7 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     EXPECT_EQ(std::ranges::count(stored, newcomer, &FormModel::hid), 1);
     tap("click_to_defense");
 
-    const auto garrison = sandbox.lastParam(3, 34);
+    const auto garrison = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense);
     EXPECT_EQ(garrison["oreId"], "440002");
     EXPECT_EQ(garrison["sid"][0], "250002");
     EXPECT_EQ(garrison["sid"].size(), 2u);
@@ -272,7 +273,7 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
     tapAt({600, 340});
     settle();
     ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
-    EXPECT_EQ(std::ranges::count(sandbox.commands(), "3/30"), 2);
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::BR_Type_Pvp_Mining_Init), 2);
 
     // An earlier attack felled the guard of the first seat.
     sandbox.editRole([](Role& role) {
@@ -291,7 +292,8 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
 
     sandbox.forgetRequests();
     tap("miningrefresh");
-    EXPECT_THAT(sandbox.commands(), ::testing::ElementsAre("3/31", "3/30"));
+    EXPECT_THAT(sandbox.commands(), ::testing::ElementsAre(VeyraRpcTypes::BR_Type_Pvp_Mining_Search,
+                                                           VeyraRpcTypes::BR_Type_Pvp_Mining_Init));
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
 }
 
@@ -334,8 +336,8 @@ TEST_F(Mines, AnAttackLeavesThePiecesOfAGarrisonAlone) {
     search(0);
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     tap("btn_form_battle");
-    EXPECT_EQ(sandbox.lastParam(3, 32)["sid"], "250002");
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("7/4")));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart)["sid"], "250002");
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::OR_Type_PutOn)));
     EXPECT_EQ(sandbox.role().get(section::Form, "oreWepon")["250002"][0], piece);
 }
 
@@ -355,7 +357,7 @@ TEST_F(Mines, HeroesOfAnyStoredMiningFormationCannotBeChosenForAGarrison) {
     tap("choose_40009");
     tap("choose_40008");
     tap("click_to_defense");
-    const auto garrison = sandbox.lastParam(3, 34);
+    const auto garrison = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense);
     EXPECT_EQ(garrison["sid"], Value::array({"250001", "250002", "250003"}));
     EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value(heroOf("40009"))), 0);
     EXPECT_EQ(mineType("440001"), 4);
@@ -386,14 +388,14 @@ TEST_F(Mines, AFigureIsTakenOffByATouchAndNeverCarriedToAnotherSeat) {
     tap("250001");
     wait(1);
     tap("btn_form_battle");
-    const Value heroes = sandbox.lastParam(3, 32)["hero"];
+    const Value heroes = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart)["hero"];
     EXPECT_EQ(std::ranges::count(heroes.items(), Value("")), 1);
 }
 
 TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     sandbox.editRule("mining", {{"rivalChance", 0.5}});
     openMines();
-    const double vigour = sandbox.role().amount(item::Stamina);
+    const double vigour = sandbox.role().amount(itemId::Stamina);
     int searches = 0;
     bool found = false;
     while (!found && searches < 10) {
@@ -405,7 +407,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
         settle();
     }
     ASSERT_TRUE(found) << "no rival in " << searches << " searches";
-    EXPECT_LE(sandbox.role().amount(item::Stamina), vigour - 5 * searches + 1);
+    EXPECT_LE(sandbox.role().amount(itemId::Stamina), vigour - 5 * searches + 1);
 
     // Only a search from an opponent's panel routes the list there; stand in for the first one.
     StaticLibrary::instance().MiningAreaPanel_NeedRoute = true;
@@ -424,7 +426,8 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     for (const auto* hero : {"choose_40006", "choose_40007", "choose_40008", "choose_40009"}) tap(hero);
     tap("btn_form_battle");
     waitFor("Tap to continue", 300);
-    ASSERT_TRUE(sandbox.lastParam(3, 33)["win"].truthy()) << "the rival's defence held";
+    ASSERT_TRUE(sandbox.lastParam(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND)["win"].truthy())
+        << "the rival's defence held";
     wait(1);
     tap("resultCover");
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
@@ -455,7 +458,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
 
     // Four hours on, the term is over: the mine is free again and its yield waits in the mail.
-    const double gold = sandbox.role().amount(item::Gold);
+    const double gold = sandbox.role().amount(itemId::Gold);
     sandbox.setTime(sandbox.now() + 4 * 3600);
     tap("btn_hero_back");
     tap("city_mine");
@@ -468,7 +471,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     tapText("Your mine has paid");
     wait(0.6);
     tap("receive");
-    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), gold + 240);
     tap("eMailCloseBtn");
 
     // A rival takes the second mine a minute into its term; the player gives the first up after ten minutes.
@@ -507,7 +510,7 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     wait(0.6);
     tap("receive");
     // Three for the one minute that the second mine was held, one for each of the first one's twelve.
-    EXPECT_EQ(sandbox.role().amount(item::Gold), gold + 240 + 3 + 12);
+    EXPECT_EQ(sandbox.role().amount(itemId::Gold), gold + 240 + 3 + 12);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
@@ -28,7 +29,7 @@ protected:
         settle();
     }
 
-    double gold() { return sandbox.role().amount(sandbox::item::Gold); }
+    double gold() { return sandbox.role().amount(itemId::Gold); }
 
     /// The icons, captions and amounts of the reward line that passes through this height.
     std::vector<Rect> rewardPiecesAt(double y) const {
@@ -88,7 +89,7 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
 TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
     sandbox.editRole([](sandbox::Role& role) {
         role.count("yxsj");
-        role.grant(sandbox::item::Experience, 225);
+        role.grant(itemId::Experience, 225);
     });
     goHome();
     tap("renwu");
@@ -102,9 +103,9 @@ TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
 TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
     sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
     openOverTheMap();
-    sandbox.failCommand(1, 4, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_MissionReceive, Fault::refuse());
     tap("missionClaim");
-    EXPECT_THAT(sandbox.commands(), Contains("1/4"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::GI_Type_MissionReceive));
     EXPECT_TRUE(has("missionClaim"));
 }
 

@@ -257,7 +257,7 @@ protected:
         }
         if (panel() == PanelRemark::FIGHT_FORM_PANEL) return tap("btn_form_battle");
         if (panel() == PanelRemark::PVE_RAID_CONTENT_PANEL) {
-            experienceBefore_ = sandbox.role().amount(item::Experience);
+            experienceBefore_ = sandbox.role().amount(itemId::Experience);
             return tap("战斗");
         }
         // The list shows the newest open stage first, and then those won, which a team that lost fights again.
@@ -269,7 +269,7 @@ protected:
         }
         // A fight that brought no experience was lost: a few stages won at the site before make the team stronger
         // first.
-        if (std::exchange(experienceBefore_, -1) == sandbox.role().amount(item::Experience)) {
+        if (std::exchange(experienceBefore_, -1) == sandbox.role().amount(itemId::Experience)) {
             farming_ = 3;
             lost_ = true;
         } else if (farming_ > 0) {
@@ -326,7 +326,8 @@ protected:
         for (const char* skill : {"skill0", "skill1", "skill2"}) {
             if (!has(skill)) continue;
             tap(skill);
-            for (int times = 0; times < 5 && has("shenji") && sandbox.role().amount(item::SkillPoints) >= 10; ++times) {
+            for (int times = 0; times < 5 && has("shenji") && sandbox.role().amount(itemId::SkillPoints) >= 10;
+                 ++times) {
                 tap("shenji");
                 wait(0.5);
             }
@@ -478,16 +479,16 @@ TEST_F(Newcomer, FirstHour) {
         "a word after a battle", [&] { return NewbeeManager::instance().guideId == "470010"; }, [&] { fightOn(); });
     // The stamina that play gives lasts to the arena without a wait for its slow regain.
     const double runUpFrom = sandbox.now();
-    double leastStamina = sandbox.role().amount(item::Stamina);
+    double leastStamina = sandbox.role().amount(itemId::Stamina);
     playUntil(
         "the arena to open", [&] { return level() >= 5; },
         [&] {
-            leastStamina = std::min(leastStamina, sandbox.role().amount(item::Stamina));
+            leastStamina = std::min(leastStamina, sandbox.role().amount(itemId::Stamina));
             fightOn();
         },
         3000);
     std::cout << "run-up to level 5: " << sandbox.now() - runUpFrom << " s, stamina at least " << leastStamina
-              << ", at the end " << sandbox.role().amount(item::Stamina) << "\n";
+              << ", at the end " << sandbox.role().amount(itemId::Stamina) << "\n";
     EXPECT_GE(leastStamina, 6) << "a stage's cost";
     playUntil(
         "the arena", [&] { return world() == WorldName::Pvp; },
@@ -537,7 +538,7 @@ void Newcomer::tourEveryFeature() {
                 // A summoner met on the map joins for the diamonds that play gave.
                 if (has("zhaomu")) {
                     screenshot("newcomer_summoner_recruit");
-                    recruited_ = sandbox.role().amount(item::Diamonds) >= 200;
+                    recruited_ = sandbox.role().amount(itemId::Diamonds) >= 200;
                     return tap(recruited_ ? "zhaomu" : "recruitClose");
                 }
                 fightOn();
@@ -584,7 +585,7 @@ void Newcomer::tourEveryFeature() {
     // The jerkin for the equipment drops at the drowned watch: sweep it there with the tickets and stamina that play
     // gave.
     use(
-        "sweep", [&] { return -sandbox.role().amount(item::SweepTicket); },
+        "sweep", [&] { return -sandbox.role().amount(itemId::SweepTicket); },
         [&] {
             tap("battleBtn");
             tap("MapNavigation_bg_quan");
@@ -630,7 +631,7 @@ void Newcomer::tourEveryFeature() {
         wait(1);
     });
     use(
-        "mail", [&] { return sandbox.role().amount(item::Diamonds); },
+        "mail", [&] { return sandbox.role().amount(itemId::Diamonds); },
         [&] {
             tap("eMailBtn");
             wait(1);
@@ -640,14 +641,14 @@ void Newcomer::tourEveryFeature() {
             wait(1);
         });
     use(
-        "check_in", [&] { return sandbox.role().amount(item::Gold); },
+        "check_in", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("btn_main_checkIn");
             wait(1);
             tap("checkInButton");
         });
     use(
-        "missions", [&] { return sandbox.role().amount(item::Gold); },
+        "missions", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("renwu");
             wait(1);
@@ -667,7 +668,7 @@ void Newcomer::tourEveryFeature() {
     });
     // A spare tome sells for gold.
     use(
-        "bag_sell", [&] { return sandbox.role().amount(item::Gold); },
+        "bag_sell", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("beibao");
             tap("btn_bag_sell");
@@ -686,7 +687,7 @@ void Newcomer::tourEveryFeature() {
     });
     // Level 7 and 9 give groove stones.
     use(
-        "exclusive_groove", [&] { return -sandbox.role().amount(69013); },
+        "exclusive_groove", [&] { return -sandbox.role().amount(itemId::GrooveStones); },
         [&] {
             tap("roleQuad");
             wait(1.5);
@@ -767,7 +768,7 @@ void Newcomer::tourEveryFeature() {
             wait(1);
         });
     use(
-        "activities", [&] { return sandbox.role().amount(item::Gold); },
+        "activities", [&] { return sandbox.role().amount(itemId::Gold); },
         [&] {
             tap("btn_main_timeAct");
             settle();
@@ -777,7 +778,7 @@ void Newcomer::tourEveryFeature() {
         });
     // Won or lost, a match pays arena coins.
     use(
-        "arena", [&] { return sandbox.role().amount("69006"); },
+        "arena", [&] { return sandbox.role().amount(itemId::ArenaCoins); },
         [&] {
             tap("battleBtn");
             tap("MapNavigation_arena");
@@ -840,7 +841,8 @@ void Newcomer::tourTheLaterFeatures() {
                         grownAt = level();
                         return growTheTeam();
                     }
-                    if (world() == WorldName::Pve && sandbox.role().amount(item::Stamina) < 6 && claimedAt < level()) {
+                    if (world() == WorldName::Pve && sandbox.role().amount(itemId::Stamina) < 6 &&
+                        claimedAt < level()) {
                         claimedAt = level();
                         return claimMissions();
                     }
@@ -866,14 +868,14 @@ void Newcomer::tourTheLaterFeatures() {
     });
     // The level-8 reward gave enchanting stones; the jerkin that was put on has a skill to enchant.
     use(
-        "equipment_enchant", [&] { return -sandbox.role().amount(item::EnchantStones); },
+        "equipment_enchant", [&] { return -sandbox.role().amount(itemId::EnchantStones); },
         [&] {
             tap("heroBtn");
             tap("column_armor");
             tap("fumo");
             ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
             screenshot("newcomer_enchant_panel");
-            for (int attempts = 0; attempts < 3 && sandbox.role().amount(item::EnchantStones) > 0; ++attempts) {
+            for (int attempts = 0; attempts < 3 && sandbox.role().amount(itemId::EnchantStones) > 0; ++attempts) {
                 tap("fumo");
                 wait(1);
             }

@@ -1,7 +1,8 @@
 #include "model/DataCheck.h"
 #include "model/ItemAmount.h"
-#include "net/Command.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Payments.h"
 #include "tests/journeys/Journey.h"
 
@@ -21,15 +22,15 @@ protected:
         createRole();
     }
 
-    void setAmount(int itemId, double count) {
+    void setAmount(const Value& item, double count) {
         sandbox.editRole([&](Role& role) {
-            role.charge(itemId, role.amount(itemId));
-            role.grant(itemId, count);
+            role.charge(item, role.amount(item));
+            role.grant(item, count);
         });
     }
 
-    double amount(int itemId) { return sandbox.role().amount(itemId); }
-    int sent(std::string_view command) {
+    double amount(const Value& item) { return sandbox.role().amount(item); }
+    int sent(Command command) {
         const auto commands = sandbox.commands();
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
     }
@@ -45,15 +46,15 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
 
     tap("payChooserBg", 1);
-    EXPECT_EQ(sent("0/6"), 1);
-    EXPECT_EQ(sandbox.lastParam(0, 6), Value::object());
-    EXPECT_EQ(amount(item::Diamonds), 300) << "the local platform takes no payment";
+    EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
+    EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
 
     // The channel reports the payment, then asks for the role's state.
     sandbox.editRole([](Role& role) { recordPayment(role, 300, 300); });
-    sendCommand(command::RefreshState);
+    sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp);
     settle();
-    EXPECT_EQ(amount(item::Diamonds), 900);
+    EXPECT_EQ(amount(itemId::Diamonds), 900);
     EXPECT_FALSE(shows("First payment"));
     EXPECT_TRUE(shows("100/300") && shows("VIP3"));
     screenshot("PAY_PANEL_paid");
@@ -89,7 +90,7 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
 }
 
 TEST_F(PayJourney, AtTheLastLevelTheHeaderIsFullAndAsksForNothing) {
-    setAmount(item::VipScore, 5000);
+    setAmount(itemId::VipScore, 5000);
     goHome();
     tap("payBtn");
     EXPECT_TRUE(shows("1000/1000") && shows("VIP5"));
@@ -106,19 +107,19 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_TRUE(shows("5000"));
 
     tap("use");
-    EXPECT_EQ(amount(item::Gold), 10000);
-    EXPECT_EQ(amount(item::Diamonds), 290);
+    EXPECT_EQ(amount(itemId::Gold), 10000);
+    EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
     screenshot("GoldFingerPop");
 
     tap("useTimes");
     EXPECT_TRUE(shows("Not enough purchases left today."));
-    EXPECT_EQ(sent("9/9"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 1);
     tapText("Cancel");
 
     tap("use");
-    EXPECT_EQ(amount(item::Gold), 15500);
-    EXPECT_EQ(amount(item::Diamonds), 270);
+    EXPECT_EQ(amount(itemId::Gold), 15500);
+    EXPECT_EQ(amount(itemId::Diamonds), 270);
     EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
@@ -129,7 +130,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
 
 TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     clearStagesUpTo(150001);
-    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, 1'000'000})}});
+    sandbox.editRow("hero", 40011, {{"hireCost", Value::array({itemId::number(itemId::Gold), 1'000'000})}});
     goToMap();
     tap("site141001");
     tapText("The Sunken Road");
@@ -139,7 +140,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     EXPECT_TRUE(shows("Buy Gold") && shows("Left today: 2/2"));
     tap("btn1_tipClose");
     EXPECT_FALSE(shows("Buy Gold"));
-    EXPECT_EQ(sent("9/9"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
 }
 
 TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
@@ -147,7 +148,7 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
     settle();
     tapText("OK");
-    sandbox.failCommand(9, 9, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::refuse());
     tap("use");
     EXPECT_TRUE(shows("Left today: 2/2"));
     wait(2);  // for the error prompt to go
@@ -158,7 +159,7 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
 }
 
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
-    setAmount(item::Diamonds, 5);
+    setAmount(itemId::Diamonds, 5);
     goHome();
     DataCheck::checkItemEnough(itemId::Gold, 1e9);
     settle();
@@ -166,7 +167,7 @@ TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
     tap("use");
     EXPECT_TRUE(shows("Not enough diamonds"));
     EXPECT_FALSE(shows("Left today"));
-    EXPECT_EQ(sent("9/9"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
     tapText("OK");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
 }
@@ -198,27 +199,27 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
 
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));
-    EXPECT_EQ(sent("8/4"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::AR_Type_MonthCard), 0);
     // The tip floats away before the other card is claimed, so that it doesn't stand beside that claim's summary.
     wait(4.5);
     EXPECT_FALSE(shows("You have no month card yet."));
 
-    const double gold = amount(item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("receive", 1);
-    EXPECT_EQ(sandbox.lastParam(8, 4), Value({{"type", 1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::AR_Type_MonthCard), Value({{"type", 1}}));
     EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
     tapText("OK");
     EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
-    EXPECT_EQ(amount(item::Gold), gold + 5000);
+    EXPECT_EQ(amount(itemId::Gold), gold + 5000);
     EXPECT_THAT(texts(), Contains("11"));
     screenshot("MONTHCARD_PANEL_claimed");
     EXPECT_THAT(texts(), Not(Contains("12")));
 
     tap("receive", 1);
-    EXPECT_EQ(sent("8/4"), 1) << "claimed today already";
+    EXPECT_EQ(sent(VeyraRpcTypes::AR_Type_MonthCard), 1) << "claimed today already";
 
     tap("monthCardBuyBtn");
-    EXPECT_EQ(sent("0/6"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
     tap("btn_hero_back");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }

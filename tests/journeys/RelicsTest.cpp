@@ -1,5 +1,6 @@
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -16,11 +17,11 @@ protected:
         setLevel(8);
         // The level rewards bring rune points and groove stones: each test gives its own.
         sandbox.editRole([](Role& role) {
-            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+            for (const auto id : {itemId::RunePoints, itemId::GrooveStones}) role.charge(id, role.amount(id));
         });
     }
 
-    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+    long sent(Command command) const { return std::ranges::count(sandbox.commands(), command); }
 
     void give(const std::vector<std::pair<int, int>>& stock) {
         sandbox.editRole([&](Role& role) {
@@ -84,7 +85,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     tap("queding");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
     EXPECT_TRUE(shows("The groove is open!"));
-    EXPECT_EQ(sandbox.role().amount(69013), 0);
+    EXPECT_EQ(sandbox.role().amount(itemId::GrooveStones), 0);
     EXPECT_FALSE(has("gemGrooveLock1"));
 
     tap("gem61002");
@@ -113,7 +114,7 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     wait(1.5);
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_EQ(sent("1/1"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
 }
 
 TEST_F(Relics, RefusedInlaysAndOpensSendNothing) {
@@ -147,7 +148,7 @@ TEST_F(Relics, OnlyThePortraitLeavesThePanel) {
     wait(1.5);
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_EQ(sent("1/1"), 0);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
 }
 
 TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
@@ -162,7 +163,7 @@ TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
     tapAt({340, 420});
     wait(1.5);
     settle();
-    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 1);
     EXPECT_EQ(sandbox.role().get(section::Role, "role_us").toText(), "250002");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
@@ -181,7 +182,7 @@ protected:
         setLevel(9);
         // The level rewards bring rune points and groove stones: each test gives its own.
         sandbox.editRole([](Role& role) {
-            for (const int id : {69012, 69013}) role.charge(id, role.amount(id));
+            for (const auto id : {itemId::RunePoints, itemId::GrooveStones}) role.charge(id, role.amount(id));
         });
     }
 
@@ -197,7 +198,7 @@ protected:
 };
 
 TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
-    sandbox.editRole([](Role& role) { role.grant(69012, 4); });
+    sandbox.editRole([](Role& role) { role.grant(itemId::RunePoints, 4); });
     openBoard();
     screenshot(PanelRemark::FUWEN_PANEL);
     EXPECT_TRUE(shows("Inlay 3 runes to open"));
@@ -226,15 +227,15 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     wait(1);
     settle();
     EXPECT_EQ(parted("460003"), 1);
-    EXPECT_EQ(sandbox.role().amount(69012), 0);
+    EXPECT_EQ(sandbox.role().amount(itemId::RunePoints), 0);
     EXPECT_FALSE(has("btn_inlay"));
 
-    const double diamonds = sandbox.role().amount(sandbox::item::Diamonds);
+    const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("btn1_reset");
     tap("queding");
     settle();
-    EXPECT_EQ(sandbox.role().amount(sandbox::item::Diamonds), diamonds - 50);
-    EXPECT_EQ(sandbox.role().amount(69012), 4) << "the inlaid points come back";
+    EXPECT_EQ(sandbox.role().amount(itemId::Diamonds), diamonds - 50);
+    EXPECT_EQ(sandbox.role().amount(itemId::RunePoints), 4) << "the inlaid points come back";
     EXPECT_EQ(parted("460001"), 0);
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }

@@ -39,7 +39,7 @@ protected:
             data_ = sandbox::fightData(side("Aria", "250004", {40004, 40010, 40007, 40008, 40009}),
                                        side("Brom", "250005", {40010, 40004, 40009, 40007, 40008}), 150001, seed);
             Witness witness;
-            Battle headless(make<FightFormat>(data_, FightType::Pvp, true), &witness);
+            Battle headless(make<FightFormat>(data_, FightType::FIGHTTYPE_PVP, true), &witness);
             headless.start();
             headless.runToEnd();
             if (witness.seen.size() == Witness::kKinds) return headless.checksum();

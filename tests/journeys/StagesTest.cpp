@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -30,17 +31,17 @@ protected:
         createRole();
     }
 
-    void setAmount(int itemId, double count) {
+    void setAmount(const Value& item, double count) {
         sandbox.editRole([&](Role& role) {
-            role.charge(itemId, role.amount(itemId));
-            role.grant(itemId, count);
+            role.charge(item, role.amount(item));
+            role.grant(item, count);
         });
     }
 
     /// The helpers of the second stage become these, at these prices in gold.
     void offerHelpers(int firstPrice, int secondPrice) {
-        sandbox.editRow("hero", 40010, {{"hireCost", Value::array({item::Gold, firstPrice})}});
-        sandbox.editRow("hero", 40011, {{"hireCost", Value::array({item::Gold, secondPrice})}});
+        sandbox.editRow("hero", 40010, {{"hireCost", Value::array({itemId::number(itemId::Gold), firstPrice})}});
+        sandbox.editRow("hero", 40011, {{"hireCost", Value::array({itemId::number(itemId::Gold), secondPrice})}});
     }
 
     void openFirstSite() {
@@ -70,7 +71,7 @@ protected:
         ADD_FAILURE() << "no text \"" << words << "\"";
         return {};
     }
-    double amount(int itemId) { return sandbox.role().amount(itemId); }
+    double amount(const Value& item) { return sandbox.role().amount(item); }
 };
 
 TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
@@ -112,13 +113,14 @@ TEST_F(Stages, FightsWithTheChosenHelper) {
         EXPECT_EQ(chosenHelper(), chosen);
     }
 
-    const double gold = amount(item::Gold);
+    const double gold = amount(itemId::Gold);
     tap("战斗");
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(sandbox.lastParam(3, 0), Value({{"pid", "150002_0"}, {"helper", "40011"}}));
-    EXPECT_EQ(amount(item::Gold), gold - 400);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
+              Value({{"pid", "150002_0"}, {"helper", "40011"}}));
+    EXPECT_EQ(amount(itemId::Gold), gold - 400);
 }
 
 TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
@@ -126,24 +128,24 @@ TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
     offerHelpers(300, 400);
     openStage("The Sunken Road");
     tap("40011");
-    const double stamina = amount(item::Stamina);
-    const double gold = amount(item::Gold);
+    const double stamina = amount(itemId::Stamina);
+    const double gold = amount(itemId::Gold);
     tap("战斗");
     confirmFormation();
     ASSERT_EQ(world(), WorldName::Fight);
-    EXPECT_LT(amount(item::Stamina), stamina);
+    EXPECT_LT(amount(itemId::Stamina), stamina);
 
     // The window closes before the fight is over.
     stop();
     goHome();
-    EXPECT_EQ(amount(item::Stamina), stamina);
-    EXPECT_EQ(amount(item::Gold), gold);
+    EXPECT_EQ(amount(itemId::Stamina), stamina);
+    EXPECT_EQ(amount(itemId::Gold), gold);
     EXPECT_EQ(GameConfig::instance().role.power.ct, stamina) << "and the head bar shows it";
 
     // Once only.
     stop();
     goHome();
-    EXPECT_EQ(amount(item::Stamina), stamina);
+    EXPECT_EQ(amount(itemId::Stamina), stamina);
 }
 
 TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
@@ -184,9 +186,9 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     openStage("The Sunken Road");
     screenshot("PVE_RAID_CONTENT_PANEL");
     tap("pveRaidSweep");
-    EXPECT_EQ(sandbox.lastParam(3, 2), Value({{"pid", "150002_0"}, {"ct", 1}}));
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep), Value({{"pid", "150002_0"}, {"ct", 1}}));
     EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));
-    EXPECT_EQ(amount(item::SweepTicket), 14);
+    EXPECT_EQ(amount(itemId::SweepTicket), 14);
     tap("close");
     EXPECT_TRUE(shows("19/20"));
 
@@ -202,9 +204,9 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
 TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     clearStagesUpTo(kSecondStage);
     setLevel(30);
-    setAmount(item::VipScore, kVipFiveScore);
+    setAmount(itemId::VipScore, kVipFiveScore);
     // Stamina for twenty sweeps, so that the tickets are what runs out.
-    setAmount(item::Stamina, 20 * sandbox.row(kSecondStage)["pow"].toNumber());
+    setAmount(itemId::Stamina, 20 * sandbox.row(kSecondStage)["pow"].toNumber());
     openStage("The Sunken Road");
     tap("pveRaidSweep_10");
     wait(6);
@@ -222,7 +224,7 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     tap("pveRaidSweep_10");
     EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
     EXPECT_TRUE(shows("Not enough sweep tickets"));
-    EXPECT_EQ(amount(item::SweepTicket), 5);
+    EXPECT_EQ(amount(itemId::SweepTicket), 5);
 }
 
 TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
@@ -244,7 +246,7 @@ TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
     settle();
     EXPECT_FALSE(has("queding"));
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
-    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains("3/2")));
+    EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pve_RaidSweep)));
 }
 
 TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
@@ -270,18 +272,18 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
 }
 
 TEST_F(Stages, OffersStaminaWhenItRunsOut) {
-    setAmount(item::Stamina, 5);
+    setAmount(itemId::Stamina, 5);
     openStage("Trouble at the Mill");
     tap("战斗");
     confirmFormation();
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pve_FightStart)));
     tap("queding");
     tap("queding");
-    EXPECT_EQ(amount(item::Stamina), 65);
+    EXPECT_EQ(amount(itemId::Stamina), 65);
 
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_EQ(amount(item::Stamina), 59);
+    EXPECT_EQ(amount(itemId::Stamina), 59);
 }
 
 TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
@@ -300,12 +302,13 @@ TEST_F(Stages, ResetsAnEliteStageAsOftenAsTheVipLevelAllows) {
         tap("queding");
     };
 
-    const double diamonds = amount(item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
     sweepAndAskToReset();
     EXPECT_TRUE(shows("20 diamonds"));
     tap("queding");
-    EXPECT_EQ(sandbox.lastParam(3, 4), Value({{"parentId", "141001"}, {"pid", "350001"}}));
-    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RefreshPve),
+              Value({{"parentId", "141001"}, {"pid", "350001"}}));
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
     EXPECT_TRUE(shows("3/3"));
 
     sweepAndAskToReset();
@@ -340,7 +343,7 @@ TEST_F(Stages, DetailsOpenedFromElsewhereSendTheStagesOwnLevel) {
         openPanelWith(PanelRemark::PVE_RAID_CONTENT_PANEL, std::string(id), {.refresh = true});
         settle();
         tap("pveRaidSweep");
-        EXPECT_EQ(sandbox.lastParam(3, 2)["pid"], pid);
+        EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep)["pid"], pid);
         tap("close");
     }
 }
@@ -410,7 +413,7 @@ TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
     EXPECT_EQ(steps, 2);
     confirmFormation();
     EXPECT_EQ(world(), WorldName::Fight);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("3/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pve_FightStart)));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/RecruitOffer.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/ActivePanel.h"
@@ -10,7 +11,6 @@ namespace {
 
 using sandbox::Role;
 namespace section = sandbox::section;
-namespace item = sandbox::item;
 
 constexpr double kHour = 3600;
 
@@ -22,7 +22,7 @@ protected:
     }
 
     std::string inUse() { return sandbox.role().get(section::Role, "role_us").toText(); }
-    long sent(std::string_view command) const { return std::ranges::count(sandbox.commands(), command); }
+    long sent(Command command) const { return std::ranges::count(sandbox.commands(), command); }
     bool isCentred(std::string_view card) const { return std::abs(areaOf(card).center().x - kDesignCenter.x) < 1; }
 
     void tapAndWait(std::string_view name) {
@@ -69,7 +69,7 @@ TEST_F(Summoners, ACardPutsItsSummonerToUseByTapOrSwipe) {
     tapAndWait("250003");
     EXPECT_EQ(inUse(), "250003");
     EXPECT_TRUE(has("summoner_maldren"));
-    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 1);
     screenshot("MAIN_PANEL_five");
 
     drag({320, 760}, {560, 760});
@@ -82,12 +82,12 @@ TEST_F(Summoners, ARefusedChangeReturnsToTheSummonerInUse) {
     goHome();
     wait(2);
     screenshot("MAIN_PANEL");
-    sandbox.failCommand(1, 1, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_SellectSummoner, Fault::refuse());
     tapAndWait("250002");
     wait(1);
     EXPECT_TRUE(has("summoner_seryn"));
     EXPECT_TRUE(isCentred("250001"));
-    EXPECT_EQ(sent("1/1"), 1);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 1);
 
     tapAndWait("250002");
     EXPECT_EQ(inUse(), "250002");
@@ -96,7 +96,7 @@ TEST_F(Summoners, ARefusedChangeReturnsToTheSummonerInUse) {
 TEST_F(Summoners, WaitingMailIsCountedAndFetchedBeforeTheMailboxOpens) {
     goHome();
     EXPECT_TRUE(has("eMailBtnCount"));
-    sandbox.failCommand(9, 7, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_SetNewMail, Fault::refuse());
     tapAndWait("eMailBtn");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
     tap("eMailBtn");
@@ -109,7 +109,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
     EXPECT_FALSE(has("recStrengthBtn"));
     waitFor("recStrengthBtn");
 
-    const double stamina = sandbox.role().amount(item::Stamina);
+    const double stamina = sandbox.role().amount(itemId::Stamina);
     sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
     tapAndWait("recStrengthBtn");
     screenshot("MAIN_PANEL_meal");
@@ -121,7 +121,7 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
 
 TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     setLevel(2);
-    sandbox.editRole([](Role& role) { role.charge(item::SkillPoints, role.amount(item::SkillPoints) - 25); });
+    sandbox.editRole([](Role& role) { role.charge(itemId::SkillPoints, role.amount(itemId::SkillPoints) - 25); });
     openSkills();
     EXPECT_TRUE(shows("Frost Shard"));
     screenshot("ROLE_CHOOSE_PANEL");
@@ -140,7 +140,7 @@ TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     tapAndWait("shenji");
     tap("shenji");
     EXPECT_TRUE(shows("Not enough skill points"));
-    EXPECT_EQ(sent("1/2"), 2);
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SummonerSkillUp), 2);
 }
 
 TEST_F(Summoners, LeavingTheBrowserPutsTheSummonerShownToUseAndBearsARefusal) {
@@ -151,7 +151,7 @@ TEST_F(Summoners, LeavingTheBrowserPutsTheSummonerShownToUseAndBearsARefusal) {
     wait(1);
     EXPECT_TRUE(shows("Korrag"));
 
-    sandbox.failCommand(1, 1, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_SellectSummoner, Fault::refuse());
     leaveSkills();
     EXPECT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(shows("Forked Lightning"));
@@ -176,21 +176,21 @@ TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
     NewBeeRebuild::instance().onPlay = false;
     EXPECT_FALSE(has("btn_lock"));
     tap("shenji");
-    EXPECT_EQ(sandbox.lastParam(1, 2)["skillIdx"], 2);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::GI_Type_SummonerSkillUp)["skillIdx"], 2);
     EXPECT_TRUE(shows("Lv 2"));
 }
 
 TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     ASSERT_NO_FATAL_FAILURE(reachOffer());
     screenshot("ROLE_RECRUIT_PANEL");
-    sandbox.failCommand(1, 5, Fault::refuse());
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_RoleRecruit, Fault::refuse());
     tapAndWait("zhaomu");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
 
     tap("recruitClose");
     EXPECT_EQ(panel(), "");
     tap("recruitCountdown");
-    const double diamonds = sandbox.role().amount(item::Diamonds);
+    const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("zhaomu");
     EXPECT_EQ(panel(), "");
     EXPECT_FALSE(has("recruitCountdown"));

@@ -6,6 +6,7 @@
 #include "model/hero/HeroModel.h"
 #include "model/role/SummonerModel.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/StorePanel.h"
@@ -24,7 +25,6 @@ using ::testing::Not;
 
 constexpr int kNormalCard = 60101;
 constexpr int kSuperCard = 60102;
-constexpr int kToken = 67020;
 constexpr Point kTable{320, 350};
 constexpr std::string_view kConfirm = "OK";
 
@@ -32,7 +32,7 @@ class TavernJourney : public Journey {
 protected:
     TavernJourney() { createRole(); }
 
-    void give(int id, double count) {
+    void give(const Value& id, double count) {
         sandbox.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -49,7 +49,7 @@ protected:
         settle();
     }
 
-    double amount(int id) { return sandbox.role().amount(id); }
+    double amount(const Value& id) { return sandbox.role().amount(id); }
     Lifetime listening_;
 
     int draws() { return sandbox.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(); }
@@ -83,7 +83,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
 
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Contains("2/7"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
     EXPECT_EQ(amount(kNormalCard), 1);
     EXPECT_EQ(draws(), 1) << "the missions count the draw";
     EXPECT_FALSE(CardPopUp::instanse().hasClear);
@@ -228,9 +228,9 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     openDrawTable();
 
     dragCard("normalCard", {320, 620});
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "beside the table";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "beside the table";
     dragCard("normalCard", {90, 60});
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7"))) << "on the back button";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "on the back button";
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
 }
 
@@ -248,7 +248,7 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
     give(kNormalCard, 1);
     openDrawTable();
     for (const auto& [what, fault, reveals] : kCases) {
-        sandbox.failCommand(2, 7, fault);
+        sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, fault);
         dragCard("normalCard", kTable);
         wait(2);
         EXPECT_EQ(!CardPopUp::instanse().hasClear, reveals) << what;
@@ -269,7 +269,7 @@ TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {
     sandbox.setTable("sysoption", options);
     openDrawTable();
     dragCard("normalCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("2/7")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy)));
     EXPECT_TRUE(shows("Summoning Card is not enough."));
 }
 
@@ -285,12 +285,12 @@ TEST_F(TavernJourney, TheCardsOfEveryStackPayForADraw) {
     openDrawTable();
     EXPECT_TRUE(shows("2"));
     dragCard("superCard", kTable);
-    EXPECT_THAT(sandbox.commands(), Contains("2/7")) << "the badge's two cards are enough";
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy)) << "the badge's two cards are enough";
     EXPECT_FALSE(shows("Royal Card is not enough."));
 }
 
 TEST_F(TavernJourney, PacksOfSuperCards) {
-    give(item::Diamonds, 500);
+    give(itemId::Diamonds, 500);
     openDrawTable();
     tap("click_buy_card");
     wait(1);
@@ -298,16 +298,16 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
 
     tap("btn_blue_111_45");
     wait(1);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0"))) << "no pack is chosen";
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem))) << "no pack is chosen";
     EXPECT_TRUE(shows("Choose a pack first."));
 
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
     tap("btn_blue_111_45");
     wait(1);
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50013);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50013);
     EXPECT_EQ(amount(kSuperCard), 20);
-    EXPECT_EQ(amount(item::Diamonds), 800 - 360);
+    EXPECT_EQ(amount(itemId::Diamonds), 800 - 360);
     EXPECT_TRUE(shows("You got 20 Royal Summoning Cards!"));
     settle();
     EXPECT_FALSE(has("cardPacks"));
@@ -326,7 +326,7 @@ TEST_F(TavernJourney, TappingBesideThePacksClosesThem) {
 }
 
 TEST_F(TavernJourney, TokensBuyFromTheExchange) {
-    give(kToken, 30);
+    give(itemId::ExchangeToken, 30);
     openDrawTable();
     tap("btn1_buyCardRecharge");
     settle();
@@ -338,8 +338,8 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     settle();
     tap("duihuan");
     settle();
-    EXPECT_EQ(sandbox.lastParam(5, 0)["cid"].toInt(), 50001);
-    EXPECT_EQ(amount(kToken), 0);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50001);
+    EXPECT_EQ(amount(itemId::ExchangeToken), 0);
     EXPECT_EQ(amount(kSuperCard), 1);
 
     EXPECT_TRUE(shows("Purchased!"));
@@ -348,7 +348,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     tap("row0");
     settle();
     tap("duihuan");
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/0")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem)));
     EXPECT_TRUE(shows("Tavern Token is not enough."));
 
     wait(1);
@@ -361,8 +361,8 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
 }
 
 TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     goHome();
     tap("tavernBtn");
     settle();
@@ -378,7 +378,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     settle();
     tap("duihuan");
     settle();
-    EXPECT_EQ(sandbox.lastParam(5, 3)["idx"].toInt(), 0);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyRefreshItem)["idx"].toInt(), 0);
     EXPECT_EQ(find("img_sold").size(), 1u);
     EXPECT_TRUE(sandbox.role().get(section::Private, "store")[0]["item"].isNull());
 
@@ -387,15 +387,15 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     settle();
     EXPECT_FALSE(has("itemInfoPop")) << "a sold slot offers nothing";
 
-    const double diamonds = amount(item::Diamonds);
+    const double diamonds = amount(itemId::Diamonds);
     tap("storeRefresh");
     settle();
     EXPECT_TRUE(shows("Refresh the market for 20 diamonds"));
     tapText(kConfirm);
     settle();
-    EXPECT_THAT(sandbox.commands(), Contains("5/4"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::SR_Type_RefreshItemList));
     EXPECT_FALSE(has("img_sold"));
-    EXPECT_EQ(amount(item::Diamonds), diamonds - 20);
+    EXPECT_EQ(amount(itemId::Diamonds), diamonds - 20);
 
     // The one refresh of the day is used.
     sandbox.forgetRequests();
@@ -405,7 +405,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     tapText(kConfirm);
     settle();
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/4")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_RefreshItemList)));
 }
 
 TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
@@ -420,7 +420,7 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     sandbox.forgetRequests();
     sandbox.setTime(noon + 1);
     wait(20);
-    EXPECT_THAT(sandbox.commands(), Contains("5/2"));
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::SR_Type_RequestItem));
     EXPECT_TRUE(shows("18:00"));
 
     tap("btn_hero_back");
@@ -429,8 +429,8 @@ TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
 }
 
 TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysNothing) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);
     goHome();
@@ -446,7 +446,8 @@ TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysN
     tap("duihuan");
     settle();
 
-    EXPECT_THAT(sandbox.commands(), ElementsAre("5/3", "5/2"));
+    EXPECT_THAT(sandbox.commands(),
+                ElementsAre(VeyraRpcTypes::SR_Type_BuyRefreshItem, VeyraRpcTypes::SR_Type_RequestItem));
     EXPECT_TRUE(shows("The store has new offers"));
     EXPECT_FALSE(has("img_sold"));
     EXPECT_NE(sandbox.role().get(section::Private, "store"), shown);
@@ -466,7 +467,7 @@ TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {
     sandbox.forgetRequests();
     sandbox.setTime(noon + 1);
     wait(30);
-    EXPECT_THAT(sandbox.commands(), Not(Contains("5/2")));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_RequestItem)));
 }
 
 TEST(StoreRefreshPoints, NextPointAndItsLabel) {

@@ -1,6 +1,7 @@
 #include "model/StaticLibrary.h"
 #include "model/campaign/MissionAdapter.h"
 #include "net/LocalBackUp.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -81,7 +82,7 @@ TEST_F(CampaignTest, TheStartUpLooksForNewMissionsOncePerTableVersion) {
     EXPECT_EQ(startUp(1), 1);
     EXPECT_EQ(startUp(2), 2);
     EXPECT_EQ(completed, 3);
-    EXPECT_EQ(server->posts[0].command(), command::AcceptMissions);
+    EXPECT_EQ(server->posts[0].command(), VeyraRpcTypes::GI_Type_AcceptMission);
     EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300003"]})"));
 }
 

@@ -2,6 +2,7 @@
 #include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "net/NetHooks.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
     EXPECT_EQ(changesApplied, 0);
 
     library().commit();
-    EXPECT_EQ(server->posts.back().command(), command::LoadGameData);
+    EXPECT_EQ(server->posts.back().command(), VeyraRpcTypes::GI_Type_Initialize);
     server->posts.back().reply({withPrefix(json(kVeteran))});
     EXPECT_THAT(initAtComplete, ElementsAre(false));
     EXPECT_TRUE(library().isInit());

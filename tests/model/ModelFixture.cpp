@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "platform/Directory.h"
+#include "protocol/DataEvent.h"
 #include "support/Json.h"
 
 namespace veyra::testing {
@@ -99,7 +100,8 @@ void ModelTest::change(std::string_view sections) {
 
 Value ModelTest::withPrefix(const Value& sections) {
     auto prefixed = Value::object();
-    for (const auto& [name, section] : sections.members()) prefixed.set("Src_Core_Model_" + name, section);
+    for (const auto& [name, section] : sections.members())
+        prefixed.set(std::string(DataEvent::kSectionPrefix) + name, section);
     return prefixed;
 }
 

@@ -1,5 +1,6 @@
 #include "model/ModelHooks.h"
 #include "net/NetHooks.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -57,7 +58,7 @@ TEST_F(RoleTest, TheStaminaClockAsksTheServerSilentlyOncePerStamp) {
     EXPECT_TRUE(server->posts.empty());
     advanceTimers(1);
     ASSERT_EQ(server->posts.size(), 1);
-    EXPECT_EQ(server->posts[0].command(), command::RefreshState);
+    EXPECT_EQ(server->posts[0].command(), VeyraRpcTypes::GI_Type_RefreshClockProp);
     EXPECT_FALSE(NetHooks::instance().needShowLoading);
 
     server->posts[0].reply({false});

@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/net/ChannelTest.h"
 #include "tests/net/ScriptedSdks.h"
 
@@ -46,7 +47,7 @@ TEST_F(AppStoreTest, NeedsNoLoginAndAsksAboutItsProductsUntilTheStoreAnswers) {
 TEST_F(AppStoreTest, FinishesEachTransactionOnlyOnceItsReceiptIsAnswered) {
     buy();
     store.purchaseSucceeded.emit({first, second});
-    EXPECT_EQ(posts.at(0).command(), command::VerifyReceipt);
+    EXPECT_EQ(posts.at(0).command(), VeyraRpcTypes::GI_Type_UserPurchase);
     EXPECT_EQ(posts[0].param(), (Value{{"amt", 2}, {"receipt", "cmVjZWlwdA=="}}));
     EXPECT_THAT(SdkCalls::take(), IsEmpty());
 

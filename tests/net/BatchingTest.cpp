@@ -1,5 +1,6 @@
 #include "net/LoginRecord.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/ScriptedServer.h"
@@ -10,8 +11,10 @@ namespace {
 /// The order of posts and replies, which only a scripted server can fix.
 class BatchingTest : public NetTest {
 protected:
-    void queue(int number) { commands().communicate(command::BuyGold, {{"ct", number}}, test, collect()); }
-    void send(int number) { sendCommand(command::BuyGold, {{"ct", number}}, test, collect()); }
+    void queue(int number) {
+        commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", number}}, test, collect());
+    }
+    void send(int number) { sendCommand(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", number}}, test, collect()); }
 
     /// The numbers of the commands in each post so far, such as "1 2|3".
     std::string posted() const {
@@ -34,7 +37,7 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
     login.platForm = "PP";
     commands().forceCommit();
     commands().commit();
-    sendCommand(command::CheckRole);
+    sendCommand(VeyraRpcTypes::RR_Type_Check);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_THAT(toJson(posts[0].envelope),
                 ::testing::StartsWith(R"({"commands":[{"action":9,"data":{"param":{},"type":0}}],"server":"s1",)"
@@ -71,7 +74,7 @@ TEST_F(BatchingTest, FlushesDuringABatchGoOutTogetherAfterItsReply) {
 
 TEST_F(BatchingTest, EachLivingOwnerGetsItsOwnEntry) {
     queue(1);
-    commands().communicate(command::BuyGold, {}, make<Object>(), collect());
+    commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {}, make<Object>(), collect());
     for (int number = 3; number <= 6; ++number) queue(number);
     commands().forceCommit();
     posts.at(0).reply({"fcec: quiet", "for a closed screen", "fce", 0, "five"});
@@ -90,7 +93,7 @@ TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsM
     });
     hooks.newMailCounted.connect(test, [&](int count) { order.push_back("mail " + std::to_string(count)); });
     hooks.showTip.connect(test, [&](const std::string& tip) { order.push_back("tip " + tip); });
-    sendCommand(command::BuyGold, {{"ct", 1}}, test,
+    sendCommand(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}, test,
                 [&](const Value&) { order.push_back("callback after " + posted()); });
 
     posts.at(0).reply({false},
@@ -221,7 +224,7 @@ TEST_F(BatchingTest, AReLoginDropsEveryCommandAndGivesTheLocksBack) {
 }
 
 TEST_F(BatchingTest, AReLoginFromACallbackDropsTheRestOfItsBatch) {
-    commands().communicate(command::BuyGold, {{"ct", 1}}, test, [this](const Value&) {
+    commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}, test, [this](const Value&) {
         releaseLogin();
         send(3);
     });

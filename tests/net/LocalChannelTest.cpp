@@ -1,4 +1,5 @@
 #include "net/LocalBackUp.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Singleton.h"
 #include "tests/net/ChannelTest.h"
 
@@ -9,7 +10,7 @@ using LocalChannelTest = ChannelTest;
 
 TEST_F(LocalChannelTest, AsksForASessionOnceAndKeepsItAcrossRuns) {
     logIn("Demo");
-    EXPECT_EQ(posts.at(0).command(), command::CreateSession);
+    EXPECT_EQ(posts.at(0).command(), VeyraRpcTypes::UR_Type_CreateRole);
     posts[0].reply({"session"});
     EXPECT_EQ(completions, 1);
 

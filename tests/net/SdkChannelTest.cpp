@@ -1,6 +1,7 @@
 #include "net/PlatformFile.h"
 #include "platform/Device.h"
 #include "platform/Directory.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/net/ChannelTest.h"
 #include "tests/net/ScriptedSdks.h"
 
@@ -110,7 +111,7 @@ TEST_P(EverySdkChannelTest, CompletesOnlyOnceTheServerHasGivenASessionForTheToke
     channel.reportLogin();
     Value param{{"tokenKey", "token"}, {"platType", "40"}};
     if (channel.sendsUserId) param.set("uin", "user");
-    EXPECT_EQ(posts.back().command(), command::VerifyChannelToken);
+    EXPECT_EQ(posts.back().command(), VeyraRpcTypes::UR_Type_CheckPlatAccount);
     EXPECT_EQ(posts.back().param(), param);
     EXPECT_EQ(posts.back().envelope["deviceToken"], channel.deviceToken);
     accept();
@@ -152,7 +153,7 @@ TEST_P(EverySdkChannelTest, PaysAndConfirmsEachPaymentTwoSecondsLater) {
     EXPECT_THAT(posts, IsEmpty());
     play(0.2);
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[1].command(), command::RefreshState);
+    EXPECT_EQ(posts[1].command(), VeyraRpcTypes::GI_Type_RefreshClockProp);
     posts[0].reply({false});
     posts[1].reply({true});
     ASSERT_EQ(dialogs.size(), 1u);

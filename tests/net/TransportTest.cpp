@@ -2,6 +2,8 @@
 #include "net/PostAdapter.h"
 #include "net/ServerTime.h"
 #include "platform/Http.h"
+#include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/Sandbox.h"
 
@@ -16,7 +18,7 @@ protected:
         LoginRecord::instance().roleSettings(sandbox.createRole());
     }
 
-    void checkRole() { sendCommand(command::CheckRole, {}, test, collect()); }
+    void checkRole() { sendCommand(VeyraRpcTypes::RR_Type_Check, {}, test, collect()); }
 
     Sandbox sandbox;
 };
@@ -25,19 +27,19 @@ TEST_F(TransportTest, ACommandReachesTheServerAndBringsBackItsClockAndChanges) {
     Value changes;
     NetHooks::instance().stateChanged.connect(test, [&](const Value& sections) { changes = sections; });
     const Value param{{"camp", 1}, {"note", "a&b=c+d%20 \"雪\""}};
-    sendCommand(command::ChooseCamp, param, test, collect());
+    sendCommand(VeyraRpcTypes::RR_Type_SelectHero, param, test, collect());
     EXPECT_EQ(locks, 1);
     settle();
 
-    EXPECT_EQ(sandbox.lastParam(9, 8), param);
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::RR_Type_SelectHero), param);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(changes["Src_Core_Model_Role"]["update"]["camp"], 1);
+    EXPECT_EQ(changes[DataEvent::On_Role_Change]["update"]["camp"], 1);
     EXPECT_EQ(ServerTime::instance().serverTime(), sandbox.now());
     EXPECT_EQ(locks, 0);
 }
 
 TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
-    sendCommand(command::ChooseCamp, {{"camp", 7}}, test, collect());
+    sendCommand(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", 7}}, test, collect());
     settle();
     play(31);
     checkRole();
@@ -45,19 +47,19 @@ TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
 
     EXPECT_THAT(results, ElementsAre(false, true));
     EXPECT_EQ(tips.size(), 1u);
-    EXPECT_THAT(sandbox.commands(), ElementsAre("9/8", "9/0"));
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::RR_Type_SelectHero, VeyraRpcTypes::RR_Type_Check));
     EXPECT_EQ(locks, 0);
 }
 
 TEST_F(TransportTest, ABatchWhoseThirdHandlerBreaksLeavesTheRoleAsItWas) {
     const auto sendBatch = [&] {
-        commands().communicate(command::ChooseCamp, {{"camp", 1}}, test, collect());
-        commands().communicate(command::BuyStamina, {}, test, collect());
+        commands().communicate(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", 1}}, test, collect());
+        commands().communicate(VeyraRpcTypes::RR_Type_BuyStrength, {}, test, collect());
         checkRole();
         settle();
     };
     const auto before = sandbox.role().state();
-    sandbox.breakHandler(command::CheckRole.action, command::CheckRole.type);
+    sandbox.breakHandler(VeyraRpcTypes::RR_Type_Check);
     sendBatch();
 
     EXPECT_EQ(sandbox.role().state(), before);
@@ -77,7 +79,7 @@ TEST_F(TransportTest, ABatchWhoseThirdHandlerBreaksLeavesTheRoleAsItWas) {
 
 TEST_F(TransportTest, AReplyWithoutResultsCompletesItsCommandsWithNoValue) {
     sandbox.failNext(Fault::reply(R"({"errorId": "10003"})"));
-    commands().communicate(command::CheckRole, {}, test, collect());
+    commands().communicate(VeyraRpcTypes::RR_Type_Check, {}, test, collect());
     checkRole();
     checkRole();
     settle();
@@ -123,7 +125,7 @@ TEST_F(TransportTest, ABatchWhoseReplyIsLostIsChargedOnceHoweverOftenItIsPosted)
     };
     sandbox.failNext(Fault::lose());
     sandbox.failNext(Fault::lose());
-    sendCommand(command::BuyStamina, {}, test, collect());
+    sendCommand(VeyraRpcTypes::RR_Type_BuyStrength, {}, test, collect());
     for (int post = 0; post < 2; ++post) {
         settle();
         play(1.1);
@@ -139,7 +141,7 @@ TEST_F(TransportTest, ABatchWhoseReplyIsLostIsChargedOnceHoweverOftenItIsPosted)
     EXPECT_EQ(envelopes[2], envelopes[0]);
 
     // A new batch of the same command is a new purchase.
-    sendCommand(command::BuyStamina, {}, test, collect());
+    sendCommand(VeyraRpcTypes::RR_Type_BuyStrength, {}, test, collect());
     settle();
     EXPECT_EQ(purchases(), 2);
     EXPECT_NE(sandbox.envelopes().back()["serial"], envelopes[0]["serial"]);
@@ -147,7 +149,7 @@ TEST_F(TransportTest, ABatchWhoseReplyIsLostIsChargedOnceHoweverOftenItIsPosted)
 
 TEST_F(TransportTest, AReplyAfterTheTimeOutIsDroppedAndTheResendIsAnsweredAsTheFirstPostWas) {
     sandbox.failNext(Fault::hold());
-    sendCommand(command::BuyStamina, {}, test, collect());
+    sendCommand(VeyraRpcTypes::RR_Type_BuyStrength, {}, test, collect());
     ASSERT_TRUE(waitUntil([&] { return sandbox.heldCount() == 1; }));
     play(30);
     EXPECT_EQ(locks, 0);

@@ -7,16 +7,12 @@ namespace {
 
 using namespace sandbox;
 
-constexpr int kChallenges = 69007;
-constexpr int kCoins = 69006;
-constexpr int kScore = 69008;
-
 class ArenaServerTest : public ::testing::Test {
 protected:
-    Value send(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param)["result"][0];
+    Value send(Command command, const Value& param = Value::object()) {
+        return box.send(session, command, param)["result"][0];
     }
-    double amount(int item) { return box.role().amount(item); }
+    double amount(std::string_view item) { return box.role().amount(item); }
     Value match() { return box.role().get(section::Arena, "mRec"); }
 
     Sandbox box;
@@ -24,107 +20,110 @@ protected:
 };
 
 TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
-    EXPECT_FALSE(send(3, 9).truthy()) << "no match is pending";
-    EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy()) << "no match is pending";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy());
 
-    const double before = amount(kChallenges);
-    ASSERT_TRUE(send(3, 12).truthy());
-    EXPECT_EQ(amount(kChallenges), before - 1);
+    const double before = amount(itemId::ArenaChallenges);
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    EXPECT_EQ(amount(itemId::ArenaChallenges), before - 1);
     EXPECT_EQ(match()["roleInfo"]["def"]["rid"], "robot");
     EXPECT_EQ(match()["roleInfo"]["atk"]["sid"], box.role().get(section::Role, "jjc_us"));
 
-    const auto fight = send(3, 9);
+    const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_FightStart);
     ASSERT_TRUE(fight["form"]["atk"].isArray());
     EXPECT_TRUE(fight["vTag"].truthy());
-    EXPECT_TRUE(send(3, 9).truthy()) << "the match stays until its end is reported";
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy()) << "the match stays until its end is reported";
 
-    const auto end = send(3, 13, {{"win", 1}});
-    EXPECT_EQ(amount(kScore), 30);
-    EXPECT_EQ(amount(kCoins), 20);
-    EXPECT_EQ(end["awd"][std::to_string(kCoins)], 20);
+    const auto end = send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}});
+    EXPECT_EQ(amount(itemId::ArenaScore), 30);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 20);
+    EXPECT_EQ(end["awd"][std::string(itemId::ArenaCoins)], 20);
     ASSERT_EQ(end["video"].members().size(), 1u);
     const auto& [key, record] = end["video"].members()[0];
     EXPECT_EQ(record["vTag"], key);
     EXPECT_EQ(record["win"], 1);
     EXPECT_FALSE(match()["form"].isObject()) << "a cleared match has no formations";
-    EXPECT_FALSE(send(3, 13, {{"win", 1}}).truthy()) << "a fight is paid once";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy()) << "a fight is paid once";
 
-    const auto reports = send(3, 14, {{"tag", "rep"}});
+    const auto reports = send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rep"}});
     ASSERT_TRUE(reports.isArray() && !reports.items().empty());
     EXPECT_EQ(reports[0]["video"], key);
-    EXPECT_EQ(send(3, 21, {{"key", key}})["vTag"], key);
-    EXPECT_EQ(send(3, 14, {{"tag", "video"}})[key]["win"], 1);
-    EXPECT_FALSE(send(3, 21, {{"key", "0_9"}}).truthy());
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}})["vTag"], key);
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "video"}})[key]["win"], 1);
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", "0_9"}}).truthy());
 }
 
 TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
-    box.editRole([](Role& role) { role.grant(kScore, 10); });
-    ASSERT_TRUE(send(3, 12).truthy());
-    const auto end = send(3, 13, {{"win", -1}});
-    EXPECT_EQ(amount(kScore), 0);
-    EXPECT_EQ(amount(kCoins), 5);
-    EXPECT_FALSE(end["awd"].has(std::to_string(kScore)));
+    box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 10); });
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    const auto end = send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", -1}});
+    EXPECT_EQ(amount(itemId::ArenaScore), 0);
+    EXPECT_EQ(amount(itemId::ArenaCoins), 5);
+    EXPECT_FALSE(end["awd"].has(std::string(itemId::ArenaScore)));
 }
 
 TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesChosen) {
-    box.editRole([](Role& role) { role.grant(kCoins, 80); });
-    EXPECT_FALSE(send(3, 15, {{"jdsId", "260102"}}).truthy()) << "the pool before it is not owned";
-    EXPECT_FALSE(send(3, 16, {{"jdsId", "260101"}}).truthy()) << "not owned";
-    EXPECT_FALSE(send(3, 15, {{"jdsId", "260201"}}).truthy()) << "not an arena pool";
-    EXPECT_FALSE(send(3, 15, {{"jdsId", "260104"}}).truthy()) << "a pool without heroes";
+    box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 80); });
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260102"}}).truthy())
+        << "the pool before it is not owned";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroChoose, {{"jdsId", "260101"}}).truthy()) << "not owned";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260201"}}).truthy()) << "not an arena pool";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260104"}}).truthy())
+        << "a pool without heroes";
 
-    EXPECT_TRUE(send(3, 15, {{"jdsId", "260101"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 60);
-    EXPECT_FALSE(send(3, 15, {{"jdsId", "260101"}}).truthy()) << "bought once";
-    EXPECT_TRUE(send(3, 15, {{"jdsId", "260102"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 0);
-    EXPECT_FALSE(send(3, 15, {{"jdsId", "260103"}}).truthy()) << "too few coins";
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260101"}}).truthy());
+    EXPECT_EQ(amount(itemId::ArenaCoins), 60);
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260101"}}).truthy()) << "bought once";
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260102"}}).truthy());
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", "260103"}}).truthy()) << "too few coins";
 
-    EXPECT_TRUE(send(3, 16, {{"jdsId", "260102"}}).truthy());
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_HeroChoose, {{"jdsId", "260102"}}).truthy());
     EXPECT_EQ(box.role().get(section::Arena, "jds_us"), "260102");
-    EXPECT_TRUE(send(3, 16, {{"jdsId", ""}}).truthy());
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_HeroChoose, {{"jdsId", ""}}).truthy());
     EXPECT_EQ(box.role().get(section::Arena, "jds_us"), "");
 }
 
 TEST_F(ArenaServerTest, AMedalIsUnlockedAfterItsParentIsWonAndWonOnlyByAWin) {
-    box.editRole([](Role& role) { role.grant(kCoins, 10); });
-    EXPECT_FALSE(send(3, 17, {{"mid", "330002"}}).truthy()) << "its parent is not won";
-    EXPECT_FALSE(send(3, 18, {{"mid", "330001"}}).truthy()) << "not unlocked";
-    ASSERT_TRUE(send(3, 17, {{"mid", "330001"}}).truthy());
-    EXPECT_EQ(amount(kCoins), 0);
-    EXPECT_FALSE(send(3, 17, {{"mid", "330001"}}).truthy());
+    box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 10); });
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330002"}}).truthy())
+        << "its parent is not won";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}}).truthy()) << "not unlocked";
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330001"}}).truthy());
+    EXPECT_EQ(amount(itemId::ArenaCoins), 0);
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330001"}}).truthy());
 
-    ASSERT_TRUE(send(3, 18, {{"mid", "330001"}})["form"]["def"].isArray());
-    EXPECT_TRUE(send(3, 19, {{"win", -1}}).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}})["form"]["def"].isArray());
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", -1}}).truthy());
     EXPECT_EQ(box.role().get(section::Arena, "medal")["330001"], 0);
-    EXPECT_FALSE(send(3, 19, {{"win", 1}}).truthy()) << "no fight is under way";
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", 1}}).truthy()) << "no fight is under way";
 
-    ASSERT_TRUE(send(3, 18, {{"mid", "330001"}}).truthy());
-    EXPECT_TRUE(send(3, 19, {{"win", 1}}).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}}).truthy());
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", 1}}).truthy());
     EXPECT_EQ(box.role().get(section::Arena, "medal")["330001"], 1);
     EXPECT_EQ(box.role().get(section::Role, "propUp")["400001"], 1);
-    EXPECT_FALSE(send(3, 18, {{"mid", "330001"}}).truthy()) << "won once";
-    EXPECT_TRUE(send(3, 17, {{"mid", "330002"}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}}).truthy()) << "won once";
+    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330002"}}).truthy());
 }
 
 TEST_F(ArenaServerTest, ChallengesAreBoughtWithDiamondsAndNeededForAMatch) {
     box.editRole([](Role& role) {
-        role.charge(kChallenges, role.amount(kChallenges));
-        role.charge(item::Diamonds, role.amount(item::Diamonds) - 60);
+        role.charge(itemId::ArenaChallenges, role.amount(itemId::ArenaChallenges));
+        role.charge(itemId::Diamonds, role.amount(itemId::Diamonds) - 60);
     });
-    EXPECT_FALSE(send(3, 12).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
     EXPECT_TRUE(match()["form"].isNull());
 
-    EXPECT_TRUE(send(9, 4).truthy());
-    EXPECT_EQ(amount(kChallenges), 8);
-    EXPECT_EQ(amount(item::Diamonds), 10);
-    EXPECT_FALSE(send(9, 4).truthy()) << "too few diamonds";
-    EXPECT_EQ(amount(kChallenges), 8);
+    EXPECT_TRUE(send(VeyraRpcTypes::RR_Type_BuyChallenge).truthy());
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
+    EXPECT_EQ(amount(itemId::Diamonds), 10);
+    EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_BuyChallenge).truthy()) << "too few diamonds";
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 8);
 }
 
 TEST_F(ArenaServerTest, TheRankingListsEveryoneByScoreAndAnyoneCanBeTested) {
-    box.editRole([](Role& role) { role.grant(kScore, 500); });
-    const auto ranking = send(3, 14, {{"tag", "rank"}});
+    box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 500); });
+    const auto ranking = send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rank"}});
     const auto& rows = ranking["rank"].items();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(ranking["info"]["rank"], 2);
@@ -136,15 +135,15 @@ TEST_F(ArenaServerTest, TheRankingListsEveryoneByScoreAndAnyoneCanBeTested) {
         EXPECT_TRUE(rows[index]["hero"].isObject() && !rows[index]["hero"].members().empty()) << index;
     }
 
-    const double challenges = amount(kChallenges);
+    const double challenges = amount(itemId::ArenaChallenges);
     for (const auto& row : rows) {
-        const auto fight = send(3, 20, {{"pid", row["rid"]}});
+        const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_Test_Fight, {{"pid", row["rid"]}});
         EXPECT_EQ(fight["roleInfo"]["def"]["rid"], row["rid"]);
         EXPECT_TRUE(fight["form"]["def"].isArray());
     }
-    EXPECT_EQ(amount(kChallenges), challenges) << "a test costs no challenge";
+    EXPECT_EQ(amount(itemId::ArenaChallenges), challenges) << "a test costs no challenge";
     for (const auto* stranger : {"robot", "250001", ""}) {
-        EXPECT_FALSE(send(3, 20, {{"pid", stranger}}).truthy()) << stranger;
+        EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Test_Fight, {{"pid", stranger}}).truthy()) << stranger;
     }
 }
 

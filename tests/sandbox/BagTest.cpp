@@ -9,9 +9,9 @@ using namespace sandbox;
 
 class BagServerTest : public ::testing::Test {
 protected:
-    Value send(int type, const Value& param) { return box.send(session, 7, type, param)["result"][0]; }
+    Value send(Command command, const Value& param) { return box.send(session, command, param)["result"][0]; }
 
-    void give(int id, int count) {
+    void give(const Value& id, int count) {
         box.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(BagServerTest, ComposingTakesTheNeedAndNamesWhatItMade) {
     give(60041, 12);
-    const auto made = send(0, {{"id", "60041"}, {"ct", 1}});
+    const auto made = send(VeyraRpcTypes::OR_Type_Comp, {{"id", "60041"}, {"ct", 1}});
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.members().front().key, pieceOf("70005"));
     EXPECT_EQ(box.role().amount(60041), 2);
@@ -36,7 +36,7 @@ TEST_F(BagServerTest, ComposingTakesTheNeedAndNamesWhatItMade) {
     give(380006, 40);
     for (const auto& param : {Value{{"id", "60041"}, {"ct", 1}}, Value{{"id", "380006"}, {"ct", 1}},
                               Value{{"id", "60011"}, {"ct", 1}}, Value{{"id", "60041"}, {"ct", -3}}}) {
-        EXPECT_FALSE(send(0, param).truthy()) << param;
+        EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Comp, param).truthy()) << param;
     }
     EXPECT_EQ(box.role().amount(60041), 2);
     EXPECT_EQ(box.role().amount(380006), 40);
@@ -47,7 +47,7 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
     give(70004, 1);
     give(60011, 3);
     const auto sword = pieceOf("70001");
-    const auto gold = box.role().amount(item::Gold);
+    const auto gold = box.role().amount(itemId::Gold);
     const Value refused[] = {
         Value{{sword, 1}, {"60011_0", 4}},         // more than the stack
         Value{{sword, 1}, {pieceOf("70004"), 1}},  // a piece without a price
@@ -55,25 +55,25 @@ TEST_F(BagServerTest, ASaleWithAnythingAmissSellsNothingAndAPricelessPropStays) 
         Value{{"70001_999", 1}},                   // not owned
         Value::object(),
     };
-    for (const auto& sale : refused) EXPECT_FALSE(send(1, {{"sell", sale}}).truthy()) << sale;
-    EXPECT_EQ(box.role().amount(item::Gold), gold);
+    for (const auto& sale : refused) EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Sold, {{"sell", sale}}).truthy()) << sale;
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold);
     EXPECT_FALSE(pieceOf("70001").empty());
 
     // A worn piece is not for sale.
     box.editRole([&](Role& role) { role.editRecord(sword).set("iu", "40006_1"); });
-    EXPECT_FALSE(send(1, {{"sell", {{sword, 1}}}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Sold, {{"sell", {{sword, 1}}}}).truthy());
     box.editRole([&](Role& role) { role.editRecord(sword).set("iu", ""); });
 
-    EXPECT_TRUE(send(1, {{"sell", {{sword, 1}, {"60011_0", 2}}}}).truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 2 * 40);
+    EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_Sold, {{"sell", {{sword, 1}, {"60011_0", 2}}}}).truthy());
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 200 + 2 * 40);
     EXPECT_TRUE(pieceOf("70001").empty());
     EXPECT_EQ(box.role().amount(60011), 1);
 
     // A prop without a price stays in the bag, and the rest are sold.
     give(60031, 1);
-    EXPECT_FALSE(send(1, {{"sell", {{"60031_0", 1}}}}).truthy()) << "nothing to sell";
-    EXPECT_TRUE(send(1, {{"sell", {{"60011_0", 1}, {"60031_0", 1}}}}).truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 200 + 3 * 40);
+    EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Sold, {{"sell", {{"60031_0", 1}}}}).truthy()) << "nothing to sell";
+    EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_Sold, {{"sell", {{"60011_0", 1}, {"60031_0", 1}}}}).truthy());
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 200 + 3 * 40);
     EXPECT_EQ(box.role().amount(60011), 0);
     EXPECT_EQ(box.role().amount(60031), 1);
 }

@@ -17,8 +17,8 @@ protected:
         hero_ = id + "_" + serials.members().begin()->key;
     }
 
-    bool send(int action, int type, Value param = Value::object()) {
-        return box.send(session, action, type, std::move(param))["result"][0].truthy();
+    bool send(Command command, Value param = Value::object()) {
+        return box.send(session, command, std::move(param))["result"][0].truthy();
     }
 
     std::string piece(const std::string& id) {
@@ -30,7 +30,7 @@ protected:
     /// Wins a stage whose way there is taken as cleared.
     bool winStage(const std::string& id) {
         box.editRole([&](Role& role) {
-            role.grant(item::Stamina, 100);
+            role.grant(itemId::Stamina, 100);
             const auto& front = role.content().row(role.content().row(id)["frontPoint"]);
             if (front.isObject()) {
                 role.edit(section::Fight, "map").edit(front["parentId"].toText()).edit(front["id"].toText()) =
@@ -39,13 +39,14 @@ protected:
         });
         // Campaign stages are sent with their kind, dungeon stages bare.
         const auto pid = id.starts_with("150") ? id + "_0" : id.starts_with("35") ? id + "_1" : id;
-        return send(3, 0, {{"pid", pid}, {"helper", ""}}) && send(3, 1, {{"win", 1}});
+        return send(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", pid}, {"helper", ""}}) &&
+               send(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}});
     }
 
     /// Gains experience up to a level, if the table goes so far.
     bool reachLevel(int level) {
         box.editRole([&](Role& role) {
-            for (int step = 0; step < 100000 && role.level() < level; ++step) role.grant(item::Experience, 10);
+            for (int step = 0; step < 100000 && role.level() < level; ++step) role.grant(itemId::Experience, 10);
         });
         return box.role().level() >= level;
     }
@@ -64,14 +65,14 @@ protected:
         }
         if (kind == "yxsj") {
             box.editRole([](Role& role) { role.grant("60011", 1); });
-            return send(2, 1, {{"hid", hero_}, {"consume", {{"60011_0", 1}}}});
+            return send(VeyraRpcTypes::HR_Type_Upgrade, {{"hid", hero_}, {"consume", {{"60011_0", 1}}}});
         }
         if (kind == "kbkq") {
             box.editRole([](Role& role) { role.grant("60101", 1); });
-            return send(2, 7, {{"type", 0}});
+            return send(VeyraRpcTypes::HR_Type_Buy, {{"type", 0}});
         }
         if (kind == "zhsjnsj") {
-            box.editRole([](Role& role) { role.grant(item::SkillPoints, 1000); });
+            box.editRole([](Role& role) { role.grant(itemId::SkillPoints, 1000); });
             const auto role = box.role();
             const auto summoner = role.get(section::Role, "role_us");
             const auto levels = role.get(section::Role, "summoner")[summoner.toText()]["sk"];
@@ -81,22 +82,23 @@ protected:
             }
             // A skill rises no higher than the player's level.
             return reachLevel(levels[lowest].toInt() + 1) &&
-                   send(1, 2, {{"sid", summoner}, {"skillIdx", lowest}, {"addLv", 1}});
+                   send(VeyraRpcTypes::GI_Type_SummonerSkillUp,
+                        {{"sid", summoner}, {"skillIdx", lowest}, {"addLv", 1}});
         }
         if (kind == "zbqh") {
-            box.editRole([](Role& role) { role.grant(item::Gold, 10000); });
-            return send(4, 1, {{"eid", piece("70005")}, {"ct", 1}});
+            box.editRole([](Role& role) { role.grant(itemId::Gold, 10000); });
+            return send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", piece("70005")}, {"ct", 1}});
         }
         if (kind == "zbfm") {
-            box.editRole([](Role& role) { role.grant(item::EnchantStones, 1); });
-            return box.send(session, 4, 2, {{"eid", piece("70005")}})["result"][0].isNumber();
+            box.editRole([](Role& role) { role.grant(itemId::EnchantStones, 1); });
+            return box.send(session, VeyraRpcTypes::ER_Type_Enchant, {{"eid", piece("70005")}})["result"][0].isNumber();
         }
         if (kind == "yxxl") {
             box.editRole([](Role& role) {
-                role.grant(item::TrainingPoints, 1);
-                role.grant(item::Gold, 100000);
+                role.grant(itemId::TrainPoints, 1);
+                role.grant(itemId::Gold, 100000);
             });
-            return send(2, 10, {{"hid", hero_}, {"ct", 1}});
+            return send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_}, {"ct", 1}});
         }
         if (kind == "yxjh") {
             const auto role = box.role();
@@ -104,25 +106,28 @@ protected:
             for (int slot = 0; slot < static_cast<int>(star["need"].size()); ++slot) {
                 const auto& need = star["need"][slot];
                 box.editRole([&](Role& edited) { edited.grant(need[0], need[1].toNumber()); });
-                if (!send(2, 11, {{"hid", hero_}, {"idx", slot}})) return false;
+                if (!send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"hid", hero_}, {"idx", slot}})) return false;
             }
-            return send(2, 2, {{"hid", hero_}});
+            return send(VeyraRpcTypes::HR_Type_Evolve, {{"hid", hero_}});
         }
         if (kind == "yxhh") {
             const auto debris = box.role().content().row(hero_.substr(0, hero_.find('_')))["debris"];
             box.editRole([&](Role& role) { role.grant(debris, 100); });
-            return send(2, 4, {{"hid", hero_}, {"consume", Value::object()}});
+            return send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_}, {"consume", Value::object()}});
         }
         if (kind == "fwxq") {
-            box.editRole([](Role& role) { role.grant("69012", 1); });
-            return send(6, 0, {{"fid", "460001"}});
+            box.editRole([](Role& role) { role.grant(itemId::RunePoints, 1); });
+            return send(VeyraRpcTypes::FR_Type_Inlay, {{"fid", "460001"}});
         }
         if (kind == "jjcwin") {
-            return send(3, 12) && send(3, 9) && send(3, 13, {{"win", 1}});
+            return send(VeyraRpcTypes::BR_Type_Pvp_FightMatching) && send(VeyraRpcTypes::BR_Type_Pvp_FightStart) &&
+                   send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}});
         }
         if (kind == "jjczz") {
-            box.editRole([](Role& role) { role.grant("69006", 100); });
-            return send(3, 17, {{"mid", "330001"}}) && send(3, 18, {{"mid", "330001"}}) && send(3, 19, {{"win", 1}});
+            box.editRole([](Role& role) { role.grant(itemId::ArenaCoins, 100); });
+            return send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", "330001"}}) &&
+                   send(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, {{"mid", "330001"}}) &&
+                   send(VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", 1}});
         }
         return false;
     }
@@ -155,7 +160,7 @@ TEST_F(CountersTest, EveryActivityCountsItsAction) {
 TEST_F(CountersTest, AnOpenActivityIsEarnedByPlayAlone) {
     // "Raise a summoner's skill 3 times": three raises, and it pays.
     for (int raise = 0; raise < 3; ++raise) ASSERT_TRUE(play("zhsjnsj"));
-    EXPECT_TRUE(send(1, 7, {{"taId", 600002}}));
+    EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_ActRec, {{"taId", 600002}}));
 }
 
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "protocol/ItemId.h"
 #include "sandbox/server/Content.h"
-#include "sandbox/server/ItemId.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Sandbox.h"
 
@@ -43,9 +43,9 @@ Ids idsOf(const Value& list) {
     return ids;
 }
 
-Ids ids(std::initializer_list<int> list) {
+Ids ids(std::initializer_list<std::string_view> list) {
     Ids texts;
-    for (const int id : list) texts.insert(std::to_string(id));
+    for (const auto id : list) texts.insert(std::string(id));
     return texts;
 }
 
@@ -114,7 +114,7 @@ private:
         const auto& start = content_.rule("newRole");
         give("a new role's stock", idsOf(start["stock"]));
         for (const auto& mail : start["mail"].items()) give("a new role's mail", idsOf(mail["ax"]));
-        give("regeneration", ids({item::Stamina, item::TrainingPoints}));
+        give("regeneration", ids({itemId::Stamina, itemId::TrainPoints}));
         give("the daily meal", idsOf(content_.option("DailyFlashPowerAward")));
 
         for (const auto* table : {"fightEvent", "superFightEvent"}) {
@@ -123,7 +123,7 @@ private:
                 for (const auto& drop : row["award"].items()) {
                     if (drop[2].toNumber() > 0) drops.insert(drop[0].toText());
                 }
-                give(name(table, row), drops, ids({item::Stamina}));
+                give(name(table, row), drops, ids({itemId::Stamina}));
             }
         }
         for (const auto& row : content_.rows("mission")) give(name("mission", row), idsOf(row["awd"]));
@@ -145,9 +145,9 @@ private:
             give(name("miningArea", row), output);
         }
 
-        const Ids arenaFight = ids({69007});
-        give("an arena fight", ids({69006, 69008}), arenaFight);
-        give("bought challenges", arenaFight, ids({item::Diamonds}));
+        const Ids arenaFight = ids({itemId::ArenaChallenges});
+        give("an arena fight", ids({itemId::ArenaCoins, itemId::ArenaScore}), arenaFight);
+        give("bought challenges", arenaFight, ids({itemId::Diamonds}));
         for (const auto& row : content_.rows("arenaDan")) give(name("arenaDan", row), idsOf(row["award"]), arenaFight);
         for (const auto& row : content_.rows("seasonAwd")) give(name("seasonAwd", row), idsOf(row["awd"]), arenaFight);
         for (const auto& row : content_.rows("heroCall")) {
@@ -179,10 +179,10 @@ private:
         }
         // What the VIP row of a new role sells for diamonds.
         const auto& vip = content_.rows("vip").front();
-        if (vip["buyVitality"][0].toInt() != 0) give("bought stamina", ids({item::Stamina}), ids({item::Diamonds}));
+        if (vip["buyVitality"][0].toInt() != 0) give("bought stamina", ids({itemId::Stamina}), ids({itemId::Diamonds}));
         if (vip["buyTrain"][0].toInt() != 0)
-            give("bought training", ids({item::TrainingPoints}), ids({item::Diamonds}));
-        if (vip["buyGold"][0].toInt() != 0) give("bought gold", ids({item::Gold}), ids({item::Diamonds}));
+            give("bought training", ids({itemId::TrainPoints}), ids({itemId::Diamonds}));
+        if (vip["buyGold"][0].toInt() != 0) give("bought gold", ids({itemId::Gold}), ids({itemId::Diamonds}));
     }
 
     void collectCosts() {
@@ -222,20 +222,20 @@ private:
             }
         }
         for (const auto& row : content_.rows("equip")) {
-            if (row["skills"].size() > 0) cost(name("equip", row) + " enchant", ids({item::EnchantStones}));
+            if (row["skills"].size() > 0) cost(name("equip", row) + " enchant", ids({itemId::EnchantStones}));
         }
         for (const auto* option : {"FuwenResetCost", "heroCall_ordinary", "heroCall_diamond"}) {
             cost(option, idsOf(content_.option(option)));
         }
         if (!content_.rows("fuwen").empty()) cost("a rune's groove", {"69012"});
         for (const auto& row : content_.rows("vip")) {
-            if (row["score"].toNumber() > 0) cost(name("vip", row) + " level", ids({item::VipScore}));
+            if (row["score"].toNumber() > 0) cost(name("vip", row) + " level", ids({itemId::VipScore}));
         }
-        cost("training", ids({item::TrainingPoints}));
-        cost("a summoner's skill", ids({item::SkillPoints}));
-        cost("a sweep", ids({item::SweepTicket}));
-        cost("a fight", ids({item::Stamina}));
-        cost("an arena match", ids({69007}));
+        cost("training", ids({itemId::TrainPoints}));
+        cost("a summoner's skill", ids({itemId::SkillPoints}));
+        cost("a sweep", ids({itemId::SweepTicket}));
+        cost("a fight", ids({itemId::Stamina}));
+        cost("an arena match", ids({itemId::ArenaChallenges}));
     }
 
     const Content& content_;

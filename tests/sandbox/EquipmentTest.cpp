@@ -24,14 +24,14 @@ protected:
         return id + "_" + role.get(section::Equip, "equips")[id].members().begin()->key;
     }
 
-    Value send(int type, Value param) { return box.send(session, 4, type, std::move(param))["result"][0]; }
+    Value send(Command command, Value param) { return box.send(session, command, std::move(param))["result"][0]; }
 
     bool wear(const std::string& hero, const std::string& equip, int index) {
-        return send(0, {{"hid", hero}, {"equip", equip}, {"index", index}}).truthy();
+        return send(VeyraRpcTypes::ER_Type_Add, {{"hid", hero}, {"equip", equip}, {"index", index}}).truthy();
     }
 
     std::string wearer(const std::string& piece) { return box.role().record(piece)["iu"].toText(); }
-    double gold() { return box.role().amount("69001"); }
+    double gold() { return box.role().amount(itemId::Gold); }
 
     Sandbox box;
     std::string session = box.createRole();
@@ -78,24 +78,24 @@ TEST_F(EquipmentServerTest, RefusesToPutOnWhatIsNotFreeOrDoesNotFit) {
 
 TEST_F(EquipmentServerTest, StrengthenChargesEachLevelUpToThePlayersLevel) {
     box.editRole([](Role& role) {
-        role.grant("69004", 100000);
-        role.grant("69001", 100000);
+        role.grant(itemId::Experience, 100000);
+        role.grant(itemId::Gold, 100000);
     });
     const int level = box.role().level();
     ASSERT_GE(level, 3);
     const auto blade = piece("70005");
 
     double before = gold();
-    ASSERT_TRUE(send(1, {{"eid", blade}, {"ct", 3}}).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", 3}}).truthy());
     EXPECT_EQ(before - gold(), 200 + 800 + 1800);
     EXPECT_EQ(box.role().record(blade)["lv"].toInt(), 3);
 
     // Past the player's level, or without the gold for the whole way, nothing changes.
     before = gold();
-    EXPECT_FALSE(send(1, {{"eid", blade}, {"ct", level - 3 + 1}}).truthy());
-    EXPECT_FALSE(send(1, {{"eid", blade}, {"ct", 0}}).truthy());
-    box.editRole([](Role& role) { role.charge("69001", role.amount("69001") - 100); });
-    EXPECT_FALSE(send(1, {{"eid", blade}, {"ct", 1}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", level - 3 + 1}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", 0}}).truthy());
+    box.editRole([](Role& role) { role.charge(itemId::Gold, role.amount(itemId::Gold) - 100); });
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", blade}, {"ct", 1}}).truthy());
     EXPECT_EQ(box.role().record(blade)["lv"].toInt(), 3);
     EXPECT_EQ(gold(), 100);
 }
@@ -108,7 +108,7 @@ TEST_F(EquipmentServerTest, EnchantSpendsAStoneAndStopsAtTheLastRank) {
     int successes = 0, failures = 0;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const auto before = box.role().record(blade)["mac"][0].toInt();
-        const auto result = send(2, {{"eid", blade}});
+        const auto result = send(VeyraRpcTypes::ER_Type_Enchant, {{"eid", blade}});
         const auto after = box.role().record(blade)["mac"][0].toInt();
         if (result.isNumber() && result.toInt() == 1) {
             ++successes;
@@ -124,9 +124,9 @@ TEST_F(EquipmentServerTest, EnchantSpendsAStoneAndStopsAtTheLastRank) {
     EXPECT_EQ(box.role().amount("67008"), 20);
 
     // A piece without skills takes no stone; three skills allow eighteen steps.
-    EXPECT_FALSE(send(2, {{"eid", charm}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Enchant, {{"eid", charm}}).truthy());
     box.editRole([&](Role& role) { role.editRecord(blade).set("mac", Value::array({18, 0})); });
-    EXPECT_FALSE(send(2, {{"eid", blade}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_Enchant, {{"eid", blade}}).truthy());
     EXPECT_EQ(box.role().amount("67008"), 20);
 }
 

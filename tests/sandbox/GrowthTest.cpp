@@ -22,7 +22,8 @@ protected:
 
     bool levelUp(Value consume, const std::string& hero = {}) {
         return box
-            .send(session, 2, 1, {{"hid", hero.empty() ? hero_ : hero}, {"consume", std::move(consume)}})["result"][0]
+            .send(session, VeyraRpcTypes::HR_Type_Upgrade,
+                  {{"hid", hero.empty() ? hero_ : hero}, {"consume", std::move(consume)}})["result"][0]
             .truthy();
     }
 
@@ -77,19 +78,19 @@ TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
         role.grant("60021", 2);
         role.grant("60022", 1);
     });
-    const auto send = [&](int type, Value param) {
+    const auto send = [&](Command command, Value param) {
         param.set("hid", hero_);
-        return box.send(session, 2, type, std::move(param))["result"][0].truthy();
+        return box.send(session, command, std::move(param))["result"][0].truthy();
     };
     const auto star = box.role().record(hero_)["es"].toText();
-    EXPECT_FALSE(send(2, Value::object())) << "no material is in";
-    EXPECT_FALSE(send(11, {{"idx", 5}})) << "no such material";
-    ASSERT_TRUE(send(11, {{"idx", 0}}));
-    ASSERT_TRUE(send(11, {{"idx", 0}}));
+    EXPECT_FALSE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object())) << "no material is in";
+    EXPECT_FALSE(send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"idx", 5}})) << "no such material";
+    ASSERT_TRUE(send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"idx", 0}}));
+    ASSERT_TRUE(send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"idx", 0}}));
     EXPECT_EQ(books("60021"), 1) << "a material already in costs nothing";
-    EXPECT_FALSE(send(2, Value::object()));
-    ASSERT_TRUE(send(11, {{"idx", 1}}));
-    ASSERT_TRUE(send(2, Value::object()));
+    EXPECT_FALSE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object()));
+    ASSERT_TRUE(send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"idx", 1}}));
+    ASSERT_TRUE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object()));
     const auto record = box.role().record(hero_);
     EXPECT_NE(record["es"].toText(), star);
     EXPECT_EQ(record["jhjd"].size(), 0u);
@@ -107,7 +108,8 @@ TEST_F(GrowthServerTest, AttributeBooksFitTheHeroAndItsLevel) {
     const auto use = [&](const std::string& book) {
         Value bids = Value::object();
         bids.set(book, 1);
-        return box.send(session, 2, 9, {{"hid", hero_}, {"bids", bids}})["result"][0].truthy();
+        return box.send(session, VeyraRpcTypes::HR_Type_UseBook, {{"hid", hero_}, {"bids", bids}})["result"][0]
+            .truthy();
     };
     EXPECT_FALSE(use(other));
     ASSERT_TRUE(use(fitting));
@@ -120,19 +122,22 @@ TEST_F(GrowthServerTest, IllusionAndTrainingAreChargedAndRefusedWhenShort) {
     const auto& heroRow = box.role().content().row(hero_.substr(0, hero_.find('_')));
     const auto debris = heroRow["debris"].toText();
     const auto rare = box.role().record(hero_)["rare"].toText();
-    EXPECT_FALSE(box.send(session, 2, 4, {{"hid", hero_}, {"consume", Value::object()}})["result"][0].truthy());
+    EXPECT_FALSE(
+        box.send(session, VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_}, {"consume", Value::object()}})["result"][0]
+            .truthy());
     box.editRole([&](Role& role) { role.grant(debris, 100); });
-    ASSERT_TRUE(box.send(session, 2, 4, {{"hid", hero_}, {"consume", Value::object()}})["result"][0].truthy());
+    ASSERT_TRUE(
+        box.send(session, VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_}, {"consume", Value::object()}})["result"][0]
+            .truthy());
     EXPECT_NE(box.role().record(hero_)["rare"].toText(), rare);
     EXPECT_LT(books(debris.c_str()), 100);
 
-    box.editRole(
-        [](Role& role) { role.charge(std::to_string(item::TrainingPoints), role.amount(item::TrainingPoints)); });
-    EXPECT_FALSE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
-    box.editRole([](Role& role) { role.grant(std::to_string(item::TrainingPoints), 1); });
-    ASSERT_TRUE(box.send(session, 2, 10, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
+    box.editRole([](Role& role) { role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints)); });
+    EXPECT_FALSE(box.send(session, VeyraRpcTypes::HR_Type_Train, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
+    box.editRole([](Role& role) { role.grant(std::string(itemId::TrainPoints), 1); });
+    ASSERT_TRUE(box.send(session, VeyraRpcTypes::HR_Type_Train, {{"hid", hero_}, {"ct", 1}})["result"][0].truthy());
     EXPECT_EQ(box.role().record(hero_)["xlct"].toInt(), 1);
-    EXPECT_EQ(box.role().amount(item::TrainingPoints), 0);
+    EXPECT_EQ(box.role().amount(itemId::TrainPoints), 0);
 }
 
 }

@@ -10,7 +10,7 @@ using namespace sandbox;
 class GuideServerTest : public ::testing::Test {
 protected:
     Value report(std::string_view guide) {
-        return box.send(session, 1, 98, {{"sid", std::string(guide)}})["result"][0];
+        return box.send(session, VeyraRpcTypes::UR_Type_Newbee, {{"sid", std::string(guide)}})["result"][0];
     }
 
     Sandbox box;
@@ -61,7 +61,7 @@ TEST_F(GuideServerTest, TheCardLessonSendsNoReportBeforeItsDrop) {
 }
 
 TEST_F(GuideServerTest, OnlyAGuideOfItsOwnTableIsRecorded) {
-    const auto refused = box.send(session, 1, 98, {{"sid", "530001"}});
+    const auto refused = box.send(session, VeyraRpcTypes::UR_Type_Newbee, {{"sid", "530001"}});
     EXPECT_FALSE(refused["result"][0].truthy());
     EXPECT_EQ(box.role().get(section::Guide, "step").toText(), "470000");
 }

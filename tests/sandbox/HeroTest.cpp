@@ -26,7 +26,9 @@ protected:
     }
 
     bool wear(const std::string& hero, Value equips) {
-        return box.send(session, 4, 4, {{"hid", hero}, {"equips", std::move(equips)}})["result"][0].truthy();
+        return box
+            .send(session, VeyraRpcTypes::ER_Type_Add_All, {{"hid", hero}, {"equips", std::move(equips)}})["result"][0]
+            .truthy();
     }
 
     std::string wearer(const std::string& piece) { return box.role().record(piece)["iu"].toText(); }
@@ -87,7 +89,10 @@ TEST_F(HeroServerTest, ASeatChangeMovesTheHeroButNeverASummonersOwn) {
     ASSERT_FALSE(moved.empty());
     ASSERT_GE(empty, 0);
     const auto seat = [this](const char* summoner, int index, const std::string& hero) {
-        return box.send(session, 2, 0, {{"sid", summoner}, {"hidx", index}, {"hid", hero}})["result"][0].truthy();
+        return box
+            .send(session, VeyraRpcTypes::HR_Type_Form,
+                  {{"sid", summoner}, {"hidx", index}, {"hid", hero}})["result"][0]
+            .truthy();
     };
     ASSERT_TRUE(seat("250002", empty, moved));
     EXPECT_EQ(seats("250002")[empty].toText(), moved);

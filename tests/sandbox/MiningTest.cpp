@@ -14,29 +14,31 @@ class MiningServerTest : public ::testing::Test {
 protected:
     MiningServerTest() {
         box.editRole([](Role& role) {
-            role.grant(item::Experience, experienceFor(role.content(), "roleExp", 13) - role.amount(item::Experience));
+            role.grant(itemId::Experience,
+                       experienceFor(role.content(), "roleExp", 13) - role.amount(itemId::Experience));
             role.edit(section::Private, "waitingMail") = Value::object();
         });
         // Chance decides nothing unless a test asks it to.
         setChances(0, 0);
     }
 
-    Value send(int type, const Value& param = Value::object()) {
-        return box.send(session, 3, type, param)["result"][0];
+    Value send(Command command, const Value& param = Value::object()) {
+        return box.send(session, command, param)["result"][0];
     }
-    bool succeeds(int type, const Value& param = Value::object()) { return send(type, param).truthy(); }
+    bool succeeds(Command command, const Value& param = Value::object()) { return send(command, param).truthy(); }
 
     Value mine(std::string_view id) { return box.role().get(section::Private, "mines")[id]; }
     std::string ownHero(std::string_view summoner) { return box.role().heroOf(box.row(summoner)["hero"]); }
 
     Value attack(std::string_view mineId, std::string_view summoner = "250001") {
-        return send(32, {{"pid", "151001"},
-                         {"oreId", mineId},
-                         {"sid", summoner},
-                         {"hero", Value::array({ownHero(summoner), "", "", "", ""})}});
+        return send(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart,
+                    {{"pid", "151001"},
+                     {"oreId", mineId},
+                     {"sid", summoner},
+                     {"hero", Value::array({ownHero(summoner), "", "", "", ""})}});
     }
 
-    double stamina() { return box.role().amount(item::Stamina); }
+    double stamina() { return box.role().amount(itemId::Stamina); }
     Value waitingMail() { return box.role().get(section::Private, "waitingMail"); }
     Value firstMail() {
         const auto mails = waitingMail();
@@ -48,10 +50,10 @@ protected:
 
     /// Searches, beats and garrisons the mine with the summoner's own hero.
     void take(std::string_view mineId, std::string_view summoner = "250001") {
-        ASSERT_TRUE(succeeds(31, {{"oreId", mineId}}));
+        ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", mineId}}));
         ASSERT_TRUE(attack(mineId, summoner).isObject());
-        ASSERT_TRUE(succeeds(33, {{"win", 1}}));
-        ASSERT_TRUE(succeeds(34, garrison(mineId, summoner)));
+        ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND, {{"win", 1}}));
+        ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison(mineId, summoner)));
     }
 
     Value garrison(std::string_view mineId, std::string_view summoner = "250001") {
@@ -65,15 +67,15 @@ protected:
 };
 
 TEST_F(MiningServerTest, TheMapListsEveryMineAndASearchFindsItsGuards) {
-    const auto map = send(30);
+    const auto map = send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init);
     EXPECT_EQ(map.size(), 3u);
     EXPECT_EQ(map["440002"]["kind"], 1);
     EXPECT_EQ(map["440001"]["type"], 0);
 
-    EXPECT_FALSE(succeeds(31, {{"oreId", "440003"}}));  // Above the role's level.
-    EXPECT_FALSE(succeeds(31, {{"oreId", "150001"}}));  // Not a mine.
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440001"}}));
-    const auto searched = send(30)["440001"];
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440003"}}));  // Above the role's level.
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "150001"}}));  // Not a mine.
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
+    const auto searched = send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"];
     EXPECT_EQ(searched["type"], 2);
     EXPECT_FALSE(searched["fd"]["roleInfo"]["def"].has("id"));
     EXPECT_TRUE(searched["fd"]["form"]["def"][0].size() > 0);
@@ -83,12 +85,13 @@ TEST_F(MiningServerTest, ASearchCostsVigourAndFindsARivalWithTheirOwnTeam) {
     constexpr double vigour = 5;  // The first figure of the option "miningVigor".
     setChances(1, 0);
     const double before = stamina();
-    EXPECT_FALSE(succeeds(31, {{"oreId", "440003"}}));  // Refused searches cost nothing.
+    EXPECT_FALSE(
+        succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440003"}}));  // Refused searches cost nothing.
     EXPECT_EQ(stamina(), before);
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440001"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
     EXPECT_EQ(stamina(), before - vigour);
 
-    const auto fight = send(30)["440001"]["fd"];
+    const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["fd"];
     const auto& owner = fight["roleInfo"]["def"];
     EXPECT_TRUE(owner["id"] == "r1001" || owner["id"] == "r1002");
     EXPECT_FALSE(owner["name"].toText().empty());
@@ -101,26 +104,26 @@ TEST_F(MiningServerTest, ASearchCostsVigourAndFindsARivalWithTheirOwnTeam) {
 
     // The guards, when chance says so; and no search without the vigour for it.
     setChances(0, 0);
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440002"}}));
-    EXPECT_FALSE(send(30)["440002"]["fd"]["roleInfo"]["def"].has("id"));
-    box.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina) - 4); });
-    EXPECT_FALSE(succeeds(31, {{"oreId", "440002"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440002"}}));
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440002"]["fd"]["roleInfo"]["def"].has("id"));
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina) - 4); });
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440002"}}));
     EXPECT_EQ(stamina(), 4);
     // It comes back with the stamina, one every six minutes.
     box.setTime(box.now() + 360);
-    send(30);
+    send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init);
     EXPECT_EQ(stamina(), 5);
-    EXPECT_TRUE(succeeds(31, {{"oreId", "440002"}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440002"}}));
 }
 
 TEST_F(MiningServerTest, AHeldMinePaysByMailWhenItsTermIsOver) {
     take("440001");
     box.setTime(box.now() + 14399);
-    EXPECT_EQ(send(30)["440001"]["type"], 4);
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["type"], 4);
     EXPECT_EQ(waitingMail().size(), 0u);
 
     box.setTime(box.now() + 1);
-    EXPECT_EQ(send(30)["440001"]["type"], 0);
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["type"], 0);
     ASSERT_EQ(waitingMail().size(), 1u);
     const auto mail = firstMail();
     EXPECT_EQ(mail["t"], "mail_minePaid_title");
@@ -138,7 +141,7 @@ TEST_F(MiningServerTest, ARivalTakesAMineAndIsFoundThereByTheNextSearch) {
     const auto holdTime = mine("440001")["holdTime"].toNumber();
 
     box.setTime(raidAt + 600);
-    EXPECT_EQ(send(30)["440001"]["type"], 0);
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["type"], 0);
     ASSERT_EQ(waitingMail().size(), 1u);
     const auto mail = firstMail();
     EXPECT_EQ(mail["t"], "mail_mineLost_title");
@@ -149,14 +152,14 @@ TEST_F(MiningServerTest, ARivalTakesAMineAndIsFoundThereByTheNextSearch) {
     EXPECT_EQ(words["COUNT"].toNumber(), std::trunc((raidAt - holdTime) / 60));
 
     setChances(0, 0);
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440001"}}));
-    EXPECT_EQ(send(30)["440001"]["fd"]["roleInfo"]["def"]["id"], raider);
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["fd"]["roleInfo"]["def"]["id"], raider);
 }
 
 TEST_F(MiningServerTest, GivingUpPaysWhatTheMineHasYielded) {
     take("440001");
     box.setTime(box.now() + 30 * 60 + 59);
-    ASSERT_TRUE(succeeds(36, {{"oreId", "440001"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp, {{"oreId", "440001"}}));
     ASSERT_EQ(waitingMail().size(), 1u);
     EXPECT_EQ(firstMail()["ax"], Value::array({Value::array({69001, 30})}));
 }
@@ -169,7 +172,8 @@ TEST_F(MiningServerTest, ANullSeatLeavesTheGarrisonsPiecesWhereTheyAre) {
         piece = "580001_" + serial;
     }
     const auto save = [&](const Value& seats) {
-        return box.send(session, 7, 4, {{"weponTag", "ore"}, {"weponForm", {{"250001", seats}}}})["result"][0];
+        return box.send(session, VeyraRpcTypes::OR_Type_PutOn,
+                        {{"weponTag", "ore"}, {"weponForm", {{"250001", seats}}}})["result"][0];
     };
     ASSERT_TRUE(save(Value::array({piece, ""})).truthy());
     const auto stored = [&] { return box.role().get(section::Form, "oreWepon")["250001"]; };
@@ -185,44 +189,46 @@ TEST_F(MiningServerTest, ANullSeatLeavesTheGarrisonsPiecesWhereTheyAre) {
 TEST_F(MiningServerTest, OnlyAWonFightLetsTheMineBeGarrisoned) {
     // Nothing was searched, then nothing was won.
     EXPECT_FALSE(attack("440001").truthy());
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440001"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
     EXPECT_FALSE(
-        succeeds(32, {{"pid", "151001"}, {"oreId", "440001"}, {"sid", "250001"}, {"hero", Value::array({"40099_9"})}}));
+        succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart,
+                 {{"pid", "151001"}, {"oreId", "440001"}, {"sid", "250001"}, {"hero", Value::array({"40099_9"})}}));
     EXPECT_TRUE(attack("440001").isObject());
-    EXPECT_FALSE(succeeds(34, garrison("440001")));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440001")));
 
-    ASSERT_TRUE(succeeds(33, {{"win", 1}}));
-    EXPECT_FALSE(succeeds(34, garrison("440002")));
-    ASSERT_TRUE(succeeds(34, garrison("440001")));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND, {{"win", 1}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440002")));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440001")));
     EXPECT_EQ(mine("440001")["type"], 4);
     EXPECT_EQ(mine("440001")["sid"], "250001");
     EXPECT_EQ(mine("440001")["holdTime"], box.now());
-    EXPECT_FALSE(succeeds(31, {{"oreId", "440001"}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
 
     // The same summoner can't hold a second mine.
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440002"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440002"}}));
     ASSERT_TRUE(attack("440002").isObject());
-    ASSERT_TRUE(succeeds(33, {{"win", 1}}));
-    EXPECT_FALSE(succeeds(34, garrison("440002")));
-    EXPECT_TRUE(succeeds(34, garrison("440002", "250002")));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND, {{"win", 1}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440002")));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440002", "250002")));
 
     // With every summoner on guard, no more searches.
     box.editRole([](Role& role) {
-        role.grant(item::Experience, experienceFor(role.content(), "roleExp", 16) - role.amount(item::Experience));
+        role.grant(itemId::Experience, experienceFor(role.content(), "roleExp", 16) - role.amount(itemId::Experience));
     });
-    EXPECT_FALSE(succeeds(31, {{"oreId", "440003"}}));
-    EXPECT_TRUE(succeeds(36, {{"oreId", "440001"}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440003"}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp, {{"oreId", "440001"}}));
     EXPECT_EQ(mine("440001")["type"], 0);
-    EXPECT_FALSE(succeeds(36, {{"oreId", "440001"}}));
-    EXPECT_TRUE(succeeds(31, {{"oreId", "440003"}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp, {{"oreId", "440001"}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440003"}}));
 }
 
 TEST_F(MiningServerTest, ALostFightKeepsTheFallenGuardsDown) {
-    ASSERT_TRUE(succeeds(31, {{"oreId", "440001"}}));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
     ASSERT_TRUE(attack("440001").isObject());
-    ASSERT_TRUE(succeeds(33, {{"win", 0}, {"defState", {{"hp", Value::array({0, 120, 0, 80})}}}}));
-    EXPECT_EQ(send(30)["440001"]["defState"]["hp"][1], 120);
-    EXPECT_FALSE(succeeds(34, garrison("440001")));
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND,
+                         {{"win", 0}, {"defState", {{"hp", Value::array({0, 120, 0, 80})}}}}));
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["defState"]["hp"][1], 120);
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440001")));
 
     const auto again = attack("440001");
     const auto& guards = again["form"]["def"][0];

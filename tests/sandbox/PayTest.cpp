@@ -12,54 +12,52 @@ constexpr double kDay = 24 * 60 * 60;
 
 class PayServerTest : public ::testing::Test {
 protected:
-    Value result(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param)["result"][0];
+    Value result(Command command, const Value& param = Value::object()) {
+        return box.send(session, command, param)["result"][0];
     }
-    bool succeeds(int action, int type, const Value& param = Value::object()) {
-        return result(action, type, param).truthy();
-    }
+    bool succeeds(Command command, const Value& param = Value::object()) { return result(command, param).truthy(); }
 
     Sandbox box;
     std::string session = box.createRole();
 };
 
 TEST_F(PayServerTest, EveryOrderHasAFreshSerialAndCreditsNothing) {
-    const auto first = result(0, 6);
-    const auto second = result(0, 6);
+    const auto first = result(VeyraRpcTypes::UR_Type_Pay);
+    const auto second = result(VeyraRpcTypes::UR_Type_Pay);
     EXPECT_TRUE(first.truthy() && second.truthy());
     EXPECT_NE(first.toText(), second.toText());
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300);
 }
 
 TEST_F(PayServerTest, GoldIsSoldWithinTheDaysLimitAndTheDiamonds) {
     // The first VIP level buys twice a day: 10 diamonds for 5000 gold, then 20 for 5000 and a tenth more.
-    for (const int count : {0, 3, 5}) EXPECT_FALSE(succeeds(9, 9, {{"ct", count}})) << count;
-    EXPECT_TRUE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_TRUE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_FALSE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_EQ(box.role().amount(item::Gold), 5000 + 5000 + 5500);
-    EXPECT_EQ(box.role().amount(item::Diamonds), 270);
+    for (const int count : {0, 3, 5}) EXPECT_FALSE(succeeds(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", count}})) << count;
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}));
+    EXPECT_EQ(box.role().amount(itemId::Gold), 5000 + 5000 + 5500);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 270);
 
     box.setTime(box.now() + kDay);
-    box.editRole([](Role& role) { role.charge(item::Diamonds, 265); });
-    EXPECT_FALSE(succeeds(9, 9, {{"ct", 1}}));
-    EXPECT_EQ(box.role().amount(item::Gold), 15500);
+    box.editRole([](Role& role) { role.charge(itemId::Diamonds, 265); });
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}));
+    EXPECT_EQ(box.role().amount(itemId::Gold), 15500);
 }
 
 TEST_F(PayServerTest, AMonthCardRewardsOnceADayWhileItRuns) {
-    EXPECT_FALSE(succeeds(8, 4, {{"type", 1}})) << "never bought";
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 1}})) << "never bought";
     box.editRole(
         [&](Role& role) { role.edit(section::Activity, "monthCardEffectiveTime").editItem(1) = box.now() + 2 * kDay; });
-    EXPECT_FALSE(succeeds(8, 4, {{"type", 0}})) << "the other card";
-    EXPECT_FALSE(succeeds(8, 4, {{"type", 2}}));
-    EXPECT_TRUE(succeeds(8, 4, {{"type", 1}}));
-    EXPECT_FALSE(succeeds(8, 4, {{"type", 1}})) << "claimed today";
-    EXPECT_EQ(box.role().amount(item::Gold), 10000);
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 0}})) << "the other card";
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 2}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 1}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 1}})) << "claimed today";
+    EXPECT_EQ(box.role().amount(itemId::Gold), 10000);
 
     box.setTime(box.now() + kDay);
-    EXPECT_TRUE(succeeds(8, 4, {{"type", 1}}));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 1}}));
     box.setTime(box.now() + kDay);
-    EXPECT_FALSE(succeeds(8, 4, {{"type", 1}})) << "run out";
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::AR_Type_MonthCard, {{"type", 1}})) << "run out";
 }
 
 TEST_F(PayServerTest, APaymentArrivesWithTheNextRefreshAndOnlyTheFirstBringsTheGift) {
@@ -67,15 +65,15 @@ TEST_F(PayServerTest, APaymentArrivesWithTheNextRefreshAndOnlyTheFirstBringsTheG
         recordPayment(role, 300, 300);
         recordPayment(role, 60, 60);
     });
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300);
-    ASSERT_TRUE(succeeds(1, 99));
-    EXPECT_EQ(box.role().amount(item::Diamonds), 300 + 600 + 60);
-    EXPECT_EQ(box.role().amount(item::VipScore), 360);
-    EXPECT_EQ(box.role().amount(item::Gold), 5000 + 20000);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300);
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::GI_Type_RefreshClockProp));
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 300 + 600 + 60);
+    EXPECT_EQ(box.role().amount(itemId::VipScore), 360);
+    EXPECT_EQ(box.role().amount(itemId::Gold), 5000 + 20000);
     EXPECT_FALSE(box.role().heroOf(40010).empty());
 
-    ASSERT_TRUE(succeeds(1, 99));
-    EXPECT_EQ(box.role().amount(item::Diamonds), 960);
+    ASSERT_TRUE(succeeds(VeyraRpcTypes::GI_Type_RefreshClockProp));
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 960);
 }
 
 }

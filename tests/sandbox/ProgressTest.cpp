@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/DataEvent.h"
 #include "support/Json.h"
 #include "tests/support/Sandbox.h"
 
@@ -14,11 +15,9 @@ Value errorOf(Refusal refusal) {
 
 class ProgressTest : public ::testing::Test {
 protected:
-    Value send(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param);
-    }
+    Value send(Command command, const Value& param = Value::object()) { return box.send(session, command, param); }
 
-    Value claim(int missionId) { return send(1, 4, {{"taId", missionId}}); }
+    Value claim(int missionId) { return send(VeyraRpcTypes::GI_Type_MissionReceive, {{"taId", missionId}}); }
 
     void setCounter(const char* tag, int value) {
         box.editRole([&](Role& role) { role.edit(section::Mission, "tagValue").set(tag, value); });
@@ -51,36 +50,39 @@ TEST_F(ProgressTest, TheGameDataOfANewRoleHoldsEverySectionThatTheClientReads) {
         {"Mail", {"mails"}},
         {"NewBee", {"step", "weakStepList"}},
     };
-    const auto data = send(1, 0)["result"][0];
+    const auto data = send(VeyraRpcTypes::GI_Type_Initialize)["result"][0];
     for (const auto& [name, keys] : expected) {
-        const auto& section = data["Src_Core_Model_" + name];
+        const auto& section = data[std::string(DataEvent::kSectionPrefix) + name];
         EXPECT_TRUE(section.isObject()) << name;
         for (const auto& key : keys) EXPECT_TRUE(section.has(key)) << name << "." << key;
     }
     EXPECT_FALSE(data.has("Src_Core_Model_Private"));
 
-    const auto& counters = data["Src_Core_Model_Vip"]["optionUseTimes"];
+    const auto& counters = data[DataEvent::On_Vip_Change]["optionUseTimes"];
     for (const auto* counter : {"buy_vit", "buy_tra", "rf_shop", "buy_gold", "reset_pve"}) {
         EXPECT_TRUE(counters[counter].isNumber()) << counter;
     }
-    const auto& currencies = data["Src_Core_Model_RoleProp"]["prop"];
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) {
+    const auto& currencies = data[DataEvent::On_RoleProp_Change]["prop"];
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {
         // Training points are a stack like any item's, which is where the training screen counts them.
-        if (id == item::TrainingPoints) continue;
+        if (id == itemId::number(itemId::TrainPoints)) continue;
         EXPECT_TRUE(currencies[std::to_string(id)]["0"]["ct"].isNumber()) << id;
     }
-    const auto& stamps = data["Src_Core_Model_Role"]["tStamp"];
+    const auto& stamps = data[DataEvent::On_Role_Change]["tStamp"];
     EXPECT_EQ(stamps["prt"].toNumber(), box.now());
-    EXPECT_EQ(data["Src_Core_Model_Activity"]["monthCardUsed"].size(), 2);
+    EXPECT_EQ(data[DataEvent::On_Activity_Change]["monthCardUsed"].size(), 2);
 }
 
 TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
-    EXPECT_EQ(send(1, 6, {{"mids", Value::array({item::Gold})}})["errorId"], errorOf(Refusal::BadParameter));
+    EXPECT_EQ(send(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", Value::array({itemId::Gold})}})["errorId"],
+              errorOf(Refusal::BadParameter));
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::NotOpen)) << "not accepted";
 
     // A first login may ask twice; the list holds each id once.
     for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_TRUE(send(1, 6, {{"mids", Value::array({"300001", "301002", "300010"})}})["result"][0].truthy());
+        EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_AcceptMission,
+                         {{"mids", Value::array({"300001", "301002", "300010"})}})["result"][0]
+                        .truthy());
     }
     EXPECT_EQ(box.role().get(section::Mission, "accept"), Value::array({"300001", "301002", "300010"}));
 
@@ -92,33 +94,33 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
     EXPECT_EQ(claim(300010)["errorId"], errorOf(Refusal::LevelTooLow));
 
     setCounter("day_fb", 3);
-    const double gold = box.role().amount(item::Gold);
+    const double gold = box.role().amount(itemId::Gold);
     const auto reply = claim(300001);
     EXPECT_TRUE(reply["result"][0].truthy());
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 1500);
-    EXPECT_TRUE(reply["ac"]["Src_Core_Model_Mission"]["update"]["task"]["300001"].truthy());
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
+    EXPECT_TRUE(reply["ac"][DataEvent::On_Mission_Change]["update"]["task"]["300001"].truthy());
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::AlreadyDone));
-    EXPECT_EQ(box.role().amount(item::Gold), gold + 1500);
+    EXPECT_EQ(box.role().amount(itemId::Gold), gold + 1500);
 
     // A daily task may be done again the next day.
     box.setTime(box.now() + 24 * 3600);
-    send(1, 99);
+    send(VeyraRpcTypes::GI_Type_RefreshClockProp);
     EXPECT_TRUE(box.role().get(section::Mission, "task").members().empty());
     setCounter("day_fb", 3);
     EXPECT_TRUE(claim(300001)["result"][0].truthy());
 }
 
 TEST_F(ProgressTest, TheStaminaCommandChargesNothingAndNeverSendsAStaleStamp) {
-    box.editRole([](Role& role) { role.charge(item::Stamina, role.amount(item::Stamina)); });
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });
     const auto before = box.role();
     box.setTime(box.now() + 100 * 24 * 3600 + 17);
-    const auto changes = send(1, 99)["ac"];
+    const auto changes = send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"];
 
-    EXPECT_LT(box.now() - changes["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(), 360);
+    EXPECT_LT(box.now() - changes[DataEvent::On_Role_Change]["update"]["tStamp"]["prt"].toNumber(), 360);
     const auto cap = box.role().levelRow()["pow"].toNumber();
-    EXPECT_EQ(box.role().amount(item::Stamina), cap) << "it fills up to the cap and no further";
-    for (int id = item::Gold; id <= item::ArenaDodges; ++id) {
-        if (id == item::Stamina || id == item::TrainingPoints) continue;
+    EXPECT_EQ(box.role().amount(itemId::Stamina), cap) << "it fills up to the cap and no further";
+    for (int id = itemId::number(itemId::Gold); id <= itemId::number(itemId::ArenaDodges); ++id) {
+        if (id == itemId::number(itemId::Stamina) || id == itemId::number(itemId::TrainPoints)) continue;
         EXPECT_EQ(box.role().amount(id), before.amount(id)) << id;
     }
 }

@@ -9,7 +9,7 @@ using namespace sandbox;
 
 class RelicServerTest : public ::testing::Test {
 protected:
-    Value send(int type, const Value& param) { return box.send(session, 7, type, param)["result"][0]; }
+    Value send(Command command, const Value& param) { return box.send(session, command, param)["result"][0]; }
 
     void edit(const std::function<void(Role&)>& change) { box.editRole(change); }
 
@@ -30,19 +30,19 @@ protected:
 };
 
 TEST_F(RelicServerTest, AGrooveOpensOnceAtItsPrice) {
-    edit([](Role& role) { role.grant(69013, 2); });
-    EXPECT_TRUE(send(2, {{"idx", piece()}, {"remark", 1}}).truthy());
+    edit([](Role& role) { role.grant(itemId::GrooveStones, 2); });
+    EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece()}, {"remark", 1}}).truthy());
     EXPECT_EQ(inlaid(1), 0);
-    EXPECT_EQ(box.role().amount(69013), 1);
+    EXPECT_EQ(box.role().amount(itemId::GrooveStones), 1);
 
     // Open already, too few stones, no such groove, not a piece of the player's.
     for (const auto& param : {Value{{"idx", piece()}, {"remark", 1}}, Value{{"idx", piece()}, {"remark", 2}},
                               Value{{"idx", piece()}, {"remark", 5}}, Value{{"idx", piece()}, {"remark", "1"}},
                               Value{{"idx", "580001_999"}, {"remark", 2}}, Value{{"idx", "61001_0"}, {"remark", 2}}}) {
-        EXPECT_FALSE(send(2, param).truthy()) << param;
+        EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Slotting, param).truthy()) << param;
     }
     EXPECT_EQ(inlaid(2), -1);
-    EXPECT_EQ(box.role().amount(69013), 1);
+    EXPECT_EQ(box.role().amount(itemId::GrooveStones), 1);
 }
 
 TEST_F(RelicServerTest, AGemGoesOnlyIntoItsOpenGrooveAndNotPastThePlayersLevel) {
@@ -51,9 +51,9 @@ TEST_F(RelicServerTest, AGemGoesOnlyIntoItsOpenGrooveAndNotPastThePlayersLevel) 
         role.grant(61002, 1);
     });
     // A new role is level 1: the first gem raises the groove to level 1, and there it stops.
-    EXPECT_TRUE(send(3, {{"idx", piece()}, {"remark", 0}}).truthy());
-    EXPECT_FALSE(send(3, {{"idx", piece()}, {"remark", 0}}).truthy());
-    EXPECT_FALSE(send(3, {{"idx", piece()}, {"remark", 1}}).truthy());
+    EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_Processing, {{"idx", piece()}, {"remark", 0}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Processing, {{"idx", piece()}, {"remark", 0}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_Processing, {{"idx", piece()}, {"remark", 1}}).truthy());
     EXPECT_EQ(inlaid(0), 1);
     EXPECT_EQ(inlaid(1), -1);
     EXPECT_EQ(box.role().amount(61001), 4);
@@ -64,11 +64,11 @@ TEST_F(RelicServerTest, OneUniversalGemFillsEveryOpenGrooveBelowThePlayersLevel)
     const auto sceptre = piece();
     edit([&](Role& role) {
         role.grant(61006, 2);
-        role.grant(item::Experience, 100);
+        role.grant(itemId::Experience, 100);
         role.editRecord(sceptre).set("stone", Value::array({3, 0, -1, 0, -1}));
     });
     ASSERT_EQ(box.role().level(), 3);
-    EXPECT_TRUE(send(6, {{"idx", piece()}}).truthy());
+    EXPECT_TRUE(send(VeyraRpcTypes::OR_Type_ProcessOrg, {{"idx", piece()}}).truthy());
     EXPECT_EQ(box.role().amount(61006), 1);
     EXPECT_EQ(inlaid(0), 4);
     EXPECT_EQ(inlaid(1), 1);
@@ -77,27 +77,31 @@ TEST_F(RelicServerTest, OneUniversalGemFillsEveryOpenGrooveBelowThePlayersLevel)
 
     // With nothing left below the level, nothing is spent.
     edit([&](Role& role) { role.editRecord(sceptre).set("stone", Value::array({6, -1, -1, -1, -1})); });
-    EXPECT_FALSE(send(6, {{"idx", piece()}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::OR_Type_ProcessOrg, {{"idx", piece()}}).truthy());
     EXPECT_EQ(box.role().amount(61006), 1);
 }
 
 TEST_F(RelicServerTest, AResetTakesItsPriceAndGivesTheInlaidPointsBack) {
-    const auto runes = [&](int type, const Value& param) { return box.send(session, 6, type, param)["result"][0]; };
-    const auto points = [&] { return box.role().amount(69012); };
+    const auto runes = [&](Command command, const Value& param) {
+        return box.send(session, command, param)["result"][0];
+    };
+    const auto points = [&] { return box.role().amount(itemId::RunePoints); };
     edit([](Role& role) {
-        role.grant(69012, 4);
-        role.grant(item::Diamonds, 100);
+        role.grant(itemId::RunePoints, 4);
+        role.grant(itemId::Diamonds, 100);
     });
-    EXPECT_FALSE(runes(1, Value::object()).truthy()) << "nothing is inlaid";
-    for (int groove = 0; groove < 3; ++groove) ASSERT_TRUE(runes(0, {{"fid", "460001"}}).truthy());
-    EXPECT_FALSE(runes(0, {{"fid", "460001"}}).truthy()) << "every groove of the row is inlaid";
-    ASSERT_TRUE(runes(0, {{"fid", "460003"}}).truthy()) << "past the milestone of three";
+    EXPECT_FALSE(runes(VeyraRpcTypes::FR_Type_Reset, Value::object()).truthy()) << "nothing is inlaid";
+    for (int groove = 0; groove < 3; ++groove)
+        ASSERT_TRUE(runes(VeyraRpcTypes::FR_Type_Inlay, {{"fid", "460001"}}).truthy());
+    EXPECT_FALSE(runes(VeyraRpcTypes::FR_Type_Inlay, {{"fid", "460001"}}).truthy())
+        << "every groove of the row is inlaid";
+    ASSERT_TRUE(runes(VeyraRpcTypes::FR_Type_Inlay, {{"fid", "460003"}}).truthy()) << "past the milestone of three";
     EXPECT_EQ(points(), 0);
 
-    const double diamonds = box.role().amount(item::Diamonds);
-    ASSERT_TRUE(runes(1, Value::object()).truthy());
+    const double diamonds = box.role().amount(itemId::Diamonds);
+    ASSERT_TRUE(runes(VeyraRpcTypes::FR_Type_Reset, Value::object()).truthy());
     EXPECT_EQ(points(), 4);
-    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 50);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), diamonds - 50);
     EXPECT_TRUE(box.role().get(section::Fuwen, "fuwen").members().empty());
 }
 

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/DataEvent.h"
 #include "support/Json.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Sandbox.h"
@@ -24,8 +25,8 @@ Value errorOf(Refusal refusal) {
     return static_cast<int>(refusal);
 }
 
-Value command(int action, int type, Value param = Value::object()) {
-    return {{"action", action}, {"data", {{"param", param}, {"type", type}}}};
+Value command(Command command, Value param = Value::object()) {
+    return {{"action", command.action}, {"data", {{"param", param}, {"type", command.type}}}};
 }
 
 int connectTo(int port) {
@@ -52,9 +53,7 @@ std::string httpGet(int port, std::string_view path) {
 
 class ServerTest : public ::testing::Test {
 protected:
-    Value send(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param);
-    }
+    Value send(Command command, const Value& param = Value::object()) { return box.send(session, command, param); }
 
     Value handle(const std::string& envelope) {
         Value reply;
@@ -63,8 +62,10 @@ protected:
     }
 
     Value win(const char* stage) {
-        EXPECT_TRUE(send(3, 0, {{"pid", stage}, {"helper", ""}})["result"][0].isObject()) << stage;
-        return send(3, 1, {{"win", 1}});
+        EXPECT_TRUE(
+            send(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", stage}, {"helper", ""}})["result"][0].isObject())
+            << stage;
+        return send(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}});
     }
 
     Sandbox box;
@@ -72,24 +73,26 @@ protected:
 };
 
 TEST_F(ServerTest, RefusesWhatItCannotServe) {
-    EXPECT_EQ(box.send("nobody", 1, 0)["errorId"], errorOf(Refusal::UnknownSession));
-    EXPECT_EQ(send(77, 1)["errorId"], errorOf(Refusal::UnknownCommand));
-    const auto tooMany = toJson({{"commands", Value::array(std::vector(31, command(0, 0)))}});
+    EXPECT_EQ(box.send("nobody", VeyraRpcTypes::GI_Type_Initialize)["errorId"], errorOf(Refusal::UnknownSession));
+    EXPECT_EQ(send(Command{77, 1})["errorId"], errorOf(Refusal::UnknownCommand));
+    const auto tooMany =
+        toJson({{"commands", Value::array(std::vector(31, command(VeyraRpcTypes::UR_Type_CreateRole)))}});
     for (const auto& envelope : {std::string(), std::string("[1"), std::string(R"({"commands":[5]})"), tooMany}) {
         EXPECT_EQ(handle(envelope)["errorId"], errorOf(Refusal::MalformedRequest)) << envelope;
     }
 }
 
 TEST_F(ServerTest, AHandlerThatBreaksUndoesWhatItsBatchHasSaved) {
-    session = box.send({}, 0, 0)["result"][0].toText();
-    box.breakHandler(9, 0);
-    const auto batch = Value::array({command(9, 1, {{"name", "Undone"}}), command(9, 0)});
+    session = box.send({}, VeyraRpcTypes::UR_Type_CreateRole)["result"][0].toText();
+    box.breakHandler(VeyraRpcTypes::RR_Type_Check);
+    const auto batch = Value::array(
+        {command(VeyraRpcTypes::RR_Type_Create, {{"name", "Undone"}}), command(VeyraRpcTypes::RR_Type_Check)});
     const auto reply = handle(toJson({{"commands", batch}, {"server", "s1"}, {"session", session}}));
     EXPECT_EQ(reply["errorId"], errorOf(Refusal::ServerFault));
     EXPECT_EQ(reply["result"], Value::array());
 
-    EXPECT_EQ(send(9, 0)["result"][0], Value(false));
-    EXPECT_TRUE(send(9, 1, {{"name", "Undone"}})["result"][0].truthy());
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Check)["result"][0], Value(false));
+    EXPECT_TRUE(send(VeyraRpcTypes::RR_Type_Create, {{"name", "Undone"}})["result"][0].truthy());
 }
 
 TEST_F(ServerTest, ABatchPostedAgainUnderItsSerialIsAnsweredAsBeforeAndRunsOnce) {
@@ -97,7 +100,7 @@ TEST_F(ServerTest, ABatchPostedAgainUnderItsSerialIsAnsweredAsBeforeAndRunsOnce)
     const auto post = [&](const Value& serial, const Value& commands, const std::string& from) {
         return handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", from}, {"serial", serial}}));
     };
-    const auto buy = Value::array({command(9, 2)});
+    const auto buy = Value::array({command(VeyraRpcTypes::RR_Type_BuyStrength)});
     const auto first = post("run-1", buy, session);
     ASSERT_EQ(first["result"], Value::array({true}));
     box.setTime(box.now() + 5);
@@ -111,7 +114,10 @@ TEST_F(ServerTest, ABatchPostedAgainUnderItsSerialIsAnsweredAsBeforeAndRunsOnce)
 
     // Stamina can be bought twice a day, so each of these runs, and is refused.
     const std::pair<Value, Value> batches[] = {
-        {"run-2", Value::array({command(9, 2), command(9, 0)})}, {Value(), buy}, {"", buy}, {7, buy}};
+        {"run-2", Value::array({command(VeyraRpcTypes::RR_Type_BuyStrength), command(VeyraRpcTypes::RR_Type_Check)})},
+        {Value(), buy},
+        {"", buy},
+        {7, buy}};
     for (const auto& [serial, commands] : batches) {
         EXPECT_EQ(post(serial, commands, session)["errorId"], errorOf(Refusal::LimitReached)) << serial.toText();
     }
@@ -139,9 +145,9 @@ TEST_F(ServerTest, SilentConnectionsLeaveRoomForTheClientsRequests) {
 }
 
 TEST_F(ServerTest, ChecksRoleNames) {
-    session = box.send({}, 0, 0)["result"][0].toText();
-    EXPECT_EQ(send(9, 0)["result"][0], Value(false));
-    EXPECT_EQ(send(9, 1, {{"name", "Tester"}})["errorId"], errorOf(Refusal::NameTaken));
+    session = box.send({}, VeyraRpcTypes::UR_Type_CreateRole)["result"][0].toText();
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Check)["result"][0], Value(false));
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Create, {{"name", "Tester"}})["errorId"], errorOf(Refusal::NameTaken));
     std::vector<std::pair<const char*, Value>> refused{
         {"empty", ""},
         {"a space", "a b"},
@@ -174,54 +180,60 @@ TEST_F(ServerTest, ChecksRoleNames) {
     refused.emplace_back("a listed word", listed);
     refused.emplace_back("a fixed word", fixed);
     for (const auto& [what, name] : refused)
-        EXPECT_EQ(send(9, 1, {{"name", name}})["errorId"], errorOf(Refusal::BadName)) << what;
-    EXPECT_TRUE(send(9, 1, {{"name", "星辰光';--"}})["result"][0].truthy());
-    EXPECT_EQ(send(9, 1, {{"name", "Twice"}})["errorId"], errorOf(Refusal::AlreadyDone));
+        EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Create, {{"name", name}})["errorId"], errorOf(Refusal::BadName)) << what;
+    EXPECT_TRUE(send(VeyraRpcTypes::RR_Type_Create, {{"name", "星辰光';--"}})["result"][0].truthy());
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Create, {{"name", "Twice"}})["errorId"], errorOf(Refusal::AlreadyDone));
 }
 
 TEST_F(ServerTest, RefusedCommandLeavesNoTraceAndItsBatchStands) {
-    const auto stamina = box.role().amount(item::Stamina);
+    const auto stamina = box.role().amount(itemId::Stamina);
     // The first takes stamina before it finds that the hired hero is not on offer.
-    const auto commands = Value::array({command(3, 0, {{"pid", "150001_0"}, {"helper", "40001"}}), command(9, 2)});
+    const auto commands =
+        Value::array({command(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", "150001_0"}, {"helper", "40001"}}),
+                      command(VeyraRpcTypes::RR_Type_BuyStrength)});
     const auto reply = handle(toJson({{"commands", commands}, {"server", "s1"}, {"session", session}}));
     EXPECT_EQ(reply["result"], Value::array({false, true}));
-    EXPECT_EQ(reply["ac"]["Src_Core_Model_RoleProp"]["update"]["prop"]["69005"]["0"]["ct"].toNumber(), stamina + 60);
+    EXPECT_EQ(reply["ac"][DataEvent::On_RoleProp_Change]["update"]["prop"][itemId::Stamina]["0"]["ct"].toNumber(),
+              stamina + 60);
 }
 
 TEST_F(ServerTest, ARecruitOfferBringsItsDialogueWithTheWinAndNotAgainAtLogin) {
-    constexpr auto kOffer = "Src_Core_Model_Kael_Gain";
+    constexpr auto kOffer = DataEvent::On_KaelGain_Change;
     box.editRow("fightEvent", 150006, {{"frontPoint", ""}});
     const auto offered = win("150006_0")["ac"][kOffer]["update"];
     EXPECT_EQ(offered["kinfo"]["id"], Value("250003"));
     EXPECT_EQ(offered["bDialogue"], Value(1));
 
-    const auto atLogin = send(1, 0)["result"][0][kOffer];
+    const auto atLogin = send(VeyraRpcTypes::GI_Type_Initialize)["result"][0][kOffer];
     EXPECT_EQ(atLogin["kinfo"], offered["kinfo"]);
     EXPECT_EQ(atLogin["bDialogue"], Value(0));
 }
 
 TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
-    EXPECT_FALSE(send(9, 0).has("ac"));
-    EXPECT_TRUE(win("150001_0")["ac"].has("Src_Core_Model_Map"));
-    box.editRole([](Role& role) { role.charge(item::SweepTicket, role.amount(item::SweepTicket) - 1); });
+    EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_Check).has("ac"));
+    EXPECT_TRUE(win("150001_0")["ac"].has(DataEvent::On_Map_Change));
+    box.editRole([](Role& role) { role.charge(itemId::SweepTicket, role.amount(itemId::SweepTicket) - 1); });
 
-    const auto changes = send(3, 2, {{"pid", "150001_0"}, {"ct", 1}})["ac"];
-    EXPECT_EQ(changes["Src_Core_Model_Item"]["delete"]["item"], Value::array({"60002_0"}));
-    EXPECT_EQ(changes["Src_Core_Model_Fight"]["update"], Value({{"mapCT", {{"141001", {{"150001", 2}}}}}}));
-    EXPECT_FALSE(changes.has("Src_Core_Model_Map"));
+    const auto changes = send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", "150001_0"}, {"ct", 1}})["ac"];
+    EXPECT_EQ(changes[DataEvent::On_Item_Change]["delete"]["item"], Value::array({"60002_0"}));
+    EXPECT_EQ(changes[DataEvent::On_Fight_Change]["update"], Value({{"mapCT", {{"141001", {{"150001", 2}}}}}}));
+    EXPECT_FALSE(changes.has(DataEvent::On_Map_Change));
     EXPECT_FALSE(changes.has("Src_Core_Model_Private"));
 }
 
 TEST_F(ServerTest, StaminaComesBackUpToTheCapAndItsStampStaysFresh) {
-    box.editRole([](Role& role) { role.charge(item::Stamina, 3); });
-    const auto stamp = [&] { return send(1, 99)["ac"]["Src_Core_Model_Role"]["update"]["tStamp"]["prt"].toNumber(); };
+    box.editRole([](Role& role) { role.charge(itemId::Stamina, 3); });
+    const auto stamp = [&] {
+        return send(VeyraRpcTypes::GI_Type_RefreshClockProp)["ac"][DataEvent::On_Role_Change]["update"]["tStamp"]["prt"]
+            .toNumber();
+    };
     EXPECT_EQ(stamp(), box.now());
     box.setTime(box.now() + 2 * 360 + 5);
     EXPECT_EQ(stamp(), box.now() - 5);
-    EXPECT_EQ(box.role().amount(item::Stamina), 59);
+    EXPECT_EQ(box.role().amount(itemId::Stamina), 59);
     box.setTime(box.now() + 10 * 360);
     EXPECT_EQ(stamp(), box.now() - 5);
-    EXPECT_EQ(box.role().amount(item::Stamina), 60);
+    EXPECT_EQ(box.role().amount(itemId::Stamina), 60);
 }
 
 TEST_F(ServerTest, DailyLimitsHoldUntilMidnight) {
@@ -229,42 +241,47 @@ TEST_F(ServerTest, DailyLimitsHoldUntilMidnight) {
     win("150002_0");
     for (int fight = 0; fight < 3; ++fight) win("350001_1");
     const Value elite{{"pid", "350001_1"}, {"helper", ""}};
-    EXPECT_EQ(send(3, 0, elite)["errorId"], errorOf(Refusal::NoTriesLeft));
-    for (int bought = 0; bought < 2; ++bought) EXPECT_FALSE(send(9, 2).has("errorId"));
-    EXPECT_EQ(send(9, 2)["errorId"], errorOf(Refusal::LimitReached));
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pve_FightStart, elite)["errorId"], errorOf(Refusal::NoTriesLeft));
+    for (int bought = 0; bought < 2; ++bought) EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_BuyStrength).has("errorId"));
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_BuyStrength)["errorId"], errorOf(Refusal::LimitReached));
 
     box.setTime(box.now() + 14 * 3600);
-    EXPECT_FALSE(send(3, 0, elite).has("errorId"));
-    EXPECT_FALSE(send(9, 2).has("errorId"));
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pve_FightStart, elite).has("errorId"));
+    EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_BuyStrength).has("errorId"));
 }
 
 TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
-    const auto start = [&](const char* stage) { return send(3, 0, {{"pid", stage}, {"helper", ""}})["errorId"]; };
+    const auto start = [&](const char* stage) {
+        return send(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", stage}, {"helper", ""}})["errorId"];
+    };
     EXPECT_EQ(start("150002_0"), errorOf(Refusal::NotOpen));
     EXPECT_EQ(start("152003"), Value()) << "open on Wednesdays";
     EXPECT_EQ(start("152004"), errorOf(Refusal::NotOpen)) << "open on Saturdays";
-    EXPECT_EQ(send(3, 1, {{"win", -1}})["result"][0], Value({{"awd", Value::object()}}));
-    EXPECT_EQ(send(3, 1, {{"win", 1}})["result"][0], Value({{"awd", Value::object()}})) << "nothing is under way";
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", -1}})["result"][0], Value({{"awd", Value::object()}}));
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}})["result"][0], Value({{"awd", Value::object()}}))
+        << "nothing is under way";
 }
 
 TEST_F(ServerTest, AReceiptIsCreditedOnceAndOnlyAsTheStoreSoldIt) {
-    const auto before = box.role().amount(item::Diamonds);
+    const auto before = box.role().amount(itemId::Diamonds);
     const auto credit = [&](int quantity, const char* receipt) {
-        return send(0, 88, {{"amt", quantity}, {"receipt", receipt}});
+        return send(VeyraRpcTypes::GI_Type_UserPurchase, {{"amt", quantity}, {"receipt", receipt}});
     };
     EXPECT_EQ(credit(1, "cjE=")["errorId"], errorOf(Refusal::UnverifiedReceipt)) << "the store never issued it";
     EXPECT_EQ(credit(1, "")["errorId"], errorOf(Refusal::BadParameter));
 
     box.access([](Game& game, Release&) { game.saves().recordSale("cjE=", 2); });
     for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(credit(9, "cjE=")["result"][0]["quantity"], Value(2));
-    EXPECT_EQ(box.role().amount(item::Diamonds), before + 2 * 300) << "the store's two packs, once";
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), before + 2 * 300) << "the store's two packs, once";
 }
 
 TEST(ServerSaves, RoleSurvivesARestartInAPrivateFile) {
     const TemporaryFolder folder;
     const auto path = folder.path() + "/saves/sandbox.db";
     const auto session = Sandbox(path).createRole("Keeper");
-    EXPECT_EQ(Sandbox(path).send(session, 1, 0)["result"][0]["Src_Core_Model_Role"]["name"], Value("Keeper"));
+    EXPECT_EQ(
+        Sandbox(path).send(session, VeyraRpcTypes::GI_Type_Initialize)["result"][0][DataEvent::On_Role_Change]["name"],
+        Value("Keeper"));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
 }

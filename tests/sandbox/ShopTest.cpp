@@ -9,16 +9,15 @@ using namespace sandbox;
 
 constexpr int kNormalCard = 60101;
 constexpr int kSuperCard = 60102;
-constexpr int kToken = 67020;
 constexpr double kHour = 3600;
 
 class ShopServerTest : public ::testing::Test {
 protected:
-    Value result(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param)["result"][0];
+    Value result(Command command, const Value& param = Value::object()) {
+        return box.send(session, command, param)["result"][0];
     }
 
-    void give(int id, double count) {
+    void give(const Value& id, double count) {
         box.editRole([&](Role& role) { role.grant(id, count); });
     }
 
@@ -30,7 +29,7 @@ TEST_F(ShopServerTest, EveryDrawnCardIsOwnedAndSpareHeroesComeAsFragments) {
     give(kSuperCard, 8);
     for (int draw = 0; draw < 8; ++draw) {
         const auto before = box.role();
-        const auto drawn = result(2, 7, {{"type", 1}});
+        const auto drawn = result(VeyraRpcTypes::HR_Type_Buy, {{"type", 1}});
         ASSERT_TRUE(drawn.isArray()) << draw;
         EXPECT_EQ(drawn[0].size(), 5u);
         EXPECT_EQ(drawn[1].size(), 1u);
@@ -58,106 +57,106 @@ TEST_F(ShopServerTest, EveryDrawnCardIsOwnedAndSpareHeroesComeAsFragments) {
 
 TEST_F(ShopServerTest, ADrawWithoutItsCardOrOfAnUnknownKindIsRefused) {
     give(kNormalCard, 1);
-    EXPECT_FALSE(result(2, 7, {{"type", 1}}).truthy());
-    EXPECT_FALSE(result(2, 7, {{"type", 2}}).truthy());
+    EXPECT_FALSE(result(VeyraRpcTypes::HR_Type_Buy, {{"type", 1}}).truthy());
+    EXPECT_FALSE(result(VeyraRpcTypes::HR_Type_Buy, {{"type", 2}}).truthy());
     EXPECT_EQ(box.role().amount(kNormalCard), 1);
-    EXPECT_TRUE(result(2, 7, {{"type", 0}}).truthy());
-    EXPECT_FALSE(result(2, 7, {{"type", 0}}).truthy());
+    EXPECT_TRUE(result(VeyraRpcTypes::HR_Type_Buy, {{"type", 0}}).truthy());
+    EXPECT_FALSE(result(VeyraRpcTypes::HR_Type_Buy, {{"type", 0}}).truthy());
     EXPECT_EQ(box.role().get(section::Mission, "tagValue")["day_kbkq"].toInt(), 1);
 }
 
 TEST_F(ShopServerTest, GoodsAreSoldForTheirPrice) {
-    give(kToken, 29);
-    EXPECT_FALSE(result(5, 0, {{"cid", 50001}}).truthy()) << "one token short";
-    give(kToken, 1);
-    EXPECT_TRUE(result(5, 0, {{"cid", 50001}}).truthy());
-    EXPECT_EQ(box.role().amount(kToken), 0);
+    give(itemId::ExchangeToken, 29);
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 50001}}).truthy()) << "one token short";
+    give(itemId::ExchangeToken, 1);
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 50001}}).truthy());
+    EXPECT_EQ(box.role().amount(itemId::ExchangeToken), 0);
     EXPECT_EQ(box.role().amount(kSuperCard), 1);
 
-    give(item::Diamonds, 1000 - box.role().amount(item::Diamonds));
-    EXPECT_TRUE(result(5, 0, {{"cid", 50014}}).truthy());
+    give(itemId::Diamonds, 1000 - box.role().amount(itemId::Diamonds));
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 50014}}).truthy());
     EXPECT_EQ(box.role().amount(kSuperCard), 61);
-    EXPECT_EQ(box.role().amount(item::Diamonds), 0);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), 0);
     for (const auto& cid : {Value(60101), Value(), Value("50001x")}) {
-        EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
+        EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", cid}}).truthy()) << cid.toText();
     }
 }
 
 TEST_F(ShopServerTest, ArenaAndSeasonGoodsCostArenaCoinsAndAskForTheirTierAndNeeds) {
-    constexpr int kCoins = 69006;
-    constexpr int kScore = 69008;
-    give(kCoins, 59);
-    EXPECT_FALSE(result(5, 0, {{"cid", 50021}}).truthy()) << "one coin short";
-    give(kCoins, 1000 - 59);
-    EXPECT_TRUE(result(5, 0, {{"cid", 50021}}).truthy());
-    EXPECT_EQ(box.role().amount(kCoins), 940);
+    give(itemId::ArenaCoins, 59);
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 50021}}).truthy()) << "one coin short";
+    give(itemId::ArenaCoins, 1000 - 59);
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 50021}}).truthy());
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 940);
 
     // Ember Cores ask for the silver tier, a moon pearl and a prism.
-    EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "bronze, and nothing that it needs";
-    give(kScore, 300);
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 510002}}).truthy())
+        << "bronze, and nothing that it needs";
+    give(itemId::ArenaScore, 300);
     give(60023, 1);
-    EXPECT_FALSE(result(5, 0, {{"cid", 510002}}).truthy()) << "silver, but no prism";
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 510002}}).truthy()) << "silver, but no prism";
     give(61006, 1);
-    EXPECT_TRUE(result(5, 0, {{"cid", 510002}}).truthy());
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 510002}}).truthy());
     EXPECT_EQ(box.role().amount(60024), 3);
-    EXPECT_EQ(box.role().amount(kCoins), 850);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 850);
     EXPECT_EQ(box.role().amount(61006), 1) << "needs are owned, not spent";
 
-    EXPECT_TRUE(result(5, 0, {{"cid", 510003}}).truthy()) << "an empty list of needs is met";
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 510003}}).truthy()) << "an empty list of needs is met";
     EXPECT_EQ(box.role().get(section::Equip, "equips")["70005"].size(), 1u);
-    EXPECT_FALSE(result(5, 0, {{"cid", 510003}}).truthy()) << "no second piece";
-    EXPECT_EQ(box.role().amount(kCoins), 550);
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", 510003}}).truthy()) << "no second piece";
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 550);
 
     // Rows of other tables that look like goods sell nothing.
     for (const auto& cid : {Value(520001), Value(180001)}) {
-        EXPECT_FALSE(result(5, 0, {{"cid", cid}}).truthy()) << cid.toText();
+        EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", cid}}).truthy()) << cid.toText();
     }
-    EXPECT_EQ(box.role().amount(kCoins), 550);
+    EXPECT_EQ(box.role().amount(itemId::ArenaCoins), 550);
 }
 
 TEST_F(ShopServerTest, MarketSlotsSellOnceUntilTheNextRefreshPoint) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
-    const auto offers = result(5, 2);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
+    const auto offers = result(VeyraRpcTypes::SR_Type_RequestItem);
     ASSERT_EQ(offers.size(), 6u);
-    EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy());
-    EXPECT_FALSE(result(5, 3, {{"idx", 0}}).truthy()) << "sold";
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", 0}}).truthy());
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", 0}}).truthy()) << "sold";
     for (const auto& index : {Value(-1), Value(6), Value("1")}) {
-        EXPECT_FALSE(result(5, 3, {{"idx", index}}).truthy()) << index.toText();
+        EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", index}}).truthy()) << index.toText();
     }
-    EXPECT_TRUE(result(5, 2)[0]["item"].isNull());
-    EXPECT_EQ(result(5, 2)[1]["item"].toText(), offers[1]["sid"].toText()) << "the same list until noon";
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_RequestItem)[0]["item"].isNull());
+    EXPECT_EQ(result(VeyraRpcTypes::SR_Type_RequestItem)[1]["item"].toText(), offers[1]["sid"].toText())
+        << "the same list until noon";
 
     box.setTime(Sandbox::startTime() + 2 * kHour);
-    EXPECT_FALSE(result(5, 2)[0]["item"].isNull()) << "new offers at noon";
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_RequestItem)[0]["item"].isNull()) << "new offers at noon";
 }
 
 TEST_F(ShopServerTest, APurchaseFromAListThatHasSinceBeenRolledAgainIsRefused) {
-    give(item::Gold, 100000);
-    give(item::Diamonds, 1000);
+    give(itemId::Gold, 100000);
+    give(itemId::Diamonds, 1000);
     box.setTime(Sandbox::startTime() + 2 * kHour - 1);
-    result(5, 2);
+    result(VeyraRpcTypes::SR_Type_RequestItem);
     box.setTime(Sandbox::startTime() + 2 * kHour + 1);
     const auto purse = [&] {
         return Value::array({box.role().state()["RoleProp"], box.role().state()["Private"]["store"]});
     };
     const auto before = purse();
-    const auto reply = box.send(session, 5, 3, {{"idx", 0}});
+    const auto reply = box.send(session, VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", 0}});
     EXPECT_FALSE(reply["result"][0].truthy());
     EXPECT_EQ(reply["errorId"], static_cast<int>(Refusal::OffersChanged));
     EXPECT_EQ(purse(), before);
 
-    const auto offers = result(5, 2);
+    const auto offers = result(VeyraRpcTypes::SR_Type_RequestItem);
     const double owned = box.role().amount(offers[0]["sid"]);
-    EXPECT_TRUE(result(5, 3, {{"idx", 0}}).truthy());
+    EXPECT_TRUE(result(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", 0}}).truthy());
     EXPECT_EQ(box.role().amount(offers[0]["sid"]), owned + offers[0]["ct"].toNumber());
 }
 
 TEST_F(ShopServerTest, PaidRefreshesFollowTheVipAllowance) {
-    const double diamonds = box.role().amount(item::Diamonds);
-    EXPECT_EQ(result(5, 4).size(), 6u);
-    EXPECT_EQ(box.role().amount(item::Diamonds), diamonds - 20);
-    EXPECT_FALSE(result(5, 4).truthy()) << "the first VIP level refreshes once a day";
+    const double diamonds = box.role().amount(itemId::Diamonds);
+    EXPECT_EQ(result(VeyraRpcTypes::SR_Type_RefreshItemList).size(), 6u);
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), diamonds - 20);
+    EXPECT_FALSE(result(VeyraRpcTypes::SR_Type_RefreshItemList).truthy()) << "the first VIP level refreshes once a day";
 }
 
 }

@@ -14,13 +14,13 @@ constexpr double kHour = 3600;
 
 class SummonerServerTest : public ::testing::Test {
 protected:
-    bool succeeds(int action, int type, const Value& param = Value::object()) {
-        return box.send(session, action, type, param)["result"][0].truthy();
+    bool succeeds(Command command, const Value& param = Value::object()) {
+        return box.send(session, command, param)["result"][0].truthy();
     }
 
     void win(int stage) {
         box.editRole([&](Role& role) { role.edit(section::Private, "stageUnderWay") = stage; });
-        ASSERT_TRUE(succeeds(3, 1, {{"win", 1}}));
+        ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}}));
     }
 
     Sandbox box;
@@ -29,14 +29,14 @@ protected:
 
 TEST_F(SummonerServerTest, AnOfferRunsOutAndComesAgainUntilItIsTaken) {
     const Value maldren{{"sid", "250003"}};
-    EXPECT_FALSE(succeeds(1, 5, maldren));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::GI_Type_RoleRecruit, maldren));
     win(150006);
-    EXPECT_FALSE(succeeds(1, 5, {{"sid", "250004"}}));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::GI_Type_RoleRecruit, {{"sid", "250004"}}));
     box.setTime(box.now() + kHour);
-    EXPECT_FALSE(succeeds(1, 5, maldren));
+    EXPECT_FALSE(succeeds(VeyraRpcTypes::GI_Type_RoleRecruit, maldren));
 
     win(150006);
-    EXPECT_TRUE(succeeds(1, 5, maldren));
+    EXPECT_TRUE(succeeds(VeyraRpcTypes::GI_Type_RoleRecruit, maldren));
     win(150006);
     EXPECT_TRUE(offeredSummoner(box.role()).isNull());
 }
@@ -44,16 +44,18 @@ TEST_F(SummonerServerTest, AnOfferRunsOutAndComesAgainUntilItIsTaken) {
 TEST_F(SummonerServerTest, EachMealIsServedOnce) {
     for (const auto& [hour, served] : {std::pair{11, false}, {12, true}, {13, false}, {14, false}, {18, true}}) {
         box.setTime(Sandbox::startTime() + (hour - 10) * kHour);
-        EXPECT_EQ(succeeds(8, 0), served) << hour;
+        EXPECT_EQ(succeeds(VeyraRpcTypes::AR_Type_RecStrength), served) << hour;
     }
 }
 
 TEST_F(SummonerServerTest, ASkillAtThePlayersLevelCostsNothingAndStays) {
-    const auto before = box.role().amount(item::SkillPoints);
+    const auto before = box.role().amount(itemId::SkillPoints);
     for (const int index : {0, 3, -1}) {
-        EXPECT_FALSE(succeeds(1, 2, {{"sid", "250001"}, {"skillIdx", index}, {"addLv", 1}})) << index;
+        EXPECT_FALSE(
+            succeeds(VeyraRpcTypes::GI_Type_SummonerSkillUp, {{"sid", "250001"}, {"skillIdx", index}, {"addLv", 1}}))
+            << index;
     }
-    EXPECT_EQ(box.role().amount(item::SkillPoints), before);
+    EXPECT_EQ(box.role().amount(itemId::SkillPoints), before);
 }
 
 TEST_F(SummonerServerTest, EverySummonerStartsWithATeamOfItsOwn) {

@@ -1,10 +1,11 @@
+#include "protocol/DataEvent.h"
 #include "screens/common/ActSpr.h"
 #include "tests/ui/UiFixture.h"
 
 namespace veyra::testing {
 namespace {
 
-constexpr std::string_view kSection = "Src_Core_Model_Activity";
+constexpr std::string_view kSection = DataEvent::On_Activity_Change;
 
 /// Counts the changes and the ticks that reach it.
 class CountingPage : public ActSpr {

@@ -223,7 +223,7 @@ TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
 }
 
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
-    const Battle battle(make<FightFormat>(Value(), FightType::Pve));
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
     const auto stage = make<FightStage>(battle);
     for (int blow = 0; blow < 2; ++blow) {
         stage->strike();

@@ -3,6 +3,7 @@
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/StaticLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -79,14 +80,14 @@ TEST_F(CommonScreensTest, OffersNameTheirTermsAndThenBuy) {
     buyPower();
     EXPECT_THAT(confirmAll(), ElementsAre("More?", "Buy 120.\nCosts gems 10"));
     ASSERT_EQ(server_->posts.size(), 1);
-    EXPECT_EQ(server_->posts[0].command(), command::BuyStamina);
+    EXPECT_EQ(server_->posts[0].command(), VeyraRpcTypes::RR_Type_BuyStrength);
     server_->posts[0].reply({true});
 
     GameConfig::instance().vip.buy_tra = 40;
     buyTrainPoint();
     EXPECT_THAT(confirmAll(), ElementsAre("Train?", "5 for 7"));
     ASSERT_EQ(server_->posts.size(), 2);
-    EXPECT_EQ(server_->posts[1].command(), command::BuyTrainPoints);
+    EXPECT_EQ(server_->posts[1].command(), VeyraRpcTypes::RR_Type_BuyTrainPoint);
     EXPECT_EQ(server_->posts[1].param(), (Value{{"cid", 59002}}));
 }
 

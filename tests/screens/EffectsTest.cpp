@@ -39,7 +39,7 @@ protected:
         GameData::loadTable("hero", parsed("[{'id': 40001, 'hp': 9, 'avaList': ['120001']},"
                                            " {'id': 40002, 'hp': 9, 'avaList': ['120002']}]"));
         const Value data = parsed("{'form': {'atk': [[{'id': 40001}]], 'def': [[{'id': 40002}]]}}");
-        battle_ = std::make_unique<Battle>(make<FightFormat>(data, FightType::Pvp, true));
+        battle_ = std::make_unique<Battle>(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
         battle_->start();
         for (int frame = 0; frame < 10; ++frame) addPictures({"clip" + std::to_string(frame)});
         newStage();

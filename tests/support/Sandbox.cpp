@@ -18,8 +18,8 @@ Value envelopeOf(const Request& request) {
     return parseJson(request.fields["jsondata"].toText()).valueOr({});
 }
 
-bool isCommand(const Value& command, int action, int type) {
-    return command["action"] == action && command["data"]["type"] == type;
+Command commandOf(const Value& command) {
+    return {command["action"].toInt(), command["data"]["type"].toInt()};
 }
 
 }
@@ -56,23 +56,24 @@ void Sandbox::failNext(Fault fault, std::string pathPart) {
                        std::move(fault)});
 }
 
-void Sandbox::failCommand(int action, int type, Fault fault) {
+void Sandbox::failCommand(Command asked, Fault fault) {
     const std::lock_guard lock(mutex_);
     const auto holdsCommand = [=](const Request& request) {
         const auto envelope = envelopeOf(request);
         return std::ranges::any_of(envelope["commands"].items(),
-                                   [&](const Value& command) { return isCommand(command, action, type); });
+                                   [&](const Value& command) { return commandOf(command) == asked; });
     };
     faults_.push_back({holdsCommand, std::move(fault)});
 }
 
-void Sandbox::breakHandler(int action, int type) {
+void Sandbox::breakHandler(Command broken) {
     // The check runs on a serving thread, but always under the server's lock, as `access` does.
     access([=](Game& game, Release&) {
-        game.setHandlerCheck([=, armed = true](int ranAction, int ranType) mutable {
-            if (!armed || ranAction != action || ranType != type) return;
+        game.setHandlerCheck([=, armed = true](Command ran) mutable {
+            if (!armed || ran != broken) return;
             armed = false;
-            throw std::runtime_error(fmt::format("the handler of {}/{} broke, as the test asked", action, type));
+            throw std::runtime_error(
+                fmt::format("the handler of {}/{} broke, as the test asked", broken.action, broken.type));
         });
     });
 }
@@ -110,21 +111,19 @@ std::vector<Value> Sandbox::envelopes() const {
     return envelopes;
 }
 
-std::vector<std::string> Sandbox::commands() const {
-    std::vector<std::string> names;
+std::vector<Command> Sandbox::commands() const {
+    std::vector<Command> sent;
     for (const auto& envelope : envelopes()) {
-        for (const auto& command : envelope["commands"].items()) {
-            names.push_back(fmt::format("{}/{}", command["action"].toInt(), command["data"]["type"].toInt()));
-        }
+        for (const auto& command : envelope["commands"].items()) sent.push_back(commandOf(command));
     }
-    return names;
+    return sent;
 }
 
-Value Sandbox::lastParam(int action, int type) const {
+Value Sandbox::lastParam(Command asked) const {
     Value param;
     for (const auto& envelope : envelopes()) {
         for (const auto& command : envelope["commands"].items()) {
-            if (isCommand(command, action, type)) param = command["data"]["param"];
+            if (commandOf(command) == asked) param = command["data"]["param"];
         }
     }
     return param;
@@ -165,13 +164,14 @@ Value Sandbox::row(const Value& id) {
 }
 
 std::string Sandbox::createRole(const std::string& name) {
-    const auto session = send({}, 0, 0)["result"][0];
-    if (!send(session, 9, 1, {{"name", name}})["result"][0].truthy()) throw std::runtime_error("no role " + name);
+    const auto session = send({}, VeyraRpcTypes::UR_Type_CreateRole)["result"][0];
+    if (!send(session, VeyraRpcTypes::RR_Type_Create, {{"name", name}})["result"][0].truthy())
+        throw std::runtime_error("no role " + name);
     return session.toText();
 }
 
-Value Sandbox::send(const Value& session, int action, int type, const Value& param) {
-    const Value command{{"action", action}, {"data", {{"param", param}, {"type", type}}}};
+Value Sandbox::send(const Value& session, Command asked, const Value& param) {
+    const Value command{{"action", asked.action}, {"data", {{"param", param}, {"type", asked.type}}}};
     const Value envelope{{"commands", Value::array({command})}, {"server", "s1"}, {"session", session}};
     Value reply;
     access([&](Game& game, Release&) { reply = game.handle(toJson(envelope), std::floor(now())); });

@@ -5,9 +5,18 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <ostream>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Refusal.h"
 #include "sandbox/server/Server.h"
+
+namespace veyra {
+/// Shows a command in a test's failure as "action/type".
+inline void PrintTo(Command command, std::ostream* out) {
+    *out << command.action << '/' << command.type;
+}
+}
 
 namespace veyra::testing {
 
@@ -67,9 +76,9 @@ public:
     /// Spoils the next request whose path contains the text; by default, the next batch of commands.
     void failNext(Fault fault, std::string pathPart = std::string(sandbox::Server::kGamePath));
     /// Spoils the next batch that holds this command.
-    void failCommand(int action, int type, Fault fault);
+    void failCommand(Command command, Fault fault);
     /// Makes the handler of this command fail, after it has run, the next time that it runs. Its whole batch is undone.
-    void breakHandler(int action, int type);
+    void breakHandler(Command command);
     /// Asked, on a serving thread, about every request that no scripted fault is waiting for.
     void setFaultSource(std::function<Fault(const sandbox::Request&)> source);
     int heldCount() const;
@@ -79,10 +88,10 @@ public:
     std::vector<std::string> paths() const;
     /// The envelopes posted, in order, whether or not they were served.
     std::vector<Value> envelopes() const;
-    /// The commands of those envelopes as "action/type".
-    std::vector<std::string> commands() const;
+    /// The commands of those envelopes, in order.
+    std::vector<Command> commands() const;
     /// The parameters of the last such command, or null.
-    Value lastParam(int action, int type) const;
+    Value lastParam(Command command) const;
     void forgetRequests();
 
     /// Changes the content, the saves or what the version service announces.
@@ -97,7 +106,7 @@ public:
     /// Makes an account with a role on the first server, without a client, and gives its session.
     std::string createRole(const std::string& name = "Tester");
     /// Sends one command as that account, without a client, and gives the whole reply.
-    Value send(const Value& session, int action, int type, const Value& param = Value::object());
+    Value send(const Value& session, Command command, const Value& param = Value::object());
     /// A copy of the role that was made last. It must not outlive the sandbox.
     sandbox::Role role();
     /// Changes that role behind the client's back: it learns of it at its next start.

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/assets/PngLoader.h"
@@ -287,7 +288,7 @@ TEST_F(ScreenTest, ARemovedPanelEndsWhatItAndItsChildrenStartedAndGivesBackTheir
     const auto panel = refAs<SlidingPanel>(world().currentPanel());
     const auto child = panel->box;
     const auto complain = [](auto&&...) { ADD_FAILURE() << "a released screen was called back"; };
-    child->send(command::ClaimMail, {}, complain);
+    child->send(VeyraRpcTypes::RR_Type_GetAnnex, {}, complain);
     child->delayCall(1, complain);
     child->onStageEnded(complain);
     panel->tween(child, 1).onComplete(lifetime_, complain);

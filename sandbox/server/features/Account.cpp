@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Changes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/NewRole.h"
@@ -77,8 +78,13 @@ Value loadGame(Call& call) {
 }
 
 Commands accountCommands() {
-    return {{{0, 0}, createSession}, {{0, 5}, checkChannelToken}, {{0, 88}, creditReceipt}, {{1, 0}, loadGame},
-            {{9, 0}, hasRole},       {{9, 1}, createRole},        {{9, 8}, chooseCamp}};
+    return {{VeyraRpcTypes::UR_Type_CreateRole, createSession},
+            {VeyraRpcTypes::UR_Type_CheckPlatAccount, checkChannelToken},
+            {VeyraRpcTypes::GI_Type_UserPurchase, creditReceipt},
+            {VeyraRpcTypes::GI_Type_Initialize, loadGame},
+            {VeyraRpcTypes::RR_Type_Check, hasRole},
+            {VeyraRpcTypes::RR_Type_Create, createRole},
+            {VeyraRpcTypes::RR_Type_SelectHero, chooseCamp}};
 }
 
 }

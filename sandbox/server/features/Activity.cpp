@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Upkeep.h"
 #include "support/Numbers.h"
@@ -100,7 +101,10 @@ Value claimTimedAward(Call& call) {
 }
 
 Commands activityCommands() {
-    return {{{1, 7}, claimTimedAward}, {{8, 1}, checkIn}, {{8, 2}, claimLevelReward}, {{8, 3}, claimLoginAward}};
+    return {{VeyraRpcTypes::GI_Type_ActRec, claimTimedAward},
+            {VeyraRpcTypes::AR_Type_CheckIn, checkIn},
+            {VeyraRpcTypes::AR_Type_RecUpLvRewards, claimLevelReward},
+            {VeyraRpcTypes::AR_Type_DayLoginAwards, claimLoginAward}};
 }
 
 }

@@ -1,15 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/FightData.h"
 
 namespace veyra::sandbox {
 namespace {
-
-constexpr int kChallenges = 69007;
-constexpr int kArenaCoins = 69006;
-constexpr int kScore = 69008;
 
 constexpr double kChallengePrice = 50;
 constexpr int kChallengesBought = 8;
@@ -34,7 +31,7 @@ bool isPending(const Value& match) {
 }
 
 std::string scoreOf(const Role& role) {
-    return std::to_string(static_cast<int>(role.amount(kScore)));
+    return std::to_string(static_cast<int>(role.amount(itemId::ArenaScore)));
 }
 
 FightSide arenaSide(const Role& role) {
@@ -230,8 +227,8 @@ Value endHonorFight(Call& call) {
 /// The price is the one the client's offer names.
 Value buyChallenges(Call& call) {
     auto& role = call.role();
-    role.charge(item::Diamonds, kChallengePrice);
-    role.grant(kChallenges, kChallengesBought);
+    role.charge(itemId::Diamonds, kChallengePrice);
+    role.grant(itemId::ArenaChallenges, kChallengesBought);
     return true;
 }
 
@@ -240,10 +237,10 @@ Value matchRival(Call& call) {
     auto& role = call.role();
     const auto robots = call.content.rows("arenaRobot");
     require(!robots.empty(), Refusal::ServerFault);
-    require(role.amount(kChallenges) >= 1, Refusal::NoTriesLeft);
+    require(role.amount(itemId::ArenaChallenges) >= 1, Refusal::NoTriesLeft);
     const auto index = std::min(robots.size() - 1, static_cast<std::size_t>(call.random() * robots.size()));
 
-    role.charge(kChallenges, 1);
+    role.charge(itemId::ArenaChallenges, 1);
     role.edit(section::Arena, "mRec") =
         fightData(arenaSide(role), robotSide(call.content, robots[index]), Value(kArenaFight), call.now);
     return true;
@@ -262,10 +259,10 @@ Value endFight(Call& call) {
     require(isPending(record), Refusal::NotOpen);
     const bool won = call.param["win"].toInt() == 1;
 
-    const double score = won ? kScoreWon : -std::min(role.amount(kScore), static_cast<double>(kScoreLost));
+    const double score = won ? kScoreWon : -std::min(role.amount(itemId::ArenaScore), static_cast<double>(kScoreLost));
     const int coins = won ? kCoinsWon : kCoinsLost;
-    score >= 0 ? role.grant(kScore, score) : role.charge(kScore, -score);
-    role.grant(kArenaCoins, coins);
+    score >= 0 ? role.grant(itemId::ArenaScore, score) : role.charge(itemId::ArenaScore, -score);
+    role.grant(itemId::ArenaCoins, coins);
     role.edit(section::Arena, "mRec") = Value::object();
     if (won) role.count("jjcwin");
 
@@ -274,17 +271,26 @@ Value endFight(Call& call) {
     record.set("vTag", key);
     record.set("win", won ? 1 : 0);
     videos.set(key, record);
-    Value award{{std::to_string(kArenaCoins), coins}};
-    if (score > 0) award.set(std::to_string(kScore), score);
+    Value award{{std::string(itemId::ArenaCoins), coins}};
+    if (score > 0) award.set(std::string(itemId::ArenaScore), score);
     return {{"awd", award}, {"video", {{key, record}}}};
 }
 
 }
 
 Commands arenaCommands() {
-    return {{{3, 9}, startFight},     {{3, 12}, matchRival}, {{3, 13}, endFight},    {{3, 14}, fetchList},
-            {{3, 15}, activatePool},  {{3, 16}, choosePool}, {{3, 17}, unlockMedal}, {{3, 18}, startHonorFight},
-            {{3, 19}, endHonorFight}, {{3, 20}, testFight},  {{3, 21}, fetchVideo},  {{9, 4}, buyChallenges}};
+    return {{VeyraRpcTypes::BR_Type_Pvp_FightStart, startFight},
+            {VeyraRpcTypes::BR_Type_Pvp_FightMatching, matchRival},
+            {VeyraRpcTypes::BR_Type_Pvp_FightEnd, endFight},
+            {VeyraRpcTypes::BR_Type_Pvp_Ranking, fetchList},
+            {VeyraRpcTypes::BR_Type_Pvp_HeroActivate, activatePool},
+            {VeyraRpcTypes::BR_Type_Pvp_HeroChoose, choosePool},
+            {VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, unlockMedal},
+            {VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, startHonorFight},
+            {VeyraRpcTypes::BR_Type_Pvp_Honor_End, endHonorFight},
+            {VeyraRpcTypes::BR_Type_Pvp_Test_Fight, testFight},
+            {VeyraRpcTypes::BR_Type_Pvp_Get_Video, fetchVideo},
+            {VeyraRpcTypes::RR_Type_BuyChallenge, buyChallenges}};
 }
 
 }

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "protocol/RecordKey.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -37,7 +39,7 @@ Value composeFragments(Call& call) {
     const bool hero = familyOf(made) == Family::Hero;
     require(!hero || (role.heroOf(made).empty() && count.toInt() == 1), Refusal::AlreadyDone);
     const auto section = hero ? section::Hero : section::Equip;
-    const auto key = hero ? "heros" : "equips";
+    const auto key = hero ? RecordKey::Heroes : RecordKey::Equips;
     const auto before = globalIdsOf(role, section, key, configId);
 
     role.charge(call.param["id"], fragment["compNeed"].toNumber() * count.toNumber());
@@ -88,18 +90,18 @@ Value sellThings(Call& call) {
         }
         const auto text = globalId;
         const auto configId = configIdOf(Value(text));
-        auto& pieces = role.edit(section::Equip, "equips").edit(configId);
+        auto& pieces = role.edit(section::Equip, RecordKey::Equips).edit(configId);
         pieces.erase(text.substr(text.find('_') + 1));
-        if (pieces.size() == 0) role.edit(section::Equip, "equips").erase(configId);
+        if (pieces.size() == 0) role.edit(section::Equip, RecordKey::Equips).erase(configId);
     }
-    role.grant(item::Gold, gold);
+    role.grant(itemId::Gold, gold);
     return true;
 }
 
 }
 
 Commands bagCommands() {
-    return {{{7, 0}, composeFragments}, {{7, 1}, sellThings}};
+    return {{VeyraRpcTypes::OR_Type_Comp, composeFragments}, {VeyraRpcTypes::OR_Type_Sold, sellThings}};
 }
 
 }

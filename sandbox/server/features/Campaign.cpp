@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/FightData.h"
 #include "sandbox/server/RecruitOffer.h"
@@ -55,7 +56,7 @@ Value rewardWin(Call& call, const Value& stage) {
     role.count(isInDungeon(stage) ? "tsbz" : elite ? "jyfb" : "fb");
     role.count((elite ? "jyfbpass_" : "fbpass_") + stage["id"].toText());
 
-    Value award{{std::to_string(item::Experience), stage["exp"]}};
+    Value award{{std::string(itemId::Experience), stage["exp"]}};
     for (const auto& drop : stage["award"].items()) {
         if (call.random() < drop[2].toNumber()) award.set(drop[0].toText(), drop[1]);
     }
@@ -75,8 +76,8 @@ Value startFight(Call& call) {
     auto& role = call.role();
     const auto& stage = stageOf(call, call.param["pid"]);
     requireOpen(call, stage, 1);
-    role.charge(item::Stamina, stage["pow"].toNumber());
-    Value paid{{std::to_string(item::Stamina), stage["pow"]}};
+    role.charge(itemId::Stamina, stage["pow"].toNumber());
+    Value paid{{std::string(itemId::Stamina), stage["pow"]}};
 
     const auto& hired = call.param["helper"];
     if (hired.truthy()) {
@@ -109,8 +110,8 @@ Value sweep(Call& call) {
     require(isWon(role, stage) && !isInDungeon(stage), Refusal::NotOpen);
     requireOpen(call, stage, std::clamp(rounds, 1, kMostSweeps));
     require(rounds >= 1 && rounds <= kMostSweeps, Refusal::BadParameter);
-    role.charge(item::Stamina, stage["pow"].toNumber() * rounds);
-    role.charge(item::SweepTicket, rounds);
+    role.charge(itemId::Stamina, stage["pow"].toNumber() * rounds);
+    role.charge(itemId::SweepTicket, rounds);
 
     Value results;
     for (int round = 0; round < rounds; ++round) results.push(rewardWin(call, stage));
@@ -129,7 +130,10 @@ Value resetTries(Call& call) {
 }
 
 Commands campaignCommands() {
-    return {{{3, 0}, startFight}, {{3, 1}, endFight}, {{3, 2}, sweep}, {{3, 4}, resetTries}};
+    return {{VeyraRpcTypes::BR_Type_Pve_FightStart, startFight},
+            {VeyraRpcTypes::BR_Type_Pve_FightEnd, endFight},
+            {VeyraRpcTypes::BR_Type_Pve_RaidSweep, sweep},
+            {VeyraRpcTypes::BR_Type_Pve_RefreshPve, resetTries}};
 }
 
 }

@@ -1,5 +1,6 @@
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
-#include "sandbox/server/ItemId.h"
 
 namespace veyra::sandbox {
 namespace {
@@ -56,7 +57,7 @@ Value strengthenEquipment(Call& call) {
 
     double cost = 0;
     for (int next = level + 1; next <= level + count; ++next) cost += 200.0 * next * next;
-    role.charge(item::Gold, cost);
+    role.charge(itemId::Gold, cost);
     role.editRecord(pieceId).set("lv", level + count);
     role.count("zbqh");
     return true;
@@ -72,7 +73,7 @@ Value enchantEquipment(Call& call) {
     const int lock = piece["mac"][1].toInt();
     require(skills > 0, Refusal::NotOpen);
     require(level < kStepsPerRank * static_cast<int>(skills), Refusal::LimitReached);
-    role.charge(item::EnchantStones, 1);
+    role.charge(itemId::EnchantStones, 1);
     // An attempt counts, whether or not it succeeds: the stone is spent either way.
     role.count("zbfm");
     if (call.random() >= kEnchantChance) return 0;
@@ -83,7 +84,9 @@ Value enchantEquipment(Call& call) {
 }
 
 Commands equipmentCommands() {
-    return {{{4, 0}, wearEquipment}, {{4, 1}, strengthenEquipment}, {{4, 2}, enchantEquipment}};
+    return {{VeyraRpcTypes::ER_Type_Add, wearEquipment},
+            {VeyraRpcTypes::ER_Type_Strengthen, strengthenEquipment},
+            {VeyraRpcTypes::ER_Type_Enchant, enchantEquipment}};
 }
 
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -109,7 +110,9 @@ Value savePieces(Call& call) {
 }
 
 Commands formationCommands() {
-    return {{{1, 1}, selectSummoner}, {{2, 5}, saveHeroes}, {{7, 4}, savePieces}};
+    return {{VeyraRpcTypes::GI_Type_SellectSummoner, selectSummoner},
+            {VeyraRpcTypes::HR_Type_Multiple_Form, saveHeroes},
+            {VeyraRpcTypes::OR_Type_PutOn, savePieces}};
 }
 
 }

@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -53,7 +54,7 @@ Value saveOptionalGuide(Call& call) {
 }
 
 Commands guideCommands() {
-    return {{{1, 97}, saveOptionalGuide}, {{1, 98}, saveGuideStep}};
+    return {{VeyraRpcTypes::UR_Type_Weak_Newbee, saveOptionalGuide}, {VeyraRpcTypes::UR_Type_Newbee, saveGuideStep}};
 }
 
 }

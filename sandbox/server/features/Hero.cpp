@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 
+#include "protocol/Training.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -10,15 +12,12 @@ namespace {
 constexpr std::size_t kDressedSlots = 4;
 constexpr int kExperienceBook = 6;
 
-/// The attribute book of each main attribute: strength, agility and intelligence.
-constexpr std::string_view kAttributeBooks[] = {"67010", "67011", "67012"};
 constexpr int kBooksPerLevel = 5;
 
 // Training: slots 0 to 5 hold the base rates and 6 to 9 the expert steps.
 constexpr int kBaseSlots = 6;
 constexpr int kExpertSlots = 4;
 constexpr int kExpertEvery = 10;
-constexpr double kGoldPerRate = 300000;
 constexpr double kBaseChance = 0.6;
 constexpr double kLeastRate = 0.001;
 constexpr double kRateSpread = 0.004;
@@ -118,8 +117,8 @@ Value useAttributeBook(Call& call) {
     require(books.isObject() && books.members().size() == 1, Refusal::BadParameter);
     const auto& [bookId, count] = books.members().front();
     const int type = call.content.row(configIdOf(heroId))["type"].toInt();
-    require(type >= 0 && type < static_cast<int>(std::size(kAttributeBooks)) && bookId == kAttributeBooks[type] &&
-                count.toInt() == 1,
+    require(type >= 0 && type < static_cast<int>(std::size(itemId::AttributeBooks)) &&
+                bookId == itemId::AttributeBooks[type] && count.toInt() == 1,
             Refusal::BadParameter);
 
     const auto& record = role.record(heroId);
@@ -170,10 +169,10 @@ Value trainHero(Call& call) {
     const auto& record = role.record(heroId);
     double cost = 0;
     for (int slot = 0; slot < kBaseSlots; ++slot) {
-        cost = std::trunc(cost + record["xlb"][std::to_string(slot)].toNumber() * kGoldPerRate);
+        cost = std::trunc(cost + record["xlb"][std::to_string(slot)].toNumber() * training::kGoldPerRate);
     }
-    role.charge(item::TrainingPoints, 1);
-    role.charge(item::Gold, cost);
+    role.charge(itemId::TrainPoints, 1);
+    role.charge(itemId::Gold, cost);
 
     Value gains = Value::object();
     Value baseGains = Value::object();
@@ -287,9 +286,14 @@ Value seatHero(Call& call) {
 }
 
 Commands heroCommands() {
-    return {
-        {{2, 0}, seatHero},         {{2, 1}, levelUpHero}, {{2, 2}, evolveHero},          {{2, 4}, raiseHeroRarity},
-        {{2, 9}, useAttributeBook}, {{2, 10}, trainHero},  {{2, 11}, activateEvolveSlot}, {{4, 4}, wearAllEquipment}};
+    return {{VeyraRpcTypes::HR_Type_Form, seatHero},
+            {VeyraRpcTypes::HR_Type_Upgrade, levelUpHero},
+            {VeyraRpcTypes::HR_Type_Evolve, evolveHero},
+            {VeyraRpcTypes::HR_Type_Illusion, raiseHeroRarity},
+            {VeyraRpcTypes::HR_Type_UseBook, useAttributeBook},
+            {VeyraRpcTypes::HR_Type_Train, trainHero},
+            {VeyraRpcTypes::HR_PROP_ACTIVE, activateEvolveSlot},
+            {VeyraRpcTypes::ER_Type_Add_All, wearAllEquipment}};
 }
 
 }

@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -35,7 +36,9 @@ Value fetchNewMail(Call& call) {
 }
 
 Commands mailCommands() {
-    return {{{9, 5}, readMail}, {{9, 6}, claimMail}, {{9, 7}, fetchNewMail}};
+    return {{VeyraRpcTypes::RR_Type_GetMail, readMail},
+            {VeyraRpcTypes::RR_Type_GetAnnex, claimMail},
+            {VeyraRpcTypes::RR_Type_SetNewMail, fetchNewMail}};
 }
 
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/FightData.h"
 
@@ -174,7 +175,7 @@ Value searchMine(Call& call) {
     require(role.level() >= row["needLv"].toInt(), Refusal::LevelTooLow);
     require(typeOf(role, id) != kHeld && wonMine(role) != id, Refusal::AlreadyDone);
     require(heldCount(role) < role.get(section::Role, "summoner").size(), Refusal::NotEnough);
-    role.charge(item::Stamina, call.content.option("miningVigor")[0].toNumber());
+    role.charge(itemId::Stamina, call.content.option("miningVigor")[0].toNumber());
 
     const auto& rules = call.content.rule("mining");
     const auto& known = minesOf(role)[id];
@@ -312,8 +313,12 @@ void settleMines(Role& role, double now) {
 }
 
 Commands miningCommands() {
-    return {{{3, 30}, listMines},    {{3, 31}, searchMine}, {{3, 32}, startMineFight},
-            {{3, 33}, endMineFight}, {{3, 34}, defendMine}, {{3, 36}, giveUpMine}};
+    return {{VeyraRpcTypes::BR_Type_Pvp_Mining_Init, listMines},
+            {VeyraRpcTypes::BR_Type_Pvp_Mining_Search, searchMine},
+            {VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart, startMineFight},
+            {VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND, endMineFight},
+            {VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, defendMine},
+            {VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp, giveUpMine}};
 }
 
 }

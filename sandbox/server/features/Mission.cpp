@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -41,7 +42,8 @@ Value claimMission(Call& call) {
 }
 
 Commands missionCommands() {
-    return {{{1, 4}, claimMission}, {{1, 6}, acceptMissions}};
+    return {{VeyraRpcTypes::GI_Type_MissionReceive, claimMission},
+            {VeyraRpcTypes::GI_Type_AcceptMission, acceptMissions}};
 }
 
 }

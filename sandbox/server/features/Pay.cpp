@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Payments.h"
 
@@ -35,8 +36,8 @@ Value buyGold(Call& call) {
         price += itemOrLast(terms[1], n).toNumber();
         gold += amount + std::floor(amount * terms[3].toNumber() * n / 100);
     }
-    role.charge(item::Diamonds, price);
-    role.grant(item::Gold, gold);
+    role.charge(itemId::Diamonds, price);
+    role.grant(itemId::Gold, gold);
     role.edit(section::Vip, "optionUseTimes").set("buy_gold", used + count);
     return true;
 }
@@ -65,17 +66,19 @@ void recordPayment(Role& role, double diamonds, double firstPayBonus) {
 void deliverPayments(Role& role) {
     const Value paid = role.get(section::Private, "paidOrders");
     for (const auto& order : paid.items()) {
-        const bool first = role.amount(item::VipScore) == 0;
+        const bool first = role.amount(itemId::VipScore) == 0;
         const double diamonds = order["diamonds"].toNumber();
-        role.grant(item::Diamonds, diamonds + (first ? order["bonus"].toNumber() : 0));
-        role.grant(item::VipScore, diamonds);
+        role.grant(itemId::Diamonds, diamonds + (first ? order["bonus"].toNumber() : 0));
+        role.grant(itemId::VipScore, diamonds);
         if (first) role.grantAll(role.content().rule("firstPayGift"));
     }
     role.edit(section::Private, "paidOrders") = Value::array({});
 }
 
 Commands payCommands() {
-    return {{{0, 6}, createOrder}, {{8, 4}, claimMonthCard}, {{9, 9}, buyGold}};
+    return {{VeyraRpcTypes::UR_Type_Pay, createOrder},
+            {VeyraRpcTypes::AR_Type_MonthCard, claimMonthCard},
+            {VeyraRpcTypes::RR_Type_BuyGold, buyGold}};
 }
 
 }

@@ -1,11 +1,10 @@
 #include <cmath>
 
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
 namespace {
-
-constexpr std::string_view kUniversalGem = "61006";
 
 /// The record of an owned exclusive piece, which the parameter "idx" names. A copy, because charging the price
 /// changes the role under a reference.
@@ -72,11 +71,10 @@ Value inlayUniversalGem(Call& call) {
         inlaid = true;
     }
     require(inlaid, Refusal::LevelTooLow);
-    call.role().charge(kUniversalGem, 1);
+    call.role().charge(itemId::UniversalGem, 1);
     return true;
 }
 
-constexpr int kRunePoints = 69012;
 constexpr int kMilestone = 1;
 
 int inlaidRunes(const Role& role) {
@@ -101,7 +99,7 @@ Value inlayRune(Call& call) {
     require(rune && (*rune)["type"].toInt() != kMilestone, Refusal::BadParameter);
     const int parted = role.get(section::Fuwen, "fuwen")[id].toInt();
     require(parted < (*rune)["part"].toInt(), Refusal::AlreadyDone);
-    role.charge(kRunePoints, 1);
+    role.charge(itemId::RunePoints, 1);
     role.edit(section::Fuwen, "fuwen").set(id, parted + 1);
     role.count("fwxq");
     return true;
@@ -114,18 +112,18 @@ Value resetRunes(Call& call) {
     require(inlaid > 0, Refusal::AlreadyDone);
     role.chargeAll(call.content.option("FuwenResetCost"));
     role.edit(section::Fuwen, "fuwen") = Value::object();
-    role.grant(kRunePoints, inlaid);
+    role.grant(itemId::RunePoints, inlaid);
     return true;
 }
 
 }
 
 Commands relicCommands() {
-    return {{{6, 0}, inlayRune},
-            {{6, 1}, resetRunes},
-            {{7, 2}, openGroove},
-            {{7, 3}, inlayGem},
-            {{7, 6}, inlayUniversalGem}};
+    return {{VeyraRpcTypes::FR_Type_Inlay, inlayRune},
+            {VeyraRpcTypes::FR_Type_Reset, resetRunes},
+            {VeyraRpcTypes::OR_Type_Slotting, openGroove},
+            {VeyraRpcTypes::OR_Type_Processing, inlayGem},
+            {VeyraRpcTypes::OR_Type_ProcessOrg, inlayUniversalGem}};
 }
 
 }

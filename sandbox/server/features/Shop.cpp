@@ -1,16 +1,16 @@
 #include <cmath>
 
+#include "protocol/RecordKey.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Upkeep.h"
 
 namespace veyra::sandbox {
 namespace {
 
-constexpr int kExchangeToken = 67020;
 constexpr int kExchangeRows = 2;
 constexpr int kArenaRows = 3;
 constexpr int kPackRows = 4;
-constexpr int kArenaScore = 69008;
 constexpr int kShopTable = 5;
 constexpr int kSeasonTable = 51;
 
@@ -99,10 +99,10 @@ void requireSeasonNeeds(Call& call, const Value& row) {
         if (tiers[index]["id"].toText() == row["dan"].toText()) needed = static_cast<int>(index);
     }
     require(needed >= 0, Refusal::ServerFault);
-    require(tierIndex(call.content, role.amount(kArenaScore)) >= needed, Refusal::LevelTooLow);
+    require(tierIndex(call.content, role.amount(itemId::ArenaScore)) >= needed, Refusal::LevelTooLow);
     for (const auto& item : row["need"].items()) require(role.amount(item) > 0, Refusal::NotOwned);
     if (familyOf(row["item"]) == Family::Equip) {
-        require(role.get(section::Equip, "equips")[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
+        require(role.get(section::Equip, RecordKey::Equips)[row["item"].toText()].size() == 0, Refusal::AlreadyDone);
     }
 }
 
@@ -118,7 +118,8 @@ Value buyGoods(Call& call) {
             Refusal::BadParameter);
     require(row["cost"].toNumber() >= 0 && row["count"].toNumber() > 0, Refusal::ServerFault);
     if (season) requireSeasonNeeds(call, row);
-    role.charge(type == kExchangeRows && !season ? Value(kExchangeToken) : row["currency"], row["cost"].toNumber());
+    role.charge(type == kExchangeRows && !season ? Value(itemId::ExchangeToken) : row["currency"],
+                row["cost"].toNumber());
     role.grant(row["item"], row["count"].toNumber());
     return true;
 }
@@ -213,11 +214,11 @@ void joinDrawnHero(Call& call, const Value& hero) {
 }
 
 Commands shopCommands() {
-    return {{{2, 7}, drawCards},
-            {{5, 0}, buyGoods},
-            {{5, 2}, listStoreOffers},
-            {{5, 3}, buyStoreOffer},
-            {{5, 4}, refreshStore}};
+    return {{VeyraRpcTypes::HR_Type_Buy, drawCards},
+            {VeyraRpcTypes::SR_Type_BuyItem, buyGoods},
+            {VeyraRpcTypes::SR_Type_RequestItem, listStoreOffers},
+            {VeyraRpcTypes::SR_Type_BuyRefreshItem, buyStoreOffer},
+            {VeyraRpcTypes::SR_Type_RefreshItemList, refreshStore}};
 }
 
 }

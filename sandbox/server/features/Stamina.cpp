@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Payments.h"
 
@@ -14,13 +15,13 @@ Value refresh(Call& call) {
 
 Value buyStamina(Call& call) {
     auto& role = call.role();
-    role.grant(item::Stamina, role.buyAllowance("buyVitality", "buy_vit"));
+    role.grant(itemId::Stamina, role.buyAllowance("buyVitality", "buy_vit"));
     return true;
 }
 
 Value buyTrainingPoints(Call& call) {
     auto& role = call.role();
-    role.grant(item::TrainingPoints, role.buyAllowance("buyTrain", "buy_tra"));
+    role.grant(itemId::TrainPoints, role.buyAllowance("buyTrain", "buy_tra"));
     // The training screen counts its points again only when the role changes.
     role.resend(section::Role, "tStamp");
     return true;
@@ -29,7 +30,9 @@ Value buyTrainingPoints(Call& call) {
 }
 
 Commands staminaCommands() {
-    return {{{1, 99}, refresh}, {{9, 2}, buyStamina}, {{9, 3}, buyTrainingPoints}};
+    return {{VeyraRpcTypes::GI_Type_RefreshClockProp, refresh},
+            {VeyraRpcTypes::RR_Type_BuyStrength, buyStamina},
+            {VeyraRpcTypes::RR_Type_BuyTrainPoint, buyTrainingPoints}};
 }
 
 }

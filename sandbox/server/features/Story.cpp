@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 
 namespace veyra::sandbox {
@@ -21,7 +22,7 @@ Value commitChapter(Call& call) {
 }
 
 Commands storyCommands() {
-    return {{{3, 3}, commitChapter}};
+    return {{VeyraRpcTypes::BR_Type_Pve_StoryLine, commitChapter}};
 }
 
 }

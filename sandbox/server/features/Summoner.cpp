@@ -1,3 +1,4 @@
+#include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/RecruitOffer.h"
 #include "sandbox/server/Upkeep.h"
@@ -18,7 +19,7 @@ Value raiseSkill(Call& call) {
     require(index >= 0 && index < std::ssize(levels.items()) && call.param["addLv"] == 1, Refusal::BadParameter);
 
     const int level = levels[index].toInt() + 1;
-    role.charge(item::SkillPoints, level * kPointsPerLevel);
+    role.charge(itemId::SkillPoints, level * kPointsPerLevel);
     require(level <= role.level(), Refusal::LevelTooLow);
     role.edit(section::Role, "summoner").edit(summoner).edit("sk").editItem(index) = level;
     role.count("zhsjnsj");
@@ -63,7 +64,9 @@ Value claimMeal(Call& call) {
 }
 
 Commands summonerCommands() {
-    return {{{1, 2}, raiseSkill}, {{1, 5}, recruit}, {{8, 0}, claimMeal}};
+    return {{VeyraRpcTypes::GI_Type_SummonerSkillUp, raiseSkill},
+            {VeyraRpcTypes::GI_Type_RoleRecruit, recruit},
+            {VeyraRpcTypes::AR_Type_RecStrength, claimMeal}};
 }
 
 }

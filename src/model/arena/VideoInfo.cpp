@@ -2,6 +2,7 @@
 
 #include "net/LocalBackUp.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Singleton.h"
 
 namespace veyra {
@@ -22,7 +23,7 @@ void VideoInfo::update(const Value& fights) {
 }
 
 void VideoInfo::communicate() {
-    sendCommand(command::FetchArenaList, {{"tag", "video"}}, this, [this](const Value& fights) {
+    sendCommand(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "video"}}, this, [this](const Value& fights) {
         if (fights.truthy()) update(fights);
     });
 }

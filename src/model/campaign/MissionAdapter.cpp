@@ -8,6 +8,7 @@
 #include "model/StaticLibrary.h"
 #include "model/ValueReaders.h"
 #include "net/LocalBackUp.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 namespace {
@@ -52,7 +53,8 @@ void MissionAdapter::checkAcceptableTask(Owner owner, ResultHandler onResult) {
         LocalBackUp::setData(backup::AcceptableMissions, record);
     }
     if (newIds.empty()) return;
-    sendCommand(command::AcceptMissions, {{"mids", Value::arrayOf(newIds)}}, std::move(owner), std::move(onResult));
+    sendCommand(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", Value::arrayOf(newIds)}}, std::move(owner),
+                std::move(onResult));
 }
 
 }

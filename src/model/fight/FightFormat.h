@@ -10,9 +10,11 @@
 namespace veyra {
 
 enum class FightType {
-    Pve,       ///< Campaign, dungeons and the tutorial: the waves are counted, and defenders get no combo banner.
-    Pvp,       ///< Arena, mines and replays.
-    PvpMedal,  ///< The honour ladder.
+    FIGHTTYPE_PVE =
+        0,  ///< Campaign, dungeons and the tutorial: the waves are counted, and defenders get no combo banner.
+    FIGHTTYPE_PVP = 1,        ///< Arena, mines and replays.
+    FIGHTTYPE_PVP_MEDAL = 2,  ///< The honour ladder.
+    FIGHTTYPE_VEDIO = 99,     ///< Kept for replays, though they are built as FIGHTTYPE_PVP.
 };
 
 /// All that fight data says about one side.

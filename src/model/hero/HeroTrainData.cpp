@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "config/SysOption.h"
+#include "protocol/Training.h"
 
 namespace veyra {
 namespace {
 
-constexpr double kGoldPerRate = 300000;
 constexpr int kTrainingsPerExpertStep = 10;
 constexpr std::array kSteppedProps{Prop::Crit, Prop::Dodge, Prop::Tenacity, Prop::Speed};
 
@@ -37,7 +37,7 @@ int HeroTrainData::cost() const {
     for (std::size_t row = 0; row < kTrainedRates; ++row) {
         // A rate that the record garbles adds nothing rather than a price that no gold can meet.
         const double rate = gain[kTrainedProps[row]];
-        if (std::isfinite(rate)) cost = std::trunc(cost + rate * kGoldPerRate);
+        if (std::isfinite(rate)) cost = std::trunc(cost + rate * training::kGoldPerRate);
     }
     return static_cast<int>(std::clamp<double>(cost, 0, std::numeric_limits<int>::max()));
 }

@@ -10,6 +10,7 @@
 #include "net/NetHooks.h"
 #include "net/RpcCommandManager.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 
@@ -92,7 +93,7 @@ int RoleModel::getVigorTime() {
 
 void RoleModel::onPowerClock() {
     NetHooks::instance().needShowLoading = false;
-    sendCommand(command::RefreshState, Value::object(), lifetime_,
+    sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, Value::object(), lifetime_,
                 [](const Value&) { NetHooks::instance().needShowLoading = true; });
 }
 

@@ -7,6 +7,7 @@
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlaftformType.h"
 #include "platform/Directory.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 
 namespace veyra {
@@ -34,7 +35,7 @@ void keepSession(const std::string& session) {
 
 void PlatformLocal::login() {
     if (const auto stored = storedSession(); stored.truthy()) return takeSession(stored);
-    sendCommand(command::CreateSession, {}, this, [this](const Value& session) { takeSession(session); });
+    sendCommand(VeyraRpcTypes::UR_Type_CreateRole, {}, this, [this](const Value& session) { takeSession(session); });
 }
 
 void PlatformLocal::setUp() {

@@ -5,6 +5,7 @@
 #include "net/RpcCommandManager.h"
 #include "net/channel/SdkAdapter.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "support/Singleton.h"
 #include "support/Text.h"
@@ -61,7 +62,7 @@ void ProductAdapter::finishRecorded() {
 
 void ProductAdapter::onPurchased(const PurchaseService::Transactions& transactions) {
     for (const auto& transaction : transactions) {
-        sendCommand(command::VerifyReceipt,
+        sendCommand(VeyraRpcTypes::GI_Type_UserPurchase,
                     {{"amt", transaction.quantity}, {"receipt", base64Encode(transaction.receipt)}}, this,
                     [this, id = transaction.id](const Value& result) { onReceiptAnswered(id, result); });
     }

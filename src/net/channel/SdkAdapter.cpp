@@ -7,6 +7,7 @@
 #include "net/RpcCommandManager.h"
 #include "platform/Device.h"
 #include "platform/sdk/NativeSdk.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 namespace {
@@ -42,7 +43,8 @@ void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> user
     Value param{{"tokenKey", token}};
     if (userId) param.set("uin", *userId);
     param.set("platType", PlatformFile::instance().platformTypeNumber);
-    sendDirectly(command::VerifyChannelToken, param, this, [this](const Value& result) { onVerified(result); });
+    sendDirectly(VeyraRpcTypes::UR_Type_CheckPlatAccount, param, this,
+                 [this](const Value& result) { onVerified(result); });
 }
 
 void SdkAdapter::onVerified(const Value& result) {
@@ -57,7 +59,7 @@ void SdkAdapter::onVerified(const Value& result) {
 
 void SdkAdapter::confirmPayment() {
     NetHooks::instance().gameClock().delayCall(this, kPaymentDelaySeconds, [this] {
-        sendDirectly(command::RefreshState, {}, this, [](const Value& result) {
+        sendDirectly(VeyraRpcTypes::GI_Type_RefreshClockProp, {}, this, [](const Value& result) {
             if (result.truthy()) NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("paySucTip")});
         });
     });

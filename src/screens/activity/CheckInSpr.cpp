@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/activity/ActivityDays.h"
 #include "screens/activity/AwardView.h"
 #include "screens/common/RowIcons.h"
@@ -73,7 +74,7 @@ void CheckInSpr::onCheckIn() {
 
 void CheckInSpr::claim(const CheckInModel& day) {
     checkInModelId_ = day.id;
-    send(command::CheckIn, Value::object(), [this](const Value& result) {
+    send(VeyraRpcTypes::AR_Type_CheckIn, Value::object(), [this](const Value& result) {
         if (result.truthy()) announce();
     });
 }

@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/popup/PromptPop.h"
@@ -115,7 +116,7 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
     }
     // While the stage turns, the window in front may not yet be the current one.
     if (!front.holds(now.hour)) return showPrompt("noTime");
-    send(command::ClaimMealStamina, Value::object(), [](const Value& result) {
+    send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [](const Value& result) {
         if (!result.truthy()) return;
         const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
                                       GameData::getItemConfig(itemId::Stamina)["name"].toText(),

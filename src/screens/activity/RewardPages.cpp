@@ -5,6 +5,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/activity/ActivityDays.h"
 #include "ui/Controls.h"
 #include "ui/popup/PromptPop.h"
@@ -51,7 +52,7 @@ void DayLoginAwardsSpr::refresh() {
                                                  DataLibrary::instance().activities.loginLastLogin)) {
                 return showPrompt("noTime");
             }
-            send(command::ClaimLoginAward, {{"itemId", id}}, [rewards](const Value& result) {
+            send(VeyraRpcTypes::AR_Type_DayLoginAwards, {{"itemId", id}}, [rewards](const Value& result) {
                 if (result.truthy()) announceRewards(rewards);
             });
         };
@@ -83,7 +84,7 @@ void UpLevelRewardsSpr::refresh() {
                 return PromptPop::instance().showPromptPop(Language::getTextFromId("noLv") + "," +
                                                            Language::getTextFromId("noReceive"));
             }
-            send(command::ClaimLevelReward, {{"itemId", reward->id}}, [reward](const Value& result) {
+            send(VeyraRpcTypes::AR_Type_RecUpLvRewards, {{"itemId", reward->id}}, [reward](const Value& result) {
                 if (result.truthy()) announceRewards(reward->lvUpAwdAct);
             });
         };

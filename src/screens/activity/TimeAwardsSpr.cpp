@@ -1,6 +1,7 @@
 #include "screens/activity/TimeAwardsSpr.h"
 
 #include "model/StaticLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "ui/Controls.h"
 #include "ui/popup/TipInfoPopup.h"
 
@@ -100,7 +101,7 @@ AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
 }
 
 void TimeAwardsSpr::claim(const Ref<TimeActChooserModel>& reward) {
-    send(command::ClaimTimedAward, {{"taId", reward->id}}, [reward](const Value& result) {
+    send(VeyraRpcTypes::GI_Type_ActRec, {{"taId", reward->id}}, [reward](const Value& result) {
         if (result.truthy()) announceRewards(reward->award);
     });
 }

@@ -4,6 +4,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaFrame.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
@@ -41,7 +42,7 @@ void ArenaHeroPanel::initData() {
 void ArenaHeroPanel::choose(const PoolEvent& event) {
     auto& chosen = StaticLibrary::instance().ArenaHeroView_ChooseId;
     chosen = chosen == event.id ? "" : event.id;
-    send(command::ChooseHeroPool, {{"jdsId", chosen}});
+    send(VeyraRpcTypes::BR_Type_Pvp_HeroChoose, {{"jdsId", chosen}});
     initData();
 }
 
@@ -54,12 +55,12 @@ void ArenaHeroPanel::activate(const PoolEvent& event) {
         if (price.toNumber() > coins) return TipInfoPopup::addTip(kNotEnoughCoins);
     }
 
-    RpcCommandManager::instance().communicate(command::UnlockHeroPool, {{"jdsId", event.id}}, this,
+    RpcCommandManager::instance().communicate(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", event.id}}, this,
                                               [hired = *pool](const Value& result) {
                                                   if (result.truthy())
                                                       make<GrowUpPop>()->showPop(GrowUpPop::ARENA_HERO_ACTIVE, hired);
                                               });
-    send(command::ChooseHeroPool, {{"jdsId", event.id}});
+    send(VeyraRpcTypes::BR_Type_Pvp_HeroChoose, {{"jdsId", event.id}});
     StaticLibrary::instance().ArenaHeroView_ChooseId = event.id;
     initData();
 }

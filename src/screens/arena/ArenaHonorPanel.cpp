@@ -7,6 +7,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaFrame.h"
 #include "screens/battle/FightManager.h"
 #include "screens/formation/ArenaFormPanels.h"
@@ -149,7 +150,7 @@ void ArenaHonorPanel::initdata() {
 }
 
 void ArenaHonorPanel::unLock(const HonorEvent& event) {
-    send(command::UnlockHonor, {{"mid", event.row["id"].toText()}}, [this](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", event.row["id"].toText()}}, [this](const Value& result) {
         if (result.truthy()) initdata();
     });
 }

@@ -5,6 +5,7 @@
 #include "model/DataLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
@@ -122,7 +123,7 @@ void ArenaMainPanel::selectTab(std::size_t index) {
 }
 
 void ArenaMainPanel::updateInfo() {
-    send(command::FetchArenaList, {{"tag", "rep"}}, [this](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rep"}}, [this](const Value& result) {
         if (!result.isArray()) return;
         std::vector<Value> entries;
         for (const auto& entry : result.items()) {
@@ -151,7 +152,7 @@ void ArenaMainPanel::replayReport(const Value& entry) {
     if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
         return FightManager::instance().playVideo(cached->second);
     }
-    send(command::FetchVideo, {{"key", key}}, [key](const Value& fight) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}}, [key](const Value& fight) {
         if (!fight.truthy()) return;
         DataLibrary::instance().tvWallInfo.saveVideo(key, fight);
         FightManager::instance().playVideo(fight);

@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaRankPanel.h"
 
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/PvpRankPkPop.h"
@@ -79,7 +80,7 @@ void ArenaRankPanel::init() {
 }
 
 void ArenaRankPanel::updateRank() {
-    send(command::FetchArenaList, {{"tag", "rank"}}, [this](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rank"}}, [this](const Value& result) {
         if (!result.truthy()) return;
         std::vector<Value> rows;
         // A server may write the rows as a list or as a map; either way they keep the order in which they came.

@@ -3,6 +3,7 @@
 #include "config/Language.h"
 #include "model/GameConfig.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/formation/ArenaFormPanels.h"
 #include "ui/guide/ButtonManager.h"
 #include "ui/popup/Popup_Expand.h"
@@ -51,15 +52,16 @@ void ArenaRoleChoosePanel::openChooseHero() {
 void ArenaRoleChoosePanel::buyFightNum() {
     // The price and the number bought are the server's; the text only names them.
     Popup_Expand::ask(Language::getTextFromId(kBuyChallenges), this,
-                      [this] { send(command::BuyChallenges, Value::object()); });
+                      [this] { send(VeyraRpcTypes::RR_Type_BuyChallenge, Value::object()); });
 }
 
 void ArenaRoleChoosePanel::requestMatchInfo() {
     const auto arena = WorldDispatcher::get(WorldName::Pvp);
     if (!arena) return;
-    sendCommand(command::MatchArenaRival, Value::object(), arena, [world = arena.get()](const Value& result) {
-        if (result.truthy()) world->setActivePanel(PanelRemark::PVP_READY_PANEL);
-    });
+    sendCommand(VeyraRpcTypes::BR_Type_Pvp_FightMatching, Value::object(), arena,
+                [world = arena.get()](const Value& result) {
+                    if (result.truthy()) world->setActivePanel(PanelRemark::PVP_READY_PANEL);
+                });
     NewbeeManager::raise();
 }
 

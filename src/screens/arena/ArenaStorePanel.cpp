@@ -8,8 +8,8 @@
 #include "model/hero/HeroModel.h"
 #include "model/item/EquipModel.h"
 #include "model/item/ItemModel.h"
-#include "net/Command.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaFrame.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
@@ -235,7 +235,7 @@ void ArenaStorePanel::updateRankAwd() {
 // The server decides: neither the price nor the tier nor the needs are checked here.
 void ArenaStorePanel::showGoods(const Value& row, bool season) {
     const auto buy = [this, row, season] {
-        send(command::BuyGoods, {{"cid", row["id"]}}, [this, season](const Value& reply) {
+        send(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", row["id"]}}, [this, season](const Value& reply) {
             if (!reply.truthy()) return;
             showPrompt("purchased");
             // The same rows, with their needs looked at again.

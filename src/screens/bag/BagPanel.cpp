@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DataHelper.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/common/RowIcons.h"
@@ -125,7 +126,7 @@ void BagPanel::update(std::string_view section) {
 }
 
 void BagPanel::compHandler(const ComposeAsked& asked) {
-    send(command::ComposeFragments, {{"id", asked.id}, {"ct", asked.ct}},
+    send(VeyraRpcTypes::OR_Type_Comp, {{"id", asked.id}, {"ct", asked.ct}},
          [this](const Value& result) { compCallback(result); });
 }
 

@@ -1,6 +1,7 @@
 #include "screens/bag/BagSoldPanel.h"
 
 #include "model/DataHelper.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RowIcons.h"
 #include "ui/list/BaseChooser.h"
 
@@ -122,7 +123,7 @@ void BagSoldPanel::onConfirm() {
         forPicked(list, [&](const BagSoldView& row) { sale.set(row.globalId(), row.soldCount()); });
     }
     if (sale.size() == 0) return;
-    send(command::SellItems, {{"sell", sale}}, [this](const Value&) { soldCallback(); });
+    send(VeyraRpcTypes::OR_Type_Sold, {{"sell", sale}}, [this](const Value&) { soldCallback(); });
 }
 
 void BagSoldPanel::soldCallback() {

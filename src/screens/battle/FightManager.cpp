@@ -3,6 +3,7 @@
 #include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "model/fight/FightDemoData.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightWorld.h"
 #include "screens/result/FightWin.h"
 #include "ui/core/QMGameStage.h"
@@ -34,12 +35,12 @@ void report(FightWorld& world, Command command, Value parameters, ResultHandler 
 }
 
 void pveEnd(FightWorld& world, int win, Kind fightType) {
-    report(world, command::EndPveFight, {{"win", win}},
+    report(world, VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", win}},
            [=](const Value& result) { showResult(win, result["awd"], fightType); });
 }
 
 void pvpEnd(FightWorld& world, const FightEvent& end) {
-    report(world, command::EndArenaFight, {{"win", end.win}}, [win = end.win](const Value& result) {
+    report(world, VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", end.win}}, [win = end.win](const Value& result) {
         if (const auto arena = WorldDispatcher::get(WorldName::Pvp)) {
             arena->tempShowPanel = PanelRemark::PVP_ROLE_CHOOSE_PANEL;
         }
@@ -49,7 +50,7 @@ void pvpEnd(FightWorld& world, const FightEvent& end) {
 }
 
 void pvpMedalEnd(FightWorld& world, const FightEvent& end) {
-    report(world, command::EndHonorFight, {{"win", end.win}},
+    report(world, VeyraRpcTypes::BR_Type_Pvp_Honor_End, {{"win", end.win}},
            [win = end.win](const Value&) { showResult(win, Value::object(), Kind::Pvp); });
 }
 
@@ -71,7 +72,8 @@ void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
         if (guide) guide->callBack(end.win);
         pveEnd(world, end.win, Kind::Pve);
     };
-    start(command::StartPveFight, {{"pid", pveId}, {"helper", helper}}, {.guide = guide, .onEnd = onEnd});
+    start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", pveId}, {"helper", helper}},
+          {.guide = guide, .onEnd = onEnd});
 }
 
 void FightManager::collegeStart(std::string_view collegeId, std::string_view helper) {
@@ -90,18 +92,20 @@ void FightManager::dungeonStart(std::string_view eventId, std::string_view helpe
         if (guide) guide->callBack(end.win);
         pveEnd(world, end.win, fightType);
     };
-    start(command::StartPveFight, {{"pid", eventId}, {"helper", helper}}, {.guide = guide, .onEnd = onEnd});
+    start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}},
+          {.guide = guide, .onEnd = onEnd});
 }
 
 void FightManager::pvpStart(Callback<> onRefused) {
-    start(command::StartArenaFight, Value::object(),
-          {.type = FightType::Pvp, .isAuto = true, .onEnd = pvpEnd, .onRefused = std::move(onRefused)});
+    start(VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(),
+          {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = pvpEnd, .onRefused = std::move(onRefused)});
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
 void FightManager::pvpMedalStart(Value parameters) {
-    start(command::StartHonorFight, std::move(parameters), {.type = FightType::PvpMedal, .onEnd = pvpMedalEnd});
+    start(VeyraRpcTypes::BR_Type_Pvp_Honor_Fight, std::move(parameters),
+          {.type = FightType::FIGHTTYPE_PVP_MEDAL, .onEnd = pvpMedalEnd});
 }
 
 void FightManager::miningStart(std::string pveId, std::string miningId, std::string roleId, Value heros) {
@@ -111,20 +115,21 @@ void FightManager::miningStart(std::string pveId, std::string miningId, std::str
     const auto onEnd = [hero, sid](FightWorld& world, const FightEvent& end) {
         const Value outcome{{"win", end.win}, {"defState", end.defState}, {"hero", hero}, {"sid", sid}};
         const auto onAccepted = [win = end.win](const Value&) { showResult(win, Value::object(), Kind::Mining); };
-        report(world, command::EndMineFight, outcome, onAccepted, WorldName::City);
+        report(world, VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND, outcome, onAccepted, WorldName::City);
     };
     const Value attack{{"pid", minFormData_.pid}, {"oreId", minFormData_.oreId}, {"hero", hero}, {"sid", sid}};
-    start(command::StartMineFight, attack, {.type = FightType::Pvp, .isAuto = true, .onEnd = onEnd});
+    start(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart, attack,
+          {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = onEnd});
 }
 
 void FightManager::testStrengthStart(std::string_view pid) {
-    sendCommand(command::StartTestFight, {{"pid", pid}}, this, [this](const Value& data) {
+    sendCommand(VeyraRpcTypes::BR_Type_Pvp_Test_Fight, {{"pid", pid}}, this, [this](const Value& data) {
         if (data.truthy()) playVideo(data);
     });
 }
 
 void FightManager::playVideo(const Value& data) {
-    enter(data, {.type = FightType::Pvp, .isAuto = true, .onEnd = videoEnd});
+    enter(data, {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = videoEnd});
 }
 
 void FightManager::fightDemo(std::string_view fightEvent) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/fight/FightFormat.h"
-#include "net/Command.h"
+#include "protocol/Command.h"
 #include "screens/result/FightResult.h"
 #include "support/Callback.h"
 #include "ui/guide/RequestData.h"
@@ -52,7 +52,7 @@ public:
 
 private:
     struct Fight {
-        FightType type = FightType::Pve;
+        FightType type = FightType::FIGHTTYPE_PVE;
         bool isAuto = false;
         std::optional<RequestData> guide;
         std::function<void(FightWorld&, const FightEvent&)> onEnd;

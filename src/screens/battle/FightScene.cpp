@@ -67,7 +67,8 @@ void FightScene::waveStarted() {
     });
     for (const Team team : kTeams) placeSide(team);
     focus_->reset();
-    if (format.fightType() == FightType::Pve) hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
+    if (format.fightType() == FightType::FIGHTTYPE_PVE)
+        hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
 }
 
 void FightScene::placeSide(Team team) {

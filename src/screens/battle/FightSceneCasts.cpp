@@ -78,7 +78,7 @@ void FightScene::castShown(const FightSkill& cast) {
     const SkillModel& skill = cast.skill().model();
     effects().showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
     if (const auto figure = stage_->figureOf(cast.user());
-        figure && cast.skill().rules().type == SkillType::HiddenJump) {
+        figure && cast.skill().rules().type == SkillType::SKILLTYPE_ALL_WUDIZHAN) {
         figure->hideFor(toSeconds(cast.showLength()));
     }
     if (!skill.bg.empty()) stage_->skillBGContainer->addChild(make<SkillBG>(skill.bg, skill.bgTime));

@@ -4,6 +4,7 @@
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/screen/Navigation.h"
@@ -34,7 +35,7 @@ constexpr Offer kStamina{
             return Language::fillText("buyPower", {{"count", amount}}) + "\n" + Language::getTextFromId("need") +
                    Language::getTextFromId("diamond") + std::to_string(cost);
         },
-    .buy = [] { sendCommand(command::BuyStamina); },
+    .buy = [] { sendCommand(VeyraRpcTypes::RR_Type_BuyStrength); },
 };
 
 constexpr Offer kTrainPoints{
@@ -48,7 +49,7 @@ constexpr Offer kTrainPoints{
         },
     .buy =
         [] {
-            sendCommand(command::BuyTrainPoints, {{"cid", kTrainPointGoods}});
+            sendCommand(VeyraRpcTypes::RR_Type_BuyTrainPoint, {{"cid", kTrainPointGoods}});
         },
 };
 

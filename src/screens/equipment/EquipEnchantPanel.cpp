@@ -1,7 +1,8 @@
 #include "screens/equipment/EquipEnchantPanel.h"
 
 #include "model/DataHelper.h"
-#include "net/Command.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Log.h"
@@ -9,8 +10,6 @@
 
 namespace veyra {
 namespace {
-
-constexpr std::string_view kStone = "67008";
 
 constexpr Point kBoxAt{320, 400};
 constexpr Point kHaloAt{320, 585};
@@ -56,8 +55,8 @@ void EquipEnchantPanel::init() {
     setStone(piece_->fmStep);
 
     addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
-    stoneCount_ =
-        addText(DataHelper::getItemCount(kStone), kStoneCount, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+    stoneCount_ = addText(DataHelper::getItemCount(itemId::EnchantStones), kStoneCount,
+                          {.size = 24, .hAlign = HAlign::Left, .stroke = true});
     stoneCount_->setName("stoneCount");
     addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
               {.border = "btn_border_133_62", .caption = "fumo"});
@@ -80,8 +79,8 @@ void EquipEnchantPanel::setStone(int step) {
 
 void EquipEnchantPanel::onEnchant() {
     if (isPlay) return;
-    if (DataHelper::getItemCount(kStone) >= 1) {
-        send(command::EnchantEquipment, {{"eid", piece_->globalId}},
+    if (DataHelper::getItemCount(itemId::EnchantStones) >= 1) {
+        send(VeyraRpcTypes::ER_Type_Enchant, {{"eid", piece_->globalId}},
              [this](const Value& result) { enchantCallback(result); });
     } else {
         PromptPop::instance().showPromptPop(Language::getTextFromId("equipEnchantLess"));
@@ -140,7 +139,7 @@ void EquipEnchantPanel::playTweenEffect(std::function<void()> onArrival) {
 void EquipEnchantPanel::updataCurrentState() {
     setStone(piece_->fmStep);
     box_->update();
-    stoneCount_->setText(DataHelper::getItemCount(kStone));
+    stoneCount_->setText(DataHelper::getItemCount(itemId::EnchantStones));
 }
 
 void EquipEnchantPanel::onRelease() {

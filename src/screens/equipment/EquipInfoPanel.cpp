@@ -1,6 +1,6 @@
 #include "screens/equipment/EquipInfoPanel.h"
 
-#include "net/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "support/Log.h"
 #include "ui/guide/ButtonManager.h"
@@ -100,7 +100,7 @@ void EquipInfoPanel::addButtons() {
 
 void EquipInfoPanel::unload() {
     // Whatever the answer, the hero panel shows the slots as the server has left them.
-    send(command::WearEquipment, {{"hid", piece_->heroId}, {"equip", ""}, {"index", piece_->position}},
+    send(VeyraRpcTypes::ER_Type_Add, {{"hid", piece_->heroId}, {"equip", ""}, {"index", piece_->position}},
          [this](const Value&) { onBack(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
-#include "net/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "support/Log.h"
 #include "ui/buttons/UnableLook.h"
@@ -125,7 +125,7 @@ bool EquipStrengPanel::checkStrengthen() const {
 
 void EquipStrengPanel::onStrengthen(int count) {
     if (checkStrengthen() && DataCheck::checkItemEnough(itemId::Gold, totalCost_)) {
-        send(command::StrengthenEquipment, {{"eid", piece_->globalId}, {"ct", count}},
+        send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", piece_->globalId}, {"ct", count}},
              [this](const Value& result) { strengthenCallback(result); });
     }
     NewbeeManager::raise();

@@ -3,7 +3,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
-#include "net/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RowIcons.h"
 #include "screens/equipment/EquipInfoPop.h"
 #include "support/Log.h"
@@ -74,7 +74,8 @@ void EquipmentChoosePanel::addEquip(const EquipChosen& chosen) {
         return;
     }
     adding_ = chosen.piece;
-    send(command::WearEquipment, {{"hid", hero->globalId}, {"equip", adding_->globalId}, {"index", adding_->position}},
+    send(VeyraRpcTypes::ER_Type_Add,
+         {{"hid", hero->globalId}, {"equip", adding_->globalId}, {"index", adding_->position}},
          [this](const Value& result) { equipCallBack(result); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 namespace {
@@ -134,9 +135,9 @@ Value FormMemory::commitUpdateEquipForm() const {
 
 void FormMemory::save(std::function<void()> completion) const {
     std::vector<std::pair<Command, Value>> batch;
-    if (judgeFormChange()) batch.emplace_back(command::SelectSummoner, commitChangeForm());
-    if (judgeFormUpdate()) batch.emplace_back(command::SaveFormation, commitUpdateForm());
-    if (judgeEquipFormUpdate()) batch.emplace_back(command::SaveFormationEquipment, commitUpdateEquipForm());
+    if (judgeFormChange()) batch.emplace_back(VeyraRpcTypes::GI_Type_SellectSummoner, commitChangeForm());
+    if (judgeFormUpdate()) batch.emplace_back(VeyraRpcTypes::HR_Type_Multiple_Form, commitUpdateForm());
+    if (judgeEquipFormUpdate()) batch.emplace_back(VeyraRpcTypes::OR_Type_PutOn, commitUpdateEquipForm());
 
     const auto complete = [completion = std::move(completion)](const Value& = {}) {
         if (completion) completion();

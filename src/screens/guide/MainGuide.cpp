@@ -2,6 +2,7 @@
 
 #include "model/DataLibrary.h"
 #include "net/LocalBackUp.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/guide/GuidePlaces.h"
@@ -194,7 +195,7 @@ void MainGuide::guideComplete() {
 
 void MainGuide::report(ResultHandler onResult) {
     if (!guideData_) return;
-    sendCommand(command::SaveGuideStep, {{"sid", guideData_->id}}, this, std::move(onResult));
+    sendCommand(VeyraRpcTypes::UR_Type_Newbee, {{"sid", guideData_->id}}, this, std::move(onResult));
 }
 
 std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {

@@ -1,5 +1,6 @@
 #include "screens/guide/NewbeeCardPanel.h"
 
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/guide/Screens.h"
 #include "ui/Controls.h"
 #include "ui/screen/PanelDispatcher.h"
@@ -43,7 +44,7 @@ void NewbeeCardPanel::setGuide() {
 void NewbeeCardPanel::openCardRequest() {
     if (!inGuide()) return BuyCardPanel::openCardRequest();
     // The lesson's draw is the guide's report, which the server answers with the drawn cards.
-    send(command::SaveGuideStep, {{"sid", NewbeeManager::instance().guideId}},
+    send(VeyraRpcTypes::UR_Type_Newbee, {{"sid", NewbeeManager::instance().guideId}},
          [this](const Value& reply) { openCard(reply); });
 }
 

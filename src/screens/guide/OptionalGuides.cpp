@@ -6,6 +6,7 @@
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/guide/GuidePlaces.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
@@ -41,7 +42,7 @@ void goTo(std::string_view worldName, std::string_view panel) {
 }
 
 void report(std::string_view guideId) {
-    sendCommand(command::SaveOptionalGuide, {{"sid", guideId}});
+    sendCommand(VeyraRpcTypes::UR_Type_Weak_Newbee, {{"sid", guideId}});
 }
 }
 

@@ -4,6 +4,8 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Log.h"
@@ -47,9 +49,21 @@ struct BookKind {
 };
 
 constexpr BookKind kKinds[] = {
-    {"67010", {"green_attackPower", "+1"}, {"green_hp", "+5"}, {"green_tenacity", "+1"}, "addTenacity"},
-    {"67011", {"green_attackPower", "+1"}, {"green_defence", "+1"}, {"green_dodge", "+1"}, "addDodge"},
-    {"67012", {"green_attackPower", "+1"}, {"green_magicPower", "+2"}, {"green_crit", "+1"}, "addCrit"},
+    {itemId::AttributeBooks[0],
+     {"green_attackPower", "+1"},
+     {"green_hp", "+5"},
+     {"green_tenacity", "+1"},
+     "addTenacity"},
+    {itemId::AttributeBooks[1],
+     {"green_attackPower", "+1"},
+     {"green_defence", "+1"},
+     {"green_dodge", "+1"},
+     "addDodge"},
+    {itemId::AttributeBooks[2],
+     {"green_attackPower", "+1"},
+     {"green_magicPower", "+2"},
+     {"green_crit", "+1"},
+     "addCrit"},
 };
 
 const BookKind* kindOf(const HeroModel& hero) {
@@ -121,28 +135,29 @@ void BookContainer::useBook() {
     }
     Value books = Value::object();
     books.set(bookId_, 1);
-    send(command::UseAttributeBook, {{"hid", currentHero_->globalId}, {"bids", books}}, [this](const Value& result) {
-        if (!result.truthy()) return;
-        QMGame::gameSound().playSE("se_chishu");
-        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-        // The hero's data event of the same reply has drawn the box again already.
-        QMGame::juggler().removeTweens(eatInfo_.get());
-        eatInfo_->setVisible(true);
-        eatInfo_->setAlpha(1);
-        nextBookNum_ = currentHero_->nextBookNum - currentHero_->bookNum;
-        if (const auto* kind = kindOf(*currentHero_)) eatInfo_->setText(hintLine(nextBookNum_, kind->hintEnd));
-        delayCall(kHintHold, [this] {
-            tween(eatInfo_, kHintFade).to(prop::alpha, 0.0).onComplete(this, [this] {
-                eatInfo_->setVisible(false);
-                eatInfo_->setAlpha(1);
-            });
-        });
-        burst_->releaseChildren();
-        const auto clip = burst_->addClip("shengji_", kBurstAt, {.fps = kBurstFps});
-        clip->setScale(kBurstScale);
-        clip->playOnce();
-        showProp();
-    });
+    send(VeyraRpcTypes::HR_Type_UseBook, {{"hid", currentHero_->globalId}, {"bids", books}},
+         [this](const Value& result) {
+             if (!result.truthy()) return;
+             QMGame::gameSound().playSE("se_chishu");
+             NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+             // The hero's data event of the same reply has drawn the box again already.
+             QMGame::juggler().removeTweens(eatInfo_.get());
+             eatInfo_->setVisible(true);
+             eatInfo_->setAlpha(1);
+             nextBookNum_ = currentHero_->nextBookNum - currentHero_->bookNum;
+             if (const auto* kind = kindOf(*currentHero_)) eatInfo_->setText(hintLine(nextBookNum_, kind->hintEnd));
+             delayCall(kHintHold, [this] {
+                 tween(eatInfo_, kHintFade).to(prop::alpha, 0.0).onComplete(this, [this] {
+                     eatInfo_->setVisible(false);
+                     eatInfo_->setAlpha(1);
+                 });
+             });
+             burst_->releaseChildren();
+             const auto clip = burst_->addClip("shengji_", kBurstAt, {.fps = kBurstFps});
+             clip->setScale(kBurstScale);
+             clip->playOnce();
+             showProp();
+         });
 }
 
 void BookContainer::showProp() {

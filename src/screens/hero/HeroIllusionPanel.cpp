@@ -7,6 +7,7 @@
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
@@ -155,7 +156,7 @@ void HeroIllusionPanel::onIllusion() {
     lock_ = lockTouch(PanelRemark::HERO_ILLUSION_PANEL);
     Value consume = Value::object();
     consume.set(hero_->debris, needDebrisNum_);
-    send(command::RaiseHeroRarity, {{"hid", hero_->globalId}, {"consume", consume}},
+    send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_->globalId}, {"consume", consume}},
          [this](const Value& result) { onIllusionCallback(result); });
 }
 

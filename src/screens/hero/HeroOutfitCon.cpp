@@ -6,7 +6,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "model/item/AutoEquip.h"
-#include "net/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/RowIcons.h"
 #include "screens/hero/BookContainer.h"
@@ -216,19 +216,20 @@ void HeroOutfitCon::autoEquip() {
 
     auto ids = Value::array();
     for (const auto& id : plan.equips) ids.push(id);
-    send(command::WearAllEquipment, {{"hid", currentHero_->globalId}, {"equips", ids}}, [this](const Value& result) {
-        if (!result.truthy()) return;
-        showSlots();
-        // The figure is drawn anew, so a new mount shows too.
-        showHero();
-        const auto count = equipPropList_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            // The last change shows first.
-            delayCall(static_cast<double>(count - 1 - i) * kTipSpacing,
-                      [this, change = equipPropList_[i]] { showEquipProp(change); });
-        }
-        equipPropList_.clear();
-    });
+    send(VeyraRpcTypes::ER_Type_Add_All, {{"hid", currentHero_->globalId}, {"equips", ids}},
+         [this](const Value& result) {
+             if (!result.truthy()) return;
+             showSlots();
+             // The figure is drawn anew, so a new mount shows too.
+             showHero();
+             const auto count = equipPropList_.size();
+             for (std::size_t i = 0; i < count; ++i) {
+                 // The last change shows first.
+                 delayCall(static_cast<double>(count - 1 - i) * kTipSpacing,
+                           [this, change = equipPropList_[i]] { showEquipProp(change); });
+             }
+             equipPropList_.clear();
+         });
 }
 
 void HeroOutfitCon::showEquipProp(const PropDelta& change) {

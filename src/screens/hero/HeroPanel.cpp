@@ -5,7 +5,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/hero/GrowUpPop.h"

@@ -9,6 +9,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
@@ -323,7 +324,7 @@ void HeroUpLevelPanel::bCommunicate(std::function<void()> then) {
     }
     stopHold();
     committing_ = true;
-    send(command::LevelUpHero, useBook_, [this](const Value& result) {
+    send(VeyraRpcTypes::HR_Type_Upgrade, useBook_, [this](const Value& result) {
         committing_ = false;
         if (result.truthy()) useBook_.set("consume", Value::object());
         if (commitFun_) std::exchange(commitFun_, {})();

@@ -5,6 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/HeroFrameLayout.h"
@@ -182,7 +183,7 @@ void HeroUpStarPanel::showBonus(const ItemModel& item) {
 }
 
 void HeroUpStarPanel::activeProp(int index) {
-    commitList_.push_back({command::ActivateEvolveSlot, Value{{"idx", index}, {"hid", hero_->globalId}}, {}});
+    commitList_.push_back({VeyraRpcTypes::HR_PROP_ACTIVE, Value{{"idx", index}, {"hid", hero_->globalId}}, {}});
     activeList_[index] = true;
     initData(index);
     setEffect();
@@ -205,7 +206,7 @@ void HeroUpStarPanel::upStars() {
     stuffs_->setTouchable(false);
     auto& rpc = RpcCommandManager::instance();
     for (const auto& pending : commitList_) rpc.communicate(pending.command, pending.data);
-    rpc.communicate(command::EvolveHero, Value{{"hid", hero_->globalId}}, this,
+    rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", hero_->globalId}}, this,
                     [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
 }

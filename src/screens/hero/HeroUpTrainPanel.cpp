@@ -10,9 +10,12 @@
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
-#include "net/DataEvent.h"
 #include "net/ServerTime.h"
 #include "platform/Time.h"
+#include "protocol/DataEvent.h"
+#include "protocol/ItemId.h"
+#include "protocol/Training.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
@@ -140,7 +143,7 @@ HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
       hero_(std::move(hero)) {}
 
 int HeroUpTrainPanel::points() const {
-    return DataHelper::getItemCount(std::to_string(69010));
+    return DataHelper::getItemCount(itemId::TrainPoints);
 }
 
 void HeroUpTrainPanel::init() {
@@ -224,9 +227,9 @@ void HeroUpTrainPanel::update(std::string_view section) {
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataCheck::checkItemEnough(std::to_string(69001), hero_->trainData.cost()) &&
-        DataCheck::checkItemEnough(std::to_string(69010), 1)) {
-        send(command::TrainHero, {{"hid", hero_->globalId}, {"ct", 1}},
+    if (hero_ && DataCheck::checkItemEnough(itemId::Gold, hero_->trainData.cost()) &&
+        DataCheck::checkItemEnough(itemId::TrainPoints, 1)) {
+        send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
     }
     NewbeeManager::raise();

@@ -5,8 +5,8 @@
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
-#include "net/Command.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/BagDebrisView.h"
 #include "screens/bag/BagPanel.h"
 #include "screens/common/RowIcons.h"
@@ -123,7 +123,7 @@ void ListingPanel::update(std::string_view section) {
 }
 
 void ListingPanel::compose(const ComposeAsked& asked) {
-    send(command::ComposeFragments, {{"id", asked.id}, {"ct", asked.ct}},
+    send(VeyraRpcTypes::OR_Type_Comp, {{"id", asked.id}, {"ct", asked.ct}},
          [this](const Value& result) { composed(result); });
 }
 
@@ -173,7 +173,7 @@ void HeroChangeListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
         return;
     }
     const Value param{{"sid", GameConfig::instance().role.role_us}, {"hidx", seat_->index}, {"hid", hero->globalId}};
-    send(command::SeatHero, param, [this](const Value& result) {
+    send(VeyraRpcTypes::HR_Type_Form, param, [this](const Value& result) {
         if (!result.truthy()) return;
         auto* world = parentWorld();
         if (world->tempShowPanel.empty()) world->tempShowPanel = PanelRemark::MAIN_PANEL;

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/ItemId.h"
 #include "screens/common/Icons.h"
 #include "screens/common/LeaderManager.h"
 #include "screens/common/RayLight.h"
@@ -33,7 +34,6 @@ constexpr double kAttributeScale = 1.3;
 constexpr Rect kHeroName{235, 510, 200, 40};
 
 /// The attribute books of the three kinds of hero, whose pictures also mark the kinds.
-constexpr std::string_view kAttributeBooks[] = {"67010", "67011", "67012"};
 
 /// The last row of the summoner table whose own hero this is; null if there is none.
 Value summonerOf(std::string_view heroId) {
@@ -95,8 +95,8 @@ void SumHeroPop::showHero() {
     content_->addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true})->setVisible(!summonerRow_.isNull());
     content_->addImage("heroInfoTipBg", kInfoPlateAt, {.centered = true});
     const auto type = static_cast<std::size_t>(hero->heroType);
-    if (type < std::size(kAttributeBooks)) {
-        content_->addImage("attributeIcon_" + std::string(kAttributeBooks[type]), kAttributeAt,
+    if (type < std::size(itemId::AttributeBooks)) {
+        content_->addImage("attributeIcon_" + std::string(itemId::AttributeBooks[type]), kAttributeAt,
                            {.centered = true, .scale = kAttributeScale});
     }
     content_->addText(hero->name, kHeroName, {.size = 30, .color = hero->rareData.color, .stroke = true});

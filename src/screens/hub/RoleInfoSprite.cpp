@@ -1,6 +1,6 @@
 #include "screens/hub/RoleInfoSprite.h"
 
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/hub/bars/RoleDisplay.h"
 #include "ui/Controls.h"
 #include "ui/screen/ActivePanel.h"

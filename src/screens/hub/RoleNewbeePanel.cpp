@@ -5,6 +5,7 @@
 #include "config/SysOption.h"
 #include "model/hero/HeroModel.h"
 #include "model/role/SummonerModel.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 namespace {
@@ -108,7 +109,7 @@ void RoleNewbeePanel::selectCamp(int camp) {
 
 void RoleNewbeePanel::onEnsure() {
     // The guide goes on after a refusal too: the camp may be set already.
-    send(command::ChooseCamp, {{"camp", camp_}}, [](const Value&) { NewbeeManager::raise(); });
+    send(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", camp_}}, [](const Value&) { NewbeeManager::raise(); });
 }
 
 void RoleNewbeePanel::onCancel() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "model/RandomName.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/login/WordForbid.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -58,10 +59,10 @@ void EnterNameCon::ensureHandler() {
     const auto name = input_->text();
     if (name.empty()) return;
     if (!WordForbid::RegExpForbid(name)) return TipInfoPopup::addTip(Language::getTextFromId(errorId::NameForbidden));
-    send(command::CreateRole, {{"name", name}}, [this](const Value& result) {
+    send(VeyraRpcTypes::RR_Type_Create, {{"name", name}}, [this](const Value& result) {
         if (result.truthy()) return created();
         // The role may have been made by an earlier try whose reply was lost; then every new try is refused.
-        send(command::CheckRole, {}, [this](const Value& role) {
+        send(VeyraRpcTypes::RR_Type_Check, {}, [this](const Value& role) {
             if (role.truthy()) created();
         });
     });

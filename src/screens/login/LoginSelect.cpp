@@ -2,6 +2,7 @@
 
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/login/EnterNameCon.h"
 #include "ui/Controls.h"
 #include "ui/list/BaseScroll.h"
@@ -80,7 +81,8 @@ void LoginSelect::onEnter() {
     if (!chosen_.isObject()) return;
     LoginRecord::instance().server = chosen_["tag"].toText();
     LocalBackUp::setData(backup::LastServer, chosen_);
-    send(command::CheckRole, {}, [this](const Value& result) { result.truthy() ? onEntered_() : askForName(); });
+    send(VeyraRpcTypes::RR_Type_Check, {},
+         [this](const Value& result) { result.truthy() ? onEntered_() : askForName(); });
 }
 
 void LoginSelect::askForName() {

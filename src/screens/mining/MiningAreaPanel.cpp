@@ -7,7 +7,7 @@
 #include "config/Language.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
-#include "net/Command.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningDefenseFormPanel.h"
 #include "ui/screen/PanelDispatcher.h"
@@ -32,7 +32,7 @@ void MiningAreaPanel::init() {
     auto& shared = StaticLibrary::instance();
     if (!shared.MiningAreaPanel_NeedChange) return route();
     shared.MiningAreaPanel_NeedChange = false;
-    send(command::ListMines, Value::object(), [this](const Value& mineMap) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init, Value::object(), [this](const Value& mineMap) {
         auto& shared = StaticLibrary::instance();
         shared.MiningAreaPanel_ChangeData = exchangeMads(mineMap);
         updateMinInfo();

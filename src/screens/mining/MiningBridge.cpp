@@ -1,8 +1,8 @@
 #include "screens/mining/MiningBridge.h"
 
 #include "model/StaticLibrary.h"
-#include "net/Command.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelDispatcher.h"
@@ -12,7 +12,7 @@ namespace veyra::mining {
 
 void researchEnemy(const std::string& mineId, bool needBack) {
     auto& rpc = RpcCommandManager::instance();
-    rpc.communicate(command::SearchMine, {{"oreId", mineId}}, &rpc, [](const Value& found) {
+    rpc.communicate(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", mineId}}, &rpc, [](const Value& found) {
         if (found.truthy()) fight();
     });
     if (needBack) return openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
@@ -42,7 +42,7 @@ void giveupMining() {
         hero->minDef = false;
     }
     auto& rpc = RpcCommandManager::instance();
-    rpc.communicate(command::GiveUpMine, {{"oreId", mine->miningId}}, &rpc, [](const Value&) {
+    rpc.communicate(VeyraRpcTypes::BR_Type_Pvp_Mining_GiveUp, {{"oreId", mine->miningId}}, &rpc, [](const Value&) {
         StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
         openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
     });

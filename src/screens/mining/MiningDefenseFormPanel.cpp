@@ -4,6 +4,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningTempFormPanel.h"
@@ -42,7 +43,7 @@ void MiningDefenseFormPanel::onFightClick() {
     auto& rpc = RpcCommandManager::instance();
     const auto garrison = MiningTempFormPanel::garrisonOf(memory, oreId_, MiningTempFormPanel::EmptySeat::Text);
     // Whatever the server says, the list is shown again and asks for the mines afresh.
-    rpc.communicate(command::DefendMine, garrison, &rpc, [](const Value&) {
+    rpc.communicate(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison, &rpc, [](const Value&) {
         StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
         QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_AREA_PANEL);
     });

@@ -4,6 +4,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningFormKinds.h"
@@ -108,8 +109,8 @@ void MiningTempFormPanel::queuePieces(const FormMemory& memory, const HeldPieces
     const auto pieces = piecesToSend(memory, held);
     if (pieces.size() == 0) return;
     auto& rpc = RpcCommandManager::instance();
-    rpc.communicate(command::SaveFormationEquipment, {{"weponTag", memory.kind().formTag()}, {"weponForm", pieces}},
-                    &rpc, [](const Value&) {});
+    rpc.communicate(VeyraRpcTypes::OR_Type_PutOn, {{"weponTag", memory.kind().formTag()}, {"weponForm", pieces}}, &rpc,
+                    [](const Value&) {});
 }
 
 void MiningTempFormPanel::onAttack() {
@@ -130,7 +131,7 @@ void MiningTempFormPanel::onDefense() {
     const auto& memory = formSprite_->memory();
     const auto garrison = garrisonOf(memory, mad_->miningId, EmptySeat::Null);
     queuePieces(memory);
-    send(command::DefendMine, garrison, [](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison, [](const Value& result) {
         StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
         if (!result.truthy()) return logDebug("The mine was not garrisoned");
         openMineList();

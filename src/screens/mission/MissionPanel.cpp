@@ -2,6 +2,7 @@
 
 #include "model/DataLibrary.h"
 #include "model/campaign/MissionAdapter.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 namespace {
@@ -64,7 +65,7 @@ void MissionPanel::showTab() {
 }
 
 void MissionPanel::claim(const MissionClaim& claim) {
-    send(command::ClaimMission, {{"taId", claim.taId}}, [this](const Value& result) {
+    send(VeyraRpcTypes::GI_Type_MissionReceive, {{"taId", claim.taId}}, [this](const Value& result) {
         if (!result.truthy()) return;
         QMGame::gameSound().playSE("se_recMission");
         QMGame::gameSound().playSE("se_rolePowerFulled");

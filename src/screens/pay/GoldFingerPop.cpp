@@ -5,6 +5,7 @@
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
 #include "model/item/ItemModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/Icons.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
@@ -170,7 +171,7 @@ bool GoldFingerPop::setBuyGold(int count) {
 void GoldFingerPop::buy(int count) {
     // The shortage dialog is open by then, and leads to the recharge panel.
     if (!setBuyGold(count)) return remove();
-    send(command::BuyGold, {{"ct", count}}, [this](const Value& result) { onCallBack(result); });
+    send(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", count}}, [this](const Value& result) { onCallBack(result); });
 }
 
 void GoldFingerPop::onUseTimes() {

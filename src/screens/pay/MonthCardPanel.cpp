@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/pay/Orders.h"
 #include "support/Numbers.h"
 #include "ui/buttons/UnableLook.h"
@@ -104,7 +105,7 @@ void MonthCardSpr::onReceive(const Card& card) {
     if (model->recState) return;
     const int index = card.index;
     auto& commands = RpcCommandManager::instance();
-    commands.communicate(command::ClaimMonthCard, {{"type", index}}, this, [index](const Value& result) {
+    commands.communicate(VeyraRpcTypes::AR_Type_MonthCard, {{"type", index}}, this, [index](const Value& result) {
         if (!result.truthy()) return;
         if (const auto* granted = cardAt(index)) Popup_Expand::inform(rewardSummary(granted->awds));
     });

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "net/Command.h"
 #include "net/LoginRecord.h"
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlatformPlugin.h"
+#include "protocol/VeyraRpcTypes.h"
 
 namespace veyra {
 
@@ -17,7 +17,7 @@ std::string orderId(const Value& serial) {
 void startOrder(Owner owner, double fee, std::string subject) {
     auto& commands = RpcCommandManager::instance();
     commands.communicate(
-        command::CreateOrder, Value::object(), std::move(owner),
+        VeyraRpcTypes::UR_Type_Pay, Value::object(), std::move(owner),
         [fee, subject = std::move(subject)](const Value& serial) {
             if (!serial.truthy()) return;
             PlatformPlugin::instance().onPurchase({.itemId = orderId(serial), .fee = fee, .subject = subject});

@@ -9,7 +9,9 @@
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/BuildWorld.h"
@@ -98,8 +100,7 @@ void FuwenView::initRune() {
     icon->setColor(rune.state == FuwenModel::State::Complete ? kNoTint : kDarkSkill);
     registIcon("skill", icon, {.onPress = [this](Point at) { panel_->showSkillTip(*config.rune, at); }});
 
-    const bool canInlay =
-        rune.state == FuwenModel::State::Open && DataHelper::getItemCount(FuwenPanel::kRunePoints) > 0;
+    const bool canInlay = rune.state == FuwenModel::State::Open && DataHelper::getItemCount(itemId::RunePoints) > 0;
     if (canInlay) {
         inlay_ = setViewBtn("btn_inlay", "btn_inlay", kInlayAt, [this] { panel_->onInlay(config.rune); });
     } else {
@@ -152,7 +153,7 @@ void FuwenPanel::init() {
     content_->addImage("fuwenHead");
     content_->addImage("fuwenFoot", {0, kBonus.y - 16});
     content_->addBackBtn(kBackAt, [this] { onBack(); });
-    content_->addImage(kRunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .fallback = "itemBg"});
+    content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .fallback = "itemBg"});
     points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     content_->addButton("btn1_reset", kResetAt, [this] { onReset(); });
@@ -185,7 +186,7 @@ void FuwenPanel::redraw() {
     const auto& runes = DataLibrary::instance().fuwenList();
     const int inlaid = FuwenBoard::inlaidNumber(runes);
     list_->setConfigs(entries());
-    points_->setText(std::to_string(DataHelper::getItemCount(kRunePoints)));
+    points_->setText(std::to_string(DataHelper::getItemCount(itemId::RunePoints)));
     inlaid_->setText(textOf("inlaid") + textOf("：") + std::to_string(inlaid));
     bonus_->setText(textOf("fuwenAddProp") + std::to_string(inlaid) + "%");
     pulse();
@@ -224,11 +225,11 @@ void FuwenPanel::hideSkillTip() {
 
 void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
     if (rune->type == FuwenModel::kMilestoneType || rune->state != FuwenModel::State::Open) return;
-    const bool hasPoints = DataHelper::getItemCount(kRunePoints) > 0;
+    const bool hasPoints = DataHelper::getItemCount(itemId::RunePoints) > 0;
     if (rune->parted < rune->part && hasPoints) {
         if (!skillAniBool_) return;
         inlayLock_ = lockTouch("inlayFuwen");
-        send(command::InlayRune, {{"fid", rune->id}}, [this, rune](const Value& result) {
+        send(VeyraRpcTypes::FR_Type_Inlay, {{"fid", rune->id}}, [this, rune](const Value& result) {
             if (!result.truthy()) return inlayLock_.unlock();
             inlaySucceed(rune);
         });
@@ -263,7 +264,7 @@ void FuwenPanel::onReset() {
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
     if (!DataCheck::checkItemEnough(itemId::Diamonds, cost)) return;
     Popup_Expand::ask(textOf("fuwenResetNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
-        send(command::ResetRunes, Value::object(), [this](const Value& result) {
+        send(VeyraRpcTypes::FR_Type_Reset, Value::object(), [this](const Value& result) {
             if (result.truthy()) list_->scrollTo(0);
         });
     });

@@ -47,8 +47,6 @@ private:
 /// hold back the rows below them until enough grooves are inlaid.
 class FuwenPanel : public ActivePanel {
 public:
-    static constexpr std::string_view kRunePoints = "69012";
-
     FuwenPanel();
 
     void onInlay(const Ref<FuwenModel>& rune);

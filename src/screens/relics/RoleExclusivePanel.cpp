@@ -10,8 +10,10 @@
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
-#include "net/DataEvent.h"
 #include "platform/Time.h"
+#include "protocol/DataEvent.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDesigner.h"
@@ -87,12 +89,12 @@ void RoleExclusivePanel::init() {
     tip = make<GeneralTip>();
     SummonerBrowser::init();
     content_ = addSprite();
-    stone_ = content_->addImage(kGrooveStone, kStoneAt, {.centered = true, .fallback = "itemBg"});
+    stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .fallback = "itemBg"});
     stone_->setName("grooveStone");
     stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
     const double extra = randomUnit();
     ViewDesigner::setFloat(*stone_, 2 + extra, 15 + 2 * randomUnit(), kStonePause);
-    const Value stone = GameData::getItemConfig(Value(std::string(kGrooveStone)));
+    const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
     TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
     pieceArea_ = content_->addSprite();
     updateRole();
@@ -141,7 +143,7 @@ void RoleExclusivePanel::initExcEquip() {
 }
 
 void RoleExclusivePanel::refreshStones() {
-    stoneCount_->setText(std::to_string(DataHelper::getItemCount(kGrooveStone)));
+    stoneCount_->setText(std::to_string(DataHelper::getItemCount(itemId::GrooveStones)));
 }
 
 void RoleExclusivePanel::changeEquip() {
@@ -194,17 +196,18 @@ void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
     int stones = 0;
     for (const auto& [id, count] : groove->openCost) {
         prices.push_back(Language::amount(itemName(id), count));
-        if (id == kGrooveStone) stones = count;
+        if (id == itemId::GrooveStones) stones = count;
     }
     const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
     Popup_Expand::ask(message, this, [this, piece = currentPiece(), groove, stones] { doOpen(piece, groove, stones); });
 }
 
 void RoleExclusivePanel::doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones) {
-    if (!piece || !DataCheck::checkItemEnough(kGrooveStone, stones)) return;
-    send(command::OpenGroove, {{"idx", piece->globalId}, {"remark", groove->index}}, [](const Value& result) {
-        if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
-    });
+    if (!piece || !DataCheck::checkItemEnough(itemId::GrooveStones, stones)) return;
+    send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece->globalId}, {"remark", groove->index}},
+         [](const Value& result) {
+             if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
+         });
 }
 
 void RoleExclusivePanel::onInlayGem(const std::string& gemId) {
@@ -222,14 +225,15 @@ void RoleExclusivePanel::onInlayGem(const std::string& gemId) {
     const auto onResult = [this, piece, groove, gemId](const Value& result) {
         if (result.truthy()) onInlay(piece, groove, gemId);
     };
-    if (gemId == kUniversalGem) return send(command::InlayUniversalGem, {{"idx", piece->globalId}}, onResult);
-    send(command::InlayGem, {{"idx", piece->globalId}, {"remark", groove->index}}, onResult);
+    if (gemId == itemId::UniversalGem)
+        return send(VeyraRpcTypes::OR_Type_ProcessOrg, {{"idx", piece->globalId}}, onResult);
+    send(VeyraRpcTypes::OR_Type_Processing, {{"idx", piece->globalId}, {"remark", groove->index}}, onResult);
 }
 
 void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen,
                                  const std::string& gemId) {
     std::vector<std::string> lines;
-    if (gemId != kUniversalGem) {
+    if (gemId != itemId::UniversalGem) {
         addGainLines(*chosen, lines);
     } else {
         for (const auto& groove : piece->gemSortArr) {

@@ -17,10 +17,8 @@ class GeneralTip;
 class RoleExclusivePanel : public SummonerBrowser {
 public:
     /// The groove stone, which opens grooves.
-    static constexpr std::string_view kGrooveStone = "69013";
     /// The gems of the row, in their order. The last one fits every groove.
     static constexpr std::string_view kGemIds[] = {"61001", "61002", "61003", "61004", "61005", "61006"};
-    static constexpr std::string_view kUniversalGem = "61006";
 
     RoleExclusivePanel();
 

@@ -7,8 +7,8 @@
 #include "config/SysOption.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
-#include "net/Command.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/shop/CardPopUp.h"
 #include "screens/shop/PopUp_BuyCard.h"
@@ -200,7 +200,7 @@ void BuyCardPanel::openCardRequest() {
     // Every stack of the card counts, as the badge shows.
     const int owned = DataHelper::getItemCount(itemId);
     if (owned >= option[1].toInt()) {
-        send(command::DrawCards, {{"type", moveType}}, [this](const Value& reply) { openCard(reply); });
+        send(VeyraRpcTypes::HR_Type_Buy, {{"type", moveType}}, [this](const Value& reply) { openCard(reply); });
         return;
     }
     PromptPop::instance().showPromptPop(GameData::getItemConfig(option[0])["name"].toText() +

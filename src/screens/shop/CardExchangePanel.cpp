@@ -3,7 +3,8 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataHelper.h"
-#include "net/Command.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
 #include "ui/assets/QMutils.h"
@@ -38,7 +39,7 @@ constexpr Point kOwned{266, 765};
 constexpr Point kBlackBg{-5, 50};
 
 int ownedTokens() {
-    return DataHelper::getItemCount(CardExchangePanel::kToken);
+    return DataHelper::getItemCount(itemId::ExchangeToken);
 }
 
 }
@@ -64,11 +65,11 @@ void CardExchangeView::init() {
 
 void CardExchangeView::commitHandler() {
     if (ownedTokens() < config["cost"].toInt()) {
-        PromptPop::instance().showPromptPop(GameData::getItemConfig(Value(CardExchangePanel::kToken))["name"].toText() +
+        PromptPop::instance().showPromptPop(GameData::getItemConfig(Value(itemId::ExchangeToken))["name"].toText() +
                                             Language::getTextFromId("lack"));
         return;
     }
-    send(command::BuyGoods, {{"cid", config["id"]}}, [](const Value& reply) {
+    send(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", config["id"]}}, [](const Value& reply) {
         if (reply.truthy()) showPrompt("purchased");
     });
 }

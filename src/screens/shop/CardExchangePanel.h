@@ -27,7 +27,6 @@ public:
     void showNotify() override;
 
     /// The exchange item.
-    static constexpr std::string_view kToken = "67020";
     /// The rows of type 2, in table order.
     static std::vector<Value> catalogue();
 

@@ -3,8 +3,8 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataCheck.h"
-#include "net/Command.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
@@ -150,7 +150,7 @@ void PopUp_BuyCard::buy() {
     }
     const auto& row = rows_[chosen_];
     if (!DataCheck::checkItemEnough(row["currency"].toText(), row["cost"].toNumber())) return;
-    send(command::BuyGoods, {{"cid", row["id"]}}, [this, tip](const Value& reply) {
+    send(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", row["id"]}}, [this, tip](const Value& reply) {
         if (!reply.truthy()) return;
         buySucceed();
         tip(Language::fillText("getcards", {{"num", cardNum}}), kBoughtTipDelay);

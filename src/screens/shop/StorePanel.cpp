@@ -5,9 +5,10 @@
 #include "config/Language.h"
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
-#include "net/Command.h"
 #include "net/ServerTime.h"
 #include "platform/Time.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "ui/assets/QMutils.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/text/QMQuadText.h"
@@ -88,7 +89,7 @@ void StorePanel::setOffers(const Value& offers) {
 }
 
 void StorePanel::fetch(bool relabel) {
-    send(command::ListStoreOffers, {}, [this, relabel](const Value& reply) {
+    send(VeyraRpcTypes::SR_Type_RequestItem, {}, [this, relabel](const Value& reply) {
         if (!reply.truthy()) return;
         setOffers(Value::arrayOf(reply.items()));
         if (relabel) {
@@ -107,11 +108,11 @@ void StorePanel::paidRefresh() {
         return;
     }
     const int price = vip.refStore.cost(used);
-    if (!DataCheck::checkItemEnough("69002", price)) return;
+    if (!DataCheck::checkItemEnough(itemId::Diamonds, price)) return;
     Popup_Expand::ask(
         Language::getTextFromId("refreshNeed") + std::to_string(price) + Language::getTextFromId("diamond"), this,
         [this] {
-            send(command::RefreshStore, {}, [this](const Value& reply) {
+            send(VeyraRpcTypes::SR_Type_RefreshItemList, {}, [this](const Value& reply) {
                 if (reply.truthy()) setOffers(Value::arrayOf(reply.items()));
             });
         });

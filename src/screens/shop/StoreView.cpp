@@ -1,7 +1,8 @@
 #include "screens/shop/StoreView.h"
 
 #include "model/DataCheck.h"
-#include "net/Command.h"
+#include "protocol/ItemId.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
@@ -41,12 +42,12 @@ bool forSale(const Value& record) {
 StoreView::StoreView(const RowSlot& slot, Value record)
     : ListRow(slot, std::move(record)), item_(config["sid"].toText(), config["ct"].toInt()) {
     const auto currency = config["ck"].toText();
-    price_ = currency == "69002" || currency == "69001" ? config["cost"].toInt() : 0;
+    price_ = currency == itemId::Diamonds || currency == itemId::Gold ? config["cost"].toInt() : 0;
     isBuy = config["item"].isNull();
 }
 
 std::string StoreView::currency() const {
-    return config["ck"].toText() == "69002" ? "69002" : "69001";
+    return std::string(config["ck"].toText() == itemId::Diamonds ? itemId::Diamonds : itemId::Gold);
 }
 
 Point StoreView::initPos() const {
@@ -91,7 +92,7 @@ void StoreView::showSold(bool soldMark) {
 
 void StoreView::goPay() {
     if (!DataCheck::checkItemEnough(currency(), price_)) return;
-    send(command::BuyStoreOffer, {{"idx", index()}}, [this](const Value& reply) {
+    send(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", index()}}, [this](const Value& reply) {
         if (reply.truthy()) return onBuyProp();
         if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY_REFUSED, {.index = index()});
     });

@@ -1,7 +1,7 @@
 #include "screens/shop/TavernPanel.h"
 
-#include "net/Command.h"
 #include "platform/Time.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/ViewDesigner.h"
 #include "screens/shop/StorePanel.h"
 #include "ui/assets/QMutils.h"
@@ -61,7 +61,7 @@ void TavernPanel::openBuyCard() {
 }
 
 void TavernPanel::openStore() {
-    send(command::ListStoreOffers, {}, [this](const Value& reply) {
+    send(VeyraRpcTypes::SR_Type_RequestItem, {}, [this](const Value& reply) {
         if (!reply.truthy()) return;
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
         PanelDispatcher::setPanelParameters(PanelRemark::STORE_PANEL,

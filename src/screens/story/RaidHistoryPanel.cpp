@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "net/LocalBackUp.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/story/ChapterProgress.h"
 #include "ui/list/RichTextScroller.h"
 
@@ -65,7 +66,7 @@ void RaidHistoryPanel::showText(const StoryLineModel& chapter) {
 }
 
 void RaidHistoryPanel::commitChapter() {
-    send(command::UnlockChapter, {{"propId", story_.underway->id}}, [this](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pve_StoryLine, {{"propId", story_.underway->id}}, [this](const Value& result) {
         if (!result.truthy()) return;
         story_ = RHModel::checkData();
         checkPage();

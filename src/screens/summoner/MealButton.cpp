@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "net/ServerTime.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -26,7 +27,7 @@ bool MealButton::canClaim() const {
 
 void MealButton::onRecStrength() {
     if (!canClaim()) return;
-    send(command::ClaimMealStamina, Value::object(), [this](const Value& result) {
+    send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [this](const Value& result) {
         if (result.truthy()) announceClaim();
     });
 }

@@ -1,7 +1,8 @@
 #include "screens/summoner/RoleChoosePanel.h"
 
 #include "model/GameConfig.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RoleSkillBtn.h"
 #include "screens/common/ViewDesigner.h"
 #include "screens/summoner/SkillInfoBox.h"
@@ -91,7 +92,7 @@ void RoleChoosePanel::onSkillUp() {
         return TipInfoPopup::addTip(Language::getTextFromId("skillPointLess"));
     }
     if (role.expData.lv <= level) return TipInfoPopup::addTip(Language::getTextFromId("skillPointMax"));
-    send(command::UpgradeSummonerSkill, {{"sid", curRole()->id}, {"skillIdx", *selected_}, {"addLv", 1}},
+    send(VeyraRpcTypes::GI_Type_SummonerSkillUp, {{"sid", curRole()->id}, {"skillIdx", *selected_}, {"addLv", 1}},
          [this](const Value& result) {
              if (result.truthy()) upSucceed();
          });

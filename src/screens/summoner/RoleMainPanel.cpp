@@ -5,6 +5,7 @@
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/Icons.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/summoner/MealButton.h"
@@ -118,7 +119,7 @@ void RoleMainPanel::addFeatures() {
 
 void RoleMainPanel::openMailbox() {
     if (EMailAdapter::instance().eMailCount <= 0) return openPanel(PanelRemark::EMAIL_PANEL, kNoWayBack);
-    send(command::FetchNewMail, Value::object(), [](const Value& result) {
+    send(VeyraRpcTypes::RR_Type_SetNewMail, Value::object(), [](const Value& result) {
         if (result.truthy()) openPanel(PanelRemark::EMAIL_PANEL, kNoWayBack);
     });
 }
@@ -170,7 +171,7 @@ void RoleMainPanel::changeRole(int index, const std::string& summonerId) {
 
 void RoleMainPanel::selectShownSummoner() {
     if (curRoleId_ == role().role_us) return heroSellectSprite_->setTouchable(true);
-    send(command::SelectSummoner, {{"sid", curRoleId_}}, [this](const Value& result) {
+    send(VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", curRoleId_}}, [this](const Value& result) {
         if (result.truthy()) return heroSellectSprite_->setTouchable(true);
         heroSellectSprite_->moveTo(indexInUse());
         changeRole(heroSellectSprite_->endIndex(), role().role_us);

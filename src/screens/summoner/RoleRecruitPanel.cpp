@@ -4,6 +4,7 @@
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "model/skill/SkillModel.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RoleSkillBtn.h"
@@ -78,7 +79,7 @@ void RoleRecruitPanel::addGift(const ItemAmount& gift) {
 void RoleRecruitPanel::recruit(const SummonerModel& summoner) {
     const auto& prices = summoner.callcost;
     if (!prices.empty() && !DataCheck::checkItemEnough(prices.front().id, prices.front().count)) return;
-    send(command::RecruitSummoner, {{"sid", summoner.id}}, [this](const Value& result) {
+    send(VeyraRpcTypes::GI_Type_RoleRecruit, {{"sid", summoner.id}}, [this](const Value& result) {
         if (!result.truthy()) return;
         if (const auto pve = PveWorld::instance()) pve->releaseRecruitTime();
         DataLibrary::instance().roleRecruit.reset();

@@ -5,6 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/BuildWorld.h"
 #include "ui/guide/ButtonManager.h"
 
@@ -162,7 +163,7 @@ void SummonerBrowser::leave() {
     onPlay_ = true;
     const auto shown = curRole()->id;
     if (shown == role().role_us) return onBack();
-    send(command::SelectSummoner, {{"sid", shown}}, [this](const Value& result) {
+    send(VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", shown}}, [this](const Value& result) {
         if (result.truthy()) return onBack();
         onPlay_ = false;
         onLeaveRefused();

@@ -7,6 +7,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/campaign/FightSiteData.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
 #include "screens/campaign/stages/SweepPopup.h"
 #include "screens/common/Icons.h"
@@ -91,7 +92,7 @@ void RaidContentPanel::fight() {
 
 void RaidContentPanel::sweep(int rounds) {
     if (!DataCheck::checkItemEnough(itemId::Stamina, stage_.pow * rounds)) return;
-    send(command::SweepStage, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
         if (result.truthy()) make<SweepPopup>(result)->show();
     });
 }
@@ -113,7 +114,7 @@ void RaidContentPanel::nameResetPrice() {
     const int price = vip.resetPve.cost(vip.reset_pve);
     if (!DataCheck::checkItemEnough(itemId::Diamonds, price)) return;
     Popup_Expand::ask(Language::fillText("resetPve", {{"count", price}}), this, [this] {
-        send(command::ResetStage, {{"parentId", stage_.parentId}, {"pid", stage_.id}});
+        send(VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", stage_.parentId}, {"pid", stage_.id}});
     });
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/DataCheck.h"
-#include "net/DataEvent.h"
+#include "protocol/DataEvent.h"
 #include "screens/campaign/stages/StageRow.h"
 #include "screens/campaign/stages/StuffView.h"
 #include "ui/Lists.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DataHelper.h"
+#include "protocol/ItemId.h"
 #include "screens/campaign/stages/StageRow.h"
 #include "screens/campaign/stages/StuffView.h"
 #include "screens/common/RowIcons.h"
@@ -11,7 +12,6 @@
 namespace veyra {
 namespace {
 
-constexpr std::string_view kSweepTicket = "60002";
 constexpr double kStepSeconds = 0.8;
 constexpr double kScrollSeconds = 0.5;
 
@@ -102,7 +102,7 @@ void SweepPopup::init() {
 }
 
 void SweepPopup::addTickets() {
-    const auto stacks = DataHelper::getItemById(kSweepTicket);
+    const auto stacks = DataHelper::getItemById(itemId::SweepTicket);
     // The tickets are counted under the sweep button's picture, which here is no button: it is drawn faint.
     const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
     ticket->setName("sweepTickets");

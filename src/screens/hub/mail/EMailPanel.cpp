@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "model/DataLibrary.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/mail/EMailPop.h"
 #include "ui/Lists.h"
 #include "ui/widget/WindowFrame.h"
@@ -66,7 +67,7 @@ void EMailPanel::open(const Ref<EMailModel>& mail) {
     make<EMailPop>(mail)->show();
     if (!mail->rwd.empty() || mail->state() != EMailModel::State::New) return;
     Mailbox::addLocalEMail(*mail);
-    send(command::ReadMail, {{"sid", mail->globalId}});
+    send(VeyraRpcTypes::RR_Type_GetMail, {{"sid", mail->globalId}});
 }
 
 }

@@ -1,6 +1,7 @@
 #include "screens/hub/mail/EMailPop.h"
 
 #include "model/mail/Mailbox.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Lists.h"
@@ -80,7 +81,7 @@ void EMailPop::claim() {
     if (mail_->state() != EMailModel::State::New) return;
     // Marked before sending: the reply's mail section is merged with the stored record.
     Mailbox::addLocalEMail(*mail_);
-    send(command::ClaimMail, {{"sid", mail_->globalId}}, [this](const Value& result) {
+    send(VeyraRpcTypes::RR_Type_GetAnnex, {{"sid", mail_->globalId}}, [this](const Value& result) {
         if (!result.truthy()) return Mailbox::removeLocalEMail(*mail_);
         QMGame::gameSound().playSE("se_recMission");
         remove();

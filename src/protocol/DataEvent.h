@@ -6,6 +6,9 @@
 /// under which screens subscribe to those changes.
 namespace veyra::DataEvent {
 
+/// What every section's name begins with.
+inline constexpr std::string_view kSectionPrefix = "Src_Core_Model_";
+
 inline constexpr std::string_view On_Item_Change = "Src_Core_Model_Item";
 inline constexpr std::string_view On_SoulWepon_Change = "Src_Core_Model_SoulWepon";
 inline constexpr std::string_view On_Role_Change = "Src_Core_Model_Role";
