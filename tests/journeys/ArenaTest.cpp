@@ -365,8 +365,8 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     tap("tab1_arena_ranking_store");
     wait(1);
     screenshot("PVP_STORE_PANEL_rewards");
-    EXPECT_TRUE(has("arena_season_title_gold"));
-    EXPECT_TRUE(shows("Silver"));
+    for (const auto* tier : {"arena_season_title_gold", "arena_season_title_silver", "arena_season_title_bronze"})
+        EXPECT_TRUE(has(tier)) << tier;
     EXPECT_TRUE(shows("Season ends on 4/1 at 0:00"));
 
     tap("btn_hero_back", 0);
