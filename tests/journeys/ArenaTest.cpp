@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/Image.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -312,6 +313,11 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     tap("poolActivate");
     EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
     EXPECT_TRUE(shows("Not enough arena coins"));
+    for (const auto& seen : visible()) {
+        if (const auto* hire = dynamic_cast<const Image*>(seen.object); hire && hire->name() == "poolActivate") {
+            EXPECT_NE(hire->color(), 0xFFFFFFu) << "a refused tap leaves the button greyed";
+        }
+    }
     screenshot("PVP_HERO_PANEL_short");
 }
 
