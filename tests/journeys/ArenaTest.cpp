@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/Image.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -314,6 +315,11 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     tap("poolActivate");
     EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
     EXPECT_TRUE(shows("Not enough arena coins"));
+    for (const auto& seen : visible()) {
+        if (const auto* hire = dynamic_cast<const Image*>(seen.object); hire && hire->name() == "poolActivate") {
+            EXPECT_NE(hire->color(), 0xFFFFFFu) << "a refused tap leaves the button greyed";
+        }
+    }
     screenshot("PVP_HERO_PANEL_short");
 }
 
@@ -367,8 +373,8 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     tap("tab1_arena_ranking_store");
     wait(1);
     screenshot("PVP_STORE_PANEL_rewards");
-    EXPECT_TRUE(has("arena_season_title_gold"));
-    EXPECT_TRUE(shows("Silver"));
+    for (const auto* tier : {"arena_season_title_gold", "arena_season_title_silver", "arena_season_title_bronze"})
+        EXPECT_TRUE(has(tier)) << tier;
     EXPECT_TRUE(shows("Season ends on 4/1 at 0:00"));
 
     tap("btn_hero_back", 0);

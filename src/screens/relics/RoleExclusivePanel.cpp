@@ -40,7 +40,8 @@ constexpr Point kGemsAt{20, 860};
 constexpr Size kGemCell{100, 100};
 constexpr Point kBigIconAt{243, 573};
 constexpr Point kBigIconCentre{kBigIconAt.x + 77, kBigIconAt.y + 77};
-constexpr Rect kSkillCt{kBigIconAt.x + 17, kBigIconAt.y + 160, 120, 30};
+// Centred under the big icon, as wide as the gap between the lower grooves, so that the line keeps a readable size.
+constexpr Rect kSkillCt{kBigIconCentre.x - 85, kBigIconAt.y + 160, 170, 30};
 constexpr Point kPieceTipAt{13, 58};
 constexpr double kStonePause = 0.1;
 

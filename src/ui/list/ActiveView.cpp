@@ -26,6 +26,14 @@ void RowButton::setAlpha(double alpha) const {
 }
 
 void ActiveView::Button::tint(std::uint32_t color) const {
+    if (color == kPressedTint) {
+        if (!pressed) rest = image->color();
+        pressed = true;
+    } else {
+        if (!pressed) return;
+        pressed = false;
+        color = rest;
+    }
     image->setColor(color);
     if (caption && caption->color() != color) caption->setColor(color);
 }

@@ -61,7 +61,11 @@ private:
     struct Button : RowButton {
         Callback<> callBack;
         bool clickState = true;
+        /// The picture's colour before the press: its own, or the grey of a button that can't act now.
+        mutable std::uint32_t rest = 0xFFFFFF;
+        mutable bool pressed = false;
 
+        /// The pressed tint darkens the button; any other colour lets go and gives it back its colour from before.
         void tint(std::uint32_t color) const;
     };
 
