@@ -1,4 +1,5 @@
 #include "model/DataHelper.h"
+#include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/formation/FormSeats.h"
 #include "tests/journeys/Journey.h"
@@ -93,7 +94,13 @@ TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
 
 TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     openFightForm();
+    EXPECT_TRUE(has("tf_excBody")) << "a piece's cell carries its label";
+    EXPECT_EQ(find("equip_exclusive_box_0").size(), 2) << "one frame for each equipment seat";
+    Lifetime listener;
+    std::vector<std::string> sounds;
+    Audio::instance().started.connect(listener, [&](const std::string& path) { sounds.push_back(path); });
     choose("580001");
+    EXPECT_THAT(sounds, Contains(::testing::EndsWith("/se_huijinshizhe.mp3")));
     tap("seat0");
     wait(1);
     screenshot(PanelRemark::FIGHT_FORM_PANEL);

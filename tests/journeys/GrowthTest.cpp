@@ -46,6 +46,7 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     setLevel(10);
     openLevelUp();
     screenshot(PanelRemark::HERO_UPLEVEL_PANEL);
+    EXPECT_EQ(areaOf("lvUpExpProgressBox"), (Rect{302, 674, 156, 31})) << "the bar lies 3 and 6 inside its box";
     const double before = serverExp();
     const int level = hero_->lv();
 

@@ -1,4 +1,5 @@
 #include "model/GameConfig.h"
+#include "net/LocalBackUp.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -53,6 +54,15 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     start();
     openStory();
     EXPECT_TRUE(shows("Smoke over Greenmarch")) << "the page is remembered";
+}
+
+TEST_F(StoryJourney, AStoredPageThatIsNotWholeIsIgnored) {
+    tap("commit");
+    LocalBackUp::setData(backup::StoryPage, 2.5);
+    start();
+    openStory();
+    EXPECT_TRUE(shows("the beacons of Veyra")) << "the first page, not the second";
+    EXPECT_FALSE(has("previousPage"));
 }
 
 TEST_F(StoryJourney, TheLastChapterFillsTheHexagonAndScrollsItsRewards) {

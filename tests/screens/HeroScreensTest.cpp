@@ -89,8 +89,12 @@ TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
     auto inTeam = make<HeroModel>("40001");
     inTeam->onForm = true;
     const auto other = make<HeroModel>("40002");
+    for (const auto& hero : {inTeam, other}) hero->name = "Birchwood Warden of the Vale";
     world().addChild(make<Chooser<HeroCheckView>>(Size{640, 110}, std::vector{inTeam, other}));
     step();
+    const auto* name = find("heroName");
+    ASSERT_TRUE(name);
+    EXPECT_LE(areaOf(*name).width, 130) << "a long name is fitted to the list's name box";
 
     // The second row draws its mark too, but hidden, so the topmost one that shows is the first row's.
     const auto* mark = find("img_onForm");

@@ -81,7 +81,7 @@ void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
 
 void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
     const auto point = equipPointList[seat];
-    eSeatCon_->addImage("formEquipFrame", point, {.centered = true});
+    eSeatCon_->addImage("equip_exclusive_box_0", point, {.centered = true});
     if (!piece) {
         seatCon_->addImage("fight_role_exclusive_bg", point, {.centered = true, .scale = kEmptyMarkScale});
         return;

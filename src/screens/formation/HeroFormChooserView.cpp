@@ -30,7 +30,7 @@ void HeroFormChooserView::init() {
         pushStatus(kind_->markOf(*config.hero));
     } else {
         addIcon(*this, *config.excEquip, {});
-        pushImage("formExclusiveLabel", kExclusiveLabel, {.centered = true});
+        pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
         pushStatus(kind_->markOf(*config.excEquip));
     }
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0x000000), kHitArea.origin());
@@ -55,7 +55,7 @@ void HeroFormChooserView::reportClick() {
     if (config.hero) {
         playHeroSound(*config.hero);
     } else {
-        QMGame::gameSound().playSE("se_form_equip");
+        QMGame::gameSound().playSE("se_huijinshizhe");
     }
     dispatchClickEvent();
     NewbeeManager::raise();

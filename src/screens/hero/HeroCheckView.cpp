@@ -5,6 +5,7 @@
 #include "screens/common/RowIcons.h"
 #include "screens/common/ViewDataHelper.h"
 #include "ui/Controls.h"
+#include "ui/list/NameSizeRules.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelRemark.h"
 
@@ -19,8 +20,7 @@ constexpr Point kStars{276, kMiddle};
 constexpr Point kPowerCaption{384, kMiddle};
 constexpr Point kTeamMark{510, kMiddle};
 constexpr Point kIcon{153, 105};
-constexpr Rect kName{233, 70, 150, 30};
-constexpr double kNameSize = 24;
+constexpr Point kName{233, 70};
 constexpr Point kPower{425, 123};
 constexpr int kPowerSpacing = 6;
 
@@ -36,7 +36,9 @@ void HeroCheckView::init() {
     pushImage("heroPower", kPowerCaption, {.centered = true});
     pushImage("img_onForm", kTeamMark, {.centered = true})->setVisible(config->onForm);
     addIcon(*this, *config, kIcon);
-    pushText(config->name, kName, {.size = kNameSize, .color = config->rareData.color, .stroke = true});
+    const Rect nameBox{kName.x, kName.y, NameSizeRules::nameWeight, NameSizeRules::nameHeight};
+    pushText(config->name, nameBox, {.size = NameSizeRules::nameSize, .color = config->rareData.color, .stroke = true})
+        ->setName("heroName");
     pushGlyphs(config->power, kPower, {.type = "roleBag_white", .spacingX = kPowerSpacing});
     onRowTap([this] {
         StaticLibrary::instance().HeroPanel_Hero = config;

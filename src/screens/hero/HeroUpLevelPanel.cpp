@@ -40,7 +40,7 @@ constexpr Point kSkillsAt{130, 370};
 // Its right edge keeps a gap before the bar's frame.
 constexpr Rect kExpCaption{150, 674, 140, 30};
 constexpr Rect kBar{305, 680, 150, 19};
-constexpr BarOptions kBarFrame{.offset = {4, 4}, .border = "heroUpExpBox", .bg = "heroUpExpBg"};
+constexpr BarOptions kBarFrame{.offset = {3, 6}, .border = "lvUpExpProgressBox", .bg = "heroUpExpBg"};
 constexpr Point kBookShelfAt{320, 780};
 constexpr Point kBooksAt{36, 735};
 constexpr Size kBookCell{82, 90};
@@ -181,7 +181,7 @@ void HeroUpLevelPanel::init() {
     effects_->setTouchable(false);
 
     addLabel("experience", kExpCaption, {.size = 24, .hAlign = HAlign::Right, .stroke = true});
-    bar_ = addChild(make<LevelUpBar>(kBar.size(), "heroUpExpBar", kBarFrame), kBar.origin() - kBarFrame.offset);
+    bar_ = addChild(make<LevelUpBar>(kBar.size(), "lvUpExpProgress", kBarFrame), kBar.origin());
     bar_->setStart(curHero_ ? curHero_->expIndex() : 0);
     initData();
 }

@@ -1,5 +1,7 @@
 #include "screens/story/RaidHistoryPanel.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "net/LocalBackUp.h"
@@ -20,7 +22,9 @@ constexpr Rect kText{80, 200, 480, 500};
 
 void RaidHistoryPanel::init() {
     story_ = RHModel::checkData();
-    if (const auto stored = LocalBackUp::getData(backup::StoryPage); stored.isNumber())
+    // Only a whole page number is taken: anything else stored there is not a page this panel wrote.
+    if (const auto stored = LocalBackUp::getData(backup::StoryPage);
+        stored.isNumber() && std::trunc(stored.toNumber()) == stored.toNumber())
         page_ = std::max(1, stored.toInt());
 
     addImage("icon_background", kDesignCenter, {.centered = true});
