@@ -135,6 +135,37 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
 }
 
+TEST_F(Town, ALevelWonInADungeonIsShownInTheTownAndNotLaterOnTheMap) {
+    setLevel(11);
+    sandbox.editRole([](Role& role) { role.charge(itemId::Experience, 1); });
+    goToPortal();
+    tap("MapNavigation_activity");
+    tap("city_college");
+    tap("row1");
+    tap("row0");
+    tap("战斗");
+    tap("btn_form_battle");
+    ASSERT_EQ(world(), WorldName::Fight);
+    waitFor("resultCover", 300);
+    EXPECT_FALSE(has("levelUp"));
+    // The board takes a tap once it has been seen.
+    wait(1);
+    tap("resultCover");
+    ASSERT_EQ(world(), WorldName::City);
+    waitFor("levelUp", 5);
+    screenshot("levelUp_town");
+    tap("levelUp");
+    EXPECT_FALSE(has("levelUp"));
+    // The map then takes its first tap.
+    tap("btn_hero_back");
+    tap("MapNavigation_bg_quan");
+    settle();
+    ASSERT_EQ(world(), WorldName::Pve);
+    EXPECT_FALSE(has("levelUp"));
+    tap("btn_pve_story");
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_STORY_PANEL);
+}
+
 TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     sandbox.editRow("hero", 40015, {{"hireCost", Value::array({itemId::number(itemId::Gold), 100})}});
     sandbox.editRow("hero", 40013, {{"hireCost", Value::array({itemId::number(itemId::Gold), 1'000'000})}});

@@ -258,10 +258,24 @@ protected:
         if (panel() == PanelRemark::FIGHT_FORM_PANEL) return tap("btn_form_battle");
         if (panel() == PanelRemark::PVE_RAID_CONTENT_PANEL) {
             experienceBefore_ = sandbox.role().amount(itemId::Experience);
+            fought_ = true;
             return tap("战斗");
         }
         // The list shows the newest open stage first, and then those won, which a team that lost fights again.
         if (panel() == PanelRemark::PVE_RAID_PANEL) {
+            // Once, past the lessons, a site's list is left by its own way back: the map and its bar take the next
+            // tap, not the list as it slides away.
+            if (!leftAList_ && fought_ && level() >= 8 && !overlay() && !dialogue()) {
+                leftAList_ = true;
+                const auto back = inThePanel("btn_hero_back");
+                ASSERT_TRUE(back);
+                tapAt(*back);
+                settle();
+                screenshot("newcomer_list_left");
+                EXPECT_EQ(panel(), "");
+                EXPECT_TRUE(has("btn_pve_story"));
+                return;
+            }
             if (farming_ > 0) {
                 if (const auto won = rowOfTheStageList(1)) return tapAt(*won);
             }
@@ -304,12 +318,15 @@ protected:
     }
 
     /// Where that row of the open stage list lies; the map's markers bear the same names.
-    std::optional<Point> rowOfTheStageList(int row) const {
+    std::optional<Point> rowOfTheStageList(int row) const { return inThePanel("row" + std::to_string(row)); }
+
+    /// Where the open panel's own control of that name lies, whatever the bars around it show under the same name.
+    std::optional<Point> inThePanel(std::string_view name) const {
         const auto& world = QMGame::gameStage().curWorld();
         if (!world || !world->currentPanel()) return std::nullopt;
         const DisplayObject* panelObject = world->currentPanel().get();
         for (const auto& sighting : visible()) {
-            if (sighting.object->name() != "row" + std::to_string(row)) continue;
+            if (sighting.object->name() != name) continue;
             for (const DisplayObject* up = sighting.object; up; up = up->parent()) {
                 if (up == panelObject) return sighting.area.center();
             }
@@ -350,15 +367,12 @@ protected:
     /// From the map, once it has opened.
     void openStory() {
         tap("btn_pve_story");
-        // The first touch on the map after campaign fights can be lost, wherever it lands; a second tap stands in
-        // until that is mended.
-        if (panel() != PanelRemark::PVE_RAID_STORY_PANEL) {
-            std::cout << "the first tap on the story button was lost\n";
-            tap("btn_pve_story");
-        }
+        ASSERT_EQ(panel(), PanelRemark::PVE_RAID_STORY_PANEL);
     }
 
     bool lost_ = false;
+    bool leftAList_ = false;
+    bool fought_ = false;
     double experienceBefore_ = -1;
     int farming_ = 0;
 
@@ -916,12 +930,10 @@ void Newcomer::tourTheLaterFeatures() {
             },
             120);
         screenshot("newcomer_mines");
-        // The doors open, and the search finds the guards (a lost first touch is tried again).
-        for (int tries = 0; tries < 2 && panel() != PanelRemark::MINING_TEMP_FORM_PANEL; ++tries) {
-            tapAt(areaOf("mineCell", 0).center());
-            wait(3.5);
-            settle();
-        }
+        // The doors open, and the search finds the guards.
+        tapAt(areaOf("mineCell", 0).center());
+        wait(3.5);
+        settle();
         screenshot("newcomer_mine_searched");
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
         tap("btn_form_battle");
@@ -961,13 +973,17 @@ void Newcomer::tourTheLaterFeatures() {
     // The arena opens on the screen where it was left.
     const auto enterArena = [&] {
         tap("battleBtn");
-        for (int tries = 0; tries < 2 && world() != WorldName::Pvp; ++tries) {
-            wait(1.5);
-            tap("MapNavigation_arena");
-            wait(2);
+        tap("MapNavigation_arena");
+        settle();
+        ASSERT_EQ(world(), WorldName::Pvp);
+        // The panel's own way back leads to the hub; the head bar's, the first of the two, would leave the arena.
+        if (panel() != PanelRemark::PVP_ROLE_CHOOSE_PANEL) {
+            const auto back = inThePanel("btn_hero_back");
+            ASSERT_TRUE(back) << panel();
+            tapAt(*back);
             settle();
         }
-        if (panel() != PanelRemark::PVP_ROLE_CHOOSE_PANEL) tap("btn_hero_back");
+        ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     };
     use(
         "arena_store", [&] { return -coins(); },
@@ -991,6 +1007,9 @@ void Newcomer::tourTheLaterFeatures() {
             wait(2.2);
             screenshot("newcomer_arena_medal");
         });
+    // The arena opens again after the medal, on the medals, whose own way back leads to the hub.
+    goBackHome();
+    enterArena();
     // The map's own bar leads to the heroes, the bag and the missions.
     goBackHome();
     walkToMap();
@@ -999,7 +1018,7 @@ void Newcomer::tourTheLaterFeatures() {
     for (const auto& [button, screen] :
          {std::pair{"btn_pve_hero", PanelRemark::HERO_PANEL}, std::pair{"btn_pve_bag", PanelRemark::ROLE_BAG_PANEL},
           std::pair{"btn_pve_mission", PanelRemark::MISSION_PANEL}}) {
-        for (int tries = 0; tries < 2 && panel() != screen; ++tries) tap(button);
+        tap(button);
         EXPECT_EQ(panel(), screen) << button;
         tap("btn_hero_back");
         wait(1);

@@ -24,9 +24,22 @@ void GrowLevelPop::init() {
 }
 
 void GrowLevelPop::show() {
-    const auto pve = PveWorld::instance();
-    if (!QMGame::gameStage().curWorldIs(WorldName::Fight) || !pve) return BaseGrowPop::show();
-    pve->queueDic[PveWorld::level_up] = [popup = refOf(this)] { popup->show(); };
+    auto& stage = QMGame::gameStage();
+    if (!stage.curWorldIs(WorldName::Fight)) return BaseGrowPop::show();
+    // A campaign fight goes back to the map, which shows it among what waits for the fight's end. Any other fight
+    // goes back elsewhere, and the map might not show for long: there it waits for the next world to show.
+    if (const auto pve = PveWorld::instance(); pve && stage.prevWorldIs(WorldName::Pve)) {
+        pve->queueDic[PveWorld::level_up] = [popup = refOf(this)] { popup->show(); };
+        return;
+    }
+    stage.addEventListener(WorldEvent::Show_World_Complete_Event, this, [self = refOf(this)] {
+        auto& shown = QMGame::gameStage();
+        if (shown.curWorldIs(WorldName::Fight)) return;
+        // Dropping the listener drops this closure, so the popup is held outside it.
+        const auto popup = self;
+        shown.removeEventListener(WorldEvent::Show_World_Complete_Event, popup.get());
+        popup->BaseGrowPop::show();
+    });
 }
 
 void GrowLevelPop::remove() {

@@ -75,7 +75,11 @@ void ActiveWorld::onBack() {
 }
 
 void ActiveWorld::hideCurPanel(bool clear) {
-    if (currentPanel_) hideAndRemoveCurrent();
+    if (currentPanel_) {
+        // The panel stays current while it slides away: taps meant for the world under it wait until it has gone.
+        if (!switchLock_.held()) switchLock_ = TouchLock(kLockRemark);
+        hideAndRemoveCurrent();
+    }
     PanelDispatcher::setClear(clear);
 }
 
@@ -121,6 +125,8 @@ void ActiveWorld::onPanelGone(const ActivePanel& panel) {
     }
     if (&panel == nextPanel_.get() || (!currentPanel_ && phase_ == SwitchPhase::Showing)) {
         endSwitch();
+    } else if (!currentPanel_ && phase_ == SwitchPhase::Idle) {
+        switchLock_.unlock();
     } else if (!currentPanel_ && nextPanel_ && phase_ == SwitchPhase::Hiding) {
         showNextPanel();
     }
