@@ -169,11 +169,19 @@ TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce)
 }
 
 TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
-    const auto pedestal = world().addChild(make<HeroNewSprite>(make<HeroModel>("40001"), true), kDesignCenter);
+    const auto first = make<HeroModel>("40001");
+    first->setLv(3);
+    const auto pedestal = world().addChild(make<HeroNewSprite>(first, true), kDesignCenter);
     const long withOneHero = DisplayObject::liveCount();
-    pedestal->addHero(make<HeroModel>("40002"));
-    EXPECT_THAT(texts(), ElementsAre("L0", "Birch"));
+    const auto owned = make<HeroModel>("40002");
+    owned->setLv(7);
+    pedestal->addHero(owned);
+    EXPECT_THAT(texts(), ElementsAre("L7", "Birch"));
     EXPECT_EQ(DisplayObject::liveCount(), withOneHero);
+
+    // A hero without a level, one the player doesn't own, leaves the level plate bare.
+    pedestal->addHero(make<HeroModel>("40002"));
+    EXPECT_THAT(texts(), ElementsAre("Birch"));
 
     pedestal->addHero(nullptr);
     EXPECT_THAT(texts(), IsEmpty());
