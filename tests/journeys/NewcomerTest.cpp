@@ -149,6 +149,7 @@ protected:
         const auto shot = shots_ + dialogueId + (place == 0 ? "" : "_" + std::to_string(place));
         EXPECT_FALSE(has("通用黑影")) << shot << ": the speaker has no face";
         EXPECT_FALSE(box.nameText().text().empty()) << shot;
+        EXPECT_FALSE(has("cardReveal")) << shot << ": the speaker stands over what the draw brought";
         heard_.push_back(dialogueId);
         screenshot(shot);
         tapAt({320, 400});
