@@ -191,6 +191,21 @@ protected:
             EXPECT_NEAR(hole->width, area.width, 6) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
         }
+        if (guide.curstep()->visible) {
+            // One hand points, and it leaves the words of what it points at to be read.
+            std::vector<Rect> hands;
+            for (const auto& sighting : visible()) {
+                if (sighting.object->name() == "newBee_finger" && sighting.object->alpha() > 0) {
+                    hands.push_back(sighting.area);
+                }
+            }
+            EXPECT_EQ(hands.size(), 1) << stepId;
+            if (stepId == "480111") {
+                for (const auto& title : findText("Trouble at the Mill")) {
+                    for (const auto& hand : hands) EXPECT_TRUE(hand.intersection(title).empty()) << stepId;
+                }
+            }
+        }
         if (lesson->second.holds && std::ranges::count(pointed_, stepId) > 0) return lesson->second.act();
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
