@@ -191,6 +191,11 @@ protected:
             EXPECT_NEAR(hole->width, area.width, 6) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
         }
+        if (stepId == "480110") {
+            // The map comes back bare after a battle: nothing of the way into that battle stands over its sites.
+            EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL) << "showing " << std::ranges::count(pointed_, stepId) + 1;
+            if (std::ranges::count(pointed_, stepId) == 1) screenshot(shots_ + stepId + "_again");
+        }
         if (guide.curstep()->visible) {
             // One hand points, and it leaves the words of what it points at to be read.
             std::vector<Rect> hands;
