@@ -43,6 +43,7 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     tapAt({20, 480});
     wait(0.6);
     EXPECT_TRUE(shows("tap a skill")) << "closed too early";
+    EXPECT_TRUE(shows("Nothing attached.")) << "a bare attachment box";
     screenshot("EMAIL_PANEL_letter");
     tapAt({20, 480});
     screenshot("EMAIL_PANEL");

@@ -157,6 +157,7 @@ protected:
         const auto shot = shots_ + dialogueId + (place == 0 ? "" : "_" + std::to_string(place));
         EXPECT_FALSE(has("通用黑影")) << shot << ": the speaker has no face";
         EXPECT_FALSE(box.nameText().text().empty()) << shot;
+        EXPECT_FALSE(has("cardReveal")) << shot << ": the speaker stands over what the draw brought";
         heard_.push_back(dialogueId);
         screenshot(shot);
         tapAt({320, 400});
@@ -197,6 +198,26 @@ protected:
             EXPECT_NEAR(hole->y, area.y, 3) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->width, area.width, 6) << stepId << " " << lesson->second.control;
             EXPECT_NEAR(hole->height, area.height, 6) << stepId << " " << lesson->second.control;
+        }
+        if (stepId == "480110") {
+            // The map comes back bare after a battle: nothing of the way into that battle stands over its sites.
+            EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL) << "showing " << std::ranges::count(pointed_, stepId) + 1;
+            if (std::ranges::count(pointed_, stepId) == 1) screenshot(shots_ + stepId + "_again");
+        }
+        if (guide.curstep()->visible) {
+            // One hand points, and it leaves the words of what it points at to be read.
+            std::vector<Rect> hands;
+            for (const auto& sighting : visible()) {
+                if (sighting.object->name() == "newBee_finger" && sighting.object->alpha() > 0) {
+                    hands.push_back(sighting.area);
+                }
+            }
+            EXPECT_EQ(hands.size(), 1) << stepId;
+            if (stepId == "480111") {
+                for (const auto& title : findText("Trouble at the Mill")) {
+                    for (const auto& hand : hands) EXPECT_TRUE(hand.intersection(title).empty()) << stepId;
+                }
+            }
         }
         if (lesson->second.holds && std::ranges::count(pointed_, stepId) > 0) return lesson->second.act();
         const auto times = std::ranges::count(pointed_, stepId);

@@ -71,6 +71,8 @@ public:
     std::vector<std::string> texts() const;
     /// Whether a visible text contains these words.
     bool shows(std::string_view words) const;
+    /// Where the visible texts that contain these words are drawn.
+    std::vector<Rect> findText(std::string_view words) const;
     /// The names of the current world and of its panel.
     std::string world() const;
     std::string panel() const;
@@ -91,7 +93,6 @@ public:
 private:
     void frame();
     Rect pick(const std::vector<Rect>& areas, std::string_view what, int index) const;
-    std::vector<Rect> findText(std::string_view words) const;
     [[noreturn]] void giveUp(std::string_view problem) const;
 
     TemporaryFolder storage_;

@@ -213,6 +213,9 @@ std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {
 void MainGuide::responseFight(int win) {
     // The battle world goes, and the next guide's world comes in without a hiding one before it.
     if (QMGame::gameStage().curWorldIs(WorldName::Fight)) QMGame::gameStage().dismissWorld();
+    // The map forgets the formation it was left on for this battle, as a result board's way out does: at its next
+    // show it would otherwise open it again over the sites that the guide points at.
+    if (const auto pve = PveWorld::instance()) pve->tempShowPanel.clear();
     NewbeeManager::instance().fightId.clear();
     if (win > 0) guideComplete();
 }

@@ -9,6 +9,7 @@
 #include "screens/guide/GuidePlaces.h"
 #include "ui/Controls.h"
 #include "ui/figure/BoneContainer.h"
+#include "ui/guide/NewbeeManager.h"
 
 namespace veyra {
 namespace {
@@ -17,6 +18,9 @@ constexpr std::string_view kFinger = "newBee_finger";
 constexpr std::string_view kRing = "circle_click";
 constexpr double kBobDistance = 10;
 constexpr double kBobSeconds = 0.5;
+/// A hole this many times wider than high is a list row: the hand points at its right end, where a row's own hand
+/// would be, and leaves its title to be read.
+constexpr double kRowShape = 2.5;
 /// Shows the summoner's own hero in the hero panel.
 constexpr std::string_view kOwnHeroStep = "489000";
 /// Shows the camp's hero in the hero panel.
@@ -76,7 +80,7 @@ void NewbeeGuide::playStep(std::string_view stepId) {
         jump(step);
     } else if (const auto hole = step.hole()) {
         setRectClip(*hole, step.alpha);
-        if (step.visible) setArrow(hole->center());
+        if (step.visible) setArrow(aimOf(*hole));
     } else {
         addShade(kDesignArea, 0);
     }
@@ -101,6 +105,13 @@ void NewbeeGuide::removeRect() {
     QMGame::juggler().removeTweens(finger_);
     finger_->setVisible(false);
     ring_->setVisible(false);
+    if (auto& guide = NewbeeManager::instance(); guide.pointer == this) guide.pointer = nullptr;
+}
+
+Point NewbeeGuide::aimOf(const Rect& hole) {
+    const auto centre = hole.center();
+    if (hole.width < kRowShape * hole.height) return centre;
+    return {hole.x + hole.width - hole.height / 2, centre.y};
 }
 
 void NewbeeGuide::setRectClip(const Rect& hole, double alpha) {
@@ -126,6 +137,7 @@ void NewbeeGuide::setArrow(Point centre) {
     ring_->setPosition(at);
     finger_->setVisible(true);
     ring_->setVisible(true);
+    NewbeeManager::instance().pointer = this;
     bob(kBobDistance);
 }
 
@@ -145,6 +157,7 @@ void NewbeeGuide::show() {
 }
 
 void NewbeeGuide::hide() {
+    if (auto& guide = NewbeeManager::instance(); guide.pointer == this) guide.pointer = nullptr;
     QMGame::gameStage().newbeeContainer().removeChild(this);
 }
 

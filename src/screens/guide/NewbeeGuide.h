@@ -32,6 +32,8 @@ private:
     void setRectClip(const Rect& hole, double alpha);
     void addShade(const Rect& area, double alpha);
     void setArrow(Point centre);
+    /// Where the hand points in the hole.
+    static Point aimOf(const Rect& hole);
     void bob(double distance);
 
     Ref<QMSprite> shade_;
