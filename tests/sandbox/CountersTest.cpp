@@ -18,7 +18,7 @@ protected:
     }
 
     bool send(int action, int type, Value param = Value::object()) {
-        return box.send(session, action, type, std::move(param))["result"][0].truthy();
+        return box.send(session, action, type, param)["result"][0].truthy();
     }
 
     std::string piece(const std::string& id) {

@@ -24,7 +24,7 @@ protected:
         return id + "_" + role.get(section::Equip, "equips")[id].members().begin()->key;
     }
 
-    Value send(int type, Value param) { return box.send(session, 4, type, std::move(param))["result"][0]; }
+    Value send(int type, Value param) { return box.send(session, 4, type, param)["result"][0]; }
 
     bool wear(const std::string& hero, const std::string& equip, int index) {
         return send(0, {{"hid", hero}, {"equip", equip}, {"index", index}}).truthy();

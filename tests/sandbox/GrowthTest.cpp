@@ -79,7 +79,7 @@ TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
     });
     const auto send = [&](int type, Value param) {
         param.set("hid", hero_);
-        return box.send(session, 2, type, std::move(param))["result"][0].truthy();
+        return box.send(session, 2, type, param)["result"][0].truthy();
     };
     const auto star = box.role().record(hero_)["es"].toText();
     EXPECT_FALSE(send(2, Value::object())) << "no material is in";
