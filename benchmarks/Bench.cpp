@@ -102,7 +102,7 @@ template <typename Item>
 std::vector<Item> copyStrided(const void* first, int stride, int count, int width) {
     std::vector<Item> items;
     if (!first) return items;
-    items.reserve(static_cast<std::size_t>(count * width));
+    items.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(width));
     const auto* bytes = static_cast<const char*>(first);
     for (int at = 0; at < count; ++at) {
         const auto* item = reinterpret_cast<const Item*>(bytes + static_cast<std::ptrdiff_t>(at) * stride);
@@ -126,8 +126,9 @@ int SDL_RenderGeometryRaw(SDL_Renderer* renderer, SDL_Texture* texture, const fl
         recording.geometries.push_back(
             {texture, copyStrided<float>(xy, xyStride, vertices, 2), copyStrided<float>(uv, uvStride, vertices, 2),
              copyStrided<SDL_Color>(color, colorStride, vertices, 1),
-             first ? std::vector<char>(first, first + indexCount * indexSize) : std::vector<char>(), vertices,
-             indexCount, indexSize});
+             first ? std::vector<char>(first, first + static_cast<std::ptrdiff_t>(indexCount) * indexSize)
+                   : std::vector<char>(),
+             vertices, indexCount, indexSize});
     }
     return timed([&] {
         return next(renderer, texture, xy, xyStride, color, colorStride, uv, uvStride, vertices, indices, indexCount,
@@ -259,7 +260,7 @@ void report(std::string_view name, double value, std::string_view target) {
 class AnonymousPeak {
 public:
     AnonymousPeak()
-        : thread_([this](std::stop_token stop) {
+        : thread_([this](const std::stop_token& stop) {
               while (!stop.stop_requested()) {
                   kilobytes_ = std::max(kilobytes_.load(), now());
                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -605,7 +606,8 @@ private:
 }
 }
 
-int main() {
+// An error ends the run with its message, as a failed measurement should.
+int main() {  // NOLINT(bugprone-exception-escape)
     using veyra::testing::Bench;
     // The server's process is forked before this one has started a thread or grown, and it ends with this one.
     void* page =

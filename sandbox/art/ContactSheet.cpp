@@ -34,7 +34,7 @@ Bitmap contactSheet(const std::vector<Picture>& pictures) {
         used = {std::max(used.width, pen.x), std::max(used.height, box.bottom() + kLabelHeight + kGap)};
     }
 
-    const Bitmap sheet(static_cast<int>(used.width), static_cast<int>(used.height));
+    Bitmap sheet(static_cast<int>(used.width), static_cast<int>(used.height));
     Canvas canvas(sheet);
     canvas.fill(Path::rectangle({0, 0, used.width, used.height}), kBackground);
     for (size_t i = 0; i < cells.size(); ++i) {

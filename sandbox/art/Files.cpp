@@ -22,6 +22,7 @@ std::string readFile(const fs::path& path) {
 void writeFile(const fs::path& path, std::string_view contents) {
     fs::create_directories(fs::absolute(path).parent_path());
     const fs::path draft = path.string() + ".draft" + std::to_string(getpid());
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size is given.
     if (!std::ofstream(draft, std::ios::binary).write(contents.data(), std::ssize(contents)).flush()) {
         throw ArtError("can't write " + path.string());
     }

@@ -34,6 +34,8 @@ std::string commonChinese() {
         }
     }
     const iconv_t converter = iconv_open("UTF-8", "GB2312");
+    // The library's own value for a failure.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (converter == reinterpret_cast<iconv_t>(-1)) throw ArtError("iconv doesn't know GB2312");
     std::string text(encoded.size() / 2 * 3, '\0');
     char* from = encoded.data();
@@ -70,7 +72,7 @@ Rect pixelsOf(const Path& path, double outline) {
 }
 
 Bitmap drawGlyph(const Path& path, const Rect& pixels, double outline) {
-    const Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     const Path placed = path.moved(-pixels.x, -pixels.y);
     Canvas canvas(bitmap);
     canvas.stroke(placed, kInk, 2 * outline);

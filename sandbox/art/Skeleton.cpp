@@ -73,7 +73,7 @@ private:
         }
     }
 
-    const std::string& knownBone(const std::string& name) const {
+    std::string knownBone(const std::string& name) const {
         if (!bones_.contains(name)) throw ArtError("unknown bone '" + name + "'");
         return name;
     }

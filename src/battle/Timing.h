@@ -18,6 +18,8 @@ constexpr double toSeconds(Micros time) {
 constexpr Micros toMicros(double seconds) {
     constexpr double kLongest = 3600;
     if (!(seconds > 0)) return 0;
+    // Only positive seconds get here, for which adding a half rounds right; stored fights replay by this rounding.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<Micros>((seconds < kLongest ? seconds : kLongest) * kSecond + 0.5);
 }
 

@@ -41,7 +41,7 @@ void Armature::play(std::string_view name, const Playback& playback) {
     }
     playing_ = true;
     loops_ = playback.loops.value_or(animation_->loops);
-    duration_ = playback.duration > 0.0 ? *playback.duration : animation_->duration;
+    duration_ = playback.duration && *playback.duration > 0.0 ? *playback.duration : animation_->duration;
     fade_ = first ? 0 : playback.fade.value_or(animation_->fade);
     if (loops_ != 0) fade_ = std::min(fade_, duration_ * loops_);
     formerPose_ = pose_;

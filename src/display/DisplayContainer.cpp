@@ -14,6 +14,8 @@ DisplayContainer::~DisplayContainer() {
     }
 }
 
+// The copy of the child keeps it alive while it leaves its old parent.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DisplayContainer::insertChild(Ref<DisplayObject> child, int index) {
     if (!child) return;
     for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent_) {

@@ -125,7 +125,7 @@ std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summoner
 }
 
 HeroSeats getFormList(std::string_view summonerId, FormType type) {
-    const auto seats = storeOf(type).getFormById(orSummonerInUse(summonerId, type));
+    auto seats = storeOf(type).getFormById(orSummonerInUse(summonerId, type));
     for (const auto& seat : seats) {
         if (auto hero = library().findHero(seat->hid)) seat->hero = std::move(hero);
     }
@@ -133,7 +133,7 @@ HeroSeats getFormList(std::string_view summonerId, FormType type) {
 }
 
 EquipSeats getEquipFormList(std::string_view summonerId, FormType type) {
-    const auto seats = storeOf(type).getEquipById(orSummonerInUse(summonerId, type));
+    auto seats = storeOf(type).getEquipById(orSummonerInUse(summonerId, type));
     for (const auto& seat : seats) {
         if (auto piece = library().findExcEquip(seat->hid)) seat->equip = std::move(piece);
     }

@@ -80,14 +80,14 @@ Ref<SoundChannel> Audio::playMusic(const std::string& path, int loops, double vo
         Mix_VolumeMusic(mixerVolume(volume));
         Mix_PlayMusic(music, std::max(loops, 1));
     }
-    const auto channel = musicChannel_ = make<SoundChannel>(volume);
+    auto channel = musicChannel_ = make<SoundChannel>(volume);
     started.emit(path);
     return channel;
 }
 
 Ref<SoundChannel> Audio::playEffect(const std::string& path, int loops, double volume) {
     if (!isFile(path)) return nullptr;
-    const auto channel = make<SoundChannel>(volume);
+    auto channel = make<SoundChannel>(volume);
     if (hasDevice_) {
         Mix_Chunk* effect = loadEffect(path);
         if (!effect) return nullptr;

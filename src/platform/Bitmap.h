@@ -33,7 +33,7 @@ public:
     /// The longest side of a picture; every graphics card that we run on takes a texture of this size.
     static constexpr int kMaxSide = 8192;
     /// A decoded picture has at most this many, 64 MB.
-    static constexpr std::size_t kMostPixels = 4096 * 4096;
+    static constexpr std::size_t kMostPixels = std::size_t{4096} * 4096;
 
     Bitmap() = default;
     /// The sides are cut to 0..kMaxSide.

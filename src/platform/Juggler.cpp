@@ -14,7 +14,10 @@ public:
         time_ += seconds;
         while (active() && !(time_ + kTolerance < interval_)) {
             time_ -= interval_;
-            if (callsLeft_ > 0 && --callsLeft_ == 0) finish();
+            if (callsLeft_ > 0) {
+                --callsLeft_;
+                if (callsLeft_ == 0) finish();
+            }
             if (function_) function_();
             // Without a real interval the loop would never end, so such a call comes once a tick.
             if (!(interval_ >= kShortestInterval)) break;

@@ -114,6 +114,8 @@ Renderer::Scissor Renderer::scissorFor(const Rect& clip) const {
 
 Pixel Renderer::colorOf(const RenderQuad& quad) const {
     const double alpha = std::min(quad.alpha, 1.0);
+    // Channels and alpha are never negative, for which adding a half rounds right.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto faded = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
     const Pixel tint = Pixel::opaque(quad.tint);
     if (!premultiplied_) return {tint.red, tint.green, tint.blue, faded(tint.alpha)};

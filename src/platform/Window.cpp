@@ -139,6 +139,8 @@ void Window::handle(const SDL_Event& event) {
         case SDL_DROPTEXT: return Device::instance().invoked.emit({takeText(event.drop.file)});
         case SDL_KEYDOWN:
             if (const auto key = editKey(event.key.keysym.sym)) input.keyPressed.emit(*key);
+            break;
+        default: break;
     }
 }
 

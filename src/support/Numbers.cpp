@@ -35,6 +35,7 @@ double parseNumber(std::string_view text) {
     }
     if (text.front() == '+' && !text.starts_with("+-")) text.remove_prefix(1);
     double number = 0;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given.
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return stop == end && error == std::errc() && std::isfinite(number) ? number : kNaN;
 }

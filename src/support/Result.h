@@ -23,7 +23,7 @@ public:
     const T& operator*() const { return *value_; }
     T* operator->() { return &*value_; }
     const T* operator->() const { return &*value_; }
-    T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
+    T valueOr(const T& fallback) const { return value_ ? *value_ : fallback; }
     const Error& error() const { return error_; }
 
 private:

@@ -135,6 +135,7 @@ const Value& Value::operator[](std::string_view key) const {
     if (isArray()) {
         std::int64_t index = -1;
         const auto* end = key.data() + key.size();
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given.
         return std::from_chars(key.data(), end, index).ptr == end ? (*this)[index] : kNull;
     }
     if (!isObject()) return kNull;

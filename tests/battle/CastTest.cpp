@@ -157,7 +157,7 @@ TEST_F(CastTest, ABeamLastsOnePassOfItsClipAtAnyDistance) {
 
 TEST_F(CastTest, HitEventsGiveTheirBuffsAsTheCastersOwn) {
     const auto mark = [&](const std::string& side, const std::string& event) {
-        const std::string id = buff("'target': '1', 'times': 99, 'stack': 9");
+        std::string id = buff("'target': '1', 'times': 99, 'stack': 9");
         ability(side, "'type': '" + event + "', 'buffs': [" + id + "]");
         return id;
     };

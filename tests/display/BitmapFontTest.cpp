@@ -12,7 +12,7 @@ namespace {
 class BitmapFontTest : public DisplayTest {
 protected:
     Ref<QuadBatch> set(std::string_view text, const TextLayout& layout) {
-        const auto batch = make<QuadBatch>();
+        auto batch = make<QuadBatch>();
         font.fill(*batch, text, layout);
         return batch;
     }

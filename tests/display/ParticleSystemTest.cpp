@@ -8,7 +8,7 @@ namespace {
 class ParticleSystemTest : public DisplayTest {
 protected:
     static Ref<ParticleSystem> started(std::string_view xml) {
-        const auto system = make<ParticleSystem>(*ParticleDescription::parse(xml, "spark.pex"), picture(4, 4));
+        auto system = make<ParticleSystem>(*ParticleDescription::parse(xml, "spark.pex"), picture(4, 4));
         system->start();
         return system;
     }

@@ -102,7 +102,7 @@ void particles(std::string_view input) {
 
 void png(std::string_view input) {
     const auto bitmap = decodeBitmap(input, kSource);
-    require(!bitmap || std::ssize(bitmap->pixels()) == bitmap->width() * bitmap->height());
+    require(!bitmap || std::ssize(bitmap->pixels()) == std::ptrdiff_t{bitmap->width()} * bitmap->height());
 }
 
 void markup(std::string_view input) {

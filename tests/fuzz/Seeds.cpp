@@ -186,7 +186,8 @@ void addFiles(Corpus& corpus, std::string_view folder) {
 }
 }
 
-int main(int count, char** arguments) {
+// An error ends the run with its message.
+int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     using namespace veyra::fuzz;
     if (count != 2) {
         fmt::print(stderr, "Usage: veyra-fuzz-seeds FOLDER\n");

@@ -48,7 +48,7 @@ protected:
     Value mineOf(std::string_view mineId) { return sandbox.role().get(section::Private, "mines")[mineId]; }
 
     /// Stores a summoner's mining formation on the server, as a garrison would have left it.
-    void storeDefence(std::string_view summoner, std::vector<std::string_view> heroIds) {
+    void storeDefence(std::string_view summoner, const std::vector<std::string_view>& heroIds) {
         sandbox.editRole([=](Role& role) {
             auto seats = Value::array({role.heroOf(role.content().row(Value(summoner))["hero"])});
             for (const auto id : heroIds) seats.push(role.heroOf(Value(id)));

@@ -38,7 +38,7 @@ std::uint64_t setting(const char* name, std::uint64_t otherwise) {
 class Monkey : public Journey {
 protected:
     void play(std::uint64_t seed, int taps) {
-        std::cout << "monkey: seed " << seed << ", " << taps << " taps" << std::endl;
+        std::cout << "monkey: seed " << seed << ", " << taps << " taps\n" << std::flush;
         SCOPED_TRACE(::testing::Message() << "replay with scripts/monkey " << seed << " " << taps);
         random_.seed(seed);
         this->seed = seed;
@@ -54,9 +54,10 @@ protected:
             std::cout << fmt::format("monkey: seed {}: {} requests, {} faults, {} dialogs answered, seen {}", seed,
                                      sandbox.paths().size(), faults_.load(), dialogs_,
                                      join(std::vector(places_.begin(), places_.end()), " "))
-                      << std::endl;
+                      << "\n"
+                      << std::flush;
         } catch (const std::exception& problem) {
-            std::cout << "monkey: seed " << seed << " FAILED: " << problem.what() << std::endl;
+            std::cout << "monkey: seed " << seed << " FAILED: " << problem.what() << "\n" << std::flush;
             FAIL() << "seed " << seed << ": " << problem.what();
         }
     }

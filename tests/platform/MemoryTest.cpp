@@ -26,7 +26,7 @@ TEST(Memory, AFreedPictureGoesBackToTheSystemEvenAfterOthers) {
     const std::size_t before = mappedBytes();
     {
         const Bitmap picture(1024, 1024);
-        EXPECT_GE(mappedBytes(), before + 4 * 1024 * 1024);
+        EXPECT_GE(mappedBytes(), before + std::size_t{4} * 1024 * 1024);
     }
     EXPECT_EQ(mappedBytes(), before);
 }

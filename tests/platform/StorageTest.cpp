@@ -24,7 +24,8 @@ protected:
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t writer = fork();
-        for (int round = 0; writer == 0; ++round) {
+        // The child writes until it is killed.
+        for (int round = 0; writer == 0; ++round) {  // NOLINT(bugprone-infinite-loop)
             write(std::string(kValueSize, static_cast<char>('a' + round % 26)));
             if (round == 0) close(ready[1]);
         }

@@ -18,7 +18,7 @@ protected:
     }
 
     bool send(Command command, Value param = Value::object()) {
-        return box.send(session, command, std::move(param))["result"][0].truthy();
+        return box.send(session, command, param)["result"][0].truthy();
     }
 
     std::string piece(const std::string& id) {

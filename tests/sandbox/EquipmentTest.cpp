@@ -24,7 +24,7 @@ protected:
         return id + "_" + role.get(section::Equip, "equips")[id].members().begin()->key;
     }
 
-    Value send(Command command, Value param) { return box.send(session, command, std::move(param))["result"][0]; }
+    Value send(Command command, Value param) { return box.send(session, command, param)["result"][0]; }
 
     bool wear(const std::string& hero, const std::string& equip, int index) {
         return send(VeyraRpcTypes::ER_Type_Add, {{"hid", hero}, {"equip", equip}, {"index", index}}).truthy();

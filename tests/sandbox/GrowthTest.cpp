@@ -80,7 +80,7 @@ TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
     });
     const auto send = [&](Command command, Value param) {
         param.set("hid", hero_);
-        return box.send(session, command, std::move(param))["result"][0].truthy();
+        return box.send(session, command, param)["result"][0].truthy();
     };
     const auto star = box.role().record(hero_)["es"].toText();
     EXPECT_FALSE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object())) << "no material is in";

@@ -43,7 +43,7 @@ protected:
     struct Fields {
         std::string tables;
         std::string fields;
-        std::string only = {};
+        std::string only;
     };
 
     /// Calls `exists` with each name that the fields hold, and fails for those that it doesn't know.

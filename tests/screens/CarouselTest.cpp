@@ -29,7 +29,7 @@ protected:
     }
 
     void listen(EventType<ChooserEvent> type, std::string word) {
-        carousel_->addEventListener(type, lifetime_, [this, word](const ChooserEvent& event) {
+        carousel_->addEventListener(type, lifetime_, [this, word = std::move(word)](const ChooserEvent& event) {
             heard_.push_back(fmt::format("{} {}", word, event.index));
         });
     }

@@ -52,7 +52,9 @@ std::string Sandbox::gameUrl() const {
 
 void Sandbox::failNext(Fault fault, std::string pathPart) {
     const std::lock_guard lock(mutex_);
-    faults_.push_back({[pathPart](const Request& request) { return request.path.find(pathPart) != std::string::npos; },
+    faults_.push_back({[pathPart = std::move(pathPart)](const Request& request) {
+                           return request.path.find(pathPart) != std::string::npos;
+                       },
                        std::move(fault)});
 }
 

@@ -97,7 +97,7 @@ protected:
     }
 
     void define(std::string_view name, PanelOptions options) {
-        PanelDispatcher::registerPanel(name, [this, options] {
+        PanelDispatcher::registerPanel(name, [this, options = std::move(options)] {
             auto panel = make<SlidingPanel>(journal_, options);
             made_.push_back(panel);
             return panel;

@@ -19,7 +19,7 @@ Figure::Figure(std::string_view skinName) {
 
 void Figure::addBone(const Clause& clause, const Skin& skin) {
     const Params params("name= parent= at=0 rot=0 z=0 alpha=1 wears=", clause);
-    const std::string wears = params.text(params.has("wears") ? "wears" : "name");
+    const std::string& wears = params.text(params.has("wears") ? "wears" : "name");
     const std::string parent = params.has("parent") ? bone(params.text("parent")).name : "";
     const auto [x, y] = params.pair("at");
     bones_.push_back({params.text("name"), parent, wears, Drawing(skin.list(wears), skin), Point{x, y},

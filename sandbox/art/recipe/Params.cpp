@@ -15,6 +15,7 @@ double readNumber(std::string_view text, double whole) {
     const bool share = text.ends_with('%');
     const char* end = text.data() + text.size() - (share ? 1 : 0);
     double number = 0;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given.
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end || !std::isfinite(number)) {
         throw ArtError("'" + std::string(text) + "' is not a number");

@@ -105,7 +105,7 @@ private:
     }
 
     Bitmap render(const std::vector<Layer>& layers, Size size, double time) const {
-        const Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+        Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
         Canvas canvas(bitmap);
         for (const Layer& layer : layers) layer.draw(canvas, size, time, shapes_);
         canvas.check();
@@ -113,7 +113,7 @@ private:
     }
 
     static Bitmap pressed(const Bitmap& up) {
-        const Bitmap down(up.width(), up.height());
+        Bitmap down(up.width(), up.height());
         const Rect box{0, 0, 1.0 * up.width(), 1.0 * up.height()};
         Canvas canvas(down);
         canvas.placed({box.center(), kPressedScale, kPressedScale}, [&] { canvas.stamp(up, box.center() * -1); });

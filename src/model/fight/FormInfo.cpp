@@ -8,7 +8,7 @@ namespace {
 
 /// 0 and the empty text count as absent, so an "avaTest" of 0 selects no figure.
 Value valueOr(const Value& value, Value fallback) {
-    return value.truthy() ? value : std::move(fallback);
+    return value.truthy() ? value : fallback;
 }
 
 std::vector<FormWave> readWaves(const Value& side) {

@@ -16,7 +16,7 @@ int toPango(double pixels) {
 }
 
 Ref<PangoContext> makeContext() {
-    const Ref<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
+    Ref<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
     // The desktop may ask for subpixel smoothing, which would fringe text that is drawn on transparency.
     const Ref<cairo_font_options_t> options(cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);

@@ -67,7 +67,7 @@ void ArenaReadyPanel::init() {
 Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<FightReadyModel::Wave>& formations,
                                        bool mine) {
     const auto& layout = mine ? kMine : kTheirs;
-    const auto half = addSprite();
+    auto half = addSprite();
 
     const SummonerModel summoner(role.sid);
     if (!summoner.texiao.empty()) {

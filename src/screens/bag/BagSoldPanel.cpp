@@ -66,7 +66,7 @@ void BagSoldView::init() {
 
 void BagSoldView::pick() {
     // A stack is picked one at a time, up to its size; a piece of equipment only once.
-    soldCount_ = config.item ? std::min(soldCount_ + 1, static_cast<int>(config.item->count)) : 1;
+    soldCount_ = config.item ? std::min(soldCount_ + 1, config.item->count) : 1;
     counter_->setText(soldCount_);
     counter_->setVisible(true);
     dispatchRefreshEvent();

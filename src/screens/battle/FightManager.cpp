@@ -27,7 +27,7 @@ void showResult(int win, const Value& awards, Kind kind) {
 /// else for the previous one.
 void report(FightWorld& world, Command command, Value parameters, ResultHandler onAccepted,
             std::string_view refusedTo = {}) {
-    sendCommand(command, std::move(parameters), &world, [=](const Value& result) {
+    sendCommand(command, std::move(parameters), &world, [=, onAccepted = std::move(onAccepted)](const Value& result) {
         if (result.truthy()) return onAccepted(result);
         auto& stage = QMGame::gameStage();
         refusedTo.empty() ? stage.setWorld(stage.prevWorld()) : stage.setWorld(refusedTo);

@@ -11,10 +11,11 @@ namespace {
 
 /// A scene that is not in the ring is followed by the first one.
 template <class Iterator>
-const FightSceneData* openFollower(Iterator first, Iterator last, const FightSceneData* scene) {
+const FightSceneData* openFollower(const Iterator& first, const Iterator& last, const FightSceneData* scene) {
     if (first == last) return nullptr;
     auto next = std::find(first, last, scene);
-    if (next == last || ++next == last) next = first;
+    if (next != last) ++next;
+    if (next == last) next = first;
     return *next != scene && (*next)->isOpenOnMap() ? *next : nullptr;
 }
 

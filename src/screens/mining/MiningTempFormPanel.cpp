@@ -26,7 +26,7 @@ void openMineList() {
 
 }
 
-MiningTempFormPanel::MiningTempFormPanel(Parameters parameters)
+MiningTempFormPanel::MiningTempFormPanel(const Parameters& parameters)
     : FormPanel({"mining"}),
       mad_(StaticLibrary::instance().MiningAreaPanel_CurMad),
       spriteType_(parameters.spriteType) {}

@@ -15,7 +15,7 @@ public:
     /// How a command names an empty seat: always null, always the empty text, or null unless a hero was taken off.
     enum class EmptySeat { Null, Text, AsLeft };
 
-    explicit MiningTempFormPanel(Parameters parameters);
+    explicit MiningTempFormPanel(const Parameters& parameters);
 
     /// The seats' global ids.
     static Value seatIds(const HeroSeats& seats, EmptySeat empty);

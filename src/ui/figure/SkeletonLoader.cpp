@@ -59,7 +59,7 @@ std::optional<Error> SkeletonLoader::readDescriptions() const {
     auto atlas = TextureAtlas::fromJson(*picture, *atlasText, atlasFile);
     if (!atlas) return atlas.error();
 
-    SkeletonManager::instance().addSkeleton(name_, std::move(*data), std::move(*atlas));
+    SkeletonManager::instance().addSkeleton(name_, std::move(*data), *atlas);
     return std::nullopt;
 }
 

@@ -14,8 +14,8 @@ void SkeletonManager::init() {
     QMGame::juggler().add(this);
 }
 
-void SkeletonManager::addSkeleton(std::string name, SkeletonData data, TextureAtlas atlas) {
-    skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), std::move(atlas));
+void SkeletonManager::addSkeleton(std::string name, SkeletonData data, const TextureAtlas& atlas) {
+    skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), atlas);
 }
 
 std::vector<std::string> SkeletonManager::names() const {

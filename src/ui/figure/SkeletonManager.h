@@ -15,7 +15,7 @@ public:
     bool hasSkeleton(std::string_view name) const { return skeletons_.contains(name); }
     /// The names of the skeletons held, in no particular order.
     std::vector<std::string> names() const;
-    void addSkeleton(std::string name, SkeletonData data, TextureAtlas atlas);
+    void addSkeleton(std::string name, SkeletonData data, const TextureAtlas& atlas);
     /// Forgets the skeleton and unloads its picture. Figures that exist keep what they need.
     void removeSkeleton(std::string_view name);
     void removeSkeletons(const std::vector<std::string>& names);

@@ -17,8 +17,9 @@ public:
     explicit Chooser(Size itemSize, Configs entries = {}, Extras... extras)
         : BaseChooser(itemSize),
           configs(std::move(entries)),
-          makeRow_(
-              [extras...](const RowSlot& slot, const Config& entry) { return make<Row>(slot, entry, extras...); }) {}
+          makeRow_([... extras = std::move(extras)](const RowSlot& slot, const Config& entry) {
+              return make<Row>(slot, entry, extras...);
+          }) {}
 
     void setConfigs(Configs entries) {
         configs = std::move(entries);

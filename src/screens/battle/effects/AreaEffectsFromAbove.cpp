@@ -54,7 +54,7 @@ constexpr double kFall = 400;
 
 /// A clip that stands on the point with the middle of its lower edge.
 Ref<QMMovieClip> addStanding(QMSprite& parent, std::string_view name, Point foot, const ClipOptions& options = {}) {
-    const auto clip = parent.addClip(name, foot, options);
+    auto clip = parent.addClip(name, foot, options);
     clip->setPivot({clip->width() / 2, clip->height()});
     return clip;
 }

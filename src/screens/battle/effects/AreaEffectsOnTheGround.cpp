@@ -85,7 +85,7 @@ void Shuangzhiaishang::show() {
 }
 
 Ref<QMMovieClip> Shuangzhiaishang::addSpike(Point place, int depth) {
-    const auto spike = addChildAt(addPiece("shuangzhiaishangbing_", place, ice::kSpikeScale), depth);
+    auto spike = addChildAt(addPiece("shuangzhiaishangbing_", place, ice::kSpikeScale), depth);
     spike->loop = false;
     return spike;
 }

@@ -47,7 +47,7 @@ Ref<QMImage> Effect::addMark(QMSprite& layer, std::string_view picture, Point po
 }
 
 Ref<QMMovieClip> Effect::addPiece(std::string_view clip, Point position, double scale) {
-    const auto piece = addClip(clip, position, {.centered = true});
+    auto piece = addClip(clip, position, {.centered = true});
     piece->setScale(scale);
     return piece;
 }

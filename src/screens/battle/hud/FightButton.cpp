@@ -55,7 +55,7 @@ void FightButton::init() {
     if (kind_ == Kind::Exclusive) uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .align = GlyphAlign::Center});
 
     const auto addGlow = [this](std::string_view name) {
-        const auto clip = addClip(name, {}, {.centered = true});
+        auto clip = addClip(name, {}, {.centered = true});
         clip->setScale(kGlowScale);
         clip->setTouchable(false);
         return clip;
