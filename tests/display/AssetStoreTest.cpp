@@ -49,7 +49,7 @@ TEST_F(AssetStoreTest, AnAtlasStaysWhileAnyoneHoldsItAndGoesWithTheLastHold) {
     auto first = store->hold("shared");
     AtlasHold second = store->hold("shared");
     AtlasHold moved = std::move(second);
-    EXPECT_FALSE(second) << "a hold that was moved from claims nothing";
+    EXPECT_FALSE(second) << "a hold that was moved from claims nothing";  // NOLINT(bugprone-use-after-move)
     second.reset();
     first.reset();
     EXPECT_TRUE(store->hasAtlas("shared"));

@@ -36,7 +36,7 @@ void GrowLevelPop::show() {
         auto& shown = QMGame::gameStage();
         if (shown.curWorldIs(WorldName::Fight)) return;
         // Dropping the listener drops this closure, so the popup is held outside it.
-        const auto popup = self;
+        const auto popup = self;  // NOLINT(performance-unnecessary-copy-initialization): outlives the closure
         shown.removeEventListener(WorldEvent::Show_World_Complete_Event, popup.get());
         popup->BaseGrowPop::show();
     });
