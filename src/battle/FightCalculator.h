@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "battle/Checksum.h"
 #include "battle/Random.h"
@@ -32,8 +33,11 @@ public:
     /// True if the hit is dodged. Draws nothing for a defender that can't dodge.
     bool checkDodge(const UnitStats& attacker, const UnitStats& defender);
 
+    /// The bounds of the random damage factor, in percent.
+    static constexpr std::pair<int, int> Rand_Rate_Coefficient{90, 110};
+
     /// A percentage from 90 to 109, by which damage and armour breaking vary.
-    double spread() { return random(90, 110); }
+    double spread() { return random(Rand_Rate_Coefficient.first, Rand_Rate_Coefficient.second); }
 
     int drawCount() const { return drawCount_; }
     const Checksum& draws() const { return draws_; }

@@ -12,11 +12,17 @@ inline constexpr std::string_view Hero_Be_Kill = "k2";
 inline constexpr std::string_view Hero_Do_Attack = "a1";
 inline constexpr std::string_view Hero_Be_Attack = "a2";
 inline constexpr std::string_view Hero_Do_Crit = "c1";
+/// Named by the tables, but never raised.
+inline constexpr std::string_view Hero_Be_Crit = "c2";
 inline constexpr std::string_view Hero_Do_Dodge = "d1";
+/// Named by the tables, but never raised.
+inline constexpr std::string_view Hero_Be_Dodge = "d2";
 inline constexpr std::string_view Role_Stage_Skill = "rss";
 inline constexpr std::string_view Hero_Stage_Skill = "hss";
 inline constexpr std::string_view Property_Change = "pc";
 inline constexpr std::string_view Rate_Round_Change_Property = "rrcp";
+/// Named by the tables, but never raised.
+inline constexpr std::string_view Function_OneHitKill = "fohk";
 }
 
 /// A passive rule that enchanted equipment or an account upgrade gives to a hero.
