@@ -103,6 +103,27 @@ TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsM
     EXPECT_EQ(ServerTime::instance().serverTime(), 500);
 }
 
+TEST_F(BatchingTest, ABatchAnnouncesItsStartErrorCommandsAnswerAndTimeOut) {
+    std::vector<std::string> events;
+    commands().rpcEvents.connect(test, [&](const RpcEvent& event) {
+        events.push_back(std::string(event.type) +
+                         (event.successCode.isNull() ? "" : " " + event.successCode.toText()));
+    });
+    commands().commandEvents.connect(test, [&](const CommandEvent& event) {
+        events.push_back(std::string(event.type) + " after " + std::to_string(results.size()));
+    });
+    queue(1);
+    send(2);
+    posts.at(0).reply({"one", "fcec silent"}, {{"errorId", 10003}, {"code", 7}});
+    EXPECT_THAT(events, ElementsAre("rpc_start", "rpc_fail 7", "command_success after 1", "command_success after 1",
+                                    "rpc_success"));
+
+    events.clear();
+    send(3);
+    play(31.1);
+    EXPECT_THAT(events, ElementsAre("rpc_start", "time_out"));
+}
+
 TEST_F(BatchingTest, ADirectCommitTakesOnlyFreshCommandsAndDoesNotEndTheManagedBatch) {
     send(1);
     queue(2);

@@ -114,9 +114,9 @@ void ArenaHeadPanel::onRolePropChange() {
 
 void ArenaHeadPanel::backToBuild() {
     if (const auto arena = PvpWorld::instance())
-        arena->forestage().setAnimation(ForestagePanel::Animation::OpenToClose);
+        arena->forestage().setAnimation(ForestagePanel::P_Animation_Open_ToClose);
     if (const auto home = BuildWorld::instance())
-        home->forestage().setAnimation(ForestagePanel::Animation::OpenFromClose);
+        home->forestage().setAnimation(ForestagePanel::P_Animation_OpenFromClose);
     QMGame::gameStage().setWorld(WorldName::Build);
 }
 

@@ -6,9 +6,9 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "screens/common/Icons.h"
-#include "screens/common/MiningFormRequest.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningFormEnemyView.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/list/Chooser.h"
 
@@ -132,7 +132,7 @@ void MiningFightWithAIPanel::initInfoText() {
 }
 
 void MiningFightWithPlayerPannel::fight() {
-    const MiningFormRequest request{mad_->miningId, MiningFormRequest::SpriteType::Attack};
+    const MiningFormRequest request{mad_->miningId, MiningTempFormPanel::Sprite_Type_Attack};
     PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL, request);
     QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL);
 }
