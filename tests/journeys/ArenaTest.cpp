@@ -8,6 +8,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 
 namespace veyra::testing {
 namespace {
@@ -426,7 +427,8 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tapAt({58, 168});
     settle();
     tap("btn_arena_honor");
-    EXPECT_TRUE(has("medalBg"));
+    // The medal takes its boss's place on the black ground, drawn at the same scale as the bosses beside it.
+    EXPECT_NEAR(areaOf("medalBg").width, 0.6 * QMutils::getIMG("medalBg")->width(), 1);
     EXPECT_TRUE(shows("Vigour"));
     EXPECT_TRUE(has("xunzhangxiaoguo"));
     screenshot("PVP_HONOR_PANEL_won");
