@@ -222,6 +222,16 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     tap("jinhua");
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    // A material already in tells what it is while the finger rests on it, and no longer once it moves.
+    const auto inside = areaOf("stuff_60021").center();
+    press(inside);
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
+    moveTo(inside + Point{6, 0});
+    wait(0.2);
+    EXPECT_FALSE(has("tip"));
+    lift();
+    settle();
     tap("stuff_60022");
     settle();
     EXPECT_EQ(record()["es"].toText(), "410001");
