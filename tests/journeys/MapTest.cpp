@@ -213,10 +213,11 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
 
     waitFor("60S60", 400);
     settle();
-    // While a tap on it does nothing, the buy button looks so.
+    // While it has nothing to sell, the buy button looks so, and a tap on it says why.
     EXPECT_TRUE(looksUnavailable("font_green_+"));
     tap("font_green_+");
     EXPECT_FALSE(has("queding"));
+    EXPECT_TRUE(shows("Your stamina is full"));
 }
 
 TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
