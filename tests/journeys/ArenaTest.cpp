@@ -200,9 +200,9 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     screenshot(PanelRemark::PVP_RANKING_PANEL);
     EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
     EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
-    EXPECT_TRUE(shows("Orrin Blackmere"));
+    EXPECT_TRUE(shows("Orrin Marsh"));
 
-    tapText("Orrin Blackmere");
+    tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));
     EXPECT_TRUE(shows("Rank: 1"));
     EXPECT_TRUE(shows("Arena tier: Gold"));
@@ -211,7 +211,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     tap("btn1_tipClose");
     EXPECT_FALSE(has("tip_bg"));
 
-    tapText("Orrin Blackmere");
+    tapText("Orrin Marsh");
     const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));
@@ -331,10 +331,10 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     ASSERT_EQ(panel(), PanelRemark::PVP_STORE_PANEL);
     wait(1);
     screenshot(PanelRemark::PVP_STORE_PANEL);
-    EXPECT_TRUE(shows("Tome Bundle") && shows("Champion's Card"));
+    EXPECT_TRUE(shows("Gilded Tome") && shows("Royal Card"));
     EXPECT_FALSE(shows("Five Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
 
-    tapText("Tome Bundle");
+    tapText("Gilded Tome");
     ASSERT_TRUE(has("itemInfoPop"));
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();

@@ -1076,7 +1076,7 @@ void Newcomer::tourTheLaterFeatures() {
             tap("btn_arena_exchange");
             wait(1);
             screenshot("newcomer_arena_store");
-            tapText("Sweep Pack");
+            tapText("Sweep Ticket");
             tapText("Trade");
             wait(0.5);
         });

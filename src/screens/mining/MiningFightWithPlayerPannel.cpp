@@ -121,14 +121,14 @@ void MiningFightWithPlayerPannel::initInfoText() {
             onLine(kLabelBox, kLines[1]), kLeft24);
     addFigure(std::string(kPlunder), kLines[1]);
     addLabel("miningToget", onLine(kLabelBox, kLines[2]), kLeft24);
-    addFigure(fmt::format("{}SH", mad_->getOutput()), kLines[2]);
+    addFigure(fmt::format("{}SH", mad_->hourlyOutput()), kLines[2]);
 }
 
 void MiningFightWithAIPanel::initInfoText() {
     const auto& side = mad_->enemyInfo;
     if (side.leader) addText(side.leader->name, onLine(kNameLine, kLines[0]), kLeft24);
     addLabel("miningToget", onLine(kLabelBox, kLines[2]), kLeft24);
-    addFigure(fmt::format("{}SH", mad_->getOutput()), kLines[2]);
+    addFigure(fmt::format("{}SH", mad_->hourlyOutput()), kLines[2]);
 }
 
 void MiningFightWithPlayerPannel::fight() {

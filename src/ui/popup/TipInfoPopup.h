@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "ui/popup/BasePopup.h"
 
 namespace veyra {
@@ -22,7 +24,8 @@ public:
     /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
     static void addTip(std::string_view errorId);
 
-    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays.
+    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays. Lines that come together stack, up
+    /// to a few, and the rest wait their turn.
     void showContent(const Ref<DisplayObject>& display, double seconds = 4);
 
     void remove() override { hide(); }
@@ -31,7 +34,17 @@ protected:
     void init() override;
 
 private:
-    void makeRoomBelow(double top);
+    struct Waiting {
+        Ref<DisplayObject> display;
+        double seconds;
+    };
+
+    bool makeRoomFor(const DisplayObject& display);
+    void startWaiting();
+    void rise(const Ref<DisplayObject>& display, double seconds);
+
+    std::deque<Waiting> waiting_;
+    JobHandle retry_;
 };
 
 }
