@@ -43,6 +43,12 @@ void TipInfoPopup::makeRoomBelow(double top) {
     }
 }
 
+void TipInfoPopup::withdraw(const DisplayObject* display) {
+    if (!display || display->parent() != this) return;
+    QMGame::juggler().removeTweens(display);
+    removeChild(display);
+}
+
 void TipInfoPopup::showContent(const Ref<DisplayObject>& display, double seconds) {
     if (!display) return;
     show();
