@@ -120,6 +120,51 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
 
+TEST_F(ArenaJourney, AMatchLeftByClosingTheWindowIsFoughtAfterTheRestartForItsOneChallenge) {
+    enterArena();
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+
+    stop();
+    goToPortal();
+    tap("MapNavigation_arena");
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL) << "the match that was paid for waits";
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    waitFor("resultCover", 600);
+    wait(1);
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+    EXPECT_GT(amount(itemId::ArenaCoins), 0);
+}
+
+TEST_F(ArenaJourney, AMatchWhoseEndWasReportedButNotAnsweredCountsOnceAfterTheRestart) {
+    enterArena();
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pvp_FightEnd, Fault::lose());
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    waitUntil(
+        "the end to be reported",
+        [&] { return ::testing::Matches(Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd))(sandbox.commands()); }, 600);
+    const double coins = amount(itemId::ArenaCoins);
+    const double score = amount(itemId::ArenaScore);
+    EXPECT_GT(coins, 0);
+
+    stop();
+    goToPortal();
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, coins);
+    tap("MapNavigation_arena");
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the match is over";
+    EXPECT_EQ(amount(itemId::ArenaCoins), coins);
+    EXPECT_EQ(amount(itemId::ArenaScore), score);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+}
+
 TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     enterArena();
     PvpWorld::instance()->setActivePanel(PanelRemark::PVP_READY_PANEL);

@@ -268,6 +268,22 @@ TEST_F(BattleTest, ARefusedEndLeadsBackAndTheFightIsNotShownAgain) {
     EXPECT_EQ(world(), WorldName::Build);
 }
 
+TEST_F(BattleTest, AnEndWhoseResendWasDeclinedIsAskedAgainAndLeadsToTheBoard) {
+    enterAtLevel(6);
+    const double gold = sandbox.role().amount(itemId::Gold);
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_FightEnd, Fault::drop());
+    startStage();
+    waitFor("dialog", 300);
+    tap("quxiao");
+    EXPECT_FALSE(has("dialog"));
+
+    // The fight is over and nothing else would post its end.
+    waitFor("dialog", 40);
+    tap("queding");
+    waitFor("resultCover", 30);
+    EXPECT_GT(sandbox.role().amount(itemId::Gold), gold);
+}
+
 class BattleGuideTest : public BattleTest {
 protected:
     /// Claims one fight, which its script ends at the first step.

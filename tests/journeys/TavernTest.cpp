@@ -104,6 +104,20 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     EXPECT_TRUE(shows("1"));
 }
 
+TEST_F(TavernJourney, ADrawWhoseReplyWasLostIsPaidAndCountedOnceAfterARestart) {
+    give(kNormalCard, 2);
+    openDrawTable();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, Fault::lose());
+    dragCard("normalCard", kTable);
+    waitFor("dialog", 5);
+
+    stop();
+    openDrawTable();
+    EXPECT_EQ(amount(kNormalCard), 1);
+    EXPECT_EQ(draws(), 1);
+    EXPECT_EQ(DataHelper::getItemCount(std::to_string(kNormalCard)), 1) << "the client counts what the server holds";
+}
+
 TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) {
     give(kSuperCard, 8);
     // Every screen that lists them has been seen before the draw.

@@ -204,6 +204,28 @@ TEST_F(BatchingTest, ACancelledBatchGoesOutAsItWasWithTheFirstFlushAfterItsTimeO
     EXPECT_EQ(dialogs.size(), 1u);
 }
 
+TEST_F(BatchingTest, ADeclinedQuestionComesBackUntilTheBatchIsPostedAgain) {
+    send(1);
+    posts.at(0).fail();
+    play(1.1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    dialogs[0].onCancel();
+    play(29);
+    EXPECT_EQ(dialogs.size(), 1u);
+    play(1.1);
+    ASSERT_EQ(dialogs.size(), 2u) << "nothing else would post the batch";
+    dialogs[1].onCancel();
+    // A flush posts it first: that post's own outcome decides.
+    send(2);
+    EXPECT_EQ(posted(), "1|1");
+    posts[1].reply({"one"});
+    posts.at(2).reply({"two"});
+    play(60);
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_THAT(results, ElementsAre("one", "two"));
+    EXPECT_EQ(locks, 0);
+}
+
 TEST_F(BatchingTest, ConfirmingPostsNothingThatIsOnItsWayOrAnswered) {
     send(1);
     posts.at(0).fail();
