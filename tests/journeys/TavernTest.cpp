@@ -81,7 +81,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     wait(1);
     screenshot(PanelRemark::STORE_BUY_CARD);
 
-    EXPECT_TRUE(shows("Drag the card onto the wheel")) << "a card that can be drawn says how";
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
