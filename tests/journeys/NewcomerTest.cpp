@@ -925,8 +925,10 @@ void Newcomer::fightInTheArena() {
     // with the campaign's team.
     if (!arenaFightSeen_) {
         ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
-        const auto summoner = sandbox.role().get(section::Role, "jjc_us").toText();
-        for (const auto& hero : sandbox.role().get(section::Form, "form")[summoner].items()) {
+        const auto role = sandbox.role();
+        const auto summoner = role.get(section::Role, "jjc_us").toText();
+        const auto team = role.get(section::Form, "form")[summoner];
+        for (const auto& hero : team.items()) {
             const auto id = hero.toText().substr(0, hero.toText().find('_'));
             if (!id.empty() && has("choose_" + id)) tap("choose_" + id);
         }
