@@ -375,12 +375,19 @@ TEST_F(BattleGuideTest, ControlsHandOverToAWaitingGuide) {
     startStage();
     wait(1);
     std::vector<GuidedTap> taps;
+    std::vector<bool> marked;
     FightNewBeeManager::instance().addEventListener(FightNewBeeManager::FightEvent_Guide_Complete, lifetime_,
-                                                    [&](const GuidedTap& guided) { taps.push_back(guided); });
+                                                    [&](const GuidedTap& guided) {
+                                                        taps.push_back(guided);
+                                                        marked.push_back(has("fight_role_choosed"));
+                                                    });
     tap("attacker" + std::to_string((*std::ranges::find_if(battle().heroes(Team::Attacker), std::identity()))->pos()));
     tap("skill0");
     ASSERT_EQ(taps.size(), 2);
     EXPECT_FALSE(taps[0].press);
+    // The lesson hears of the choice before the marker is drawn.
+    EXPECT_FALSE(marked[0]);
+    EXPECT_TRUE(has("fight_role_choosed"));
     EXPECT_FALSE(has("jinengorange_"));
     taps[1].press();
     EXPECT_TRUE(has("jinengorange_"));

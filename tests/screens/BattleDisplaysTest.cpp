@@ -236,6 +236,18 @@ TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     EXPECT_EQ(stage->heroContainer->position(), Point());
 }
 
+TEST_F(BattleDisplays, TheHeroesStopShakingAtTheirFirstStepThatBeginsAfterTheBackgroundsLast) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = make<FightStage>(battle);
+    // Two background steps of 0.05 s are both under way before the heroes' first step begins at 0.1 s.
+    stage->strike(2, 30, 0.05);
+    advance(0.125);
+    EXPECT_LT(stage->heroContainer->y(), 0);
+    advance(0.05);
+    EXPECT_EQ(stage->heroContainer->position(), Point());
+    EXPECT_EQ(stage->bgContainer->position(), Point());
+}
+
 TEST_F(BattleDisplays, AFloatGoesUpAndBackUntilItsDisplayIsReleased) {
     const auto idle = QMGame::juggler().activeCount();
     const auto display = world().addSprite({0, 100});

@@ -61,18 +61,24 @@ void FightStage::strike(int count, double distance, double stepSeconds) {
 
 void FightStage::shakeBackground() {
     --shake_.stepsLeft;
-    shakeStep(bgContainer, shake_.distance, 0, [this] { shakeBackground(); });
+    shakeStep(bgContainer, shake_.distance, [this] { shakeBackground(); });
 }
 
+// Each step of the heroes looks at the shared count when it begins, so the wait before the first is a tween of the
+// layer of its own, which a new shake cancels with the rest.
 void FightStage::shakeHeroes(double delay) {
-    shakeStep(heroContainer, kHeroShakeShare * shake_.distance, delay, [this] { shakeHeroes(0); });
+    if (delay > 0) {
+        tween(heroContainer, delay).onComplete(this, [this] { shakeHeroes(0); });
+        return;
+    }
+    shakeStep(heroContainer, kHeroShakeShare * shake_.distance, [this] { shakeHeroes(0); });
 }
 
-void FightStage::shakeStep(const Ref<QMSprite>& layer, double distance, double delay, Action next) {
+void FightStage::shakeStep(const Ref<QMSprite>& layer, double distance, Action next) {
     if (shake_.stepsLeft <= 0) next = [layer = layer.get()] { layer->setPosition({}); };
     const double y = distance * (randomUnit() - 1);
     const double x = distance * (randomUnit() - 1);
-    tween(layer, shake_.stepSeconds).to(prop::x, x).to(prop::y, y).delay(delay).onComplete(this, std::move(next));
+    tween(layer, shake_.stepSeconds).to(prop::x, x).to(prop::y, y).onComplete(this, std::move(next));
 }
 
 void FightStage::onRelease() {

@@ -60,7 +60,7 @@ private:
 
     void shakeBackground();
     void shakeHeroes(double delay);
-    void shakeStep(const Ref<QMSprite>& layer, double distance, double delay, Action next);
+    void shakeStep(const Ref<QMSprite>& layer, double distance, Action next);
 
     const Battle& battle_;
     std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;

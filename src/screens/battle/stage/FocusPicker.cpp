@@ -39,13 +39,13 @@ void FocusPicker::setChooseQuad(const FightHero& hero) {
     const Point feet = hero.place();
     const Rect box{feet.x - kTapBox.width / 2, feet.y - kTapBox.height, kTapBox.width, kTapBox.height};
     const std::string side = hero.team() == Team::Attacker ? "attacker" : "defender";
-    addHitArea(side + std::to_string(hero.pos()), box, [this, team = hero.team(), slot = hero.pos()] {
-        if (!battle_.selectHero(team, slot)) return;
-        FightNewBeeManager::instance().dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete);
-    });
+    addHitArea(side + std::to_string(hero.pos()), box,
+               [this, team = hero.team(), slot = hero.pos()] { battle_.selectHero(team, slot); });
 }
 
 void FocusPicker::mark(const FightHero* hero) {
+    // A lesson waiting for the choice goes on before the marker moves.
+    if (hero) FightNewBeeManager::instance().dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete);
     stage_.choosedContainer->releaseChildren();
     if (!hero) return;
     const double scale = hero->hero().hid == kGiantId ? kGiantMarkerScale : 1;
