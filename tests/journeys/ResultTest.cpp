@@ -1,5 +1,6 @@
 #include "screens/result/FightResult.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/figure/SkeletonManager.h"
 #include "ui/screen/Navigation.h"
@@ -96,6 +97,12 @@ TEST_F(ResultJourney, EachKindOfFightLeadsBackToItsWorld) {
         showResult({c.kind, c.win, {{"69008", -12}}});
         wait(6);
         EXPECT_EQ(has("resultCover"), c.needsTap);
+        if (c.needsTap) {
+            // The window is squeezed to its share of the picture's height, however many cells it holds.
+            const double share = c.kind == Kind::Pvp ? 0.5 : 0.7;
+            EXPECT_NEAR(areaOf("tip_bg").height, share * QMutils::getTexture("tip_bg")->height(), 1);
+            if (c.kind == Kind::Mining) screenshot("result_noCells");
+        }
         if (c.kind == Kind::Pvp) {
             screenshot("result_arena");
             EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Bronze", "-12", "+0"}));

@@ -194,7 +194,9 @@ TEST(FightNum, WordsComeBeforeDigits) {
 TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     addPictures({"a", "b", "c"});
     const auto slot = make<BuffIcon>();
-    for (const auto* name : {"a", "b", "a", "c"}) slot->addBuffIcon(name);
+    slot->addBuffIcon("a");
+    EXPECT_EQ(slot->getChildAt(0)->alpha(), kNearlyOpaque);
+    for (const auto* name : {"b", "a", "c"}) slot->addBuffIcon(name);
     advance(1);
     for (const auto* name : {"b", "c", "a"}) {
         EXPECT_EQ(slot->shownName(), name);

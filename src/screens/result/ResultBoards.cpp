@@ -91,7 +91,7 @@ Ref<QMSprite> makeBoard(double heightShare) {
 Ref<QMSprite> makeRewardBoard(const ItemAmounts& awards) {
     const auto cells = cellsOf(awards);
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
-    auto board = makeBoard(cells.size() > kCellsInARow ? 0.7 : 0.57);
+    auto board = makeBoard(0.7);
     board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.centered = true});
     board->addLabel("fightResult", kTitle, kTitleStyle);
 

@@ -21,6 +21,7 @@ void BuffIcon::addBuffIcon(const std::string& name) {
     names_.push_back(name);
     if (!picture_) {
         picture_ = addImage(name, {-kSide / 2, -kSide / 2});
+        picture_->setAlpha(kNearlyOpaque);
         showAt(0);
     }
     if (!cycling_) cycle();
