@@ -86,6 +86,9 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     tap("playerInfo");
     EXPECT_TRUE(shows("Name: Tester"));
     screenshot("playerInfo");
+    const auto board = QMutils::getTexture("tip_bg")->size();
+    EXPECT_NEAR(areaOf("tip_bg").width, board.width, 1);
+    EXPECT_NEAR(areaOf("tip_bg").height, 1.25 * board.height, 1);
     tapAt(kDesignCenter);
     EXPECT_TRUE(shows("Name: Tester")) << "closed too early";
     wait(0.6);

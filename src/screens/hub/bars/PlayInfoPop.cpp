@@ -8,7 +8,7 @@
 
 namespace veyra {
 namespace {
-constexpr Size kBoardSize{560, 520};
+constexpr double kBoardStretch = 1.25;
 constexpr Point kFirstRow{70, 256};
 constexpr double kRowPitch = 65;
 constexpr double kStripeStretch = 1.3;
@@ -35,8 +35,7 @@ std::vector<std::string> playerLines() {
 
 void PlayInfoPop::init() {
     const auto board = addImage("tip_bg", kDesignCenter, {.centered = true});
-    board->setScaleX(kBoardSize.width / board->width());
-    board->setScaleY(kBoardSize.height / board->height());
+    board->setScaleY(kBoardStretch);
 
     for (int index = 0; const auto& line : playerLines()) {
         const auto row = addSprite(kFirstRow + Point{0, index * kRowPitch});
