@@ -443,6 +443,8 @@ TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
     NewbeeManager::instance().fightId = "150002";
     tap("site141001");
     EXPECT_FALSE(has("normal") || shows("Trouble at the Mill"));
+    // Its prerequisite is not won, but the guide leads into it: it is new, not locked.
+    EXPECT_TRUE(shows("New"));
 
     Lifetime listener;
     int steps = 0;

@@ -39,12 +39,15 @@ void openDetails(const FightEventModel& stage) {
 
 }
 
-/// A stage of the campaign. A finger points at a normal one that is still to be won.
+/// A stage of the campaign. A finger points at a normal one that is still to be won. Every stage listed may be fought,
+/// the guide's own too, so none is called locked.
 class PveRaidView : public StageRow {
 public:
     PveRaidView(const RowSlot& slot, FightEventModel stage)
-        : StageRow(slot, std::move(stage),
-                   {.background = currentLevel() == 0 ? kNormalBackground : "raidChooseSuperViewBg"}) {}
+        : StageRow(
+              slot, std::move(stage),
+              {.background = currentLevel() == 0 ? kNormalBackground : "raidChooseSuperViewBg", .showsLocked = false}) {
+    }
 
 protected:
     void init() override {

@@ -24,9 +24,9 @@ struct State {
     std::uint32_t color;
 };
 
-State stateOf(const FightEventModel& stage) {
+State stateOf(const FightEventModel& stage, bool showsLocked) {
     if (stage.isClear) return {"tf_clear", 0xF4C92D};
-    if (stage.isOpen) return {"newOpen", 0x31F0EF};
+    if (stage.isOpen || !showsLocked) return {"newOpen", 0x31F0EF};
     return {"unOpen", StageRow::kClosedColor};
 }
 
@@ -50,7 +50,7 @@ void StageRow::init() {
              {.size = 20, .color = kPaleGold});
     pushStaminaCost(*this, config.pow, kCostAt);
 
-    const auto state = stateOf(config);
+    const auto state = stateOf(config, look_.showsLocked);
     pushLabel(state.textId, kStateBox, {.size = 23, .color = state.color, .hAlign = HAlign::Right, .stroke = true});
     onRowTap([this] { dispatchClickEvent(); });
 }

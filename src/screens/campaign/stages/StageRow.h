@@ -20,6 +20,9 @@ public:
         std::string_view noDescription = "notdescribe";
         /// A line between the name and the description.
         bool separator = true;
+        /// Whether a stage whose prerequisite is not won says that it is locked, or counts as new like any other that
+        /// is still to be won.
+        bool showsLocked = true;
         /// The centred, framed picture of the stage's foe, from the stage's boss id.
         Ref<DisplayObject> (*foe)(const std::string& bossId) = campaignFoe;
     };
