@@ -97,7 +97,7 @@ void BuyGoldSucView::init() {
     put(Language::getTextFromId("tf_acquire"), style);
     icon("smallIcon_69001");
     put(config.gold, amount);
-    pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) + " " +
+    pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) +
                         Language::getTextFromId("icons")),
              {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - x, kBonusHeight},
              {.size = 21, .hAlign = HAlign::Left, .stroke = true});

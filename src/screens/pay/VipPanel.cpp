@@ -19,11 +19,9 @@ constexpr Rect kTitle{150, 290, 340, 44};
 constexpr Point kLeftArrow{124, 312};
 constexpr Point kRightArrow{516, 312};
 constexpr double kArrowIconScale = 0.7;
-/// Keeps the icon off the chevron at the arrow's tip.
-constexpr double kArrowIconShift = 10;
 constexpr Point kListOrigin{70, 345};
 constexpr ListLayout kListLayout{.size = {510, 380}, .item = {510, 50}};
-constexpr Rect kLine{5, 8, 500, 34};
+constexpr Rect kLine{0, 0, 500, 34};
 
 }
 
@@ -72,7 +70,7 @@ void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, boo
     // Mirrored once more inside the mirrored arrow, so that it reads the right way round.
     if (mirrored) arrow.icon->setScaleX(-kArrowIconScale);
     const Rect bounds = arrow.icon->bounds();
-    arrow.icon->setPosition({-kArrowIconShift - bounds.width / 2 * (mirrored ? -1 : 1), -bounds.height / 2});
+    arrow.icon->setPosition({-bounds.width / 2 * (mirrored ? -1 : 1), -bounds.height / 2});
 }
 
 void VipPanel::showPage() {
