@@ -121,7 +121,7 @@ void GoldFingerPop::init() {
     offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
     acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
     present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
-    offer_->addButton("btn_blue_111_45", kUseButton, [this] { buy(1); },
+    offer_->addButton("btn_blue_111_45", kUseButton, [this] { onUse(); },
                       {.border = "btn_border_133_62", .caption = "use"});
     useTimes_ = offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
                                   {.border = "btn_border_133_62", .caption = "useTimes"});

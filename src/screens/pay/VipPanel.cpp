@@ -37,12 +37,8 @@ void VipPanel::init() {
                         {.border = "btn_border_107_62", .caption = "chongzhi"});
     content_->addImage("vipPriBg", kPageBg);
     title_ = content_->addText("", kTitle, {.size = 24, .color = 0xFFE2A0, .stroke = true});
-    right_.button = content_->addButton("vipPriRight", kRightArrow, [this] {
-        if (nextVipModel_) initCurModel(*nextVipModel_);
-    });
-    left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] {
-        if (preVipModel_) initCurModel(*preVipModel_);
-    });
+    right_.button = content_->addButton("vipPriRight", kRightArrow, [this] { onNextVip(); });
+    left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] { onPreVip(); });
     left_.button->setScaleX(-1);
     list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
     content_->addChild(make<VipHeader>(), kHeader);
@@ -58,6 +54,14 @@ void VipPanel::initCurModel(const VipModel& level) {
     showArrow(right_, nextVipModel_, false);
     showArrow(left_, preVipModel_, true);
     showPage();
+}
+
+void VipPanel::onNextVip() {
+    if (nextVipModel_) initCurModel(*nextVipModel_);
+}
+
+void VipPanel::onPreVip() {
+    if (preVipModel_) initCurModel(*preVipModel_);
 }
 
 void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, bool mirrored) {
