@@ -54,6 +54,23 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
 }
 
+TEST_F(ActivityJourney, TheBarsStillTakeTheirTapsBesideTheCheckIn) {
+    goHome();
+    tap("btn_main_checkIn");
+    settle();
+    // The badge's left end, beside the way back.
+    tapAt({522, 80});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+    tap("payCloseBtn");
+    settle();
+    tap("btn_main_checkIn");
+    settle();
+    tap("heroBtn");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+}
+
 TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     sandbox.editRole([](sandbox::Role& role) { role.count("fb", 5); });
     goHome();
