@@ -19,7 +19,7 @@ constexpr Rect kTitle{150, 290, 340, 44};
 constexpr Point kLeftArrow{124, 312};
 constexpr Point kRightArrow{516, 312};
 constexpr double kArrowIconScale = 0.7;
-constexpr Point kListOrigin{70, 345};
+constexpr Point kListOrigin{75, 353};
 constexpr ListLayout kListLayout{.size = {510, 380}, .item = {510, 50}};
 constexpr Rect kLine{0, 0, 500, 34};
 
