@@ -38,9 +38,37 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     tapAt({64 + 85 + 40, 235 + 40});
     EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
 
-    tap("btn_hero_back");
+    // The way back stands in the top right corner, where the head bar's VIP badge reaches over its top: a tap there
+    // goes back rather than to the privileges.
+    tapAt({570, 96});
     settle();
     EXPECT_FALSE(has("checkInBg"));
+    EXPECT_NE(panel(), PanelRemark::VIP_PANEL);
+    // The bars are drawn above the home screen's panels again.
+    tap("btn_main_checkIn");
+    settle();
+    tap("btn_hero_back");
+    settle();
+    tapAt({540, 86});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+}
+
+TEST_F(ActivityJourney, TheBarsStillTakeTheirTapsBesideTheCheckIn) {
+    goHome();
+    tap("btn_main_checkIn");
+    settle();
+    // The badge's left end, beside the way back.
+    tapAt({522, 80});
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+    tap("payCloseBtn");
+    settle();
+    tap("btn_main_checkIn");
+    settle();
+    tap("heroBtn");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }
 
 TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
@@ -54,7 +82,11 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     EXPECT_TRUE(shows("5/5"));
     // A row that is always shown is listed before its counter is reached.
     EXPECT_TRUE(shows("0/3"));
-    EXPECT_TRUE(shows("Win your first campaign stage"));
+    EXPECT_TRUE(shows("Win your first stage"));
+    // The time line and the description under it, one line each, and a row's task left of its progress.
+    EXPECT_EQ(textBox("Runs all season long"), (Rect{52, 105, 495, 35}));
+    EXPECT_EQ(textBox("Win and train for festival rewards."), (Rect{52, 140, 495, 35}));
+    EXPECT_EQ(textBox("Win 5 campaign stages"), (Rect{37, 25, 250, 30}));
 
     const double diamonds = amount(itemId::Diamonds);
     tap("awardClaim", 0);
@@ -71,8 +103,8 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("timeActIcon", 1);
     settle();
     screenshot("TIMELIMITACT_PANEL_valor");
-    EXPECT_TRUE(shows("Clear the first stage of the campaign"));
-    EXPECT_FALSE(shows("A reward for other stores"));
+    EXPECT_TRUE(shows("Clear the first stage"));
+    EXPECT_FALSE(shows("For other stores"));
     tap("btn_hero_back");
     settle();
     EXPECT_FALSE(has("tActBg"));
@@ -101,7 +133,7 @@ TEST_F(ActivityJourney, RaisingASummonersSkillCountsTowardsItsEvent) {
     settle();
     wait(1);
     screenshot("TIMELIMITACT_PANEL_skills");
-    EXPECT_TRUE(shows("Raise a summoner's skill 3 times"));
+    EXPECT_TRUE(shows("Summoner skill up ×3"));
     EXPECT_TRUE(shows("3/3"));
     const double diamonds = amount(itemId::Diamonds);
     for (int row = 0; row < 3 && amount(itemId::Diamonds) == diamonds; ++row) {
@@ -163,6 +195,8 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     screenshot("ACTIVITIES_PANEL_firstPay");
     EXPECT_EQ(ActivitiesPanel::curSprType, "FIRSTPAY_TOUCH");
     EXPECT_TRUE(shows("Top up for the first time"));
+    // The page's buttons are the plain blue ones, without a frame.
+    EXPECT_FALSE(has("btn_border_107_62"));
 
     tap("activityTab", 2);
     settle();
@@ -170,6 +204,7 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     EXPECT_EQ(ActivitiesPanel::curSprType, "MONTHCARD_TOUCH");
     EXPECT_FALSE(shows("Top up for the first time"));
     EXPECT_TRUE(has("monthCardBuyBtn"));
+    EXPECT_FALSE(has("btn_border_107_62"));
 }
 
 TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {

@@ -188,6 +188,7 @@ TEST_F(EquipmentJourney, AnUnenchantedPieceShowsItsFirstSkillLocked) {
     // Its hidden crit is 0 at rank 0, so there is no hidden row.
     EXPECT_FALSE(shows("Crit + "));
     // Strengthening and enchanting are not open at the first level.
+    screenshot("EQUIP_INFO_PANEL_locked");
     tap("qianghua");
     tap("fumo");
     EXPECT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);

@@ -4,6 +4,7 @@
 
 #include "display/DisplayContainer.h"
 #include "sandbox/server/FightData.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 
@@ -78,6 +79,14 @@ void Journey::setLevel(int level) {
         const double cap = role.levelRow()["pow"].toNumber();
         if (role.amount(itemId::Stamina) > cap) role.charge(itemId::Stamina, role.amount(itemId::Stamina) - cap);
     });
+}
+
+Rect Journey::textBox(std::string_view words) const {
+    for (const auto& [object, area] : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(object);
+        if (text && text->text() == words) return {text->x(), text->y(), text->boxSize().width, text->boxSize().height};
+    }
+    return {};
 }
 
 }

@@ -36,6 +36,8 @@ protected:
     void setLevel(int level);
     /// Whether the visible control of that name is drawn faint, as one that a tap can't work.
     bool looksUnavailable(std::string_view name) const;
+    /// The box that a shown text of exactly these words is set in, in its parent's units; empty when none shows.
+    Rect textBox(std::string_view words) const;
 
 private:
     Value chain_;

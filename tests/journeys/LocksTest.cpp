@@ -34,6 +34,7 @@ TEST_F(LockJourney, AQuickTapOnALockedPlaceShowsWhatOpensIt) {
 
     tap("heroBtn");
     settle();
+    screenshot("HERO_PANEL_locked");
     expectTipAfterQuickTap("xunlian", "Reach level 12 to unlock");
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     tap("heroBack");

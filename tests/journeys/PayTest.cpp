@@ -63,6 +63,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("tequan");
     ASSERT_EQ(panel(), PanelRemark::VIP_PANEL);
     EXPECT_TRUE(shows("Privileges of VIP 2") && shows("Buy stamina 4 times a day"));
+    // Each privilege fills the top of its 50-high line.
+    EXPECT_EQ(textBox("Buy stamina 4 times a day"), (Rect{0, 0, 500, 34}));
     screenshot(PanelRemark::VIP_PANEL);
     tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 3") && shows("Buy stamina 5 times a day"));
@@ -111,6 +113,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Gold), 10000);
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
+    EXPECT_TRUE(shows("(Bonus 0 Gold)"));
     screenshot("GoldFingerPop");
 
     tap("useTimes");

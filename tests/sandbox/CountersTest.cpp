@@ -158,7 +158,7 @@ TEST_F(CountersTest, EveryActivityCountsItsAction) {
 }
 
 TEST_F(CountersTest, AnOpenActivityIsEarnedByPlayAlone) {
-    // "Raise a summoner's skill 3 times": three raises, and it pays.
+    // "Summoner skill up ×3": three raises, and it pays.
     for (int raise = 0; raise < 3; ++raise) ASSERT_TRUE(play("zhsjnsj"));
     EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_ActRec, {{"taId", 600002}}));
 }

@@ -4,8 +4,7 @@
 
 namespace veyra {
 namespace {
-// Low enough to clear the head bar's VIP badge.
-constexpr Point kBackButton{575, 168};
+constexpr Point kBackButton{570, 120};
 }
 
 void CheckInPanel::init() {
@@ -13,7 +12,32 @@ void CheckInPanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 }
 
+void CheckInPanel::showNotify() {
+    // The way back reaches up under the head bar's VIP badge: while this panel is shown, the panels are drawn above the
+    // bars, so that the back button is seen whole and takes the tap.
+    auto* layer = parent();
+    auto* world = layer ? layer->parent() : nullptr;
+    if (world && !raisedFrom_) {
+        raisedFrom_ = world->getChildIndex(layer);
+        world->setChildIndex(layer, world->numChildren() - 1);
+    }
+    ActivePanel::showNotify();
+}
+
+void CheckInPanel::hideNotify() {
+    lower();
+    ActivePanel::hideNotify();
+}
+
+void CheckInPanel::lower() {
+    auto* layer = parent();
+    auto* world = layer ? layer->parent() : nullptr;
+    if (world && raisedFrom_) world->setChildIndex(layer, *raisedFrom_);
+    raisedFrom_.reset();
+}
+
 void CheckInPanel::onRelease() {
+    lower();
     host_.clear();
     ActivePanel::onRelease();
 }

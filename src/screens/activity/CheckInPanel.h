@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "screens/common/ActSpr.h"
 #include "ui/screen/ActivePanel.h"
 
@@ -10,10 +12,16 @@ class CheckInPanel : public ActivePanel {
 public:
     CheckInPanel() : ActivePanel({.pngs = {"roleChoose", "checkInAct"}}) {}
 
+    void showNotify() override;
+    void hideNotify() override;
     void onRelease() override;
 
 private:
     void init() override;
+    void lower();
+
+    /// Where the panels' layer stood among the world's children before this panel raised it.
+    std::optional<int> raisedFrom_;
 
     ActPageHost host_{*this};
 };

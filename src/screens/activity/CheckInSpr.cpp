@@ -42,7 +42,8 @@ void CheckInView::init() {
 }
 
 void CheckInSpr::init() {
-    addImage("checkInBg");
+    // The picture spans the screen around its window; the bars beside the window keep their taps.
+    addImage("checkInBg")->setTouchable(false);
     grid_ = addChild(make<Chooser<CheckInView>>(kCell), kGridAt);
     grid_->onClick(this, [this](const CheckInModel& day) {
         if (day.checkState == RewardState::Claimable && mayCheckIn()) claim(day);

@@ -17,7 +17,6 @@ constexpr ImageOptions kArrowLook{.centered = true, .scale = 0.9};
 
 constexpr Point kFirstFeature{62, 900};
 constexpr Point kFeaturePitch{104, 0};
-constexpr Point kLockOffset{28, -28};
 
 void goHome() {
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAPNAVIGATION_PANEL);
@@ -61,7 +60,7 @@ void MapBottomPanel::addFeatureButtons() {
         return addButton(picture, kFirstFeature + kFeaturePitch * count++, open, {.border = "btn_pve_border"});
     };
     const auto story = add("btn_pve_story", PanelRemark::PVE_RAID_STORY_PANEL, Guide::Told);
-    ButtonManager::registButton(story, Feature::Story, ButtonManager::kLockPicture, kLockOffset);
+    ButtonManager::registButton(story, Feature::Story);
     add("btn_pve_hero", PanelRemark::HERO_PANEL, Guide::Told);
     add("btn_pve_bag", PanelRemark::ROLE_BAG_PANEL, Guide::NotTold);
     add("btn_pve_mission", PanelRemark::MISSION_PANEL, Guide::NotTold);

@@ -22,7 +22,6 @@ constexpr Rect kRowValue{310, -15, 200, 30};
 constexpr double kButtonsY = 792;
 constexpr double kButtonLeft = 170;
 constexpr double kButtonPitch = 150;
-constexpr Point kLockAt{90, 20};
 
 /// The properties that are ratings, counted in points.
 bool isRating(std::string_view name) {
@@ -92,10 +91,8 @@ void EquipInfoPanel::addButtons() {
                          {.border = "btn_border_133_62", .caption = caption});
     };
     add(0, "xiexia", [this] { unload(); });
-    ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen,
-                                ButtonManager::kLockPicture, kLockAt);
-    ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant,
-                                ButtonManager::kLockPicture, kLockAt);
+    ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen);
+    ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant);
 }
 
 void EquipInfoPanel::unload() {

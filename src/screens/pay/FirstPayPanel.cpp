@@ -19,8 +19,7 @@ void FirstPaySpr::init() {
     followData(DataEvent::On_Activity_Change, [] {});
     addImage("firstPayBg");
     addLabel("firstPayTip", kTip, {.size = 22, .stroke = true});
-    addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); },
-              {.border = "btn_border_107_62", .caption = "chongzhi"})
+    addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); }, {.caption = "chongzhi"})
         ->setScale(kPayButtonScale);
 }
 

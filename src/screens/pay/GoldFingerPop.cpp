@@ -97,7 +97,7 @@ void BuyGoldSucView::init() {
     put(Language::getTextFromId("tf_acquire"), style);
     icon("smallIcon_69001");
     put(config.gold, amount);
-    pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) + " " +
+    pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) +
                         Language::getTextFromId("icons")),
              {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - x, kBonusHeight},
              {.size = 21, .hAlign = HAlign::Left, .stroke = true});
@@ -121,7 +121,7 @@ void GoldFingerPop::init() {
     offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
     acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
     present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
-    offer_->addButton("btn_blue_111_45", kUseButton, [this] { buy(1); },
+    offer_->addButton("btn_blue_111_45", kUseButton, [this] { onUse(); },
                       {.border = "btn_border_133_62", .caption = "use"});
     useTimes_ = offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
                                   {.border = "btn_border_133_62", .caption = "useTimes"});

@@ -49,6 +49,7 @@ private:
     /// Whether the diamonds suffice; if so the purchases go into the history.
     bool setBuyGold(int count);
     void buy(int count);
+    void onUse() { buy(1); }
     void onUseTimes();
     void onLookVip();
     void onCallBack(const Value& result);

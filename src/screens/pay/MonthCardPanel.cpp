@@ -71,8 +71,8 @@ void MonthCardSpr::initCard(Card& card, double middle) {
     card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",
                          {middle - 80, kBuyY - 20, 160, 40}, {.size = 26, .stroke = true});
     card.price->setTouchable(false);
-    card.claim = addButton("btn_blue_88_45", {middle, kClaimY}, [this, &card] { onReceive(card); },
-                           {.border = "btn_border_107_62", .caption = "receive"});
+    card.claim =
+        addButton("btn_blue_88_45", {middle, kClaimY}, [this, &card] { onReceive(card); }, {.caption = "receive"});
 }
 
 void MonthCardSpr::update() {

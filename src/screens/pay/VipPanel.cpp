@@ -19,11 +19,9 @@ constexpr Rect kTitle{150, 290, 340, 44};
 constexpr Point kLeftArrow{124, 312};
 constexpr Point kRightArrow{516, 312};
 constexpr double kArrowIconScale = 0.7;
-/// Keeps the icon off the chevron at the arrow's tip.
-constexpr double kArrowIconShift = 10;
-constexpr Point kListOrigin{70, 345};
+constexpr Point kListOrigin{75, 353};
 constexpr ListLayout kListLayout{.size = {510, 380}, .item = {510, 50}};
-constexpr Rect kLine{5, 8, 500, 34};
+constexpr Rect kLine{0, 0, 500, 34};
 
 }
 
@@ -39,12 +37,8 @@ void VipPanel::init() {
                         {.border = "btn_border_107_62", .caption = "chongzhi"});
     content_->addImage("vipPriBg", kPageBg);
     title_ = content_->addText("", kTitle, {.size = 24, .color = 0xFFE2A0, .stroke = true});
-    right_.button = content_->addButton("vipPriRight", kRightArrow, [this] {
-        if (nextVipModel_) initCurModel(*nextVipModel_);
-    });
-    left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] {
-        if (preVipModel_) initCurModel(*preVipModel_);
-    });
+    right_.button = content_->addButton("vipPriRight", kRightArrow, [this] { onNextVip(); });
+    left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] { onPreVip(); });
     left_.button->setScaleX(-1);
     list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
     content_->addChild(make<VipHeader>(), kHeader);
@@ -62,6 +56,14 @@ void VipPanel::initCurModel(const VipModel& level) {
     showPage();
 }
 
+void VipPanel::onNextVip() {
+    if (nextVipModel_) initCurModel(*nextVipModel_);
+}
+
+void VipPanel::onPreVip() {
+    if (preVipModel_) initCurModel(*preVipModel_);
+}
+
 void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, bool mirrored) {
     if (arrow.icon) arrow.icon->removeFromParent();
     arrow.icon = nullptr;
@@ -72,7 +74,7 @@ void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, boo
     // Mirrored once more inside the mirrored arrow, so that it reads the right way round.
     if (mirrored) arrow.icon->setScaleX(-kArrowIconScale);
     const Rect bounds = arrow.icon->bounds();
-    arrow.icon->setPosition({-kArrowIconShift - bounds.width / 2 * (mirrored ? -1 : 1), -bounds.height / 2});
+    arrow.icon->setPosition({-bounds.width / 2 * (mirrored ? -1 : 1), -bounds.height / 2});
 }
 
 void VipPanel::showPage() {

@@ -38,6 +38,8 @@ private:
     void registeAnimation() override { smallToBig(content_); }
 
     void initCurModel(const VipModel& level);
+    void onNextVip();
+    void onPreVip();
     void showPage();
     void showArrow(Arrow& arrow, const std::optional<VipModel>& level, bool mirrored);
     void onPay();

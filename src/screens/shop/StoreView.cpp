@@ -73,7 +73,7 @@ void StoreView::setSide() {
     currencyIcon_ = pushImage("smallIcon_" + currency(), kCurrency, {.centered = true, .scale = kSmallScale});
     priceText_ = pushGlyphs(price_, kPrice, {.type = "font_white", .size = kSmallScale});
     addIcon(*this, item_, kIcon);
-    pushText(item_.name, kName, {.size = 20, .color = item_.rareColor(), .hAlign = HAlign::Left, .stroke = true});
+    pushText(item_.name, kName, {.size = 25, .color = item_.rareColor(), .hAlign = HAlign::Left, .stroke = true});
     img_isBuy = pushImage("img_sold", kSold, {.centered = true});
     pushImage("hero_debris_sign_text", kFragmentSign, {.centered = true, .scale = kSmallScale})
         ->setVisible(config["sid"].toInt() / 10000 == kFragmentTable);

@@ -114,7 +114,7 @@ void RoleMainPanel::addFeatures() {
     addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
     const auto runes =
         addFeature("fuwen", "btn_main_runes", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
-    ButtonManager::registButton(runes, Feature::Runes, ButtonManager::kLockPicture, kBadgeAt);
+    ButtonManager::registButton(runes, Feature::Runes);
 }
 
 void RoleMainPanel::openMailbox() {

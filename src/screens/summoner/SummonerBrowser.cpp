@@ -17,7 +17,6 @@ constexpr Point kLeftArrowAt{40, 500};
 constexpr Point kRightArrowAt{600, 500};
 constexpr Point kTabsAt{582, 182};
 constexpr double kTabPitch = 102;
-constexpr Point kTabLockAt{32, -32};
 
 /// The share of the finger's way that the portrait follows, and how far that must be to count as a swipe.
 constexpr double kDragFollow = 0.1;
@@ -71,8 +70,8 @@ void SummonerBrowser::addTabs() {
     };
     addTab("skillBtn", 0, tab_ == Tab::Skills, PanelRemark::ROLE_CHOOSE_PANEL);
     const auto exclusive = addTab("excBtn", 1, tab_ == Tab::Exclusive, PanelRemark::ROLE_EXCLUSIVE_PANEL);
-    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture, kTabLockAt);
-    ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None, ButtonManager::kLockPicture, kTabLockAt);
+    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip);
+    ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None);
 }
 
 Ref<SummonerModel> SummonerBrowser::curRole() const {
