@@ -56,7 +56,7 @@ public:
     std::span<const FightHero* const> heroes(Team team) const;
     /// Null for a side without heroes, and for defenders without summoner skills.
     const Player* player(Team team) const;
-    /// The current wave, from 0.
+    /// The current wave, from 0; once a wave has ended, the next one.
     int stageCount() const { return stageCount_; }
     /// The turns completed in this wave.
     int turnCount() const;

@@ -84,8 +84,10 @@ void Battle::stageFinish(Outcome outcome) {
     }
     Player* attacker = field_->player(Team::Attacker);
     if (attacker) attacker->recoverSkill();
+    // From here on the index names the wave to come; after the last one it equals the number of waves.
+    ++stageCount_;
 
-    if (outcome == Outcome::Won && stageCount_ + 1 < format_->pveLength()) return moveOutOfStage();
+    if (outcome == Outcome::Won && stageCount_ < format_->pveLength()) return moveOutOfStage();
     if (outcome == Outcome::Lost && attacker) field_->presenter->summonerFailed(*attacker);
     field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
 }
@@ -99,7 +101,6 @@ void Battle::moveOutOfStage() {
     });
     field_->timeline.after(wait, [this] { field_->presenter->walkOutStarted(); });
     field_->timeline.after(wait + timing::kWalkOut, [this] {
-        ++stageCount_;
         setUpWave();
         moveIntoStage();
     });

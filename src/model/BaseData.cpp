@@ -8,7 +8,6 @@
 namespace veyra {
 namespace {
 
-constexpr std::string_view kConfigMissing = "配置信息丢失";
 constexpr std::string_view kRule = "-----------------------------";
 
 }
@@ -16,7 +15,7 @@ constexpr std::string_view kRule = "-----------------------------";
 BaseData::BaseData(std::string_view recordName, std::string_view id) {
     if (id.empty()) return;
     config = GameData::getItemConfig(id);
-    if (config.isNull()) logDebug("{}:{}({})", recordName, kConfigMissing, id);
+    if (config.isNull()) logDebug("veyra::{}:{}({})", recordName, DataError::Error_ConfigMissing, id);
 }
 
 std::string BaseData::text(std::string_view field, std::string_view fallback) const {

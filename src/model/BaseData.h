@@ -9,6 +9,11 @@
 
 namespace veyra {
 
+namespace DataError {
+/// What is written when a record's row is missing.
+inline constexpr std::string_view Error_ConfigMissing = "配置信息丢失";
+}
+
 /// The base of a record that stands for one configuration row. A record declares each field with its source,
 /// `int rare = integer("rare")`; what the row lacks, or a row that is missing, gives 0, false or empty.
 class BaseData {

@@ -63,7 +63,8 @@ TEST_F(StepLoopTest, AttackersCarryTheirWoundsAndLastingBuffsIntoTheNextWave) {
     wave("def", {0, dummy("'hp': 1")});
     start().runToEnd();
     EXPECT_EQ(battle->outcome(), Outcome::Won);
-    EXPECT_EQ(battle->stageCount(), 2);
+    // Each wave that ended counts, the last one too.
+    EXPECT_EQ(battle->stageCount(), 3);
     EXPECT_EQ(attacker().stats().hp(), 10000 - 98);
     EXPECT_EQ(attacker().buffs().stackCount(lasting), 1);
     EXPECT_EQ(attacker().buffs().stackCount(passing), 0);

@@ -28,7 +28,7 @@ protected:
         start(isAuto).runToEnd();
         std::string text =
             fmt::format("{} in wave {}, turn {}, {} draws:", battle->outcome() == Outcome::Won ? "won" : "lost",
-                        battle->stageCount() + 1, battle->turnCount(), battle->drawCount());
+                        battle->stageCount(), battle->turnCount(), battle->drawCount());
         for (const Team team : kTeams) {
             for (const FightHero* unit : battle->heroes(team)) {
                 if (unit) text += fmt::format(" {}={}", nameOf(*unit), unit->stats().hp());

@@ -3,6 +3,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/ScriptedServer.h"
+#include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/WorldDispatcher.h"
 
@@ -76,6 +77,24 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
     }
     EXPECT_TRUE(VideoInfo::instance().localData().has("key"));
     EXPECT_EQ(WorldDispatcher::get(WorldName::Pvp)->tempShowPanel, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+}
+
+TEST_F(FightKindsTest, OnlyCampaignStagesAskTheOptionalGuides) {
+    struct Asked : NewBeeRebuild::Hooks {
+        std::optional<RequestData> requestFight(std::string_view fightId) override {
+            asked.emplace_back(fightId);
+            return std::nullopt;
+        }
+        void judgeData() override {}
+        std::vector<std::string> asked;
+    };
+    const auto guide = make<Asked>();
+    NewBeeRebuild::instance().attach(guide);
+    fights().arsenalStart("153001_0");
+    fights().collegeStart("152001_0");
+    EXPECT_TRUE(guide->asked.empty());
+    fights().pveStart("150001_1");
+    EXPECT_EQ(guide->asked, std::vector<std::string>{"150001"});
 }
 
 TEST_F(FightKindsTest, AMiningAttackReportsTheDefenders) {

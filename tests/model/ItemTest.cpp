@@ -18,7 +18,7 @@ TEST_F(ItemTest, RowsAreReadLooselyAndAMissingOneIsLogged) {
     std::vector<std::string> lines;
     Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(ItemModel("123").id, "");
-    EXPECT_THAT(lines, ::testing::Contains("ItemData:配置信息丢失(123)"));
+    EXPECT_THAT(lines, ::testing::Contains("veyra::ItemData:配置信息丢失(123)"));
 }
 
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {

@@ -1,4 +1,6 @@
+#include "config/GameData.h"
 #include "model/fight/FightFormat.h"
+#include "screens/battle/FightAssets.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/BuffIcon.h"
 #include "screens/battle/stage/CroppedImage.h"
@@ -7,6 +9,8 @@
 #include "screens/battle/stage/HeroBlood.h"
 #include "screens/common/RoleSkillClip.h"
 #include "screens/common/ViewDesigner.h"
+#include "support/Json.h"
+#include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
 
@@ -274,6 +278,22 @@ TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
     RoleSkillClip::cacheBitMap();
     advance(4);
     EXPECT_EQ(RoleSkillClip::bitMapPool().size(), 100);
+}
+
+TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAndLogsEach) {
+    GameData::loadTable("heroSkill", *parseJson(R"([{"id": 110001, "source": ["a"]}, {"id": 110002, "source": ["b"]},
+        {"id": 110003, "source": ["c"]}, {"id": 110004, "source": ["d", "a"]}, {"id": 110005, "source": ["e"]}])"));
+    const Value data = *parseJson(R"({"roleSkill": {"atk": [{"110001": 1}], "def": [{"110002": 1}]},
+        "exSkills": {"atk": [{"110003": 1}], "def": [{"110004": 1}]}, "dragon": {"atk": "110005"}})");
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+
+    const FightAssets assets(FightFormat(data, FightType::FIGHTTYPE_PVE), {"guide"});
+    const std::vector<std::string> expected{
+        "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "a", "b", "c", "d", "e", "guide"};
+    EXPECT_EQ(assets.atlases(), expected);
+    for (const auto& name : expected) EXPECT_THAT(lines, ::testing::Contains("\"" + name + "\",")) << name;
 }
 
 }

@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/role/SummonerModel.h"
+#include "screens/common/Icons.h"
 #include "screens/summoner/RoleSellectSprite.h"
 #include "support/Json.h"
 #include "support/Log.h"
@@ -97,6 +98,19 @@ TEST_F(CarouselTest, CardsShrinkRiseAndSlantAwayFromTheMiddle) {
             EXPECT_NEAR(drawn.y, centre.y + scale * point.y + slope * point.x, 0.01);
         }
     }
+}
+
+TEST_F(CarouselTest, ASummonerWithoutARowIsNoFaultAndItsIconIsNearlyOpaqueThroughout) {
+    std::vector<std::string> lines;
+    Log::instance().written.connect(lifetime_, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    const SummonerModel summoner("259999");
+    EXPECT_EQ(std::tuple(summoner.name, summoner.lv, summoner.callcost.size()), std::tuple("", "1", 0u));
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    const auto icon = summonerIcon(summoner);
+    ASSERT_EQ(icon->numQuads(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(icon->quadAt(i).alpha, kNearlyOpaque) << i;
+    EXPECT_DOUBLE_EQ(icon->alpha(), kNearlyOpaque);
 }
 
 }

@@ -7,7 +7,8 @@
 namespace veyra {
 
 SummonerModel::SummonerModel(std::string_view summonerId, const Value& record)
-    : BaseData("SummonerModel", summonerId),
+    // The row is read directly: a summoner without one keeps its defaults and is no fault.
+    : BaseData(GameData::getItemConfig(Value(std::string(summonerId)))),
       id(summonerId),
       time(textOr(record["t"])),
       skillLv(readInts(record["sk"])),

@@ -18,6 +18,7 @@ public:
     std::string id;
     std::string time;
     std::vector<int> skillLv;
+    std::string lv = "1";  ///< A summoner has no level of its own.
 
     std::string name = text("name");
     std::string sumHeroId;  ///< The summoner's own hero.

@@ -6,6 +6,7 @@
 #include "config/GameData.h"
 #include "model/DataHelper.h"
 #include "model/hero/FightHeroModel.h"
+#include "support/Log.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
 #include "ui/figure/SkeletonManager.h"
@@ -34,10 +35,16 @@ Names ofHeroes(const FightSide& side, Names (HeroSource::*source)() const) {
     return names;
 }
 
-Names summonerAtlases(const FightSide& side) {
+/// Both sides' summoner skills, then both sides' exclusive skills, then the dragons'.
+Names summonerAtlases(const FightFormat& format) {
     Names names;
-    for (const auto& ids : {side.listedRoleSkills, side.listedExSkills, {side.dragon}}) {
-        for (const auto& id : ids) addNew(names, SkillModel(id).pngSource());
+    const FightSide& atk = format.atk();
+    const FightSide& def = format.def();
+    for (const auto& ids : {atk.listedRoleSkills, def.listedRoleSkills, atk.listedExSkills, def.listedExSkills,
+                            Names{atk.dragon, def.dragon}}) {
+        for (const auto& id : ids) {
+            if (!id.empty()) addNew(names, SkillModel(id).pngSource());
+        }
     }
     return names;
 }
@@ -52,14 +59,14 @@ FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
     std::erase_if(defenderAtlases_, [](const auto& name) { return std::ranges::count(kCommonAtlases, name) > 0; });
     addNew(atlases_, ofHeroes(format.atk(), &HeroSource::pngSource));
     addNew(atlases_, defenderAtlases_);
-    addNew(atlases_, summonerAtlases(format.atk()));
-    addNew(atlases_, summonerAtlases(format.def()));
+    addNew(atlases_, summonerAtlases(format));
     for (const auto mapId : format.mapIds()) {
         if (const Value source = GameData::getItemConfig(mapId)["source"]; source.truthy()) {
             addNew(atlases_, {source.toText()});
         }
     }
     addNew(atlases_, extraAtlases);
+    for (const auto& name : atlases_) logDebug("\"{}\",", name);
     addNew(skeletons_, ofHeroes(format.def(), &HeroSource::avaSource));
 }
 

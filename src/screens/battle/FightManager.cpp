@@ -86,15 +86,9 @@ void FightManager::arsenalStart(std::string_view pveId, std::string_view helper)
 }
 
 void FightManager::dungeonStart(std::string_view eventId, std::string_view helper, Kind fightType) {
-    // An arsenal fight can be guided like a campaign one; the academy's never is.
-    const auto guide =
-        fightType == Kind::Arsenal ? NewBeeRebuild::instance().requestFight(eventId) : std::optional<RequestData>();
-    const auto onEnd = [guide, fightType](FightWorld& world, const FightEvent& end) {
-        if (guide) guide->callBack(end.win);
-        pveEnd(world, end.win, fightType);
-    };
-    start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}},
-          {.guide = guide, .onEnd = onEnd});
+    // No guide is asked: only campaign stages and the tutorial are guided.
+    const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) { pveEnd(world, end.win, fightType); };
+    start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
 }
 
 void FightManager::pvpStart(Callback<> onRefused) {

@@ -31,9 +31,10 @@ Ref<QMQuadBatch> emptyIcon(const std::string& id) {
 }
 
 void stamp(QMQuadBatch& icon, std::string_view picture, const ImageOptions& options = {.centered = true},
-           Point position = {}) {
+           Point position = {}, double alpha = 1) {
     const auto image = QMutils::getIMG(picture, options);
     image->setPosition(position);
+    image->setAlpha(alpha);
     icon.addObject(image.get());
 }
 
@@ -72,9 +73,10 @@ Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero) {
 
 Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner) {
     auto icon = emptyIcon(summoner.id);
-    stamp(*icon, "roleIcon_bottom");
-    stamp(*icon, "roleIcon_" + summoner.icon, {.centered = true, .scale = kPortraitScale});
-    stamp(*icon, "roleIcon_top_" + summoner.rare, {.centered = true, .fallback = "roleIcon_top_0"});
+    // Each picture and the whole are nearly opaque.
+    stamp(*icon, "roleIcon_bottom", {.centered = true}, {}, kNearlyOpaque);
+    stamp(*icon, "roleIcon_" + summoner.icon, {.centered = true, .scale = kPortraitScale}, {}, kNearlyOpaque);
+    stamp(*icon, "roleIcon_top_" + summoner.rare, {.centered = true, .fallback = "roleIcon_top_0"}, {}, kNearlyOpaque);
     icon->setAlpha(kNearlyOpaque);
     return icon;
 }
