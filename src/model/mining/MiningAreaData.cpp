@@ -61,6 +61,7 @@ void MiningAreaData::readOwnSide(const Value& record) {
 
     const auto& role = GameConfig::instance().role;
     const auto summonerId = record["sid"].toText();
+    StaticLibrary::instance().MiningBridge_TempSumId = summonerId;
     defInfo.miningId = miningId;
     defInfo.uid = role.roleId;
     defInfo.name = role.name;
