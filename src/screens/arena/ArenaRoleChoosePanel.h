@@ -14,6 +14,8 @@ private:
     /// The continuation that the arena formation panel runs once the player has confirmed the formation. The hub is
     /// gone by then, so it holds on to nothing of it.
     static void requestMatchInfo();
+    /// A found match is faced in the arena.
+    static void requestCallBack(ActiveWorld& arena, const Value& result);
 };
 
 }
