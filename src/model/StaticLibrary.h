@@ -41,6 +41,7 @@ struct StaticLibrary {
     Ref<MiningAreaData> MiningAreaPanel_CurMad;
     std::vector<Ref<MiningAreaData>> MiningAreaPanel_ChangeData;
     std::vector<std::string> MiningAreaPanel_DefenseSumId;
+    std::string MiningBridge_TempSumId;  ///< The summoner of the held mine that the mine map was last read for.
     int MiningTowerSellectPanel_TowerIndex = 0;
     /// The summoner whose garrison the re-form panel edits; the mine list sets it when a held mine is tapped.
     std::string MiningDefenseFormPanel_DefSumId;

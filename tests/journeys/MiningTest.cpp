@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "model/DataHelper.h"
 #include "model/DataLibrary.h"
+#include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/MiningFormRequest.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/screen/Navigation.h"
@@ -97,6 +100,10 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_TRUE(shows("16 Lv to open"));
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
     EXPECT_EQ(find("miningExplore").size(), 2u);
+    // The grid of two rows stands in the middle of the screen.
+    const auto first = areaOf("mineCell", 0);
+    const auto last = areaOf("mineCell", 2);
+    EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
     // No record of fights is kept, and its button looks so.
     EXPECT_TRUE(looksUnavailable("record"));
 
@@ -153,7 +160,7 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     screenshot(PanelRemark::MINING_GARRISION_PANEL);
     // The player's own level, whatever the summoner's; the yield of an hour.
-    EXPECT_TRUE(shows("Korrag Lv 13"));
+    EXPECT_TRUE(shows("Korrag LV13"));
     EXPECT_TRUE(shows("Held for less than an hour"));
     EXPECT_TRUE(has("smallIcon_69001"));
     EXPECT_FALSE(has("tf_hasDead"));
@@ -181,6 +188,10 @@ TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
     EXPECT_EQ(find("miningExplore").size(), 2u);
+    // The grid of two rows stands in the middle of the screen.
+    const auto first = areaOf("mineCell", 0);
+    const auto last = areaOf("mineCell", 2);
+    EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
     // No record of fights is kept, and its button looks so.
     EXPECT_TRUE(looksUnavailable("record"));
 }
@@ -231,6 +242,46 @@ TEST_F(Mines, AWonAttackGarrisonsTheMine) {
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(shows("Summoners free to defend:  1 / 2"));
     EXPECT_TRUE(has("miningDi_0"));
+}
+
+TEST_F(Mines, AnAttackOpensOnTheFirstSummonerWhoeverLeadsAndMarksNoneAsDefending) {
+    hold("440002", "250002", 60);
+    sandbox.editRole([](Role& role) { role.edit(section::Role, "role_us") = "250002"; });
+    openMines();
+    const auto& summoners = GameConfig::instance().role.summonerList;
+    ASSERT_EQ(summoners.size(), 2u);
+    ASSERT_EQ(summoners.front()->id, "250001");
+    ASSERT_EQ(GameConfig::instance().role.role_us, "250002");
+    // As a garrison shown before leaves them.
+    for (const auto& summoner : summoners) summoner->minShowType = "defense";
+
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_FALSE(has("tf_hasDefense"));
+    tap("btn_form_battle");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart)["sid"], "250001");
+}
+
+TEST_F(Mines, AGarrisonOfASummonerWithoutItsOwnHeroLeavesTheFirstSeatEmpty) {
+    // The summoner's own hero is one that the player doesn't have.
+    sandbox.editRow("role", 250001, {{"hero", 49999}});
+    storeDefence("250001", {"40006", "40007"});
+    openMines();
+    auto& shared = StaticLibrary::instance();
+    shared.MiningAreaPanel_CurMad = shared.MiningAreaPanel_ChangeData.at(0);
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL,
+                  MiningFormRequest{"440001", MiningFormRequest::SpriteType::Sprite_Type_Defense});
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    tap("click_to_defense");
+    const auto seats = sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense)["form"][0];
+    ASSERT_EQ(seats.size(), 5u);
+    EXPECT_TRUE(seats[0].isNull());
+    EXPECT_EQ(seats[1], heroOf("40006"));
+    EXPECT_EQ(seats[2], heroOf("40007"));
+    // The missing hero is noted, and nothing else is.
+    EXPECT_THAT(missing, ::testing::Each(::testing::HasSubstr("own hero")));
+    missing.clear();
 }
 
 TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
@@ -335,6 +386,9 @@ TEST_F(Mines, AnAttackLeavesThePiecesOfAGarrisonAlone) {
     openMines();
     search(0);
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // The attack opens on the first summoner; the one with the garrison's pieces is the next.
+    tap("250002");
+    settle();
     tap("btn_form_battle");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart)["sid"], "250002");
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::OR_Type_PutOn)));
@@ -417,7 +471,8 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     ASSERT_EQ(panel(), PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
     screenshot(PanelRemark::MINING_FIGHTWITHPLAYER_PANEL);
     const auto rival = mineOf("440001")["fd"]["roleInfo"]["def"]["name"].toText();
-    EXPECT_TRUE(shows(rival + " Lv "));
+    EXPECT_TRUE(shows(rival + " LV" +
+                      std::to_string(DataHelper::getRoleLv(mineOf("440001")["fd"]["roleInfo"]["def"]["exp"].toInt()))));
     EXPECT_TRUE(shows("Rival camp") && shows("100"));
 
     tap("btn1_miningBtn", 0);

@@ -39,6 +39,7 @@ TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
     EXPECT_THAT(shared.MiningAreaPanel_CurMad->defInfo.form, ElementsAre(nullptr, library().findHero("40001_1")));
     EXPECT_THAT(each(library().formations.minForm.getFormById("250001"), &FormModel::index), ElementsAre(0, 1));
     EXPECT_THAT(shared.MiningAreaPanel_DefenseSumId, ElementsAre("250001", "250002"));
+    EXPECT_EQ(shared.MiningBridge_TempSumId, "250002") << "the summoner of the last held mine read";
     EXPECT_THAT(each(library().heroList(), &HeroModel::minDef), ElementsAre(true, false, false));
     EXPECT_THAT(each(library().heroList(), &HeroModel::minDefForm), ElementsAre(false, true, false));
     EXPECT_TRUE(library().excEquipList().at(0)->minDefForm);

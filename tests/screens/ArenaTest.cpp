@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
+#include "screens/arena/ArenaRoleChoosePanel.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/ArenaStorePanel.h"
 #include "support/Json.h"
@@ -75,6 +76,10 @@ TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {
     for (const auto& [score, tier] : {std::pair{0, "Bronze"}, {299, "Bronze"}, {300, "Gold"}, {5000, "Gold"}}) {
         EXPECT_EQ(arenaSides::tierNameOf(score), tier) << score;
     }
+}
+
+TEST_F(ArenaScreensTest, TheHubLoadsNothingOfItsOwnAndIsBuiltAtOnce) {
+    EXPECT_FALSE(make<ArenaRoleChoosePanel>()->inDelay());
 }
 
 TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {

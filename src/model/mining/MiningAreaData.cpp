@@ -25,8 +25,8 @@ constexpr int kBlueKind = 1;
 MiningAreaData::MiningAreaData(std::string_view mineId, const Value& record)
     : BaseData("MiningAreaData", mineId), miningId(mineId), minintType(record["kind"].toInt()) {
     const int type = record["type"].toInt();
-    if (type == kSearchedType) readEnemySide(record["fd"], record["defState"]);
-    if (type == kHeldType) readOwnSide(record);
+    if (type == kSearchedType) exportEnemyModel(record["fd"], record["defState"]);
+    if (type == kHeldType) exportDefInfo(record);
 }
 
 bool MiningAreaData::lvEnough() const {
@@ -54,13 +54,14 @@ std::string_view MiningAreaData::getTextFont() const {
     return minintType == kBlueKind ? "font_blue" : "font_yellow";
 }
 
-void MiningAreaData::readOwnSide(const Value& record) {
+void MiningAreaData::exportDefInfo(const Value& record) {
     occupation = true;
     holdTime = readFinite(record["holdTime"]);
     getTime = integer("time") + holdTime;
 
     const auto& role = GameConfig::instance().role;
     const auto summonerId = record["sid"].toText();
+    StaticLibrary::instance().MiningBridge_TempSumId = summonerId;
     defInfo.miningId = miningId;
     defInfo.uid = role.roleId;
     defInfo.name = role.name;
@@ -72,7 +73,7 @@ void MiningAreaData::readOwnSide(const Value& record) {
     for (const auto& seat : seats) defInfo.form.push_back(seat->hero);
 }
 
-void MiningAreaData::readEnemySide(const Value& fight, const Value& state) {
+void MiningAreaData::exportEnemyModel(const Value& fight, const Value& state) {
     fightIng = true;
     const auto& owner = fight["roleInfo"]["def"];
     const ItemRole side(owner);

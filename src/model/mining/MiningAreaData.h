@@ -63,8 +63,10 @@ public:
     MiningDefData enemyInfo;
 
 private:
-    void readOwnSide(const Value& record);
-    void readEnemySide(const Value& fight, const Value& state);
+    /// The player's own side of a held mine, from its summoner's stored mining formation.
+    void exportDefInfo(const Value& record);
+    /// The side that a search has found: a player's, or the mine's boss with its guards.
+    void exportEnemyModel(const Value& fight, const Value& state);
 };
 
 /// The mines of the server's map, in its order.

@@ -49,7 +49,7 @@ ArenaBar::ArenaBar(std::string_view name, Edge edge, double restY)
 
 void ArenaBar::reload() {
     ActivePanel::reload();
-    onRolePropChange();
+    updateData();
 }
 
 double ArenaBar::hiddenY() const {

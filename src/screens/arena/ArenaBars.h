@@ -10,7 +10,10 @@ namespace veyra {
 /// bar's one-shot flag; otherwise it simply appears and disappears, and it stays as it is while the face-off comes.
 class ArenaBar : public ActivePanel {
 public:
+    /// Its world shows it again: it subscribes to the world's data and takes the role's figures.
     void reload() override;
+    /// Takes the role's figures.
+    void updateData() { onRolePropChange(); }
 
 protected:
     enum class Edge { Top, Bottom };

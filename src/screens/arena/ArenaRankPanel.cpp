@@ -13,7 +13,7 @@ using arenaFrame::kBackAt;
 using arenaFrame::kFrameAt;
 using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 208};
-constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
+constexpr ListLayout kListLayout{.size = {640, 540}, .item = {600, 120}};
 constexpr Point kOwnBoxAt{320, 780};
 constexpr Point kOwnTitleAt{240, 780};
 constexpr Point kOwnRankEnd{460, 794};

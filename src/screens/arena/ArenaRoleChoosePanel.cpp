@@ -59,10 +59,13 @@ void ArenaRoleChoosePanel::requestMatchInfo() {
     const auto arena = WorldDispatcher::get(WorldName::Pvp);
     if (!arena) return;
     sendCommand(VeyraRpcTypes::BR_Type_Pvp_FightMatching, Value::object(), arena,
-                [world = arena.get()](const Value& result) {
-                    if (result.truthy()) world->setActivePanel(PanelRemark::PVP_READY_PANEL);
-                });
+                [world = arena.get()](const Value& result) { requestCallBack(*world, result); });
     NewbeeManager::raise();
+}
+
+void ArenaRoleChoosePanel::requestCallBack(ActiveWorld& arena, const Value& result) {
+    // A refused match leaves the player on the formation, whose button asks again.
+    if (result.truthy()) arena.setActivePanel(PanelRemark::PVP_READY_PANEL);
 }
 
 }

@@ -52,7 +52,8 @@ void PvpRankPkPop::init() {
         y += kLinePitch;
     }
     addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0, .stroke = true});
-    addChild(make<ScrollList<PvpFormView>>(kStripLayout, arenaSides::heroesOf(row_)), kStripAt);
+    auto formArr = arenaSides::heroesOf(row_);
+    addChild(make<ScrollList<PvpFormView>>(kStripLayout, std::move(formArr)), kStripAt);
     addButton("btn_blue_88_45", kPkAt, [this] { onPk(); }, {.border = "btn_border_107_62", .caption = "pk"});
 }
 

@@ -5,9 +5,10 @@ namespace {
 constexpr double kClosed = 0;
 constexpr double kAjar = 20;
 constexpr double kOpen = 340;
-constexpr double kPauseSeconds = 0.5;
-constexpr double kMoveSeconds = 0.8;
-constexpr double kWholeSeconds = kPauseSeconds + kMoveSeconds;
+/// How long closed doors wait before they open, and how long a door takes to move.
+constexpr double kTimeDelay = 0.5;
+constexpr double kTimeExcute = 0.8;
+constexpr double kWholeSeconds = kTimeDelay + kTimeExcute;
 }
 
 void ForestagePanel::init() {
@@ -21,18 +22,18 @@ void ForestagePanel::registeShowAnimation() {
     if (pAnimation_ == P_Animation_OpenFromClose) {
         placeDoors(kClosed);
         QMGame::gameSound().playSE("se_arena_door_close");
-        moveDoors(kOpen, kMoveSeconds, kPauseSeconds);
+        moveDoors(kOpen, kTimeExcute, kTimeDelay);
         return holdWorldFor(kWholeSeconds);
     }
     if (pAnimation_ == P_Animation_Open_ToClose) return placeDoors(kOpen);
     if (pAnimation_ == P_Animation_Close_ToOpen) return placeDoors(kAjar);
     placeDoors(kOpen);
-    holdWorldFor(kMoveSeconds);
+    holdWorldFor(kTimeExcute);
 }
 
 void ForestagePanel::registeHideAnimation() {
     if (pAnimation_ != P_Animation_Open_ToClose && pAnimation_ != P_Animation_Close_ToOpen)
-        return holdWorldFor(kMoveSeconds);
+        return holdWorldFor(kTimeExcute);
     moveDoors(pAnimation_ == P_Animation_Open_ToClose ? kClosed : kOpen, kWholeSeconds);
     holdWorldFor(kWholeSeconds);
 }

@@ -23,7 +23,7 @@ constexpr Point kBackButton{54, 150};
 constexpr Point kRecordButton{520, 740};
 constexpr Point kLine{320, 800};
 constexpr Rect kFreeSummoners{40, 820, 560, 50};
-constexpr double kGridMiddle = 470;
+constexpr double kGridMiddle = 480;
 constexpr double kScreenWidth = 640;
 
 }

@@ -55,7 +55,11 @@ bool defends(std::string_view summonerId) {
 class MiningKind : public FormKind {
 public:
     std::string_view formTag() const override { return FORMATION_TAG_ORE; }
-    std::string summonerInUse() const override { return GameConfig::instance().role.role_us; }
+    /// The carousel opens on the first summoner that can be chosen: for an attack, the first of all.
+    std::string summonerInUse() const override {
+        const auto& summoners = GameConfig::instance().role.summonerList;
+        return summoners.empty() ? std::string() : summoners.front()->id;
+    }
     EquipSeats savedPieces(std::string_view summonerId) const override {
         return summonerId.empty() ? EquipSeats() : emptyPieces();
     }
@@ -72,6 +76,12 @@ std::string_view garrisonMark(const Model& model) {
 
 class AttackKind : public MiningKind {
 public:
+    /// Any summoner can attack, one that defends a mine too, so none carries the mark of a defender.
+    Summoners summoners() const override {
+        for (const auto& summoner : GameConfig::instance().role.summonerList) summoner->minShowType.clear();
+        return MiningKind::summoners();
+    }
+
     HeroSeats savedHeroes(std::string_view summonerId) const override { return ownHeroSeats(summonerId); }
 
     using MiningKind::markOf;
@@ -107,12 +117,13 @@ public:
         return all;
     }
 
-    /// The own hero first, then the stored mining heroes in the order of the player's heroes.
+    /// The own hero first, then the stored mining heroes in the order of the player's heroes. The first seat is the
+    /// own hero's, and stays empty without it.
     HeroSeats savedHeroes(std::string_view summonerId) const override {
         auto seats = ownHeroSeats(summonerId);
         if (seats.empty()) return seats;
         const auto stored = DataLibrary::instance().formations.minForm.getFormById(summonerId);
-        std::size_t next = seats.empty() || seats.front()->hero ? 1 : 0;
+        std::size_t next = 1;
         for (const auto& hero : DataHelper::getHeroList({.notSum = true})) {
             if (next >= seats.size()) break;
             const bool seated = std::ranges::any_of(stored, [&](const auto& s) { return s->hid == hero->globalId; });

@@ -66,7 +66,7 @@ void MiningGarrisonPanel::init() {
     const auto& role = GameConfig::instance().role;
     if (side.summoner) {
         addChild(summonerIcon(*side.summoner), kSummoner);
-        addText(side.summoner->name + " " + Language::level(role.expData.lv), kNameLine, kLine24);
+        addText(side.summoner->name + " LV" + std::to_string(role.expData.lv), kNameLine, kLine24);
     }
     addText(heldText(*mine_, ServerTime::instance().serverTime()), kHeldLine, kLine24);
     addLabel("miningToget", kYieldLabel, kLine24);
