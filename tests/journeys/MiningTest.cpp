@@ -104,8 +104,13 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
     EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
-    // No record of fights is kept, and its button looks so.
+    // No record of fights is kept: its button looks so, and a tap on it says so.
     EXPECT_TRUE(looksUnavailable("record"));
+    tap("record");
+    EXPECT_TRUE(shows("The mines keep no fight records yet"));
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    wait(3);
+    EXPECT_FALSE(shows("The mines keep no fight records yet"));
 
     // The doors take a second and the search two more, while no touch is taken.
     tapAt(areaOf("mineCell", 0).center());
@@ -366,6 +371,7 @@ TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
     sandbox.forgetRequests();
     tap("btn1_miningBtn");
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
+    EXPECT_TRUE(shows("Towers can't be raised on a mine yet"));
     EXPECT_EQ(panel(), PanelRemark::MINING_TOWER_PANEL);
 
     // A mine that is not in the list still shows its towers.

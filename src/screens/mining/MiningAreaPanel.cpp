@@ -10,6 +10,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningDefenseFormPanel.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/PanelDispatcher.h"
 
 namespace veyra {
@@ -21,6 +22,7 @@ constexpr Point kTitlePlate{320, 150};
 constexpr Rect kTitle{200, 128, 240, 44};
 constexpr Point kBackButton{54, 150};
 constexpr Point kRecordButton{520, 740};
+constexpr std::string_view kNoRecordTip = "矿洞战报暂未开放";
 constexpr Point kLine{320, 800};
 constexpr Rect kFreeSummoners{40, 820, 560, 50};
 constexpr double kGridMiddle = 480;
@@ -65,10 +67,10 @@ void MiningAreaPanel::start() {
     grid_ = addChild(make<Chooser<MiningAreaView>>(kCell, mines), origin);
     grid_->onClick(this, [this](const Ref<MiningAreaData>& mine) { onMine(mine); });
 
-    // The record of fights is not kept, so its button is shown faint and takes no touch.
-    const auto record = addGameButton("record", kRecordButton, [] {}, {.centered = true});
-    record->setAlpha(kUnavailableAlpha);
-    record->setTouchable(false);
+    // The record of fights is not kept, so its button is shown faint and a tap on it says so.
+    addGameButton("record", kRecordButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoRecordTip)); },
+                  {.centered = true})
+        ->setAlpha(kUnavailableAlpha);
     addImage("miningLine", kLine, {.centered = true});
     const auto summoners = GameConfig::instance().role.summonerList.size();
     const auto defending = shared.MiningAreaPanel_DefenseSumId.size();

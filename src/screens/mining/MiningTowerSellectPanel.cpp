@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 
 #include "config/GameData.h"
+#include "config/Language.h"
 #include "config/SysOption.h"
 #include "model/StaticLibrary.h"
 #include "screens/common/Icons.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
+#include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
 namespace {
@@ -31,6 +33,7 @@ constexpr Rect kYieldLabel{110, 535, 200, 40};
 constexpr Point kYieldFigure{530, 567};
 constexpr double kProductGap = 26;
 constexpr Point kConfirmButton{320, 690};
+constexpr std::string_view kNoTowerTip = "矿塔暂未开放";
 constexpr TextStyle kLeft24{.size = 24, .color = 0x4A2E1A, .hAlign = HAlign::Left};
 
 constexpr Point kCentre{40, 50};
@@ -94,8 +97,9 @@ void MiningTowerSellectPanel::init() {
                   kTowerRowY});
     towers_->onClick(this, [this](const std::string&, const ChooserEvent& event) { sellect(event.index); });
     addImage("miningtowerbox_1", kYieldBox);
-    // Confirming chooses nothing for the mine yet, so the button looks so.
-    addGameButton("miningBtn", kConfirmButton, [] {}, {.caption = "miningOK", .centered = true})
+    // Confirming chooses nothing for the mine yet: the button looks so, and a tap on it says so.
+    addGameButton("miningBtn", kConfirmButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoTowerTip)); },
+                  {.caption = "miningOK", .centered = true})
         ->setAlpha(kUnavailableAlpha);
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.
