@@ -78,6 +78,8 @@ protected:
                   // The reveal, then the summoner that the hero brings, then the hero, each take a tap once grown.
                   for (int tries = 0; tries < 8 && has("cardReveal"); ++tries) {
                       wait(1.5);
+                      // The step's picture shows the first presentation grown, not its first frames.
+                      if (tries == 0) screenshot(shots_ + "480105");
                       tapAt({320, 480});
                   }
               }}},
