@@ -91,7 +91,7 @@ TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwar
 TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {
     sandbox.setTable("dialogueInfo", *parseJson(R"([{"id": 360001, "name": "Scout", "info": "Now!", "position": 2}])"));
     sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
-    sandbox.setTable("guideStep", *parseJson(R"([{"id": 480001, "point": [320, 880, 640, 160]}])"));
+    sandbox.setTable("guideStep", *parseJson(R"([{"id": 480001, "point": [56, 905, 112, 110], "alpha": 0.6}])"));
     sandbox.setTable("fightStep", *parseJson(R"([
         {"id": 490001, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "targetHid": [40006],
          "targetFun": "showGuide", "targetValue": [370001, 480001]}])"));

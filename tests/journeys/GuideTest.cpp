@@ -30,7 +30,7 @@ void writeGuideContent(Sandbox& sandbox) {
     sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001, 360002]}])"));
     sandbox.setTable("guideStep", *parseJson(R"([
         {"id": 480001, "point": [190, 910, 110, 90], "alpha": 0.6},
-        {"id": 480002, "point": [68, 910, 110, 90], "complete": 1},
+        {"id": 480002, "point": [68, 910, 110, 90], "alpha": 0.6, "complete": 1},
         {"id": 480003, "point": [40, 30, 80, 60], "visible": false},
         {"id": 480004, "point": []},
         {"id": 480005, "point": [320, 560, 640, 720], "visible": false},
@@ -218,9 +218,11 @@ TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuides
 TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
     writeGuideContent(sandbox);
     sandbox.setTable("dialogueInfo", *parseJson(R"([
-        {"id": 360001, "name": "Chronicler", "info": "It began at the pass.", "source": "nobody", "position": 1},
-        {"id": 360002, "name": "Scout", "info": "Hold the line!", "source": "nobody", "position": 0},
-        {"id": 360003, "name": "Chronicler", "info": "And they held it.", "source": "nobody", "position": 1}])"));
+        {"id": 360001, "name": "Chronicler", "info": "It began at the pass.", "source": "speaker_chronicler",
+         "position": 1},
+        {"id": 360002, "name": "Scout", "info": "Hold the line!", "source": "speaker_wren", "position": 0},
+        {"id": 360003, "name": "Chronicler", "info": "And they held it.", "source": "speaker_chronicler",
+         "position": 1}])"));
     sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001, 360002, 360003]}])"));
     sandbox.setTable("newbee", *parseJson(R"([
         {"id": 470000, "next": "470001"},

@@ -78,6 +78,8 @@ protected:
                   // The reveal, then the summoner that the hero brings, then the hero, each take a tap once grown.
                   for (int tries = 0; tries < 8 && has("cardReveal"); ++tries) {
                       wait(1.5);
+                      // The step's picture shows the first presentation grown, not its first frames.
+                      if (tries == 0) screenshot(shots_ + "480105");
                       tapAt({320, 480});
                   }
               }}},
@@ -214,9 +216,22 @@ protected:
                 }
             }
             EXPECT_EQ(hands.size(), 1) << stepId;
-            if (stepId == "480111") {
-                for (const auto& title : findText("Trouble at the Mill")) {
-                    for (const auto& hand : hands) EXPECT_TRUE(hand.intersection(title).empty()) << stepId;
+            // A row's title and a button's caption lie across their middle, and the hand rises away from them.
+            static const std::map<std::string, std::string> captions = {
+                {"480111", "Trouble at the Mill"},
+                {"480112", "Fight"},
+                {"480117", "Upgrade"},
+                {"480121", "Claim"},
+                {"480202", "Evolve"},
+                {"480206", "Train"},
+            };
+            if (const auto caption = captions.find(stepId); caption != captions.end()) {
+                for (const auto& words : findText(caption->second)) {
+                    for (const auto& hand : hands) {
+                        EXPECT_TRUE(hand.intersection(words).empty())
+                            << stepId << " hand " << hand.x << "," << hand.y << " " << hand.width << "x" << hand.height
+                            << " over " << words.x << "," << words.y << " " << words.width << "x" << words.height;
+                    }
                 }
             }
         }

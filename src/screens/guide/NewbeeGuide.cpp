@@ -18,9 +18,9 @@ constexpr std::string_view kFinger = "newBee_finger";
 constexpr std::string_view kRing = "circle_click";
 constexpr double kBobDistance = 10;
 constexpr double kBobSeconds = 0.5;
-/// A hole this many times wider than high is a list row: the hand points at its right end, where a row's own hand
-/// would be, and leaves its title to be read.
-constexpr double kRowShape = 2.5;
+/// A hole this many times wider than high is a captioned button or a list row, whose words lie across its middle: the
+/// hand points near its upper right corner and rises away from it, so that the caption or title stays readable.
+constexpr double kCaptionedShape = 1.5;
 /// Shows the summoner's own hero in the hero panel.
 constexpr std::string_view kOwnHeroStep = "489000";
 /// Shows the camp's hero in the hero panel.
@@ -60,8 +60,8 @@ void NewbeeGuide::init() {
     shade_ = addSprite();
     finger_ = addImage(kFinger);
     finger_->setTouchable(false);
-    // Turned over, the hand rises to the upper right of the hole's centre and points down at it, so that it leaves the
-    // caption under a button's picture, or in its lower half, to be read.
+    // Turned over, the hand rises to the upper right of the point it aims at and points down at it, so that it leaves
+    // the caption under a button's picture, or in its lower half, to be read.
     finger_->setScaleY(-1);
     ring_ = addChild(make<BoneContainer>(std::string(kRing)));
     ring_->setTouchable(false);
@@ -109,9 +109,9 @@ void NewbeeGuide::removeRect() {
 }
 
 Point NewbeeGuide::aimOf(const Rect& hole) {
-    const auto centre = hole.center();
-    if (hole.width < kRowShape * hole.height) return centre;
-    return {hole.x + hole.width - hole.height / 2, centre.y};
+    if (hole.width < kCaptionedShape * hole.height) return hole.center();
+    const double inset = hole.height / 4;
+    return {hole.x + hole.width - inset, hole.y + inset};
 }
 
 void NewbeeGuide::setRectClip(const Rect& hole, double alpha) {
