@@ -1,13 +1,21 @@
 #include "app/UserHeroAvaLoader.h"
 
 #include "model/DataHelper.h"
+#include "ui/assets/PngLoader.h"
 #include "ui/figure/SkeletonLoader.h"
 
 namespace veyra {
 
 void UserHeroAvaLoader::commit() {
     lock_.take();
-    for (const auto& name : DataHelper::getHeroAvaList()) addQueue(make<SkeletonLoader>(name));
+    // The heroes' pictures are decoded several at once; the skeletons are still built one after another.
+    const auto ahead = make<DecodeAhead>();
+    for (const auto& name : DataHelper::getHeroAvaList()) {
+        const auto loader = make<SkeletonLoader>(name);
+        loader->decodeAhead(ahead);
+        addQueue(loader);
+    }
+    ahead->begin();
     addQueue(this, [this] { lock_.giveBack(); });
     Queue::commit();
 }

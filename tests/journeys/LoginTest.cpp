@@ -1,5 +1,6 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "platform/Bitmap.h"
 #include "platform/Input.h"
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -7,6 +8,7 @@
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
 #include "ui/GameSound.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
 
 namespace veyra::testing {
@@ -193,6 +195,20 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     // The sample chain is done at once, which spares later starts the guide's pictures.
     login();
     EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
+}
+
+TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {
+    // The loading screen decodes its atlases early; none may be read before the updated files are in.
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) {
+        release.updatedFiles["fightLoading.png"] = {"2", encodePng(Bitmap(30, 20))};
+        release.updatedFiles["fightLoading.xml"] = {
+            "2", R"(<atlas><region name="updatedPicture" x="0" y="0" width="30" height="20"/></atlas>)"};
+    });
+    start();
+    waitFor("login_enter");
+    const auto picture = QMGame::assetManager().getTexture("updatedPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 30);
 }
 
 TEST_F(LoginJourney, ARefusedSessionIsAskedForAgain) {

@@ -74,6 +74,52 @@ TEST_F(AssetTest, AtlasesAreAddedInOrderHoweverLongEachTakesToDecode) {
     EXPECT_THAT(sides, ElementsAre(900, 10, 600, 20, 700, 30));
 }
 
+TEST_F(AssetTest, PicturesDecodedAheadAreReadOnlyOnceBegunAndAddedOnlyByTheirOwnLoaders) {
+    packageAtlas("early", {"early1"}, {30, 30});
+    packageAtlas("late", {"late1"}, {40, 40});
+    packageAtlas("other", {"other1"});
+    const auto ahead = make<DecodeAhead>();
+    std::vector<Ref<PngLoader>> loaders;
+    for (const char* name : {"early", "late", "other"}) {
+        loaders.push_back(make<PngLoader>(std::vector<std::string>{name}));
+        loaders.back()->decodeAhead(ahead);
+    }
+    // As an update would, before the list begins.
+    packageAtlas("early", {"early1"}, {50, 50});
+    ahead->begin();
+    step(5);
+    EXPECT_FALSE(QMutils::hasTexture("early1")) << "added before its loader's turn";
+    EXPECT_TRUE(PngLoader::pending()) << "pictures held ahead are work under way";
+
+    const auto stepUntil = [](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 100 && !done(); ++frame) step();
+    };
+    load({"other"});
+    stepUntil([&] { return !finished_.empty(); });
+    EXPECT_TRUE(PngLoader::pending()) << "two pictures are still held for their loaders";
+    int done = 0;
+    for (const auto& loader : loaders) {
+        loader->addEventListener(kComplete, lifetime_, [&done] { ++done; });
+        loader->commit();
+        stepUntil([&] { return done == static_cast<int>(&loader - loaders.data()) + 1; });
+    }
+    EXPECT_EQ(done, 3) << "the last one's atlas came from elsewhere";
+    EXPECT_EQ(QMutils::getIMG("early1")->width(), 50) << "the picture as it was when the list began";
+    EXPECT_EQ(QMutils::getIMG("late1")->width(), 40);
+    EXPECT_FALSE(PngLoader::pending());
+    EXPECT_THAT(missing_, IsEmpty());
+
+    // A list given up before its loaders run holds nothing up.
+    packageAtlas("dropped", {"dropped1"});
+    auto forgotten = make<DecodeAhead>();
+    forgotten->add("dropped", AtlasKind::Png);
+    forgotten->begin();
+    EXPECT_TRUE(PngLoader::pending());
+    forgotten = nullptr;
+    EXPECT_FALSE(PngLoader::pending());
+    EXPECT_FALSE(QMutils::hasTexture("dropped1"));
+}
+
 TEST_F(AssetTest, AListedAtlasIsReadFromStorageAtOnePixelAUnit) {
     restart({1280, 1920});
     packageAtlas("icons", {"old"});

@@ -53,6 +53,12 @@ Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind = AtlasKind::Pn
     return make<PngLoader>(std::vector{std::string(name)}, kind);
 }
 
+Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind, const Ref<DecodeAhead>& ahead) {
+    auto loader = atlasLoader(name, kind);
+    loader->decodeAhead(ahead);
+    return loader;
+}
+
 void coverLetterbox() {
     auto& layer = QMGame::gameStage().gameBG();
     layer.releaseChildren();
@@ -71,6 +77,11 @@ std::span<const std::string_view> Preloader::loadNewbee() {
 
 void Preloader::init() {
     addQueue(make<PlantFormLoader>());
+    fontPages_ = make<DecodeAhead>();
+    for (const auto page : {QMAssetManager::kPlainFontPage, QMAssetManager::kStrokeFontPage}) {
+        fontPages_->add(std::string(page), AtlasKind::Png);
+    }
+    addQueue(this, [this] { fontPages_->begin(); });
     addQueue(atlasLoader("logo"));
     addQueue(this, [this] { showLoadingPage(); });
 }
@@ -88,27 +99,32 @@ void Preloader::showLoadingPage() {
 }
 
 void Preloader::addLoaders(PreLoadCon& page) {
-    page.addQueue(make<PngLoader>(
-        std::vector{std::string(QMAssetManager::kPlainFontPage), std::string(QMAssetManager::kStrokeFontPage)}));
+    const auto fontPages = make<PngLoader>(
+        std::vector{std::string(QMAssetManager::kPlainFontPage), std::string(QMAssetManager::kStrokeFontPage)});
+    fontPages->decodeAhead(std::exchange(fontPages_, nullptr));
+    page.addQueue(fontPages);
     page.addQueue([removeFrontPage = removeFrontPage_] {
         removeFrontPage();
         QMGame::assetManager().loadFont();
     });
     page.addQueue(make<VersionLoader>());
     page.addQueue(make<FileLoader>());
+    // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.
+    const auto ahead = make<DecodeAhead>();
+    page.addQueue([ahead] { ahead->begin(); });
     page.addTables(make<BatchLoadXml>());
 
     for (const auto name : kCompressedAtlases) {
         if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
-        page.addQueue(atlasLoader(name, AtlasKind::Atf));
+        page.addQueue(atlasLoader(name, AtlasKind::Atf, ahead));
     }
     for (const auto name : kAtlases) {
         if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
-        page.addQueue(atlasLoader(name));
+        page.addQueue(atlasLoader(name, AtlasKind::Png, ahead));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
         for (std::size_t step = 0; step < kGuideSteps; ++step) {
-            page.addQueue(atlasLoader(kGuideAtlases[step % std::size(kGuideAtlases)]));
+            page.addQueue(atlasLoader(kGuideAtlases[step % std::size(kGuideAtlases)], AtlasKind::Png, ahead));
         }
     }
     page.addQueue(make<ParticleLoader>());

@@ -6,6 +6,7 @@
 
 namespace veyra {
 
+class DecodeAhead;
 class PreLoadCon;
 
 /// The first step of the start-up. It shows the loading world and loads, behind its bar, all that the game needs from
@@ -25,6 +26,8 @@ private:
     void addLoaders(PreLoadCon& page);
 
     Callback<> removeFrontPage_;
+    /// The fonts' pages, decoded while the logo is.
+    Ref<DecodeAhead> fontPages_;
 };
 
 }

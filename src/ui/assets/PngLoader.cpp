@@ -18,9 +18,10 @@ namespace {
 
 constexpr std::size_t kDecodesAtOnce = 4;
 
-/// The loaders that are committed and not complete, oldest first.
+/// The loaders that are committed and not complete, oldest first, and the lists that decode ahead of them.
 struct WaitingList {
     std::vector<Ref<PngLoader>> loaders;
+    std::vector<WeakRef<DecodeAhead>> ahead;
 };
 
 struct AtlasFiles {
@@ -72,18 +73,108 @@ void addAtlas(const std::string& name, Result<TextureAtlas> atlas) {
     logMissing("atlas", name);
 }
 
+using Decoding = std::future<Result<DecodedAtlas>>;
+
+Decoding startDecode(const std::string& name, AtlasKind kind) {
+    return std::async(std::launch::async, decode, filesOf(name, kind));
+}
+
+}
+
+struct DecodeAhead::Pictures {
+    /// Pictures decoded or being decoded ahead of their loaders, and kept until one takes them: no more than this, so
+    /// that a long list holds a few pictures at a time.
+    static constexpr std::size_t kMostAhead = 8;
+
+    struct Picture {
+        std::string name;
+        AtlasKind kind;
+        std::optional<Decoding> decoding;
+    };
+
+    /// In the order of the loaders.
+    std::deque<Picture> list;
+    bool begun = false;
+
+    void add(const std::string& name, AtlasKind kind) {
+        if (std::ranges::none_of(list,
+                                 [&](const Picture& picture) { return picture.name == name && picture.kind == kind; }))
+            list.push_back({name, kind, std::nullopt});
+    }
+
+    /// The decoding of a picture, if it has begun; the picture leaves the list either way.
+    std::optional<Decoding> take(const std::string& name, AtlasKind kind) {
+        const auto found = std::ranges::find_if(
+            list, [&](const Picture& picture) { return picture.name == name && picture.kind == kind; });
+        if (found == list.end()) return std::nullopt;
+        auto decoding = std::move(found->decoding);
+        list.erase(found);
+        return decoding;
+    }
+
+    /// Starts the next pictures while few are under way. An atlas loaded meanwhile is left out. Whether any is still to
+    /// start.
+    bool topUp() {
+        if (!begun) return true;
+        std::size_t held = 0, running = 0;
+        for (const auto& picture : list) {
+            if (!picture.decoding) continue;
+            ++held;
+            if (picture.decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++running;
+        }
+        for (auto at = list.begin(); at != list.end();) {
+            if (at->decoding) {
+                ++at;
+            } else if (QMGame::assetManager().hasAtlas(at->name)) {
+                at = list.erase(at);
+            } else if (held < kMostAhead && running < kDecodesAtOnce) {
+                at->decoding = startDecode(at->name, at->kind);
+                ++held, ++running, ++at;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool holdsAny() const {
+        return std::ranges::any_of(list, [](const Picture& picture) { return picture.decoding.has_value(); });
+    }
+};
+
+DecodeAhead::DecodeAhead() : pictures_(std::make_unique<Pictures>()) {}
+
+DecodeAhead::~DecodeAhead() = default;
+
+void DecodeAhead::add(const std::string& name, AtlasKind kind) {
+    pictures_->add(name, kind);
+}
+
+void DecodeAhead::begin() {
+    if (std::exchange(pictures_->begun, true)) return;
+    singleton<WaitingList>().ahead.push_back(refOf(this));
+    topUp();
+}
+
+void DecodeAhead::topUp() {
+    if (!pictures_->topUp()) return polling_.cancel();
+    if (!polling_.active()) polling_ = runtimeClock().everyTick(this, [this](double) { topUp(); });
 }
 
 struct PngLoader::Work {
     /// The atlases still to add. The first of them are being decoded, in the same order.
     std::deque<std::string> names;
-    std::deque<std::future<Result<DecodedAtlas>>> decodes;
+    std::deque<Decoding> decodes;
     JobHandle polling;
+    Ref<DecodeAhead> ahead;
 
     void startDecodes(AtlasKind kind) {
         while (decodes.size() < std::min(kDecodesAtOnce, names.size())) {
-            decodes.push_back(std::async(std::launch::async, decode, filesOf(names[decodes.size()], kind)));
+            const auto& name = names[decodes.size()];
+            auto early = ahead ? ahead->pictures_->take(name, kind) : std::nullopt;
+            decodes.push_back(early ? std::move(*early) : startDecode(name, kind));
         }
+        if (ahead) ahead->topUp();
     }
 
     bool firstIsDecoded() const {
@@ -116,7 +207,12 @@ std::vector<AtlasHold> PngLoader::holdAndLoad(const std::vector<std::string>& pn
 }
 
 bool PngLoader::pending() {
-    return !singleton<WaitingList>().loaders.empty();
+    // Pictures decoded ahead and not yet taken are work under way too.
+    auto& waiting = singleton<WaitingList>();
+    std::erase_if(waiting.ahead, [](const WeakRef<DecodeAhead>& ahead) { return ahead.expired(); });
+    return !waiting.loaders.empty() || std::ranges::any_of(waiting.ahead, [](const WeakRef<DecodeAhead>& ahead) {
+        return ahead.lock()->pictures_->holdsAny();
+    });
 }
 
 void PngLoader::waitForDecoding() {
@@ -133,12 +229,24 @@ void PngLoader::commit() {
     if (waiting.size() == 1) start();
 }
 
+void PngLoader::decodeAhead(Ref<DecodeAhead> ahead) {
+    for (const auto& name : pngs_) ahead->add(name, kind_);
+    ahead_ = std::move(ahead);
+}
+
 void PngLoader::start() {
     work_ = std::make_unique<Work>();
+    work_->ahead = std::exchange(ahead_, nullptr);
     auto& names = work_->names;
     for (const auto& name : pngs_) {
         const bool listed = std::ranges::find(names, name) != names.end();
-        if (!listed && !QMGame::assetManager().hasAtlas(name)) names.push_back(name);
+        if (!listed && !QMGame::assetManager().hasAtlas(name)) {
+            names.push_back(name);
+        } else if (work_->ahead) {
+            // Loaded by another meanwhile: what was decoded ahead for it is not needed. Dropping it waits for the
+            // picture under way, if it is.
+            work_->ahead->pictures_->take(name, kind_);
+        }
     }
     if (names.empty()) return finish();
     work_->startDecodes(kind_);

@@ -4,12 +4,35 @@
 #include <vector>
 
 #include "display/AssetStore.h"
+#include "platform/Job.h"
 #include "support/Queue.h"
 
 namespace veyra {
 
 /// Which packaged folder an atlas lies in.
 enum class AtlasKind { Png, Atf };
+
+/// Decodes the pictures of a list of loaders ahead of their turn, several at once, so that a list that loads one atlas
+/// a step doesn't wait for each picture in turn. The loaders still add their atlases themselves, each at its own step.
+/// Nothing is read before `begin()`, so that the files read are those that the updates left.
+class DecodeAhead : public Object {
+public:
+    DecodeAhead();
+    ~DecodeAhead() override;
+
+    /// Lists a picture to decode, after those listed before. A loader given this one lists its own.
+    void add(const std::string& name, AtlasKind kind);
+    void begin();
+
+private:
+    friend class PngLoader;
+    struct Pictures;
+
+    void topUp();
+
+    std::unique_ptr<Pictures> pictures_;
+    JobHandle polling_;
+};
 
 /// The step through which every atlas is loaded. Its pictures are decoded off the main thread, several at once, and
 /// added in order. Loaders take turns, the newest waiting one first; once committed, a loader finishes even if nobody
@@ -21,6 +44,8 @@ public:
     ~PngLoader() override;
 
     void commit() override;
+    /// Takes the pictures from one that decodes ahead, which lists them at once.
+    void decodeAhead(Ref<DecodeAhead> ahead);
 
     /// Loads atlases and calls back, at once if they are all there.
     static void load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded,
@@ -46,6 +71,7 @@ private:
     AtlasKind kind_;
     bool needScale_;
     std::unique_ptr<Work> work_;
+    Ref<DecodeAhead> ahead_;
 };
 
 }

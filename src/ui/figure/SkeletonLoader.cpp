@@ -23,8 +23,14 @@ void SkeletonLoader::commit() {
     if (line.size() == 1) load();
 }
 
+void SkeletonLoader::decodeAhead(const Ref<DecodeAhead>& ahead) {
+    ahead->add(name_, AtlasKind::Png);
+    ahead_ = ahead;
+}
+
 void SkeletonLoader::load() {
     const auto loader = make<PngLoader>(std::vector{name_}, AtlasKind::Png, /*needScale=*/false);
+    if (ahead_) loader->decodeAhead(std::exchange(ahead_, nullptr));
     loader->addEventListener(kComplete, this, &SkeletonLoader::finish);
     loader->commit();
 }
