@@ -478,7 +478,6 @@ private:
                                    .read(std::filesystem::path(path).filename().string());
             auto bitmap = decodeBitmap(*bytes, path);
             if (!bitmap) continue;
-            bitmap->premultiply();
             textures.push_back(make<Texture>(std::move(*bitmap)));
             renderer.draw(textures.back(), {.corners = cornersOf({0, 0, 1, 1}), .source = {0, 0, 1, 1}});
         }
