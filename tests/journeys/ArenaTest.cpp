@@ -246,6 +246,14 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
     EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
     EXPECT_TRUE(shows("Orrin Marsh"));
+    // The summoners' "Lv12" is set at the size of "Lv8", and the tier plate beside it covers neither.
+    auto levels = findText("Lv");
+    std::erase_if(levels, [](const Rect& level) { return level.x > 250; });
+    ASSERT_EQ(levels.size(), 4u);
+    for (const auto& level : levels) {
+        EXPECT_NEAR(level.height, levels.front().height, 1);
+        for (const auto& plate : find("rankingDanBg")) EXPECT_TRUE(plate.intersection(level).empty());
+    }
 
     tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));

@@ -278,6 +278,8 @@ TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
     const double before = gold();
     tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);
+    EXPECT_TRUE(shows("Pick what to sell first.")) << "a sale of nothing says why nothing happens";
+    wait(1);
 
     tap("70001");
     tap("70001");

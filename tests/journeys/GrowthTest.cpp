@@ -450,6 +450,13 @@ TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
     // The hero's data event of the reply redraws the box, which the use doesn't do itself.
     EXPECT_EQ(bookCount(), "+2");
     EXPECT_TRUE(shows("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending));
+    // The line stays clear of the growth buttons and of the bottom bar.
+    const auto lines = findText(ending);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const auto* control : {"btn_hero_blue", "heroBtn", "battleBtn"}) {
+        ASSERT_TRUE(has(control)) << control;
+        for (const auto& area : find(control)) EXPECT_TRUE(lines.front().intersection(area).empty()) << control;
+    }
 
     // Any later redraw of the hero writes the line with the crit ending while it is still shown.
     tap("autoEquip");

@@ -6,6 +6,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Payments.h"
 #include "tests/journeys/Journey.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -226,6 +227,13 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(find("monthCardBuyBtn").size(), 1u);
     EXPECT_EQ(find("monthCardRestDay").size(), 1u);
     EXPECT_THAT(texts(), Contains("12"));
+    // The unbought card's claim reads as out of use, the running card's as ready.
+    std::vector<bool> dimmed;
+    for (const auto& sighting : visible()) {
+        const auto* caption = dynamic_cast<const QMQuadText*>(sighting.object);
+        if (caption && caption->text() == "Claim") dimmed.push_back(caption->dimmed());
+    }
+    EXPECT_THAT(dimmed, ::testing::ElementsAre(true, false));
 
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));

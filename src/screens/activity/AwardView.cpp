@@ -42,6 +42,7 @@ void AwardView::init() {
                    {.border = layout.buttonBorder, .caption = config.caption, .clickState = config.pressDarkens});
     button.setAlpha(config.buttonAlpha);
     showUnable(*button.image, config.unable);
+    if (button.caption) showUnable(*button.caption, config.unable);
 }
 
 void announceRewards(const ItemAmounts& rewards) {

@@ -24,18 +24,22 @@ constexpr double kIconScale = 0.6;
 constexpr std::uint32_t kPaleGold = 0xFFE2A0;
 
 // A side of a row: the left one, and the right one mirrored.
+// The level is set in a box wide enough for three figures; the tier plate follows the level's drawn width, so that
+// "Lv 3" and "Lv 12" share one size and the plate never covers either.
 struct SideLayout {
     Point icon;
     Rect name;
     Rect level;
-    Point plate;
+    double plateY;
     Point mark;
     HAlign align;
 };
 
-constexpr SideLayout kLeftSide{{70, 60}, {112, 14, 140, 30}, {112, 62, 44, 28}, {198, 76}, {40, 26}, HAlign::Left};
-constexpr SideLayout kRightSide{{570, 60}, {388, 14, 140, 30}, {484, 62, 44, 28}, {442, 76}, {600, 26}, HAlign::Right};
+constexpr SideLayout kLeftSide{{70, 60}, {112, 14, 140, 30}, {112, 62, 64, 28}, 76, {40, 26}, HAlign::Left};
+constexpr SideLayout kRightSide{{570, 60}, {388, 14, 140, 30}, {464, 62, 64, 28}, 76, {600, 26}, HAlign::Right};
 constexpr Size kPlateText{76, 28};
+constexpr double kPlateHalfWidth = 40;
+constexpr double kPlateGap = 4;
 
 constexpr Point kLeftSeparator{262, 60};
 constexpr Point kRightSeparator{520, 60};
@@ -50,12 +54,15 @@ void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
     row.pushImage(arenaSides::summonerIcon(side.sid), layout.icon,
                   {.centered = true, .flip = layout.align == HAlign::Right, .scale = kIconScale});
     row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align, .stroke = true});
-    row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)), layout.level,
-                 {.size = 20, .hAlign = layout.align, .stroke = true});
-    row.pushImage("rankingDanBg", layout.plate, {.centered = true});
+    const auto level = row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)),
+                                    layout.level, {.size = 20, .hAlign = layout.align, .stroke = true});
+    const Rect inked = level->bounds();
+    const Point plate{layout.align == HAlign::Left ? inked.right() + kPlateGap + kPlateHalfWidth
+                                                   : inked.x - kPlateGap - kPlateHalfWidth,
+                      layout.plateY};
+    row.pushImage("rankingDanBg", plate, {.centered = true});
     row.pushText(arenaSides::tierNameOf(side.score),
-                 {layout.plate.x - kPlateText.width / 2, layout.plate.y - kPlateText.height / 2, kPlateText.width,
-                  kPlateText.height},
+                 {plate.x - kPlateText.width / 2, plate.y - kPlateText.height / 2, kPlateText.width, kPlateText.height},
                  {.size = 18, .color = kPaleGold});
 }
 

@@ -25,11 +25,14 @@ constexpr Point kBadgeNumberAt{50, 74};
 constexpr Point kSummonerAt{104, 60};
 constexpr double kSummonerScale = 0.5;
 constexpr Rect kNameBox{138, 16, 120, 34};
-constexpr Rect kLevelBox{138, 64, 42, 30};
-constexpr Point kTierPlateAt{221, 79};
-constexpr Rect kTierBox{183, 64, 76, 30};
-constexpr double kFirstHeroX = 296;
-constexpr double kHeroPitch = 70;
+// The tier plate follows the level's drawn width, so that one- and two-figure levels share one size.
+constexpr Rect kLevelBox{134, 64, 60, 30};
+constexpr double kTierPlateY = 79;
+constexpr double kTierPlateHalfWidth = 40;
+constexpr double kTierPlateGap = 3;
+constexpr Size kTierBox{76, 30};
+constexpr double kFirstHeroX = 302;
+constexpr double kHeroPitch = 67;
 constexpr double kHeroScale = 0.8;
 
 constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "rankingCopper"};
@@ -48,10 +51,13 @@ void ArenaRankingView::init() {
 
     pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
     pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
-    pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])), kLevelBox,
-             {.size = 20, .hAlign = HAlign::Left, .stroke = true});
-    pushImage("rankingDanBg", kTierPlateAt, {.centered = true});
-    pushText(arenaSides::tierNameOf(config["score"]), kTierBox, {.size = 18, .color = 0xFFE2A0});
+    const auto level = pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])),
+                                kLevelBox, {.size = 20, .hAlign = HAlign::Left, .stroke = true});
+    const double plateX = level->bounds().right() + kTierPlateGap + kTierPlateHalfWidth;
+    pushImage("rankingDanBg", {plateX, kTierPlateY}, {.centered = true});
+    pushText(arenaSides::tierNameOf(config["score"]),
+             {plateX - kTierBox.width / 2, kTierPlateY - kTierBox.height / 2, kTierBox.width, kTierBox.height},
+             {.size = 18, .color = 0xFFE2A0});
 
     // Every row has the layers of five heroes, so that no row's icons are left undrawn.
     const auto heroes = arenaSides::heroesOf(config);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataHelper.h"
@@ -41,7 +43,8 @@ std::string ageText(double eventSeconds, double nowSeconds) {
     const auto event = LocalDate::at(eventSeconds * kMs);
     const auto now = LocalDate::at(nowSeconds * kMs);
     if (event.month == now.month && event.day == now.day) {
-        return std::to_string(event.hour) + ":" + std::to_string(event.minute);
+        // A clock reads "9:05", not "9:5": the minutes always have two figures.
+        return fmt::format("{}:{:02}", event.hour, event.minute);
     }
     const auto days = static_cast<long long>(std::trunc((nowSeconds - eventSeconds) / kDay));
     if (const auto months = days / kMonth; months != 0) {

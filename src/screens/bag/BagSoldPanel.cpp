@@ -3,7 +3,9 @@
 #include "model/DataHelper.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RowIcons.h"
+#include "ui/buttons/UnableLook.h"
 #include "ui/list/BaseChooser.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -15,6 +17,7 @@ constexpr ListLayout kListLayout{.size = {640, 380}, .item = {640, 380}};
 constexpr Point kGoldIcon{260, 702};
 constexpr Point kTotalAt{288, 712};
 constexpr Point kSellButton{320, 780};
+constexpr std::string_view kPickFirst = "bagSellPickFirst";
 
 constexpr int kColumns = 5;
 constexpr Point kFirstCell{130, 50};
@@ -80,8 +83,9 @@ void BagSoldPanel::init() {
     content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");
-    content_->addButton("btn_bag_sell", kSellButton, [this] { onConfirm(); }, {.caption = "shouchu"});
+    sell_ = content_->addButton("btn_bag_sell", kSellButton, [this] { onConfirm(); }, {.caption = "shouchu"});
     initTab();
+    updateCost();
 }
 
 void BagSoldPanel::initTab() {
@@ -113,8 +117,16 @@ void BagSoldPanel::updateItemList() {
 
 void BagSoldPanel::updateCost() {
     double total = 0;
-    for (const auto& list : {equips_, items_}) forPicked(list, [&](const BagSoldView& row) { total += row.cost(); });
+    bool picked = false;
+    for (const auto& list : {equips_, items_}) {
+        forPicked(list, [&](const BagSoldView& row) {
+            total += row.cost();
+            picked = true;
+        });
+    }
     tf_count->setText(total);
+    // Until something is picked there is nothing to sell; a tap then says so.
+    if (sell_) showUnable(*sell_, !picked);
 }
 
 void BagSoldPanel::onConfirm() {
@@ -122,7 +134,7 @@ void BagSoldPanel::onConfirm() {
     for (const auto& list : {equips_, items_}) {
         forPicked(list, [&](const BagSoldView& row) { sale.set(row.globalId(), row.soldCount()); });
     }
-    if (sale.size() == 0) return;
+    if (sale.size() == 0) return showPrompt(kPickFirst);
     send(VeyraRpcTypes::OR_Type_Sold, {{"sell", sale}}, [this](const Value&) { soldCallback(); });
 }
 

@@ -22,8 +22,9 @@ constexpr Rect kBookArea{468, 530, 80, 80};
 constexpr Point kCountAt{508, 640};
 /// The burst's top-left corner.
 constexpr Point kBurstAt{82, 110};
-/// Between the growth buttons and the bottom bar, so that it covers neither.
-constexpr Rect kHint{120, 748, 400, 36};
+/// In the box, which lies 85 below the screen's top: in the band over the growth buttons, where neither they nor the
+/// bottom bar's raised Battle button cover it.
+constexpr Rect kHint{120, 630, 400, 36};
 constexpr int kBurstFps = 30;
 constexpr double kClipScale = 1.2;
 constexpr double kBurstScale = 2;

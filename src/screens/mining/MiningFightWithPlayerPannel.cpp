@@ -25,7 +25,8 @@ constexpr Point kLeader{150, 385};
 constexpr Rect kNameLine{220, 330, 340, 34};
 constexpr double kFigureRight = 535;
 constexpr double kProductGap = 26;
-constexpr double kLines[] = {347, 385, 423};
+// Three lines spread inside the info box, the last clear of its lower rim.
+constexpr double kLines[] = {345, 380, 413};
 constexpr Rect kLabelBox{220, 0, 180, 34};
 constexpr Point kLine{320, 470};
 constexpr Rect kSquad{100, 478, 200, 34};

@@ -2,6 +2,7 @@
 
 #include "display/DisplayContainer.h"
 #include "display/Image.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra {
 namespace {
@@ -13,6 +14,7 @@ constexpr std::uint32_t kOwnColours = 0xFFFFFF;
 
 void showUnable(DisplayObject& control, bool unable) {
     if (auto* image = dynamic_cast<Image*>(&control)) image->setColor(unable ? kUnableTint : kOwnColours);
+    if (auto* text = dynamic_cast<QMQuadText*>(&control)) text->setDimmed(unable);
     auto* container = dynamic_cast<DisplayContainer*>(&control);
     if (!container) return;
     for (int index = 0; index < container->numChildren(); ++index) {

@@ -8,6 +8,13 @@ namespace {
 
 constexpr Point kShadowOffset{2, 2};
 
+/// A colour drained to a darker grey of the same lightness, so that a caption reads as out of use whatever its hue.
+std::uint32_t dulled(std::uint32_t colour) {
+    constexpr std::uint32_t kShare = 70;
+    const std::uint32_t grey = ((colour >> 16 & 0xFF) + (colour >> 8 & 0xFF) + (colour & 0xFF)) / 3 * kShare / 100;
+    return grey << 16 | grey << 8 | grey;
+}
+
 }
 
 QMQuadText::QMQuadText(const Value& text, const Rect& box, const TextStyle& style) : box_(box.size()), style_(style) {
@@ -33,6 +40,12 @@ void QMQuadText::setStyle(const TextStyle& style) {
 
 void QMQuadText::setColor(std::uint32_t color) {
     style_.color = color;
+    layOut();
+}
+
+void QMQuadText::setDimmed(bool dimmed) {
+    if (dimmed == dimmed_) return;
+    dimmed_ = dimmed;
     layOut();
 }
 
@@ -70,7 +83,7 @@ void QMQuadText::layOut() {
     font->fill(*this, text_,
                {.box = {toPixels(box_.width), toPixels(box_.height)},
                 .fontSize = toPixels(fittingSize(*font)),
-                .color = style_.color,
+                .color = dimmed_ ? dulled(style_.color) : style_.color,
                 .hAlign = style_.hAlign,
                 .vAlign = style_.vAlign,
                 .shrinkToFit = style_.autoSize});

@@ -23,6 +23,9 @@ public:
     std::uint32_t color() const { return style_.color; }
     void setColor(std::uint32_t color);
     void setFontSize(double size);
+    /// Draws the text in a duller shade of its colour, as on a control that can't act now, or in its own colour again.
+    void setDimmed(bool dimmed);
+    bool dimmed() const { return dimmed_; }
     /// For a text without `autoSize`, which may wrap anywhere: makes the font smaller until no line is dropped.
     void shrinkToKeepAllLines();
 
@@ -34,6 +37,7 @@ private:
     std::string text_;
     Size box_;
     TextStyle style_;
+    bool dimmed_ = false;
 };
 
 }
