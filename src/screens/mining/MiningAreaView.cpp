@@ -28,7 +28,7 @@ constexpr double kIconScale = 0.7;
 constexpr Point kSummonerAt{-62, -18};
 constexpr Rect kGainedText{-105, 30, 210, 34};
 constexpr Point kProductAt{38, 47};
-constexpr Rect kVigourText{-102, -70, 140, 30};
+constexpr Rect kVigourText{-96, -66, 140, 30};
 constexpr Rect kNeedText{-100, 18, 200, 40};
 
 /// A box given about the cell's centre.

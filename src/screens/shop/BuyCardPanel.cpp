@@ -27,9 +27,9 @@ namespace {
 constexpr Rect kDropArea{170, 200, 300, 300};
 constexpr Point kTable{320, 350};
 constexpr Point kBackButton{52, 60};
-constexpr Point kGem{92, 38};
+constexpr Point kGem{112, 38};
 constexpr double kGemScale = 0.5;
-constexpr Rect kDiamonds{116, 20, 140, 36};
+constexpr Rect kDiamonds{136, 20, 140, 36};
 constexpr Point kTimesTip{330, 18};
 constexpr Rect kTimes{552, 18, 70, 44};
 

@@ -47,7 +47,8 @@ constexpr Rect kCardCaption{-56, 50, 112, 26};
 constexpr double kItemCaptionY = 62;
 /// An item's caption is not held to a card's width, so that a fragment's longer name keeps the caption size.
 constexpr double kItemCaptionWidth = 170;
-constexpr double kStarsAboveCaption = 26;
+/// Gap between the stars' foot and the caption plate.
+constexpr double kStarsGap = 2;
 constexpr double kCaptionPlateAlpha = 0.6;
 
 void addCaption(QMSprite& card, const std::string& name, std::uint32_t colour, int stars, double y = kCardCaption.y,
@@ -55,7 +56,10 @@ void addCaption(QMSprite& card, const std::string& name, std::uint32_t colour, i
     const Rect box{-width / 2, y, width, kCardCaption.height};
     card.addQuad(box, 0x000000, kCaptionPlateAlpha);
     card.addText(name, box, {.size = 20, .color = colour, .stroke = true});
-    if (stars > 0) card.addChild(ViewDataHelper::getStars(stars), Point{0, y - kStarsAboveCaption});
+    if (stars <= 0) return;
+    auto row = ViewDataHelper::getStars(stars);
+    const double height = row->height();
+    card.addChild(std::move(row), Point{0, y - height - kStarsGap});
 }
 
 // The glyphs stand on this line, which centres them on the line's middle.
