@@ -191,6 +191,11 @@ TEST_F(MapJourney, SiteOfAnotherCampOpensTheDetails) {
     tap("site141001");
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
     EXPECT_TRUE(shows("Millbrook"));
+    // The site itself holds no fight: its button looks so, and a tap on it says why.
+    EXPECT_FALSE(shows("No fight waits at this site"));
+    tapText("Fight");
+    EXPECT_TRUE(shows("No fight waits at this site"));
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
 }
 
 TEST_F(MapJourney, WithoutAnOpenSceneTheBarStillLeadsHome) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "config/Language.h"
 #include "model/DataCheck.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -12,6 +13,7 @@
 #include "screens/campaign/stages/SweepPopup.h"
 #include "screens/common/Icons.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
 namespace {
@@ -22,6 +24,7 @@ constexpr int kSweepTenVipLevel = 5;
 constexpr int kMostSweeps = 10;
 /// The camp of a site where allies wait.
 constexpr int kAllyCamp = 1;
+constexpr std::string_view kNoSiteFightTip = "据点无战斗";
 
 constexpr double kCellPitch = 110;
 constexpr double kSweepX = 128;
@@ -65,8 +68,10 @@ void RaidContentPanel::buildSite() {
     const auto length = site.camp == kAllyCamp ? Length::Long : Length::Short;
     frame_ = addChild(make<RaidFrame>(site.name, length));
     addCaption(site.camp == kAllyCamp ? "选择友军" : "哨站补给品奖励", kSiteCaptionY);
-    // A site is no stage, so there is no fight to ask for.
-    addFightButton({kDesignCenter.x, buttonRowY(length)}, [] {});
+    // A site is no stage, so there is no fight to ask for: the button is faint and a tap on it says so.
+    addFightButton({kDesignCenter.x, buttonRowY(length)}, [] {
+        TipInfoPopup::addTip(Language::getTextFromId(kNoSiteFightTip));
+    })->setAlpha(kUnavailableAlpha);
 }
 
 void RaidContentPanel::addResetButton() {

@@ -60,9 +60,11 @@ void StageDetailsPanel::addCaption(std::string_view textId, double y) {
                      {.size = 22, .color = kCaptionColor, .stroke = true});
 }
 
-void StageDetailsPanel::addFightButton(Point centre, Action onFight) {
-    frame_->addButton("btn_blue_88_45", centre, std::move(onFight), {.border = "btn_border_107_62", .caption = "战斗"})
-        ->setScale(kFightButtonScale);
+Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight) {
+    auto button = frame_->addButton("btn_blue_88_45", centre, std::move(onFight),
+                                    {.border = "btn_border_107_62", .caption = "战斗"});
+    button->setScale(kFightButtonScale);
+    return button;
 }
 
 double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {

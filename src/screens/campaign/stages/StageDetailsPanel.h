@@ -28,7 +28,7 @@ protected:
     /// For a subclass's init().
     void buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight);
     void addCaption(std::string_view textId, double y);
-    void addFightButton(Point centre, Action onFight);
+    Ref<QMButton> addFightButton(Point centre, Action onFight);
     static double buttonRowY(RaidFrame::Length length);
 
     /// Opens the formation panel, after which the fight starts if the player has the stamina.
