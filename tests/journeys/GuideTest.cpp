@@ -12,6 +12,7 @@
 #include "support/Singleton.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -185,10 +186,15 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     EXPECT_FALSE(guides.current());
     EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
     EXPECT_FALSE(guides.overlay()->parent());
+    // The box and the pictures of its speakers are given back with the guide, and a login without a guide that
+    // talks doesn't keep them.
+    EXPECT_FALSE(guides.dialogue());
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 
     stop();
     login();
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 }
 
 TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {
