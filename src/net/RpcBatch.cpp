@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kTimeOutSeconds = 30;
 constexpr double kResendQuestionDelay = 1;
+/// A player who declined to post again is asked again this much later while nothing else has posted the batch, so that
+/// a screen that waits for its reply (a fight's end, say) is never left waiting for good.
+constexpr double kAskAgainSeconds = 30;
 
 /// Unique to this run of the client, so that no serial of an earlier run comes back, whatever the seed of its
 /// randomness.
@@ -50,6 +53,7 @@ RpcBatch::RpcBatch(std::vector<Ref<RpcCommand>> commands)
 void RpcBatch::post(IRPCAdapter& transport) {
     lock_.take();
     timeOut_.cancel();
+    askAgain_.cancel();
     timeOut_ = timerClock().delayCall(this, kTimeOutSeconds, [this] { onTimeOut(); });
     post_ = make<Object>();
     transport.commit(envelope_, {post_, [this](const Result<Value>& reply) {
@@ -101,7 +105,11 @@ void RpcBatch::askToResend() {
         .text = Language::getTextFromId("connection"),
         .hasCancel = true,
         .onConfirm = {this, [this] { resendConfirmed.emit(); }},
-        .onCancel = {this, [] { NetHooks::instance().resendDeclined.emit(); }},
+        .onCancel = {this,
+                     [this] {
+                         askAgain_ = timerClock().delayCall(this, kAskAgainSeconds, [this] { askToResend(); });
+                         NetHooks::instance().resendDeclined.emit();
+                     }},
     });
 }
 

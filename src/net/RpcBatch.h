@@ -47,6 +47,7 @@ private:
     Value envelope_;
     LoadingLock lock_;
     JobHandle timeOut_;
+    JobHandle askAgain_;
     /// Owns the reply handler of the latest post.
     Ref<Object> post_;
 };

@@ -86,11 +86,12 @@ void RpcCommandManager::sendBatch(Route route) {
             return;
         }
     }
+    rpcEvents.emit({.type = RpcEvent::START});
     std::vector<Ref<RpcCommand>> commands;
     for (const auto& command : commandQueue_) {
-        if (commands.size() < kMaxCommandNum && !isBatched(*command)) commands.push_back(command);
+        if (commands.size() < MAX_COMMAND_NUM && !isBatched(*command)) commands.push_back(command);
     }
-    if (commands.empty()) return;
+    if (commands.empty()) return rpcEvents.emit({.type = RpcEvent::SUCCESS});
 
     const auto batch = make<RpcBatch>(std::move(commands));
     batch->replied.connect(this, [this, &sent = *batch](const Value& reply) { onReply(sent, reply); });
@@ -101,6 +102,7 @@ void RpcCommandManager::sendBatch(Route route) {
                 return own.batch.get() == &sent && own.route == Route::Managed;
             }))
             ++waitingFlushes_;
+        rpcEvents.emit({.type = RpcEvent::TIME_OUT});
     });
     batches_.push_back({batch, route});
     batch->post(*transport_);
@@ -120,10 +122,16 @@ void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
     handlingReply_ = true;
     announceChanges(reply);
     batch.unlock();
-    if (reply["errorId"].truthy()) NetHooks::instance().showTip.emit(reply["errorId"].toText());
-    for (const auto& [command, result] : answers) {
-        if (login.alive()) command->onDone(result);
+    if (reply["errorId"].truthy()) {
+        rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
+        NetHooks::instance().showTip.emit(reply["errorId"].toText());
     }
+    for (const auto& [command, result] : answers) {
+        if (!login.alive()) break;
+        command->onDone(result);
+        commandEvents.emit({});
+    }
+    if (login.alive()) rpcEvents.emit({.type = RpcEvent::SUCCESS});
     handlingReply_ = false;
     sendWaitingFlushes();
 }

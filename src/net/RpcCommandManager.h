@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "net/RpcEvent.h"
 #include "protocol/Command.h"
 #include "support/Callback.h"
+#include "support/Signal.h"
 #include "support/Value.h"
 
 namespace veyra {
@@ -20,7 +22,8 @@ using ResultHandler = std::function<void(const Value& result)>;
 /// error tip, then runs the callbacks in the order of queueing.
 class RpcCommandManager : public Object {
 public:
-    static constexpr std::size_t kMaxCommandNum = 30;
+    /// The most commands in one batch.
+    static constexpr std::size_t MAX_COMMAND_NUM = 30;
 
     static RpcCommandManager& instance();
 
@@ -38,6 +41,11 @@ public:
     std::size_t count() const { return commandQueue_.size(); }
     /// Forgets the unanswered commands without calling back, and gives back the locks of their batches.
     void dropCommands();
+
+    /// Each batch's start, answer, error and time-out.
+    Signal<const RpcEvent&> rpcEvents;
+    /// Each completed command, in the order of its batch.
+    Signal<const CommandEvent&> commandEvents;
 
 private:
     /// Whether a batch takes its turn, one at a time, or goes out beside the others.

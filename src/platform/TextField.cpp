@@ -81,7 +81,7 @@ void TextField::setFocused(bool focused) {
 
 void TextField::onTouch(const TouchInput& touch) {
     if (touch.phase != TouchPhase::Began) return;
-    setFocused(visible_ && viewport_.contains(touch.position));
+    setFocused(visible_ && touchArea_.value_or(viewport_).contains(touch.position));
     if (!focused_ || !composing_.empty()) return;
     const TextLayout layout = layOut();
     caret_ = std::min(layout.charactersBefore(touch.position.x - viewport_.x - textLeft(layout)), text_.size());

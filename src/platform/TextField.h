@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Input.h"
@@ -26,6 +27,8 @@ public:
 
     void setViewport(const Rect& viewport);
     const Rect& viewport() const { return viewport_; }
+    /// Where a tap focuses the field, such as the frame drawn around it; by default its viewport.
+    void setTouchArea(const Rect& area) { touchArea_ = area; }
     void setStyle(const Style& style);
     const Style& style() const { return style_; }
     /// Ascent plus descent of the field's font.
@@ -66,6 +69,7 @@ private:
     void draw(Renderer& renderer);
 
     Rect viewport_;
+    std::optional<Rect> touchArea_;
     Style style_;
     bool visible_ = true;
     bool focused_ = false;

@@ -16,6 +16,10 @@ void NativeText::init() {
     const Point corner = DesignSpace::current().toStage(options_.position);
     setViewport({roundHalfUp(corner.x), roundHalfUp(corner.y), std::trunc(toPixels(options_.width)),
                  roundHalfUp(2 * lineHeight() - fontSize)});
+    if (options_.frame.width > 0 && options_.frame.height > 0) {
+        const Point frameCorner = DesignSpace::current().toStage(options_.frame.origin());
+        setTouchArea({frameCorner.x, frameCorner.y, toPixels(options_.frame.width), toPixels(options_.frame.height)});
+    }
 }
 
 }

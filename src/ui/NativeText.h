@@ -17,6 +17,8 @@ public:
         std::size_t maxChars = 0;
         std::uint32_t color = 0xFFFFFF;
         TextAlign align = TextAlign::Center;
+        /// The frame drawn around the field, all of which takes its taps. Empty leaves that to the line itself.
+        Rect frame;
     };
 
     explicit NativeText(const Options& options) : options_(options) {}

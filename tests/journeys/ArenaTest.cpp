@@ -8,6 +8,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 
 namespace veyra::testing {
 namespace {
@@ -119,6 +120,51 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     screenshot("PVP_ROLE_CHOOSE_PANEL_afterFight");
 }
 
+TEST_F(ArenaJourney, AMatchLeftByClosingTheWindowIsFoughtAfterTheRestartForItsOneChallenge) {
+    enterArena();
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+
+    stop();
+    goToPortal();
+    tap("MapNavigation_arena");
+    EXPECT_EQ(panel(), PanelRemark::PVP_READY_PANEL) << "the match that was paid for waits";
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    waitFor("resultCover", 600);
+    wait(1);
+    tap("resultCover");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+    EXPECT_GT(amount(itemId::ArenaCoins), 0);
+}
+
+TEST_F(ArenaJourney, AMatchWhoseEndWasReportedButNotAnsweredCountsOnceAfterTheRestart) {
+    enterArena();
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pvp_FightEnd, Fault::lose());
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    waitUntil(
+        "the end to be reported",
+        [&] { return ::testing::Matches(Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd))(sandbox.commands()); }, 600);
+    const double coins = amount(itemId::ArenaCoins);
+    const double score = amount(itemId::ArenaScore);
+    EXPECT_GT(coins, 0);
+
+    stop();
+    goToPortal();
+    EXPECT_EQ(GameConfig::instance().role.pvpCoin.ct, coins);
+    tap("MapNavigation_arena");
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL) << "the match is over";
+    EXPECT_EQ(amount(itemId::ArenaCoins), coins);
+    EXPECT_EQ(amount(itemId::ArenaScore), score);
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 7);
+}
+
 TEST_F(ArenaJourney, AFaceOffWithoutAMatchLeadsBackToTheHubAndItsBars) {
     enterArena();
     PvpWorld::instance()->setActivePanel(PanelRemark::PVP_READY_PANEL);
@@ -199,9 +245,9 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     screenshot(PanelRemark::PVP_RANKING_PANEL);
     EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
     EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
-    EXPECT_TRUE(shows("Orrin Blackmere"));
+    EXPECT_TRUE(shows("Orrin Marsh"));
 
-    tapText("Orrin Blackmere");
+    tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));
     EXPECT_TRUE(shows("Rank: 1"));
     EXPECT_TRUE(shows("Arena tier: Gold"));
@@ -210,7 +256,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     tap("btn1_tipClose");
     EXPECT_FALSE(has("tip_bg"));
 
-    tapText("Orrin Blackmere");
+    tapText("Orrin Marsh");
     const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));
@@ -330,10 +376,10 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     ASSERT_EQ(panel(), PanelRemark::PVP_STORE_PANEL);
     wait(1);
     screenshot(PanelRemark::PVP_STORE_PANEL);
-    EXPECT_TRUE(shows("Tome Bundle") && shows("Champion's Card"));
+    EXPECT_TRUE(shows("Gilded Tome") && shows("Royal Card"));
     EXPECT_FALSE(shows("Five Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
 
-    tapText("Tome Bundle");
+    tapText("Gilded Tome");
     ASSERT_TRUE(has("itemInfoPop"));
     screenshot("PVP_STORE_PANEL_goods");
     sandbox.forgetRequests();
@@ -426,7 +472,8 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     tapAt({58, 168});
     settle();
     tap("btn_arena_honor");
-    EXPECT_TRUE(has("medalBg"));
+    // The medal takes its boss's place on the black ground, drawn at the same scale as the bosses beside it.
+    EXPECT_NEAR(areaOf("medalBg").width, 0.6 * QMutils::getIMG("medalBg")->width(), 1);
     EXPECT_TRUE(shows("Vigour"));
     EXPECT_TRUE(has("xunzhangxiaoguo"));
     screenshot("PVP_HONOR_PANEL_won");

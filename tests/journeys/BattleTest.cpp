@@ -164,6 +164,20 @@ TEST_F(BattleTest, AReplayTakesNoCommandsAndATapAfterItLeadsToTheArena) {
     }
 }
 
+// A skill that the fight casts by itself was never pressed: its button glows ready until the cast covers it again.
+TEST_F(BattleTest, ASkillCastByItselfIsNotShownPressed) {
+    enterAtLevel(6);
+    replay(fiveAgainstFive(7));
+    bool wasReady = false;
+    bool shownPressed = false;
+    waitUntil("a skill cast by itself", [&] {
+        shownPressed = shownPressed || has("jinengorange_");
+        wasReady = wasReady || buttonIsReady("skill0");
+        return wasReady && !buttonIsReady("skill0");
+    });
+    EXPECT_FALSE(shownPressed);
+}
+
 TEST_F(BattleTest, AFallenHeroVanishesAndARevivedOneStandsAgain) {
     enterAtLevel(6);
     Value attacker = side("Aria", "250005", {40001, 40006, 40015, 40005, 40002});
@@ -252,6 +266,22 @@ TEST_F(BattleTest, ARefusedEndLeadsBackAndTheFightIsNotShownAgain) {
     QMGame::gameStage().setWorld(QMGame::gameStage().prevWorld());
     settle();
     EXPECT_EQ(world(), WorldName::Build);
+}
+
+TEST_F(BattleTest, AnEndWhoseResendWasDeclinedIsAskedAgainAndLeadsToTheBoard) {
+    enterAtLevel(6);
+    const double gold = sandbox.role().amount(itemId::Gold);
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_FightEnd, Fault::drop());
+    startStage();
+    waitFor("dialog", 300);
+    tap("quxiao");
+    EXPECT_FALSE(has("dialog"));
+
+    // The fight is over and nothing else would post its end.
+    waitFor("dialog", 40);
+    tap("queding");
+    waitFor("resultCover", 30);
+    EXPECT_GT(sandbox.role().amount(itemId::Gold), gold);
 }
 
 class BattleGuideTest : public BattleTest {

@@ -224,6 +224,7 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     EXPECT_EQ(panel(), "");
     tap("staminaArea");
     EXPECT_FALSE(has("dialog")) << "the stamina is full";
+    EXPECT_TRUE(shows("Your stamina is full"));
 
     stop();
     sandbox.editRole([](Role& role) { role.charge(itemId::Stamina, role.amount(itemId::Stamina)); });

@@ -126,7 +126,13 @@ TEST_F(FightKindsTest, TheTutorialFightLendsHeroesAPieceAndTheDragon) {
     }
     GameData::loadTable("enemyForm", waves);
 
-    fights().fightDemo("150002");
+    // A local test battle is not built: its kind starts nothing and leaves the player where they are.
+    const auto before = world();
+    fights().fightDemo(FightManager::Fight_Demo_Type_Test, "150002");
+    settle();
+    EXPECT_EQ(world(), before);
+
+    fights().fightDemo(FightManager::Fight_Demo_Type_NewBee, "150002");
     settle();
     for (const auto* name : {"attacker0", "attacker2", "fightUi_operate_sk_101006_1", "fightUi_operate_sk_119997"}) {
         EXPECT_TRUE(has(name)) << name;
@@ -144,7 +150,7 @@ TEST_F(FightKindsTest, TheTutorialFightIsAVictoryForItsGuideEvenIfLost) {
     NewbeeManager::instance().attach(guide);
 
     // This stage's waves name no friends, so there is nobody to win it.
-    fights().fightDemo("150002");
+    fights().fightDemo(FightManager::Fight_Demo_Type_NewBee, "150002");
     settle();
     waitForTheEnd();
     EXPECT_EQ(battle().outcome(), Outcome::Lost);

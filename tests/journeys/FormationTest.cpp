@@ -109,6 +109,9 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     choose("580003");
     choose("40007");
     EXPECT_EQ(figures(), 3) << "That hero still stands with the first summoner.";
+    EXPECT_TRUE(shows("in another team")) << "A refused hero says why.";
+    screenshot("FIGHT_FORM_PANEL_refused");
+    wait(1);
     choose("40006");
     frames(6);
     screenshot("FIGHT_FORM_PANEL_seating");

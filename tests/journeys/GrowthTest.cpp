@@ -8,6 +8,7 @@
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 
@@ -49,14 +50,25 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     EXPECT_EQ(areaOf("lvUpExpProgressBox"), (Rect{302, 674, 156, 31})) << "the bar lies 3 and 6 inside its box";
     const double before = serverExp();
     const int level = hero_->lv();
+    const double attack = hero_->props[Prop::AttackPower];
 
-    // Ten books: the first at once, the others ever faster, within 2.75 s.
+    // Ten books: the first at once, the others ever faster, within 2.75 s. They raise several levels, and the gains
+    // of all of them make one column of six lines, never one column a level.
     press(areaOf("expBook_60011").center());
     wait(2.8);
     lift();
     settle();
     screenshot("HERO_UPLEVEL_PANEL_fed");
     EXPECT_EQ(serverExp(), before) << "nothing goes out before the screen is left";
+    const auto& notices = TipInfoPopup::instance();
+    std::string attackShown;
+    for (int step = 0; step < 30 && attackShown.empty(); ++step) {
+        ASSERT_LE(notices.numChildren(), 6);
+        if (notices.numChildren() == 6)
+            for (const auto& piece : static_cast<const DisplayContainer&>(*notices.getChildAt(0)).children())
+                if (const auto* glyphs = dynamic_cast<const QMBitmapText*>(piece.get())) attackShown = glyphs->text();
+        wait(0.1);
+    }
 
     tap("heroBack");
     settle();
@@ -64,8 +76,10 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     EXPECT_EQ(serverExp(), before + 1000);
     EXPECT_EQ(sandbox.role().amount("60011"), 2);
     EXPECT_EQ(sandbox.role().amount("60012"), 1);
-    EXPECT_GT(hero_->lv(), level);
+    EXPECT_GT(hero_->lv(), level + 1);
     EXPECT_EQ(levelUps(), 1);
+    EXPECT_EQ(attackShown, "+" + std::to_string(static_cast<int>(hero_->props[Prop::AttackPower] - attack)))
+        << "the column counts every level the books crossed";
 }
 
 TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
@@ -222,6 +236,16 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     tap("jinhua");
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    // A material already in tells what it is while the finger rests on it, and no longer once it moves.
+    const auto inside = areaOf("stuff_60021").center();
+    press(inside);
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
+    moveTo(inside + Point{6, 0});
+    wait(0.2);
+    EXPECT_FALSE(has("tip"));
+    lift();
+    settle();
     tap("stuff_60022");
     settle();
     EXPECT_EQ(record()["es"].toText(), "410001");

@@ -145,7 +145,7 @@ TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     auto& doors = BuildWorld::instance()->forestage();
     const auto elsewhere = make<ActiveWorld>("Elsewhere");
 
-    doors.setAnimation(ForestagePanel::Animation::OpenToClose);
+    doors.setAnimation(ForestagePanel::P_Animation_Open_ToClose);
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_HEAD_PANEL);
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_BOTTOM_PANEL);
     QMGame::gameStage().setWorld(elsewhere);
@@ -159,7 +159,7 @@ TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     settle();
     EXPECT_EQ(world(), "Elsewhere");
 
-    doors.setAnimation(ForestagePanel::Animation::OpenFromClose);
+    doors.setAnimation(ForestagePanel::P_Animation_OpenFromClose);
     QMGame::gameStage().setWorld(WorldName::Build);
     wait(0.4);
     EXPECT_EQ(areaOf("arenaDoor_Right").x, 320);
@@ -263,6 +263,8 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
 
     tap("jinru");
     screenshot("SETTING_PANEL_userCentre");
+    // Erasing the role is confirmed on a red button.
+    EXPECT_TRUE(has("btn_red_88_45"));
     tap("quxiao");
     EXPECT_EQ(LocalBackUp::getData(backup::StoryPage), Value(3));
 

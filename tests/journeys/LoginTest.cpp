@@ -245,17 +245,17 @@ TEST_F(LoginJourney, TheNameFieldCountsItsCharactersAndTypesWhereItIsTapped) {
     retype("abc");
     EXPECT_TRUE(shows("3/7"));
 
-    // Beside either end of the text, inside the frame, close to its rim.
+    // Beside either end of the text, inside the frame, close to its rim: at its side, its top and its foot.
     const Rect box = areaOf("enterName_box");
-    const auto typeAt = [&](double x, const std::string& text) {
-        tapAt({x, box.center().y});
+    const auto typeAt = [&](Point at, const std::string& text) {
+        tapAt(at);
         Input::instance().textTyped.emit(text);
         frames(1);
     };
-    typeAt(box.right() - 4, "d");
-    typeAt(box.x + 4, "z");
+    typeAt({box.right() - 4, box.center().y}, "d");
+    typeAt({box.x + 4, box.y + 4}, "z");
     EXPECT_TRUE(shows("5/7"));
-    typeAt(box.right() - 32, "wxyz");
+    typeAt({box.right() - 32, box.bottom() - 4}, "wxyz");
     screenshot("login_name_full");
     EXPECT_TRUE(shows("7/7")) << "the last two were refused";
 

@@ -33,6 +33,21 @@ protected:
     double diamonds() { return sandbox.role().amount(itemId::Diamonds); }
 };
 
+TEST_F(MailJourney, AnAttachmentWhoseReplyWasLostIsGivenOnceAfterARestart) {
+    openMailbox();
+    read(kGift);
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_GetAnnex, Fault::lose());
+    tap("receive");
+    waitFor("dialog", 5);
+
+    stop();
+    openMailbox();
+    EXPECT_EQ(diamonds(), 400);
+    read(kGift);
+    EXPECT_FALSE(has("receive")) << "claimed already";
+    EXPECT_EQ(diamonds(), 400);
+}
+
 TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays) {
     openMailbox();
     EXPECT_EQ(EMailAdapter::instance().eMailCount, 0);

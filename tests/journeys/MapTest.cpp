@@ -145,7 +145,7 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     clearStagesUpTo(150017);
     goToMap();
     const std::pair<const char*, const char*> ring[] = {
-        {"The Ashen Wastes", "pveMap3"}, {"Greenmarch", "pveMap1"}, {"Frostreach", "pveMap2"}};
+        {"Ashen Wastes", "pveMap3"}, {"Greenmarch", "pveMap1"}, {"Frostreach", "pveMap2"}};
     for (const auto& [scene, land] : ring) {
         wait(3);
         EXPECT_TRUE(shows(scene) && has(land)) << scene;
@@ -155,7 +155,7 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     }
     tap("fightWorld_right");
     tap("fightWorld_left");
-    EXPECT_TRUE(shows("The Ashen Wastes"));
+    EXPECT_TRUE(shows("Ashen Wastes"));
 
     drag({600, 800}, {600, 200});
     wait(2);
@@ -213,10 +213,11 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
 
     waitFor("60S60", 400);
     settle();
-    // While a tap on it does nothing, the buy button looks so.
+    // While it has nothing to sell, the buy button looks so, and a tap on it says why.
     EXPECT_TRUE(looksUnavailable("font_green_+"));
     tap("font_green_+");
     EXPECT_FALSE(has("queding"));
+    EXPECT_TRUE(shows("Your stamina is full"));
 }
 
 TEST_F(MapJourney, LevelUpThenTheGuidesContinuationThenTheGuideChecks) {
@@ -243,7 +244,8 @@ TEST_F(MapJourney, ARecruitSpeaksOnceAndThenWaitsOnTheBar) {
     tap("dialogue");
     tap("dialogue");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
-    EXPECT_TRUE(has("recruitCountdown"));
+    // The offer's own panel covers the map, and with it the bar's countdown.
+    EXPECT_FALSE(has("recruitCountdown"));
 
     PveWorld::instance()->closeToDefault();
     wait(1);

@@ -154,7 +154,7 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     screenshot(PanelRemark::MINING_GARRISION_PANEL);
     // The player's own level, whatever the summoner's; the yield of an hour.
     EXPECT_TRUE(shows("Korrag Lv 13"));
-    EXPECT_TRUE(shows("Held for less than a period"));
+    EXPECT_TRUE(shows("Held for less than an hour"));
     EXPECT_TRUE(has("smallIcon_69001"));
     EXPECT_FALSE(has("tf_hasDead"));
 

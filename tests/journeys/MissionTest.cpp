@@ -44,6 +44,20 @@ protected:
     }
 };
 
+TEST_F(MissionJourney, AClaimWhoseReplyWasLostPaysOnceAfterARestart) {
+    sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
+    openOverTheMap();
+    const double before = gold();
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_MissionReceive, Fault::lose());
+    tap("missionClaim");
+    waitFor("dialog", 5);
+
+    stop();
+    openOverTheMap();
+    EXPECT_EQ(gold(), before + 1000);
+    EXPECT_FALSE(has("missionClaim")) << "claimed already";
+}
+
 TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     sandbox.editRole([](sandbox::Role& role) {
         role.count("yxsj");

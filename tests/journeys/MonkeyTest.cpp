@@ -10,6 +10,12 @@
 #include "display/DisplayObject.h"
 #include "display/Stage.h"
 #include "display/Touch.h"
+#include "model/DataHelper.h"
+#include "model/GameConfig.h"
+#include "net/RpcCommandManager.h"
+#include "platform/Http.h"
+#include "protocol/RecordKey.h"
+#include "sandbox/server/Section.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/DesignSpace.h"
@@ -25,6 +31,10 @@ constexpr int kActionsBetweenCalms = 40;
 constexpr double kLongestCalm = 240;
 /// A screen at rest on which no touch can do anything may still be about to change by itself, for this long.
 constexpr double kLongestDeadEnd = 60;
+/// A touch lock that a screen holds while no request is on its way and no fight goes on is given back within this long.
+constexpr double kLongestQuietLock = 20;
+/// After a storm, a command still waits for its reply at most this long, however the player answered its questions.
+constexpr double kLongestWaitingCommand = 60;
 /// The share of requests that go wrong during a storm.
 constexpr double kFaultRate = 0.2;
 
@@ -116,10 +126,72 @@ private:
             wait(0.5);
             comeToRest(done);
         }
+        // What the storm left unanswered goes out once the player says so: a question declined comes back.
+        for (double waited = 0; RpcCommandManager::instance().count() > 0; waited += 0.5) {
+            if (waited > kLongestWaitingCommand) {
+                throw std::runtime_error(
+                    fmt::format("after {} taps {} commands stay unanswered in world {}, panel {}; "
+                                "it shows \"{}\"",
+                                done, RpcCommandManager::instance().count(), world(), panel(), join(texts(), "|")));
+            }
+            if (has("dialog") && has("queding")) {
+                tap("queding");
+                ++dialogs_;
+            } else {
+                wait(0.5);
+            }
+        }
+        checkBooks(done);
+    }
+
+    /// Once the network is back and the screen at rest, the client counts what the server's books hold: nothing
+    /// charged twice or given twice that the player doesn't see, nothing lost, nothing below zero.
+    void checkBooks(int done) {
+        if (world() == WorldName::Login || world() == WorldName::Preloader) return;
+        const auto& client = GameConfig::instance().role;
+        if (client.roleId.empty()) return;
+        std::optional<sandbox::Role> server;
+        try {
+            server = sandbox.role();
+        } catch (const std::bad_optional_access&) {
+            return;
+        }
+        if (server->get(sandbox::section::Role, "roleId").toText() != client.roleId) return;
+        const auto differ = [&](std::string_view id, double shown, double held) {
+            if (shown == held && held >= 0) return;
+            const auto commands = sandbox.commands();
+            std::vector<std::string> last;
+            for (auto command = commands.end() - std::min<std::ptrdiff_t>(std::ssize(commands), 6);
+                 command != commands.end(); ++command) {
+                last.push_back(fmt::format("{}/{}", command->action, command->type));
+            }
+            throw std::runtime_error(
+                fmt::format("after {} taps in world {}, panel {}, the client counts {} of {} and "
+                            "the server {}; the last commands were {}; it shows \"{}\"",
+                            done, world(), panel(), shown, id, held, join(last, " "), join(texts(), "|")));
+        };
+        // Stamina and training points grow with the clock, which the client only estimates between replies.
+        for (const auto* currency : {&client.gold, &client.credit, &client.skillPoint, &client.exp, &client.pvpCoin,
+                                     &client.pvpScore, &client.vipScore}) {
+            differ(currency->id, currency->ct, server->amount(Value(currency->id)));
+        }
+        for (const auto& [id, stacks] : server->get(sandbox::section::Item, RecordKey::Items).members()) {
+            differ(id, DataHelper::getItemCount(id), server->amount(Value(id)));
+        }
     }
 
     void comeToRest(int done) {
+        double locked = 0;
         for (double waited = 0; !atRest(); waited += 0.5) {
+            // A lock kept through quiet, outside a fight that plays by itself, is a freeze that a player would see.
+            const bool quiet = !Http::instance().busy() && sandbox.heldCount() == 0 && world() != WorldName::Fight;
+            locked = quiet && QMGame::gameStage().touchableRemark() != 1 ? locked + 0.5 : 0;
+            if (locked > kLongestQuietLock) {
+                throw std::runtime_error(
+                    fmt::format("after {} taps a touch lock is held for {} s with nothing on its "
+                                "way, in world {}, panel {}, touch count {}",
+                                done, locked, world(), panel(), QMGame::gameStage().touchableRemark()));
+            }
             if (waited > kLongestCalm) {
                 throw std::runtime_error(
                     fmt::format("after {} taps the screen stays frozen in world {}, panel {}, "
@@ -166,12 +238,13 @@ private:
         std::uniform_real_distribution<double> unit(0, 1);
         if (unit(dice) >= kFaultRate) return {};
         ++faults_;
-        switch (dice() % 6) {
+        switch (dice() % 7) {
             case 0: return Fault::drop();
             case 1: return Fault::refuse();
             case 2: return Fault::hold();
             case 3: return Fault::garble();
             case 4: return Fault::reply("", 503);
+            case 5: return Fault::lose();
             default: {
                 // Cut off in the middle, or with one byte changed.
                 const auto where = unit(dice);

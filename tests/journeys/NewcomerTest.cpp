@@ -2,6 +2,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -227,6 +228,7 @@ protected:
         if (lesson->second.act) {
             lesson->second.act();
         } else if (!lesson->second.control.empty()) {
+            remember(lesson->second.control);
             tapAt(areaOf(lesson->second.control, lesson->second.index).center());
         } else {
             tapAt(hole->center());
@@ -305,6 +307,7 @@ protected:
         // A fight that brought no experience was lost: a few stages won at the site before make the team stronger
         // first.
         if (std::exchange(experienceBefore_, -1) == sandbox.role().amount(itemId::Experience)) {
+            ++losses_[StaticLibrary::instance().LastFightEventId];
             farming_ = 3;
             lost_ = true;
         } else if (farming_ > 0) {
@@ -480,9 +483,88 @@ protected:
         goBackHome();
     }
 
+    /// Plays on until that level, growing the team after a loss and paying for stamina with what play gave.
+    void playTheCampaignTo(int goal) {
+        int claimedAt = 0;
+        int grownAt = 0;
+        playUntil(
+            "level " + std::to_string(goal), [&] { return level() >= goal && world() == WorldName::Pve && settled(); },
+            [&] {
+                if (has("payCloseBtn")) giveUpOn("diamonds for stamina");
+                // A lost fight sends the player to make the team stronger, once a level.
+                if (std::exchange(lost_, false) && grownAt < level()) {
+                    grownAt = level();
+                    return growTheTeam();
+                }
+                if (world() == WorldName::Pve && sandbox.role().amount(itemId::Stamina) < 6 && claimedAt < level()) {
+                    claimedAt = level();
+                    return claimMissions();
+                }
+                if (has("queding")) return tap("queding");
+                if (has("zhaomu")) return tap("recruitClose");
+                fightOn();
+            },
+            9000);
+    }
+
+    /// Taps a control by its name, and remembers it for the tour of the bars: under the world and the panel that
+    /// showed it, and under the world alone for the bars that stand over every panel of their world.
+    void tap(std::string_view name, int index = -1) {
+        remember(name);
+        Journey::tap(name, index);
+    }
+
+    void remember(std::string_view name) {
+        tapped_.insert(world() + "/" + panel() + "/" + std::string(name));
+        tapped_.insert(world() + "//" + std::string(name));
+    }
+
+    /// The arena, on its hub. It opens on the screen where it was left, whose own way back leads to the hub; the head
+    /// bar's, the first of the two, would leave the arena.
+    void enterTheArena() {
+        tap("battleBtn");
+        tap("MapNavigation_arena");
+        settle();
+        ASSERT_EQ(world(), WorldName::Pvp);
+        if (panel() != PanelRemark::PVP_ROLE_CHOOSE_PANEL) {
+            const auto back = inThePanel("btn_hero_back");
+            ASSERT_TRUE(back) << panel();
+            tapAt(*back);
+            settle();
+        }
+        ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    }
+
+    /// Plays a fight or a replay to its end, a tap at a time, until the world it leads back to shows.
+    void watchUntil(std::string_view backIn) {
+        waitUntil(
+            "the fight", [&] { return world() == WorldName::Fight; }, 20);
+        waitUntil(
+            "the way back",
+            [&] {
+                if (world() == WorldName::Fight) tapAt(kDesignCenter);
+                return world() == backIn;
+            },
+            600);
+        settle();
+    }
+
+    /// Counts a feature that has no server figure of its own as used when `done` holds.
+    void note(const std::string& feature, bool done) {
+        EXPECT_TRUE(done) << feature << " at level " << level();
+        std::cout << (done ? "used " : "missed ") << feature << " at level " << level() << "\n";
+        (done ? used_ : missed_).push_back(feature);
+    }
+
     void tourEveryFeature();
     void tourTheLaterFeatures();
+    void tourTheArenaAndTheBars();
     void fightInTheArena();
+
+    std::set<std::string> tapped_;
+    bool arenaFightSeen_ = false;
+    /// Fights lost, by stage.
+    std::map<std::string, int> losses_;
 
     bool recruited_ = false;
     std::vector<std::string> used_;
@@ -553,6 +635,7 @@ TEST_F(Newcomer, FirstHour) {
     // Then every feature, paid for with what the chain gave.
     tourEveryFeature();
     tourTheLaterFeatures();
+    tourTheArenaAndTheBars();
 }
 
 void Newcomer::tourEveryFeature() {
@@ -838,9 +921,29 @@ void Newcomer::fightInTheArena() {
         tap("queding");
         tap("arena_click_battle");
     }
+    // The arena keeps a formation of its own, which starts with the summoner's hero alone: the first match fills it
+    // with the campaign's team.
+    if (!arenaFightSeen_) {
+        ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+        const auto role = sandbox.role();
+        const auto summoner = role.get(section::Role, "jjc_us").toText();
+        const auto team = role.get(section::Form, "form")[summoner];
+        for (const auto& hero : team.items()) {
+            const auto id = hero.toText().substr(0, hero.toText().find('_'));
+            if (!id.empty() && has("choose_" + id)) tap("choose_" + id);
+        }
+        screenshot("newcomer_arena_formation");
+    }
     tap("btn_form_battle");
+    if (!std::exchange(arenaFightSeen_, true)) {
+        waitUntil(
+            "the match", [&] { return world() == WorldName::Fight; }, 30);
+        wait(8);
+        screenshot("newcomer_arena_fight");
+    }
     waitFor("resultCover", 600);
     wait(1);
+    screenshot("newcomer_arena_result");
     tap("resultCover");
     settle();
 }
@@ -863,30 +966,7 @@ void Newcomer::tourTheLaterFeatures() {
     // The campaign goes on to the levels that open training (12) and the mines (13). When
     // stamina runs short, the missions that play has completed pay diamonds, which buy more at the stage.
     use(
-        "campaign_to_level_13", [&] { return level(); },
-        [&] {
-            int claimedAt = 0;
-            int grownAt = 0;
-            playUntil(
-                "level 13", [&] { return level() >= 13 && world() == WorldName::Pve && settled(); },
-                [&] {
-                    if (has("payCloseBtn")) giveUpOn("diamonds for stamina");
-                    // A lost fight sends the player to make the team stronger, once a level.
-                    if (std::exchange(lost_, false) && grownAt < level()) {
-                        grownAt = level();
-                        return growTheTeam();
-                    }
-                    if (world() == WorldName::Pve && sandbox.role().amount(itemId::Stamina) < 6 &&
-                        claimedAt < level()) {
-                        claimedAt = level();
-                        return claimMissions();
-                    }
-                    if (has("queding")) return tap("queding");
-                    if (has("zhaomu")) return tap("recruitClose");
-                    fightOn();
-                },
-                9000);
-        });
+        "campaign_to_level_13", [&] { return level(); }, [&] { playTheCampaignTo(13); });
     // The lessons of training and the mines showed on the way, where their screens were reached.
     EXPECT_THAT(pointed_, ::testing::IsSupersetOf({"480206", "480208", "480209"}));
     // Training takes a point that play gave, and gold.
@@ -991,36 +1071,21 @@ void Newcomer::tourTheLaterFeatures() {
         for (int matches = 0; matches < 12 && coins() < 70; ++matches) fightInTheArena();
     });
     std::cout << "arena coins: " << coins() << "\n";
-    // The arena opens on the screen where it was left.
-    const auto enterArena = [&] {
-        tap("battleBtn");
-        tap("MapNavigation_arena");
-        settle();
-        ASSERT_EQ(world(), WorldName::Pvp);
-        // The panel's own way back leads to the hub; the head bar's, the first of the two, would leave the arena.
-        if (panel() != PanelRemark::PVP_ROLE_CHOOSE_PANEL) {
-            const auto back = inThePanel("btn_hero_back");
-            ASSERT_TRUE(back) << panel();
-            tapAt(*back);
-            settle();
-        }
-        ASSERT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
-    };
     use(
         "arena_store", [&] { return -coins(); },
         [&] {
-            enterArena();
+            enterTheArena();
             tap("btn_arena_exchange");
             wait(1);
             screenshot("newcomer_arena_store");
-            tapText("Sweep Pack");
+            tapText("Sweep Ticket");
             tapText("Trade");
             wait(0.5);
         });
     use(
         "arena_medal", [&] { return -coins(); },
         [&] {
-            enterArena();
+            enterTheArena();
             tap("btn_arena_honor");
             wait(1);
             tap("honor330001");
@@ -1030,7 +1095,7 @@ void Newcomer::tourTheLaterFeatures() {
         });
     // The arena opens again after the medal, on the medals, whose own way back leads to the hub.
     goBackHome();
-    enterArena();
+    enterTheArena();
     // The map's own bar leads to the heroes, the bag and the missions.
     goBackHome();
     walkToMap();
@@ -1063,6 +1128,183 @@ void Newcomer::tourTheLaterFeatures() {
     report += "/ not reached: ";
     for (const auto& feature : missed_) report += feature + " ";
     std::cout << "later features used: " << report << "\n";
+}
+
+void Newcomer::tourTheArenaAndTheBars() {
+    const auto stamina = [&] { return sandbox.role().amount(itemId::Stamina); };
+    // The town sells stamina over its own box, as many times a day as the VIP level allows.
+    use("town_stamina", stamina, [&] {
+        tap("battleBtn");
+        tap("MapNavigation_activity");
+        ASSERT_EQ(world(), WorldName::City);
+        tap("staminaArea");
+        ASSERT_TRUE(has("queding")) << "stamina at " << stamina();
+        tap("queding");
+        wait(0.3);
+        screenshot("newcomer_town_stamina_offer");
+        tap("queding");
+    });
+    // The hired heroes open at level 14.
+    use(
+        "campaign_to_level_14", [&] { return level(); }, [&] { playTheCampaignTo(14); });
+    std::cout << "stages lost:";
+    for (const auto& [stage, times] : losses_) std::cout << " " << stage << " x" << times;
+    std::cout << "\n";
+    // A newcomer who plays the campaign on, growing the team as it goes, wins the second scene's first hall at once.
+    EXPECT_EQ(losses_["150014"], 0) << "Halls of Glass";
+    // The achievements of levels 5 and 10 pay VIP points, which raise the day's allowances.
+    use(
+        "vip_by_play", [&] { return sandbox.role().amount(itemId::VipScore); }, [&] { claimMissions(); });
+    std::cout << "VIP level " << GameConfig::instance().vip.lv << "\n";
+
+    // The first scene's elite stages opened as its stages were won. The ring's arrow leads back to it, where the camp
+    // lies clear of the map's bar.
+    use(
+        "elite_stage", [&] { return sandbox.role().amount(itemId::Experience); },
+        [&] {
+            tap("battleBtn");
+            tap("MapNavigation_bg_quan");
+            wait(3);
+            settle();
+            for (int scenes = 0; scenes < 3 && !has("site141003") && has("fightWorld_left"); ++scenes) {
+                tap("fightWorld_left");
+                wait(1);
+                settle();
+            }
+            ASSERT_TRUE(has("site141003"));
+            const auto camp = areaOf("site141003");
+            for (const auto* button : {"btn_pve_story", "btn_pve_hero", "btn_pve_bag", "btn_pve_mission"}) {
+                EXPECT_TRUE(camp.intersection(areaOf(button)).empty()) << button;
+            }
+            screenshot("newcomer_elite_site");
+            tap("site141003");
+            ASSERT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+            tap("hard");
+            wait(0.5);
+            screenshot("newcomer_elite_tab");
+            ASSERT_TRUE(shows("Elite: Chief Gorrum"));
+            tap("row0");
+            ASSERT_EQ(panel(), PanelRemark::PVE_RAID_CONTENT_PANEL);
+            tap("战斗");
+            tap("btn_form_battle");
+            waitFor("resultCover", 300);
+            wait(1);
+        });
+    // The stamina box of the map sells too, or says why it can't.
+    goBackHome();
+    walkToMap();
+    wait(3);
+    settle();
+    tap("staminaBox");
+    EXPECT_TRUE(has("queding") || shows("Your stamina is full")) << "stamina at " << stamina();
+    tapIfShown("quxiao");
+    // The scene ring leads on again.
+    if (has("fightWorld_right")) tap("fightWorld_right");
+
+    const auto coins = [&] { return sandbox.role().amount(itemId::ArenaCoins); };
+    const auto poolsOwned = [&] {
+        const auto pools = sandbox.role().get(section::Arena, "jdsList");
+        return pools.isObject() ? static_cast<double>(pools.size()) : 0.0;
+    };
+    // Matches pay the coins that the first pool of hired heroes costs; its heroes come at the player's level.
+    use("arena_hired_heroes", poolsOwned, [&] {
+        enterTheArena();
+        for (int matches = 0; matches < 12 && coins() < 20; ++matches) fightInTheArena();
+        tap("btn_arena_hero");
+        ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
+        wait(1);
+        screenshot("newcomer_arena_pools");
+        tap("poolActivate");
+        wait(0.5);
+        screenshot("newcomer_arena_pool_hired");
+        tapAt(kDesignCenter);
+        settle();
+        EXPECT_TRUE(has("pvpViewSelect")) << "the hired pool is the chosen one";
+    });
+    // The reports tell what went on in the arena; the records replay the player's own matches from the device.
+    goBackHome();
+    enterTheArena();
+    tap("btn_arena_info");
+    ASSERT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL);
+    wait(1);
+    screenshot("newcomer_arena_reports");
+    note("arena_reports", shows("arena match"));
+    tap("tab1_arena_myinfo");
+    wait(0.5);
+    screenshot("newcomer_arena_records");
+    const bool kept = has("img_chanllenge");
+    if (kept) {
+        tap("img_chanllenge", 0);
+        watchUntil(WorldName::Pvp);
+    }
+    note("arena_records_replay", kept && panel() == PanelRemark::PVP_MAIN_PANEL);
+    // The ranking's card leads to a test against a ranked player, which costs no challenge.
+    goBackHome();
+    enterTheArena();
+    tap("btn_arena_rank");
+    ASSERT_EQ(panel(), PanelRemark::PVP_RANKING_PANEL);
+    wait(1);
+    screenshot("newcomer_arena_ranking");
+    tap("rankingGold");
+    ASSERT_TRUE(has("tip_bg"));
+    wait(0.5);
+    screenshot("newcomer_arena_card");
+    const double challenges = sandbox.role().amount(itemId::ArenaChallenges);
+    tap("btn_blue_88_45");
+    ASSERT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
+    tap("btn_form_battle");
+    watchUntil(WorldName::Pvp);
+    note("arena_ranking_test",
+         panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL && sandbox.role().amount(itemId::ArenaChallenges) == challenges);
+    // The head bar leads to the rules, whose close leads back.
+    tap("btn1_pvpRanking");
+    ASSERT_EQ(panel(), PanelRemark::PVP_RULE_PANEL);
+    wait(0.5);
+    screenshot("newcomer_arena_rules");
+    tap("close");
+    note("arena_rules", panel() == PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    // The portal's battlefield is not open in this game, and says so while it is held.
+    goBackHome();
+    tap("battleBtn");
+    remember("MapNavigation_battlefield");
+    press(areaOf("MapNavigation_battlefield").center());
+    wait(0.3);
+    screenshot("newcomer_battlefield_locked");
+    EXPECT_TRUE(has("tip_unopen"));
+    lift();
+    goBackHome();
+
+    // Every control of the home screen's bottom bar, the portal, the campaign map and its bar, the town and the arena's
+    // hub and bars, by the world and panel where it shows.
+    const std::pair<std::string_view, std::vector<std::string_view>> controls[] = {
+        {"BuildWorld/", {"homePageBtn", "heroBtn", "battleBtn", "tavernBtn", "settingBtn"}},
+        {"BuildWorld/MAPNAVIGATION_PANEL",
+         {"MapNavigation_bg_quan", "MapNavigation_arena", "MapNavigation_activity", "MapNavigation_battlefield"}},
+        {"PveWorld/",
+         {"btn_hero_back", "staminaBox", "fightWorld_left", "fightWorld_right", "btn_pve_story", "btn_pve_hero",
+          "btn_pve_bag", "btn_pve_mission", "site141003"}},
+        {"PveWorld/PVE_RAID_PANEL", {"hard"}},
+        {"CityWorld/",
+         {"btn_hero_back", "staminaArea", "btn_pve_bag", "btn_pve_mission", "city_college", "city_smithy",
+          "city_mine"}},
+        {"PvpWorld/PVP_ROLE_CHOOSE_PANEL",
+         {"arena_click_battle", "btn_arena_info", "btn_arena_hero", "btn_arena_rank", "btn_arena_honor",
+          "btn_arena_exchange", "btn_hero_back", "btn1_pvpRanking"}},
+    };
+    std::string untouched;
+    for (const auto& [screen, names] : controls) {
+        for (const auto name : names) {
+            if (!tapped_.contains(std::string(screen) + "/" + std::string(name))) {
+                untouched += std::string(screen) + "/" + std::string(name) + " ";
+            }
+        }
+    }
+    EXPECT_EQ(untouched, "");
+    std::string report;
+    for (const auto& feature : used_) report += feature + " ";
+    report += "/ not reached: ";
+    for (const auto& feature : missed_) report += feature + " ";
+    std::cout << "arena and bars: " << report << "\n";
 }
 
 TEST_F(Newcomer, HolesHoldTheirControlsOnAWindowOfAnotherShape) {

@@ -1,4 +1,5 @@
 #include "model/DataCheck.h"
+#include "model/GameConfig.h"
 #include "model/ItemAmount.h"
 #include "net/RpcCommandManager.h"
 #include "protocol/Command.h"
@@ -126,6 +127,32 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     tap("vip");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
     EXPECT_FALSE(shows("Left today"));
+}
+
+TEST_F(PayJourney, AGoldPurchaseWhoseReplyIsLostIsChargedOnceWhetherPostedAgainOrTheGameRestarts) {
+    goHome();
+    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    settle();
+    tapText("OK");
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::lose());
+    tap("use");
+    waitFor("dialog", 5);
+    tap("queding");
+    EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 2);
+    EXPECT_EQ(amount(itemId::Gold), 10000);
+    EXPECT_EQ(amount(itemId::Diamonds), 290);
+    EXPECT_EQ(GameConfig::instance().role.gold.ct, 10000);
+    EXPECT_TRUE(shows("Left today: 1/2"));
+
+    // The second is lost too, and the window closes before the player answers.
+    sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::lose());
+    tap("use");
+    stop();
+    goHome();
+    EXPECT_EQ(amount(itemId::Gold), 15500);
+    EXPECT_EQ(amount(itemId::Diamonds), 270);
+    EXPECT_EQ(GameConfig::instance().role.gold.ct, 15500);
+    EXPECT_EQ(GameConfig::instance().role.credit.ct, 270);
 }
 
 TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {

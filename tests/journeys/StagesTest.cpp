@@ -148,6 +148,26 @@ TEST_F(Stages, AFightLeftUnfinishedGivesBackWhatItsStartCost) {
     EXPECT_EQ(amount(itemId::Stamina), stamina);
 }
 
+TEST_F(Stages, AFightWhoseEndWasReportedButNotAnsweredKeepsItsOutcomeAfterARestart) {
+    clearStagesUpTo(kFirstStage);
+    openStage("The Sunken Road");
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_FightEnd, Fault::lose());
+    tap("战斗");
+    confirmFormation();
+    waitUntil(
+        "the end to be reported",
+        [&] { return ::testing::Matches(Contains(VeyraRpcTypes::BR_Type_Pve_FightEnd))(sandbox.commands()); }, 600);
+    const double spent = amount(itemId::Stamina);
+    const double gold = amount(itemId::Gold);
+
+    // The fight's end reached the server: nothing is given back, and nothing given twice.
+    stop();
+    goHome();
+    EXPECT_EQ(amount(itemId::Stamina), spent);
+    EXPECT_EQ(amount(itemId::Gold), gold);
+    EXPECT_EQ(GameConfig::instance().role.gold.ct, gold);
+}
+
 TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
     clearStagesUpTo(kFirstStage);
     offerHelpers(300, 0);
@@ -198,6 +218,25 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
     goBack();
     settle();
+    EXPECT_TRUE(shows("19/20"));
+}
+
+TEST_F(Stages, ASweepWhoseReplyWasLostCountsOnceAfterARestart) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(20);
+    openStage("The Sunken Road");
+    const double tickets = amount(itemId::SweepTicket);
+    const double gold = amount(itemId::Gold);
+    sandbox.failCommand(VeyraRpcTypes::BR_Type_Pve_RaidSweep, Fault::lose());
+    tap("pveRaidSweep");
+    waitFor("dialog", 5);
+
+    // The window closes before the player answers.
+    stop();
+    openStage("The Sunken Road");
+    EXPECT_EQ(amount(itemId::SweepTicket), tickets - 1);
+    EXPECT_EQ(amount(itemId::Gold), gold + 250);
+    EXPECT_EQ(GameConfig::instance().role.gold.ct, gold + 250);
     EXPECT_TRUE(shows("19/20"));
 }
 

@@ -81,6 +81,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     wait(1);
     screenshot(PanelRemark::STORE_BUY_CARD);
 
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
@@ -101,6 +102,20 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     for (int id = 380001; id <= 380009; ++id) fragments += amount(id);
     EXPECT_TRUE(newHero || fragments > 0);
     EXPECT_TRUE(shows("1"));
+}
+
+TEST_F(TavernJourney, ADrawWhoseReplyWasLostIsPaidAndCountedOnceAfterARestart) {
+    give(kNormalCard, 2);
+    openDrawTable();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, Fault::lose());
+    dragCard("normalCard", kTable);
+    waitFor("dialog", 5);
+
+    stop();
+    openDrawTable();
+    EXPECT_EQ(amount(kNormalCard), 1);
+    EXPECT_EQ(draws(), 1);
+    EXPECT_EQ(DataHelper::getItemCount(std::to_string(kNormalCard)), 1) << "the client counts what the server holds";
 }
 
 TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) {

@@ -44,6 +44,16 @@ TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
     EXPECT_TRUE(library().excEquipList().at(0)->minDefForm);
 }
 
+TEST_F(RivalsTest, EveryScreenGivesAMinesYieldAnHour) {
+    // Each kind yields so much a minute in a period of so many minutes, as the server counts it.
+    setTable("miningArea", R"([{"id": 440001, "output": [[1, 69001, 5], [2, 69001, 5]]},
+                               {"id": 440002, "output": [[0, 69001, 3]]}])");
+    EXPECT_EQ(MiningAreaData("440001", json(R"({"kind": 0})")).hourlyOutput(), 300);
+    EXPECT_EQ(MiningAreaData("440001", json(R"({"kind": 1})")).hourlyOutput(), 150);
+    EXPECT_EQ(MiningAreaData("440002", json(R"({"kind": 0})")).hourlyOutput(), 180);
+    EXPECT_EQ(MiningAreaData("440003", json("{}")).hourlyOutput(), 0);
+}
+
 TEST_F(RivalsTest, ASearchedMineIsHeldByAPlayerOrByItsBoss) {
     setTable("miningArea", R"([{"id": 440001, "bossId": 40002}])");
     const MiningAreaData byPlayer("440001", json(R"({"type": 2, "defState": {"hp": [0, 35]}, "fd": {

@@ -103,6 +103,27 @@ TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsM
     EXPECT_EQ(ServerTime::instance().serverTime(), 500);
 }
 
+TEST_F(BatchingTest, ABatchAnnouncesItsStartErrorCommandsAnswerAndTimeOut) {
+    std::vector<std::string> events;
+    commands().rpcEvents.connect(test, [&](const RpcEvent& event) {
+        events.push_back(std::string(event.type) +
+                         (event.successCode.isNull() ? "" : " " + event.successCode.toText()));
+    });
+    commands().commandEvents.connect(test, [&](const CommandEvent& event) {
+        events.push_back(std::string(event.type) + " after " + std::to_string(results.size()));
+    });
+    queue(1);
+    send(2);
+    posts.at(0).reply({"one", "fcec silent"}, {{"errorId", 10003}, {"code", 7}});
+    EXPECT_THAT(events, ElementsAre("rpc_start", "rpc_fail 7", "command_success after 1", "command_success after 1",
+                                    "rpc_success"));
+
+    events.clear();
+    send(3);
+    play(31.1);
+    EXPECT_THAT(events, ElementsAre("rpc_start", "time_out"));
+}
+
 TEST_F(BatchingTest, ADirectCommitTakesOnlyFreshCommandsAndDoesNotEndTheManagedBatch) {
     send(1);
     queue(2);
@@ -181,6 +202,28 @@ TEST_F(BatchingTest, ACancelledBatchGoesOutAsItWasWithTheFirstFlushAfterItsTimeO
     posts[1].reply({"one"});
     EXPECT_EQ(posted(), "1|1|2 3");
     EXPECT_EQ(dialogs.size(), 1u);
+}
+
+TEST_F(BatchingTest, ADeclinedQuestionComesBackUntilTheBatchIsPostedAgain) {
+    send(1);
+    posts.at(0).fail();
+    play(1.1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    dialogs[0].onCancel();
+    play(29);
+    EXPECT_EQ(dialogs.size(), 1u);
+    play(1.1);
+    ASSERT_EQ(dialogs.size(), 2u) << "nothing else would post the batch";
+    dialogs[1].onCancel();
+    // A flush posts it first: that post's own outcome decides.
+    send(2);
+    EXPECT_EQ(posted(), "1|1");
+    posts[1].reply({"one"});
+    posts.at(2).reply({"two"});
+    play(60);
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_THAT(results, ElementsAre("one", "two"));
+    EXPECT_EQ(locks, 0);
 }
 
 TEST_F(BatchingTest, ConfirmingPostsNothingThatIsOnItsWayOrAnswered) {

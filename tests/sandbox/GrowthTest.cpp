@@ -90,7 +90,15 @@ TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
     EXPECT_EQ(books("60021"), 1) << "a material already in costs nothing";
     EXPECT_FALSE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object()));
     ASSERT_TRUE(send(VeyraRpcTypes::HR_PROP_ACTIVE, {{"idx", 1}}));
+    const auto& price = box.role().content().row(box.role().content().row(star)["next"])["cost"];
+    const double gold = price[1].toNumber();
+    ASSERT_GT(gold, 0);
+    box.editRole([&](Role& role) { role.charge(price[0], role.amount(price[0]) - gold + 1); });
+    EXPECT_FALSE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object())) << "one gold short";
+    EXPECT_EQ(box.role().record(hero_)["es"].toText(), star);
+    box.editRole([&](Role& role) { role.grant(price[0], 1); });
     ASSERT_TRUE(send(VeyraRpcTypes::HR_Type_Evolve, Value::object()));
+    EXPECT_EQ(box.role().amount(price[0]), 0) << "the star's price is paid";
     const auto record = box.role().record(hero_);
     EXPECT_NE(record["es"].toText(), star);
     EXPECT_EQ(record["jhjd"].size(), 0u);

@@ -28,6 +28,8 @@ TEST(GrowthRulesTest, AnEnchantRankShowsItsBonusesAndTheHiddenOneOnlyWhereThePie
     EXPECT_EQ(rows[1].before, "0");
     EXPECT_EQ(rows[1].after, "1");
     EXPECT_NE(rows[1].color, 0u);
+    EXPECT_TRUE(rows[1].wide);
+    EXPECT_FALSE(rows[0].wide);
 
     EquipModel jerkin("70002");
     jerkin.fmRank = 3;

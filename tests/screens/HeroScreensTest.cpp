@@ -1,7 +1,9 @@
 #include "config/GameData.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "model/skill/SkillModel.h"
 #include "screens/hero/HeroCheckView.h"
+#include "screens/hero/HeroUpTrainPanel.h"
 #include "screens/hero/SumHeroPop.h"
 #include "support/Json.h"
 #include "tests/ui/UiFixture.h"
@@ -82,6 +84,31 @@ TEST_F(HeroScreensTest, StackedPopupsAnswerFromTheTop) {
     EXPECT_TRUE(second.expired());
     ASSERT_FALSE(first.expired());
     EXPECT_EQ(first.lock()->stage(), Stage::Hero);
+}
+
+TEST_F(HeroScreensTest, SkillLevelNotesHoldTheScreenAndCloseOneATouch) {
+    int below = 0;
+    world().addHitArea("below", {0, 0, 640, 960}, [&below] { ++below; });
+    std::vector<std::weak_ptr<SkillLvUpTop>> notes;
+    for (int raised = 0; raised < 2; ++raised) {
+        const auto note = make<SkillLvUpTop>();
+        note->showPop(SkillModel("110001", 3), 1);
+        notes.push_back(note);
+    }
+    // In their first second the notes close for nothing, and what lies below takes no tap through them.
+    tapAt({320, 900});
+    EXPECT_EQ(below, 0);
+    EXPECT_FALSE(notes[0].expired() || notes[1].expired());
+
+    advance(1);
+    tapAt({320, 900});
+    EXPECT_TRUE(notes[1].expired());
+    ASSERT_FALSE(notes[0].expired());
+    tapAt({320, 900});
+    EXPECT_TRUE(notes[0].expired());
+    EXPECT_EQ(below, 0);
+    tapAt({320, 900});
+    EXPECT_EQ(below, 1);
 }
 
 TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {

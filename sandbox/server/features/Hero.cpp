@@ -234,7 +234,7 @@ Value activateEvolveSlot(Call& call) {
     return true;
 }
 
-/// Raises the hero to its next star once every material of it is in.
+/// Raises the hero to its next star once every material of it is in, for the star's price.
 Value evolveHero(Call& call) {
     auto& role = call.role();
     const auto& heroId = call.param["hid"];
@@ -246,6 +246,9 @@ Value evolveHero(Call& call) {
     for (std::size_t slot = 0; slot < star["need"].size(); ++slot) {
         require(flags[static_cast<std::int64_t>(slot)].truthy(), Refusal::NotEnough);
     }
+    // The star's price, [currency, amount], is paid as the hero rises.
+    const auto& cost = star["cost"];
+    if (cost.isArray() && cost.size() == 2 && cost[1].toNumber() > 0) role.charge(cost[0], cost[1].toNumber());
     auto& record = role.editRecord(heroId);
     record.set("es", star["id"].toText());
     record.set("jhjd", Value::array());

@@ -45,6 +45,11 @@ int MiningAreaData::getTimeDelay() const {
     return config["output"][minintType][0].toInt();
 }
 
+int MiningAreaData::hourlyOutput() const {
+    constexpr int kMinutesAnHour = 60;
+    return getOutput() * kMinutesAnHour / std::max(getTimeDelay(), 1);
+}
+
 std::string_view MiningAreaData::getTextFont() const {
     return minintType == kBlueKind ? "font_blue" : "font_yellow";
 }

@@ -43,6 +43,8 @@ public:
     int getOutput() const;
     std::string getProduct() const;
     int getTimeDelay() const;
+    /// How much the mine yields in an hour, as the server counts it: so much a minute in each period.
+    int hourlyOutput() const;
     /// The glyph set of the mine's figures.
     std::string_view getTextFont() const;
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::uint32_t kLineColor = 0xFF8C00;
 constexpr Rect kTimeLine{52, 105, 495, 35};
-constexpr Rect kDescriptionUnderTime{52, 140, 495, 35};
+/// Room for two lines down to the list, so that a longer description wraps at a size of the scale.
+constexpr Rect kDescriptionUnderTime{52, 138, 495, 56};
 constexpr Rect kDescriptionAlone{52, 105, 495, 70};
 constexpr Point kListAt{55, 194};
 constexpr ListLayout kListLayout{.size = {530, 550}, .item = {530, 182}};

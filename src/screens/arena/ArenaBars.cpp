@@ -31,7 +31,8 @@ constexpr Point kDanLabel{107, kBottomTop + 26};
 constexpr Point kCurrentLabel{320, kBottomTop + 26};
 constexpr Point kNextLabel{533, kBottomTop + 26};
 constexpr Point kDanAt{58, kBottomTop + 95};
-constexpr Rect kScoreBox{96, kBottomTop + 78, 114, 34};
+/// Two lines, the word above the figures, so that neither shrinks.
+constexpr Rect kScoreBox{96, kBottomTop + 62, 114, 66};
 /// The gold line and the diamond line of both rewards.
 constexpr double kAwardLines[] = {kBottomTop + 74, kBottomTop + 116};
 constexpr double kAwardIcons[] = {262, 475};
@@ -114,9 +115,9 @@ void ArenaHeadPanel::onRolePropChange() {
 
 void ArenaHeadPanel::backToBuild() {
     if (const auto arena = PvpWorld::instance())
-        arena->forestage().setAnimation(ForestagePanel::Animation::OpenToClose);
+        arena->forestage().setAnimation(ForestagePanel::P_Animation_Open_ToClose);
     if (const auto home = BuildWorld::instance())
-        home->forestage().setAnimation(ForestagePanel::Animation::OpenFromClose);
+        home->forestage().setAnimation(ForestagePanel::P_Animation_OpenFromClose);
     QMGame::gameStage().setWorld(WorldName::Build);
 }
 

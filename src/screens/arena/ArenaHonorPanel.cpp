@@ -80,8 +80,9 @@ void ArenaHonorView::init() {
     if (config.active == HonorModel::Active::Locked) box->setColor(kGreyed);
     pushImage("pvpHonor_blackBg", kPictureAt, {.centered = true});
     const auto boss = GameData::getItemConfig(row["bossId"]);
+    // A won medal's picture stands where its boss did, at the same scale.
     pushImage(won ? std::string("medalBg") : HeroModel(row["bossId"].toText()).icon(), kPictureAt,
-              {.centered = true, .scale = won ? 1 : kPictureScale});
+              {.centered = true, .scale = kPictureScale});
     const bool lockShown =
         config.active == HonorModel::Active::Locked || config.active == HonorModel::Active::Unlockable;
     lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.centered = true})) : pushEmptyLayers();

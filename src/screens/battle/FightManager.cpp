@@ -6,6 +6,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightWorld.h"
 #include "screens/result/FightWin.h"
+#include "support/Log.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -132,7 +133,8 @@ void FightManager::playVideo(const Value& data) {
     enter(data, {.type = FightType::FIGHTTYPE_PVP, .isAuto = true, .onEnd = videoEnd});
 }
 
-void FightManager::fightDemo(std::string_view fightEvent) {
+void FightManager::fightDemo(std::string_view type, std::string_view fightEvent) {
+    if (type != Fight_Demo_Type_NewBee) return logWarning("No demo battle of the kind \"{}\" is built", type);
     const auto guide = NewbeeManager::instance().requestFight(fightEvent);
     // The tutorial shows a victory, and tells its guide of one, whatever has happened.
     const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {

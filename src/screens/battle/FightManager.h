@@ -44,8 +44,13 @@ public:
     void testStrengthStart(std::string_view pid);
     /// Replays fight data. A tap after its end leads to the arena.
     void playVideo(const Value& data);
-    /// The tutorial's battle of that event, which no server knows of.
-    void fightDemo(std::string_view fightEvent);
+    /// A local demo battle of a kind, which no server knows of.
+    static constexpr std::string_view Fight_Demo_Type_Test = "testFightDemo";
+    /// The tutorial's battle, built from the fight event's rows.
+    static constexpr std::string_view Fight_Demo_Type_NewBee = "testNewBee";
+    /// A demo battle of that kind. Only the tutorial's is built: a local test battle is a developer aid that no screen
+    /// asks for, so another kind is logged and starts nothing.
+    void fightDemo(std::string_view type, std::string_view fightEvent = {});
 
     /// The last mining attack.
     const MiningAttack& minFormData() const { return minFormData_; }

@@ -21,8 +21,8 @@ void enterArena() {
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_BOTTOM_PANEL);
     const auto arena = PvpWorld::instance();
     const auto home = BuildWorld::instance();
-    arena->forestage().setAnimation(ForestagePanel::Animation::OpenFromClose);
-    home->forestage().setAnimation(ForestagePanel::Animation::OpenToClose);
+    arena->forestage().setAnimation(ForestagePanel::P_Animation_OpenFromClose);
+    home->forestage().setAnimation(ForestagePanel::P_Animation_Open_ToClose);
     home->tempShowPanel = PanelRemark::MAPNAVIGATION_PANEL;
     QMGame::gameStage().setWorld(arena);
     NewbeeManager::raise();

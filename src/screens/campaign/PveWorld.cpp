@@ -57,6 +57,8 @@ void PveWorld::onShowComplete() {
 
 void PveWorld::panelCovers(bool covered) {
     if (bar_) bar_->setCovered(covered);
+    // The recruit offer's countdown is one of the map's own controls: a panel over the map hides it.
+    if (countdown_) countdown_->setVisible(!covered);
 }
 
 void PveWorld::onFightEnd() {
@@ -97,6 +99,7 @@ void PveWorld::showCountdown() {
     releaseRecruitTime();
     countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);
     countdown_->addEventListener(kComplete, this, &PveWorld::endRecruitOffer);
+    countdown_->setVisible(!currentPanel());
 }
 
 void PveWorld::endRecruitOffer() {

@@ -6,10 +6,10 @@ namespace veyra {
 
 /// The parameters of the mining formation panel: the mine, and whether it is to be attacked or defended.
 struct MiningFormRequest {
-    enum class SpriteType { Attack, Defense };
+    enum class SpriteType { Sprite_Type_Attack, Sprite_Type_Defense };
 
     std::string oreId;
-    SpriteType spriteType = SpriteType::Attack;
+    SpriteType spriteType = SpriteType::Sprite_Type_Attack;
 };
 
 }

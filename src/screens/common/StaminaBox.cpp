@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "config/Language.h"
 #include "model/GameConfig.h"
 #include "net/ServerTime.h"
 #include "screens/common/Offers.h"
 #include "ui/Controls.h"
+#include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
 namespace {
@@ -14,6 +16,8 @@ constexpr Rect kTouchArea{380, 18, 260, 40};
 constexpr Point kTextCenter{514, 38};
 constexpr Point kBuyButton{606, 38};
 constexpr double kBuyButtonScale = 1.5;
+/// A full box has nothing to sell, and says so rather than ignore the tap.
+constexpr std::string_view kFullTip = "体力已满";
 
 bool isFull() {
     const auto& role = GameConfig::instance().role;
@@ -23,7 +27,8 @@ bool isFull() {
 }
 
 void StaminaBox::buyStamina() {
-    if (!isFull()) buyPower();
+    if (isFull()) return TipInfoPopup::addTip(Language::getTextFromId(kFullTip));
+    buyPower();
 }
 
 void StaminaBox::init() {

@@ -11,7 +11,7 @@ public:
     /// Where the box lies in the design area.
     static constexpr Rect kArea{398, 14, 230, 48};
 
-    /// What a tap on the box does: it offers stamina for sale, unless the player's is full.
+    /// What a tap on the box does: it offers stamina for sale, or says that the player's is full.
     static void buyStamina();
 
 protected:

@@ -80,6 +80,15 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     return true;
 }
 
+bool FormMemory::hasEmptyHeroSeat() {
+    auto& seats = formList();
+    return firstEmpty(seats) != seats.end();
+}
+
+bool FormMemory::seatsHero(const std::string& globalId) {
+    return std::ranges::count(formList(), globalId, kIdOf) > 0;
+}
+
 bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     auto& seats = equipFormList();
     const auto seat = firstEmpty(seats);

@@ -22,6 +22,9 @@ public:
 
     /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats.
     bool placeHero(const Ref<HeroModel>& hero);
+    /// Whether the shown summoner has a hero seat left empty, and whether one of its seats holds the hero.
+    bool hasEmptyHeroSeat();
+    bool seatsHero(const std::string& globalId);
     bool placePiece(const Ref<ExcEquipModel>& piece);
     /// False for an empty seat and for a summoner's own hero.
     bool removeHero(std::size_t seat);

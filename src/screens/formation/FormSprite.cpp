@@ -113,7 +113,12 @@ void FormSprite::changeForm(const std::string& summonerId, int steering) {
 }
 
 void FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
-    if (!editable() || !memory_.placeHero(hero)) return;
+    if (!editable()) return;
+    if (!memory_.placeHero(hero)) {
+        // One already on a seat here shows where it stands. Another team's hero is taken off its seat there first.
+        if (memory_.seatsHero(hero->globalId)) return;
+        return TipInfoPopup::addTip(memory_.hasEmptyHeroSeat() ? errorId::HeroInATeam : errorId::TeamFull);
+    }
     showEdit();
     formArea_->flashHeroes();
     dispatchEventWith(kPlacementChanged);

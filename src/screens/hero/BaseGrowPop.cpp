@@ -30,9 +30,10 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
-        const Rect captionBox = changes            ? Rect{50, 4, 230, 36}
-                                : config.paragraph ? Rect{20, 4, 510, 72}
-                                                   : Rect{0, 4, 550, 36};
+        const Rect captionBox = changes && config.wide ? Rect{10, 4, 270, 36}
+                                : changes              ? Rect{50, 4, 230, 36}
+                                : config.paragraph     ? Rect{20, 4, 510, 72}
+                                                       : Rect{0, 4, 550, 36};
         pushText(config.caption, captionBox,
                  {.size = 24,
                   .color = config.color ? config.color : ColorData::KHAKI,

@@ -22,6 +22,8 @@ struct GrowthRow {
     std::uint32_t color = 0;
     /// A caption alone that reads as a paragraph: left-aligned over two lines.
     bool paragraph = false;
+    /// A caption that starts at the row's left edge, for a longer name than the other rows have.
+    bool wide = false;
 };
 
 /// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.

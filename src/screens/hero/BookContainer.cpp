@@ -22,7 +22,8 @@ constexpr Rect kBookArea{468, 530, 80, 80};
 constexpr Point kCountAt{508, 640};
 /// The burst's top-left corner.
 constexpr Point kBurstAt{82, 110};
-constexpr Rect kHint{120, 700, 400, 36};
+/// Between the growth buttons and the bottom bar, so that it covers neither.
+constexpr Rect kHint{120, 748, 400, 36};
 constexpr int kBurstFps = 30;
 constexpr double kClipScale = 1.2;
 constexpr double kBurstScale = 2;

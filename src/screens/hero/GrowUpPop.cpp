@@ -126,9 +126,12 @@ std::vector<GrowthRow> GrowUpPop::enchantRows(const EquipModel& equip) {
     if (!equip.hiddenProp.empty()) {
         const auto& hidden =
             equip.hiddenProp[static_cast<std::size_t>(std::max(0, equip.fmRank)) % equip.hiddenProp.size()];
-        rows.push_back(
-            {Language::getTextFromId("ycsx") + Language::getTextFromId(hidden) + Language::getTextFromId("jiacheng"),
-             rank(before), rank(equip.fmRank), kHiddenPropColor});
+        rows.push_back({.caption = Language::getTextFromId("ycsx") + Language::getTextFromId(hidden) +
+                                   Language::getTextFromId("jiacheng"),
+                        .before = rank(before),
+                        .after = rank(equip.fmRank),
+                        .color = kHiddenPropColor,
+                        .wide = true});
     }
     return rows;
 }

@@ -44,7 +44,10 @@ constexpr double kButtonPitch = 130;
 constexpr double kButtonLeft = -4;
 constexpr Size kGrowButton{120, 56};
 constexpr double kButtonRowY = 730;
-constexpr Point kLockAt{50, -18};
+/// A locked button's padlock stands inside its right end, and its caption moves aside for it.
+constexpr Point kLockAt{38, 0};
+constexpr double kLockScale = 0.7;
+constexpr double kLockedCaptionShift = 14;
 
 constexpr double kPropGap = 60;
 constexpr double kPropSpace = 8;
@@ -166,7 +169,11 @@ void HeroOutfitCon::initBtn() {
                                                },
                                                {.caption = grow.caption, .centered = false});
         button->setName(std::string(grow.caption));
-        ButtonManager::registButton(button, grow.lock, ButtonManager::kLockPicture, kLockAt);
+        ButtonManager::registButton(button, grow.lock, {});
+        if (button->state() != 0) {
+            button->addImage(ButtonManager::kLockPicture, kLockAt, {.centered = true})->setScale(kLockScale);
+            if (const auto& caption = button->caption()) caption->setX(caption->x() - kLockedCaptionShift);
+        }
         ++count;
     };
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {

@@ -89,6 +89,12 @@ private:
                    {.type = ready ? "font_green" : "font_red", .size = 0.8, .align = GlyphAlign::Center});
     }
 
+    /// The description of a material already in shows only while the finger stays still on it.
+    bool moveEffect(const RowTouch& touch) override {
+        if (config.active) GeneralTip::instance().remove();
+        return ListRow::moveEffect(touch);
+    }
+
     void pulse(const Ref<QMImage>& highlight, bool up) {
         tween(highlight, kPulseSeconds).to(prop::alpha, up ? 0.99 : 0.0).onComplete(this, [this, highlight, up] {
             pulse(highlight, !up);

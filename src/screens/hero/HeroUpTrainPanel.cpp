@@ -26,7 +26,6 @@
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/BasePopup.h"
@@ -64,37 +63,27 @@ const Value& pointRule() {
     return SysOption::sys("xlpointRevert");
 }
 
-/// The level that a training has given a skill.
-class SkillLvUpTop : public BasePopup {
-public:
-    void showPop(const SkillModel& skill, int upNum) {
-        const auto light = addChild(make<RayLight>(), {320, 380});
-        addImage("tip_bg", {40, 360})->setHeight(230);
-        addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
-        addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
-        addChild(skillIcon(skill), {180, 480});
-        addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
-        addImage("tip_little_arrow", {360, 523}, {.centered = true});
-        addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
-                {.size = 26, .color = 0x5CF25C, .stroke = true});
-        setName("skillLvUp");
-        setTouchable(false);
-        show();
-        light->start();
-        delayCall(1, [this] {
-            setTouchable(true);
-            // Whatever the finger does, once it may: a touch that came down before still closes it as it moves.
-            auto& stage = QMGame::gameStage();
-            for (const auto& phase : {QMGameStage::STAGE_BEGAN, QMGameStage::STAGE_MOVED, QMGameStage::STAGE_ENDED}) {
-                stage.addEventListener(phase, this, [this] { remove(); });
-            }
-        });
-    }
+}
 
-protected:
-    void init() override {}
-};
-
+void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
+    const auto light = addChild(make<RayLight>(), {320, 380});
+    addImage("tip_bg", {40, 360})->setHeight(230);
+    addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
+    addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
+    addChild(skillIcon(skill), {180, 480});
+    addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
+    addImage("tip_little_arrow", {360, 523}, {.centered = true});
+    addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
+            {.size = 26, .color = 0x5CF25C, .stroke = true});
+    setName("skillLvUp");
+    // The dimmer takes every touch from the start, so the screen below can't be worked through the note. Whatever the
+    // finger does, once the second has passed, closes it: a touch that came down before also closes it as it moves.
+    addEventListener(kTouch, this, [this](const TouchEvent&) {
+        if (closable_) remove();
+    });
+    show();
+    light->start();
+    delayCall(1, [this] { closable_ = true; });
 }
 
 /// One value of the sheet, with a mark of what the last training added.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/popup/BasePopup.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
 class HeroModel;
+struct SkillModel;
 class HeroUpTrainView;
 class QMBitmapText;
 template <class Row>
@@ -16,6 +18,19 @@ struct TrainRow {
     double upTrain = -1;
     /// The row's own position when the last training raised it.
     int index = -1;
+};
+
+/// The level that a training has given a skill. It holds the screen at once, but a touch closes it only from a second
+/// after it showed; of several shown together, each touch closes the one on top.
+class SkillLvUpTop : public BasePopup {
+public:
+    void showPop(const SkillModel& skill, int upNum);
+
+protected:
+    void init() override {}
+
+private:
+    bool closable_ = false;
 };
 
 /// Trains a hero for gold and a training point: the server decides what rises, and the sheet marks it. While open it

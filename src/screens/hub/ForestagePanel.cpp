@@ -18,31 +18,32 @@ void ForestagePanel::init() {
 }
 
 void ForestagePanel::registeShowAnimation() {
-    switch (animation_) {
-        case Animation::OpenFromClose:
-            placeDoors(kClosed);
-            QMGame::gameSound().playSE("se_arena_door_close");
-            moveDoors(kOpen, kMoveSeconds, kPauseSeconds);
-            return holdWorldFor(kWholeSeconds);
-        case Animation::OpenToClose: return placeDoors(kOpen);
-        case Animation::CloseToOpen: return placeDoors(kAjar);
-        case Animation::None: placeDoors(kOpen); return holdWorldFor(kMoveSeconds);
+    if (pAnimation_ == P_Animation_OpenFromClose) {
+        placeDoors(kClosed);
+        QMGame::gameSound().playSE("se_arena_door_close");
+        moveDoors(kOpen, kMoveSeconds, kPauseSeconds);
+        return holdWorldFor(kWholeSeconds);
     }
+    if (pAnimation_ == P_Animation_Open_ToClose) return placeDoors(kOpen);
+    if (pAnimation_ == P_Animation_Close_ToOpen) return placeDoors(kAjar);
+    placeDoors(kOpen);
+    holdWorldFor(kMoveSeconds);
 }
 
 void ForestagePanel::registeHideAnimation() {
-    if (animation_ != Animation::OpenToClose && animation_ != Animation::CloseToOpen) return holdWorldFor(kMoveSeconds);
-    moveDoors(animation_ == Animation::OpenToClose ? kClosed : kOpen, kWholeSeconds);
+    if (pAnimation_ != P_Animation_Open_ToClose && pAnimation_ != P_Animation_Close_ToOpen)
+        return holdWorldFor(kMoveSeconds);
+    moveDoors(pAnimation_ == P_Animation_Open_ToClose ? kClosed : kOpen, kWholeSeconds);
     holdWorldFor(kWholeSeconds);
 }
 
 void ForestagePanel::onShowComplete() {
-    animation_ = Animation::None;
+    pAnimation_.clear();
     ActivePanel::onShowComplete();
 }
 
 void ForestagePanel::onHideComplete() {
-    animation_ = Animation::None;
+    pAnimation_.clear();
     ActivePanel::onHideComplete();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/assets/QMAssetManager.h"
 #include "ui/screen/ActivePanel.h"
 
@@ -8,19 +11,15 @@ namespace veyra {
 /// The pair of doors between the home world and the arena. Each of the two worlds has one as a bar, and waits for it.
 class ForestagePanel : public ActivePanel {
 public:
-    enum class Animation {
-        /// The doors stay open.
-        None,
-        /// For a show: the doors are closed, and open.
-        OpenFromClose,
-        /// For a hide: the doors close.
-        OpenToClose,
-        /// A show leaves the doors ajar; a hide opens them.
-        CloseToOpen,
-    };
+    /// For a show: the doors are closed, and open.
+    static constexpr std::string_view P_Animation_OpenFromClose = "openFromClose";
+    /// For a hide: the doors close.
+    static constexpr std::string_view P_Animation_Open_ToClose = "open_toClose";
+    /// A show leaves the doors ajar; a hide opens them.
+    static constexpr std::string_view P_Animation_Close_ToOpen = "close_toOpen";
 
-    /// Holds for the next show or hide only.
-    void setAnimation(Animation animation) { animation_ = animation; }
+    /// One of the modes above, or the empty text for doors that stay open. Holds for the next show or hide only.
+    void setAnimation(std::string_view animation) { pAnimation_ = std::string(animation); }
 
 protected:
     void init() override;
@@ -38,7 +37,7 @@ private:
 
     /// The doors' compressed atlas, loaded at start-up: every world with doors keeps it.
     AtlasHold atlas_ = QMGame::assetManager().hold("arena");
-    Animation animation_ = Animation::None;
+    std::string pAnimation_;
     Ref<QMImage> left_;
     Ref<QMImage> right_;
 };

@@ -24,7 +24,7 @@ void PvpWorld::init() {
     head_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL));
     bottom_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_BOTTOM_PANEL));
     forestage_ = addBar(make<ForestagePanel>());
-    forestage_->setAnimation(ForestagePanel::Animation::OpenFromClose);
+    forestage_->setAnimation(ForestagePanel::P_Animation_OpenFromClose);
     chooseDefaultPanel();
 }
 

@@ -19,8 +19,9 @@ constexpr double kSecondsPerTurn = 10;
 constexpr Point kBoxCenter{290, 720};
 constexpr Point kRandomButton{490, 720};
 constexpr Point kConfirmButton{320, 840};
-// The field is as wide as the frame of its box, so that a tap anywhere along it reaches the field.
-constexpr NativeText::Options kInput{.position = {130, 702}, .width = 320, .fontSize = 25, .maxChars = 7};
+// The field is as wide as the frame of its box, and the whole frame takes its taps, rim and all.
+constexpr NativeText::Options kInput{
+    .position = {130, 702}, .width = 320, .fontSize = 25, .maxChars = 7, .frame = {130, 688, 320, 64}};
 constexpr Rect kCount{130, 756, 316, 26};
 constexpr std::uint32_t kRoomLeft = 0xC9B8E8;
 constexpr std::uint32_t kFull = 0xFFD060;

@@ -3,7 +3,7 @@
 #include "model/StaticLibrary.h"
 #include "net/RpcCommandManager.h"
 #include "protocol/VeyraRpcTypes.h"
-#include "screens/common/MiningFormRequest.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelDispatcher.h"
 #include "ui/screen/PanelRemark.h"
@@ -28,7 +28,7 @@ void showFightPanel(const Ref<MiningAreaData>& mine) {
 
 void fight() {
     const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad;
-    const MiningFormRequest request{mine ? mine->miningId : std::string(), MiningFormRequest::SpriteType::Attack};
+    const MiningFormRequest request{mine ? mine->miningId : std::string(), MiningTempFormPanel::Sprite_Type_Attack};
     openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, request);
 }
 

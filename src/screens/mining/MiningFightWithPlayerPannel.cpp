@@ -6,9 +6,9 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "screens/common/Icons.h"
-#include "screens/common/MiningFormRequest.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningFormEnemyView.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/list/Chooser.h"
 
@@ -121,18 +121,18 @@ void MiningFightWithPlayerPannel::initInfoText() {
             onLine(kLabelBox, kLines[1]), kLeft24);
     addFigure(std::string(kPlunder), kLines[1]);
     addLabel("miningToget", onLine(kLabelBox, kLines[2]), kLeft24);
-    addFigure(fmt::format("{}SH", mad_->getOutput()), kLines[2]);
+    addFigure(fmt::format("{}SH", mad_->hourlyOutput()), kLines[2]);
 }
 
 void MiningFightWithAIPanel::initInfoText() {
     const auto& side = mad_->enemyInfo;
     if (side.leader) addText(side.leader->name, onLine(kNameLine, kLines[0]), kLeft24);
     addLabel("miningToget", onLine(kLabelBox, kLines[2]), kLeft24);
-    addFigure(fmt::format("{}SH", mad_->getOutput()), kLines[2]);
+    addFigure(fmt::format("{}SH", mad_->hourlyOutput()), kLines[2]);
 }
 
 void MiningFightWithPlayerPannel::fight() {
-    const MiningFormRequest request{mad_->miningId, MiningFormRequest::SpriteType::Attack};
+    const MiningFormRequest request{mad_->miningId, MiningTempFormPanel::Sprite_Type_Attack};
     PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL, request);
     QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL);
 }

@@ -25,6 +25,8 @@ constexpr Rect kYieldLabel{200, 350, 200, 40};
 constexpr Point kYieldFigure{580, 382};
 constexpr double kProductGap = 26;
 constexpr Point kLine{320, 430};
+constexpr Point kHeldBox{320, 320};
+constexpr Point kSquadBox{320, 530};
 constexpr Rect kSquad{60, 450, 200, 36};
 constexpr Point kDefenders{60, 495};
 constexpr Point kChangeButton{220, 650};
@@ -58,6 +60,8 @@ void MiningGarrisonPanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     if (!mine_) return;
 
+    addImage("miningHeldBox", kHeldBox, {.centered = true});
+    addImage("miningSquadBox", kSquadBox, {.centered = true});
     const auto& side = mine_->defInfo;
     const auto& role = GameConfig::instance().role;
     if (side.summoner) {
@@ -66,7 +70,7 @@ void MiningGarrisonPanel::init() {
     }
     addText(heldText(*mine_, ServerTime::instance().serverTime()), kHeldLine, kLine24);
     addLabel("miningToget", kYieldLabel, kLine24);
-    const auto figure = addGlyphs(fmt::format("{}SH", mine_->getOutput() * 60), kYieldFigure,
+    const auto figure = addGlyphs(fmt::format("{}SH", mine_->hourlyOutput()), kYieldFigure,
                                   {.type = std::string(mine_->getTextFont()), .size = 0.8, .align = GlyphAlign::Right});
     const double figureLeft = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {figureLeft - kProductGap, kYieldLabel.center().y},

@@ -11,6 +11,9 @@ namespace veyra {
 class MiningTempFormPanel : public FormPanel {
 public:
     using Parameters = MiningFormRequest;
+    /// The two modes that the panel is opened in.
+    static constexpr auto Sprite_Type_Attack = MiningFormRequest::SpriteType::Sprite_Type_Attack;
+    static constexpr auto Sprite_Type_Defense = MiningFormRequest::SpriteType::Sprite_Type_Defense;
 
     /// How a command names an empty seat: always null, always the empty text, or null unless a hero was taken off.
     enum class EmptySeat { Null, Text, AsLeft };
@@ -37,7 +40,7 @@ protected:
     void touchQuad() override;
 
 private:
-    bool attacking() const { return spriteType_ == MiningFormRequest::SpriteType::Attack; }
+    bool attacking() const { return spriteType_ == Sprite_Type_Attack; }
     void onAttack();
     void onDefense();
 

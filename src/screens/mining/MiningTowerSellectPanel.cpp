@@ -102,7 +102,7 @@ void MiningTowerSellectPanel::init() {
     if (!mine_) return logWarning("The mine {} is not in the list", mineId_);
     addLabel(fmt::format("miningName_{}", mine_->minintType), kTitle, {.size = 24, .stroke = true});
     addLabel("miningToget", kYieldLabel, kLeft24);
-    const auto figure = addGlyphs(fmt::format("{}SH", mine_->getOutput()), kYieldFigure,
+    const auto figure = addGlyphs(fmt::format("{}SH", mine_->hourlyOutput()), kYieldFigure,
                                   {.type = std::string(mine_->getTextFont()), .size = 0.8, .align = GlyphAlign::Right});
     const double left = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {left - kProductGap, kYieldLabel.center().y},

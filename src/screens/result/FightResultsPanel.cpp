@@ -29,7 +29,7 @@ void forgetPendingPanel(std::string_view worldName) {
 void returnToMines(const FightResult& result) {
     auto& root = QMGame::gameStage();
     if (result.win) {
-        const MiningFormRequest request{result.oreId, MiningFormRequest::SpriteType::Defense};
+        const MiningFormRequest request{result.oreId, MiningFormRequest::SpriteType::Sprite_Type_Defense};
         PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL, request);
         root.setWorld(WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL);
     } else {

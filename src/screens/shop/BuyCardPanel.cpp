@@ -39,7 +39,8 @@ constexpr double kCardScale = 0.8;
 constexpr Point kBadgeOffset{52, -86};
 constexpr Size kCountBox{70, 36};
 /// Under the normal card, between it and the bottom of the screen.
-constexpr Rect kDragHintBox{20, 872, 260, 40};
+/// Centred under the deck, as wide as the room beside the carpet allows.
+constexpr Rect kDragHintBox{0, 872, 300, 40};
 constexpr double kBreathSeconds = 1.6;
 constexpr double kBreathAlpha = 0.7;
 constexpr Point kRecharge{150, 600};

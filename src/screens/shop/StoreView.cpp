@@ -23,7 +23,8 @@ constexpr Point kBackground{0, 0};
 constexpr double kBackgroundScaleX = 0.94;
 constexpr double kBackgroundScaleY = 0.84;
 constexpr Point kIcon{52, 54};
-constexpr Rect kName{100, 14, 130, 32};
+/// Two lines, so that a long name wraps instead of shrinking.
+constexpr Rect kName{100, 4, 128, 50};
 constexpr Point kCountBox{108, 56};
 constexpr Point kCurrency{124, 73};
 constexpr Point kPrice{144, 84};
@@ -72,7 +73,7 @@ void StoreView::setSide() {
     currencyIcon_ = pushImage("smallIcon_" + currency(), kCurrency, {.centered = true, .scale = kSmallScale});
     priceText_ = pushGlyphs(price_, kPrice, {.type = "font_white", .size = kSmallScale});
     addIcon(*this, item_, kIcon);
-    pushText(item_.name, kName, {.size = 25, .color = item_.rareColor(), .hAlign = HAlign::Left, .stroke = true});
+    pushText(item_.name, kName, {.size = 20, .color = item_.rareColor(), .hAlign = HAlign::Left, .stroke = true});
     img_isBuy = pushImage("img_sold", kSold, {.centered = true});
     pushImage("hero_debris_sign_text", kFragmentSign, {.centered = true, .scale = kSmallScale})
         ->setVisible(config["sid"].toInt() / 10000 == kFragmentTable);

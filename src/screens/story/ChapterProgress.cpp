@@ -33,7 +33,9 @@ bool isMet(const StoryLineModel::Need& need) {
 
 void ChapterProgress::init() {
     addImage("icon_row", kNameCenter, {.centered = true});
-    addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44}, {.size = 30, .stroke = true});
+    // In the gold of the "Rewards" heading below it.
+    addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44},
+            {.size = 30, .color = ColorData::YELLOWISH, .stroke = true});
     addImage("icon_row", kAwardCaption, {.centered = true});
     addImage("txt_award", kAwardCaption, {.centered = true});
     addImage("icon_hexagonItems", kHexagonCenter, {.centered = true});

@@ -22,11 +22,18 @@ ButtonOptions buttonOptions(std::string_view captionId) {
 
 }
 
-Popup_Expand::Popup_Expand(Callback<> callback, std::string message, bool needCancel)
-    : callback_(std::move(callback)), message_(std::move(message)), needCancel_(needCancel) {}
+Popup_Expand::Popup_Expand(Callback<> callback, std::string message, bool needCancel, bool destructive)
+    : callback_(std::move(callback)),
+      message_(std::move(message)),
+      needCancel_(needCancel),
+      destructive_(destructive) {}
 
 void Popup_Expand::ask(std::string message, Owner owner, Action onConfirm) {
     make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message))->show();
+}
+
+void Popup_Expand::warn(std::string message, Owner owner, Action onConfirm) {
+    make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message), true, true)->show();
 }
 
 void Popup_Expand::inform(std::string message, Owner owner, Action onConfirm) {
@@ -37,8 +44,8 @@ void Popup_Expand::init() {
     setName("dialog");
     addImage("img_parchment", kParchmentOrigin);
     addButton(
-        "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin, [this] { confirm(); },
-        buttonOptions("queding"));
+        destructive_ ? "btn_red_88_45" : "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin,
+        [this] { confirm(); }, buttonOptions("queding"));
     if (needCancel_)
         addButton(
             "btn_blue_88_45", kCancelOrigin, [this] { cancel(); }, buttonOptions("quxiao"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "ui/popup/BasePopup.h"
 
 namespace veyra {
@@ -8,6 +10,8 @@ namespace veyra {
 namespace errorId {
 inline constexpr std::string_view EquipAtRoleLevel = "13040";
 inline constexpr std::string_view SummonerHeroStays = "13043";
+inline constexpr std::string_view HeroInATeam = "13044";
+inline constexpr std::string_view TeamFull = "13045";
 inline constexpr std::string_view HiredHeroTaken = "13076";
 inline constexpr std::string_view NoRunePoints = "13301";
 inline constexpr std::string_view CannotPayHire = "14010";
@@ -22,8 +26,11 @@ public:
     /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
     static void addTip(std::string_view errorId);
 
-    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays.
+    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays. Lines that come together stack, up
+    /// to a few, and the rest wait their turn.
     void showContent(const Ref<DisplayObject>& display, double seconds = 4);
+    /// Takes a floating display out before its rise ends. One that has already gone is left alone.
+    void withdraw(const DisplayObject* display);
 
     void remove() override { hide(); }
 
@@ -31,7 +38,17 @@ protected:
     void init() override;
 
 private:
-    void makeRoomBelow(double top);
+    struct Waiting {
+        Ref<DisplayObject> display;
+        double seconds;
+    };
+
+    bool makeRoomFor(const DisplayObject& display);
+    void startWaiting();
+    void rise(const Ref<DisplayObject>& display, double seconds);
+
+    std::deque<Waiting> waiting_;
+    JobHandle retry_;
 };
 
 }

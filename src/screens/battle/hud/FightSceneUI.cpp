@@ -111,10 +111,10 @@ void FightSceneUI::onSkillPressed(int slot) {
     battle_.skillReady(slot);
 }
 
+// Nobody pressed the button, so it keeps its ready look until the cast covers it.
 void FightSceneUI::autoCast(int slot) {
     if (slot == Player::kDragonSlot) return;
     QMGame::gameSound().playSE(kQueuedSound);
-    button(slot).showPressed();
 }
 
 void FightSceneUI::changeStepText(int wave, int waves) {

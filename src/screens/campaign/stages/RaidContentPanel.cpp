@@ -85,7 +85,8 @@ void RaidContentPanel::fight() {
     setForm([id = stage_.id, pid = pid()](const std::string& helperId) {
         NewbeeManager::raise();
         auto& fights = FightManager::instance();
-        NewbeeManager::instance().fightId.empty() ? fights.pveStart(pid, helperId) : fights.fightDemo(id);
+        NewbeeManager::instance().fightId.empty() ? fights.pveStart(pid, helperId)
+                                                  : fights.fightDemo(FightManager::Fight_Demo_Type_NewBee, id);
     });
     NewbeeManager::raise();
 }
