@@ -197,6 +197,36 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 }
 
+TEST_F(GuideJourney, ADialogueStartedBeforeItsPlateIsInWaitsWithEmptyTextsAndBeginsOnceItIs) {
+    writeGuideContent(sandbox);
+    createRole();
+    goHome();
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
+    auto box = make<NewbeeDialogue>();
+    box->startDialogue("370001");
+    ASSERT_TRUE(box->parent()) << "it shows at once, so that the screen beneath waits for it";
+    EXPECT_FALSE(box->ready());
+    EXPECT_EQ(box->lineText().text(), "");
+    EXPECT_EQ(box->nameText().text(), "");
+    settle();
+    ASSERT_TRUE(box->ready());
+    EXPECT_EQ(box->lineText().text(), "Welcome, summoner.");
+    tapAt({320, 400});
+    EXPECT_EQ(box->nameText().text(), "Scout");
+    box->completeDialogue();
+    box = nullptr;
+
+    // One hidden before its plate comes shows nothing when it does.
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas)) << "the plate goes with its last box";
+    const auto hidden = make<NewbeeDialogue>();
+    hidden->startDialogue("370001");
+    hidden->hide();
+    settle();
+    EXPECT_TRUE(hidden->ready());
+    EXPECT_FALSE(hidden->parent());
+    EXPECT_EQ(hidden->lineText().text(), "");
+}
+
 TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {
     writeGuideContent(sandbox);
     sandbox.setTable("newbee", *parseJson(R"([

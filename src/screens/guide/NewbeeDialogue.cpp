@@ -41,15 +41,18 @@ void NewbeeDialogue::init() {
     onTap(refOf(this), [this] {
         if (ready()) nextLine();
     });
+    // The texts need no picture of the atlas, so they are there from the start, and only the plate waits for it.
+    portrait_ = addSprite();
+    plate_ = addSprite();
+    name_ = addText("", kNameBox, kNameStyle);
+    line_ = addText("", kDialogueLineBox, kLineStyle);
     atlas_ = PngLoader::holdAndLoad({std::string(kAtlas)}, AtlasKind::Png, this, [this] { build(); });
 }
 
 void NewbeeDialogue::build() {
-    portrait_ = addSprite();
-    textBox_ = addImage("dialogue_bottom", {320, 850}, {.centered = true});
-    addImage("dialogue_click", {540, 920}, {.centered = true});
-    name_ = addText("", kNameBox, kNameStyle);
-    line_ = addText("", kDialogueLineBox, kLineStyle);
+    textBox_ = plate_->addImage("dialogue_bottom", {320, 850}, {.centered = true});
+    plate_->addImage("dialogue_click", {540, 920}, {.centered = true});
+    built_ = true;
     if (auto dialogueId = std::exchange(waiting_, std::nullopt)) startDialogue(*dialogueId);
 }
 

@@ -22,8 +22,8 @@ public:
 
     /// Plays the lines of a dialogue row, in place of any that are still to come.
     void startDialogue(std::string_view dialogueId);
-    /// Whether the plate is built, its atlas in.
-    bool ready() const { return line_ != nullptr; }
+    /// Whether the plate is built, its atlas in. Until then the texts are there, and empty.
+    bool ready() const { return built_; }
     /// Called once, when the dialogue that is on show or the next one ends.
     void whenComplete(Callback<> then);
     /// Hides, then tells the listeners that were there before, and forgets them.
@@ -45,6 +45,8 @@ private:
     void showDialogue(const std::string& str, const std::string& heroName);
 
     Ref<QMSprite> portrait_;
+    /// Beneath the texts, and empty until the atlas is in.
+    Ref<QMSprite> plate_;
     Ref<QMImage> textBox_;
     Ref<QMQuadText> name_;
     Ref<QMQuadText> line_;
@@ -53,6 +55,7 @@ private:
     std::vector<AtlasHold> atlas_;
     /// The dialogue asked for before the atlas was in.
     std::optional<std::string> waiting_;
+    bool built_ = false;
 };
 
 /// Plot text typed out on a black screen, one character at a time, with a tap to go on after each line.
