@@ -12,6 +12,7 @@
 #include "support/Singleton.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -185,10 +186,45 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     EXPECT_FALSE(guides.current());
     EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
     EXPECT_FALSE(guides.overlay()->parent());
+    // The box and the pictures of its speakers are given back with the guide, and a login without a guide that
+    // talks doesn't keep them.
+    EXPECT_FALSE(guides.dialogue());
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 
     stop();
     login();
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
+}
+
+TEST_F(GuideJourney, ADialogueStartedBeforeItsPlateIsInWaitsWithEmptyTextsAndBeginsOnceItIs) {
+    writeGuideContent(sandbox);
+    createRole();
+    goHome();
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
+    auto box = make<NewbeeDialogue>();
+    box->startDialogue("370001");
+    ASSERT_TRUE(box->parent()) << "it shows at once, so that the screen beneath waits for it";
+    EXPECT_FALSE(box->ready());
+    EXPECT_EQ(box->lineText().text(), "");
+    EXPECT_EQ(box->nameText().text(), "");
+    settle();
+    ASSERT_TRUE(box->ready());
+    EXPECT_EQ(box->lineText().text(), "Welcome, summoner.");
+    tapAt({320, 400});
+    EXPECT_EQ(box->nameText().text(), "Scout");
+    box->completeDialogue();
+    box = nullptr;
+
+    // One hidden before its plate comes shows nothing when it does.
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas)) << "the plate goes with its last box";
+    const auto hidden = make<NewbeeDialogue>();
+    hidden->startDialogue("370001");
+    hidden->hide();
+    settle();
+    EXPECT_TRUE(hidden->ready());
+    EXPECT_FALSE(hidden->parent());
+    EXPECT_EQ(hidden->lineText().text(), "");
 }
 
 TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {

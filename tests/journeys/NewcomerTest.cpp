@@ -130,10 +130,11 @@ protected:
         return nullptr;
     }
 
-    const NewbeeDialogue* dialogue() const {
+    /// Shared, since a guide that ends lets its box go, and the next guide's may take its place.
+    Ref<const NewbeeDialogue> dialogue() const {
         const auto& layer = QMGame::gameStage().dialogueContainer();
         for (int i = layer.numChildren() - 1; i >= 0; --i) {
-            if (const auto* box = dynamic_cast<const NewbeeDialogue*>(layer.getChildAt(i).get())) return box;
+            if (auto box = std::dynamic_pointer_cast<const NewbeeDialogue>(layer.getChildAt(i))) return box;
         }
         return nullptr;
     }
@@ -152,6 +153,9 @@ protected:
     /// and taps on.
     void listen(const NewbeeDialogue& box) {
         settle();
+        // A box that shows before its plate is in has no line yet.
+        ASSERT_TRUE(box.ready() || !box.parent()) << "the dialogue's plate never came";
+        if (!box.parent()) return;
         const auto line = box.lineText().text();
         const auto lineId = lineIdOf(line);
         ASSERT_FALSE(lineId.empty()) << "a line of no dialogue: " << line;
@@ -267,7 +271,7 @@ protected:
             }
             if (chain().plotDialogue() && chain().plotDialogue()->parent()) {
                 read();
-            } else if (const auto* box = dialogue()) {
+            } else if (const auto box = dialogue()) {
                 listen(*box);
             } else if (const auto* guide = overlay(); guide && settled()) {
                 follow(*guide);

@@ -6,6 +6,7 @@
 #include "model/role/SummonerModel.h"
 #include "support/Text.h"
 #include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
 
 namespace veyra {
 namespace {
@@ -37,15 +38,31 @@ std::string campSummonerName() {
 
 void NewbeeDialogue::init() {
     addQuad(kDesignArea, 0x000000, 0);
+    onTap(refOf(this), [this] {
+        if (ready()) nextLine();
+    });
+    // The texts need no picture of the atlas, so they are there from the start, and only the plate waits for it.
     portrait_ = addSprite();
-    textBox_ = addImage("dialogue_bottom", {320, 850}, {.centered = true});
-    addImage("dialogue_click", {540, 920}, {.centered = true});
+    plate_ = addSprite();
     name_ = addText("", kNameBox, kNameStyle);
     line_ = addText("", kDialogueLineBox, kLineStyle);
-    onTap(refOf(this), [this] { nextLine(); });
+    atlas_ = PngLoader::holdAndLoad({std::string(kAtlas)}, AtlasKind::Png, this, [this] { build(); });
+}
+
+void NewbeeDialogue::build() {
+    textBox_ = plate_->addImage("dialogue_bottom", {320, 850}, {.centered = true});
+    plate_->addImage("dialogue_click", {540, 920}, {.centered = true});
+    built_ = true;
+    if (auto dialogueId = std::exchange(waiting_, std::nullopt)) startDialogue(*dialogueId);
 }
 
 void NewbeeDialogue::startDialogue(std::string_view dialogueId) {
+    if (!ready()) {
+        // Shown meanwhile, so that the screen beneath waits for the dialogue as it would for one on show.
+        waiting_ = std::string(dialogueId);
+        talkList_.clear();
+        return show();
+    }
     talkList_.clear();
     for (const auto& id : GameData::getItemConfig(Value(std::string(dialogueId)))["dialogues"].items()) {
         talkList_.push_back(id.toText());
@@ -119,6 +136,7 @@ void NewbeeDialogue::show() {
 }
 
 void NewbeeDialogue::hide() {
+    waiting_.reset();
     QMGame::gameStage().dialogueContainer().removeChild(this);
 }
 

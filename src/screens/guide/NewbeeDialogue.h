@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
+#include "display/AssetStore.h"
 #include "screens/guide/GuideData.h"
 #include "support/Callback.h"
 #include "ui/primitives/QMSprite.h"
@@ -12,11 +14,16 @@ namespace veyra {
 inline constexpr EventType<> COMPLETE_DIALOGUE{"COMPLETE_DIALOGUE"};
 
 /// A character speaks one line at a time, with portrait and name; a tap anywhere shows the next line. It lies in the
-/// stage's dialogue layer and catches every touch while shown.
+/// stage's dialogue layer and catches every touch while shown. It holds the atlas of its plate and speakers for as long
+/// as it lives, and loads it if need be: a dialogue started before that is in begins once it is.
 class NewbeeDialogue : public QMSprite {
 public:
+    static constexpr std::string_view kAtlas = "dialogueImg";
+
     /// Plays the lines of a dialogue row, in place of any that are still to come.
     void startDialogue(std::string_view dialogueId);
+    /// Whether the plate is built, its atlas in. Until then the texts are there, and empty.
+    bool ready() const { return built_; }
     /// Called once, when the dialogue that is on show or the next one ends.
     void whenComplete(Callback<> then);
     /// Hides, then tells the listeners that were there before, and forgets them.
@@ -32,16 +39,23 @@ protected:
     void init() override;
 
 private:
+    void build();
     void nextLine();
     void showHeroImg(const std::string& source, TalkData::Position position);
     void showDialogue(const std::string& str, const std::string& heroName);
 
     Ref<QMSprite> portrait_;
+    /// Beneath the texts, and empty until the atlas is in.
+    Ref<QMSprite> plate_;
     Ref<QMImage> textBox_;
     Ref<QMQuadText> name_;
     Ref<QMQuadText> line_;
     std::deque<std::string> talkList_;
     std::vector<Callback<>> pending_;
+    std::vector<AtlasHold> atlas_;
+    /// The dialogue asked for before the atlas was in.
+    std::optional<std::string> waiting_;
+    bool built_ = false;
 };
 
 /// Plot text typed out on a black screen, one character at a time, with a tap to go on after each line.

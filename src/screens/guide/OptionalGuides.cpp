@@ -53,7 +53,7 @@ void OptionalGuides::init() {
 void OptionalGuides::startNewbee() {
     listGuides();
     newbeeGuide_ = make<NewbeeGuide>();
-    dialogue_ = make<NewbeeDialogue>();
+    dialogue_ = nullptr;
     judgeData();
     goTo(WorldName::Build, {});
     if (NewBeeRebuild::instance().completes.has(kThirdSkillGuide)) GameConfig::instance().role.skill3Switch = true;
@@ -129,12 +129,15 @@ void OptionalGuides::playStep() {
         }
         curData_.reset();
         NewBeeRebuild::instance().onPlay = false;
+        // Most logins meet no guide that talks, so the box and its atlas are there only while one does.
+        if (dialogue_) std::exchange(dialogue_, nullptr)->hide();
         return judgeData();
     }
     const std::string id = stepList_.front();
     stepList_.pop_front();
     switch (familyOf(id)) {
         case StepFamily::Dialogue:
+            if (!dialogue_) dialogue_ = make<NewbeeDialogue>();
             dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
             dialogue_->startDialogue(id);
             break;
@@ -163,7 +166,7 @@ void OptionalGuides::waitStepComplete() {
     newbeeGuide_->hide();
     NewBeeRebuild::instance().removeEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, this);
     ScrollContainer::setCanTouch(true);
-    dialogue_->hide();
+    if (dialogue_) dialogue_->hide();
 }
 
 std::optional<RequestData> OptionalGuides::requestFight(std::string_view fightId) {

@@ -37,7 +37,7 @@ constexpr std::string_view kGuideAtlases[] = {
 /// Atlases of the lists above that only the screens holding them show: each is given back once the list is done
 /// unless a screen holds it, and those screens load it again when they open and give it back when they leave. The
 /// others are kept for the whole game, though a screen may still remove one by name, as the login does its own.
-constexpr std::string_view kOnDemandAtlases[] = {"heroUp", "mining"};
+constexpr std::string_view kOnDemandAtlases[] = {"heroUp", "mining", "dialogueImg"};
 
 bool onDemand(std::string_view atlas) {
     return std::ranges::find(kOnDemandAtlases, atlas) != std::end(kOnDemandAtlases);

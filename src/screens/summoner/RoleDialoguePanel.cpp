@@ -3,6 +3,8 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "screens/campaign/PveWorld.h"
+#include "screens/guide/NewbeeDialogue.h"
+#include "ui/assets/PngLoader.h"
 
 namespace veyra {
 namespace {
@@ -27,7 +29,10 @@ void RoleDialoguePanel::init() {
     dialogue_->setName("dialogue");
     dialogue_->setTouchGroup(true);
     onTap(dialogue_, [this] { advance(); });
-    speak(Speaker::Own, GameConfig::instance().role.role_us);
+    plate_ = PngLoader::holdAndLoad({std::string(NewbeeDialogue::kAtlas)}, AtlasKind::Png, this, [this] {
+        plateIn_ = true;
+        speak(Speaker::Own, GameConfig::instance().role.role_us);
+    });
 }
 
 void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
@@ -54,6 +59,8 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
 }
 
 void RoleDialoguePanel::advance() {
+    // The first line is on its way.
+    if (!plateIn_) return;
     const auto& offer = DataLibrary::instance().roleRecruit;
     if (!offer) return onBack();
     if (speaker_ == Speaker::Own) return speak(Speaker::Offered, offer->id);

@@ -20,6 +20,9 @@ private:
     void advance();
 
     Ref<QMSprite> dialogue_;
+    /// The speech plate's, which the guide's dialogue loads and gives back as it needs it.
+    std::vector<AtlasHold> plate_;
+    bool plateIn_ = false;
     Speaker speaker_ = Speaker::Own;
 };
 
