@@ -8,6 +8,7 @@
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -204,6 +205,22 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
 
     tap("seat2");
     screenshot(PanelRemark::HERO_FORM_PANEL);
+    // Full-sized figures, and names in their whole boxes that read over the heads of the row in front.
+    const auto sightings = visible();
+    const auto drawnAt = [&](const auto& isIt) {
+        return std::ranges::find_if(sightings, [&](const Sighting& seen) { return isIt(*seen.object); }) -
+               sightings.begin();
+    };
+    const auto frontFigure = drawnAt([](const DisplayObject& object) { return object.name() == "seat3"; });
+    ASSERT_LT(frontFigure, std::ssize(sightings));
+    EXPECT_EQ(sightings[frontFigure].object->scaleX(), -1);
+    EXPECT_EQ(sightings[frontFigure].object->scaleY(), 1);
+    EXPECT_GT(drawnAt([](const DisplayObject& object) {
+                  const auto* text = dynamic_cast<const QMQuadText*>(&object);
+                  return text && text->text() == "Cinder";
+              }),
+              frontFigure);
+    EXPECT_EQ(textBox("Cinder").width, 120);
     tapAt(kBackdrop);
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_MAIN_PANEL);

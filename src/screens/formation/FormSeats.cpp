@@ -20,11 +20,9 @@ constexpr Point kHeroFlashOffset{-45, -180};
 constexpr Point kPieceFlashOffset{-55, -152};
 constexpr double kDropReach = 75;
 
-constexpr Size kNameSize{108, 30};
+constexpr Size kNameSize{120, 30};
 constexpr Size kLevelSize{50, 30};
 constexpr double kCaptionSize = 30;
-/// Keeps the heads clear of the names of the row behind.
-constexpr double kFigureScale = 0.88;
 constexpr double kEmptyMarkScale = 0.75;
 constexpr double kPieceScale = 0.8;
 constexpr int kFlashFps = 45;
@@ -37,15 +35,17 @@ Rect boxAt(Point corner, Size size) {
 
 void FormSeats::init() {
     seatCon_ = addSprite();
-    captionCon_ = addSprite();
     heroCon_ = addSprite(kFigureOffset);
+    // Above the figures, whose heads would hide the names of the row behind.
+    captionCon_ = addSprite();
+    captionCon_->setTouchable(false);
     equipCon_ = addSprite();
     eSeatCon_ = addSprite();
     eSeatCon_->setTouchable(false);
 }
 
 void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces) {
-    for (const auto& layer : {seatCon_, captionCon_, heroCon_, equipCon_, eSeatCon_}) layer->releaseChildren();
+    for (const auto& layer : {seatCon_, heroCon_, captionCon_, equipCon_, eSeatCon_}) layer->releaseChildren();
     avaList_.assign(std::min(heroes.size(), pointList.size()), nullptr);
     eAvaList_.assign(std::min(pieces.size(), equipPointList.size()), nullptr);
     for (std::size_t seat = 0; seat < avaList_.size(); ++seat) addHeroSeat(seat, heroes[seat]->hero.get());
@@ -63,8 +63,7 @@ void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
 
     const auto& figure = avaList_[seat] = heroCon_->addChild(heroAva(*hero), point);
     figure->setName("seat" + std::to_string(seat));
-    figure->setScaleX(-kFigureScale);
-    figure->setScaleY(kFigureScale);
+    figure->setScaleX(-figure->scaleX());
     figure->stand();
     figure->stop();
     figure->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });
