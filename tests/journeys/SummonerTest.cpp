@@ -128,7 +128,7 @@ TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
 
     tap("skill1");
     tap("shenji");
-    EXPECT_TRUE(shows("Lv 2"));
+    EXPECT_TRUE(shows("Lv.2"));
     wait(0.3);
     screenshot("ROLE_CHOOSE_PANEL_raised");
     EXPECT_EQ(sandbox.role().get(section::Role, "summoner")["250001"]["sk"], Value::array({1, 2, 1}));
@@ -177,7 +177,7 @@ TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
     EXPECT_FALSE(has("btn_lock"));
     tap("shenji");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::GI_Type_SummonerSkillUp)["skillIdx"], 2);
-    EXPECT_TRUE(shows("Lv 2"));
+    EXPECT_TRUE(shows("Lv.2"));
 }
 
 TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {

@@ -7,6 +7,7 @@
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroBlood.h"
+#include "screens/common/RoleSkillBtn.h"
 #include "screens/common/RoleSkillClip.h"
 #include "screens/common/ViewDesigner.h"
 #include "support/Json.h"
@@ -278,6 +279,11 @@ TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
     RoleSkillClip::cacheBitMap();
     advance(4);
     EXPECT_EQ(RoleSkillClip::bitMapPool().size(), 100);
+}
+
+TEST_F(BattleDisplays, ASkillButtonWithoutASkillAsksForTheNullPicture) {
+    EXPECT_EQ(roleSkillPicture("110001"), "fightUi_operate_sk_110001_1");
+    EXPECT_EQ(roleSkillPicture(""), "fightUi_operate_sk_null");
 }
 
 TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAndLogsEach) {

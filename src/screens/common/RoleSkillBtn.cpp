@@ -7,7 +7,7 @@
 namespace veyra {
 
 std::string roleSkillPicture(std::string_view skillId) {
-    return fmt::format("fightUi_operate_sk_{}_1", skillId.empty() ? "null" : skillId);
+    return skillId.empty() ? "fightUi_operate_sk_null" : fmt::format("fightUi_operate_sk_{}_1", skillId);
 }
 
 void RoleSkillBtn::init() {

@@ -125,6 +125,7 @@ void RoleMainPanel::openMailbox() {
 }
 
 void RoleMainPanel::showNotify() {
+    animation_excute_time = kPoseGlideSeconds;
     parentWorld()->setBg({Hellfire::instance()});
 
     formIndex_ = indexInUse();

@@ -8,6 +8,7 @@
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "ui/Lists.h"
+#include "ui/core/QMGame.h"
 #include "ui/list/ScrollTargetContainer.h"
 #include "ui/particle/QMParticle.h"
 
@@ -71,10 +72,13 @@ public:
 private:
     static constexpr double kRestY = 200;
     static constexpr double kVanishingDistance = 960;
+    static constexpr double kRedrawSeconds = 0.1;
 
     Point initPos() const override { return {index() * itemWidth(), kRestY}; }
 
     void init() override {
+        // The first card keeps the whole list's batches fresh.
+        if (index() == 0) QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] { parentChooser()->setPage(); });
         const auto hero = DataHelper::getOwnHero(*config);
         if (!hero) {
             logMissing("own hero of summoner", config->id);

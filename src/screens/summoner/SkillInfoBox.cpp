@@ -50,7 +50,7 @@ void SkillInfoBox::init() {
 void SkillInfoBox::show(std::string_view skillId, int level) {
     const SkillModel skill(skillId);
     skillName_->setText(skill.name);
-    level_->setText(Language::level(level));
+    level_->setText("Lv." + std::to_string(level));
     describe_->setText(replaceAll(skill.describe, "num点", ""));
     cost_->setText(skillUpNeed(level));
 }

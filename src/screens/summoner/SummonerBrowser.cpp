@@ -106,6 +106,8 @@ void SummonerBrowser::hideNotify() {
     if (showsBars(parentWorld()->nextPanelName())) {
         if (const auto home = BuildWorld::instance()) home->showEffect();
         glidePortrait(*curAva_, pose_, kHomePose);
+    } else if (tab_ == Tab::Skills) {
+        curAva_->setScale(kHomePose.scale);
     }
     ActivePanel::hideNotify();
 }
