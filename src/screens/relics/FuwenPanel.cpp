@@ -137,7 +137,7 @@ bool FuwenView::endEffect(const RowTouch& touch) {
 }
 
 FuwenPanel::FuwenPanel()
-    : ActivePanel({.pngs = {"fuwen", "heroSkillIcon"}, .dataEvents = {DataEvent::On_Fuwen_Change}}) {
+    : ActivePanel({.pngs = {"fuwen", "medalOpenEffect", "heroSkillIcon"}, .dataEvents = {DataEvent::On_Fuwen_Change}}) {
     animation_excute_time = 0.8;
 }
 
@@ -263,7 +263,7 @@ void FuwenPanel::onReset() {
     if (FuwenBoard::inlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
     if (!DataCheck::checkItemEnough(itemId::Diamonds, cost)) return;
-    Popup_Expand::ask(textOf("fuwenResetNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
+    Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
         send(VeyraRpcTypes::FR_Type_Reset, Value::object(), [this](const Value& result) {
             if (result.truthy()) list_->scrollTo(0);
         });
