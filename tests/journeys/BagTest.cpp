@@ -130,6 +130,8 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     tap("debris_380011");
     screenshot("StuffInfoPop");
     EXPECT_TRUE(shows("Found in") && shows("Rowena Fragment") && shows("Elite") && shows("not yet open"));
+    EXPECT_EQ(textBox("Found in").origin(), (Point{270, 415}));
+    EXPECT_EQ(textBox("Rowena Fragment").origin(), (Point{300, 330}));
     tapAt({320, 800});
     EXPECT_FALSE(shows("Found in"));
 
@@ -137,6 +139,8 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     tap("debris_380006");
     screenshot("ItemInfoPop");
     EXPECT_TRUE(shows("Garrick Fragment") && shows("Owned:") && shows("Elite stages"));
+    EXPECT_EQ(textBox("Owned:").origin(), (Point{270, 360}));
+    EXPECT_EQ(textBox("Gather twenty to summon Garrick."), (Rect{170, 440, 300, 180}));
     tapAt({320, 480});
     EXPECT_FALSE(shows("Garrick Fragment"));
 

@@ -8,8 +8,8 @@
 namespace veyra {
 namespace {
 
-constexpr Rect kDeclareBox{170, 420, 300, 140};
-constexpr Rect kAccessBox{170, 570, 300, 100};
+constexpr Rect kDeclareBox{170, 440, 300, 180};
+constexpr Rect kAccessBox{170, 570, 300, 180};
 constexpr double kButtonsY = 630;
 constexpr double kButtonPitch = 110;
 
@@ -22,7 +22,7 @@ ItemInfoPop::ItemInfoPop(ItemModel item, Buttons funs)
 void ItemInfoPop::init() {
     setName("itemInfoPop");
     addStuffFrame(*this);
-    addChild(itemIcon(item_), kStuffIconAt);
+    addChild(itemIcon(item_), kStuffIconAt)->setScale(kStuffIconScale);
     addText(item_.name, kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
     addCount();
     addText(item_.declare, kDeclareBox,

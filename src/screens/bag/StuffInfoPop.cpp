@@ -16,10 +16,10 @@ namespace {
 
 constexpr Rect kFrame{147, 286, 345, 427};
 constexpr Point kHeaderAt{320, 360};
-constexpr Rect kHavingBox{290, 346, 100, 30};
-constexpr Rect kCountBox{390, 346, 90, 30};
-constexpr Rect kHeadingBox{170, 402, 300, 28};
-constexpr Point kListAt{160, 440};
+constexpr Rect kHavingBox{270, 360, 120, 30};
+constexpr Rect kCountBox{390, 360, 90, 30};
+constexpr Rect kHeadingBox{270, 415, 200, 28};
+constexpr Point kListAt{160, 450};
 constexpr ListLayout kListLayout{.size = {350, 250}, .item = {300, 100}};
 
 constexpr Size kRowBackground{320, 81};
@@ -99,6 +99,7 @@ void StuffInfoPop::showItem(const ItemModel& item) {
     show();
     if (icon_) icon_->removeFromParent();
     icon_ = addChild(itemIcon(item), kStuffIconAt);
+    icon_->setScale(kStuffIconScale);
     name_->setText(item.name);
     count_->setText(DataHelper::getItemCount(item.id));
     list_->setConfigs(item.access);

@@ -11,8 +11,10 @@ namespace veyra {
 inline constexpr std::uint32_t kStuffNameColor = 0xFFE2A8;
 inline constexpr std::uint32_t kStuffCountColor = 0x03CDF2;
 inline constexpr Point kStuffIconAt{230, 360};
-inline constexpr Rect kStuffNameBox{290, 312, 190, 34};
-inline constexpr Rect kStuffHavingBox{290, 346, 190, 30};
+/// Keeps the icon's frame clear of the owned count beside it.
+inline constexpr double kStuffIconScale = 0.9;
+inline constexpr Rect kStuffNameBox{300, 330, 180, 34};
+inline constexpr Rect kStuffHavingBox{270, 360, 210, 30};
 inline constexpr double kStuffTextSize = 22;
 
 /// The frame and the header band that both item popups stand on.
