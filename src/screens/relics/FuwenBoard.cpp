@@ -2,14 +2,14 @@
 
 namespace veyra::FuwenBoard {
 
-int inlaidNumber(const std::vector<Ref<FuwenModel>>& rows) {
+int fuwenInlaidNumber(const std::vector<Ref<FuwenModel>>& rows) {
     int total = 0;
     for (const auto& row : rows) total += row->parted;
     return total;
 }
 
 std::vector<Ref<FuwenModel>> showFuwenList(const std::vector<Ref<FuwenModel>>& rows) {
-    const int inlaid = inlaidNumber(rows);
+    const int inlaid = fuwenInlaidNumber(rows);
     std::vector<Ref<FuwenModel>> shown;
     std::size_t next = 0;
     for (; next < rows.size(); ++next) {

@@ -184,7 +184,7 @@ std::vector<FuwenEntry> FuwenPanel::entries() const {
 
 void FuwenPanel::redraw() {
     const auto& runes = DataLibrary::instance().fuwenList();
-    const int inlaid = FuwenBoard::inlaidNumber(runes);
+    const int inlaid = FuwenBoard::fuwenInlaidNumber(runes);
     list_->setConfigs(entries());
     points_->setText(std::to_string(DataHelper::getItemCount(itemId::RunePoints)));
     inlaid_->setText(textOf("inlaid") + textOf("：") + std::to_string(inlaid));
@@ -260,7 +260,7 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
 }
 
 void FuwenPanel::onReset() {
-    if (FuwenBoard::inlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
+    if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
     if (!DataCheck::checkItemEnough(itemId::Diamonds, cost)) return;
     Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {

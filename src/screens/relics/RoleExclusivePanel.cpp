@@ -194,21 +194,24 @@ void RoleExclusivePanel::registeHideAnimation() {
 
 void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
     std::vector<std::string> prices;
-    int stones = 0;
+    int tf_grooveCost = 0;
     for (const auto& [id, count] : groove->openCost) {
         prices.push_back(Language::amount(itemName(id), count));
-        if (id == itemId::GrooveStones) stones = count;
+        if (id == itemId::GrooveStones) tf_grooveCost = count;
     }
     const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
-    Popup_Expand::ask(message, this, [this, piece = currentPiece(), groove, stones] { doOpen(piece, groove, stones); });
+    Popup_Expand::ask(message, this,
+                      [this, piece = currentPiece(), groove, tf_grooveCost] { doOpen(piece, groove, tf_grooveCost); });
 }
 
 void RoleExclusivePanel::doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones) {
     if (!piece || !DataCheck::checkItemEnough(itemId::GrooveStones, stones)) return;
     send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece->globalId}, {"remark", groove->index}},
-         [](const Value& result) {
-             if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
-         });
+         [](const Value& result) { onOpenGroove(result); });
+}
+
+void RoleExclusivePanel::onOpenGroove(const Value& result) {
+    if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
 }
 
 void RoleExclusivePanel::onInlayGem(const std::string& gemId) {

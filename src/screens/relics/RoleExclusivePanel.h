@@ -52,6 +52,7 @@ private:
     void rebuildRows();
     void onTouch(const TouchEvent& touch);
     void doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones);
+    static void onOpenGroove(const Value& result);
     void onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen, const std::string& gemId);
 
     std::vector<Ref<ExcEquipModel>> equipList_;

@@ -18,7 +18,12 @@ constexpr Rect kNoticeBox{100, 0, 470, 70};
 void MealButton::init() {
     addButton("btn_main_meal", {}, [this] { onRecStrength(); })->setName("recStrengthBtn");
     setVisible(canClaim());
-    runtimeClock().repeatCall(this, kCheckSeconds, 0, [this] { setVisible(canClaim()); });
+    recStrengthTimer_ = runtimeClock().repeatCall(this, kCheckSeconds, 0, [this] { setVisible(canClaim()); });
+}
+
+void MealButton::onRelease() {
+    recStrengthTimer_.cancel();
+    QMSprite::onRelease();
 }
 
 bool MealButton::canClaim() const {
@@ -26,7 +31,10 @@ bool MealButton::canClaim() const {
 }
 
 void MealButton::onRecStrength() {
-    if (!canClaim()) return;
+    if (canClaim()) strengthTouchHandler();
+}
+
+void MealButton::strengthTouchHandler() {
     send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [this](const Value& result) {
         if (result.truthy()) announceClaim();
     });

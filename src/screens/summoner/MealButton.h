@@ -9,13 +9,16 @@ namespace veyra {
 class MealButton : public QMSprite {
 protected:
     void init() override;
+    void onRelease() override;
 
 private:
     bool canClaim() const;
     void onRecStrength();
+    void strengthTouchHandler();
     void announceClaim() const;
 
     MealTimes meals_;
+    JobHandle recStrengthTimer_;
 };
 
 }

@@ -108,9 +108,13 @@ void RoleChoosePanel::upSucceed() {
 }
 
 void RoleChoosePanel::onback() {
+    skillRelease();
+    leave();
+}
+
+void RoleChoosePanel::skillRelease() {
     skillInfo_->setVisible(false);
     select(std::nullopt);
-    leave();
 }
 
 void RoleChoosePanel::onLeaveRefused() {

@@ -19,8 +19,8 @@ protected:
     void registeHideAnimation() override { slideWith(parentWorld()->nextPanelName()); }
 
     void updateRole() override;
-    void onRoleChanged() override { select(0); }
-    void onEntered() override { select(0); }
+    void onRoleChanged() override { skillReset(); }
+    void onEntered() override { skillReset(); }
     void onback() override;
     void onLeaveRefused() override;
 
@@ -30,6 +30,9 @@ private:
     void skillClick(int index);
     /// A position without a skill selects none.
     void select(std::optional<int> index);
+    /// Selects the first skill, and then none.
+    void skillReset() { select(0); }
+    void skillRelease();
     void onSkillUp();
     void upSucceed();
 

@@ -135,9 +135,9 @@ bool SummonerBrowser::isCarouselPart(const DisplayObject* object) const {
 void SummonerBrowser::browseBy(const TouchEvent& touch) {
     if (touch.moved()) avaCon_->setX(avaCon_->x() + touch.movement.x * kDragFollow);
     if (!touch.ended() || onPlay_) return;
-    if (touch.touched == left_.get()) return moveRole(-1);
-    if (touch.touched == right_.get()) return moveRole(1);
-    if (std::abs(avaCon_->x()) > kLeastSwipe) return moveRole(avaCon_->x() > 0 ? -1 : 1);
+    if (touch.touched == left_.get()) return moveRoleRight();
+    if (touch.touched == right_.get()) return moveRoleLeft();
+    if (std::abs(avaCon_->x()) > kLeastSwipe) return avaCon_->x() > 0 ? moveRoleRight() : moveRoleLeft();
     onback();
 }
 

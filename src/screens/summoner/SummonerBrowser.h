@@ -53,6 +53,9 @@ protected:
 
 private:
     void addTabs();
+    /// The next summoner slides in from the right, or the previous one from the left.
+    void moveRoleLeft() { moveRole(1); }
+    void moveRoleRight() { moveRole(-1); }
     void moveRole(int step);
 
     Tab tab_;
