@@ -12,7 +12,7 @@ VideoInfo& VideoInfo::instance() {
 }
 
 Value VideoInfo::localData() const {
-    const auto stored = LocalBackUp::getData(backup::ArenaVideos);
+    auto stored = LocalBackUp::getData(backup::ArenaVideos);
     if (stored.isObject()) return stored;
     // A role that has kept no fights yet starts with an empty record.
     if (stored.isNull()) LocalBackUp::setData(backup::ArenaVideos, Value::object());
