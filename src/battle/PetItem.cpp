@@ -4,7 +4,6 @@
 
 #include "battle/Battlefield.h"
 #include "config/GameData.h"
-#include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
@@ -50,7 +49,7 @@ PetItem* PetItem::summon(Battlefield& field, FightHero& owner, std::string_view 
 }
 
 PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& row)
-    : FightHero(field, make<FightHeroModel>(row["hid"].toText(), ItemRole()),
+    : FightHero(field, make<FightHeroModel>(row["hid"].toText(), owner.hero()),
                 {owner.team(), owner.pos(), placeBeside(owner)}, baseStatsOf(owner.stats(), row)),
       owner_(owner),
       absorb_(std::min(row["absorb"].toNumber(), 1.0)) {}

@@ -1,8 +1,10 @@
+#include "display/Stage.h"
 #include "screens/result/FightResult.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/figure/SkeletonManager.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -45,6 +47,23 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     EXPECT_LT(areaOf("40010").x, areaOf("60031").x);
     EXPECT_GT(areaOf("60024").y, areaOf("60031").y);
     EXPECT_FALSE(has("60032"));
+    const std::function<const DisplayObject*(const DisplayObject&)> named = [&](const DisplayObject& object) {
+        if (object.name() == "60032") return &object;
+        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+        for (int i = 0; container && i < container->numChildren(); ++i) {
+            if (const auto* found = named(*container->getChildAt(i))) return found;
+        }
+        // Rows drawn in their list's batches are no children of the list.
+        if (const auto* list = dynamic_cast<const BaseChooser*>(&object)) {
+            for (const auto& row : list->views()) {
+                if (const auto* found = named(*row)) return found;
+            }
+        }
+        return static_cast<const DisplayObject*>(nullptr);
+    };
+    const auto* tenth = named(QMGame::stage());
+    ASSERT_NE(tenth, nullptr) << "the tenth cell is built, only beyond the screen";
+    EXPECT_GE(tenth->localToGlobal({}).x, 640);
 }
 
 TEST_F(ResultJourney, ATapBeforeTheBoardCanBeReadLeavesItStanding) {

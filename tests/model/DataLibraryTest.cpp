@@ -1,6 +1,7 @@
 #include "model/ModelHooks.h"
 #include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
+#include "net/LocalBackUp.h"
 #include "net/NetHooks.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
@@ -236,6 +237,13 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     releaseModels();
     login();
     EXPECT_EQ(VideoInfo::instance().localData(), (Value{{"first", 1}}));
+}
+
+TEST_F(DataLibraryTest, ARoleWithNoKeptFightsGetsAnEmptyRecordOfThem) {
+    login(R"({"Role": {"roleId": 9}})");
+    LocalBackUp::clearData(Backup::GameRole);
+    EXPECT_EQ(VideoInfo::instance().localData(), Value::object());
+    EXPECT_EQ(LocalBackUp::getData(backup::ArenaVideos), Value::object());
 }
 
 }

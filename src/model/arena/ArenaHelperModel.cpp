@@ -9,12 +9,10 @@ std::vector<ArenaHelperModel> ArenaHelperModel::pools(const Owned& owned) {
     std::vector<ArenaHelperModel> pools;
     for (const auto& row : GameData::getItems("heroCall")) {
         if (row["type"].toText() != "1" || !row["heropoor"].isArray()) continue;
-        ArenaHelperModel pool{.id = row["id"].toText(), .need = row["need"]};
-        for (const auto& hero : row["heropoor"].items()) pool.heropoor.push_back(hero.toText());
-        const auto prev = row["prev"].toText();
-        pool.state = owned.contains(pool.id)                ? State::Owned
-                     : prev.empty() || owned.contains(prev) ? State::Activatable
-                                                            : State::Locked;
+        ArenaHelperModel pool(row);
+        pool.state = owned.contains(pool.id)                          ? State::Owned
+                     : pool.prev.empty() || owned.contains(pool.prev) ? State::Activatable
+                                                                      : State::Locked;
         pools.push_back(std::move(pool));
     }
     return pools;

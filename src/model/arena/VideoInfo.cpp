@@ -12,8 +12,11 @@ VideoInfo& VideoInfo::instance() {
 }
 
 Value VideoInfo::localData() const {
-    const auto stored = LocalBackUp::getData(backup::ArenaVideos);
-    return stored.isObject() ? stored : Value::object();
+    auto stored = LocalBackUp::getData(backup::ArenaVideos);
+    if (stored.isObject()) return stored;
+    // A role that has kept no fights yet starts with an empty record.
+    if (stored.isNull()) LocalBackUp::setData(backup::ArenaVideos, Value::object());
+    return Value::object();
 }
 
 void VideoInfo::update(const Value& fights) {

@@ -14,6 +14,9 @@ FightHeroModel::FightHeroModel(std::string_view id, const ItemRole& side, Value 
       sideUpgrades_(side.rpModel ? side.rpModel : make<RolePropUpModel>()),
       equipRecords_(std::move(equipRecords)) {}
 
+FightHeroModel::FightHeroModel(std::string_view id, const FightHeroModel& sameSide)
+    : HeroModel(id), sideLevel_(sameSide.sideLevel_), sideUpgrades_(sameSide.sideUpgrades_) {}
+
 void FightHeroModel::setFightTag(std::string_view tag) {
     if (tag.empty()) return;
     for (const auto& [propertyName, factor] : readNamedValues(SysOption::sys("fight_data_addition")[tag])) {

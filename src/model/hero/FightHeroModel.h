@@ -13,6 +13,8 @@ class FightHeroModel : public HeroModel {
 public:
     /// `equipRecords` maps the global ids of the side's pieces to their records; with null the hero wears nothing.
     FightHeroModel(std::string_view id, const ItemRole& side, Value equipRecords = {});
+    /// Another hero of the same side, which wears nothing.
+    FightHeroModel(std::string_view id, const FightHeroModel& sameSide);
 
     /// Multiplies the properties by the factors of a kind of fight. The power stays as it was.
     void setFightTag(std::string_view tag);

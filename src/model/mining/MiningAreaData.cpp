@@ -86,15 +86,7 @@ void MiningAreaData::exportEnemyModel(const Value& fight, const Value& state) {
         for (const Value& hp : state["hp"].items()) enemyInfo.curHps.push_back(hp.isNull() ? kNaN : hp.toNumber());
     }
 
-    const auto& seats = fight["form"]["def"][0].items();
-    for (std::size_t index = 0; index < seats.size(); ++index) {
-        const auto& seat = seats[index];
-        if (!seat["id"].truthy()) continue;
-        const auto hero = make<FightHeroModel>(seat["id"].toText(), side, fight["equip"]["def"]);
-        hero->update(seat);
-        enemyInfo.form.push_back(hero);
-        enemyInfo.seats.push_back(index);
-    }
+    enemyInfo.form = getFormArray(fight["form"]["def"][0], fight["equip"]["def"], owner, &enemyInfo.seats);
 
     if (owner["id"].truthy()) {
         enemyInfo.summoner = make<SummonerModel>(owner["sid"].toText());
@@ -113,6 +105,22 @@ Value MiningDefData::recordedHps() const {
     Value hps = Value::array();
     for (const double hp : curHps) hps.push(std::isnan(hp) ? Value() : Value(hp));
     return hps;
+}
+
+std::vector<Ref<HeroModel>> getFormArray(const Value& seats, const Value& equipRecords, const Value& roleInfo,
+                                         std::vector<std::size_t>* filledSeats) {
+    std::vector<Ref<HeroModel>> form;
+    const ItemRole side(roleInfo);
+    const auto& list = seats.items();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const auto& seat = list[index];
+        if (!seat["id"].truthy()) continue;
+        const auto hero = make<FightHeroModel>(seat["id"].toText(), side, equipRecords);
+        hero->update(seat);
+        form.push_back(hero);
+        if (filledSeats) filledSeats->push_back(index);
+    }
+    return form;
 }
 
 std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap) {

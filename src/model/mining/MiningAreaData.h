@@ -17,6 +17,7 @@ struct MiningDefData {
     Ref<SummonerModel> summoner;
     Ref<HeroModel> leader;  ///< The boss, where there is no summoner.
     Ref<HeroModel> tower;   ///< The hired tower.
+    int plunder = 0;        ///< What the mine gives its raider; the mine record carries none yet, so it stays 0.
     /// The player's seats from last to first, null where empty; of an opponent only the filled seats, in order.
     std::vector<Ref<HeroModel>> form;
     /// Of an opponent, the seat of each hero of `form`, by which `curHps` is read.
@@ -68,6 +69,11 @@ private:
     /// The side that a search has found: a player's, or the mine's boss with its guards.
     void exportEnemyModel(const Value& fight, const Value& state);
 };
+
+/// The heroes of the filled seats of a fight's formation, each on the side of the role information and wearing its
+/// pieces of the equipment records. Each one's seat goes into `filledSeats` if one is given.
+std::vector<Ref<HeroModel>> getFormArray(const Value& seats, const Value& equipRecords, const Value& roleInfo,
+                                         std::vector<std::size_t>* filledSeats = nullptr);
 
 /// The mines of the server's map, in its order.
 std::vector<Ref<MiningAreaData>> exchangeMads(const Value& mineMap);

@@ -24,15 +24,15 @@ constexpr Point kButtonAt{265, 710};
 // centre.
 constexpr double kButtonScale = 1.35;
 
-bool mayCheckIn() {
-    return ActivityDays::checkInAllowed(ServerTime::instance().serverTime(),
-                                        DataLibrary::instance().activities.checkLastLogin);
-}
-
 std::string monthPicture() {
     return fmt::format("Month_{}", DataLibrary::instance().activities.nowMonth - 1);
 }
 
+}
+
+bool CheckInSpr::checkTime() {
+    return ActivityDays::checkInAllowed(ServerTime::instance().serverTime(),
+                                        DataLibrary::instance().activities.checkLastLogin);
 }
 
 void CheckInView::init() {
@@ -46,7 +46,7 @@ void CheckInSpr::init() {
     addImage("checkInBg")->setTouchable(false);
     grid_ = addChild(make<Chooser<CheckInView>>(kCell), kGridAt);
     grid_->onClick(this, [this](const CheckInModel& day) {
-        if (day.checkState == RewardState::Claimable && mayCheckIn()) claim(day);
+        if (day.checkState == RewardState::Claimable && CheckInSpr::checkTime()) claim(day);
     });
     month_ = addImage(monthPicture(), kMonthAt);
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
@@ -59,7 +59,7 @@ void CheckInSpr::init() {
 
 void CheckInSpr::refresh() {
     const auto& activities = DataLibrary::instance().activities;
-    button_->setCaption(Language::getTextFromId(mayCheckIn() ? "qiandao" : "outQiandao"));
+    button_->setCaption(Language::getTextFromId(CheckInSpr::checkTime() ? "qiandao" : "outQiandao"));
     month_->setPicture(monthPicture());
     grid_->setConfigs(activities.checkList);
 }
@@ -67,7 +67,8 @@ void CheckInSpr::refresh() {
 void CheckInSpr::onCheckIn() {
     const auto& activities = DataLibrary::instance().activities;
     for (const auto& day : activities.checkList) {
-        if (day.id == activities.checkInLoginId && day.checkState == RewardState::Claimable && mayCheckIn()) {
+        if (day.id == activities.checkInLoginId && day.checkState == RewardState::Claimable &&
+            CheckInSpr::checkTime()) {
             return claim(day);
         }
     }

@@ -24,6 +24,8 @@ class CheckInSpr : public ActSpr {
 public:
     /// The day whose claim was sent last.
     const std::string& checkInModelId() const { return checkInModelId_; }
+    /// Whether today is a check-in day: a new day since the last check-in, as the device's clock tells days.
+    static bool checkTime();
 
 protected:
     void init() override;

@@ -46,19 +46,23 @@ void DayLoginAwardsSpr::refresh() {
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
                          .unable = day.state != RewardState::Claimable};
-        entry.onClaim = [this, id = day.id, state = day.state, rewards = day.awd] {
-            if (state != RewardState::Claimable) return;
-            if (!ActivityDays::loginAwardAllowed(ServerTime::instance().serverTime(),
-                                                 DataLibrary::instance().activities.loginLastLogin)) {
-                return showPrompt("noTime");
-            }
-            send(VeyraRpcTypes::AR_Type_DayLoginAwards, {{"itemId", id}}, [rewards](const Value& result) {
-                if (result.truthy()) announceRewards(rewards);
-            });
-        };
+        entry.onClaim = [this, day] { recRewards(day); };
         entries.push_back(std::move(entry));
     }
     list_->setConfigs(std::move(entries));
+}
+
+bool DayLoginAwardsSpr::checkTime() {
+    return ActivityDays::loginAwardAllowed(ServerTime::instance().serverTime(),
+                                           DataLibrary::instance().activities.loginLastLogin);
+}
+
+void DayLoginAwardsSpr::recRewards(const DayLoginAwardsModel& day) {
+    if (day.state != RewardState::Claimable) return;
+    if (!checkTime()) return showPrompt("noTime");
+    send(VeyraRpcTypes::AR_Type_DayLoginAwards, {{"itemId", day.id}}, [rewards = day.awd](const Value& result) {
+        if (result.truthy()) announceRewards(rewards);
+    });
 }
 
 void UpLevelRewardsSpr::init() {
@@ -79,18 +83,20 @@ void UpLevelRewardsSpr::refresh() {
                          .rewards = reward->lvUpAwdAct,
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
                          .unable = reward->state != RewardState::Claimable};
-        entry.onClaim = [this, reward] {
-            if (reward->state != RewardState::Claimable) {
-                return PromptPop::instance().showPromptPop(Language::getTextFromId("noLv") + "," +
-                                                           Language::getTextFromId("noReceive"));
-            }
-            send(VeyraRpcTypes::AR_Type_RecUpLvRewards, {{"itemId", reward->id}}, [reward](const Value& result) {
-                if (result.truthy()) announceRewards(reward->lvUpAwdAct);
-            });
-        };
+        entry.onClaim = [this, reward] { recRewards(reward); };
         entries.push_back(std::move(entry));
     }
     list_->setConfigs(std::move(entries));
+}
+
+void UpLevelRewardsSpr::recRewards(const Ref<UpLevelRewardsModel>& reward) {
+    if (reward->state != RewardState::Claimable) {
+        return PromptPop::instance().showPromptPop(Language::getTextFromId("noLv") + "," +
+                                                   Language::getTextFromId("noReceive"));
+    }
+    send(VeyraRpcTypes::AR_Type_RecUpLvRewards, {{"itemId", reward->id}}, [reward](const Value& result) {
+        if (result.truthy()) announceRewards(reward->lvUpAwdAct);
+    });
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/activity/RewardRows.h"
 #include "screens/activity/AwardView.h"
 #include "screens/common/ActSpr.h"
 #include "ui/list/ScrollList.h"
@@ -13,6 +14,9 @@ protected:
 
 private:
     void refresh();
+    /// Whether a day's reward may be claimed now: a new calendar day since the last claim.
+    static bool checkTime();
+    void recRewards(const DayLoginAwardsModel& day);
 
     Ref<ScrollList<AwardView>> list_;
 };
@@ -24,6 +28,7 @@ protected:
 
 private:
     void refresh();
+    void recRewards(const Ref<UpLevelRewardsModel>& reward);
 
     Ref<ScrollList<AwardView>> list_;
 };

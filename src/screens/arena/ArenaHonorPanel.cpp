@@ -52,9 +52,9 @@ std::vector<HonorModel> honorMedals() {
             if (!rowWon) break;
             rowWon = true;
         }
-        HonorModel medal{.row = row};
-        const auto parent = row["parentId"].toText();
-        if (const auto* state = stateOf(row["id"].toText())) {
+        HonorModel medal(row);
+        const auto& parent = medal.parentId;
+        if (const auto* state = stateOf(medal.id)) {
             medal.active = *state == PvpModel::Medal::Won ? HonorModel::Active::Won : HonorModel::Active::Fightable;
         } else if (parent.empty()) {
             medal.active = HonorModel::Active::Unlockable;
@@ -74,28 +74,27 @@ Point ArenaHonorView::initPos() const {
 }
 
 void ArenaHonorView::init() {
-    const auto& row = config.row;
     const bool won = config.active == HonorModel::Active::Won;
     const auto box = pushImage("arena_honor_box", kPictureAt, {.centered = true});
     if (config.active == HonorModel::Active::Locked) box->setColor(kGreyed);
     pushImage("pvpHonor_blackBg", kPictureAt, {.centered = true});
-    const auto boss = GameData::getItemConfig(row["bossId"]);
+    const auto boss = GameData::getItemConfig(config.bossId);
     // A won medal's picture stands where its boss did, at the same scale.
-    pushImage(won ? std::string("medalBg") : HeroModel(row["bossId"].toText()).icon(), kPictureAt,
+    pushImage(won ? std::string("medalBg") : HeroModel(config.bossId).icon(), kPictureAt,
               {.centered = true, .scale = kPictureScale});
     const bool lockShown =
         config.active == HonorModel::Active::Locked || config.active == HonorModel::Active::Unlockable;
     lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.centered = true})) : pushEmptyLayers();
 
-    const auto boost = GameData::getItemConfig(row["boostId"])["name"];
-    name_ = pushText(won ? boost : boss["name"], kLabelBox, {.size = 20, .color = 0xFFE2A0, .stroke = true});
+    name_ = pushText(won ? Value(config.roleProp.name) : boss["name"], kLabelBox,
+                     {.size = 20, .color = 0xFFE2A0, .stroke = true});
     call_ = pushLabel(config.active == HonorModel::Active::Fightable ? "tf_clickChallenge" : "", kLabelBox,
                       {.size = 20, .color = 0xFFFFFF, .stroke = true});
     call_->setAlpha(0);
 
     const auto area = pushToLayer(addQuad({0, 0, kTouchArea.width, kTouchArea.height}, 0x000000, 0),
                                   {kPictureAt.x - kTouchArea.width / 2, kPictureAt.y - kTouchArea.height / 2});
-    area->setName("honor" + row["id"].toText());
+    area->setName("honor" + config.id);
     registIcon("touch", area, {.onTap = [this] { onTouch(); }});
 
     if (config.active == HonorModel::Active::Fightable) delayCall(kHold, [this] { flash(true); });
@@ -118,7 +117,7 @@ void ArenaHonorView::onTouch() {
     if (!chooser) return;
     switch (config.active) {
         case HonorModel::Active::Unlockable: {
-            const auto& cost = config.row["cost"];
+            const auto& cost = config.cost;
             const auto item = cost[0].toText();
             const double count = cost[1].toNumber();
             auto question = replaceAll(Language::getTextFromId("tf_openHonor"), "type",
@@ -126,11 +125,11 @@ void ArenaHonorView::onTouch() {
             question = replaceAll(question, "count", Value(count).toText());
             Popup_Expand::ask(question, this, [this, item, count] {
                 if (!DataCheck::checkItemEnough(item, count)) return;
-                if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.row = config.row});
+                if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.row = config.config});
             });
             break;
         }
-        case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.row}); break;
+        case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.config}); break;
         case HonorModel::Active::Won:
         case HonorModel::Active::Locked: break;
     }
@@ -172,9 +171,8 @@ void ArenaHonorPanel::onShowComplete() {
     ActivePanel::onShowComplete();
     auto& fought = StaticLibrary::instance().ArenaHonorPanel_FightHonorId;
     const auto medals = list_->configs();
-    const auto won = std::ranges::find_if(medals, [&](const HonorModel& medal) {
-        return medal.row["id"].toText() == fought && medal.active == HonorModel::Active::Won;
-    });
+    const auto won = std::ranges::find_if(
+        medals, [&](const HonorModel& medal) { return medal.id == fought && medal.active == HonorModel::Active::Won; });
     fought.clear();
     if (won == medals.end()) return;
     const auto index = static_cast<int>(won - medals.begin());

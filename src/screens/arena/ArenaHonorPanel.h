@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BaseData.h"
+#include "model/role/RolePropUpModel.h"
 #include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
@@ -7,11 +9,32 @@
 
 namespace veyra {
 
+/// A medal of the honor ladder as its "medal" row gives it.
+class HonorData : public BaseData {
+public:
+    explicit HonorData(Value row) : BaseData(std::move(row)) {}
+
+    std::string id = text("id");
+    std::string name = text("name");
+    std::string icon = text("icon");
+    std::string next = text("next");
+    /// The medal that must be won first; empty for none.
+    std::string parentId = text("parentId");
+    std::string enemy = text("enemy");
+    std::string bossId = text("bossId");
+    /// [item id, count]: the price of unlocking it.
+    Value cost = config["cost"];
+    std::string boostId = text("boostId");
+    /// The upgrade that winning the medal grants.
+    RolePropUpData roleProp{boostId};
+};
+
 /// A medal of the honor ladder, with where the player stands with it.
-struct HonorModel {
+struct HonorModel : HonorData {
     enum class Active { Fightable = 0, Won = 1, Unlockable = 2, Locked = 3 };
 
-    Value row;
+    using HonorData::HonorData;
+
     Active active = Active::Locked;
 };
 

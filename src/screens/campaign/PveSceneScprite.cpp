@@ -96,7 +96,12 @@ void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
     const int number = numberOf(newest.id);
     if (seaMap && number >= kIslandSite) seaMap->stopShip();
 
-    const int announced = numberOf(LocalBackUp::getData(backup::CampaignPosition)["id"]);
+    auto record = LocalBackUp::getData(backup::CampaignPosition);
+    if (record.isNull()) {
+        record = Value::object();
+        LocalBackUp::setData(backup::CampaignPosition, record);
+    }
+    const int announced = numberOf(record["id"]);
     if (announced >= number) return;
     LocalBackUp::setData(backup::CampaignPosition, {{"id", newest.id}});
 

@@ -132,9 +132,13 @@ void GoldFingerPop::init() {
     soldOut_->addButton("btn_blue_111_45", kVipButton, [this] { onLookVip(); },
                         {.border = "btn_border_133_62", .caption = "vip"});
 
-    addImage("tip_bg", kHistoryWindow)->setScaleY(kHistorySqueeze);
-    history_ = addChild(make<ScrollList<BuyGoldSucView>>(kHistoryLayout), kHistoryOrigin);
     initData();
+    addImage("tip_bg", kHistoryWindow)->setScaleY(kHistorySqueeze);
+    initBuyGoldSucChooser();
+}
+
+void GoldFingerPop::initBuyGoldSucChooser() {
+    history_ = addChild(make<ScrollList<BuyGoldSucView>>(kHistoryLayout), kHistoryOrigin);
 }
 
 int GoldFingerPop::allowed() const {
@@ -145,7 +149,12 @@ int GoldFingerPop::used() const {
     return GameConfig::instance().vip.buy_gold;
 }
 
+GoldOffer GoldFingerPop::initBuyGold() const {
+    return nextGoldOffer(GameConfig::instance().vip.buyGold, used());
+}
+
 void GoldFingerPop::initData() {
+    const auto offer = initBuyGold();
     const int left = allowed() - used();
     allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + Language::getTextFromId("：") +
                                    std::to_string(std::max(left, 0)) + "/" + std::to_string(allowed())));
@@ -155,7 +164,6 @@ void GoldFingerPop::initData() {
     // Five can't be bought with fewer left today; its tap says why.
     showUnable(*useTimes_, left < kMany);
 
-    const auto offer = nextGoldOffer(GameConfig::instance().vip.buyGold, used());
     cost_->setText(offer.buyCost);
     acquire_->setText(offer.buyAcquire);
     present_->setText(inBrackets(Language::getTextFromId("present") + std::to_string(offer.present) + "%"));

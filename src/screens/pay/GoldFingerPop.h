@@ -46,6 +46,9 @@ private:
     void init() override;
 
     void initData();
+    /// The next purchase of today's, while there is one.
+    GoldOffer initBuyGold() const;
+    void initBuyGoldSucChooser();
     /// Whether the diamonds suffice; if so the purchases go into the history.
     bool setBuyGold(int count);
     void buy(int count);

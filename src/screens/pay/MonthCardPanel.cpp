@@ -52,12 +52,22 @@ void TreMonthCardView::init() {
 void MonthCardSpr::init() {
     followData(DataEvent::On_Activity_Change, [this] { update(); });
     addImage("monthCardBg");
-    initCard(diamond_, kDiamondMiddle);
-    initCard(treasure_, kTreasureMiddle);
+    initDia();
+    initTre();
     update();
 }
 
-void MonthCardSpr::initCard(Card& card, double middle) {
+void MonthCardSpr::initDia() {
+    initCard(
+        diaMonthCard_, kDiamondMiddle, [this] { onDiaPay(); }, [this] { onRecDia(); });
+}
+
+void MonthCardSpr::initTre() {
+    initCard(
+        treMonthCard_, kTreasureMiddle, [this] { onTrePay(); }, [this] { onRecTre(); });
+}
+
+void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onClaim) {
     const auto* model = cardAt(card.index);
     if (card.index == 0) {
         addImage("recDiaCount", {middle, kAwardY}, {.centered = true});
@@ -67,17 +77,16 @@ void MonthCardSpr::initCard(Card& card, double middle) {
     }
     card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.centered = true});
     card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25, .stroke = true});
-    card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, [this, &card] { onPay(card); });
+    card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, std::move(onBuy));
     card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",
                          {middle - 80, kBuyY - 20, 160, 40}, {.size = 26, .stroke = true});
     card.price->setTouchable(false);
-    card.claim =
-        addButton("btn_blue_88_45", {middle, kClaimY}, [this, &card] { onReceive(card); }, {.caption = "receive"});
+    card.claim = addButton("btn_blue_88_45", {middle, kClaimY}, std::move(onClaim), {.caption = "receive"});
 }
 
 void MonthCardSpr::update() {
-    showCard(diamond_);
-    showCard(treasure_);
+    showCard(diaMonthCard_);
+    showCard(treMonthCard_);
 }
 
 void MonthCardSpr::showCard(const Card& card) {
@@ -103,13 +112,17 @@ void MonthCardSpr::onReceive(const Card& card) {
     const auto* model = cardAt(card.index);
     if (!model || !model->openState()) return onNoMonthCard();
     if (model->recState) return;
-    const int index = card.index;
     auto& commands = RpcCommandManager::instance();
-    commands.communicate(VeyraRpcTypes::AR_Type_MonthCard, {{"type", index}}, this, [index](const Value& result) {
-        if (!result.truthy()) return;
-        if (const auto* granted = cardAt(index)) Popup_Expand::inform(rewardSummary(granted->awds));
-    });
+    const bool diamond = &card == &diaMonthCard_;
+    commands.communicate(
+        VeyraRpcTypes::AR_Type_MonthCard, {{"type", card.index}}, this,
+        [this, diamond](const Value& result) { diamond ? onRecDiaResult(result) : onRecTreResult(result); });
     commands.commit();
+}
+
+void MonthCardSpr::onReceived(const Card& card, const Value& result) {
+    if (!result.truthy()) return;
+    if (const auto* granted = cardAt(card.index)) Popup_Expand::inform(rewardSummary(granted->awds));
 }
 
 void MonthCardSpr::onNoMonthCard() {

@@ -34,16 +34,25 @@ private:
     };
 
     void init() override;
-    void initCard(Card& card, double middle);
+    void initDia();
+    void initTre();
+    void initCard(Card& card, double middle, Action onBuy, Action onClaim);
     void update();
     void showCard(const Card& card);
 
+    void onDiaPay() { onPay(diaMonthCard_); }
+    void onTrePay() { onPay(treMonthCard_); }
     void onPay(const Card& card);
+    void onRecDia() { onReceive(diaMonthCard_); }
+    void onRecTre() { onReceive(treMonthCard_); }
     void onReceive(const Card& card);
+    void onRecDiaResult(const Value& result) { onReceived(diaMonthCard_, result); }
+    void onRecTreResult(const Value& result) { onReceived(treMonthCard_, result); }
+    void onReceived(const Card& card, const Value& result);
     void onNoMonthCard();
 
-    Card diamond_{.index = 0};
-    Card treasure_{.index = 1};
+    Card diaMonthCard_{.index = 0};
+    Card treMonthCard_{.index = 1};
 };
 
 /// The stand-alone host of the month cards, which the home screen opens. Its release ends the page's too.

@@ -25,7 +25,8 @@ constexpr TextStyle kAmountStyle{.size = 26, .hAlign = HAlign::Left, .stroke = t
 constexpr Size kCellSize{100, 100};
 constexpr double kFirstRowY = 578;
 constexpr int kCellsInARow = 5;
-constexpr std::size_t kMostCells = 9;
+/// The cells that the board's two rows show; the rest stand further along the first row, beyond the screen's edge.
+constexpr int kShownCells = 9;
 
 enum class AwardKind { Item, Fragment, Equipment, Hero };
 
@@ -42,7 +43,10 @@ public:
         : ListRow(slot, std::move(entry)), firstCell_(firstCell) {}
 
 private:
-    Point initPos() const override { return gridPos(kCellsInARow, firstCell_); }
+    Point initPos() const override {
+        if (index() < kShownCells) return gridPos(kCellsInARow, firstCell_);
+        return firstCell_ + Point{index() * kCellSize.width, 0};
+    }
 
     void init() override {
         const auto kind = kindOf(config);
@@ -66,7 +70,6 @@ ItemAmounts cellsOf(const ItemAmounts& awards) {
         if (award.id == itemId::Experience || award.id == itemId::Gold) continue;
         cells.insert(kindOf(award) == AwardKind::Hero ? cells.begin() : cells.end(), award);
     }
-    cells.resize(std::min(cells.size(), kMostCells));
     return cells;
 }
 
