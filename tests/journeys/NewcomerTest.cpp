@@ -23,6 +23,7 @@
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/ChangeFlashing.h"
 #include "ui/screen/ActivePanel.h"
 #include "ui/screen/ActiveWorld.h"
 
@@ -255,7 +256,10 @@ protected:
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
         pointed_.push_back(stepId);
-        if (times == 0) screenshot(shots_ + stepId);
+        if (times == 0) {
+            waitForTheCrossFades();
+            screenshot(shots_ + stepId);
+        }
         if (lesson->second.act) {
             lesson->second.act();
         } else if (!lesson->second.control.empty()) {
@@ -488,6 +492,19 @@ protected:
         goBackHome();
     }
 
+    /// Captions that take turns with a hint (a hero's name) are shown whole, not in the gap between the two.
+    void waitForTheCrossFades() {
+        waitUntil(
+            "the cross-fades to show a caption",
+            [&] {
+                return std::ranges::all_of(visible(), [](const Sighting& sighting) {
+                    const auto* turns = dynamic_cast<const ChangeFlashing*>(sighting.object);
+                    return !turns || turns->alpha() > 0.9;
+                });
+            },
+            3);
+    }
+
     void tapIfShown(std::string_view name, int index = -1) {
         if (has(name)) tap(name, index);
         settle();
@@ -509,6 +526,7 @@ protected:
         // The notices that the action floats up have risen and gone: the picture shows the screen they leave.
         waitUntil(
             "the notices to rise away", [] { return TipInfoPopup::instance().numChildren() == 0; }, 12);
+        waitForTheCrossFades();
         screenshot("newcomer_" + feature);
         const bool done = measure() > before;
         EXPECT_TRUE(done) << feature << " stayed at " << before << " at level " << level();
