@@ -15,12 +15,15 @@
 #include "screens/guide/NewbeeDialogue.h"
 #include "screens/guide/NewbeeGuide.h"
 #include "screens/guide/OptionalGuides.h"
+#include "screens/hub/bars/SlidingBar.h"
 #include "support/Singleton.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
+#include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/ChangeFlashing.h"
 #include "ui/screen/ActivePanel.h"
 #include "ui/screen/ActiveWorld.h"
 
@@ -166,6 +169,16 @@ protected:
         EXPECT_FALSE(box.nameText().text().empty()) << shot;
         EXPECT_FALSE(has("cardReveal")) << shot << ": the speaker stands over what the draw brought";
         heard_.push_back(dialogueId);
+        // Bars that leave with the screen the box came over have slid away.
+        waitUntil(
+            "the bars to rest",
+            [&] {
+                return std::ranges::none_of(visible(), [](const Sighting& sighting) {
+                    return dynamic_cast<const SlidingBar*>(sighting.object) &&
+                           QMGame::juggler().containsTweens(sighting.object);
+                });
+            },
+            2);
         screenshot(shot);
         tapAt({320, 400});
         waitUntil(
@@ -243,7 +256,10 @@ protected:
         const auto times = std::ranges::count(pointed_, stepId);
         if (times > 4 && !lesson->second.control.empty()) giveUpOn("step " + stepId);
         pointed_.push_back(stepId);
-        if (times == 0) screenshot(shots_ + stepId);
+        if (times == 0) {
+            waitForTheCrossFades();
+            screenshot(shots_ + stepId);
+        }
         if (lesson->second.act) {
             lesson->second.act();
         } else if (!lesson->second.control.empty()) {
@@ -476,6 +492,19 @@ protected:
         goBackHome();
     }
 
+    /// Captions that take turns with a hint (a hero's name) are shown whole, not in the gap between the two.
+    void waitForTheCrossFades() {
+        waitUntil(
+            "the cross-fades to show a caption",
+            [&] {
+                return std::ranges::all_of(visible(), [](const Sighting& sighting) {
+                    const auto* turns = dynamic_cast<const ChangeFlashing*>(sighting.object);
+                    return !turns || turns->alpha() > 0.9;
+                });
+            },
+            3);
+    }
+
     void tapIfShown(std::string_view name, int index = -1) {
         if (has(name)) tap(name, index);
         settle();
@@ -494,6 +523,10 @@ protected:
         const double before = measure();
         act();
         settle();
+        // The notices that the action floats up have risen and gone: the picture shows the screen they leave.
+        waitUntil(
+            "the notices to rise away", [] { return TipInfoPopup::instance().numChildren() == 0; }, 12);
+        waitForTheCrossFades();
         screenshot("newcomer_" + feature);
         const bool done = measure() > before;
         EXPECT_TRUE(done) << feature << " stayed at " << before << " at level " << level();
@@ -951,6 +984,8 @@ void Newcomer::fightInTheArena() {
             const auto id = hero.toText().substr(0, hero.toText().find('_'));
             if (!id.empty() && has("choose_" + id)) tap("choose_" + id);
         }
+        // The seats' flashes have played out.
+        wait(0.5);
         screenshot("newcomer_arena_formation");
     }
     tap("btn_form_battle");
