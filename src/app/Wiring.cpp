@@ -19,7 +19,7 @@
 namespace veyra {
 namespace {
 
-void applyChanges(const Value& changes) {
+void synchronize(const Value& changes) {
     auto& library = DataLibrary::instance();
     if (!library.isInit()) return;
     library.update(changes);
@@ -55,7 +55,7 @@ void connectNetwork(const Owner& owner) {
     net.showTip.connect(owner, &TipInfoPopup::addTip);
     net.showDialog.connect(owner, &showDialog);
     net.showFrameStatistics.connect(owner, [] { QMGame::stage().showStatistics(true); });
-    net.stateChanged.connect(owner, &applyChanges);
+    net.stateChanged.connect(owner, &synchronize);
     net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().eMailCount = count; });
     net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
 }

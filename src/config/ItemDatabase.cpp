@@ -6,18 +6,18 @@
 
 namespace veyra {
 
-ItemDatabase::ItemDatabase(Value rows) : rows_(std::move(rows)) {
-    const auto count = std::ssize(rows_.items());
+ItemDatabase::ItemDatabase(Value rows) : itemGroups_(std::move(rows)) {
+    const auto count = std::ssize(itemGroups_.items());
     positions_.reserve(count);
     for (std::int64_t position = 0; position < count; ++position) {
-        const double id = rows_[position]["id"].toNumber();
+        const double id = itemGroups_[position]["id"].toNumber();
         if (!std::isnan(id)) positions_.try_emplace(id, position);
     }
 }
 
 const Value& ItemDatabase::getItemFromId(double id) const {
     const auto* position = findIn(positions_, id);
-    return position ? rows_[*position] : Value::null();
+    return position ? itemGroups_[*position] : Value::null();
 }
 
 }

@@ -14,10 +14,10 @@ public:
 
     /// The first row with that id, whether the table writes it as a number or as a text; null if there is none.
     const Value& getItemFromId(double id) const;
-    std::span<const Value> getItems() const { return rows_.items(); }
+    std::span<const Value> getItems() const { return itemGroups_.items(); }
 
 private:
-    Value rows_;
+    Value itemGroups_;
     std::unordered_map<double, std::int64_t> positions_;
 };
 

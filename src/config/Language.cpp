@@ -6,6 +6,7 @@
 
 #include "support/Log.h"
 #include "support/Singleton.h"
+#include "support/StringMap.h"
 #include "support/Text.h"
 
 namespace veyra {
@@ -16,12 +17,14 @@ constexpr char kMarker = '%';
 
 struct Texts {
     Value byId;
+    /// Texts for ids that the table lacks, given by the client itself. They are taken as they stand.
+    StringMap<std::string> replaceTexts;
     std::unordered_set<std::string> reportedMissing;
 };
 
-std::string lookUp(const Value& texts, std::string_view id, int depth);
+std::string lookUp(const Texts& texts, std::string_view id, int depth);
 
-std::string expand(const Value& texts, std::string_view text, int depth) {
+std::string expand(const Texts& texts, std::string_view text, int depth) {
     std::string expanded;
     while (depth < kMaxReplaceDepth) {
         const auto open = text.find(kMarker);
@@ -34,8 +37,10 @@ std::string expand(const Value& texts, std::string_view text, int depth) {
     return expanded += text;
 }
 
-std::string lookUp(const Value& texts, std::string_view id, int depth) {
-    return texts.has(id) ? expand(texts, texts[id].toText(), depth) : std::string(id);
+std::string lookUp(const Texts& texts, std::string_view id, int depth) {
+    if (texts.byId.has(id)) return expand(texts, texts.byId[id].toText(), depth);
+    const auto* replacement = findIn(texts.replaceTexts, id);
+    return replacement ? *replacement : std::string(id);
 }
 
 bool isIdeograph(char32_t character) {
@@ -53,9 +58,23 @@ bool looksLikeId(std::string_view text) {
 
 std::string Language::getTextFromId(std::string_view id) {
     auto& texts = singleton<Texts>();
-    const bool isMissing = texts.byId.isObject() && !texts.byId.has(id) && looksLikeId(id);
+    const bool isMissing =
+        texts.byId.isObject() && !texts.byId.has(id) && !findIn(texts.replaceTexts, id) && looksLikeId(id);
     if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
-    return lookUp(texts.byId, id, 0);
+    return lookUp(texts, id, 0);
+}
+
+void Language::setReplaceString(std::string_view id, std::string text) {
+    auto& replaceTexts = singleton<Texts>().replaceTexts;
+    if (auto* known = findIn(replaceTexts, id)) {
+        *known = std::move(text);
+    } else {
+        replaceTexts.emplace(id, std::move(text));
+    }
+}
+
+void Language::batchSetReplaceString(const Value& texts) {
+    for (const auto& [id, text] : texts.members()) setReplaceString(id, text.toText());
 }
 
 std::string Language::fillText(std::string_view id, std::initializer_list<Member> placeholders) {
@@ -82,7 +101,9 @@ std::string Language::listed(const std::vector<std::string>& entries, ListEnd en
 }
 
 void Language::loadLanguage(const Value& table) {
-    singleton<Texts>() = {.byId = table.isObject() ? table : Value::object()};
+    auto& texts = singleton<Texts>();
+    texts.byId = table.isObject() ? table : Value::object();
+    texts.reportedMissing.clear();
 }
 
 }

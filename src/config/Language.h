@@ -36,8 +36,13 @@ public:
     enum class ListEnd { Separator, Bare };
     static std::string listed(const std::vector<std::string>& entries, ListEnd end = ListEnd::Separator);
 
-    /// Replaces the texts.
+    /// Replaces the texts of the table. The client's own replacements stay.
     static void loadLanguage(const Value& table);
+
+    /// Gives an id that the table lacks a text, taken as it stands. The table's own text comes first.
+    static void setReplaceString(std::string_view id, std::string text);
+    /// The same for every member of an object of id to text.
+    static void batchSetReplaceString(const Value& texts);
 };
 
 }

@@ -34,10 +34,29 @@ std::optional<OpenStore>& slotOf(Backup store) {
     return singleton<Stores>().byType[static_cast<std::size_t>(store)];
 }
 
+/// A wrong use of the stores stands out in the debug output between two rules.
+void logFramed(const std::string& line) {
+    const std::string rule(60, '=');
+    logDebug("{}", rule);
+    logDebug("LocalBackUp: {}", line);
+    logDebug("{}", rule);
+}
+
+std::string_view typeOf(Backup store) {
+    constexpr std::array kTypes{LocalBackUp::SYSTEM_BACKUP, LocalBackUp::PLATFORM_BACKUP, LocalBackUp::GAMEROLE_BACKUP};
+    return kTypes[static_cast<std::size_t>(store)];
+}
+
+/// The store, or null after saying why the use of it goes nowhere.
+OpenStore* openStoreOf(Backup store, std::string_view use) {
+    if (auto& slot = slotOf(store)) return &*slot;
+    logFramed(fmt::format("the \"{}\" store is not open yet: {}", typeOf(store), use));
+    return nullptr;
+}
+
 OpenStore* openStoreOf(BackupKey key) {
     if (auto& slot = slotOf(key.store)) return &*slot;
-    logDebug("the store of \"{}\" is not open", key.name);
-    return nullptr;
+    return openStoreOf(key.store, fmt::format("\"{}\" is neither read nor kept", key.name));
 }
 
 std::string nameOf(Backup store, std::string_view roleId) {
@@ -55,7 +74,7 @@ void LocalBackUp::initData(Backup store, std::string_view roleId) {
     if (slot && (store != Backup::GameRole || slot->disk.name() == name)) return;
     // Opened all the same, but a store that names no platform, channel or role is shared by every one of them.
     if (store != Backup::System && name.find_first_not_of('_', kSystemRoute.size()) == name.npos) {
-        logDebug("the store \"{}\" is opened before its platform, channel and role are known", name);
+        logFramed(fmt::format("the store route \"{}\" is wrong: its platform, channel and role are not known", name));
     }
     slot = OpenStore{KeyValueStore(std::move(name))};
     if (store == Backup::GameRole) roleStoreChanged().emit();
@@ -81,7 +100,7 @@ bool LocalBackUp::setData(BackupKey key, const Value& value) {
 }
 
 void LocalBackUp::clearData(Backup store) {
-    if (auto& slot = slotOf(store)) slot->clear();
+    if (auto* open = openStoreOf(store, "nothing is cleared")) open->clear();
 }
 
 void LocalBackUp::clearAllData() {

@@ -39,6 +39,11 @@ inline constexpr BackupKey ReadMail{Backup::GameRole, "eMailInfomation"};
 /// loses what is written to it.
 class LocalBackUp {
 public:
+    /// How the debug output names the three stores.
+    static constexpr std::string_view SYSTEM_BACKUP = "system";
+    static constexpr std::string_view PLATFORM_BACKUP = "platform";
+    static constexpr std::string_view GAMEROLE_BACKUP = "gameRole";
+
     /// Opens a store under the name that the platform number, the channel and, for the role's store, the role id give
     /// it. The other two are opened once a run; the role's store is opened again whenever its name changes.
     static void initData(Backup store, std::string_view roleId = {});

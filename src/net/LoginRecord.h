@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "net/LocalBackUp.h"
 #include "support/Value.h"
 
 namespace veyra {
@@ -11,6 +13,10 @@ namespace veyra {
 /// Who is logged in, and where. Its fields make up the envelope of every command. It lives for one login.
 class LoginRecord {
 public:
+    /// How this record names itself in the debug output, and the key under which the local platform keeps its session.
+    static constexpr std::string_view Remark_Current_Place = "GameConfig";
+    static constexpr std::string_view Remark_Local_Session = backup::LocalSession.name;
+
     static LoginRecord& instance();
 
     /// The platform code, one of PlaftformType.

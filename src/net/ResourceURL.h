@@ -14,6 +14,8 @@ struct ResourceURL {
     std::string gateway;
     std::string configUrl;
     std::string pngUrl;
+    /// The news page. The client keeps it for a notice board it does not have.
+    std::string noticeUrl;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include "net/RpcBatch.h"
 #include "net/ServerTime.h"
+#include "support/Log.h"
 #include "support/Singleton.h"
 
 namespace veyra {
@@ -52,6 +53,7 @@ void RpcCommandManager::communicate(Command command, Value param, Owner owner, R
 void RpcCommandManager::forceCommit() {
     if (commandQueue_.empty()) return;
     ++waitingFlushes_;
+    if (handlingReply_ || isManagedBatchOut()) logDebug("数据在传输中");
     sendWaitingFlushes();
 }
 
@@ -123,8 +125,8 @@ void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
     announceChanges(reply);
     batch.unlock();
     if (reply["errorId"].truthy()) {
-        rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
         NetHooks::instance().showTip.emit(reply["errorId"].toText());
+        rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
     }
     for (const auto& [command, result] : answers) {
         if (!login.alive()) break;

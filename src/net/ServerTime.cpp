@@ -34,14 +34,14 @@ void ServerTime::changeServerTime(double seconds) {
 }
 
 void ServerTime::commit() {
-    tick_.cancel();
-    tick_ = runtimeClock().repeatCall(this, kTickSeconds, 0, [this] { ticked_.emit(); });
+    timeInterval_.cancel();
+    timeInterval_ = runtimeClock().repeatCall(this, kTickSeconds, 0, [this] { ticked_.emit(); });
     dispatchEvent(kComplete);
 }
 
 void ServerTime::release() {
     ticked_.clear();
-    tick_.cancel();
+    timeInterval_.cancel();
 }
 
 }

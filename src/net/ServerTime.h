@@ -36,7 +36,7 @@ public:
 private:
     double offset_ = 0;
     Signal<> ticked_;
-    JobHandle tick_;
+    JobHandle timeInterval_;
 };
 
 }

@@ -24,12 +24,19 @@ public:
     /// These two are stored. Effects that are already playing keep their volume.
     void setBgMute(bool mute);
     void setSeMute(bool mute);
+    void setMute(bool mute) {
+        setBgMute(mute);
+        setSeMute(mute);
+    }
     bool getBgVoloumeMute() const { return musicVolume_ == 0; }
     bool getSeVoloumeMute() const { return effectVolume_ == 0; }
 
     /// Changes the playing music at once, and stores nothing.
     void setBgVolom(double volume);
     double bgVolom() const { return musicVolume_; }
+    /// For effects that start from now on.
+    void setSeVolom(double volume) { effectVolume_ = volume; }
+    double seVolom() const { return effectVolume_; }
     /// Silences the music while the game is in the background, and brings it back unless the player has muted it.
     void setInBackground(bool inBackground);
 

@@ -78,11 +78,14 @@ TEST_F(ConfigTest, OptionsAreNumbersUnlessStructuredOrMarkedAsText) {
 TEST_F(ConfigTest, ExpandsMarkedIdsThreeLevelsDeep) {
     load("language", R"({"a": "A %b%", "b": "B %c%", "c": "C %d%", "d": "D %e%", "e": "E", "loop": "x%loop%",
                          "sale": "50% off, 20% more", "pair": "1%%2", "single": "5% more",
-                         "sign": "%", "inserted": "%sign%e%sign%"})");
+                         "sign": "%", "inserted": "%sign%e%sign%", "given": "G %own%"})");
+    // The client's own texts stand behind the table's and are never expanded.
+    Language::batchSetReplaceString({{"own", "O %e%"}, {"a", "not the table's"}});
 
     const std::pair<const char*, const char*> cases[] = {
         {"a", "A B C D %e%"},  {"loop", "xxxx%loop%"}, {"sale", "50 off, 20 more"}, {"pair", "12"},
-        {"single", "5% more"}, {"inserted", "%e%"},    {"no %e% id", "no %e% id"},
+        {"single", "5% more"}, {"inserted", "%e%"},    {"no %e% id", "no %e% id"},  {"own", "O %e%"},
+        {"given", "G O %e%"},
     };
     for (const auto& [id, text] : cases) EXPECT_EQ(Language::getTextFromId(id), text);
 }

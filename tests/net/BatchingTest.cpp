@@ -2,6 +2,7 @@
 #include "net/ServerTime.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
+#include "support/Text.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/ScriptedServer.h"
 
@@ -65,6 +66,7 @@ TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
 TEST_F(BatchingTest, FlushesDuringABatchGoOutTogetherAfterItsReply) {
     for (int number = 1; number <= 4; ++number) send(number);
     EXPECT_EQ(posted(), "1");
+    EXPECT_THAT(split(log, "数据在传输中"), ::testing::SizeIs(4)) << "each held flush says so";
     posts[0].reply({"a"});
     posts.at(1).reply({"b", "c", "d"});
     EXPECT_EQ(posted(), "1|2 3 4");
@@ -112,11 +114,12 @@ TEST_F(BatchingTest, ABatchAnnouncesItsStartErrorCommandsAnswerAndTimeOut) {
     commands().commandEvents.connect(test, [&](const CommandEvent& event) {
         events.push_back(std::string(event.type) + " after " + std::to_string(results.size()));
     });
+    NetHooks::instance().showTip.connect(test, [&](const std::string& tip) { events.push_back("tip " + tip); });
     queue(1);
     send(2);
     posts.at(0).reply({"one", "fcec silent"}, {{"errorId", 10003}, {"code", 7}});
-    EXPECT_THAT(events, ElementsAre("rpc_start", "rpc_fail 7", "command_success after 1", "command_success after 1",
-                                    "rpc_success"));
+    EXPECT_THAT(events, ElementsAre("rpc_start", "tip 10003", "rpc_fail 7", "command_success after 1",
+                                    "command_success after 1", "rpc_success"));
 
     events.clear();
     send(3);

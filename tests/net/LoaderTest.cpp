@@ -5,6 +5,7 @@
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
 #include "net/PlatformFile.h"
+#include "net/ResourceURL.h"
 #include "net/Settings.h"
 #include "net/loader/BatchLoadXml.h"
 #include "net/loader/DataLoader.h"
@@ -90,6 +91,8 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
     sandbox.editRow("item", 69001, {{"name", "Coin"}});
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/item.bin"));
     EXPECT_EQ(GameData::getItemConfig(69001)["name"], "Coin");
+    EXPECT_THAT(log, HasSubstr("loadSO hero\n"));
+    EXPECT_THAT(log, HasSubstr("loadBin item\nloadBinComplete\n"));
 
     offerFile("b.png", "2", "new B");
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/b.png"));
@@ -110,9 +113,13 @@ TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
 
-TEST_F(LoaderTest, AVersionIsTheSameAsANumberAndAsAText) {
-    rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", "7"); });
+TEST_F(LoaderTest, TheNoticePageIsKeptAndAVersionIsTheSameAsANumberAndAsAText) {
+    rewriteVersionReply([](Value& reply) {
+        reply.edit("confVersion").set("hero.bin", "7");
+        reply.set("noticeUrl", "https://news.example/");
+    });
     downloadsOfAStart();
+    EXPECT_EQ(ResourceURL::instance().noticeUrl, "https://news.example/");
     rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", 7); });
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }

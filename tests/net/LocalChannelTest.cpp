@@ -48,7 +48,8 @@ TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {
     plugin().onPurchase({"order", 6, "Gems"});
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(posts.size(), 1u);
-    EXPECT_THAT(log, ::testing::HasSubstr("no store channel has the platform code \"develop\""));
+    EXPECT_THAT(
+        log, ::testing::HasSubstr("平台匹配失败：PlatformPlguin\nno store channel has the platform code \"develop\""));
     // The player is told why and given a way on: confirming starts the whole start-up again.
     ASSERT_EQ(dialogs.size(), 2u) << "the refused session's, then the channel's";
     EXPECT_EQ(dialogs[1].text, "channel_unavailable");

@@ -10,11 +10,13 @@
 #include "net/ServerTime.h"
 #include "platform/KeyValueStore.h"
 #include "support/Json.h"
+#include "support/Text.h"
 #include "tests/net/NetTest.h"
 
 namespace veyra::testing {
 namespace {
 
+using ::testing::HasSubstr;
 using LocalBackUpTest = NetTest;
 using LoginRecordTest = NetTest;
 using ServerTimeTest = NetTest;
@@ -56,6 +58,27 @@ TEST_F(LocalBackUpTest, StoresAreNamedAfterPlatformChannelAndRole) {
     EXPECT_EQ(KeyValueStore("QMGameThornvale").get("bgVoloumeMute"), true);
     EXPECT_EQ(KeyValueStore("QMGameThornvale_1_../c'").get("server")["tag"], "s2");
     EXPECT_EQ(KeyValueStore("QMGameThornvale_1_../c'_42").get("RaidHistoryPanel_Page"), 3);
+}
+
+TEST_F(LocalBackUpTest, AStoreUsedBeforeItIsOpenOrOpenedUnnamedIsToldBetweenRules) {
+    const auto framedLines = [this] {
+        const std::string rule(60, '=');
+        const auto lines = split(std::exchange(log, {}), "\n");
+        std::vector<std::string> framed;
+        for (std::size_t at = 1; at + 1 < lines.size(); ++at) {
+            if (lines[at - 1] == rule && lines[at + 1] == rule) framed.push_back(lines[at]);
+        }
+        return framed;
+    };
+    log.clear();
+    EXPECT_TRUE(LocalBackUp::getData(backup::StoryPage).isNull());
+    LocalBackUp::clearData(Backup::Platform);
+    EXPECT_THAT(framedLines(), ElementsAre(HasSubstr("\"gameRole\" store is not open yet: \"RaidHistoryPanel_Page\""),
+                                           HasSubstr("\"platform\" store is not open yet: nothing is cleared")));
+
+    LocalBackUp::initData(Backup::Platform);
+    EXPECT_THAT(framedLines(), ElementsAre(HasSubstr("route \"QMGameThornvale__\" is wrong")));
+    EXPECT_TRUE(LocalBackUp::setData(backup::LastServer, "opened all the same"));
 }
 
 TEST_F(LocalBackUpTest, TheRolesStoreFollowsTheRole) {

@@ -85,11 +85,16 @@ TEST_P(DesignSpaceTest, TextKeepsItsSizeInUnitsAndShrinksIntoItsBox) {
 
 using RootStageTest = UiFixture;
 
-TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnounced) {
+TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnouncedOnTheStage) {
     int taps = 0;
     int ends = 0;
     world().addDimmer(0, [&] { ++taps; });
     world().onStageEnded([&] { ++ends; });
+    Lifetime listener;
+    std::string phases;
+    for (const auto* type : {&QMGameStage::STAGE_BEGAN, &QMGameStage::STAGE_MOVED, &QMGameStage::STAGE_ENDED}) {
+        QMGame::stage().addEventListener(*type, listener, [&phases, type] { phases += type->name.substr(6, 1); });
+    }
 
     NetHooks::instance().needShowLoading = false;
     QMGame::showLoading();
@@ -104,6 +109,7 @@ TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnounced) {
     tapAt(kDesignCenter);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(ends, 2);
+    EXPECT_EQ(phases, "BEBE");
     EXPECT_EQ(root().touchableRemark(), 1);
 }
 

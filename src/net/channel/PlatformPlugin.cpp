@@ -25,6 +25,7 @@ ChannelAdapter* selectedAdapter() {
     if (code == PFR_IOS_PRISON_KY) return &singleton<PlatformKY>();
     if (code == PFR_IOS_PRISON_TB) return &singleton<PlatformTB>();
     if (code == PFR_ANDROID_XM) return &singleton<PlatformXM>();
+    logDebug("平台匹配失败：PlatformPlguin");
     logWarning("no store channel has the platform code \"{}\"", code);
     return nullptr;
 }
@@ -46,11 +47,13 @@ void PlatformPlugin::commit() {
                                               .onConfirm = {this, [] { NetHooks::instance().reLogin.emit(); }}});
         return;
     }
-    adapter->addEventListener(kComplete, this, [this] {
-        cancelCallbacks();
-        dispatchEvent(kComplete);
-    });
+    adapter->addEventListener(kComplete, this, &PlatformPlugin::onCommitComplete);
     adapter->login();
+}
+
+void PlatformPlugin::onCommitComplete() {
+    cancelCallbacks();
+    dispatchEvent(kComplete);
 }
 
 void PlatformPlugin::onPurchase(const Purchase& purchase) {

@@ -15,6 +15,10 @@ public:
     /// Opens the channel's user centre.
     void onSetUp();
     void onLogOut();
+
+private:
+    /// The channel has logged the player in: the start-up goes on, and a later login of the channel reaches nobody.
+    void onCommitComplete();
 };
 
 }

@@ -27,11 +27,12 @@ public:
 
     void commit() override {
         if (const auto table = storedTable(); table.truthy()) {
+            logDebug("loadSO {}", name_);
             GameData::loadTable(name_, table);
             dispatchEvent(kComplete);
             return;
         }
-        logDebug("downloading the table {}", name_);
+        logDebug("loadBin {}", name_);
         download({
             .url = versionedUrl(ResourceURL::instance().configUrl, fileName_, version_),
             .subject = fmt::format("the table \"{}\"", name_),
@@ -56,6 +57,7 @@ private:
         if (LocalBackUp::setData({Backup::Platform, tableKey_}, *table)) {
             LocalBackUp::setData({Backup::Platform, versionKey_}, version_.toText());
         }
+        logDebug("loadBinComplete");
         GameData::loadTable(name_, *table);
         return std::nullopt;
     }

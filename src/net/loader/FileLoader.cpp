@@ -59,7 +59,7 @@ private:
 
 }
 
-void FileLoader::commit() {
+bool FileLoader::checkFiles() {
     downloads_ = make<Queue>();
     bool anyOutdated = false;
     for (const auto& [name, version] : UpdatedFiles::instance().versions()) {
@@ -68,7 +68,11 @@ void FileLoader::commit() {
         downloads_->addQueue(std::move(update));
         anyOutdated = true;
     }
-    if (!anyOutdated) return dispatchEvent(kComplete);
+    return anyOutdated;
+}
+
+void FileLoader::commit() {
+    if (!checkFiles()) return dispatchEvent(kComplete);
 
     downloads_->addQueue(this, [this] {
         NetHooks::instance().gameClock().delayCall(this, kPauseAfterDownloads, [this] { dispatchEvent(kComplete); });

@@ -10,6 +10,9 @@ public:
     void commit() override;
 
 private:
+    /// Queues a download of each file that is missing or of another version. Whether there is any.
+    bool checkFiles();
+
     Ref<Queue> downloads_;
 };
 

@@ -43,6 +43,7 @@ std::optional<Error> VersionLoader::doLoadComplete(const std::string& body) {
         .gateway = reply["gameUrl"].toText(),
         .configUrl = reply["configUrl"].toText(),
         .pngUrl = reply["pngUrl"].toText(),
+        .noticeUrl = reply["noticeUrl"].toText(),
     };
     UpdatedFiles::instance().setVersions(reply["pngVersion"]);
     BatchLoadXml::setVersions(reply["confVersion"]);

@@ -13,6 +13,10 @@ class Stage;
 /// The hub through which screens reach the client's shared services.
 class QMGame {
 public:
+    /// The design area's width and height, in design units.
+    static constexpr double rawWidth = kDesignSize.width;
+    static constexpr double rawHeight = kDesignSize.height;
+
     /// Fits the design space to a device of that size in pixels, starts the display list, the sound and the game
     /// clock, and makes the root stage.
     template <class Root>

@@ -92,7 +92,7 @@ void QMGameStage::onWorldShown(const Event& event) {
 }
 
 void QMGameStage::relayTouch(const TouchEvent& touch) {
-    dispatchEventWith(touch.began() ? STAGE_BEGAN : touch.moved() ? STAGE_MOVED : STAGE_ENDED);
+    QMGame::stage().dispatchEventWith(touch.began() ? STAGE_BEGAN : touch.moved() ? STAGE_MOVED : STAGE_ENDED);
 }
 
 }

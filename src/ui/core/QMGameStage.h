@@ -9,7 +9,8 @@ class ActiveWorld;
 /// The root of the display list. It owns the fixed layers, shows one world at a time and keeps the touch lock.
 class QMGameStage : public DisplayContainer {
 public:
-    /// Announced on this object for every touch anywhere on the screen, after its target has heard of it.
+    /// Announced on the display list's stage (QMGame::stage()) for every touch anywhere on the screen, after its target
+    /// has heard of it.
     static constexpr EventType<> STAGE_BEGAN{"STAGE_BEGAN"};
     static constexpr EventType<> STAGE_MOVED{"STAGE_MOVED"};
     static constexpr EventType<> STAGE_ENDED{"STAGE_ENDED"};

@@ -1,12 +1,13 @@
 #include "ui/popup/BaseTip.h"
 
+#include "display/Stage.h"
 #include "ui/core/QMGameStage.h"
 
 namespace veyra {
 
 void BaseTip::show() {
     QMGame::gameStage().addTip(refOf(this));
-    QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, &BaseTip::remove);
+    QMGame::stage().addEventListener(QMGameStage::STAGE_ENDED, this, &BaseTip::remove);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "ui/popup/HoldWatcher.h"
 
+#include "display/Stage.h"
 #include "display/Touch.h"
 #include "ui/core/QMGameStage.h"
 
@@ -11,7 +12,7 @@ void HoldWatcher::watch(DisplayObject& target, std::function<void()> onHold) {
     target.addEventListener(kTouch, this, [this, &target, onHold = std::move(onHold)](const TouchEvent& touch) {
         if (!touch.began()) return;
         held_ = refOf(&target);
-        QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, [this] { letGo(true); });
+        QMGame::stage().addEventListener(QMGameStage::STAGE_ENDED, this, [this] { letGo(true); });
         onHold();
     });
     target.addEventListener(kRemovedFromStage, this, [this, &target] {
@@ -32,7 +33,7 @@ void HoldWatcher::forget(DisplayObject& target) {
 
 void HoldWatcher::letGo(bool lifted) {
     held_.reset();
-    QMGame::gameStage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     lifted&& onLift_ ? onLift_() : onLetGo_();
 }
 

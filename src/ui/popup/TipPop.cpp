@@ -1,5 +1,6 @@
 #include "ui/popup/TipPop.h"
 
+#include "display/Stage.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/popup/HoldWatcher.h"
 
@@ -20,14 +21,14 @@ void TipPop::init() {
     setName("lockTip");
     content_ = addSprite();
     // A held object that goes away takes its tip at once; a finger that lifts leaves it to be read a little longer.
-    watcher_ = make<HoldWatcher>([this] { remove(); },
-                                 [this] {
-                                     if (!least_.active()) return remove();
-                                     // Meanwhile the screen takes touches again, and the next one puts the tip away.
-                                     setTouchable(false);
-                                     QMGame::gameStage().addEventListener(QMGameStage::STAGE_BEGAN, this,
-                                                                          [this] { remove(); });
-                                 });
+    watcher_ =
+        make<HoldWatcher>([this] { remove(); },
+                          [this] {
+                              if (!least_.active()) return remove();
+                              // Meanwhile the screen takes touches again, and the next one puts the tip away.
+                              setTouchable(false);
+                              QMGame::stage().addEventListener(QMGameStage::STAGE_BEGAN, this, [this] { remove(); });
+                          });
 }
 
 void TipPop::registTip(DisplayObject* target, std::string text) {
@@ -55,7 +56,7 @@ void TipPop::showTip(const std::string& text) {
 
 void TipPop::stopLingering() {
     least_.cancel();
-    QMGame::gameStage().removeEventListener(QMGameStage::STAGE_BEGAN, this);
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_BEGAN, this);
     setTouchable(true);
 }
 

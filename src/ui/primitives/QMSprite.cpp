@@ -1,5 +1,6 @@
 #include "ui/primitives/QMSprite.h"
 
+#include "display/Stage.h"
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -78,7 +79,7 @@ void QMSprite::onPress(const Ref<DisplayObject>& object, Action action) {
 }
 
 void QMSprite::onStageEnded(Action action) {
-    QMGame::gameStage().addEventListener(QMGameStage::STAGE_ENDED, this, std::move(action));
+    QMGame::stage().addEventListener(QMGameStage::STAGE_ENDED, this, std::move(action));
 }
 
 void QMSprite::send(Command command, Value param, ResultHandler onResult) {
