@@ -9,6 +9,7 @@
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 
@@ -472,6 +473,33 @@ TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
     tap("heroBtn");
     settle();
     EXPECT_TRUE(has("attributeBook"));
+}
+
+TEST_F(Journey, EveryBookUsedBurstsOverTheBookToTheEndOfItsPass) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* book : {"67010", "67011", "67012"}) role.grant(book, 3);
+    });
+    setLevel(6);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto bursts = [this] {
+        return std::ranges::count_if(visible(), [](const Sighting& sighting) {
+            const auto* clip = dynamic_cast<const QMMovieClip*>(sighting.object);
+            return clip && clip->fps() == 30 && sighting.area.width >= 300;
+        });
+    };
+    const auto book = areaOf("attributeBook").center();
+    tapAt(book);
+    frames(2);
+    ASSERT_EQ(bursts(), 1);
+    // A second use while the first burst plays adds its own.
+    tapAt(book);
+    frames(2);
+    EXPECT_EQ(bursts(), 2);
+    wait(1);
+    EXPECT_EQ(bursts(), 0);
 }
 
 TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {

@@ -154,7 +154,7 @@ void BookContainer::useBook() {
                      eatInfo_->setAlpha(1);
                  });
              });
-             burst_->releaseChildren();
+             // Each use has its burst; one still playing goes on to the end of its pass.
              const auto clip = burst_->addClip("shengji_", kBurstAt, {.fps = kBurstFps});
              clip->setScale(kBurstScale);
              clip->playOnce();

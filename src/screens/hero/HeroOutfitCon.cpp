@@ -235,11 +235,11 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
     auto line = make<QMSprite>();
     const auto name = line->addImage("green_" + std::string(propName(change.prop)));
     const auto sign = change.delta >= 0 ? "+" : "";
-    // A loss is no gain, and is not drawn in the gains' green.
-    // Glyphs stand on their point, so the number's foot goes a half glyph below the name's middle.
+    // Every change is written in the gains' font, a loss with its minus sign. Glyphs stand on their point, so the
+    // number's foot goes a half glyph below the name's middle.
     line->addGlyphs(sign + std::to_string(change.delta),
                     {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
-                    {.type = change.delta >= 0 ? "font_green" : "font_red"});
+                    {.type = "font_green"});
     line->setX(kTipCenter - line->width() / 2);
     TipInfoPopup::instance().showContent(line);
 }

@@ -300,8 +300,8 @@ void HeroUpLevelPanel::showLevelUp() {
         const double before = k < gainBase_.size() ? gainBase_[k] : 0;
         const int gain = static_cast<int>(std::trunc(curHero_->props[kPropList[k]] - before));
         gainCalls_.push_back(delayCall(kGainSpacing * static_cast<double>(k), [this, prop = kPropList[k], gain] {
-            const auto line = gainLine("green_" + std::string(propName(prop)),
-                                       (gain >= 0 ? "+" : "") + std::to_string(gain), gain < 0);
+            const auto line =
+                gainLine("green_" + std::string(propName(prop)), (gain >= 0 ? "+" : "") + std::to_string(gain));
             line->setX(kGainCenter - line->width() / 2);
             gainLines_.push_back(line);
             TipInfoPopup::instance().showContent(line);
