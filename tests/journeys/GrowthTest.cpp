@@ -5,6 +5,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "model/hero/RarityStep.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
@@ -302,6 +303,16 @@ protected:
 TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    // The fragments' bar, and their count against the need in the glyphs' fight alignment.
+    EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
+    const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
+    const auto sightings = visible();
+    const auto count = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+        const auto* glyphs = dynamic_cast<const QMBitmapText*>(sighting.object);
+        return glyphs && glyphs->text() == "20S" + need;
+    });
+    ASSERT_NE(count, sightings.end());
+    EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->align(), GlyphAlign::Fight);
     const auto before = rarity();
     tap("illusion");
     EXPECT_NE(rarity(), before);

@@ -39,9 +39,10 @@ constexpr double kSkillScale = 0.7;
 constexpr Rect kHeroInfo{80, 632, 240, 30};
 constexpr Rect kNextInfo{320, 632, 240, 30};
 constexpr Point kFragmentAt{150, 722};
-constexpr Rect kBar{200, 700, 266, 44};
+constexpr Rect kBar{200, 700, 266, 62};
 constexpr BarOptions kBarFrame{.offset = {0, 0}, .border = "heroIllBar_Box", .bg = "heroIllBar_Bg"};
-constexpr Point kCountAt{333, 732};
+/// The count starts its own height left of this point and stands on it: about centred on the bar.
+constexpr Point kCountAt{318, 744};
 constexpr Rect kFragmentArea{135.8, 659.5, 368.41, 125.02};
 constexpr Point kButtonAt{320, 810};
 constexpr Rect kMaxLevel{120, 700, 400, 60};
@@ -132,7 +133,7 @@ void HeroIllusionPanel::addFragments() {
         bar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
         if (needDebrisNum_ > 0) {
             content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_), kCountAt,
-                                {.type = "font_white", .align = GlyphAlign::Center});
+                                {.type = "font_white", .align = GlyphAlign::Fight});
         }
     }
     addFragmentArea();
