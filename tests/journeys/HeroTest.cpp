@@ -5,6 +5,7 @@
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
@@ -284,6 +285,15 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
     screenshot(PanelRemark::HERO_CHECK_PANEL);
     EXPECT_TRUE(has("_img_equip") && has("_bbag_debris"));
+    // Each tab shows the picture of its own name.
+    for (const auto* title : {"_img_equip", "_bbag_debris"}) {
+        const auto sightings = visible();
+        const auto tab = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+            return sighting.object->name() == title && dynamic_cast<const Image*>(sighting.object);
+        });
+        ASSERT_NE(tab, sightings.end()) << title;
+        EXPECT_EQ(dynamic_cast<const Image*>(tab->object)->texture(), QMutils::getTexture(title)) << title;
+    }
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());
