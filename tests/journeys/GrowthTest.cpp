@@ -220,7 +220,11 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     wait(3);
     ASSERT_TRUE(has("tip_title_evolve"));
     screenshot("GrowUpPop_evolve");
-    EXPECT_TRUE(shows("Growth per level"));
+    // Both cells of a row name what they tell: the growth before and after, then each raised property.
+    const auto texts = this->texts();
+    EXPECT_EQ(
+        std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Growth per level "); }), 2);
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("HP "); }), 2);
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_evolve"));
@@ -417,10 +421,12 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     wait(0.5);
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
     ASSERT_TRUE(has("tip_title_phaseUp"));
-    // The step's rating before and after, each with its sign.
+    // The step's rating before and after, each with its name and sign.
     const auto texts = this->texts();
+    const std::string_view names[] = {"Tenacity + ", "Dodge + ", "Crit + "};
+    const auto name = std::string(names[hero->heroType]);
     EXPECT_EQ(std::ranges::count_if(
-                  texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with("★"); }),
+                  texts, [&](const std::string& text) { return text.starts_with(name) && text.ends_with("★"); }),
               2);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});
