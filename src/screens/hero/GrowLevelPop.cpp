@@ -4,6 +4,7 @@
 
 #include "model/GameConfig.h"
 #include "screens/campaign/PveWorld.h"
+#include "screens/hero/GrowUpPop.h"
 #include "support/Singleton.h"
 #include "ui/Controls.h"
 
@@ -25,8 +26,8 @@ void GrowLevelPop::init() {
     const auto rise = [&](std::string_view caption) {
         return GrowthRow{Language::getTextFromId(caption), Language::level(level.lv - 1), Language::level(level.lv)};
     };
-    build("tip_title_levelUp", kHeight, {rise("zhsdj"), rise("pl_heroLvMax"), {Language::getTextFromId("jiangli")}},
-          level.lvUpAwd);
+    build(GrowUpPop::LEVELUP_SUCCESS, kHeight,
+          {rise("zhsdj"), rise("pl_heroLvMax"), {Language::getTextFromId("jiangli")}}, level.lvUpAwd);
 }
 
 void GrowLevelPop::show() {

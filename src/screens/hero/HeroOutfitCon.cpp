@@ -118,8 +118,8 @@ void HeroEquipView::addLevels() {
         pushToLayer(labels.front());
         return;
     }
-    const auto flashing = pushToLayer(make<ChangeFlashing>(std::move(labels)));
-    flashing->changeProp();
+    const auto flashQuad = pushToLayer(make<ChangeFlashing>(std::move(labels)));
+    flashQuad->changeProp();
 }
 
 void HeroEquipView::open() {
