@@ -1,6 +1,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 
 #include <algorithm>
+#include <any>
 
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -171,7 +172,8 @@ void HeroOutfitCon::initBtn() {
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {
         PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPLEVEL_PANEL, std::vector<Ref<HeroModel>>(6));
         PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
-        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::vector<Ref<ItemModel>>());
+        // No materials picked: the entry holds nothing.
+        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::any());
     });
     add(kEvolve, "btn_hero_blue",
         [](const Ref<HeroModel>& hero) { PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPRANK_PANEL, hero); });
