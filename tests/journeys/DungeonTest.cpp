@@ -3,6 +3,7 @@
 #include "model/StaticLibrary.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
+#include "screens/hero/GrowLevelPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
@@ -146,6 +147,8 @@ TEST_F(Town, ALevelWonInADungeonIsShownInTheTownAndNotLaterOnTheMap) {
     tap("战斗");
     tap("btn_form_battle");
     ASSERT_EQ(world(), WorldName::Fight);
+    // A rise earlier in the same fight waits too, and the later one takes its place.
+    make<GrowLevelPop>()->show();
     waitFor("resultCover", 300);
     EXPECT_FALSE(has("levelUp"));
     // The board takes a tap once it has been seen.
@@ -153,6 +156,8 @@ TEST_F(Town, ALevelWonInADungeonIsShownInTheTownAndNotLaterOnTheMap) {
     tap("resultCover");
     ASSERT_EQ(world(), WorldName::City);
     waitFor("levelUp", 5);
+    wait(1);
+    EXPECT_EQ(find("levelUp").size(), 1u);
     screenshot("levelUp_town");
     tap("levelUp");
     EXPECT_FALSE(has("levelUp"));

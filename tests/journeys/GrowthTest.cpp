@@ -5,10 +5,12 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "model/hero/RarityStep.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
 
@@ -218,7 +220,11 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     wait(3);
     ASSERT_TRUE(has("tip_title_evolve"));
     screenshot("GrowUpPop_evolve");
-    EXPECT_TRUE(shows("Growth per level"));
+    // Both cells of a row name what they tell: the growth before and after, then each raised property.
+    const auto texts = this->texts();
+    EXPECT_EQ(
+        std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Growth per level "); }), 2);
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("HP "); }), 2);
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_evolve"));
@@ -301,6 +307,16 @@ protected:
 TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    // The fragments' bar, and their count against the need in the glyphs' fight alignment.
+    EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
+    const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
+    const auto sightings = visible();
+    const auto count = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+        const auto* glyphs = dynamic_cast<const QMBitmapText*>(sighting.object);
+        return glyphs && glyphs->text() == "20S" + need;
+    });
+    ASSERT_NE(count, sightings.end());
+    EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->align(), GlyphAlign::Fight);
     const auto before = rarity();
     tap("illusion");
     EXPECT_NE(rarity(), before);
@@ -405,10 +421,12 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     wait(0.5);
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
     ASSERT_TRUE(has("tip_title_phaseUp"));
-    // The step's rating before and after, each with its sign.
+    // The step's rating before and after, each with its name and sign.
     const auto texts = this->texts();
+    const std::string_view names[] = {"Tenacity + ", "Dodge + ", "Crit + "};
+    const auto name = std::string(names[hero->heroType]);
     EXPECT_EQ(std::ranges::count_if(
-                  texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with("★"); }),
+                  texts, [&](const std::string& text) { return text.starts_with(name) && text.ends_with("★"); }),
               2);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});
@@ -472,6 +490,33 @@ TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
     tap("heroBtn");
     settle();
     EXPECT_TRUE(has("attributeBook"));
+}
+
+TEST_F(Journey, EveryBookUsedBurstsOverTheBookToTheEndOfItsPass) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto* book : {"67010", "67011", "67012"}) role.grant(book, 3);
+    });
+    setLevel(6);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto bursts = [this] {
+        return std::ranges::count_if(visible(), [](const Sighting& sighting) {
+            const auto* clip = dynamic_cast<const QMMovieClip*>(sighting.object);
+            return clip && clip->fps() == 30 && sighting.area.width >= 300;
+        });
+    };
+    const auto book = areaOf("attributeBook").center();
+    tapAt(book);
+    frames(2);
+    ASSERT_EQ(bursts(), 1);
+    // A second use while the first burst plays adds its own.
+    tapAt(book);
+    frames(2);
+    EXPECT_EQ(bursts(), 2);
+    wait(1);
+    EXPECT_EQ(bursts(), 0);
 }
 
 TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {

@@ -5,8 +5,10 @@
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMutils.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -178,6 +180,54 @@ TEST_F(HeroJourney, AutoEquipWeighsRarityBeforeStrengthenLevelAndASecondPressCha
     EXPECT_EQ(shownHero()->equipAt(2), wornBlade);
 }
 
+TEST_F(HeroJourney, AutoEquipFloatsEveryChangeInTheGainsFontTheLastFirst) {
+    // The free helm is rarer than the worn coif, and trades its magic for defence and health.
+    std::string coif, helm;
+    sandbox.editRole([&](sandbox::Role& role) {
+        const auto hero = role.heroOf("40014");
+        role.grant("70003", 1);
+        role.grant("70006", 1);
+        const auto& equips = role.get(sandbox::section::Equip, "equips");
+        coif = "70003_" + equips["70003"].members().begin()->key;
+        helm = "70006_" + equips["70006"].members().begin()->key;
+        role.editRecord(coif).set("iu", hero);
+        role.editRecord(hero).edit("eq").editItem(0) = coif;
+    });
+    openBrowser();
+    ASSERT_EQ(shownHero()->hid, "40014");
+    const auto worn = DataHelper::getEquipById(coif);
+    const auto free = DataHelper::getEquipById(helm);
+    ASSERT_TRUE(worn && free);
+    const auto changes = DataHelper::calEquipPropDiffer(*free, worn.get());
+    ASSERT_TRUE(std::ranges::any_of(changes, [](const PropDelta& change) { return change.delta < 0; }));
+
+    const auto numbers = [this] {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& sighting : visible()) {
+            const auto* glyphs = dynamic_cast<const QMBitmapText*>(sighting.object);
+            if (glyphs && (glyphs->text().starts_with("+") || glyphs->text().starts_with("-")))
+                shown.emplace_back(glyphs->text(), glyphs->type());
+        }
+        return shown;
+    };
+    const auto before = numbers();
+    tap("autoEquip");
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (int step = 0; step < 60 && seen.size() < changes.size(); ++step) {
+        for (const auto& number : numbers()) {
+            if (std::ranges::find(before, number) == before.end() && std::ranges::find(seen, number) == seen.end())
+                seen.push_back(number);
+        }
+        frames(3);
+    }
+    // The last change shows first, and a loss keeps its minus sign in the same font as the gains.
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        expected.emplace_back((change->delta >= 0 ? "+" : "") + std::to_string(change->delta), "font_green");
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     openBrowser();
     tap("column_armor");
@@ -235,6 +285,15 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     ASSERT_EQ(panel(), PanelRemark::HERO_CHECK_PANEL);
     screenshot(PanelRemark::HERO_CHECK_PANEL);
     EXPECT_TRUE(has("_img_equip") && has("_bbag_debris"));
+    // Each tab shows the picture of its own name.
+    for (const auto* title : {"_img_equip", "_bbag_debris"}) {
+        const auto sightings = visible();
+        const auto tab = std::ranges::find_if(sightings, [&](const Sighting& sighting) {
+            return sighting.object->name() == title && dynamic_cast<const Image*>(sighting.object);
+        });
+        ASSERT_NE(tab, sightings.end()) << title;
+        EXPECT_EQ(dynamic_cast<const Image*>(tab->object)->texture(), QMutils::getTexture(title)) << title;
+    }
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());

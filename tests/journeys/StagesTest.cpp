@@ -197,7 +197,9 @@ TEST_F(Stages, DropsTellWhatTheyAre) {
     lift();
     frames(2);
     EXPECT_FALSE(has("tip"));
-    EXPECT_THAT(tapped, ElementsAre("60021"));
+    // A drop only tells what it is while it is held: the lift opens nothing.
+    EXPECT_THAT(tapped, ::testing::IsEmpty());
+    EXPECT_FALSE(has("itemInfoPop"));
 }
 
 TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {

@@ -21,12 +21,13 @@ TEST(GrowthRulesTest, AnEnchantRankShowsItsBonusesAndTheHiddenOneOnlyWhereThePie
     sword.fmRank = 1;
     const auto rows = GrowUpPop::enchantRows(sword);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].caption, "Attack bonus");
-    EXPECT_EQ(rows[0].before, "0%");
-    EXPECT_EQ(rows[0].after, "1%");
-    EXPECT_EQ(rows[1].caption, "Hidden Crit bonus");
-    EXPECT_EQ(rows[1].before, "0");
-    EXPECT_EQ(rows[1].after, "1");
+    // Each cell names what it tells, before on the left and after on the right.
+    EXPECT_EQ(rows[0].caption, "");
+    EXPECT_EQ(rows[0].before, "Attack bonus0%");
+    EXPECT_EQ(rows[0].after, "Attack bonus1%");
+    EXPECT_EQ(rows[1].caption, "");
+    EXPECT_EQ(rows[1].before, "Hidden Crit bonus0");
+    EXPECT_EQ(rows[1].after, "Crit bonus1");
     EXPECT_NE(rows[1].color, 0u);
     EXPECT_TRUE(rows[1].wide);
     EXPECT_FALSE(rows[0].wide);

@@ -33,8 +33,9 @@ void HeroFormChooserView::init() {
         pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
         pushStatus(kind_->markOf(*config.excEquip));
     }
-    scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0x000000), kHitArea.origin());
-    scq_->setAlpha(0);
+    // All but transparent, and hit-tested.
+    scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0xFFFFF6), kHitArea.origin());
+    scq_->setAlpha(0.01);
     scq_->setName("choose_" + (config.hero ? config.hero->hid : config.excEquip->id));
 }
 

@@ -28,8 +28,9 @@ public:
 
 private:
     void init() override {
-        const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
+        if (config.caption.empty() && !config.before.empty()) return pushCells();
+        const bool changes = !config.after.empty();
         const Rect captionBox = changes && config.wide ? Rect{10, 4, 270, 36}
                                 : changes              ? Rect{50, 4, 230, 36}
                                 : config.paragraph     ? Rect{20, 4, 510, 72}
@@ -43,6 +44,18 @@ private:
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
+    }
+
+    /// Two cells, before and after, each in its half of the row; the same layers as a row with a caption.
+    void pushCells() {
+        const bool arrow = config.arrow && !config.after.empty();
+        const std::uint32_t after = config.color ? config.color : arrow ? ColorData::FRUSHGREEN : 0xFFFFFF;
+        pushEmptyLayers();
+        // Each cell keeps clear of the arrow between them.
+        pushText(config.before, config.wide ? Rect{0, 4, 255, 36} : Rect{10, 4, 245, 36},
+                 {.size = 24, .color = config.color ? config.color : 0xFFFFFF, .stroke = true});
+        pushImage("tip_little_arrow", {275, 22}, {.centered = true})->setVisible(arrow);
+        pushText(config.after, {295, 4, 245, 36}, {.size = 24, .color = after, .stroke = true});
     }
 };
 

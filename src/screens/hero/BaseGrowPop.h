@@ -22,8 +22,12 @@ struct GrowthRow {
     std::uint32_t color = 0;
     /// A caption alone that reads as a paragraph: left-aligned over two lines.
     bool paragraph = false;
-    /// A caption that starts at the row's left edge, for a longer name than the other rows have.
+    /// A caption that starts at the row's left edge, for a longer name than the other rows have. Without a caption,
+    /// the before cell does.
     bool wide = false;
+    /// Whether the small arrow stands between the before and after cells. Without a caption, the two cells share the
+    /// row's width, each text telling its own name.
+    bool arrow = true;
 };
 
 /// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.

@@ -95,7 +95,7 @@ void BookContainer::init() {
     mcbook_->play();
     burst_ = addSprite();
     burst_->setTouchable(false);
-    count_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .align = GlyphAlign::Center});
+    tf_BookNum_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .align = GlyphAlign::Center});
     bookQuad_ = addHitArea("attributeBook", kBookArea, [this] { useBook(); });
     eatInfo_ = addText("", kHint, {.size = 30, .stroke = true});
     eatInfo_->setVisible(false);
@@ -112,10 +112,10 @@ void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
     bookId_ = kind->book;
     bookIcon_->setPicture("bigIcon_" + bookId_);
     const int owned = DataHelper::getItemCount(bookId_);
-    count_->setText("+" + std::to_string(owned));
+    tf_BookNum_->setText("+" + std::to_string(owned));
     const bool shown = owned > 0;
     bookIcon_->setVisible(shown);
-    count_->setVisible(shown);
+    tf_BookNum_->setVisible(shown);
     bookQuad_->setVisible(shown);
     if (!shown && mcbook_) {
         mcbook_->removeFromParent();
@@ -154,7 +154,7 @@ void BookContainer::useBook() {
                      eatInfo_->setAlpha(1);
                  });
              });
-             burst_->releaseChildren();
+             // Each use has its burst; one still playing goes on to the end of its pass.
              const auto clip = burst_->addClip("shengji_", kBurstAt, {.fps = kBurstFps});
              clip->setScale(kBurstScale);
              clip->playOnce();
@@ -165,10 +165,14 @@ void BookContainer::useBook() {
 void BookContainer::showProp() {
     const auto* kind = kindOf(*currentHero_);
     if (!kind) return;
-    std::vector<Gain> gains{kind->first, kind->second};
+    // The two gains of every book, and the one that a phase adds.
+    const Gain& propObj_1 = kind->first;
+    const Gain& propObj_2 = kind->second;
+    const Gain& propObj_3 = kind->phase;
+    std::vector<Gain> gains{propObj_1, propObj_2};
     if (HeroModel::isBookPhase(currentHero_->bookNum)) {
         make<GrowUpPop>()->showPop(GrowUpPop::PHASE_SUCCESS, currentHero_);
-        gains.push_back(kind->phase);
+        gains.push_back(propObj_3);
     }
     for (std::size_t i = 0; i < gains.size(); ++i) {
         delayCall(kGainSpacing * static_cast<double>(i), [gain = gains[i]] { floatGain(gain); });

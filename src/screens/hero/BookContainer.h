@@ -30,7 +30,7 @@ private:
     Ref<QMImage> bookIcon_;
     Ref<QMMovieClip> mcbook_;
     Ref<QMSprite> burst_;
-    Ref<QMBitmapText> count_;
+    Ref<QMBitmapText> tf_BookNum_;
     Ref<QMQuad> bookQuad_;
     Ref<QMQuadText> eatInfo_;
 };

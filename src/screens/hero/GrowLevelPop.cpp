@@ -4,12 +4,19 @@
 
 #include "model/GameConfig.h"
 #include "screens/campaign/PveWorld.h"
+#include "screens/hero/GrowUpPop.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 
 namespace veyra {
 namespace {
 
 constexpr double kHeight = 320;
+
+/// The popup that waits for the world a fight other than a campaign one goes back to.
+struct Waiting {
+    Ref<GrowLevelPop> popup;
+};
 
 }
 
@@ -19,8 +26,8 @@ void GrowLevelPop::init() {
     const auto rise = [&](std::string_view caption) {
         return GrowthRow{Language::getTextFromId(caption), Language::level(level.lv - 1), Language::level(level.lv)};
     };
-    build("tip_title_levelUp", kHeight, {rise("zhsdj"), rise("pl_heroLvMax"), {Language::getTextFromId("jiangli")}},
-          level.lvUpAwd);
+    build(GrowUpPop::LEVELUP_SUCCESS, kHeight,
+          {rise("zhsdj"), rise("pl_heroLvMax"), {Language::getTextFromId("jiangli")}}, level.lvUpAwd);
 }
 
 void GrowLevelPop::show() {
@@ -32,12 +39,17 @@ void GrowLevelPop::show() {
         pve->queueDic[PveWorld::level_up] = [popup = refOf(this)] { popup->show(); };
         return;
     }
+    // As on the map, only the latest level waits: it replaces one that a rise earlier in the fight left waiting.
+    auto& waiting = singleton<Waiting>().popup;
+    if (waiting) stage.removeEventListener(WorldEvent::Show_World_Complete_Event, waiting.get());
+    waiting = refOf(this);
     stage.addEventListener(WorldEvent::Show_World_Complete_Event, this, [self = refOf(this)] {
         auto& shown = QMGame::gameStage();
         if (shown.curWorldIs(WorldName::Fight)) return;
         // Dropping the listener drops this closure, so the popup is held outside it.
         const auto popup = self;  // NOLINT(performance-unnecessary-copy-initialization): outlives the closure
         shown.removeEventListener(WorldEvent::Show_World_Complete_Event, popup.get());
+        singleton<Waiting>().popup.reset();
         popup->BaseGrowPop::show();
     });
 }

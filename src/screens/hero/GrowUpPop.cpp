@@ -24,8 +24,6 @@ constexpr double kBaseHeight = 100;
 constexpr double kRowHeight = 45;
 /// A star's growth is shown on top of the tenth that every hero gains with each level.
 constexpr double kBaseGrowth = 0.1;
-/// Between the two gains that share a row.
-constexpr const char* kCellGap = "      ";
 constexpr double kIconsHeight = 100;
 constexpr Point kIllusionArrowAt{320, 400};
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
@@ -68,7 +66,8 @@ std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
     std::vector<GrowthRow> rows;
     for (const auto& entry : hero.starData.propUp) {
         if (entry.name == "growUp") {
-            rows.push_back({Language::getTextFromId("sxcz"), growthText(before->starData), growthText(hero.starData)});
+            const auto caption = Language::getTextFromId("sxcz");
+            rows.push_back({{}, caption + growthText(before->starData), caption + growthText(hero.starData)});
             continue;
         }
         const auto prop = propFromName(entry.name);
@@ -76,7 +75,8 @@ std::vector<GrowthRow> GrowUpPop::evolveRows(const HeroModel& hero) {
             logWarning("A star raises {}, which is no property", entry.name);
             continue;
         }
-        rows.push_back({Language::getTextFromId(entry.name), whole(before->props[*prop]), whole(hero.props[*prop])});
+        const auto name = Language::getTextFromId(entry.name) + " ";
+        rows.push_back({{}, name + whole(before->props[*prop]), name + whole(hero.props[*prop])});
     }
     return rows;
 }
@@ -93,8 +93,10 @@ std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
                         std::to_string(gain));
     }
     std::vector<GrowthRow> rows;
+    // Gains two to a row, with no arrow: they are not a before and an after. An odd last one stands alone on the left.
     for (std::size_t i = 0; i < cells.size(); i += 2) {
-        rows.push_back({i + 1 < cells.size() ? cells[i] + kCellGap + cells[i + 1] : cells[i]});
+        rows.push_back(
+            {.before = cells[i], .after = i + 1 < cells.size() ? cells[i + 1] : std::string(), .arrow = false});
     }
     const int opened = hero.rareData.skillIdx;
     if (before->rareData.skillIdx < opened && opened >= 0 && opened < static_cast<int>(hero.skills.size())) {
@@ -120,16 +122,15 @@ std::vector<GrowthRow> GrowUpPop::enchantRows(const EquipModel& equip) {
     const int before = equip.fmRank - 1;
     std::vector<GrowthRow> rows;
     for (const auto& entry : equip.property) {
-        const auto caption = Language::getTextFromId(entry.name) + Language::getTextFromId("jiacheng");
-        rows.push_back({caption, rank(before) + "%", rank(equip.fmRank) + "%"});
+        const auto name = Language::getTextFromId(entry.name) + Language::getTextFromId("jiacheng");
+        rows.push_back({{}, name + rank(before) + "%", name + rank(equip.fmRank) + "%"});
     }
     if (!equip.hiddenProp.empty()) {
         const auto& hidden =
             equip.hiddenProp[static_cast<std::size_t>(std::max(0, equip.fmRank)) % equip.hiddenProp.size()];
-        rows.push_back({.caption = Language::getTextFromId("ycsx") + Language::getTextFromId(hidden) +
-                                   Language::getTextFromId("jiacheng"),
-                        .before = rank(before),
-                        .after = rank(equip.fmRank),
+        const auto name = Language::getTextFromId(hidden) + Language::getTextFromId("jiacheng");
+        rows.push_back({.before = Language::getTextFromId("ycsx") + name + rank(before),
+                        .after = name + rank(equip.fmRank),
                         .color = kHiddenPropColor,
                         .wide = true});
     }
@@ -143,7 +144,8 @@ std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
     const auto& [name, prop] = kPhaseProps[hero.heroType];
     const double value = hero.props[prop];
     const auto steps = Language::getTextFromId("steps");
-    return {{Language::getTextFromId(name), "+ " + whole(value - 1) + steps, "+ " + whole(value) + steps}};
+    const auto caption = Language::getTextFromId(name) + " + ";
+    return {{{}, caption + whole(value - 1) + steps, caption + whole(value) + steps}};
 }
 
 void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {

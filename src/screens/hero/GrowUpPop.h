@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view ENCHANT_SUCCESS = "tip_title_enchant";
     static constexpr std::string_view FUWENSKILL_SUCCESS = "tip_title_fuwenSkill";
     static constexpr std::string_view ARENA_HERO_ACTIVE = "tip_title_arena_hero";
+    /// Titles the player's level-up popup; no growth raises this popup with it.
+    static constexpr std::string_view LEVELUP_SUCCESS = "tip_title_levelUp";
     /// The atlas of the titles but the rune's and the arena's, and of the arrow between two states.
     static constexpr std::string_view kAtlas = "heroUp";
 

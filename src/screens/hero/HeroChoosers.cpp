@@ -24,7 +24,8 @@ constexpr Point kFrameAt{320, 500};
 constexpr Point kBoardTitleAt{320, 262};
 constexpr Point kCloseAt{560, 262};
 constexpr Point kListAt{40, 300};
-constexpr ListLayout kHeroList{.size = {560, 450}, .item = {560, 110}};
+/// The scroller reaches past the board's right edge; the rows keep to the board.
+constexpr ListLayout kHeroList{.size = {680, 450}, .item = {560, 110}};
 
 constexpr Point kMatterStripAt{53, 188};
 constexpr Point kMatterBackAt{590, 150};
@@ -33,7 +34,7 @@ constexpr std::uint32_t kMatterCostColour = 0xFFE2A0;
 constexpr Point kMatterWindowAt{320, 560};
 constexpr Rect kMatterTitle{220, 300, 200, 40};
 constexpr Point kGridAt{45, 350};
-constexpr ListLayout kGrid{.size = {550, 400}, .item = {95, 95}};
+constexpr ListLayout kGrid{.size = {680, 400}, .item = {95, 95}};
 constexpr int kGridColumns = 5;
 constexpr Point kConfirmAt{470, 800};
 constexpr Point kCostCaptionAt{110, 800};

@@ -39,9 +39,10 @@ constexpr double kSkillScale = 0.7;
 constexpr Rect kHeroInfo{80, 632, 240, 30};
 constexpr Rect kNextInfo{320, 632, 240, 30};
 constexpr Point kFragmentAt{150, 722};
-constexpr Rect kBar{200, 700, 266, 44};
+constexpr Rect kBar{200, 700, 266, 62};
 constexpr BarOptions kBarFrame{.offset = {0, 0}, .border = "heroIllBar_Box", .bg = "heroIllBar_Bg"};
-constexpr Point kCountAt{333, 732};
+/// The count starts its own height left of this point and stands on it: about centred on the bar.
+constexpr Point kCountAt{318, 744};
 constexpr Rect kFragmentArea{135.8, 659.5, 368.41, 125.02};
 constexpr Point kButtonAt{320, 810};
 constexpr Rect kMaxLevel{120, 700, 400, 60};
@@ -88,51 +89,59 @@ void HeroIllusionPanel::setHeroAva() {
         return;
     }
 
-    const auto seat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
-    seat->setScale(kSeatScale);
-    seat->setStarUnvisible();
-    const auto& preview = step.preview;
-    const auto nextSeat = content_->addChild(make<HeroNewSprite>(preview), {kNextX, kSeatY});
+    const auto prevSeat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
+    prevSeat->setScale(kSeatScale);
+    prevSeat->setStarUnvisible();
+    const auto& nextHero = step.preview;
+    const auto nextSeat = content_->addChild(make<HeroNewSprite>(nextHero), {kNextX, kSeatY});
     nextSeat->setScale(kSeatScale);
     nextSeat->setStarUnvisible();
     content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
 
-    if (step.skillIndex >= 0) {
-        auto skill = preview->skills[static_cast<std::size_t>(step.skillIndex)];
+    if (const bool hasIcon = step.skillIndex >= 0; hasIcon) {
+        auto skill = nextHero->skills[static_cast<std::size_t>(step.skillIndex)];
         skill.lv = 1;
         const auto icon = content_->addChild(skillIcon(skill), kSkillAt);
         icon->setScale(kSkillScale);
         icon->setName("illusionSkill");
     }
 
-    const auto& current = GameData::getItemConfig(hero_->rareData.id);
-    const auto& next = GameData::getItemConfig(step.next);
-    content_->addText(Language::getTextFromId("幻化") + current["lv"].toText(), kHeroInfo,
-                      {.size = 24, .color = hero_->rareData.color, .stroke = true});
-    const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + next["lv"].toText(),
-                                           Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                                           TextStyle{.size = 24, .color = preview->rareData.color, .stroke = true});
-    const auto hidden =
-        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                         TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
-    content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin())->changeProp();
+    changeInfoText(step);
 
     content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"})
         ->setName("illusion");
     addFragments();
 }
 
+void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
+    const auto& currenRare = GameData::getItemConfig(hero_->rareData.id);
+    const auto& nextRare = GameData::getItemConfig(step.next);
+    const auto tf_info = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
+                                           {.size = 24, .color = hero_->rareData.color, .stroke = true});
+    tf_info->setName("illusionInfo");
+    const auto nextName = make<QMQuadText>(
+        Language::getTextFromId("幻化") + nextRare["lv"].toText(), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+        TextStyle{.size = 24, .color = step.preview->rareData.color, .stroke = true});
+    const auto hidden =
+        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                         TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
+    const auto flashQuad =
+        content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
+    flashQuad->changeProp();
+}
+
 void HeroIllusionPanel::addFragments() {
-    const ItemModel fragment(hero_->debris);
+    const auto& debrisId = hero_->debris;
     if (needDebrisNum_ != 0) {
-        const int owned = DataHelper::getItemCount(hero_->debris);
-        content_->addChild(itemIcon(fragment), kFragmentAt)->setName("illusionFragment");
-        const auto bar =
+        const int owned = DataHelper::getItemCount(debrisId);
+        content_->addChild(itemIcon(ItemModel(debrisId)), kFragmentAt)->setName("illusionFragment");
+        const auto illusionBar =
             content_->addChild(make<ProgressClipBar>(kBar.size(), "heroIllBar_Img", kBarFrame), kBar.origin());
-        bar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
+        illusionBar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
         if (needDebrisNum_ > 0) {
-            content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_), kCountAt,
-                                {.type = "font_white", .align = GlyphAlign::Center});
+            const auto tf_illusion = content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_),
+                                                         kCountAt, {.type = "font_white", .align = GlyphAlign::Fight});
+            tf_illusion->setName("illusionCount");
         }
     }
     addFragmentArea();

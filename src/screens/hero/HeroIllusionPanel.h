@@ -5,6 +5,7 @@
 namespace veyra {
 
 class HeroModel;
+struct RarityStep;
 class HeroListSprite;
 class HeroNewSprite;
 class ProgressClipBar;
@@ -25,6 +26,8 @@ protected:
 
 private:
     void setHeroAva();
+    /// The rarity under each hero; the next one takes turns with the hint of a hidden bonus.
+    void changeInfoText(const RarityStep& step);
     void addFragments();
     void addFragmentArea();
     void onIllusion();

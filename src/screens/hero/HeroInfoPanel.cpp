@@ -89,12 +89,12 @@ void HeroInfoPanel::init() {
     const auto strip = addChild(make<HeroListSprite>(), kStripAt);
     addImage("hero_title_bg", kPlateAt, {.centered = true});
     addLabel("yxxx", kPlateText, {.size = 20, .stroke = true});
+    if (hero_) addChild(make<HeroNewSprite>(hero_), kSeatAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     if (!hero_) {
         logWarning("The hero details were opened without a hero");
         return;
     }
-    addChild(make<HeroNewSprite>(hero_), kSeatAt);
     addImage("big_yellow_paper", kSheetAt);
 
     std::vector<double> values{0};

@@ -1,6 +1,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 
 #include <algorithm>
+#include <any>
 
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -118,8 +119,8 @@ void HeroEquipView::addLevels() {
         pushToLayer(labels.front());
         return;
     }
-    const auto flashing = pushToLayer(make<ChangeFlashing>(std::move(labels)));
-    flashing->changeProp();
+    const auto flashQuad = pushToLayer(make<ChangeFlashing>(std::move(labels)));
+    flashQuad->changeProp();
 }
 
 void HeroEquipView::open() {
@@ -171,7 +172,8 @@ void HeroOutfitCon::initBtn() {
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {
         PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPLEVEL_PANEL, std::vector<Ref<HeroModel>>(6));
         PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
-        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::vector<Ref<ItemModel>>());
+        // No materials picked: the entry holds nothing.
+        PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, std::any());
     });
     add(kEvolve, "btn_hero_blue",
         [](const Ref<HeroModel>& hero) { PanelDispatcher::setPanelParameters(PanelRemark::HERO_UPRANK_PANEL, hero); });
@@ -235,11 +237,11 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
     auto line = make<QMSprite>();
     const auto name = line->addImage("green_" + std::string(propName(change.prop)));
     const auto sign = change.delta >= 0 ? "+" : "";
-    // A loss is no gain, and is not drawn in the gains' green.
-    // Glyphs stand on their point, so the number's foot goes a half glyph below the name's middle.
+    // Every change is written in the gains' font, a loss with its minus sign. Glyphs stand on their point, so the
+    // number's foot goes a half glyph below the name's middle.
     line->addGlyphs(sign + std::to_string(change.delta),
                     {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
-                    {.type = change.delta >= 0 ? "font_green" : "font_red"});
+                    {.type = "font_green"});
     line->setX(kTipCenter - line->width() / 2);
     TipInfoPopup::instance().showContent(line);
 }

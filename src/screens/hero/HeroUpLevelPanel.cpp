@@ -195,7 +195,7 @@ void HeroUpLevelPanel::addVipSkills() {
 }
 
 std::vector<Ref<ItemModel>> HeroUpLevelPanel::getConfigCopy() {
-    std::vector<Ref<ItemModel>> entries;
+    std::vector<Ref<ItemModel>> expBookConfigs;
     auto& consume = useBook_.edit("consume");
     for (const auto& stack : DataHelper::getItemListByType(ItemData::kAttributeBook)) {
         if (!consume.has(stack->globalId)) consume.set(stack->globalId, 0);
@@ -204,12 +204,12 @@ std::vector<Ref<ItemModel>> HeroUpLevelPanel::getConfigCopy() {
         if (remaining <= 0) continue;
         auto entry = make<ItemModel>(stack->globalId);
         entry->count = remaining;
-        entries.push_back(std::move(entry));
+        expBookConfigs.push_back(std::move(entry));
     }
-    std::ranges::stable_sort(entries, [](const Ref<ItemModel>& a, const Ref<ItemModel>& b) {
+    std::ranges::stable_sort(expBookConfigs, [](const Ref<ItemModel>& a, const Ref<ItemModel>& b) {
         return std::atof(a->id.c_str()) > std::atof(b->id.c_str());
     });
-    return entries;
+    return expBookConfigs;
 }
 
 bool HeroUpLevelPanel::atCeiling(int experience) const {
@@ -300,8 +300,8 @@ void HeroUpLevelPanel::showLevelUp() {
         const double before = k < gainBase_.size() ? gainBase_[k] : 0;
         const int gain = static_cast<int>(std::trunc(curHero_->props[kPropList[k]] - before));
         gainCalls_.push_back(delayCall(kGainSpacing * static_cast<double>(k), [this, prop = kPropList[k], gain] {
-            const auto line = gainLine("green_" + std::string(propName(prop)),
-                                       (gain >= 0 ? "+" : "") + std::to_string(gain), gain < 0);
+            const auto line =
+                gainLine("green_" + std::string(propName(prop)), (gain >= 0 ? "+" : "") + std::to_string(gain));
             line->setX(kGainCenter - line->width() / 2);
             gainLines_.push_back(line);
             TipInfoPopup::instance().showContent(line);
@@ -336,11 +336,13 @@ void HeroUpLevelPanel::bCommunicate(std::function<void()> then) {
     }
     stopHold();
     committing_ = true;
-    send(VeyraRpcTypes::HR_Type_Upgrade, useBook_, [this](const Value& result) {
-        committing_ = false;
-        if (result.truthy()) useBook_.set("consume", Value::object());
-        if (commitFun_) std::exchange(commitFun_, {})();
-    });
+    send(VeyraRpcTypes::HR_Type_Upgrade, useBook_, [this](const Value& result) { commitCallback(result); });
+}
+
+void HeroUpLevelPanel::commitCallback(const Value& result) {
+    committing_ = false;
+    if (result.truthy()) useBook_.set("consume", Value::object());
+    if (commitFun_) std::exchange(commitFun_, {})();
 }
 
 void HeroUpLevelPanel::hideNotify() {

@@ -55,6 +55,7 @@ private:
     void initData();
     /// Sends what was fed, if anything, and then runs the step.
     void bCommunicate(std::function<void()> then);
+    void commitCallback(const Value& result);
 
     Ref<HeroModel> hero_;
     Ref<HeroModel> curHero_;

@@ -66,7 +66,6 @@ constexpr int kLeftByEquipment = 4;
 /// The pictures of the tab titles, which also name the tabs.
 constexpr std::string_view kHeroesTab = "_img_equip";
 constexpr std::string_view kDebrisTab = "_bbag_debris";
-constexpr std::string_view kHeroesPicture = "_img_heroes";
 
 PanelOptions collectionOptions(bool keepAtlases) {
     return {.pngs = {"roleChoose", "bag", "mission"},
@@ -112,9 +111,8 @@ void ListingPanel::init() {
     debrisList_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &ListingPanel::compose);
 
     tabs_ = content_->addChild(make<ActiveTab>());
-    // The heroes' tab shares its name with the selling panel's equipment tab, but shows what it holds.
-    tabs_->initTitle({std::string(kHeroesTab), std::string(kDebrisTab)}, kTitlesAt,
-                     {std::string(kHeroesPicture), std::string(kDebrisTab)});
+    // The heroes' tab shares its picture with the selling panel's equipment tab, whose emblem serves both.
+    tabs_->initTitle({std::string(kHeroesTab), std::string(kDebrisTab)}, kTitlesAt);
     tabs_->initCon({heroList_, debrisList_}, kTabArea);
 }
 

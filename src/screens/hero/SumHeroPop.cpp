@@ -86,12 +86,12 @@ void SumHeroPop::showHero() {
     centreOn(kHeroCentre);
     startLight(kHeroCentre);
     const auto hero = make<HeroModel>(heroId_);
-    content_->addImage("tf_getNewHero", kHeroTitleAt, {.centered = true});
     content_->addImage("upLevelSeat", kSeatAt, {.centered = true, .scale = kFigureScale});
     const auto figure = content_->addChild(heroAva(*hero), kFigureAt);
     figure->setScale(kFigureScale);
     figure->setScaleX(-kFigureScale);
     figure->horseStand();
+    content_->addImage("tf_getNewHero", kHeroTitleAt, {.centered = true});
     content_->addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true})->setVisible(!summonerRow_.isNull());
     content_->addImage("heroInfoTipBg", kInfoPlateAt, {.centered = true});
     const auto type = static_cast<std::size_t>(hero->heroType);

@@ -16,6 +16,7 @@ public:
     void setText(const Value& text);
 
     const std::string& type() const { return style_.type; }
+    GlyphAlign align() const { return style_.align; }
     void setAlign(GlyphAlign align);
 
     double x() const override { return QMQuadBatch::x() - shift_.x; }

@@ -2,7 +2,6 @@
 
 #include "config/GameData.h"
 #include "screens/common/GeneralTip.h"
-#include "screens/common/PopupHooks.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 
@@ -20,7 +19,8 @@ void StuffView::init() {
     const auto showTip = [this](Point icon) {
         GeneralTip::instance().showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
     };
-    addIcon(*this, config, kIconAt, {.onTap = [this] { itemPopupAsked().emit(config.id); }, .onPress = showTip});
+    // The tip is all it shows: the end of the touch, wherever it is, takes the tip away.
+    addIcon(*this, config, kIconAt, {.onPress = showTip});
     pushFragmentMark(*this, config, kMarkAt);
 }
 
