@@ -322,7 +322,8 @@ TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
     openSelling();
     tap("_bbag_props");
     tap("60011");
-    sandbox.failCommand(VeyraRpcTypes::OR_Type_Sold, Fault::refuse());
+    // As when the props were spent elsewhere in the meantime.
+    sandbox.failCommand(VeyraRpcTypes::OR_Type_Sold, Fault::refuse(sandbox::Refusal::NotEnough));
     const double before = gold();
     tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);
@@ -330,6 +331,7 @@ TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
     EXPECT_EQ(total(), "0");
     EXPECT_FALSE(has("soldCount"));
 
+    EXPECT_TRUE(shows("You do not have enough."));
     screenshot("BAG_SOLD_PANEL_refused");
     wait(1);
     tap("btn_hero_back");

@@ -410,6 +410,8 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     EXPECT_EQ(std::ranges::count_if(
                   texts, [](const std::string& text) { return text.starts_with("+ ") && text.ends_with("★"); }),
               2);
+    // The gains have risen and gone, so the popup reads on its own.
+    wait(3);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});
     settle();
