@@ -192,17 +192,17 @@ TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
     std::vector<std::string> pressed;
     make<ItemInfoPop>(ItemModel("60011"),
                       ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [&] { pressed.push_back("buy"); }},
-                                           {"Sell one", [&] { pressed.push_back("other"); }}})
+                                           {"shouchu", [&] { pressed.push_back("other"); }}})
         ->show();
     frames(2);
     screenshot("ItemInfoPop_buttons");
     EXPECT_FALSE(shows("Found at"));
     const auto buy = areaOf("duihuan");
-    const auto other = areaOf("Sell one");
-    EXPECT_TRUE(shows("Trade") && shows("Sell one"));
+    const auto other = areaOf("shouchu");
+    EXPECT_TRUE(shows("Trade") && shows("Sell"));
     EXPECT_LT(buy.center().x, other.center().x);
     EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
-    tap("Sell one");
+    tap("shouchu");
     EXPECT_THAT(pressed, ElementsAre("other"));
     EXPECT_FALSE(shows("Worn Tome"));
 }

@@ -30,16 +30,24 @@ private:
     void init() override {
         const bool changes = !config.after.empty();
         pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
+        const bool paired = !config.right.empty();
         const Rect captionBox = changes && config.wide ? Rect{10, 4, 270, 36}
                                 : changes              ? Rect{50, 4, 230, 36}
                                 : config.paragraph     ? Rect{20, 4, 510, 72}
+                                : paired               ? Rect{5, 4, 270, 36}
                                                        : Rect{0, 4, 550, 36};
+        // Two gains side by side are set a step smaller, so that the longest names share one size.
+        const double size = paired ? kTypeScale[2] : 24;
         pushText(config.caption, captionBox,
-                 {.size = 24,
+                 {.size = size,
                   .color = config.color ? config.color : ColorData::KHAKI,
                   .hAlign = changes || config.paragraph ? HAlign::Left : HAlign::Center,
                   .vAlign = config.paragraph ? VAlign::Top : VAlign::Center,
                   .stroke = true});
+        if (paired) {
+            pushText(config.right, {275, 4, 270, 36},
+                     {.size = size, .color = config.color ? config.color : ColorData::KHAKI, .stroke = true});
+        }
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});

@@ -24,6 +24,8 @@ struct GrowthRow {
     bool paragraph = false;
     /// A caption that starts at the row's left edge, for a longer name than the other rows have.
     bool wide = false;
+    /// A second caption in the row's right column; the caption then takes the left one.
+    std::string right;
 };
 
 /// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.

@@ -24,8 +24,6 @@ constexpr double kBaseHeight = 100;
 constexpr double kRowHeight = 45;
 /// A star's growth is shown on top of the tenth that every hero gains with each level.
 constexpr double kBaseGrowth = 0.1;
-/// Between the two gains that share a row.
-constexpr const char* kCellGap = "      ";
 constexpr double kIconsHeight = 100;
 constexpr Point kIllusionArrowAt{320, 400};
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
@@ -94,7 +92,7 @@ std::vector<GrowthRow> GrowUpPop::illusionRows(const HeroModel& hero) {
     }
     std::vector<GrowthRow> rows;
     for (std::size_t i = 0; i < cells.size(); i += 2) {
-        rows.push_back({i + 1 < cells.size() ? cells[i] + kCellGap + cells[i + 1] : cells[i]});
+        rows.push_back({.caption = cells[i], .right = i + 1 < cells.size() ? cells[i + 1] : std::string()});
     }
     const int opened = hero.rareData.skillIdx;
     if (before->rareData.skillIdx < opened && opened >= 0 && opened < static_cast<int>(hero.skills.size())) {
