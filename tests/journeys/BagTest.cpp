@@ -196,17 +196,17 @@ TEST_F(BagJourney, ItemPopupButtonsStandInOneCentredRowAndActBeforeClosing) {
     std::vector<std::string> pressed;
     make<ItemInfoPop>(ItemModel("60011"),
                       ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [&] { pressed.push_back("buy"); }},
-                                           {"Sell one", [&] { pressed.push_back("other"); }}})
+                                           {"shouchu", [&] { pressed.push_back("other"); }}})
         ->show();
     frames(2);
     screenshot("ItemInfoPop_buttons");
     EXPECT_FALSE(shows("Found at"));
     const auto buy = areaOf("duihuan");
-    const auto other = areaOf("Sell one");
-    EXPECT_TRUE(shows("Trade") && shows("Sell one"));
+    const auto other = areaOf("shouchu");
+    EXPECT_TRUE(shows("Trade") && shows("Sell"));
     EXPECT_LT(buy.center().x, other.center().x);
     EXPECT_NEAR((buy.center().x + other.center().x) / 2, 320, 1);
-    tap("Sell one");
+    tap("shouchu");
     EXPECT_THAT(pressed, ElementsAre("other"));
     EXPECT_FALSE(shows("Worn Tome"));
 }
@@ -326,7 +326,8 @@ TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
     openSelling();
     tap("_bbag_props");
     tap("60011");
-    sandbox.failCommand(VeyraRpcTypes::OR_Type_Sold, Fault::refuse());
+    // As when the props were spent elsewhere in the meantime.
+    sandbox.failCommand(VeyraRpcTypes::OR_Type_Sold, Fault::refuse(sandbox::Refusal::NotEnough));
     const double before = gold();
     tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);
@@ -334,6 +335,7 @@ TEST_F(SellingJourney, ARefusedSaleClearsThePicks) {
     EXPECT_EQ(total(), "0");
     EXPECT_FALSE(has("soldCount"));
 
+    EXPECT_TRUE(shows("You do not have enough."));
     screenshot("BAG_SOLD_PANEL_refused");
     wait(1);
     tap("btn_hero_back");

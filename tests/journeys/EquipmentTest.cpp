@@ -89,7 +89,7 @@ TEST_F(EquipmentJourney, TheChooserListsTheFreePiecesOfTheSlotAndPutsTheChosenOn
     tap("70001");
     ASSERT_TRUE(has("equipInfoPop"));
     EXPECT_TRUE(shows("Militia Sword"));
-    EXPECT_TRUE(shows("Plain, honest steel."));
+    EXPECT_TRUE(shows("Plain, honest steel"));
     EXPECT_TRUE(shows("0★0"));
     tapAt({320, 300});
     EXPECT_FALSE(has("equipInfoPop"));
@@ -225,6 +225,7 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     EXPECT_EQ(sandbox.role().amount(itemId::Gold), 199);
     EXPECT_TRUE(shows("5000"));
     EXPECT_TRUE(has("equipLevels"));
+    wait(1.5);
     screenshot(PanelRemark::EQUIP_STRENGTHEN_PANEL);
 
     // At the player's level both buttons only say so.
@@ -259,6 +260,8 @@ TEST_F(EquipmentJourney, OverTheMapTheHeadBarFollowsTheGoldThatStrengtheningTake
     EXPECT_EQ(sandbox.role().amount(itemId::Gold), 5999);
     EXPECT_TRUE(shows("5999"));
     EXPECT_FALSE(shows("6199"));
+    // The sparks of the strengthening have died down.
+    wait(1.5);
     screenshot("EQUIP_STRENGTHEN_PANEL_map");
 }
 

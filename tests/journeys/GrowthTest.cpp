@@ -60,7 +60,6 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     wait(2.8);
     lift();
     settle();
-    screenshot("HERO_UPLEVEL_PANEL_fed");
     EXPECT_EQ(serverExp(), before) << "nothing goes out before the screen is left";
     const auto& notices = TipInfoPopup::instance();
     std::string attackShown;
@@ -71,6 +70,9 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
                 if (const auto* glyphs = dynamic_cast<const QMBitmapText*>(piece.get())) attackShown = glyphs->text();
         wait(0.1);
     }
+    // The new level's screen once the column of gains has risen and gone.
+    wait(4);
+    screenshot("HERO_UPLEVEL_PANEL_fed");
 
     tap("heroBack");
     settle();
@@ -91,6 +93,8 @@ TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
     press(areaOf("expBook_60011").center());
     wait(5);
     lift();
+    // The gains of the feeding have risen and gone.
+    wait(4);
     tap("expBook_60011");
     EXPECT_TRUE(shows("A hero cannot rise above your own level"));
     screenshot("HERO_UPLEVEL_PANEL_ceiling");
@@ -428,6 +432,8 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     EXPECT_EQ(std::ranges::count_if(
                   texts, [&](const std::string& text) { return text.starts_with(name) && text.ends_with("★"); }),
               2);
+    // The gains have risen and gone, so the popup reads on its own.
+    wait(6);
     screenshot("GrowUpPop_phase");
     tapAt({320, 900});
     settle();

@@ -107,6 +107,8 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_EQ(StaticLibrary::instance().RoleExclusivePanel_Equip->id, "580002");
     EXPECT_TRUE(has("gemGrooveLock1"));
     EXPECT_FALSE(shows("0/2"));
+    // The relic's gains have risen and gone.
+    wait(6);
     screenshot("ROLE_EXCLUSIVE_PANEL_second");
 
     // A tap on the portrait leaves; the summoner is the one in use, so nothing is asked of the server.

@@ -129,7 +129,8 @@ TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     tap("skill1");
     tap("shenji");
     EXPECT_TRUE(shows("Lv.2"));
-    wait(0.3);
+    // Once the rise has played.
+    wait(2);
     screenshot("ROLE_CHOOSE_PANEL_raised");
     EXPECT_EQ(sandbox.role().get(section::Role, "summoner")["250001"]["sk"], Value::array({1, 2, 1}));
     tap("shenji");

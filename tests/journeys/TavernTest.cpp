@@ -182,6 +182,8 @@ TEST_F(TavernJourney, ASummonerWonAtTheTableJoinsEveryListOfSummonersAndHeroes) 
     openPanel(PanelRemark::FIGHT_FORM_PANEL);
     settle();
     EXPECT_TRUE(has(summoner)) << "in the formation's summoner bar";
+    // The draw's gains have risen and gone.
+    wait(5);
     screenshot("FORM_PANEL_drawn_summoner");
 }
 

@@ -47,6 +47,7 @@ void ArenaFightFormPanel::touchQuad() {
 void ArenaFormPanel::init() {
     FormPanel::init();
     addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid);
+    addBackHint();
 
     const Callback<> complete{this, [this] { onCompleteClick(); }};
     const auto button =

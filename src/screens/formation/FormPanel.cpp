@@ -16,6 +16,9 @@ constexpr Point kDividers[] = {{20, -119}, {20, 122}};
 constexpr Point kBattleEditor{0, -40};
 constexpr Point kBattleButton{320, 420};
 constexpr Point kBackHint{58, 196};
+// The title rides on the list frame's lower rim, between the two front seats, so no figure stands on it.
+constexpr Point kTitleRibbon{320, 150};
+constexpr Rect kTitleText{240, 130, 160, 40};
 
 std::vector<std::string> withHeroBones(const std::vector<std::string>& extraBones) {
     auto bones = DataHelper::getHeroAvaList();
@@ -54,6 +57,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
     heroArea_->setY(kRaisedAreaY);
     heroArea_->addImage("img_fightBox", kBattleFrame);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
+    addTitle();
 
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
     const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
@@ -70,8 +74,14 @@ void FormPanel::addBackHint() {
     heroArea_->addImage("formBackHint", kBackHint, {.centered = true})->setTouchable(false);
 }
 
+void FormPanel::addTitle() {
+    heroArea_->addImage("formTitle", kTitleRibbon, {.centered = true});
+    heroArea_->addLabel("pl_pvpForm", kTitleText, {.size = 27, .color = 0xFFE2A0, .stroke = true});
+}
+
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
+    addTitle();
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     addHeroScroll(kind, kTeamList, heroChoices());
 }

@@ -37,6 +37,8 @@ protected:
 private:
     using Choices = ScrollList<HeroFormChooserView>;
 
+    /// The screen's title, under the figures.
+    void addTitle();
     void addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
     void onChooserClick(const FormChoice& choice);
 

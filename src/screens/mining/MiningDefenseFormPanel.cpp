@@ -27,6 +27,7 @@ void MiningDefenseFormPanel::init() {
         heldPieces_[summonerId] = MiningTempFormPanel::storedPieces(summonerId);
     }
     addBattleEditor(miningForm::reform(defSumId()));
+    addBackHint();
     formSprite_->addCommitButton("click_to_defense", kCommitButton, [this] { onFightClick(); });
 }
 

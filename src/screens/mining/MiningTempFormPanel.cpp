@@ -69,6 +69,7 @@ void MiningTempFormPanel::init() {
     // The shade lets touches through to the backdrop, whose tap leaves the panel.
     addQuad({0, 0, kScreen.width, kScreen.height}, 0x000000, kShadeAlpha)->setTouchable(false);
     FormPanel::init();
+    addBackHint();
     if (!mad_) return;
     if (attacking()) {
         addBattleEditor(miningForm::attack());
