@@ -14,6 +14,8 @@ void ActiveWorld::finishConstruction() {
     bgLayer_ = addSprite(kDesignCenter);
     bgLayer_->setPivot(kDesignCenter);
     panelLayer_ = addSprite();
+    addEventListener(WorldEvent::Show_World_Effect_Complete, this, &ActiveWorld::onEffectShown);
+    addEventListener(WorldEvent::Hide_World_Effect_Complete, this, &ActiveWorld::onEffectHidden);
     init();
 }
 
@@ -174,7 +176,7 @@ void ActiveWorld::showNotify() {
 }
 
 void ActiveWorld::showWorldEffect() {
-    joinCompletion(effectDone_, &ActiveWorld::onShowComplete);
+    dispatchEventWith(WorldEvent::Show_World_Effect_Complete);
 }
 
 void ActiveWorld::onShowComplete() {
@@ -198,7 +200,7 @@ void ActiveWorld::hideNotify() {
 }
 
 void ActiveWorld::hideWorldEffect() {
-    joinCompletion(effectDone_, &ActiveWorld::onHideComplete);
+    dispatchEventWith(WorldEvent::Hide_World_Effect_Complete);
 }
 
 void ActiveWorld::onHideComplete() {

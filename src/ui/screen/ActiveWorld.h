@@ -87,7 +87,8 @@ protected:
     virtual void onStow() {}
     /// An override fills `animationItems`, then calls it.
     virtual void showNotify();
-    /// The world's own entry and exit. An override calls the base when its effect has ended.
+    /// The world's own entry and exit. An override calls the base when its effect has ended, which announces
+    /// Show_World_Effect_Complete or Hide_World_Effect_Complete.
     virtual void showWorldEffect();
     virtual void hideWorldEffect();
     /// Run once the items and the effect are both done. An override calls the base first.
@@ -131,6 +132,8 @@ private:
     void showNextPanel();
     void endSwitch();
     void joinCompletion(bool& done, void (ActiveWorld::*complete)());
+    void onEffectShown() { joinCompletion(effectDone_, &ActiveWorld::onShowComplete); }
+    void onEffectHidden() { joinCompletion(effectDone_, &ActiveWorld::onHideComplete); }
 
     std::string worldName_;
     Ref<QMSprite> bgLayer_;
