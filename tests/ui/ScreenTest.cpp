@@ -140,8 +140,11 @@ TEST_F(ScreenTest, ASwitchSlidesOutThenInUnderOneLockAndTellsTheGuideOnce) {
     const auto box = refAs<SlidingPanel>(world().currentPanel())->box;
     EXPECT_EQ(box->position(), (Point{740, 200}));
     EXPECT_EQ(steps, 0);
+    int slidesIn = 0;
+    world().currentPanel()->addEventListener(PanelEvent::Show_Animation_Event, lifetime_, [&] { ++slidesIn; });
 
     advance(0.3);
+    EXPECT_EQ(slidesIn, 1);
     EXPECT_EQ(box->position(), (Point{100, 200}));
     EXPECT_EQ(currentPanelName(), "B");
     EXPECT_EQ(world().prevPanelName(), "A");

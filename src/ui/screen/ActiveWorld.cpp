@@ -53,7 +53,7 @@ void ActiveWorld::exchangePanels() {
 
 void ActiveWorld::showNextPanel() {
     const auto panel = std::exchange(nextPanel_, nullptr);
-    attachPanel(panel, nextPanelName_);
+    addPanel(panel, nextPanelName_);
     if (panel != currentPanel_) return endSwitch();
     phase_ = SwitchPhase::Showing;
     panel->addEventListener(WorldEvent::Show_Active_Panel_Complete, this, &ActiveWorld::endSwitch);
@@ -101,7 +101,8 @@ void ActiveWorld::attachBar(const Ref<ActivePanel>& bar, DisplayContainer& layer
     layer.addChild(bar);
 }
 
-void ActiveWorld::attachPanel(const Ref<ActivePanel>& panel, const std::string& name) {
+void ActiveWorld::addPanel(const Ref<ActivePanel>& panel, const std::string& name) {
+    if (panel->parent() == panelLayer_.get()) return;
     currentPanel_ = panel;
     currentPanelName_ = name;
     panelLayer_->addChild(panel);
@@ -167,7 +168,7 @@ void ActiveWorld::showNotify() {
 
         const auto panel = PanelDispatcher::getPanelByString(name);
         panel->parentWorld_ = refOf(this);
-        const auto attach = [this, opened = panel.get(), name] { attachPanel(refOf(opened), name); };
+        const auto attach = [this, opened = panel.get(), name] { addPanel(refOf(opened), name); };
         panel->inDelay() ? panel->addEventListener(PanelEvent::Init_Complete_Event, this, attach) : attach();
         if (!panel->ended_) animationItems.push_back(panel);
     }

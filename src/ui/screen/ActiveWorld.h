@@ -124,7 +124,7 @@ private:
 
     void finishConstruction() final;
     void attachBar(const Ref<ActivePanel>& bar, DisplayContainer& layer);
-    void attachPanel(const Ref<ActivePanel>& panel, const std::string& name);
+    void addPanel(const Ref<ActivePanel>& panel, const std::string& name);
     void hideAndRemoveCurrent();
     void onPanelHidden() { removePanel(currentPanel_.get()); }
     void onPanelGone(const ActivePanel& panel);

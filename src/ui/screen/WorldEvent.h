@@ -22,6 +22,9 @@ namespace PanelEvent {
 
 /// On a panel, when its init() has run.
 inline constexpr EventType<> Init_Complete_Event{"Init_Complete_Event"};
+/// On a panel, when the slides of its show or its hide have ended.
+inline constexpr EventType<> Show_Animation_Event{"Show_Animation_Event"};
+inline constexpr EventType<> Hide_Animation_Event{"Hide_Animation_Event"};
 
 }
 }
