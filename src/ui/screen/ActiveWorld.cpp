@@ -14,8 +14,6 @@ void ActiveWorld::finishConstruction() {
     bgLayer_ = addSprite(kDesignCenter);
     bgLayer_->setPivot(kDesignCenter);
     panelLayer_ = addSprite();
-    addEventListener(WorldEvent::Show_World_Effect_Complete, this, &ActiveWorld::onEffectShown);
-    addEventListener(WorldEvent::Hide_World_Effect_Complete, this, &ActiveWorld::onEffectHidden);
     init();
 }
 
@@ -176,7 +174,11 @@ void ActiveWorld::showNotify() {
     animationEngine_.startShow(std::exchange(animationItems, {}), {this, onItemsShown});
 }
 
+// The world joins the end of its effect itself, before anyone else hears of it: a world that cancels what it is owed
+// when it is stowed still completes its next show.
 void ActiveWorld::showWorldEffect() {
+    const auto self = refOf(this);
+    joinCompletion(effectDone_, &ActiveWorld::onShowComplete);
     dispatchEventWith(WorldEvent::Show_World_Effect_Complete);
 }
 
@@ -201,6 +203,8 @@ void ActiveWorld::hideNotify() {
 }
 
 void ActiveWorld::hideWorldEffect() {
+    const auto self = refOf(this);
+    joinCompletion(effectDone_, &ActiveWorld::onHideComplete);
     dispatchEventWith(WorldEvent::Hide_World_Effect_Complete);
 }
 

@@ -132,8 +132,6 @@ private:
     void showNextPanel();
     void endSwitch();
     void joinCompletion(bool& done, void (ActiveWorld::*complete)());
-    void onEffectShown() { joinCompletion(effectDone_, &ActiveWorld::onShowComplete); }
-    void onEffectHidden() { joinCompletion(effectDone_, &ActiveWorld::onHideComplete); }
 
     std::string worldName_;
     Ref<QMSprite> bgLayer_;
