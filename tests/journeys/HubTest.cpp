@@ -266,8 +266,8 @@ TEST_F(HubJourney, UserCentreLogsInAnewWithNothingLeftOver) {
 
     tap("jinru");
     screenshot("SETTING_PANEL_userCentre");
-    // Erasing the role is confirmed on a red button.
-    EXPECT_TRUE(has("btn_red_88_45"));
+    // The question is asked on the dialog's usual buttons.
+    EXPECT_FALSE(has("btn_red_88_45"));
     tap("quxiao");
     EXPECT_EQ(LocalBackUp::getData(backup::StoryPage), Value(3));
 

@@ -257,7 +257,8 @@ TEST_F(LoginJourney, TheNameFieldCountsItsCharactersAndTypesWhereItIsTapped) {
     tap("login_enter");
     waitFor("enterName_box");
     EXPECT_TRUE(shows("/7"));
-    tap("enterName_box");
+    // The field starts at (180, 600), in the middle of its frame.
+    tapAt({185, 605});
     retype("abc");
     EXPECT_TRUE(shows("3/7"));
 

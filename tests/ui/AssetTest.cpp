@@ -1,6 +1,7 @@
 #include "net/loader/UpdatedFiles.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
+#include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
@@ -9,6 +10,7 @@
 namespace veyra::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -206,12 +208,17 @@ TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {
 }
 
 TEST_F(ClipTest, AClipWithoutPicturesIsReportedAndStillCompletes) {
+    std::vector<std::string> debugLines;
+    Log::instance().written.connect(lifetime_, [&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Debug) debugLines.push_back(line);
+    });
     bool completed = false;
     world().addClip("absent")->playOnce({lifetime_, [&] { completed = true; }});
     step(3);
     EXPECT_TRUE(completed);
     EXPECT_FALSE(find("absent"));
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent")));
+    EXPECT_THAT(debugLines, Contains("Error:absentnotFound"));
 }
 
 TEST_F(ClipTest, ChangeFlashingGoesBackwardsThroughItsList) {

@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 using Journal = std::vector<std::string>;
 
@@ -139,8 +140,11 @@ TEST_F(ScreenTest, ASwitchSlidesOutThenInUnderOneLockAndTellsTheGuideOnce) {
     const auto box = refAs<SlidingPanel>(world().currentPanel())->box;
     EXPECT_EQ(box->position(), (Point{740, 200}));
     EXPECT_EQ(steps, 0);
+    int slidesIn = 0;
+    world().currentPanel()->addEventListener(PanelEvent::Show_Animation_Event, lifetime_, [&] { ++slidesIn; });
 
     advance(0.3);
+    EXPECT_EQ(slidesIn, 1);
     EXPECT_EQ(box->position(), (Point{100, 200}));
     EXPECT_EQ(currentPanelName(), "B");
     EXPECT_EQ(world().prevPanelName(), "A");
@@ -180,6 +184,10 @@ TEST_F(ScreenTest, AWorldWaitsForItsItemsAndEffectAndComesBackOnThePanelItWasLef
     EXPECT_TRUE(root().curWorldIs("Home")) << "the bar is still on its way out";
     advance(0.2);
     ASSERT_TRUE(root().curWorldIs("Map"));
+    Journal shown;
+    world().addEventListener(WorldEvent::Show_World_Effect_Complete, lifetime_, [&] { shown.emplace_back("effect"); });
+    world().addEventListener(WorldEvent::Show_World_Complete_Event, lifetime_, [&] { shown.emplace_back("world"); });
+    world().addEventListener(WorldEvent::Hide_World_Effect_Complete, lifetime_, [&] { shown.emplace_back("gone"); });
 
     openPanel("B");
     openPanel("A");
@@ -187,10 +195,12 @@ TEST_F(ScreenTest, AWorldWaitsForItsItemsAndEffectAndComesBackOnThePanelItWasLef
     EXPECT_EQ(currentPanelName(), "") << "requests wait for the show";
     settle();
     EXPECT_EQ(currentPanelName(), "B");
+    EXPECT_THAT(shown, UnorderedElementsAre("effect", "world")) << "the world's own effect is announced as it ends";
     EXPECT_EQ(back(), "");
 
     root().setWorld(root().prevWorld());
     settle();
+    EXPECT_EQ(shown.back(), "gone");
     EXPECT_EQ(currentPanelName(), "C");
     EXPECT_EQ(root().touchableRemark(), 1);
 

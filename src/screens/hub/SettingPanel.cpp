@@ -53,9 +53,8 @@ protected:
             case Setting::Effects: return addSwitch("seVoloumeMute");
             case Setting::Music: return addSwitch("bgVoloumeMute");
             case Setting::Account: return addAccount();
-            // Opening the user centre erases what this device remembers of the role.
-            case Setting::UserCentre: return addChannelButton("jinru", "platformPop", openUserCentre, true);
-            case Setting::LogOut: return addChannelButton("zhuxiao", "logOutPop", logOut, false);
+            case Setting::UserCentre: return addChannelButton("jinru", "platformPop", openUserCentre);
+            case Setting::LogOut: return addChannelButton("zhuxiao", "logOutPop", logOut);
         }
     }
 
@@ -85,14 +84,10 @@ private:
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }
 
-    void addChannelButton(std::string_view caption, std::string_view question, void (*onConfirm)(), bool erases) {
+    void addChannelButton(std::string_view caption, std::string_view question, void (*onConfirm)()) {
         pushLabel("platform", kWideLabelBox, kLabelStyle);
         pushEmptyLayers(1 + kSwitchLayers);
-        const auto ask = [=, this] {
-            auto text = Language::getTextFromId(question);
-            erases ? Popup_Expand::warn(std::move(text), this, onConfirm)
-                   : Popup_Expand::ask(std::move(text), this, onConfirm);
-        };
+        const auto ask = [=, this] { Popup_Expand::ask(Language::getTextFromId(question), this, onConfirm); };
         setViewBtn(caption, "btn_blue_88_45", kControlAt, ask, {.border = "btn_border_107_62", .caption = caption});
     }
 

@@ -16,13 +16,13 @@ namespace {
 
 constexpr Point kSigilCenter{320, 330};
 constexpr double kSecondsPerTurn = 10;
-constexpr Point kBoxCenter{290, 720};
-constexpr Point kRandomButton{490, 720};
+constexpr Point kBoxCenter{300, 617};
+constexpr Point kRandomButton{500, 617};
 constexpr Point kConfirmButton{320, 840};
-// The field is as wide as the frame of its box, and the whole frame takes its taps, rim and all.
+// The field lies in the middle of its box's frame, and the whole frame takes its taps, rim and all.
 constexpr NativeText::Options kInput{
-    .position = {130, 702}, .width = 320, .fontSize = 25, .maxChars = 7, .frame = {130, 688, 320, 64}};
-constexpr Rect kCount{130, 756, 316, 26};
+    .position = {180, 600}, .width = 240, .fontSize = 25, .maxChars = 7, .frame = {140, 585, 320, 64}};
+constexpr Rect kCount{140, 653, 316, 26};
 constexpr std::uint32_t kRoomLeft = 0xC9B8E8;
 constexpr std::uint32_t kFull = 0xFFD060;
 

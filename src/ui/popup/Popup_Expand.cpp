@@ -22,18 +22,11 @@ ButtonOptions buttonOptions(std::string_view captionId) {
 
 }
 
-Popup_Expand::Popup_Expand(Callback<> callback, std::string message, bool needCancel, bool destructive)
-    : callback_(std::move(callback)),
-      message_(std::move(message)),
-      needCancel_(needCancel),
-      destructive_(destructive) {}
+Popup_Expand::Popup_Expand(Callback<> callback, std::string message, bool needCancel)
+    : callback_(std::move(callback)), message_(std::move(message)), needCancel_(needCancel) {}
 
 void Popup_Expand::ask(std::string message, Owner owner, Action onConfirm) {
     make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message))->show();
-}
-
-void Popup_Expand::warn(std::string message, Owner owner, Action onConfirm) {
-    make<Popup_Expand>(Callback<>(std::move(owner), std::move(onConfirm)), std::move(message), true, true)->show();
 }
 
 void Popup_Expand::inform(std::string message, Owner owner, Action onConfirm) {
@@ -44,8 +37,8 @@ void Popup_Expand::init() {
     setName("dialog");
     addImage("img_parchment", kParchmentOrigin);
     addButton(
-        destructive_ ? "btn_red_88_45" : "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin,
-        [this] { confirm(); }, buttonOptions("queding"));
+        "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin, [this] { confirm(); },
+        buttonOptions("queding"));
     if (needCancel_)
         addButton(
             "btn_blue_88_45", kCancelOrigin, [this] { cancel(); }, buttonOptions("quxiao"));

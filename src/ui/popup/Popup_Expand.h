@@ -8,13 +8,10 @@ namespace veyra {
 /// picture shows that picture. Confirming closes the dialog and then calls back; cancelling only closes it.
 class Popup_Expand : public BasePopup {
 public:
-    /// A destructive question has a red confirm button.
-    Popup_Expand(Callback<> callback, std::string message, bool needCancel = true, bool destructive = false);
+    Popup_Expand(Callback<> callback, std::string message, bool needCancel = true);
 
     /// Shows a question with both buttons.
     static void ask(std::string message, Owner owner, Action onConfirm);
-    /// The same, before something that can't be undone: the confirm button is red.
-    static void warn(std::string message, Owner owner, Action onConfirm);
     /// Shows a notice with the confirm button alone.
     static void inform(std::string message, Owner owner = {}, Action onConfirm = {});
 
@@ -33,7 +30,6 @@ private:
     Callback<> cancel_;
     std::string message_;
     bool needCancel_;
-    bool destructive_;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "ui/primitives/QMMovieClip.h"
 
+#include "support/Log.h"
 #include "support/StringMap.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGame.h"
@@ -15,6 +16,7 @@ constexpr double kTolerance = 1e-9;
 
 QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(QMutils::getTextures(frameName), fps) {
     setName(std::string(frameName));
+    if (!frameName.empty() && !frames_.front()) logDebug("Error:{}notFound", frameName);
 }
 
 QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), frames_(std::move(frames)), fps_(fps) {

@@ -67,6 +67,7 @@ void ActivePanel::reload() {
 void ActivePanel::unsubscribe() {
     removeEventListener(kAddedToStage, this, &ActivePanel::reload);
     removeEventListener(kRemovedFromStage, this, &ActivePanel::leaveStage);
+    unregisteWorldData();
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     if (std::exchange(loading_, nullptr)) Popup_AssetLoading::instance().remove();
 }

@@ -55,6 +55,8 @@ protected:
     virtual void update(std::string_view /*section*/) {}
     /// For subscriptions beyond `dataEvents`. Those that the panel owns end with its release.
     virtual void registeWorldData() {}
+    /// Runs as the panel leaves, for subscriptions that it made for another owner.
+    virtual void unregisteWorldData() {}
     /// A touch has ended on the backdrop. By default this is closeToDefault().
     virtual void touchQuad() { closeToDefault(); }
 

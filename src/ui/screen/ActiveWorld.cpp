@@ -51,7 +51,7 @@ void ActiveWorld::exchangePanels() {
 
 void ActiveWorld::showNextPanel() {
     const auto panel = std::exchange(nextPanel_, nullptr);
-    attachPanel(panel, nextPanelName_);
+    addPanel(panel, nextPanelName_);
     if (panel != currentPanel_) return endSwitch();
     phase_ = SwitchPhase::Showing;
     panel->addEventListener(WorldEvent::Show_Active_Panel_Complete, this, &ActiveWorld::endSwitch);
@@ -99,7 +99,8 @@ void ActiveWorld::attachBar(const Ref<ActivePanel>& bar, DisplayContainer& layer
     layer.addChild(bar);
 }
 
-void ActiveWorld::attachPanel(const Ref<ActivePanel>& panel, const std::string& name) {
+void ActiveWorld::addPanel(const Ref<ActivePanel>& panel, const std::string& name) {
+    if (panel->parent() == panelLayer_.get()) return;
     currentPanel_ = panel;
     currentPanelName_ = name;
     panelLayer_->addChild(panel);
@@ -165,7 +166,7 @@ void ActiveWorld::showNotify() {
 
         const auto panel = PanelDispatcher::getPanelByString(name);
         panel->parentWorld_ = refOf(this);
-        const auto attach = [this, opened = panel.get(), name] { attachPanel(refOf(opened), name); };
+        const auto attach = [this, opened = panel.get(), name] { addPanel(refOf(opened), name); };
         panel->inDelay() ? panel->addEventListener(PanelEvent::Init_Complete_Event, this, attach) : attach();
         if (!panel->ended_) animationItems.push_back(panel);
     }
@@ -173,8 +174,12 @@ void ActiveWorld::showNotify() {
     animationEngine_.startShow(std::exchange(animationItems, {}), {this, onItemsShown});
 }
 
+// The world joins the end of its effect itself, before anyone else hears of it: a world that cancels what it is owed
+// when it is stowed still completes its next show.
 void ActiveWorld::showWorldEffect() {
+    const auto self = refOf(this);
     joinCompletion(effectDone_, &ActiveWorld::onShowComplete);
+    dispatchEventWith(WorldEvent::Show_World_Effect_Complete);
 }
 
 void ActiveWorld::onShowComplete() {
@@ -198,7 +203,9 @@ void ActiveWorld::hideNotify() {
 }
 
 void ActiveWorld::hideWorldEffect() {
+    const auto self = refOf(this);
     joinCompletion(effectDone_, &ActiveWorld::onHideComplete);
+    dispatchEventWith(WorldEvent::Hide_World_Effect_Complete);
 }
 
 void ActiveWorld::onHideComplete() {

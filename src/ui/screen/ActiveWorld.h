@@ -87,7 +87,8 @@ protected:
     virtual void onStow() {}
     /// An override fills `animationItems`, then calls it.
     virtual void showNotify();
-    /// The world's own entry and exit. An override calls the base when its effect has ended.
+    /// The world's own entry and exit. An override calls the base when its effect has ended, which announces
+    /// Show_World_Effect_Complete or Hide_World_Effect_Complete.
     virtual void showWorldEffect();
     virtual void hideWorldEffect();
     /// Run once the items and the effect are both done. An override calls the base first.
@@ -123,7 +124,7 @@ private:
 
     void finishConstruction() final;
     void attachBar(const Ref<ActivePanel>& bar, DisplayContainer& layer);
-    void attachPanel(const Ref<ActivePanel>& panel, const std::string& name);
+    void addPanel(const Ref<ActivePanel>& panel, const std::string& name);
     void hideAndRemoveCurrent();
     void onPanelHidden() { removePanel(currentPanel_.get()); }
     void onPanelGone(const ActivePanel& panel);

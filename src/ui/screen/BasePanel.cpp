@@ -4,6 +4,7 @@
 
 #include "support/Log.h"
 #include "ui/core/QMGame.h"
+#include "ui/screen/WorldEvent.h"
 
 namespace veyra {
 namespace {
@@ -119,7 +120,14 @@ void BasePanel::countDown(Run& run) {
         setTouchable(true);
         for (const auto& piece : run.pieces) QMGame::juggler().removeTweens(piece.object.lock());
     }
-    run.direction == Direction::In ? onShowComplete() : onHideComplete();
+    const auto self = refOf(this);
+    if (run.direction == Direction::In) {
+        dispatchEventWith(PanelEvent::Show_Animation_Event);
+        onShowComplete();
+    } else {
+        dispatchEventWith(PanelEvent::Hide_Animation_Event);
+        onHideComplete();
+    }
 }
 
 }
