@@ -37,6 +37,7 @@ void QMAssetManager::addFontPage(bool stroke, int page, const std::string& name)
     if (!font || !picture) return;
     if (const auto error = font->addPage(page, *picture)) return logWarning("{}: {}", name, error->message);
     fontPageAdded.emit();
+    textsSetAgain.emit();
 }
 
 void QMAssetManager::batchRemoveTextureAtlas(const std::vector<std::string>& names) {

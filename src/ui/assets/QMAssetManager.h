@@ -22,8 +22,10 @@ public:
     const BitmapFont* font(bool stroke) const;
     /// Loads the further pages of a font that a text lacks, unless they are loaded or on their way.
     void loadFontPages(bool stroke, const std::vector<int>& pages);
-    /// A further page of a font is in: a text that lacked glyphs may set them now.
+    /// A further page of a font is in. First the texts that lacked glyphs set them, then whatever holds copies of
+    /// texts, such as a list's layers, copies them again.
     Signal<> fontPageAdded;
+    Signal<> textsSetAgain;
 
     /// The names go at once; images that show the atlas go on showing it. An atlas that isn't loaded is ignored.
     void removeTextureAtlas(std::string_view name) { removeAtlas(name); }
