@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <set>
 
 #include "sandbox/art/atlas/Sheet.h"
@@ -47,8 +48,17 @@ std::string commonChinese() {
     return text;
 }
 
-std::u32string charactersOf(const std::vector<std::filesystem::path>& textFolders) {
-    std::string text = commonChinese().append(kSigns);
+std::u32string distinct(const std::string& text) {
+    const std::u32string all = decodeUtf8(text);
+    const std::set<char32_t> set(all.begin(), all.end());
+    return {set.begin(), set.end()};
+}
+
+/// The characters of each page. The first holds ASCII, the signs and whatever the game's own sources and tables
+/// write, so that its own texts never wait for a page; the second the rest of the common characters, for names that
+/// come from elsewhere.
+std::vector<std::u32string> pagesOf(const std::vector<std::filesystem::path>& textFolders) {
+    std::string text(kSigns);
     for (char ascii = ' '; ascii <= '~'; ++ascii) text += ascii;
     for (const auto& folder : textFolders) {
         for (const auto& file : filesUnder(folder)) {
@@ -57,9 +67,12 @@ std::u32string charactersOf(const std::vector<std::filesystem::path>& textFolder
             }
         }
     }
-    const std::u32string all = decodeUtf8(text);
-    const std::set<char32_t> distinct(all.begin(), all.end());
-    return {distinct.begin(), distinct.end()};
+    const std::u32string first = distinct(text);
+    std::u32string second;
+    for (const char32_t character : distinct(commonChinese())) {
+        if (!std::ranges::binary_search(first, character)) second += character;
+    }
+    return {first, second};
 }
 
 /// The whole pixels that a glyph and its outline touch.
@@ -80,38 +93,45 @@ Bitmap drawGlyph(const Path& path, const Rect& pixels, double outline) {
     return bitmap;
 }
 
-Files makeFont(const Font& font, const std::u32string& characters) {
-    std::vector<Picture> pictures;
-    std::vector<std::string> metrics;
-    for (const char32_t character : characters) {
-        const TextLine glyph = outlineText(encodeUtf8({&character, 1}), Typeface::Sans, kSize);
-        const Rect pixels = pixelsOf(glyph.path, font.outline);
-        pictures.push_back({std::to_string(character), drawGlyph(glyph.path, pixels, font.outline)});
-        // The outlined font is set a little wider, or each outline would bite into the letter before it.
-        metrics.push_back(fmt::format(R"(offsetX="{}" offsetY="{}" advance="{:.2f}")", pixels.x, pixels.y + kBaseline,
-                                      glyph.advance + font.outline / 4));
-    }
-    const Sheet sheet = pack(pictures);
+Files makeFont(const Font& font, const std::vector<std::u32string>& pages) {
+    Files files;
     std::string descriptor = fmt::format("<font size=\"{}\" lineHeight=\"{}\">\n", kSize, kLineHeight);
-    for (size_t i = 0; i < metrics.size(); ++i) {
-        const auto& [code, x, y, width, height] = sheet.regions[i];
-        descriptor += fmt::format("  <glyph code=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" {}/>\n", code, x,
-                                  y, width, height, metrics[i]);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        std::vector<Picture> pictures;
+        std::vector<std::string> metrics;
+        for (const char32_t character : pages[page]) {
+            const TextLine glyph = outlineText(encodeUtf8({&character, 1}), Typeface::Sans, kSize);
+            const Rect pixels = pixelsOf(glyph.path, font.outline);
+            pictures.push_back({std::to_string(character), drawGlyph(glyph.path, pixels, font.outline)});
+            // The outlined font is set a little wider, or each outline would bite into the letter before it.
+            metrics.push_back(fmt::format(R"(offsetX="{}" offsetY="{}" advance="{:.2f}")", pixels.x,
+                                          pixels.y + kBaseline, glyph.advance + font.outline / 4));
+        }
+        const Sheet sheet = pack(pictures);
+        const std::string onPage = page == 0 ? "" : fmt::format(R"( page="{}")", page);
+        for (size_t i = 0; i < metrics.size(); ++i) {
+            const auto& [code, x, y, width, height] = sheet.regions[i];
+            descriptor += fmt::format("  <glyph code=\"{}\"{} x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" {}/>\n",
+                                      code, onPage, x, y, width, height, metrics[i]);
+        }
+        files[fmt::format("assets/atf/pngs/{}_{}.png", font.name, page)] = sheet.bitmap.png();
     }
-    return {{"assets/fonts/" + font.name + ".xml", descriptor + "</font>\n"},
-            {"assets/atf/pngs/" + font.name + "_0.png", sheet.bitmap.png()}};
+    files["assets/fonts/" + font.name + ".xml"] = descriptor + "</font>\n";
+    return files;
 }
 
 }
 
 std::vector<Job> fontJobs(const std::vector<std::filesystem::path>& textFolders) {
-    const std::u32string characters = charactersOf(textFolders);
+    const std::vector<std::u32string> pages = pagesOf(textFolders);
+    std::string input;
+    for (const std::u32string& page : pages) input += encodeUtf8(page) + "\n";
     std::vector<Job> jobs;
     for (const Font& font : {Font{"strokeFont", 2}, Font{"font", 0}}) {
         jobs.push_back({font.name + ".font",
-                        encodeUtf8(characters),
+                        input,
                         {"Fonts", "atlas/Sheet", "paint/Typeface", "paint/Canvas", "paint/Path", "paint/Bitmap"},
-                        [=] { return makeFont(font, characters); }});
+                        [=] { return makeFont(font, pages); }});
     }
     return jobs;
 }

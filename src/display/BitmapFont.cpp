@@ -6,6 +6,7 @@
 
 #include "display/QuadBatch.h"
 #include "display/TextureAtlas.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/StringMap.h"
 #include "support/Text.h"
@@ -20,6 +21,8 @@ constexpr double kShrinkStep = 0.96;
 constexpr double kLeastShare = 0.2;
 /// A text that fits exactly must not lose to a rounding error.
 constexpr double kSlack = 1e-6;
+/// More pages than a font could want: a number beyond it is a fault of the descriptor.
+constexpr double kMostPages = 64;
 
 /// A text broken into lines, measured in the font's own pixels.
 struct Block {
@@ -81,22 +84,38 @@ double leadingShare(Align align) {
     return static_cast<int>(align) / 2.0;
 }
 
+/// The pages that the glyphs lacked are added to `lacking`, once each.
 void addGlyphs(QuadBatch& batch, const BitmapFont& font, std::u32string_view characters, Point pen, double scale,
-               std::uint32_t color) {
+               std::uint32_t color, std::vector<int>& lacking) {
     for (const char32_t character : characters) {
+        if (character >= U' ' && !font.has(character)) {
+            logMissing("glyph", fmt::format("{} (U+{:04X})", encodeUtf8({&character, 1}), std::uint32_t{character}));
+        }
         const auto* glyph = font.glyph(character);
         if (!glyph) continue;
-        if (const Rect& source = glyph->picture->source(); !source.empty()) {
+        if (!glyph->area.empty()) {
             const Point corner = pen + glyph->offset * scale;
-            batch.addRegion(*glyph->picture, {corner.x, corner.y, source.width * scale, source.height * scale}, color);
+            const Rect place{corner.x, corner.y, glyph->area.width * scale, glyph->area.height * scale};
+            if (glyph->picture) {
+                batch.addRegion(*glyph->picture, place, color);
+            } else {
+                // It keeps its room, so that the text measures the same before its page comes as after.
+                batch.addPatch(place, color, {}, 0);
+                if (std::ranges::find(lacking, glyph->page) == lacking.end()) lacking.push_back(glyph->page);
+            }
         }
         pen.x += glyph->advance * scale;
     }
 }
 
+bool onSomePage(const Rect& area) {
+    return area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 && std::isfinite(area.right()) &&
+           std::isfinite(area.bottom());
 }
 
-Result<BitmapFont> BitmapFont::parse(const TextureRegion& page, std::string_view xml, std::string_view source) {
+}
+
+Result<BitmapFont> BitmapFont::parse(const TextureRegion& firstPage, std::string_view xml, std::string_view source) {
     const auto root = parseXml(xml, source);
     if (!root) return root.error();
 
@@ -108,10 +127,18 @@ Result<BitmapFont> BitmapFont::parse(const TextureRegion& page, std::string_view
     }
     for (const XmlElement& entry : root->children) {
         if (entry.name != "glyph") continue;
-        Glyph glyph{page.part(areaOf(entry.attributes)),
+        const double page = entry["page"].numberOr(0);
+        if (!(page >= 0 && page <= kMostPages && page == std::floor(page))) {
+            return Error{fmt::format("{}: the glyph {} is on no page", source, entry["code"].toText())};
+        }
+        Glyph glyph{nullptr,
                     {entry["offsetX"].toNumber(), entry["offsetY"].toNumber()},
-                    entry["advance"].toNumber()};
-        if (!glyph.picture || !std::isfinite(glyph.offset.x + glyph.offset.y + glyph.advance)) {
+                    entry["advance"].toNumber(),
+                    areaOf(entry.attributes),
+                    static_cast<int>(page)};
+        if (glyph.page == 0) glyph.picture = firstPage.part(glyph.area);
+        const bool placed = glyph.page == 0 ? glyph.picture != nullptr : onSomePage(glyph.area);
+        if (!placed || !std::isfinite(glyph.offset.x + glyph.offset.y + glyph.advance)) {
             return Error{fmt::format("{}: the glyph {} has wrong measures", source, entry["code"].toText())};
         }
         font.glyphs_[entry["code"].toInt()] = std::move(glyph);
@@ -119,14 +146,28 @@ Result<BitmapFont> BitmapFont::parse(const TextureRegion& page, std::string_view
     return font;
 }
 
+std::optional<Error> BitmapFont::addPage(int page, const TextureRegion& picture) {
+    if (hasPage(page)) return std::nullopt;
+    std::vector<std::pair<Glyph*, Ref<TextureRegion>>> pictures;
+    for (auto& [code, glyph] : glyphs_) {
+        if (glyph.page != page) continue;
+        auto part = picture.part(glyph.area);
+        if (!part) return Error{fmt::format("page {} is too small for the glyph {}", page, std::uint32_t{code})};
+        pictures.emplace_back(&glyph, std::move(part));
+    }
+    for (auto& [glyph, part] : pictures) glyph->picture = std::move(part);
+    added_.push_back(page);
+    return std::nullopt;
+}
+
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t character) const {
     if (const auto* own = findIn(glyphs_, character)) return own;
     return character < U' ' ? nullptr : findIn(glyphs_, U'?');
 }
 
-void BitmapFont::fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const {
+std::vector<int> BitmapFont::fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const {
     double scale = layout.fontSize < 0 ? -layout.fontSize : layout.fontSize / size_;
-    if (text.empty() || !std::isnormal(scale)) return;
+    if (text.empty() || !std::isnormal(scale)) return {};
 
     const std::u32string characters = decodeUtf8(text);
     const auto linesThatFit = [&] { return std::floor(layout.box.height / (lineHeight_ * scale) + kSlack); };
@@ -139,13 +180,16 @@ void BitmapFont::fill(QuadBatch& batch, std::string_view text, const TextLayout&
     // The first line stays even in a box that is too low for it: a label that vanishes helps nobody.
     while (block.lines.size() > 1 && block.lines.size() > linesThatFit()) block.lines.pop_back();
 
+    std::vector<int> lacking;
     const double step = lineHeight_ * scale;
     double top = (layout.box.height - block.lines.size() * step) * leadingShare(layout.vAlign);
     for (const Block::Line& line : block.lines) {
         const double left = (layout.box.width - line.width * scale) * leadingShare(layout.hAlign);
-        addGlyphs(batch, *this, line.characters, {roundHalfUp(left), roundHalfUp(top)}, scale, layout.color);
+        addGlyphs(batch, *this, line.characters, {roundHalfUp(left), roundHalfUp(top)}, scale, layout.color, lacking);
         top += step;
     }
+    std::ranges::sort(lacking);
+    return lacking;
 }
 
 bool BitmapFont::fits(std::string_view text, const TextLayout& layout) const {

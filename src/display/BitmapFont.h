@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "display/TextureRegion.h"
 
@@ -24,17 +27,27 @@ struct TextLayout {
     bool shrinkToFit = true;
 };
 
-/// Glyphs on one page, and the setting of text with them. The descriptor is described in docs/formats.md.
+/// Glyphs on one or more pages, and the setting of text with them. The descriptor is described in docs/formats.md.
+/// The first page comes with the descriptor; a further one may come later, and until it does its glyphs take their
+/// room in a text but show nothing.
 class BitmapFont {
 public:
     struct Glyph {
+        /// Null while the glyph's page is not in.
         Ref<TextureRegion> picture;
         Point offset;
         double advance = 0;
+        /// Where the glyph lies on its page.
+        Rect area;
+        int page = 0;
     };
 
     /// An error begins with `source`, the name of the file.
-    static Result<BitmapFont> parse(const TextureRegion& page, std::string_view xml, std::string_view source);
+    static Result<BitmapFont> parse(const TextureRegion& firstPage, std::string_view xml, std::string_view source);
+
+    /// Gives the glyphs of a further page their pictures. A page too small for them adds none.
+    std::optional<Error> addPage(int page, const TextureRegion& picture);
+    bool hasPage(int page) const { return page == 0 || std::ranges::find(added_, page) != added_.end(); }
 
     double size() const { return size_; }
     double lineHeight() const { return lineHeight_; }
@@ -42,8 +55,9 @@ public:
     /// What stands for the character: its glyph, else the font's question mark, else null.
     const Glyph* glyph(char32_t character) const;
 
-    /// Adds the glyphs of a UTF-8 text to the batch, inside a box whose top left corner is the batch's origin.
-    void fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const;
+    /// Adds the glyphs of a UTF-8 text to the batch, inside a box whose top left corner is the batch's origin. Gives
+    /// the pages, beyond the first, that the text needs and that are not in, in rising order.
+    std::vector<int> fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const;
     /// Whether the text fits the layout's box at its size, without a broken word or a dropped line.
     bool fits(std::string_view text, const TextLayout& layout) const;
 
@@ -51,6 +65,7 @@ private:
     double size_ = 1;
     double lineHeight_ = 1;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::vector<int> added_;
 };
 
 }

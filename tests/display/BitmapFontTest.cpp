@@ -3,6 +3,7 @@
 #include <map>
 
 #include "display/QuadBatch.h"
+#include "support/Log.h"
 #include "tests/display/DisplayTest.h"
 
 namespace veyra::testing {
@@ -61,11 +62,47 @@ TEST_F(BitmapFontTest, ShrinksRatherThanBreakAWordOrOverflow) {
     EXPECT_EQ(set("aaaa aaaa", {{0, 0}})->numQuads(), 1);
 }
 
+TEST_F(BitmapFontTest, AGlyphOnAFurtherPageKeepsItsRoomUntilThePageIsIn) {
+    BitmapFont paged = *BitmapFont::parse(*page, R"(<font size="10" lineHeight="10">
+        <glyph code="97" width="10" height="10" advance="10"/><glyph code="63" width="10" height="10" advance="10"/>
+        <glyph code="98" page="1" x="10" y="4" width="10" height="12" advance="10"/></font>)",
+                                          "paged.xml");
+    const auto shown = [&](std::string_view text, const std::vector<int>& lacking) {
+        const auto batch = make<QuadBatch>();
+        EXPECT_EQ(paged.fill(*batch, text, {{100, 50}, -1, 0, HAlign::Left, VAlign::Top}), lacking) << text;
+        std::vector<double> lefts;
+        for (int i = 0; i < batch->numQuads(); ++i) {
+            if (batch->quadAt(i).alpha > 0) lefts.push_back(batch->quadAt(i).corners[0].x);
+        }
+        return std::pair(lefts, batch->bounds());
+    };
+    EXPECT_EQ(shown("aa", {}).first, (std::vector<double>{0, 10}));
+    const auto [before, placeBefore] = shown("aba", {1});
+    EXPECT_EQ(before, (std::vector<double>{0, 20}));
+
+    EXPECT_TRUE(paged.addPage(1, *picture(16, 16)).has_value()) << "too small for the glyph";
+    EXPECT_FALSE(paged.hasPage(1));
+    EXPECT_FALSE(paged.addPage(1, *picture(20, 16)).has_value());
+    const auto [after, placeAfter] = shown("aba", {});
+    EXPECT_EQ(after, (std::vector<double>{0, 10, 20}));
+    EXPECT_THAT(placeAfter, isRect(placeBefore));
+}
+
+TEST_F(BitmapFontTest, ACharacterOnNoPageIsLoggedOnceAndShownAsTheQuestionMark) {
+    std::vector<std::string> logged;
+    Log::instance().written.connect(owner, [&](Log::Level, const std::string& line) { logged.push_back(line); });
+    EXPECT_EQ(set("a☃", {{100, 50}})->numQuads(), 2);
+    EXPECT_EQ(set("☃a☃", {{100, 50}})->numQuads(), 3);
+    EXPECT_THAT(logged, ::testing::ElementsAre(::testing::HasSubstr("☃ (U+2603)")));
+}
+
 TEST_F(BitmapFontTest, MalformedDescriptorsNameTheFile) {
     expectRefused(std::bind_front(BitmapFont::parse, *page),
                   {"<font", R"(<font size="0" lineHeight="9"/>)",
                    R"(<font size="9" lineHeight="9"><glyph code="65" x="30" width="9" height="9"/></font>)",
-                   R"(<font size="9" lineHeight="9"><glyph code="65" advance="far"/></font>)"});
+                   R"(<font size="9" lineHeight="9"><glyph code="65" advance="far"/></font>)",
+                   R"(<font size="9" lineHeight="9"><glyph code="65" page="1.5" advance="9"/></font>)",
+                   R"(<font size="9" lineHeight="9"><glyph code="65" page="1" x="-1" advance="9"/></font>)"});
 }
 
 }

@@ -39,7 +39,8 @@ TEST_F(GeneratedPackage, EveryAtlasSkeletonAndParticleDescriptionIsReadable) {
         }
     }
     for (const std::string& name : namesIn("atf/pngs")) {
-        if (name == "font_0" || name == "strokeFont_0" || !text("xml/pngs/" + name + ".xml").empty()) continue;
+        if (name.starts_with("font_") || name.starts_with("strokeFont_") || !text("xml/pngs/" + name + ".xml").empty())
+            continue;
         const std::string stem = "skeleton/" + name + "/" + name;
         expectRead(TextureAtlas::fromJson(*page("pngs/" + name), text(stem + "_texture.json"), name));
         expectRead(SkeletonData::parse(text(stem + "_skeleton.json"), name));
@@ -48,14 +49,20 @@ TEST_F(GeneratedPackage, EveryAtlasSkeletonAndParticleDescriptionIsReadable) {
         expectRead(ParticleDescription::parse(text("pex/" + name + ".pex"), name));
 }
 
-TEST_F(GeneratedPackage, BothFontsHaveAsciiAndTheCommonChineseCharacters) {
+TEST_F(GeneratedPackage, BothFontsHaveAsciiAndTheCommonChineseCharactersOnTwoPages) {
     for (const std::string name : {"font", "strokeFont"}) {
-        const auto font = BitmapFont::parse(*page("pngs/" + name + "_0"), text("fonts/" + name + ".xml"), name);
+        auto font = BitmapFont::parse(*page("pngs/" + name + "_0"), text("fonts/" + name + ".xml"), name);
         ASSERT_TRUE(font) << font.error().message;
+        EXPECT_FALSE(font->addPage(1, *page("pngs/" + name + "_1")).has_value()) << name;
         for (const char32_t character : decodeUtf8(" ~Az：（）啊座")) EXPECT_TRUE(font->has(character)) << name;
-        int chinese = 0;
-        for (char32_t character = 0x4e00; character < 0xa000; ++character) chinese += font->has(character);
+        int chinese = 0, onSecond = 0;
+        for (char32_t character = 0x4e00; character < 0xa000; ++character) {
+            const auto* glyph = font->has(character) ? font->glyph(character) : nullptr;
+            chinese += glyph != nullptr;
+            onSecond += glyph && glyph->page == 1;
+        }
         EXPECT_GE(chinese, 3755) << name;
+        EXPECT_GT(onSecond, chinese / 2) << name << ": the first page should hold what the game writes, not the rest";
     }
 }
 

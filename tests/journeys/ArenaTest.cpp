@@ -7,8 +7,13 @@
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/PvpWorld.h"
+#include "support/Text.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenWalk.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/assets/QMutils.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -31,6 +36,19 @@ protected:
     }
 
     double amount(const Value& item) { return sandbox.role().amount(item); }
+
+    /// The visible texts that hold these words, each with how many of its glyphs show.
+    static std::vector<std::pair<std::string, int>> drawnGlyphs(std::string_view words) {
+        std::vector<std::pair<std::string, int>> found;
+        forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+            const auto* text = dynamic_cast<const QMQuadText*>(&object);
+            if (!text || text->text().find(words) == std::string::npos) return;
+            int shown = 0;
+            for (int i = 0; i < text->numQuads(); ++i) shown += text->quadAt(i).alpha > 0;
+            found.emplace_back(text->text(), shown);
+        });
+        return found;
+    }
 
     /// The short prompt blocks the screen while it shows.
     void promptGone() {
@@ -94,6 +112,12 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
+    // The opponent's made-up name is written in characters that the game's own texts don't use, so they come on the
+    // fonts' second page, which is in by now.
+    const auto names = drawnGlyphs("·");
+    ASSERT_FALSE(names.empty());
+    for (const auto& [name, shown] : names) EXPECT_EQ(shown, std::ssize(decodeUtf8(name))) << name;
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("strokeFont_1") || QMGame::assetManager().hasAtlas("font_1"));
 
     // The fight is asked for after a wait and five steps of the countdown, and not before.
     wait(5);

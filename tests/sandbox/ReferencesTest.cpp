@@ -299,7 +299,7 @@ TEST_F(SampleGame, FightersMoveInTheTimeThatTheBattleGivesThem) {
     }
 }
 
-TEST_F(SampleGame, BothFontsHaveEveryCharacterOfTheTablesAndTheClient) {
+TEST_F(SampleGame, BothFontsHaveEveryCharacterOfTheTablesAndTheClientOnTheirFirstPages) {
     std::string text;
     for (const auto& [table, file] : content_.tables()) {
         for (const std::string& leaf : leavesOf(file.data)) text += leaf;
@@ -311,7 +311,9 @@ TEST_F(SampleGame, BothFontsHaveEveryCharacterOfTheTablesAndTheClient) {
         std::set<char32_t> missing(characters.begin(), characters.end());
         std::erase_if(missing, [](char32_t character) { return character < ' '; });
         const XmlElement glyphs = parseXml(readFile(asset("fonts/" + font + ".xml")), font).valueOr({});
-        for (const XmlElement& glyph : glyphs.children) missing.erase(static_cast<char32_t>(glyph["code"].toInt()));
+        for (const XmlElement& glyph : glyphs.children) {
+            if (glyph["page"].numberOr(0) == 0) missing.erase(static_cast<char32_t>(glyph["code"].toInt()));
+        }
         EXPECT_EQ(encodeUtf8(std::u32string(missing.begin(), missing.end())), "") << font;
     }
 }

@@ -6,6 +6,7 @@
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/primitives/ChangeFlashing.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -169,6 +170,47 @@ TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
     EXPECT_FALSE(QMutils::defaultTexture());
     EXPECT_FALSE(QMutils::getTexture("gone"));
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent"), HasSubstr("gone")));
+}
+
+/// The glyphs that a text shows, and where all of its glyphs lie.
+std::pair<int, Rect> shownGlyphs(const QMQuadText& text) {
+    int shown = 0;
+    for (int i = 0; i < text.numQuads(); ++i) shown += text.quadAt(i).alpha > 0;
+    return {shown, text.bounds()};
+}
+
+TEST_F(AssetTest, AFontPageComesWhenATextFirstNeedsItAndTheTextShowsItsGlyphThen) {
+    const auto ascii = make<QMQuadText>("ab", Rect{0, 0, 200, 40});
+    finishLoading();
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas("font_1")) << "a text on the first page loads nothing more";
+
+    packageAtlas("font_1", {}, {10, 20});
+    const auto name = make<QMQuadText>("a龙b", Rect{0, 0, 200, 40});
+    auto gone = make<QMQuadText>("龙", Rect{0, 0, 200, 40});
+    const auto [shownBefore, placeBefore] = shownGlyphs(*name);
+    EXPECT_EQ(shownBefore, 2) << "the rest shows at once, and nothing stands in for the glyph on its way";
+    EXPECT_TRUE(PngLoader::pending());
+    gone.reset();
+    finishLoading();
+    const auto [shownAfter, placeAfter] = shownGlyphs(*name);
+    EXPECT_EQ(shownAfter, 3);
+    EXPECT_EQ(placeAfter, placeBefore) << "the text keeps its place and measures";
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas("strokeFont_1"));
+
+    name->setText("龙龙");
+    EXPECT_EQ(shownGlyphs(*name).first, 2) << "a page that is in shows at once";
+    EXPECT_FALSE(PngLoader::pending());
+    EXPECT_THAT(missing_, IsEmpty());
+}
+
+TEST_F(AssetTest, AFontPageThatCannotBeReadLeavesItsGlyphsOutAndTheRestShown) {
+    const auto name = make<QMQuadText>("a龙b", Rect{0, 0, 200, 40}, TextStyle{.stroke = true});
+    finishLoading();
+    EXPECT_THAT(missing_, ElementsAre(HasSubstr("strokeFont_1")));
+    EXPECT_EQ(shownGlyphs(*name).first, 2);
+    name->setText("龙");
+    finishLoading();
+    EXPECT_EQ(missing_.size(), 1u) << "it is not asked for again";
 }
 
 TEST_F(AssetTest, AnImageKeepsTheNameOfWhatItShowsOrElseOfWhatWasAskedFor) {

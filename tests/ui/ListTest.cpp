@@ -2,6 +2,7 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/Lists.h"
+#include "ui/assets/PngLoader.h"
 #include "ui/list/BaseScroll.h"
 #include "ui/list/RichTextScroller.h"
 #include "ui/list/ScrollTargetContainer.h"
@@ -37,6 +38,15 @@ private:
     }
 
     Log* log_;
+};
+
+/// A row that shows its entry.
+class NameRow : public ListRow<std::string> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override { pushText(config, {0, 0, 200, 30}); }
 };
 
 class ListTest : public UiFixture {
@@ -87,6 +97,23 @@ TEST_F(ListTest, RowsAreFoundAndTappedWhereTheyAreDrawnOnAnyDevice) {
         EXPECT_THAT(log_, ElementsAre("take 5", "170,450", "row 4")) << device.width;
         EXPECT_EQ(list_->chooser().numChildren(), 6) << "one batch a layer";
     }
+}
+
+TEST_F(ListTest, ARowsTextIsCopiedIntoItsLayerAgainWhenItsFontPageComes) {
+    packageAtlas("font_1", {}, {10, 20});
+    const ListLayout layout{.size = {300, 300}, .item = {300, 100}};
+    const auto list = world().addChild(make<ScrollList<NameRow>>(layout, std::vector<std::string>{"a龙", "b"}));
+    const auto shownGlyphs = [&] {
+        int shown = 0;
+        for (const auto& layer : list->chooser().children()) {
+            const auto* batch = dynamic_cast<const QuadBatch*>(layer.get());
+            for (int i = 0; batch && i < batch->numQuads(); ++i) shown += batch->quadAt(i).alpha > 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownGlyphs(), 2);
+    for (int frame = 0; frame < 100 && PngLoader::pending(); ++frame) step();
+    EXPECT_EQ(shownGlyphs(), 3);
 }
 
 TEST_F(ListTest, AButtonDarkensAndActsEvenWhenHiddenOrOnlyReleasedOn) {

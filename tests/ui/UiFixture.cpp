@@ -14,9 +14,10 @@
 namespace veyra::testing {
 namespace {
 
-/// The font stands its question mark in for every other character.
+/// The font stands its question mark in for every other character but "龙", which lies on a second page.
 constexpr std::string_view kFont = R"(<font size="20" lineHeight="20"><glyph code="32" advance="10"/>
-    <glyph code="63" x="0" y="0" width="10" height="20" advance="10"/></font>)";
+    <glyph code="63" x="0" y="0" width="10" height="20" advance="10"/>
+    <glyph code="40857" page="1" x="0" y="0" width="10" height="20" advance="10"/></font>)";
 
 Bitmap whiteBitmap(Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height), Pixel::opaque(0xFFFFFF)};
@@ -36,7 +37,8 @@ void UiFixture::restart(Size device) {
     setStorageDirectory(storage_.path());
     missing_.clear();
     Log::instance().written.connect(lifetime_, [this](Log::Level level, const std::string& line) {
-        if (level == Log::Level::Missing) missing_.push_back(line);
+        // The fixture's font has nothing but a question mark, so the glyphs that it lacks are no news.
+        if (level == Log::Level::Missing && !line.starts_with("missing glyph")) missing_.push_back(line);
     });
 
     QMGame::start<QMGameStage>(device);

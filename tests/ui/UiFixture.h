@@ -10,7 +10,7 @@ namespace veyra::testing {
 
 /// A running client without a window or a server: an empty package, two fonts, and a root stage that takes touches.
 /// Points are in design units and go through real hit testing. Every character of the fonts is half as wide as the
-/// font size, and a line is as high.
+/// font size, and a line is as high. "龙" lies on a second page of each font, which the package lacks.
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() { restart(); }

@@ -1,7 +1,10 @@
 #include "ui/assets/QMAssetManager.h"
 
+#include <fmt/format.h>
+
 #include "platform/Directory.h"
 #include "support/Log.h"
+#include "ui/assets/PngLoader.h"
 
 namespace veyra {
 
@@ -14,6 +17,27 @@ const BitmapFont* QMAssetManager::font(bool stroke) const {
     const auto& font = stroke ? strokeFont_ : plainFont_;
     if (!font) logMissing("font", stroke ? kStrokeFontPage : kPlainFontPage);
     return font ? &*font : nullptr;
+}
+
+void QMAssetManager::loadFontPages(bool stroke, const std::vector<int>& pages) {
+    const auto& font = stroke ? strokeFont_ : plainFont_;
+    if (!font) return;
+    for (const int page : pages) {
+        auto name = fmt::format("{}_{}", stroke ? "strokeFont" : "font", page);
+        if (font->hasPage(page) || !pagesAsked_.insert(name).second) continue;
+        keepForGood(name);
+        // A page that can't be read is logged by the loader; its glyphs go on showing nothing.
+        PngLoader::load({name}, this, [this, stroke, page, name] { addFontPage(stroke, page, name); });
+    }
+}
+
+void QMAssetManager::addFontPage(bool stroke, int page, const std::string& name) {
+    auto& font = stroke ? strokeFont_ : plainFont_;
+    const auto picture = getTexture(name);
+    if (!font || !picture) return;
+    if (const auto error = font->addPage(page, *picture)) return logWarning("{}: {}", name, error->message);
+    fontPageAdded.emit();
+    textsSetAgain.emit();
 }
 
 void QMAssetManager::batchRemoveTextureAtlas(const std::vector<std::string>& names) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "display/AssetStore.h"
 #include "display/BitmapFont.h"
 
 namespace veyra {
 
-/// The atlases that PngLoader has loaded, and the two bitmap fonts.
+/// The atlases that PngLoader has loaded, and the two bitmap fonts. The first page of a font holds what the game's own
+/// texts write; a further page ("font_1" and so on) is loaded when a text first needs a glyph on it, and then kept.
 class QMAssetManager : public AssetStore {
 public:
-    /// The atlases that hold the fonts' pages.
+    /// The atlases that hold the fonts' first pages.
     static constexpr std::string_view kPlainFontPage = "font_0";
     static constexpr std::string_view kStrokeFontPage = "strokeFont_0";
 
@@ -18,6 +20,12 @@ public:
     void loadFont();
     /// Null, and logged, until it is built.
     const BitmapFont* font(bool stroke) const;
+    /// Loads the further pages of a font that a text lacks, unless they are loaded or on their way.
+    void loadFontPages(bool stroke, const std::vector<int>& pages);
+    /// A further page of a font is in. First the texts that lacked glyphs set them, then whatever holds copies of
+    /// texts, such as a list's layers, copies them again.
+    Signal<> fontPageAdded;
+    Signal<> textsSetAgain;
 
     /// The names go at once; images that show the atlas go on showing it. An atlas that isn't loaded is ignored.
     void removeTextureAtlas(std::string_view name) { removeAtlas(name); }
@@ -25,9 +33,12 @@ public:
 
 private:
     std::optional<BitmapFont> readFont(std::string_view pageName, std::string_view file) const;
+    void addFontPage(bool stroke, int page, const std::string& name);
 
     std::optional<BitmapFont> plainFont_;
     std::optional<BitmapFont> strokeFont_;
+    /// The further pages asked for, by the name of their atlas.
+    std::set<std::string, std::less<>> pagesAsked_;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "ui/list/BaseChooser.h"
 
+#include "ui/assets/QMAssetManager.h"
 #include "ui/primitives/QMQuadBatch.h"
 
 namespace veyra {
@@ -8,6 +9,10 @@ void BaseChooser::init() {
     setTouchGroup(true);
     buildRows();
     addEventListener(kTouch, this, &BaseChooser::onTouch);
+    // The layers hold copies of the rows' texts, which don't follow a text that sets glyphs of a page come late.
+    QMGame::assetManager().textsSetAgain.connect(this, [this] {
+        if (!batches_.empty()) setPage();
+    });
 }
 
 void BaseChooser::setBackground(const Ref<DisplayObject>& background) {

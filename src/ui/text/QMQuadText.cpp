@@ -76,17 +76,35 @@ double QMQuadText::fittingSize(const BitmapFont& font) const {
     return std::min(style_.size, kTypeScale.back());
 }
 
+void QMQuadText::init() {
+    QMQuadBatch::init();
+    if (awaitingPages_) awaitPages();
+}
+
 void QMQuadText::layOut() {
     reset();
-    const auto* font = text_.empty() ? nullptr : QMGame::assetManager().font(style_.stroke);
-    if (!font) return;
-    font->fill(*this, text_,
-               {.box = {toPixels(box_.width), toPixels(box_.height)},
-                .fontSize = toPixels(fittingSize(*font)),
-                .color = dimmed_ ? dulled(style_.color) : style_.color,
-                .hAlign = style_.hAlign,
-                .vAlign = style_.vAlign,
-                .shrinkToFit = style_.autoSize});
+    auto& assets = QMGame::assetManager();
+    const auto* font = text_.empty() ? nullptr : assets.font(style_.stroke);
+    const auto lacking = !font ? std::vector<int>{}
+                               : font->fill(*this, text_,
+                                            {.box = {toPixels(box_.width), toPixels(box_.height)},
+                                             .fontSize = toPixels(fittingSize(*font)),
+                                             .color = dimmed_ ? dulled(style_.color) : style_.color,
+                                             .hAlign = style_.hAlign,
+                                             .vAlign = style_.vAlign,
+                                             .shrinkToFit = style_.autoSize});
+    if (!lacking.empty()) {
+        assets.loadFontPages(style_.stroke, lacking);
+        awaitingPages_ = true;
+        awaitPages();
+    } else if (std::exchange(awaitingPages_, false)) {
+        assets.fontPageAdded.disconnect(this, &QMQuadText::layOut);
+    }
+}
+
+void QMQuadText::awaitPages() {
+    // Until make() has finished, nothing can own a callback: init() comes back here.
+    if (!weak_from_this().expired()) QMGame::assetManager().fontPageAdded.connect(this, &QMQuadText::layOut);
 }
 
 }

@@ -6,7 +6,8 @@
 namespace veyra {
 
 /// A text set in a box with one of the two bitmap fonts. Its position is the box's top left corner, its width() and
-/// height() are those of the drawn glyphs, and touches pass through it.
+/// height() are those of the drawn glyphs, and touches pass through it. A glyph on a page of the font that is not in
+/// yet keeps its room and shows once the page comes.
 class QMQuadText : public QMQuadBatch {
 public:
     QMQuadText(const Value& text, const Rect& box, const TextStyle& style = {});
@@ -29,15 +30,21 @@ public:
     /// For a text without `autoSize`, which may wrap anywhere: makes the font smaller until no line is dropped.
     void shrinkToKeepAllLines();
 
+protected:
+    void init() override;
+
 private:
     /// The size asked for when the text fits at it, else the largest size of the type scale at which it fits.
     double fittingSize(const BitmapFont& font) const;
     void layOut();
+    /// Lays the text out again once a page of the font comes.
+    void awaitPages();
 
     std::string text_;
     Size box_;
     TextStyle style_;
     bool dimmed_ = false;
+    bool awaitingPages_ = false;
 };
 
 }
