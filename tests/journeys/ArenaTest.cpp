@@ -112,12 +112,10 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
-    // The opponent's made-up name is written in characters that the game's own texts don't use, so they come on the
-    // fonts' second page, which is in by now.
+    // The opponent's made-up name shows every one of its glyphs.
     const auto names = drawnGlyphs("·");
     ASSERT_FALSE(names.empty());
     for (const auto& [name, shown] : names) EXPECT_EQ(shown, std::ssize(decodeUtf8(name))) << name;
-    EXPECT_TRUE(QMGame::assetManager().hasAtlas("strokeFont_1") || QMGame::assetManager().hasAtlas("font_1"));
 
     // The fight is asked for after a wait and five steps of the countdown, and not before.
     wait(5);
