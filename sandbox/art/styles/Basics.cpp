@@ -9,6 +9,8 @@ namespace {
 constexpr double kGlyphFill = 1.12;
 /// The ink outline's width, as a share of the glyph's height.
 constexpr double kGlyphOutline = 0.15;
+/// The room after the level word, as a share of the glyph's height.
+constexpr double kLevelSpace = 0.2;
 
 struct NamedFace {
     std::string_view name;
@@ -95,7 +97,9 @@ TextLine glyphOutline(const Params& params, double height) {
         return {line.path.moved(margin - ink.x, baseline), ink.width + 2 * margin};
     }
     const double margin = height * 0.03 + 0.7 + params.number("pad");
-    return {line.path.moved(margin, baseline), line.advance + 2 * margin};
+    // The level word keeps a space before the figures that follow it, as levels are written elsewhere ("Lv 14").
+    const double space = text == "Lv" ? height * kLevelSpace : 0;
+    return {line.path.moved(margin, baseline), line.advance + 2 * margin + space};
 }
 
 void drawGlyph(const Easel& easel) {
