@@ -1,13 +1,46 @@
+#include <algorithm>
+#include <map>
+
 #include "display/BitmapFont.h"
 #include "display/ParticleDescription.h"
 #include "display/SkeletonData.h"
 #include "display/TextureAtlas.h"
 #include "platform/Directory.h"
 #include "support/Text.h"
+#include "support/Xml.h"
 #include "tests/display/DisplayTest.h"
 
 namespace veyra::testing {
 namespace {
+
+struct SideRoom {
+    /// The median distance, over the rows it inks, from a glyph's ink to either side of its picture: the room that
+    /// it leaves beside its neighbours.
+    double room = 0;
+    int inkedRows = 0;
+};
+
+SideRoom sideRoomOf(const Bitmap& page, const XmlElement& region) {
+    constexpr int kInked = 128;
+    const int x = region["x"].toInt(), y = region["y"].toInt();
+    const int width = region["width"].toInt(), height = region["height"].toInt();
+    std::vector<int> left, right;
+    for (int row = y; row < y + height; ++row) {
+        int first = -1, last = -1;
+        for (int column = x; column < x + width; ++column) {
+            if (page.at(column, row).alpha < kInked) continue;
+            if (first < 0) first = column - x;
+            last = column - x;
+        }
+        if (first < 0) continue;
+        left.push_back(first);
+        right.push_back(width - 1 - last);
+    }
+    if (left.empty()) return {};
+    std::ranges::sort(left);
+    std::ranges::sort(right);
+    return {1.0 * left[left.size() / 2] + right[right.size() / 2], static_cast<int>(left.size())};
+}
 
 /// Reads what the art generator has written with the client's own readers.
 class GeneratedPackage : public DisplayTest {
@@ -47,6 +80,28 @@ TEST_F(GeneratedPackage, EveryAtlasSkeletonAndParticleDescriptionIsReadable) {
     }
     for (const std::string& name : namesIn("pex"))
         expectRead(ParticleDescription::parse(text("pex/" + name + ".pex"), name));
+}
+
+TEST_F(GeneratedPackage, ANarrowOneStandsAsCloseToItsNeighboursAsAZeroInEveryNumberSet) {
+    const Bitmap page = decodeBitmap(text("atf/pngs/fontNum.png"), "fontNum").valueOr(Bitmap());
+    const auto atlas = parseXml(text("xml/pngs/fontNum.xml"), "fontNum");
+    ASSERT_TRUE(atlas && !page.empty());
+    std::map<std::string, const XmlElement*> regions;
+    for (const XmlElement& region : atlas->children) regions[region["name"].toText()] = &region;
+
+    int sets = 0;
+    for (const auto& [name, zero] : regions) {
+        const std::string set = name.substr(0, name.size() - 1);
+        // Sets whose pictures are words rather than figures stop short of a 9.
+        if (!name.ends_with("_0") || !regions.contains(set + "9")) continue;
+        ++sets;
+        // The room a 1 leaves is the 0's, give or take the rounding of their widths.
+        const SideRoom zeroRoom = sideRoomOf(page, *zero);
+        EXPECT_GT(zeroRoom.inkedRows, 0) << set;
+        EXPECT_LE(sideRoomOf(page, *regions.at(set + "1")).room, zeroRoom.room + 1.5 + zeroRoom.inkedRows / 40.0)
+            << set;
+    }
+    EXPECT_GE(sets, 20);
 }
 
 TEST_F(GeneratedPackage, BothFontsHaveAsciiAndTheCommonChineseCharactersOnTwoPages) {

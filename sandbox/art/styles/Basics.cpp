@@ -9,6 +9,8 @@ namespace {
 constexpr double kGlyphFill = 1.12;
 /// The ink outline's width, as a share of the glyph's height.
 constexpr double kGlyphOutline = 0.15;
+/// The room after the level word, as a share of the glyph's height.
+constexpr double kLevelSpace = 0.2;
 
 struct NamedFace {
     std::string_view name;
@@ -41,6 +43,45 @@ double captionWidth(const Params& params, double height) {
     return width;
 }
 
+/// The face's "1" stands on a foot as wide as a "0", while its flag and stem are narrow: beside other figures it
+/// reads apart from them ("1 4"). Its foot is drawn short, centred on the stem, so that the figure is as narrow as
+/// its flag and stem and stands as close to its neighbours as any other.
+Path withShortFoot(const Path& figure) {
+    constexpr double kFootBand = 0.2;
+    constexpr double kStemShare = 0.3;
+    constexpr double kFootScale = 0.4;
+    const Rect ink = figure.bounds();
+    const double footTop = ink.bottom() - ink.height * kFootBand;
+    double left = ink.right();
+    double right = ink.x;
+    for (const Path::Step& step : figure.steps()) {
+        for (const Point& point : step.points) {
+            if (point.y < footTop) continue;
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+        }
+    }
+    if (left >= right) return figure;
+    const double centre = (left + right) / 2;
+    const double stem = (right - left) / 2 * kStemShare;
+    const auto shortened = [&](Point point) {
+        const double offset = point.x - centre;
+        if (point.y < footTop || std::abs(offset) <= stem) return point;
+        return Point{centre + std::copysign(stem + (std::abs(offset) - stem) * kFootScale, offset), point.y};
+    };
+    Path path;
+    for (const Path::Step& step : figure.steps()) {
+        const auto& [first, second, end] = step.points;
+        switch (step.verb) {
+            case Path::Verb::Move: path.moveTo(shortened(end)); break;
+            case Path::Verb::Line: path.lineTo(shortened(end)); break;
+            case Path::Verb::Curve: path.curveTo(shortened(first), shortened(second), shortened(end)); break;
+            case Path::Verb::Close: path.close(); break;
+        }
+    }
+    return path;
+}
+
 /// Unlike a caption, a glyph leaves no room for descenders and hardly any at its sides.
 TextLine glyphOutline(const Params& params, double height) {
     const std::string& text = params.text("text");
@@ -50,12 +91,15 @@ TextLine glyphOutline(const Params& params, double height) {
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
         // The font gives every figure the width of the widest, so that a narrow one stands apart from its
         // neighbours ("1 0"). A figure is as wide as its ink and its outline, as letters are.
+        if (text == "1") line.path = withShortFoot(line.path);
         const Rect ink = line.path.bounds();
         const double margin = height * kGlyphOutline / 2 + 0.5 + params.number("pad");
         return {line.path.moved(margin - ink.x, baseline), ink.width + 2 * margin};
     }
     const double margin = height * 0.03 + 0.7 + params.number("pad");
-    return {line.path.moved(margin, baseline), line.advance + 2 * margin};
+    // The level word keeps a space before the figures that follow it, as levels are written elsewhere ("Lv 14").
+    const double space = text == "Lv" ? height * kLevelSpace : 0;
+    return {line.path.moved(margin, baseline), line.advance + 2 * margin + space};
 }
 
 void drawGlyph(const Easel& easel) {

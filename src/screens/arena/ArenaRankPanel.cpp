@@ -28,11 +28,13 @@ constexpr Rect kNameBox{138, 16, 120, 34};
 // The tier plate follows the level's drawn width, so that one- and two-figure levels share one size.
 constexpr Rect kLevelBox{134, 64, 60, 30};
 constexpr double kTierPlateY = 79;
-constexpr double kTierPlateHalfWidth = 40;
+constexpr double kTierPlateScale = 0.9;
+constexpr double kTierPlateHalfWidth = 36;
 constexpr double kTierPlateGap = 3;
-constexpr Size kTierBox{76, 30};
-constexpr double kFirstHeroX = 302;
-constexpr double kHeroPitch = 67;
+constexpr Size kTierBox{68, 27};
+// A two-figure level ("Lv 14") and its plate end short of the first hero.
+constexpr double kFirstHeroX = 310;
+constexpr double kHeroPitch = 66;
 constexpr double kHeroScale = 0.8;
 
 constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "rankingCopper"};
@@ -54,7 +56,7 @@ void ArenaRankingView::init() {
     const auto level = pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])),
                                 kLevelBox, {.size = 20, .hAlign = HAlign::Left, .stroke = true});
     const double plateX = level->bounds().right() + kTierPlateGap + kTierPlateHalfWidth;
-    pushImage("rankingDanBg", {plateX, kTierPlateY}, {.centered = true});
+    pushImage("rankingDanBg", {plateX, kTierPlateY}, {.centered = true, .scale = kTierPlateScale});
     pushText(arenaSides::tierNameOf(config["score"]),
              {plateX - kTierBox.width / 2, kTierPlateY - kTierBox.height / 2, kTierBox.width, kTierBox.height},
              {.size = 18, .color = 0xFFE2A0});

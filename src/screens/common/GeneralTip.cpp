@@ -150,7 +150,7 @@ void GeneralTip::addSkill(const SkillModel& skill, int index) {
 
     const bool open = skill.lv > 0;
     const auto color = open ? kOpenColor : ColorData::RED;
-    const auto name = open ? skill.name + " Lv" + std::to_string(skill.lv) : skill.name;
+    const auto name = open ? skill.name + " " + Language::level(skill.lv) : skill.name;
     const auto title = addLine(*row, name, {110, 5, 170, 35}, 25, color);
     if (!open) addLine(*row, openCondition(index), {title->x() + title->width(), 5, 190, 35}, 25, color);
     addLine(*row, skill.info, {110, 40, 360, 60}, 22, color);

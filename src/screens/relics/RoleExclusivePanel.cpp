@@ -70,8 +70,9 @@ void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
         lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), bonusText(bonus.value)));
     }
     if (groove.preLv < groove.lv) {
+        // The level word leads a number elsewhere ("Lv 14"); here it follows the name, so it stands apart from both.
         lines.push_back(
-            fmt::format("{}{} + {}", groove.name, Language::getTextFromId("hr_lv"), groove.lv - groove.preLv));
+            fmt::format("{} {} + {}", groove.name, trim(Language::getTextFromId("hr_lv")), groove.lv - groove.preLv));
     }
 }
 
