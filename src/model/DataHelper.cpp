@@ -35,7 +35,8 @@ int idNumber(std::string_view id) {
 }
 
 const FormationStore& storeOf(FormType type) {
-    return type == FormType::Arena ? library().formations.arenaForm : library().formations.roleForm;
+    if (type == FormType::Arena) return library().formations.arenaForm;
+    return library().formations.roleForm;
 }
 
 std::string_view orSummonerInUse(std::string_view summonerId, FormType type) {
@@ -119,9 +120,8 @@ std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const Equi
 }
 
 std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summonerId, bool clearForm) {
-    return select(library().excEquipList(), [&](const ExcEquipModel& piece) {
-        return (summonerId.empty() || piece.roleId == summonerId) && !(clearForm && piece.onForm);
-    });
+    const auto pieces = summonerId.empty() ? library().excEquipList() : library().getExcEquipListById(summonerId);
+    return select(pieces, [&](const ExcEquipModel& piece) { return !(clearForm && piece.onForm); });
 }
 
 HeroSeats getFormList(std::string_view summonerId, FormType type) {

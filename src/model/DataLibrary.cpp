@@ -92,6 +92,14 @@ DataLibrary& DataLibrary::instance() {
     return singleton<DataLibrary>();
 }
 
+std::vector<Ref<ExcEquipModel>> DataLibrary::getExcEquipListById(std::string_view summonerId) const {
+    std::vector<Ref<ExcEquipModel>> pieces;
+    for (const auto& piece : excEquipList()) {
+        if (piece->roleId == summonerId) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 void DataLibrary::commit() {
     sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
         if (result.truthy()) return load(result);
@@ -274,6 +282,7 @@ void DataLibrary::applyActivities(const Section& section) {
 }
 
 void DataLibrary::applyMail(const Section& section) {
+    // A change sends the player's own box whole, as "userBox"; its "sysBox" is not read.
     const auto& mails = section.data[section.loading ? "mails" : "userBox"];
     if (section.loading || isMap(mails)) mailbox.rebuild(mails);
 }

@@ -53,6 +53,8 @@ public:
     Ref<HeroModel> findHero(std::string_view id) const { return heroes_.findOwned(id); }
     Ref<EquipModel> findEquip(std::string_view id) const { return equips_.findOwned(id); }
     Ref<ExcEquipModel> findExcEquip(std::string_view id) const { return excEquips_.findOwned(id); }
+    /// The exclusive pieces of one summoner, in the order of arrival.
+    std::vector<Ref<ExcEquipModel>> getExcEquipListById(std::string_view summonerId) const;
 
 private:
     // Declared before the formations, which refer to them.

@@ -16,6 +16,8 @@ struct StaticLibrary {
 
     /// A hero may use this many attribute books for each of its levels.
     static constexpr int Book_Ratio = 5;
+    /// The slot of a hero's equipment whose piece is the mount it rides.
+    static constexpr std::size_t HeroSource_HorseIndex = 3;
 
     // The campaign.
     std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.

@@ -57,15 +57,19 @@ void Activities::buildCheckIn(const Value& info) {
     checkLastLogin = readFinite(info["lastLogin"]);
     nowMonth = info["month"].toInt();
     const int claimedDays = info["loginTimes"].toInt();
-    const char parity = nowMonth % 2 == 0 ? '0' : '1';
 
     checkList.clear();
     for (const auto& row : GameData::getItems("checkIn")) {
         const auto id = row["id"].toText();
-        if (id.size() <= kDayDigits || id[kParityDigit] != parity) continue;
-        if (parseNumber(id.substr(kDayDigits, 2)) == claimedDays) checkInLoginId = id;
-        checkList.emplace_back(id, stateOfDay(std::ssize(checkList), claimedDays));
+        if (checkMonth(id, claimedDays)) checkList.emplace_back(id, stateOfDay(std::ssize(checkList), claimedDays));
     }
+}
+
+bool Activities::checkMonth(const std::string& id, int claimedDays) {
+    const char parity = nowMonth % 2 == 0 ? '0' : '1';
+    if (id.size() <= kDayDigits || id[kParityDigit] != parity) return false;
+    if (parseNumber(id.substr(kDayDigits, 2)) == claimedDays) checkInLoginId = id;
+    return true;
 }
 
 void Activities::buildLoginAwards(const Value& info) {

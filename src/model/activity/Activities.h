@@ -18,7 +18,7 @@ public:
 
     std::vector<CheckInModel> checkList;  ///< The days of this month.
     int nowMonth = 0;                     ///< 1 to 12.
-    std::string checkInLoginId;           ///< The day that was claimed last.
+    std::string checkInLoginId;           ///< The day numbered by the count of days claimed: the next to claim.
     double checkLastLogin = 0;
 
     std::vector<DayLoginAwardsModel> dayLoginAwardsList;
@@ -27,6 +27,10 @@ public:
     std::vector<Ref<MonthCardModel>> monthCardList;  ///< The diamond card, then the treasure card.
     std::vector<Ref<TimeActModel>> timeActList;      ///< Those that offer something on this platform.
     double recStrengthTime = 0;                      ///< The last claim of meal-time stamina.
+
+    /// Whether the check-in day belongs to this month's half of the table. If its number is the count of days claimed,
+    /// it becomes `checkInLoginId`.
+    bool checkMonth(const std::string& id, int claimedDays);
 
 private:
     void applyRecords(const Value& section);

@@ -59,4 +59,16 @@ private:
     SeatsBySummoner<EquipSeats> eForm_;
 };
 
+/// The formations of normal fights. A summoner without one of its own is given the first that is stored.
+class RoleFormModel : public FormationStore {
+public:
+    RoleFormModel() : FormationStore(Fallback::FirstList) {}
+};
+
+/// The formations of the arena.
+class ArenaModel : public FormationStore {};
+
+/// The formations that defend mines.
+class MinFormModel : public FormationStore {};
+
 }

@@ -23,9 +23,9 @@ public:
     void setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId);
 
     /// Its seats hold only ids until DataHelper::getFormList or getEquipFormList has filled them in.
-    FormationStore roleForm{FormationStore::Fallback::FirstList};
-    FormationStore arenaForm;
-    FormationStore minForm;
+    RoleFormModel roleForm;
+    ArenaModel arenaForm;
+    MinFormModel minForm;
 
 private:
     enum class Seated { IdsOnly, Models };

@@ -32,20 +32,20 @@ struct Formula {
     const RolePropUpModel& upgrades;
 
     /// The total is cut after each piece.
-    double equipTerm(Prop prop) const {
+    double getEquipProp(Prop prop) const {
         int total = 0;
         for (const auto& equip : worn) total = toInt32(total + equip->props[prop]);
         return total;
     }
 
-    double upgradeTerm(Prop prop, double value) const {
+    double getRoleProp(Prop prop, double value) const {
         const double whole = toInt32(value);
         return toInt32(std::floor(whole * upgrades.rate(prop) / 100) + upgrades.flat(prop));
     }
 
     double mainAttribute(Prop prop) const {
         const double base = hero.base[prop];
-        return toInt32(base + equipTerm(prop) + upgradeTerm(prop, base) + hero.bookNum);
+        return toInt32(base + getEquipProp(prop) + getRoleProp(prop, base) + hero.bookNum);
     }
 
     double scaled(Prop prop, std::initializer_list<double> fromAttributes = {}) const {
@@ -53,14 +53,14 @@ struct Formula {
         double value = hero.base[prop] + hero.rareData.gain[prop];
         for (const double term : fromAttributes) value += term;
         value += hero.base[prop] * levelFactor;
-        return toInt32(value + hero.starData.bonus[prop] + value * hero.trainData.gain[prop] + equipTerm(prop) +
-                       upgradeTerm(prop, value));
+        return toInt32(value + hero.starData.bonus[prop] + value * hero.trainData.gain[prop] + getEquipProp(prop) +
+                       getRoleProp(prop, value));
     }
 
     double stepped(Prop prop, int bookStages) const {
         const double base = hero.base[prop];
-        return toInt32(base + hero.starData.bonus[prop] + hero.trainData.gain[prop] + equipTerm(prop) +
-                       upgradeTerm(prop, base) + bookStages);
+        return toInt32(base + hero.starData.bonus[prop] + hero.trainData.gain[prop] + getEquipProp(prop) +
+                       getRoleProp(prop, base) + bookStages);
     }
 };
 

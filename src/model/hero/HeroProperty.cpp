@@ -88,7 +88,10 @@ void HeroProperty::setLv(int level) {
 
 void HeroProperty::setAva(int index) {
     ava_ = index;
-    if (avaList.empty()) return;
+    if (!avaList.empty()) initSkills();
+}
+
+void HeroProperty::initSkills() {
     const auto avatar = avaConfig();
     normalAtk.emplace(avatar["normalAtk"].toText());
     skills.clear();
@@ -160,6 +163,10 @@ void HeroProperty::rebuildAbilities() {
     for (const auto& equip : wornEquips()) {
         if (equip->equipSkill) abilities.push_back(*equip->equipSkill);
     }
+    initRoleAbilitys();
+}
+
+void HeroProperty::initRoleAbilitys() {
     const auto& granted = ownerUpgrades().abilitys();
     abilities.insert(abilities.end(), granted.begin(), granted.end());
 }

@@ -17,7 +17,6 @@ class RolePropUpModel;
 class HeroProperty : public HeroData {
 public:
     static constexpr std::size_t kEquipSlots = 5;
-    static constexpr std::size_t kMountSlot = 3;
 
     /// Takes a global id, or a plain hero id for a hero that nobody owns.
     explicit HeroProperty(std::string_view id);
@@ -46,6 +45,8 @@ public:
     int ava() const { return ava_; }
     /// Picks an avatar of the template, and takes its skills at level 0.
     void setAva(int index);
+    /// Takes the normal attack and the skills of the avatar, the skills at level 0.
+    void initSkills();
     /// The avatar's row; null if the template has no avatars.
     Value avaConfig() const;
 
@@ -91,6 +92,8 @@ private:
     void setBooks(int count);
     void updateStar(const Value& record);
     void rebuildAbilities();
+    /// Appends the abilities that the owner's account upgrades grant.
+    void initRoleAbilitys();
 
     int exp_ = 0;
     int expLimit_ = 0;

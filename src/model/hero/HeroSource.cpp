@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "model/StaticLibrary.h"
 #include "model/ValueReaders.h"
 
 namespace veyra {
@@ -20,7 +21,7 @@ std::string HeroSource::avaName() const {
 }
 
 std::string HeroSource::horseName() const {
-    const auto mountId = equipAt(kMountSlot);
+    const auto mountId = equipAt(StaticLibrary::HeroSource_HorseIndex);
     return spicallHorse && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
 }
 

@@ -100,9 +100,18 @@ EMailModel::EMailModel(std::string_view mailId, Value record)
       recName(GameConfig::instance().role.name),
       rwd(readItemAmounts(record["ax"])),
       data_(std::move(record)) {
-    if (const auto& title = data_["t"]; !title.isNull()) tip = Language::getTextFromId(title.toText());
-    if (const auto contents = data_["c"].members(); !contents.empty()) {
-        declare = fillContent(contents.back().key, contents.back().value);
+    if (const auto& title = data_["t"]; !title.isNull()) setTip(title.toText());
+    setDec(data_["c"]);
+}
+
+void EMailModel::setTip(std::string_view textId) {
+    tip = Language::getTextFromId(textId);
+}
+
+void EMailModel::setDec(const Value& contents) {
+    // Of several templates the last is the one shown.
+    if (const auto templates = contents.members(); !templates.empty()) {
+        declare = fillContent(templates.back().key, templates.back().value);
     }
 }
 

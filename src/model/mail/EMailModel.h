@@ -25,6 +25,11 @@ public:
     /// The record as the server sent it, with the time of deletion.
     const Value& data() const { return data_; }
 
+    /// The title is the text of that id.
+    void setTip(std::string_view textId);
+    /// The content is a template of the language table, keyed by its id, with the values of its placeholders.
+    void setDec(const Value& contents);
+
     std::string globalId;
     double timeStamp = 0;
     int timeStampIdx = 0;

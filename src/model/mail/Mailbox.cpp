@@ -17,7 +17,7 @@ void Mailbox::rebuild(const Value& serverMails) {
     loaded_ = true;
     mails_.clear();
     for (const auto& [id, record] : serverMails.members()) mails_.push_back(make<EMailModel>(id, record));
-    const auto kept = LocalBackUp::getData(backup::ReadMail);
+    const auto kept = getLocalEMail();
     for (const auto& [id, record] : kept.members()) {
         if (!serverMails.has(id)) mails_.push_back(make<EMailModel>(id, record));
     }
@@ -37,10 +37,16 @@ const std::vector<Ref<EMailModel>>& Mailbox::eMailListSort() {
     }
     LocalBackUp::setData(backup::ReadMail, kept);
 
-    std::ranges::stable_sort(mails_, std::greater(), [&](const auto& mail) {
-        return std::tuple(!isRead(mail), mail->timeStamp, mail->timeStampIdx);
-    });
+    std::ranges::stable_sort(mails_, [](const auto& a, const auto& b) { return eMailSortFun_T(*a, *b) < 0; });
     return mails_;
+}
+
+int Mailbox::eMailSortFun_T(const EMailModel& a, const EMailModel& b) {
+    const auto order = [](const EMailModel& mail) {
+        return std::tuple(mail.state() == EMailModel::State::New, mail.timeStamp, mail.timeStampIdx);
+    };
+    const auto compared = order(b) <=> order(a);
+    return compared < 0 ? -1 : compared > 0 ? 1 : 0;
 }
 
 void Mailbox::addLocalEMail(EMailModel& mail) {
@@ -48,14 +54,19 @@ void Mailbox::addLocalEMail(EMailModel& mail) {
     lastDay.day += kDaysKept;
     mail.setDeleteTimeStamp(lastDay.epochMs());
 
-    auto kept = LocalBackUp::getData(backup::ReadMail);
+    auto kept = getLocalEMail();
     kept.set(mail.globalId, mail.data());
     LocalBackUp::setData(backup::ReadMail, kept);
 }
 
+Value Mailbox::getLocalEMail() {
+    auto kept = LocalBackUp::getData(backup::ReadMail);
+    return kept.isObject() ? kept : Value::object();
+}
+
 void Mailbox::removeLocalEMail(EMailModel& mail) {
     mail.setDeleteTimeStamp(0);
-    auto kept = LocalBackUp::getData(backup::ReadMail);
+    auto kept = getLocalEMail();
     kept.erase(mail.globalId);
     LocalBackUp::setData(backup::ReadMail, kept);
 }

@@ -21,6 +21,10 @@ public:
     static void addLocalEMail(EMailModel& mail);
     /// Undoes that, after the server has refused.
     static void removeLocalEMail(EMailModel& mail);
+    /// The read mails that the device keeps, by id; an empty map if it keeps none.
+    static Value getLocalEMail();
+    /// Below 0 if `a` is listed before `b`: new mails first, then the latest sent, then the higher index.
+    static int eMailSortFun_T(const EMailModel& a, const EMailModel& b);
 
 private:
     std::vector<Ref<EMailModel>> mails_;

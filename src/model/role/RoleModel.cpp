@@ -21,15 +21,16 @@ constexpr int kDefaultStaminaSeconds = 600;
 constexpr int kFastBattleLevel = 6;
 constexpr std::string_view kRule = "--------------------------";
 
-constexpr std::array kCurrencies{&RoleModel::gold,         &RoleModel::credit,   &RoleModel::skillPoint,
-                                 &RoleModel::exp,          &RoleModel::power,    &RoleModel::pvpCoin,
-                                 &RoleModel::pvpChallenge, &RoleModel::pvpScore, &RoleModel::vipScore,
-                                 &RoleModel::trainPoint,   &RoleModel::pvpDodge};
+/// The role's currencies, each of which knows its item id.
+constexpr std::array Role_Prop_Map{&RoleModel::gold,         &RoleModel::credit,   &RoleModel::skillPoint,
+                                   &RoleModel::exp,          &RoleModel::power,    &RoleModel::pvpCoin,
+                                   &RoleModel::pvpChallenge, &RoleModel::pvpScore, &RoleModel::vipScore,
+                                   &RoleModel::trainPoint,   &RoleModel::pvpDodge};
 
 template <class Role>
 auto* findCurrency(Role& role, std::string_view id) {
-    const auto found = std::ranges::find(kCurrencies, id, [&](auto currency) { return (role.*currency).id; });
-    return found == kCurrencies.end() ? nullptr : &(role.**found);
+    const auto found = std::ranges::find(Role_Prop_Map, id, [&](auto currency) { return (role.*currency).id; });
+    return found == Role_Prop_Map.end() ? nullptr : &(role.**found);
 }
 
 int secondsPerStamina() {
