@@ -1,6 +1,7 @@
 #include "screens/pay/VipHeader.h"
 
 #include "config/Language.h"
+#include "model/ColorData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "screens/common/Icons.h"
@@ -43,7 +44,7 @@ std::optional<VipModel> previousVipLevel(const VipModel& level) {
 void VipHeader::init() {
     addImage("vipInteBg", kBarTrough);
     bar_ = addChild(make<ProgressClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
-    scoreText_ = addText("", kScoreText, {.size = 19, .stroke = true});
+    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
     addImage("smallIcon_69002", kDiamondAt, {.centered = true, .scale = 0.8});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
     addImage("payArrow", kArrowAt, {.centered = true});
