@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Battlefield.h"
+#include "support/Log.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -98,7 +99,11 @@ void BuffList::act(BuffItem& buff) {
 double BuffList::amountOf(const BuffItem& buff, const BuffData::Change& change) const {
     const double singlePower = change.value + buff.level * change.upValue;
     if (buff.data->operateMode == BuffData::Mode::Flat) return toInt32(singlePower * buff.stackCount);
-    if (buff.data->operateMode != BuffData::Mode::Percent || !change.percentBase) return 0;
+    if (buff.data->operateMode != BuffData::Mode::Percent) return 0;
+    if (!change.percentBase) {
+        logDebug("The buff {} takes a percentage of a property that units don't have", buff.data->itemId);
+        return 0;
+    }
     return toInt32(roundHalfUp(carrier_.stats()[*change.percentBase] * singlePower * buff.stackCount / 100));
 }
 

@@ -1,3 +1,5 @@
+#include "support/Callback.h"
+#include "support/Log.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace veyra::testing {
@@ -73,6 +75,21 @@ TEST_F(BuffTest, ACleansingEndsOnlyTheDispellableOfItsKind) {
     EXPECT_EQ(attacker().stats()[Silence], 0);
     EXPECT_EQ(attacker().stats()[Roots], 1);
     EXPECT_EQ(attacker().stats()[Crit], 1);
+}
+
+TEST_F(BuffTest, APercentageOfWhatUnitsDontHaveIsNothingAndTold) {
+    std::vector<std::string> lines;
+    const Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    const std::string odd =
+        buff("'target': '1', 'times': 99, 'operateMode': 2, 'property': ['upDizzyTimesStrengthen'], 'value': [50]");
+    wave("atk", {hero("", blessing(odd))});
+    wave("def", {dummy()});
+    startStepping();
+    step();
+    EXPECT_EQ(attacker().buffs().stackCount(odd), 1);
+    EXPECT_EQ(attacker().stats()[DizzyStrengthen], 0);
+    EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("buff " + odd + " takes a percentage")));
 }
 
 TEST_F(BuffTest, UnderAttackCountsOnceForEachHurt) {

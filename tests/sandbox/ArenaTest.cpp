@@ -32,7 +32,8 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_FightStart);
     ASSERT_TRUE(fight["form"]["atk"].isArray());
     EXPECT_TRUE(fight["vTag"].truthy());
-    EXPECT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy()) << "the match stays until its end is reported";
+    const auto shown = send(VeyraRpcTypes::BR_Type_Pvp_FightStart);
+    EXPECT_TRUE(shown.truthy()) << "the match stays until its end is reported";
 
     const auto end = send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}});
     EXPECT_EQ(amount(itemId::ArenaScore), 30);
@@ -40,15 +41,17 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_EQ(end["awd"][std::string(itemId::ArenaCoins)], 20);
     ASSERT_EQ(end["video"].members().size(), 1u);
     const auto& [key, record] = end["video"].members()[0];
-    EXPECT_EQ(record["vTag"], key);
     EXPECT_EQ(record["win"], 1);
+    Value replayed = record;
+    replayed.erase("win");
+    EXPECT_EQ(replayed, shown) << "the video replays the fight that was shown, from its seed";
     EXPECT_FALSE(match()["form"].isObject()) << "a cleared match has no formations";
     EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy()) << "a fight is paid once";
 
     const auto reports = send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rep"}});
     ASSERT_TRUE(reports.isArray() && !reports.items().empty());
     EXPECT_EQ(reports[0]["video"], key);
-    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}})["vTag"], key);
+    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}})["vTag"], shown["vTag"]);
     EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "video"}})[key]["win"], 1);
     EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", "0_9"}}).truthy());
 }

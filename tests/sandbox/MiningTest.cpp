@@ -224,11 +224,14 @@ TEST_F(MiningServerTest, OnlyAWonFightLetsTheMineBeGarrisoned) {
 
 TEST_F(MiningServerTest, ALostFightKeepsTheFallenGuardsDown) {
     ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Search, {{"oreId", "440001"}}));
-    ASSERT_TRUE(attack("440001").isObject());
-    ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND,
-                         {{"win", 0}, {"defState", {{"hp", Value::array({0, 120, 0, 80})}}}}));
-    EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["defState"]["hp"][1], 120);
-    EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440001")));
+    // The client reports a loss as -1.
+    for (const int lost : {-1, 0}) {
+        ASSERT_TRUE(attack("440001").isObject());
+        ASSERT_TRUE(succeeds(VeyraRpcTypes::BR_TYPE_PVP_MINING_FIGHTEND,
+                             {{"win", lost}, {"defState", {{"hp", Value::array({0, 120, 0, 80})}}}}));
+        EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init)["440001"]["defState"]["hp"][1], 120) << lost;
+        EXPECT_FALSE(succeeds(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison("440001"))) << lost;
+    }
 
     const auto again = attack("440001");
     const auto& guards = again["form"]["def"][0];

@@ -7,6 +7,7 @@
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroBlood.h"
+#include "screens/battle/stage/UnitFigure.h"
 #include "screens/common/RoleSkillBtn.h"
 #include "screens/common/RoleSkillClip.h"
 #include "screens/common/ViewDesigner.h"
@@ -227,6 +228,19 @@ TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
     // Even a buff whose icon the slot already shows.
     second->addBuffIcon("a");
     EXPECT_EQ(layer->getChildAt(1), second);
+}
+
+TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {
+    std::vector<std::string> lines;
+    const Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    const auto figure = world().addChild(make<UnitFigure>(Value(), Team::Attacker));
+    const int parts = figure->numChildren();
+    figure->showState("270099");
+    figure->removeState("270098");
+    EXPECT_EQ(std::ranges::count(lines, "BuffItem:配置文件-BuffType有错误字段值"), 2);
+    EXPECT_EQ(figure->numChildren(), parts);
+    EXPECT_TRUE(figure->ava().visible());
 }
 
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {

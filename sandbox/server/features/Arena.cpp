@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Features.h"
@@ -247,9 +248,12 @@ Value matchRival(Call& call) {
 }
 
 Value startFight(Call& call) {
-    auto match = call.role().get(section::Arena, "mRec");
+    auto& role = call.role();
+    auto match = role.get(section::Arena, "mRec");
     require(isPending(match), Refusal::NotOpen);
     match.set("vTag", call.now);
+    // The video keeps the seed of the fight that was shown, so that it replays the same fight.
+    role.edit(section::Private, "arenaSeed") = call.now;
     return match;
 }
 
@@ -265,10 +269,12 @@ Value endFight(Call& call) {
     role.grant(itemId::ArenaCoins, coins);
     role.edit(section::Arena, "mRec") = Value::object();
     if (won) role.count("jjcwin");
+    if (Value seed = std::exchange(role.edit(section::Private, "arenaSeed"), {}); seed.truthy()) {
+        record.set("vTag", std::move(seed));
+    }
 
     auto& videos = role.edit(section::Private, "arenaVideos");
     const auto key = std::to_string(static_cast<long long>(call.now)) + "_" + std::to_string(videos.members().size());
-    record.set("vTag", key);
     record.set("win", won ? 1 : 0);
     videos.set(key, record);
     Value award{{std::string(itemId::ArenaCoins), coins}};

@@ -229,7 +229,8 @@ Value endMineFight(Call& call) {
     auto& role = call.role();
     const auto id = role.get(section::Private, "mineFight")["oreId"].toText();
     require(!id.empty() && typeOf(role, id) == kSearched, Refusal::NotOpen);
-    if (call.param["win"].truthy()) {
+    // A loss comes as -1, which is no less true than 1.
+    if (call.param["win"].toInt() == 1) {
         role.edit(section::Private, "mineFight").set("won", true);
     } else {
         role.edit(section::Private, "mines").edit(id).set("defState", call.param["defState"]);

@@ -7,6 +7,12 @@
 #include "ui/Controls.h"
 
 namespace veyra {
+namespace {
+
+/// What a buff type that names a clip without a row writes to the debug output.
+constexpr std::string_view kBadStateField = "BuffItem:配置文件-BuffType有错误字段值";
+
+}
 
 void UnitFigure::init() {
     QMSprite::init();
@@ -48,7 +54,10 @@ void UnitFigure::hideFor(double seconds) {
 void UnitFigure::showState(const std::string& id) {
     if (id.empty() || states_.contains(id)) return;
     const Value row = GameData::getItemConfig(id);
-    if (!row.truthy()) return logMissing("buff state", id);
+    if (!row.truthy()) {
+        logDebug("{}", kBadStateField);
+        return logMissing("buff state", id);
+    }
 
     const Point place{row["x"].toInt() * boneScale(), row["y"].toInt() * boneScale()};
     ClipOptions options{.centered = true};
@@ -60,7 +69,11 @@ void UnitFigure::showState(const std::string& id) {
 }
 
 void UnitFigure::removeState(const std::string& id) {
-    if (const auto state = states_.extract(id)) state.mapped().clip->release();
+    if (const auto state = states_.extract(id)) {
+        state.mapped().clip->release();
+    } else if (!id.empty() && !GameData::getItemConfig(id).truthy()) {
+        logDebug("{}", kBadStateField);
+    }
     updateAvaVisibility();
 }
 
