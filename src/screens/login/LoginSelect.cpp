@@ -40,12 +40,12 @@ void LoginSelect::init() {
     const auto servers = LoginRecord::instance().getServerGroupInfo();
     const auto stored = LocalBackUp::getData(backup::LastServer);
     addImage("login_bg");
-    createCurServer();
+    cateaCurServer();
     createServerList(servers);
     choose(stored.isObject() || servers.empty() ? stored : servers.front());
 }
 
-void LoginSelect::createCurServer() {
+void LoginSelect::cateaCurServer() {
     curServer_ = addSprite();
     curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });

@@ -14,7 +14,7 @@ protected:
     void init() override;
 
 private:
-    void createCurServer();
+    void cateaCurServer();
     void createServerList(const std::vector<Value>& servers);
     void choose(const Value& server);
     void showList(bool show);

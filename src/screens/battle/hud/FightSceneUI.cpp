@@ -45,7 +45,7 @@ void FightSceneUI::init() {
     addImage("fight_tray", kTrayOrigin);
     initSummoner();
     initExclusive();
-    addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
+    initDragon();
     initOther();
 }
 
@@ -66,6 +66,10 @@ void FightSceneUI::initExclusive() {
         const std::string id = idAt(battle_.format().atk().exSkills, slot - Player::kFirstExclusiveSlot);
         addSkillButton(slot, id, !id.empty());
     }
+}
+
+void FightSceneUI::initDragon() {
+    addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
 }
 
 void FightSceneUI::initOther() {
@@ -105,7 +109,7 @@ void FightSceneUI::bindSkills() {
 
 void FightSceneUI::onSkillPressed(int slot) {
     // A guided tap presses a button that isn't ready, too.
-    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).ready();
+    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).hasCooldown();
     if (battle_.format().isAuto() || early) return;
     QMGame::gameSound().playSE(kQueuedSound);
     battle_.skillReady(slot);

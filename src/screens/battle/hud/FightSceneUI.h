@@ -29,6 +29,7 @@ protected:
 private:
     void initSummoner();
     void initExclusive();
+    void initDragon();
     void initOther();
     void addSkillButton(int slot, std::string skillId, bool usable);
     void onSkillPressed(int slot);
