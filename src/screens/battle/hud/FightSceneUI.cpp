@@ -104,9 +104,8 @@ Ref<FightButton>& FightSceneUI::buttonAt(int slot) {
 }
 
 FightButton& FightSceneUI::button(int slot) const {
-    if (slot == Player::kDragonSlot) return *dragonBtn;
-    if (slot < Player::kFirstExclusiveSlot) return *roleBtnList.at(static_cast<std::size_t>(slot));
-    return *exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot));
+    // Only the lists are const here, not the buttons.
+    return *const_cast<FightSceneUI*>(this)->buttonAt(slot);
 }
 
 void FightSceneUI::bindSkills() {
