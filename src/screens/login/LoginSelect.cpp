@@ -82,12 +82,12 @@ void LoginSelect::onEnter() {
     LoginRecord::instance().server = chosen_["tag"].toText();
     LocalBackUp::setData(backup::LastServer, chosen_);
     send(VeyraRpcTypes::RR_Type_Check, {},
-         [this](const Value& result) { result.truthy() ? onEntered_() : askForName(); });
+         [this](const Value& result) { result.truthy() ? doComplete() : askForName(); });
 }
 
 void LoginSelect::askForName() {
     releaseChildren();
-    addChild(make<EnterNameCon>(onEntered_));
+    addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
 }
 
 }

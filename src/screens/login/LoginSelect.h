@@ -20,6 +20,8 @@ private:
     void showList(bool show);
     void onEnter();
     void askForName();
+    /// The player is in, with a role old or new.
+    void doComplete() { onEntered_(); }
 
     Callback<> onEntered_;
     Value chosen_;
