@@ -12,18 +12,19 @@ struct Syllables {
     Value lists = readPackagedJson("RandomName.json");
 };
 
-std::string anyOf(int list) {
+std::string anyOf(std::string_view list) {
     const auto& syllables = singleton<Syllables>().lists[list];
-    return syllables[randomIndex(syllables.size())].toText();
+    if (syllables.items().empty()) return {};
+    return syllables[randomIndex(syllables.items().size())].toText();
 }
 
 }
 
 std::string randomRoleName() {
-    auto name = anyOf(0);
-    name += anyOf(1);
+    auto name = anyOf("firstName");
+    name += anyOf("secondName");
     name += "·";
-    name += anyOf(2);
+    name += anyOf("thirdName");
     return name;
 }
 

@@ -41,7 +41,7 @@ protected:
 
     bool buttonIsReady(std::string_view name) const {
         for (const auto& seen : visible()) {
-            if (seen.object->name() == name) return dynamic_cast<const FightButton&>(*seen.object).ready();
+            if (seen.object->name() == name) return dynamic_cast<const FightButton&>(*seen.object).hasCooldown();
         }
         return false;
     }

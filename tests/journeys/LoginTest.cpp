@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "net/Settings.h"
 #include "platform/Bitmap.h"
 #include "platform/Input.h"
 #include "protocol/Command.h"
@@ -299,6 +303,25 @@ TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {
         ASSERT_EQ(characters.rfind(U'·'), 3u) << name;
         ASSERT_EQ(WordForbid::RegExpForbid(name), name);
     }
+}
+
+// Each part is drawn from its own list of distinct syllables; the last list mixes short and long endings.
+TEST(RandomNames, ListsHoldDistinctSyllablesOfTheirLengths) {
+    const Value lists = readPackagedJson("RandomName.json");
+    const auto lengthsOf = [&](std::string_view list) {
+        std::map<std::size_t, int> lengths;
+        std::set<std::string> seen;
+        for (const auto& entry : lists[list].items()) {
+            ++lengths[decodeUtf8(entry.toText()).size()];
+            EXPECT_TRUE(seen.insert(entry.toText()).second) << list << " repeats " << entry.toText();
+        }
+        return lengths;
+    };
+    EXPECT_EQ(lengthsOf("firstName"), (std::map<std::size_t, int>{{2, 63}}));
+    EXPECT_EQ(lengthsOf("thirdName"), (std::map<std::size_t, int>{{2, 36}, {3, 27}}));
+    const auto single = lengthsOf("secondName");
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single.begin()->first, 1u);
 }
 
 TEST_F(LoginJourney, FilterLooksForTheNameInsideItsWords) {

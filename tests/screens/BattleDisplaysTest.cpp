@@ -57,7 +57,7 @@ TEST_F(ExclusiveButton, StaysCoveredIfTheSkillIsCastWhileTheCoverMoves) {
     advance(0.5);
     button_->startCooldown();
     advance(2);
-    EXPECT_FALSE(button_->ready());
+    EXPECT_FALSE(button_->hasCooldown());
 }
 
 TEST_F(ExclusiveButton, IsNeverReadyAgainAfterItsLastUse) {
@@ -100,7 +100,7 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
         const auto coverShare = [&] { return cover->height() / find(expected.icon)->height(); };
         const auto glowing = [&](std::string_view clip) { return find(clip) != nullptr; };
         const auto waiting = [&] {
-            EXPECT_FALSE(button->ready());
+            EXPECT_FALSE(button->hasCooldown());
             EXPECT_DOUBLE_EQ(button->scaleX(), expected.waitingScale);
             EXPECT_DOUBLE_EQ(coverShare(), 1);
             EXPECT_FALSE(glowing("jinengblue_") || glowing("jinengorange_"));
@@ -112,9 +112,9 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
         EXPECT_NEAR(coverShare(), 0.75, 0.01);
         button->updateCooldown(1);
         advance(expected.coverSeconds - 0.05);
-        EXPECT_FALSE(button->ready());
+        EXPECT_FALSE(button->hasCooldown());
         advance(0.1);
-        EXPECT_TRUE(button->ready());
+        EXPECT_TRUE(button->hasCooldown());
         EXPECT_DOUBLE_EQ(button->scaleX(), 1);
         EXPECT_EQ(glowing("jinengblue_"), expected.glows);
 

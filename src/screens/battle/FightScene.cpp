@@ -60,28 +60,36 @@ void FightScene::waveStarted() {
     const FightFormat& format = battle_.format();
     showMap(format.getFightBG(battle_.stageCount()));
     cover_->setVisible(false);
+    initPlayer();
+    initHeros();
+    if (format.fightType() == FightType::FIGHTTYPE_PVE)
+        hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
+}
+
+void FightScene::initPlayer() {
+    for (const Team team : kTeams) {
+        const Player*& summoner = summoners_[indexOf(team)];
+        if (summoner) stage_->removeFigure(*summoner);
+        summoner = battle_.player(team);
+        if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
+    }
+}
+
+/// The attackers stay from wave to wave, and the defenders are new.
+void FightScene::initHeros() {
     std::erase_if(views_, [](const auto& entry) {
         const bool leaves = entry.first->team() == Team::Defender;
         if (leaves) entry.second->release();
         return leaves;
     });
-    for (const Team team : kTeams) placeSide(team);
-    focus_->reset();
-    if (format.fightType() == FightType::FIGHTTYPE_PVE)
-        hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
-}
-
-void FightScene::placeSide(Team team) {
-    const Player*& summoner = summoners_[indexOf(team)];
-    if (summoner) stage_->removeFigure(*summoner);
-    summoner = battle_.player(team);
-    if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
-
-    for (const FightHero* hero : battle_.heroes(team)) {
-        if (!hero) continue;
-        viewOf(*hero);
-        if (hero->pet()) viewOf(*hero->pet());
+    for (const Team team : kTeams) {
+        for (const FightHero* hero : battle_.heroes(team)) {
+            if (!hero) continue;
+            viewOf(*hero);
+            if (hero->pet()) viewOf(*hero->pet());
+        }
     }
+    focus_->reset();
 }
 
 void FightScene::showMap(FightBackground background) {
@@ -97,7 +105,7 @@ void FightScene::mapChanged(std::string_view mapId) {
 }
 
 void FightScene::focusChanged(const FightHero* hero) {
-    focus_->mark(hero);
+    focus_->setChoosedMC(hero);
 }
 
 void FightScene::summonerAppeared(const Player& player) {

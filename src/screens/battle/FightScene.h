@@ -35,7 +35,9 @@ private:
     void advance(double seconds);
     HeroView& viewOf(const FightHero& hero);
     FightEffectManager effects() const { return FightEffectManager(*stage_); }
-    void placeSide(Team team);
+    /// The summoners of a new wave, and then its heroes with their tap boxes.
+    void initPlayer();
+    void initHeros();
     void showMap(FightBackground background);
     void march(Team team, double fromOffset, double toOffset, Micros length);
 

@@ -90,11 +90,11 @@ void PveWorld::checkRecruitOffer() {
 
 void PveWorld::addRecruitPanel() {
     if (currentPanelName() == PanelRemark::ROLE_RECRUIT_PANEL) return;
-    showCountdown();
+    initRecruitTimer();
     if (currentPanelName() == PanelRemark::ROLE_DIALOGUE_PANEL) setActivePanel(PanelRemark::ROLE_RECRUIT_PANEL);
 }
 
-void PveWorld::showCountdown() {
+void PveWorld::initRecruitTimer() {
     if (!bar_ || RecruitCountdown::getShowTime() <= 0) return;
     releaseRecruitTime();
     countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);

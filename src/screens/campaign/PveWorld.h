@@ -50,7 +50,7 @@ private:
     void fade(double from, double to, Action onEnd);
 
     void checkRecruitOffer();
-    void showCountdown();
+    void initRecruitTimer();
     void endRecruitOffer();
 
     Ref<PveSceneScprite> scene_;

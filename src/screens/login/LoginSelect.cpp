@@ -40,12 +40,12 @@ void LoginSelect::init() {
     const auto servers = LoginRecord::instance().getServerGroupInfo();
     const auto stored = LocalBackUp::getData(backup::LastServer);
     addImage("login_bg");
-    createCurServer();
+    cateaCurServer();
     createServerList(servers);
     choose(stored.isObject() || servers.empty() ? stored : servers.front());
 }
 
-void LoginSelect::createCurServer() {
+void LoginSelect::cateaCurServer() {
     curServer_ = addSprite();
     curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
@@ -82,12 +82,12 @@ void LoginSelect::onEnter() {
     LoginRecord::instance().server = chosen_["tag"].toText();
     LocalBackUp::setData(backup::LastServer, chosen_);
     send(VeyraRpcTypes::RR_Type_Check, {},
-         [this](const Value& result) { result.truthy() ? onEntered_() : askForName(); });
+         [this](const Value& result) { result.truthy() ? doComplete() : askForName(); });
 }
 
 void LoginSelect::askForName() {
     releaseChildren();
-    addChild(make<EnterNameCon>(onEntered_));
+    addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
 }
 
 }

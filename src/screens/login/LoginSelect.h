@@ -14,12 +14,14 @@ protected:
     void init() override;
 
 private:
-    void createCurServer();
+    void cateaCurServer();
     void createServerList(const std::vector<Value>& servers);
     void choose(const Value& server);
     void showList(bool show);
     void onEnter();
     void askForName();
+    /// The player is in, with a role old or new.
+    void doComplete() { onEntered_(); }
 
     Callback<> onEntered_;
     Value chosen_;

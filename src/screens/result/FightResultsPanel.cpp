@@ -22,6 +22,18 @@ constexpr Point kLoneBannerOffset{0, 170};
 /// battle as it ended would otherwise skip the rewards unseen.
 constexpr double kReadingSeconds = 0.6;
 
+Ref<QMSprite> boardOf(const FightResult& result) {
+    switch (result.fightType) {
+        case Kind::Pvp: return setPvpWinSide(result.awd);
+        case Kind::College: return setCollegeWinSide(result.awd);
+        case Kind::Pve:
+        case Kind::Arsenal:
+        case Kind::Mining:
+        case Kind::Other: return setPveWinSide(result.awd);
+    }
+    return setPveWinSide(result.awd);
+}
+
 void forgetPendingPanel(std::string_view worldName) {
     if (const auto world = WorldDispatcher::get(worldName)) world->tempShowPanel.clear();
 }
@@ -58,7 +70,7 @@ void FightResultsPanel::init() {
 }
 
 void FightResultsPanel::showBoard() {
-    const auto board = result_.fightType == Kind::Pvp ? makeArenaBoard(result_.awd) : makeRewardBoard(result_.awd);
+    const auto board = boardOf(result_);
     addChild(board)->setAlpha(0);
     tween(board, kFadeSeconds).to(prop::alpha, 1);
     const auto cover = addQuad(kDesignArea, 0x000000, 0);

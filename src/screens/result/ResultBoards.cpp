@@ -91,7 +91,7 @@ Ref<QMSprite> makeBoard(double heightShare) {
 
 }
 
-Ref<QMSprite> makeRewardBoard(const ItemAmounts& awards) {
+Ref<QMSprite> setPveWinSide(const ItemAmounts& awards) {
     const auto cells = cellsOf(awards);
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
@@ -113,7 +113,11 @@ Ref<QMSprite> makeRewardBoard(const ItemAmounts& awards) {
     return board;
 }
 
-Ref<QMSprite> makeArenaBoard(const ItemAmounts& awards) {
+Ref<QMSprite> setCollegeWinSide(const ItemAmounts& awards) {
+    return setPveWinSide(awards);
+}
+
+Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
     const double score = GameConfig::instance().role.pvpScore.ct;
     const auto tier = DataHelper::getRoleDan(score);
     auto board = makeBoard(0.5);

@@ -6,9 +6,12 @@
 namespace veyra {
 
 /// The experience, the gold and the other things that a fight has won.
-Ref<QMSprite> makeRewardBoard(const ItemAmounts& awards);
+Ref<QMSprite> setPveWinSide(const ItemAmounts& awards);
+
+/// The academy's fights win what campaign fights do, and show it on the same board.
+Ref<QMSprite> setCollegeWinSide(const ItemAmounts& awards);
 
 /// The player's tier and score after an arena fight, with what the fight has changed.
-Ref<QMSprite> makeArenaBoard(const ItemAmounts& awards);
+Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards);
 
 }

@@ -16,7 +16,8 @@ public:
     FightButton(Kind kind, std::string skillId, Action onPress)
         : kind_(kind), skillId_(std::move(skillId)), onPress_(std::move(onPress)) {}
 
-    bool ready() const { return ready_; }
+    /// True while the skill can be used.
+    bool hasCooldown() const { return ready_; }
 
     /// The skill has just been cast.
     void startCooldown();

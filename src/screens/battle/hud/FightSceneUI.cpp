@@ -45,7 +45,7 @@ void FightSceneUI::init() {
     addImage("fight_tray", kTrayOrigin);
     initSummoner();
     initExclusive();
-    addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
+    initDragon();
     initOther();
 }
 
@@ -68,6 +68,10 @@ void FightSceneUI::initExclusive() {
     }
 }
 
+void FightSceneUI::initDragon() {
+    addSkillButton(Player::kDragonSlot, battle_.format().atk().dragon, true);
+}
+
 void FightSceneUI::initOther() {
     const FightFormat& format = battle_.format();
     addChild(make<Transmission>(), kSpeedOrigin);
@@ -76,7 +80,7 @@ void FightSceneUI::initOther() {
     if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
     // The lock and the title come last because each has a texture of its own.
     if (!thirdSkillOpen()) {
-        addChild(buttons_[kLockedSlot])->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
+        addChild(roleBtnList[kLockedSlot])->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
     }
     title_ =
         addText(format.atk().role.name + "  VS  " + format.def().role.name, kTitleBox, {.size = 28, .stroke = true});
@@ -85,12 +89,23 @@ void FightSceneUI::initOther() {
 
 void FightSceneUI::addSkillButton(int slot, std::string skillId, bool usable) {
     const Action onPress = [this, slot] { onSkillPressed(slot); };
-    auto& button = buttons_.at(static_cast<std::size_t>(slot));
+    auto& button = buttonAt(slot);
     // An exclusive or dragon button without a skill can never act, and is drawn faint.
     const bool empty = kindOf(slot) != FightButton::Kind::Role && skillId.empty();
     button = make<FightButton>(kindOf(slot), std::move(skillId), usable ? onPress : nullptr);
     addChild(button, kButtonCenters[slot])->setName("skill" + std::to_string(slot));
     if (empty) button->setAlpha(kUnavailableAlpha);
+}
+
+Ref<FightButton>& FightSceneUI::buttonAt(int slot) {
+    if (slot == Player::kDragonSlot) return dragonBtn;
+    if (slot < Player::kFirstExclusiveSlot) return roleBtnList.at(static_cast<std::size_t>(slot));
+    return exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot));
+}
+
+FightButton& FightSceneUI::button(int slot) const {
+    // Only the lists are const here, not the buttons.
+    return *const_cast<FightSceneUI*>(this)->buttonAt(slot);
 }
 
 void FightSceneUI::bindSkills() {
@@ -105,7 +120,7 @@ void FightSceneUI::bindSkills() {
 
 void FightSceneUI::onSkillPressed(int slot) {
     // A guided tap presses a button that isn't ready, too.
-    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).ready();
+    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).hasCooldown();
     if (battle_.format().isAuto() || early) return;
     QMGame::gameSound().playSE(kQueuedSound);
     battle_.skillReady(slot);

@@ -18,7 +18,7 @@ public:
 
     /// Shows the state that the summoner's skills start with, once the battle has begun.
     void bindSkills();
-    FightButton& button(int slot) const { return *buttons_.at(static_cast<std::size_t>(slot)); }
+    FightButton& button(int slot) const;
     /// The battle has queued that slot's skill by itself.
     void autoCast(int slot);
     void changeStepText(int wave, int waves);
@@ -29,12 +29,17 @@ protected:
 private:
     void initSummoner();
     void initExclusive();
+    void initDragon();
     void initOther();
     void addSkillButton(int slot, std::string skillId, bool usable);
     void onSkillPressed(int slot);
+    /// Where the button of one of the summoner's slots is kept.
+    Ref<FightButton>& buttonAt(int slot);
 
     Battle& battle_;
-    std::array<Ref<FightButton>, Player::kSlotCount> buttons_;
+    std::array<Ref<FightButton>, Player::kFirstExclusiveSlot> roleBtnList;
+    std::array<Ref<FightButton>, Player::kDragonSlot - Player::kFirstExclusiveSlot> exBtnList;
+    Ref<FightButton> dragonBtn;
     Ref<QMQuadText> title_;
 };
 

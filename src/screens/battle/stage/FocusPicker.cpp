@@ -25,7 +25,7 @@ void pulse(QMImage& marker, double factor) {
 
 void FocusPicker::reset() {
     releaseChildren();
-    mark(nullptr);
+    setChoosedMC(nullptr);
     addHitArea("field", kDesignArea, [this] { battle_.clearSelection(); });
     if (battle_.format().isAuto()) return;
     for (const Team team : kTeams) {
@@ -43,7 +43,7 @@ void FocusPicker::setChooseQuad(const FightHero& hero) {
                [this, team = hero.team(), slot = hero.pos()] { battle_.selectHero(team, slot); });
 }
 
-void FocusPicker::mark(const FightHero* hero) {
+void FocusPicker::setChoosedMC(const FightHero* hero) {
     // A lesson waiting for the choice goes on before the marker moves.
     if (hero) FightNewBeeManager::instance().dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete);
     stage_.choosedContainer->releaseChildren();

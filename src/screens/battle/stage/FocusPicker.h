@@ -12,7 +12,7 @@ public:
     /// Lays the invisible tap boxes out for a new wave: "attacker0", "defender3" and so on.
     void reset();
     /// Puts the pulsing marker under the hero, or takes it away.
-    void mark(const FightHero* hero);
+    void setChoosedMC(const FightHero* hero);
 
 private:
     void setChooseQuad(const FightHero& hero);

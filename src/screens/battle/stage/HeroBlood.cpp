@@ -59,8 +59,12 @@ void HeroBlood::setTargetHp(double hp) {
     if (auto* layer = parent()) layer->addChild(refOf(this));
     setVisible(true);
     tween(this, kChangeSeconds).to(Property{&HeroBlood::hp, &HeroBlood::setHp}, hp).onComplete(this, [this] {
-        hiding_ = delayCall(kLingerSeconds, [this] { setVisible(false); });
+        changeEnd();
     });
+}
+
+void HeroBlood::changeEnd() {
+    hiding_ = delayCall(kLingerSeconds, [this] { setVisible(false); });
 }
 
 void HeroBlood::setArmor(double defence, double baseDefence) {

@@ -24,6 +24,9 @@ protected:
     void init() override;
 
 private:
+    /// The bar goes a second after the last change has run its course.
+    void changeEnd();
+
     double maxHp_;
     double hp_ = 0;
     std::array<Ref<QMImage>, 6> layers_;
