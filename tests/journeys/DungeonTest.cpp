@@ -7,6 +7,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -38,6 +39,19 @@ protected:
         wait(1);
     }
 
+    /// A list's title stands in plain white at 30, as the town's lists do, not in a stage sheet's gold.
+    void expectListTitle(std::string_view words) {
+        const QMQuadText* title = nullptr;
+        for (const auto& sighting : visible()) {
+            const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+            if (text && text->text() == words) title = text;
+        }
+        ASSERT_TRUE(title) << words;
+        EXPECT_EQ(title->style().size, 30) << words;
+        EXPECT_EQ(title->color(), 0xFFFFFFu) << words;
+        EXPECT_TRUE(title->style().stroke) << words;
+    }
+
     static bool hasWeather(const DisplayObject& object) {
         if (dynamic_cast<const BaseWeather*>(&object)) return true;
         const auto* container = dynamic_cast<const DisplayContainer*>(&object);
@@ -50,6 +64,7 @@ struct DungeonCase {
     std::string_view sites;
     std::string_view stages;
     std::string_view details;
+    const char* sitesTitle;
     const char* stagesTitle;
     const char* firstStage;
 };
@@ -75,6 +90,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++guideSteps; });
     tap(dungeon.building);
     screenshot(dungeon.sites);
+    expectListTitle(dungeon.sitesTitle);
     EXPECT_TRUE(shows("Always open") && shows("Saturday is Open Day"));
     EXPECT_FALSE(shows("Wednesday"));
     tap("row2");
@@ -85,7 +101,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
 
     tap("row0");
     screenshot(dungeon.stages);
-    EXPECT_TRUE(shows(dungeon.stagesTitle));
+    expectListTitle(dungeon.stagesTitle);
     EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
     tap("row1");
     expectPrompt("Locked");
@@ -114,15 +130,15 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     EXPECT_TRUE(shows("2/3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, Dungeons,
-                         ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
-                                                       PanelRemark::MINING_ROLERAID_PANEL,
-                                                       PanelRemark::MINING_ROLE_CONTENT_PANEL, "Hall of Frost",
-                                                       "152001"},
-                                           DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
-                                                       PanelRemark::MINING_ARSENALRAID_PANEL,
-                                                       PanelRemark::MINING_ARSENAL_CONTENT_PANEL, "Arsenal", "153001"}),
-                         [](const auto& info) { return info.param.building; });
+INSTANTIATE_TEST_SUITE_P(
+    Both, Dungeons,
+    ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
+                                  PanelRemark::MINING_ROLERAID_PANEL, PanelRemark::MINING_ROLE_CONTENT_PANEL,
+                                  "Summoners' Academy", "Hall of Frost", "152001"},
+                      DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
+                                  PanelRemark::MINING_ARSENALRAID_PANEL, PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
+                                  "Arsenal", "Arsenal", "153001"}),
+    [](const auto& info) { return info.param.building; });
 
 TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     enterTown();

@@ -331,6 +331,14 @@ TEST_F(FormationJourney, OpenedFromTheSummonerBrowserItHasSideButtons) {
     open(PanelRemark::FIGHT_FORM_PANEL);
     screenshot("FIGHT_FORM_PANEL_sideButtons");
     EXPECT_FALSE(has("btn_form_battle"));
+    for (const auto* idle : {"formatBtn", "petBtn"}) {
+        press(areaOf(idle).center());
+        wait(0.3);
+        EXPECT_TRUE(has("tip_unopen")) << idle << " says that it leads nowhere yet";
+        lift();
+        settle();
+        EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL) << idle;
+    }
     tap("formatBtn");
     tap("seat0");
     tap("skillBtn");

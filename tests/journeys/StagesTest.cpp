@@ -92,6 +92,8 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     EXPECT_FALSE(has("pveRaidSweep")) << "only a cleared stage is swept";
     tap("reset");
     EXPECT_FALSE(has("dialog"));
+    EXPECT_TRUE(shows("All of today's tries are still left")) << "a tap with nothing to reset says why";
+    wait(1);
 
     tapAt({320, 90});
     settle();

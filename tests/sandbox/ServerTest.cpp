@@ -221,6 +221,24 @@ TEST_F(ServerTest, ChangeBlockHoldsOnlyWhatChanged) {
     EXPECT_FALSE(changes.has("Src_Core_Model_Private"));
 }
 
+TEST_F(ServerTest, SweepingSeveralRoundsAtOnceTakesVipFive) {
+    win("150001_0");
+    const auto sweep = [&](int rounds) {
+        return send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", "150001_0"}, {"ct", rounds}});
+    };
+    const double tickets = box.role().amount(itemId::SweepTicket);
+    EXPECT_EQ(sweep(2)["errorId"], errorOf(Refusal::LevelTooLow));
+    EXPECT_EQ(box.role().amount(itemId::SweepTicket), tickets) << "a refused sweep takes nothing";
+    EXPECT_FALSE(sweep(1).has("errorId")) << "one round needs no VIP level";
+
+    box.editRole([](Role& role) {
+        for (const auto& row : role.content().rows("vip")) {
+            if (row["lv"] == 5) role.grant(itemId::VipScore, row["score"].toNumber());
+        }
+    });
+    EXPECT_EQ(sweep(2)["result"][0].size(), 2);
+}
+
 TEST_F(ServerTest, StaminaComesBackUpToTheCapAndItsStampStaysFresh) {
     box.editRole([](Role& role) { role.charge(itemId::Stamina, 3); });
     const auto stamp = [&] {

@@ -10,6 +10,8 @@ namespace veyra::sandbox {
 namespace {
 
 constexpr int kMostSweeps = 10;
+/// Sweeping more than one round at once is a privilege of this VIP level.
+constexpr int kSweepTenVipLevel = 5;
 constexpr int kEveryDay = -1;
 
 const Value& stageOf(const Call& call, const Value& id) {
@@ -110,6 +112,7 @@ Value sweep(Call& call) {
     require(isWon(role, stage) && !isInDungeon(stage), Refusal::NotOpen);
     requireOpen(call, stage, std::clamp(rounds, 1, kMostSweeps));
     require(rounds >= 1 && rounds <= kMostSweeps, Refusal::BadParameter);
+    require(rounds == 1 || role.vipRow()["lv"].toInt() >= kSweepTenVipLevel, Refusal::LevelTooLow);
     role.charge(itemId::Stamina, stage["pow"].toNumber() * rounds);
     role.charge(itemId::SweepTicket, rounds);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DataLibrary.h"
+#include "ui/primitives/Options.h"
 
 namespace veyra {
 
@@ -10,6 +11,9 @@ class DisplayObject;
 struct Dungeon {
     static const Dungeon& academy();
     static const Dungeon& arsenal();
+
+    /// The lists of sites and of stages are titled in plain white, smaller than a stage's sheet.
+    static constexpr TextStyle kListTitleStyle{.size = 30, .stroke = true};
 
     std::string_view sitesPanel;
     std::string_view stagesPanel;

@@ -71,7 +71,8 @@ void DungeonSitesPanel::init() {
     auto sites = DataLibrary::instance().*dungeon_.sites;
     std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
 
-    const auto frame = addChild(make<RaidFrame>(Language::getTextFromId(dungeon_.titleId)));
+    const auto frame = addChild(
+        make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long, Dungeon::kListTitleStyle));
     frame->addSeparator(kSeparatorY);
     frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt)
         ->onClick(this, [this](const DungeonSiteModel& site) { open(site); });

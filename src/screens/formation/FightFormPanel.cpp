@@ -1,5 +1,7 @@
 #include "screens/formation/FightFormPanel.h"
 
+#include "ui/guide/ButtonManager.h"
+
 namespace veyra {
 namespace {
 
@@ -34,7 +36,9 @@ void FightFormPanel::addSideButtons() {
     };
     auto position = kFirstSideButton;
     for (const auto& [picture, action] : buttons) {
-        heroArea_->addButton(picture, position, action);
+        const auto button = heroArea_->addButton(picture, position, action);
+        // The team and pet buttons lead nowhere in this game: held, they say that they are not open.
+        if (!action) ButtonManager::registButton(button, Feature::None, {});
         position = position + kSideButtonPitch;
     }
 }

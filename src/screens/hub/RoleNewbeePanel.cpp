@@ -10,18 +10,36 @@
 namespace veyra {
 namespace {
 struct Camp {
-    /// Begins the names of the camp's pictures.
-    std::string_view prefix;
+    std::string_view background;
     std::string_view figure;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view ensure;
+    std::string_view cancel;
+    std::string_view slash;
     Point figureAt;
     Point nameAt;
-
-    std::string picture(std::string_view piece) const { return std::string(prefix).append(piece); }
 };
 
 constexpr Camp kCamps[] = {
-    {"wardens_", "summoner_seryn", {165, 290}, {465, 215}},
-    {"stormclans_", "summoner_korrag", {475, 692}, {175, 750}},
+    {"wardens_bg",
+     "summoner_seryn",
+     "wardens_name",
+     "wardens_tf_img",
+     "wardens_ensure",
+     "wardens_cancel",
+     "wardens_slash",
+     {165, 290},
+     {465, 215}},
+    {"stormclans_bg",
+     "summoner_korrag",
+     "stormclans_name",
+     "stormclans_tf_img",
+     "stormclans_ensure",
+     "stormclans_cancel",
+     "stormclans_slash",
+     {475, 692},
+     {175, 750}},
 };
 
 /// What fits between a bar and the plate in the middle.
@@ -43,11 +61,10 @@ void playVoice(int camp) {
 }
 
 void RoleNewbeePanel::init() {
-    bg_ = addImage(kCamps[0].picture("bg"));
+    bg_ = addImage(kCamps[0].background);
     initWardens();
     initStormclans();
     addImage("camp_tf_bg", kDesignCenter, {.centered = true});
-    caption_ = addSprite();
     showQuestion();
 }
 
@@ -58,7 +75,7 @@ void RoleNewbeePanel::initWardens() {
 void RoleNewbeePanel::initStormclans() {
     addCamp(1);
     // Under the plate in the middle, which init lays over it.
-    addImage(kCamps[1].picture("tf_img"), kDesignCenter, {.centered = true});
+    addImage(kCamps[1].caption, kDesignCenter, {.centered = true});
 }
 
 void RoleNewbeePanel::addCamp(int camp) {
@@ -70,7 +87,7 @@ void RoleNewbeePanel::addCamp(int camp) {
     figure->setScale(kSmallFigure);
     onTap(figure, [this, camp] { selectHero(camp); });
     addImage("camp_name_bg", look.nameAt, {.centered = true, .flip = camp == 0});
-    addImage(look.picture("name"), look.nameAt, {.centered = true});
+    addImage(look.name, look.nameAt, {.centered = true});
 }
 
 void RoleNewbeePanel::selectHero(int camp) {
@@ -92,7 +109,7 @@ void RoleNewbeePanel::selectStormclans() {
 void RoleNewbeePanel::selectCamp(int camp) {
     const auto& look = kCamps[camp];
     camp_ = camp;
-    bg_->setPicture(look.picture("bg"));
+    bg_->setPicture(look.background);
     for (const auto& figure : {wardens_, stormclans_}) {
         QMGame::juggler().removeTweens(figure);
         tween(figure, kSelectSeconds)
@@ -100,21 +117,25 @@ void RoleNewbeePanel::selectCamp(int camp) {
     }
     playVoice(camp);
 
-    caption_->releaseChildren();
-    caption_->addImage(look.picture("tf_img"), kChosenCaptionAt, {.centered = true});
-    caption_->addButton(look.picture("ensure"), kConfirmAt, [this] { onEnsure(); });
-    caption_->addImage(look.picture("slash"), kSlashAt, {.centered = true});
-    caption_->addButton(look.picture("cancel"), kCancelAt, [this] { onCancel(); });
+    removeChoice();
+    campTf_ = addImage(look.caption, kChosenCaptionAt, {.centered = true});
+    btn_ensure_ = addButton(look.ensure, kConfirmAt, [this] { onEnsure(); });
+    camp_slash_ = addImage(look.slash, kSlashAt, {.centered = true});
+    btn_cancel_ = addButton(look.cancel, kCancelAt, [this] { onCancel(); });
 }
 
 void RoleNewbeePanel::onEnsure() {
+    send(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", camp_}}, [this](const Value&) { commitBack(); });
+}
+
+void RoleNewbeePanel::commitBack() {
     // The guide goes on after a refusal too: the camp may be set already.
-    send(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", camp_}}, [](const Value&) { NewbeeManager::raise(); });
+    NewbeeManager::raise();
 }
 
 void RoleNewbeePanel::onCancel() {
     camp_ = 0;
-    bg_->setPicture(kCamps[0].picture("bg"));
+    bg_->setPicture(kCamps[0].background);
     for (const auto& figure : {wardens_, stormclans_}) {
         QMGame::juggler().removeTweens(figure);
         tween(figure, kCancelSeconds).to(prop::scale, 1);
@@ -123,8 +144,17 @@ void RoleNewbeePanel::onCancel() {
 }
 
 void RoleNewbeePanel::showQuestion() {
-    caption_->releaseChildren();
-    caption_->addImage("camp_tf_img", kDesignCenter, {.centered = true});
+    removeChoice();
+    campTf_ = addImage("camp_tf_img", kDesignCenter, {.centered = true});
+}
+
+void RoleNewbeePanel::removeChoice() {
+    for (auto* piece : {&campTf_, &camp_slash_}) {
+        if (const auto image = std::exchange(*piece, nullptr)) image->removeFromParent(true);
+    }
+    for (auto* button : {&btn_ensure_, &btn_cancel_}) {
+        if (const auto old = std::exchange(*button, nullptr)) old->removeFromParent(true);
+    }
 }
 
 }

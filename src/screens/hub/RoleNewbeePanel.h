@@ -21,8 +21,10 @@ private:
     void selectHero(int camp);
     void selectCamp(int camp);
     void onEnsure();
+    void commitBack();
     void onCancel();
     void showQuestion();
+    void removeChoice();
 
     Ref<QMImage> bg_;
     Ref<QMSprite> wardens_;
@@ -30,7 +32,10 @@ private:
     /// The selected camp, 0 until a choice.
     int camp_ = 0;
     /// What stands on the plate in the middle: the question, or the chosen camp with its two buttons.
-    Ref<QMSprite> caption_;
+    Ref<QMImage> campTf_;
+    Ref<QMImage> camp_slash_;
+    Ref<QMButton> btn_ensure_;
+    Ref<QMButton> btn_cancel_;
 };
 
 }

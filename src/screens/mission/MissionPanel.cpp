@@ -33,31 +33,31 @@ void MissionPanel::init() {
     list_->chooser().addEventListener(MissionView::REVEIVE_MISSION_AWD, this, &MissionPanel::claim);
 
     const auto& missions = DataLibrary::instance().missionInfo;
-    addTab("mission", missions.taskList, kDailyTab);
-    addTab("achievement", missions.achieveList, kAchievementTab);
-    showTab();
+    addTab("tab1_mission", "tab2_mission", missions.taskList, kDailyTab);
+    addTab("tab1_achievement", "tab2_achievement", missions.achieveList, kAchievementTab);
+    setTab();
 }
 
-void MissionPanel::addTab(std::string name, const std::vector<MissionModel>& missions, Point position) {
-    const auto button =
-        content_->addButton("tab1_" + name, position, [this, index = tabs_.size()] { chooseTab(index); });
+void MissionPanel::addTab(std::string_view chosen, std::string_view unchosen, const std::vector<MissionModel>& missions,
+                          Point position) {
+    const auto button = content_->addButton(chosen, position, [this, index = tabs_.size()] { chooseTab(index); });
     button->setScale(kTabScale);
     const auto hint = content_->addImage("redHint", position + kHintOffset, {.centered = true, .scale = kHintScale});
     hint->setTouchable(false);
-    tabs_.push_back({std::move(name), &missions, button, hint});
+    tabs_.push_back({chosen, unchosen, &missions, button, hint});
 }
 
 void MissionPanel::chooseTab(std::size_t index) {
     currentTab_ = index;
     list_->scrollTo(0);
     NewbeeManager::raise();
-    showTab();
+    setTab();
 }
 
-void MissionPanel::showTab() {
+void MissionPanel::setTab() {
     const auto& current = tabs_[currentTab_];
     for (const auto& tab : tabs_) {
-        tab.button->btnImg()->setPicture((&tab == &current ? "tab1_" : "tab2_") + tab.name);
+        tab.button->btnImg()->setPicture(&tab == &current ? tab.chosen : tab.unchosen);
         // Those that can be claimed come first.
         tab.hint->setVisible(!tab.missions->empty() && tab.missions->front().state == RewardState::Claimable);
     }
@@ -70,8 +70,8 @@ void MissionPanel::claim(const MissionClaim& claim) {
         QMGame::gameSound().playSE("se_recMission");
         QMGame::gameSound().playSE("se_rolePowerFulled");
         NewbeeManager::raise();
-        MissionAdapter::checkAcceptableTask(this, [this](const Value&) { showTab(); });
-        showTab();
+        MissionAdapter::checkAcceptableTask(this, [this](const Value&) { setTab(); });
+        setTab();
     });
 }
 

@@ -13,8 +13,9 @@ public:
 
 private:
     struct Tab {
-        /// Its pictures are named "tab1_" (chosen) and "tab2_" followed by this.
-        std::string name;
+        /// Its pictures while it is the current tab, and while it is not.
+        std::string_view chosen;
+        std::string_view unchosen;
         const std::vector<MissionModel>* missions = nullptr;
         Ref<QMButton> button;
         Ref<QMImage> hint;
@@ -23,9 +24,10 @@ private:
     void init() override;
     void registeAnimation() override { smallToBig(content_, Transition::EaseInOutBack); }
 
-    void addTab(std::string name, const std::vector<MissionModel>& missions, Point position);
+    void addTab(std::string_view chosen, std::string_view unchosen, const std::vector<MissionModel>& missions,
+                Point position);
     void chooseTab(std::size_t index);
-    void showTab();
+    void setTab();
     void claim(const MissionClaim& claim);
 
     Ref<QMSprite> content_;

@@ -13,6 +13,7 @@
 #include "screens/campaign/stages/SweepPopup.h"
 #include "screens/common/Icons.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -109,7 +110,8 @@ void RaidContentPanel::sweepTen() {
 }
 
 void RaidContentPanel::askToReset() {
-    if (stage_.count <= 0 || !stage_.isClear) return;
+    // Nothing to give back: the tap says so rather than pass unnoticed.
+    if (stage_.count <= 0 || !stage_.isClear) return showPrompt("resetPveUnused");
     Popup_Expand::ask(Language::getTextFromId("goResetPve"), this, [this] { nameResetPrice(); });
 }
 
