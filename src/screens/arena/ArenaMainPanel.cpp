@@ -114,8 +114,8 @@ void ArenaMainPanel::init() {
     const std::pair<std::string, Ref<ScrollContainer>> tabs[] = {{"arena_info", info_}, {"arena_myinfo", myInfo_}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
         const auto& [name, list] = tabs[index];
-        const auto button = addButton("tab1_" + name, kTabsAt[index], [this, index] { selectTab(index); });
-        tabs_.push_back({name, button, list});
+        tabs_.push_back(
+            {name, arenaFrame::addTab(*this, name, kTabsAt[index], [this, index] { selectTab(index); }), list});
     }
     selectTab(0);
 }
@@ -123,7 +123,7 @@ void ArenaMainPanel::init() {
 void ArenaMainPanel::selectTab(std::size_t index) {
     for (std::size_t each = 0; each < tabs_.size(); ++each) {
         const auto& tab = tabs_[each];
-        tab.button->btnImg()->setPicture((each == index ? "tab2_" : "tab1_") + tab.name);
+        arenaFrame::showTab(*tab.picture, tab.name, each == index);
         tab.list->setVisible(each == index);
     }
     index == 0 ? updateInfo() : updateMyInfo();
