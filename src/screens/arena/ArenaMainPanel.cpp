@@ -1,6 +1,7 @@
 #include "screens/arena/ArenaMainPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/DataLibrary.h"
 #include "model/arena/VideoInfo.h"
@@ -9,6 +10,7 @@
 #include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
+#include "support/Log.h"
 
 namespace veyra {
 namespace {
@@ -82,7 +84,9 @@ void ArenaInfoView::init() {
     pushImage("small_v_line", kLeftSeparator, {.centered = true});
     pushText(arenaSides::reportLine(config), kLineBox, {.size = 20, .stroke = true});
     pushImage("small_v_line", kRightSeparator, {.centered = true});
-    pushText(arenaSides::ageText(config["t"].toNumber(), now()), kAgeBox, {.size = 20, .color = kPaleGold});
+    const double time = config["t"].toNumber();
+    if (!std::isfinite(time)) logWarning("an arena report names no time: {}", config["id"].toText());
+    pushText(arenaSides::ageText(time, now()), kAgeBox, {.size = 20, .color = kPaleGold});
     onRowTap([this] { dispatchClickEvent(); });
 }
 
