@@ -78,6 +78,12 @@ TEST_F(ArenaScreensTest, ASidesColourIsThatOfItsFirstSeatedHero) {
     EXPECT_EQ(ArenaReadyPanel::getRoleRare(match.defModels), 0) << "no hero at all";
 }
 
+TEST_F(ArenaScreensTest, ASideWithoutExperienceIsAtTheFirstLevel) {
+    for (const auto& experience : {Value(), Value("none"), Value(0)}) {
+        EXPECT_EQ(arenaSides::levelOf(experience), 1) << experience.toText();
+    }
+}
+
 TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {
     for (const auto& [score, tier] : {std::pair{0, "Bronze"}, {299, "Bronze"}, {300, "Gold"}, {5000, "Gold"}}) {
         EXPECT_EQ(arenaSides::tierNameOf(score), tier) << score;

@@ -14,7 +14,8 @@
 namespace veyra::arenaSides {
 
 int levelOf(const Value& experience) {
-    return DataHelper::getRoleLv(static_cast<int>(experience.toNumber()));
+    // A side without experience is at the first level.
+    return DataHelper::getRoleLv(experience.toInt());
 }
 
 std::string tierNameOf(const Value& score) {
