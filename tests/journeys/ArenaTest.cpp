@@ -13,6 +13,7 @@
 #include "ui/assets/QMAssetManager.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/guide/NewBeeRebuild.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -66,6 +67,17 @@ protected:
         wait(1);
         tap("resultCover");
         settle();
+    }
+
+    /// Chooses a tab, and says whether that clicked like a button or told the guide of one: a tab is a picture.
+    bool tabClicks(std::string_view tab) {
+        bool clicked = false;
+        const Lifetime listening;
+        Audio::instance().started.connect(listening, [&](const std::string&) { clicked = true; });
+        NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_TIGGER, listening,
+                                                   [&] { clicked = true; });
+        tap(tab);
+        return clicked;
     }
 
     /// Taps through a replay until the arena is back.
@@ -335,7 +347,7 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video)))
         << "a fetched fight is kept for the login";
 
-    tap("tab1_arena_myinfo");
+    EXPECT_FALSE(tabClicks("tab1_arena_myinfo"));
     wait(0.5);
     screenshot("PVP_MAIN_PANEL_myInfo");
     EXPECT_TRUE(has("tab2_arena_myinfo") && has("tab1_arena_info"));
@@ -421,7 +433,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     EXPECT_EQ(sandbox.role().amount(60012), 3);
     promptGone();
 
-    tap("tab1_arena_season_store");
+    EXPECT_FALSE(tabClicks("tab1_arena_season_store"));
     wait(1);
     screenshot("PVP_STORE_PANEL_season");
     EXPECT_TRUE(shows("Tier: Bronze"));

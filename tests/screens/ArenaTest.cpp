@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/GameData.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
@@ -45,13 +47,17 @@ TEST_F(ArenaScreensTest, TheSeasonEndsOnTheFirstOfTheNextMonthAndDecemberTurnsTh
     for (const auto& [moment, line] : cases) EXPECT_EQ(ArenaStorePanel::seasonEndLine(moment * 1000), line) << line;
 }
 
-TEST_F(ArenaScreensTest, AnAgeIsATimeOfDayOnTheSameDateElseMonthsDaysOrYesterday) {
+TEST_F(ArenaScreensTest, AnAgeIsATimeOfDayOnTheSameDateElseMonthsDaysOrYesterdayAndNoneWithoutATime) {
     constexpr int kMarch = 2;
     const double now = at(kMarch, 20, 12, 0);
     const std::pair<double, std::string> cases[] = {
-        {at(kMarch, 20, 9, 5), "9:05"},       {at(kMarch, 20, 10, 0), "10:00"},
-        {at(kMarch, 19, 20, 0), "Yesterday"}, {at(kMarch, 18, 20, 0), "1 days ago"},
-        {now - 65 * 86400.0, "2 months ago"}, {at(kMarch, 20, 8, 30, 2025), "8:30"},
+        {at(kMarch, 20, 9, 5), "9:05"},
+        {at(kMarch, 20, 10, 0), "10:00"},
+        {at(kMarch, 19, 20, 0), "Yesterday"},
+        {at(kMarch, 18, 20, 0), "1 days ago"},
+        {now - 65 * 86400.0, "2 months ago"},
+        {at(kMarch, 20, 8, 30, 2025), "8:30"},
+        {std::nan(""), ""},
     };
     for (const auto& [event, text] : cases) EXPECT_EQ(arenaSides::ageText(event, now), text) << text;
 }
@@ -70,6 +76,12 @@ TEST_F(ArenaScreensTest, ASidesColourIsThatOfItsFirstSeatedHero) {
     ASSERT_TRUE(match.isReady);
     EXPECT_EQ(ArenaReadyPanel::getRoleRare(match.atkModels), 1);
     EXPECT_EQ(ArenaReadyPanel::getRoleRare(match.defModels), 0) << "no hero at all";
+}
+
+TEST_F(ArenaScreensTest, ASideWithoutExperienceIsAtTheFirstLevel) {
+    for (const auto& experience : {Value(), Value("none"), Value(0)}) {
+        EXPECT_EQ(arenaSides::levelOf(experience), 1) << experience.toText();
+    }
 }
 
 TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {

@@ -98,5 +98,21 @@ TEST_F(PanelsByNameTest, EveryPanelOpensWithoutParametersAndGoesWithoutATrace) {
     }
 }
 
+TEST_F(PanelsByNameTest, AnEnemyPanelOpenedWithoutItsMineOffersOnlyTheWayBack) {
+    for (const auto name : {PanelRemark::MINING_FIGHTWITHPLAYER_PANEL, PanelRemark::MINING_FIGHTWITHAI_PANEL}) {
+        SCOPED_TRACE(name);
+        world().setActivePanel(name);
+        advance(2);
+        // Its fight and search buttons would act on a mine that isn't there.
+        EXPECT_EQ(find("miningfight"), nullptr);
+        EXPECT_EQ(find("miningrefresh"), nullptr);
+        tap("btn_hero_back");
+        advance(2);
+        refuseRequests();
+        EXPECT_FALSE(world().currentPanel() && world().currentPanel()->name() == name);
+        EXPECT_EQ(root().touchableRemark(), 1);
+    }
+}
+
 }
 }

@@ -1,6 +1,7 @@
 #include "screens/arena/ArenaMainPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/DataLibrary.h"
 #include "model/arena/VideoInfo.h"
@@ -9,6 +10,7 @@
 #include "screens/arena/ArenaFrame.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
+#include "support/Log.h"
 
 namespace veyra {
 namespace {
@@ -82,7 +84,9 @@ void ArenaInfoView::init() {
     pushImage("small_v_line", kLeftSeparator, {.centered = true});
     pushText(arenaSides::reportLine(config), kLineBox, {.size = 20, .stroke = true});
     pushImage("small_v_line", kRightSeparator, {.centered = true});
-    pushText(arenaSides::ageText(config["t"].toNumber(), now()), kAgeBox, {.size = 20, .color = kPaleGold});
+    const double time = config["t"].toNumber();
+    if (!std::isfinite(time)) logWarning("an arena report names no time: {}", config["id"].toText());
+    pushText(arenaSides::ageText(time, now()), kAgeBox, {.size = 20, .color = kPaleGold});
     onRowTap([this] { dispatchClickEvent(); });
 }
 
@@ -114,8 +118,8 @@ void ArenaMainPanel::init() {
     const std::pair<std::string, Ref<ScrollContainer>> tabs[] = {{"arena_info", info_}, {"arena_myinfo", myInfo_}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
         const auto& [name, list] = tabs[index];
-        const auto button = addButton("tab1_" + name, kTabsAt[index], [this, index] { selectTab(index); });
-        tabs_.push_back({name, button, list});
+        tabs_.push_back(
+            {name, arenaFrame::addTab(*this, name, kTabsAt[index], [this, index] { selectTab(index); }), list});
     }
     selectTab(0);
 }
@@ -123,7 +127,7 @@ void ArenaMainPanel::init() {
 void ArenaMainPanel::selectTab(std::size_t index) {
     for (std::size_t each = 0; each < tabs_.size(); ++each) {
         const auto& tab = tabs_[each];
-        tab.button->btnImg()->setPicture((each == index ? "tab2_" : "tab1_") + tab.name);
+        arenaFrame::showTab(*tab.picture, tab.name, each == index);
         tab.list->setVisible(each == index);
     }
     index == 0 ? updateInfo() : updateMyInfo();

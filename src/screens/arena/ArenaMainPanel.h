@@ -38,7 +38,7 @@ public:
 private:
     struct Tab {
         std::string name;
-        Ref<QMButton> button;
+        Ref<QMImage> picture;
         Ref<ScrollContainer> list;
     };
 

@@ -14,7 +14,8 @@
 namespace veyra::arenaSides {
 
 int levelOf(const Value& experience) {
-    return DataHelper::getRoleLv(static_cast<int>(experience.toNumber()));
+    // A side without experience is at the first level.
+    return DataHelper::getRoleLv(experience.toInt());
 }
 
 std::string tierNameOf(const Value& score) {
@@ -40,6 +41,8 @@ std::string ageText(double eventSeconds, double nowSeconds) {
     constexpr double kMs = 1000;
     constexpr double kDay = 86400;
     constexpr int kMonth = 30;
+    // A time that isn't there has no age, rather than one of millions of months.
+    if (!std::isfinite(eventSeconds) || !std::isfinite(nowSeconds)) return {};
     const auto event = LocalDate::at(eventSeconds * kMs);
     const auto now = LocalDate::at(nowSeconds * kMs);
     if (event.month == now.month && event.day == now.day) {

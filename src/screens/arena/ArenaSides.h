@@ -18,7 +18,7 @@ std::vector<Ref<FightHeroModel>> heroesOf(const Value& row);
 std::string summonerIcon(const Value& summonerId);
 
 /// How long ago an event was, both times in server seconds: its time of day when it fell on the same date of the
-/// year, else whole months, whole days, or "yesterday".
+/// year, else whole months, whole days, or "yesterday". Empty for a time that is not a number.
 std::string ageText(double eventSeconds, double nowSeconds);
 /// A report's line: its template with the first "$v" replaced by the entry's value, or by the name of the row that
 /// the value names when the template says so.

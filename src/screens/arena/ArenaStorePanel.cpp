@@ -199,8 +199,8 @@ void ArenaStorePanel::init() {
         {"arena_normal_store", normal}, {"arena_season_store", season}, {"arena_ranking_store", rewards}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
         const auto& [name, container] = tabs[index];
-        const auto button = addButton("tab1_" + name, kTabsAt[index], [this, index] { selectTab(index); });
-        tabs_.push_back({name, button, container});
+        tabs_.push_back(
+            {name, arenaFrame::addTab(*this, name, kTabsAt[index], [this, index] { selectTab(index); }), container});
     }
     selectTab(0);
 }
@@ -208,7 +208,7 @@ void ArenaStorePanel::init() {
 void ArenaStorePanel::selectTab(std::size_t index) {
     for (std::size_t each = 0; each < tabs_.size(); ++each) {
         const auto& tab = tabs_[each];
-        tab.button->btnImg()->setPicture((each == index ? "tab2_" : "tab1_") + tab.name);
+        arenaFrame::showTab(*tab.picture, tab.name, each == index);
         tab.container->setVisible(each == index);
     }
     index == 0 ? updateNormal() : index == 1 ? updateSeason() : updateRankAwd();

@@ -53,7 +53,7 @@ public:
 private:
     struct Tab {
         std::string name;
-        Ref<QMButton> button;
+        Ref<QMImage> picture;
         Ref<QMSprite> container;
     };
 

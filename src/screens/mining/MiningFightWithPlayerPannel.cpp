@@ -9,6 +9,7 @@
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningFormEnemyView.h"
 #include "screens/mining/MiningTempFormPanel.h"
+#include "support/Log.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/list/Chooser.h"
 
@@ -58,6 +59,8 @@ void MiningFightWithPlayerPannel::initContainer() {
     addImage("miningTiele", kTitlePlate, {.centered = true});
     addImage("sheepskinLine", kLine, {.centered = true});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    // Without its mine there is nothing to fight or to search again: only the way back is offered.
+    if (!mad_) return logWarning("a searched mine's panel was opened without its mine");
     addGameButton("miningBtn", kFightButton, [this] { fight(); }, {.caption = "miningfight", .centered = true});
     addGameButton("miningBtn", kRefreshButton, [this] { refreshEnemy(); },
                   {.caption = "miningrefresh", .centered = true});

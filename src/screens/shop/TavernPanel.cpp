@@ -38,8 +38,8 @@ void TavernPanel::init() {
 
     addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });
     addButton("tavern_store", kStore, [this] { openStore(); });
-    const auto pound =
-        addButton("tavern_pound_bottom", kPound, [] {}, {.overlays = {"tavern_pound_mid", "tavern_pound_top"}});
+    const auto pound = addButton("tavern_pound_bottom", kPound, [this] { onPound(); },
+                                 {.overlays = {"tavern_pound_mid", "tavern_pound_top"}});
     pound->setName("tavern_pound");
     TipPop::instance().registTip(pound.get());
 
@@ -62,12 +62,15 @@ void TavernPanel::openBuyCard() {
 
 void TavernPanel::openStore() {
     send(VeyraRpcTypes::SR_Type_RequestItem, {}, [this](const Value& reply) {
-        if (!reply.truthy()) return;
-        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
-        PanelDispatcher::setPanelParameters(PanelRemark::STORE_PANEL,
-                                            StorePanel::Parameters{Value::arrayOf(reply.items())});
-        if (auto* world = parentWorld()) world->setActivePanel(PanelRemark::STORE_PANEL);
+        if (reply.truthy()) getPropList(reply);
     });
+}
+
+void TavernPanel::getPropList(const Value& reply) {
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_TIGGER);
+    PanelDispatcher::setPanelParameters(PanelRemark::STORE_PANEL,
+                                        StorePanel::Parameters{Value::arrayOf(reply.items())});
+    if (auto* world = parentWorld()) world->setActivePanel(PanelRemark::STORE_PANEL);
 }
 
 }

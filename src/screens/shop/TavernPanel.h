@@ -17,6 +17,10 @@ protected:
 private:
     void openBuyCard();
     void openStore();
+    /// The market's offers have come: they go to the market, which opens.
+    void getPropList(const Value& reply);
+    /// The dice table is not open: its tip, shown while it is held, says so, and a tap does nothing more.
+    void onPound() {}
 };
 
 }
