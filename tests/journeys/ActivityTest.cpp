@@ -169,6 +169,11 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     EXPECT_TRUE(shows("Not yet: come back later"));
     EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
     wait(3);
+    // A later day's greyed button says why too, and sends nothing.
+    tap("awardClaim", 2);
+    EXPECT_TRUE(shows("Not yet: come back later"));
+    EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
+    wait(3);
 
     tap("activityTab", 3);
     settle();

@@ -241,6 +241,7 @@ TEST_F(Town, PanelsWithoutASiteOrStageStillLeadBack) {
 TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     enterTown(3);
     screenshot("CityWorld");
+    EXPECT_FALSE(has("btn_lock2")) << "the buildings carry no padlock";
     tap("city_smithy");
     EXPECT_EQ(panel(), "");
     tap("staminaArea");

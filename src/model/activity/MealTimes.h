@@ -39,10 +39,10 @@ public:
     /// counts as claimed even outside its hours.
     Claim claimAt(const LocalDate& now, double lastClaim) const;
     bool canClaim(const LocalDate& now, double lastClaim) const { return claimAt(now, lastClaim) == Claim::Send; }
-
-private:
+    /// The window whose hours hold this one; empty between windows.
     std::string_view nameAt(int hour) const;
 
+private:
     std::vector<MealWindow> windows_;
 };
 

@@ -77,19 +77,36 @@ void RecStrengthSpr::init() {
     check_ = runtimeClock().repeatCall(this, 1, 0, [this] { onTimeout(); });
 }
 
-void RecStrengthSpr::build() {
+std::string RecStrengthSpr::nowShowFoodType;
+std::string RecStrengthSpr::preShowFoodType;
+std::string RecStrengthSpr::preRecFoodType;
+
+std::optional<MealTimes::Order> RecStrengthSpr::recStrengthListSort() {
     const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    if (!order) return order;
+    preRecFoodType = getPreFoodType(*order);
+    preShowFoodType = nowShowFoodType.empty() ? std::string(order->current.name) : nowShowFoodType;
+    nowShowFoodType = order->current.name;
+    return order;
+}
+
+std::string RecStrengthSpr::getPreFoodType(const MealTimes::Order& order) const {
+    const double lastClaim = DataLibrary::instance().activities.recStrengthTime;
+    if (lastClaim == 0) return std::string(order.next.name);
+    return std::string(meals_.nameAt(LocalDate::at(lastClaim * 1000).hour));
+}
+
+void RecStrengthSpr::build() {
+    const auto order = recStrengthListSort();
     if (!order) {
         logWarning("The meal times are not three windows of hours");
         return list_->setConfigs({});
     }
-    shownFront_ = order->current.name;
     list_->setConfigs({order->current, order->previous, order->next});
 }
 
 void RecStrengthSpr::onTimeout() {
-    const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
-    if (order && order->current.name != shownFront_ && !rotating_) rotate();
+    if (recStrengthListSort() && preShowFoodType != nowShowFoodType && !rotating_) rotate();
 }
 
 // The front window moves to the upper right, the upper right one to the upper left and that one to the front. Then
@@ -109,12 +126,12 @@ void RecStrengthSpr::rotate() {
 
 void RecStrengthSpr::onReceive(const MealWindow& front) {
     const auto now = ServerTime::instance().serverTimeDate();
-    switch (meals_.claimAt(now, DataLibrary::instance().activities.recStrengthTime)) {
-        case MealTimes::Claim::ClaimedAlready: return showPrompt("outReceive");
-        case MealTimes::Claim::NotInItsHours: return showPrompt("noTime");
-        case MealTimes::Claim::Send: break;
-    }
-    // While the stage turns, the window in front may not yet be the current one.
+    const double lastClaim = DataLibrary::instance().activities.recStrengthTime;
+    const auto last = LocalDate::at(lastClaim * 1000);
+    // A claim that has come since the last check counts at once.
+    if (const auto order = meals_.orderAt(now.hour)) preRecFoodType = getPreFoodType(*order);
+    const bool laterDay = now.year > last.year || now.month > last.month || now.day > last.day;
+    if (!laterDay && nowShowFoodType == preRecFoodType) return showPrompt("outReceive");
     if (!front.holds(now.hour)) return showPrompt("noTime");
     send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [](const Value& result) {
         if (!result.truthy()) return;

@@ -29,10 +29,21 @@ class RecStrengthSpr : public ActSpr {
 public:
     void onRelease() override;
 
+    /// The current window at the last working out of the order, the current one at the working out before that, and
+    /// the window of the last claim. Every page shares them for the whole run, so a page built later starts from what
+    /// the one before it saw and does not turn at once.
+    static std::string nowShowFoodType;
+    static std::string preShowFoodType;
+    static std::string preRecFoodType;
+
 protected:
     void init() override;
 
 private:
+    /// The windows in their order at this hour, the current one first; the names above move on with it.
+    std::optional<MealTimes::Order> recStrengthListSort();
+    /// The window of the last claim; the one after the current window while there never was a claim.
+    std::string getPreFoodType(const MealTimes::Order& order) const;
     void build();
     void onTimeout();
     void rotate();
@@ -40,7 +51,6 @@ private:
 
     MealTimes meals_;
     Ref<Chooser<RecStrengthView>> list_;
-    std::string shownFront_;
     bool rotating_ = false;
     JobHandle check_;
 };

@@ -58,8 +58,9 @@ bool DayLoginAwardsSpr::checkTime() {
 }
 
 void DayLoginAwardsSpr::recRewards(const DayLoginAwardsModel& day) {
-    if (day.state != RewardState::Claimable) return;
-    if (!checkTime()) return showPrompt("noTime");
+    // A claimed day says so on its button; a later one, like today's before its date, says to come back later.
+    if (day.state == RewardState::Claimed) return;
+    if (day.state != RewardState::Claimable || !checkTime()) return showPrompt("noTime");
     send(VeyraRpcTypes::AR_Type_DayLoginAwards, {{"itemId", day.id}}, [rewards = day.awd](const Value& result) {
         if (result.truthy()) announceRewards(rewards);
     });

@@ -82,7 +82,7 @@ void NewbeeGuide::playStep(std::string_view stepId) {
         setRectClip(*hole, step.alpha);
         if (step.visible) setArrow(aimOf(*hole));
     } else {
-        addShade(kDesignArea, 0);
+        addRectQuad(kDesignArea, 0);
     }
     show();
 }
@@ -127,7 +127,7 @@ void NewbeeGuide::setRectClip(const Rect& hole, double alpha) {
     };
     for (const auto& piece : pieces) {
         // A hole at an edge of the screen leaves nothing to cover there.
-        if (piece.width > 0 && piece.height > 0) addShade(piece, alpha);
+        if (piece.width > 0 && piece.height > 0) addRectQuad(piece, alpha);
     }
 }
 
@@ -138,16 +138,16 @@ void NewbeeGuide::setArrow(Point centre) {
     finger_->setVisible(true);
     ring_->setVisible(true);
     NewbeeManager::instance().pointer = this;
-    bob(kBobDistance);
+    arrowEffectByY(kBobDistance);
 }
 
-void NewbeeGuide::bob(double distance) {
+void NewbeeGuide::arrowEffectByY(double distance) {
     tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
-        bob(-distance);
+        arrowEffectByY(-distance);
     });
 }
 
-void NewbeeGuide::addShade(const Rect& area, double alpha) {
+void NewbeeGuide::addRectQuad(const Rect& area, double alpha) {
     shade_->addQuad(area, 0x000000, alpha);
     shadeAreas_.push_back(area);
 }

@@ -30,11 +30,11 @@ private:
     void removeRect();
     void jump(const GuideStepData& step);
     void setRectClip(const Rect& hole, double alpha);
-    void addShade(const Rect& area, double alpha);
+    void addRectQuad(const Rect& area, double alpha);
     void setArrow(Point centre);
     /// Where the hand points in the hole.
     static Point aimOf(const Rect& hole);
-    void bob(double distance);
+    void arrowEffectByY(double distance);
 
     Ref<QMSprite> shade_;
     Ref<QMImage> finger_;

@@ -56,6 +56,11 @@ void OptionalGuides::startNewbee() {
     dialogue_ = nullptr;
     judgeData();
     goTo(WorldName::Build, {});
+    setRoleSkill();
+}
+
+void OptionalGuides::setRoleSkill() {
+    // The guide that teaches the third summoner skill opens its slot for good.
     if (NewBeeRebuild::instance().completes.has(kThirdSkillGuide)) GameConfig::instance().role.skill3Switch = true;
 }
 
@@ -74,15 +79,21 @@ void OptionalGuides::listGuides() {
 }
 
 void OptionalGuides::judgeData() {
-    const auto* due = curData_ ? nullptr : firstDue();
+    if (curData_) return;
+    const auto* due = judgeDataByLV();
+    if (!due) due = judgeDataByFB();
     if (due) playNewbee(GuideData(*due));
 }
 
-const GuideData* OptionalGuides::firstDue() const {
+const GuideData* OptionalGuides::judgeDataByLV() const {
     const int level = GameConfig::instance().role.expData.lv;
     for (const auto& guide : lvList_) {
         if (parseNumber(guide.condition.substr(kLevelCondition.size())) <= level) return &guide;
     }
+    return nullptr;
+}
+
+const GuideData* OptionalGuides::judgeDataByFB() const {
     const auto& won = DataLibrary::instance().pveInfo.eventIdData;
     for (const auto& guide : fbList_) {
         if (won.contains(guide.condition.substr(kStageCondition.size()))) return &guide;
@@ -136,14 +147,16 @@ void OptionalGuides::playStep() {
     const std::string id = stepList_.front();
     stepList_.pop_front();
     switch (familyOf(id)) {
-        case StepFamily::Dialogue:
-            if (!dialogue_) dialogue_ = make<NewbeeDialogue>();
-            dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
-            dialogue_->startDialogue(id);
-            break;
+        case StepFamily::Dialogue: showDialouge(id); break;
         case StepFamily::Overlay: showArrow(id); break;
         default: playStep(); break;
     }
+}
+
+void OptionalGuides::showDialouge(const std::string& dialogueId) {
+    if (!dialogue_) dialogue_ = make<NewbeeDialogue>();
+    dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
+    dialogue_->startDialogue(dialogueId);
 }
 
 void OptionalGuides::showArrow(std::string_view stepId) {

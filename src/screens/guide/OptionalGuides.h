@@ -34,11 +34,15 @@ protected:
 
 private:
     void listGuides();
-    const GuideData* firstDue() const;
+    /// The first waiting level guide whose level is reached, and the first stage guide whose stage is won.
+    const GuideData* judgeDataByLV() const;
+    const GuideData* judgeDataByFB() const;
+    void setRoleSkill();
     void playNewbee(const GuideData& guide);
     bool judgeSkip(const GuideData& guide) const;
     void playStep();
     void checkWorld();
+    void showDialouge(const std::string& dialogueId);
     void showArrow(std::string_view stepId);
     void stepComplete();
     void waitStepComplete();

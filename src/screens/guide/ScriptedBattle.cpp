@@ -11,8 +11,9 @@
 
 namespace veyra {
 namespace {
-constexpr std::string_view kOpening = "on_str";
-constexpr std::string_view kHook = "on_ing";
+/// The statuses of the battle steps that count: dialogues before the first action, and a step that waits for its hook.
+constexpr std::string_view Fight_Status_Str = "on_str";
+constexpr std::string_view Fight_Status_Ing = "on_ing";
 }
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
@@ -23,9 +24,9 @@ void ScriptedBattle::init() {
     const GuideData guide(guideId_);
     for (const auto& id : guide.stepID) {
         FightStepData step(id);
-        if (step.status == kOpening) {
+        if (step.status == Fight_Status_Str) {
             dialogueOnStr_.insert(dialogueOnStr_.end(), step.dialogues.begin(), step.dialogues.end());
-        } else if (step.status == kHook) {
+        } else if (step.status == Fight_Status_Ing) {
             ingEvents_.push_back(std::move(step));
         }
     }
@@ -53,7 +54,7 @@ bool ScriptedBattle::onWave() const {
     return current_ && battle_ && current_->stage == battle_->stageCount();
 }
 
-std::vector<FightHero*> ScriptedBattle::stepHeroes() const {
+std::vector<FightHero*> ScriptedBattle::getTargetHero() const {
     std::vector<FightHero*> heroes;
     if (!current_ || !battle_) return heroes;
     for (FightHero* hero : battle_->clockHeroes()) {
@@ -72,7 +73,7 @@ bool ScriptedBattle::playOpening() {
     if (dialogueOnStr_.empty()) return false;
     const auto next = dialogueOnStr_.front();
     dialogueOnStr_.pop_front();
-    playDialogue(next, [this] {
+    startDialogueWithHero(next, [this] {
         if (playOpening()) return;
         dialogue_->hide();
         if (battle_) battle_->resume();
@@ -82,13 +83,13 @@ bool ScriptedBattle::playOpening() {
 
 bool ScriptedBattle::interruptStep() {
     if (!actionDialogue_.empty()) {
-        playDialogue(std::exchange(actionDialogue_, {}), [this] {
+        startDialogueWithHero(std::exchange(actionDialogue_, {}), [this] {
             if (battle_) battle_->resume();
         });
         return true;
     }
     if (!guideDialogue_.empty()) {
-        playDialogue(std::exchange(guideDialogue_, {}), [this] { nextGuide(); });
+        startDialogueWithHero(std::exchange(guideDialogue_, {}), [this] { nextGuide(); });
         return true;
     }
     if (!guideAction_.empty()) {
@@ -98,7 +99,7 @@ bool ScriptedBattle::interruptStep() {
     return false;
 }
 
-void ScriptedBattle::playDialogue(const std::string& dialogueId, std::function<void()> then) {
+void ScriptedBattle::startDialogueWithHero(const std::string& dialogueId, std::function<void()> then) {
     dialogue_->whenComplete(Callback<>(this, std::move(then)));
     dialogue_->startDialogue(dialogueId);
 }
@@ -122,7 +123,7 @@ void ScriptedBattle::nextGuide() {
 
 void ScriptedBattle::checkIntoAfk() {
     if (!onWave() || current_->check != "checkIntoAfk") return;
-    const auto heroes = stepHeroes();
+    const auto heroes = getTargetHero();
     if (current_->targetFun == "intoAfk") {
         for (FightHero* hero : heroes) hero->setAfk(true);
     }
@@ -131,7 +132,7 @@ void ScriptedBattle::checkIntoAfk() {
 
 void ScriptedBattle::checkDelayTurn() {
     if (!onWave() || current_->check != "checkDelayTurn" || current_->delayTurn != battle_->turnCount()) return;
-    const auto heroes = stepHeroes();
+    const auto heroes = getTargetHero();
     const bool showsGuide = current_->targetFun == "showGuide";
     for (FightHero* hero : heroes) runEffect(*hero);
     if (!showsGuide && !heroes.empty()) stepComplete();
@@ -152,16 +153,17 @@ void ScriptedBattle::runEffect(FightHero& hero) {
     if (fun == "showGuide") showGuide();
 }
 
-void ScriptedBattle::priorAction() {
-    FightHero* user = nullptr;
+FightHero* ScriptedBattle::getUserHero() const {
     for (FightHero* hero : battle_->clockHeroes()) {
-        if (hero->hero().hid == current_->userHid) {
-            user = hero;
-            break;
-        }
+        if (hero->hero().hid == current_->userHid) return hero;
     }
+    return nullptr;
+}
+
+void ScriptedBattle::priorAction() {
+    FightHero* user = getUserHero();
     if (!user) return;
-    user->forceCast(stepHeroes(), current_->skillMapId);
+    user->forceCast(getTargetHero(), current_->skillMapId);
     if (!current_->targetDialogue.empty()) actionDialogue_ = current_->targetDialogue;
 }
 

@@ -36,7 +36,10 @@ protected:
 private:
     void setIngEvent();
     void stepComplete();
-    std::vector<FightHero*> stepHeroes() const;
+    /// The step's heroes: those in the battle's clock whose hero id the step names.
+    std::vector<FightHero*> getTargetHero() const;
+    /// The first hero in the clock that the step forces to act, if any.
+    FightHero* getUserHero() const;
     bool onWave() const;
     void runEffect(FightHero& hero);
     void priorAction();
@@ -44,7 +47,7 @@ private:
     void showGuide();
     void nextGuide();
     void playGuide(const std::string& stepId);
-    void playDialogue(const std::string& dialogueId, std::function<void()> then);
+    void startDialogueWithHero(const std::string& dialogueId, std::function<void()> then);
 
     std::string guideId_;
     Battle* battle_ = nullptr;

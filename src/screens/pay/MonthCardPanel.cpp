@@ -105,7 +105,13 @@ void MonthCardSpr::showCard(const Card& card) {
 void MonthCardSpr::onPay(const Card& card) {
     const auto* model = cardAt(card.index);
     if (!model || model->openState()) return;
-    startOrder(this, model->cost, model->info);
+    const bool diamond = &card == &diaMonthCard_;
+    requestSerial(this,
+                  [this, diamond](const Value& serial) { diamond ? onDiaPayResult(serial) : onTrePayResult(serial); });
+}
+
+void MonthCardSpr::onPayResult(const Card& card, const Value& serial) {
+    if (const auto* model = cardAt(card.index)) purchase(serial, model->cost, model->info);
 }
 
 void MonthCardSpr::onReceive(const Card& card) {

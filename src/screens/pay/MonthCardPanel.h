@@ -43,6 +43,9 @@ private:
     void onDiaPay() { onPay(diaMonthCard_); }
     void onTrePay() { onPay(treMonthCard_); }
     void onPay(const Card& card);
+    void onDiaPayResult(const Value& serial) { onPayResult(diaMonthCard_, serial); }
+    void onTrePayResult(const Value& serial) { onPayResult(treMonthCard_, serial); }
+    void onPayResult(const Card& card, const Value& serial);
     void onRecDia() { onReceive(diaMonthCard_); }
     void onRecTre() { onReceive(treMonthCard_); }
     void onReceive(const Card& card);

@@ -14,15 +14,15 @@ std::string orderId(const Value& serial) {
     return fmt::format("{}_{}_{}_{}_{}", login.platForm, login.channel, login.server, serial.toText(), login.session());
 }
 
-void startOrder(Owner owner, double fee, std::string subject) {
+void requestSerial(Owner owner, std::function<void(const Value& serial)> onSerial) {
     auto& commands = RpcCommandManager::instance();
-    commands.communicate(
-        VeyraRpcTypes::UR_Type_Pay, Value::object(), std::move(owner),
-        [fee, subject = std::move(subject)](const Value& serial) {
-            if (!serial.truthy()) return;
-            PlatformPlugin::instance().onPurchase({.itemId = orderId(serial), .fee = fee, .subject = subject});
-        });
+    commands.communicate(VeyraRpcTypes::UR_Type_Pay, Value::object(), std::move(owner), std::move(onSerial));
     commands.commit();
+}
+
+void purchase(const Value& serial, double fee, const std::string& subject) {
+    if (!serial.truthy()) return;
+    PlatformPlugin::instance().onPurchase({.itemId = orderId(serial), .fee = fee, .subject = subject});
 }
 
 }

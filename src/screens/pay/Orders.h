@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/Callback.h"
 #include "support/Value.h"
 
@@ -10,9 +12,11 @@ namespace veyra {
 /// by "_". It holds the session, so it is never logged.
 std::string orderId(const Value& serial);
 
-/// Asks the game server for an order serial at once, beside any batch on its way, and hands the order to the store
-/// channel. A refused serial (false, 0 or the empty text) ends it. The server credits what was bought, and the client
-/// learns of it only through the state changes of later replies.
-void startOrder(Owner owner, double fee, std::string subject);
+/// Asks the game server for an order serial at once, beside any batch on its way. The reply goes to `onSerial`.
+void requestSerial(Owner owner, std::function<void(const Value& serial)> onSerial);
+
+/// Hands the order of a serial to the store channel. A refused serial (false, 0 or the empty text) ends it. The server
+/// credits what was bought, and the client learns of it only through the state changes of later replies.
+void purchase(const Value& serial, double fee, const std::string& subject);
 
 }

@@ -54,16 +54,21 @@ void PayPanel::init() {
     content_ = addSprite();
     content_->addImage("payBg", kWindow);
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
-    content_->addButton("btn_blue_88_45", kVipButton, [] { openPanel(PanelRemark::VIP_PANEL); },
+    content_->addButton("btn_blue_88_45", kVipButton, [this] { onShowVip(); },
                         {.border = "btn_border_107_62", .caption = "tequan"});
     header_ = content_->addChild(make<VipHeader>(), kHeader);
-    list_ = content_->addChild(make<ScrollList<PayView>>(kListLayout, RechargeRow::all()), kListOrigin);
+    initGoodsChooser();
+}
+
+void PayPanel::initGoodsChooser() {
+    diamondList_ = RechargeRow::all();
+    list_ = content_->addChild(make<ScrollList<PayView>>(kListLayout, diamondList_), kListOrigin);
     list_->onClick(this, [this](const RechargeRow& row) { doPay(row); });
 }
 
 void PayPanel::update(std::string_view /*section*/) {
     header_->refresh();
-    list_->setConfigs(list_->configs());
+    list_->setConfigs(diamondList_);
 }
 
 void PayPanel::showNotify() {
@@ -73,8 +78,17 @@ void PayPanel::showNotify() {
     ActivePanel::showNotify();
 }
 
+void PayPanel::onShowVip() {
+    openPanel(PanelRemark::VIP_PANEL);
+}
+
 void PayPanel::doPay(const RechargeRow& row) {
-    startOrder(this, row.cost, row.info);
+    payConfig_ = row;
+    requestSerial(this, [this](const Value& serial) { onPay(serial); });
+}
+
+void PayPanel::onPay(const Value& serial) {
+    if (payConfig_) purchase(serial, payConfig_->cost, payConfig_->info);
 }
 
 }

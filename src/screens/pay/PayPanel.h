@@ -40,11 +40,18 @@ private:
     void showNotify() override;
     void registeAnimation() override { smallToBig(content_); }
 
+    void initGoodsChooser();
+    void onShowVip();
+    /// Asks for the serial of an order of the row; a later tap takes its place.
     void doPay(const RechargeRow& row);
+    void onPay(const Value& serial);
 
     Ref<QMSprite> content_;
     Ref<VipHeader> header_;
     Ref<ScrollList<PayView>> list_;
+    std::vector<RechargeRow> diamondList_;
+    /// The row whose order is under way.
+    std::optional<RechargeRow> payConfig_;
 };
 
 }

@@ -35,16 +35,21 @@ void VipPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kPayButton, [this] { onPay(); },
                         {.border = "btn_border_107_62", .caption = "chongzhi"});
-    content_->addImage("vipPriBg", kPageBg);
-    title_ = content_->addText("", kTitle, {.size = 24, .color = 0xFFE2A0, .stroke = true});
+    // The page goes beneath the arrows, which stand on its rim.
+    initPriChooser();
     right_.button = content_->addButton("vipPriRight", kRightArrow, [this] { onNextVip(); });
     left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] { onPreVip(); });
     left_.button->setScaleX(-1);
-    list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
     content_->addChild(make<VipHeader>(), kHeader);
 
     const auto& levels = DataLibrary::instance().vipLevels;
     initCurModel(levels.getVipModelFromId(GameConfig::instance().vip.id));
+}
+
+void VipPanel::initPriChooser() {
+    content_->addImage("vipPriBg", kPageBg);
+    vipPriTip_ = content_->addText("", kTitle, {.size = 24, .color = 0xFFE2A0, .stroke = true});
+    list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
 }
 
 void VipPanel::initCurModel(const VipModel& level) {
@@ -78,7 +83,7 @@ void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, boo
 }
 
 void VipPanel::showPage() {
-    title_->setText(Language::fillText("vipLvPrivilege", {{"num", curVipModel_.lv}}));
+    vipPriTip_->setText(Language::fillText("vipLvPrivilege", {{"num", curVipModel_.lv}}));
     list_->setConfigs(curVipModel_.privilege);
     list_->scrollTo(0);
 }

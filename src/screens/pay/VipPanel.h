@@ -37,6 +37,8 @@ private:
     void showNotify() override;
     void registeAnimation() override { smallToBig(content_); }
 
+    /// The page of privileges: its frame, its title and the list of its lines.
+    void initPriChooser();
     void initCurModel(const VipModel& level);
     void onNextVip();
     void onPreVip();
@@ -45,7 +47,8 @@ private:
     void onPay();
 
     Ref<QMSprite> content_;
-    Ref<QMQuadText> title_;
+    /// The page's title, which names its level.
+    Ref<QMQuadText> vipPriTip_;
     Ref<ScrollList<VipPriView>> list_;
     Arrow left_;
     Arrow right_;

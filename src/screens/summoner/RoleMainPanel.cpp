@@ -113,7 +113,7 @@ void RoleMainPanel::addFeatures() {
         addFeature("renwu", "btn_main_mission", rightSlot(1), [] { openAndTellGuide(PanelRemark::MISSION_PANEL); });
     addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
     const auto runes =
-        addFeature("fuwen", "btn_main_runes", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
+        addFeature("fuwen", "img_main_fuwen", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
     ButtonManager::registButton(runes, Feature::Runes);
 }
 
