@@ -44,6 +44,24 @@ TEST_F(AudioTest, AChannelReachesOnlyItsOwnSound) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+TEST_F(AudioTest, EffectsPlayedLongAgoAreDecodedAgainButSoundToTheirEnd) {
+    Audio& audio = openWith("dummy");
+    const std::string others[] = {folder_.write("wind.mp3", testing::silentMp3()),
+                                  folder_.write("bell.mp3", testing::silentMp3())};
+    ASSERT_TRUE(audio.playEffect(sound_, 9999, 1));
+    const std::size_t one = audio.keptEffectBytes();
+    ASSERT_GT(one, 0U);
+    audio.playEffect(others[0], 9999, 1);
+    EXPECT_EQ(audio.keptEffectBytes(), 2 * one) << "within the budget both stay";
+
+    audio.setKeptEffectBudget(one);
+    audio.playEffect(others[1], 9999, 1);
+    EXPECT_EQ(audio.keptEffectBytes(), one) << "only the last one played stays decoded";
+    EXPECT_EQ(Mix_Playing(-1), 3) << "the ones let go of still sound";
+    EXPECT_TRUE(audio.playEffect(sound_, 1, 1)) << "decoded again";
+    EXPECT_EQ(audio.keptEffectBytes(), one);
+}
+
 TEST_F(AudioTest, AMissingOrBrokenFileGivesNoChannel) {
     Audio& audio = openWith("dummy");
     for (const std::string& path : {folder_.path() + "/absent.mp3", folder_.write("broken.mp3", "not a sound")}) {
