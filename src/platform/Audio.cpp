@@ -100,7 +100,6 @@ Ref<SoundChannel> Audio::playEffect(const std::string& path, int loops, double v
         Mix_Volume(voice, mixerVolume(volume));
         Mix_PlayChannel(voice, effect.get(), std::max(loops, 1) - 1);
         sounding_[voice] = std::move(effect);
-        trimEffects();
     }
     started.emit(path);
     return channel;

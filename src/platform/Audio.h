@@ -32,8 +32,9 @@ private:
 /// Plays MP3 files: one piece of music, streamed, and any number of effects over it. Without a sound device it
 /// behaves the same, in silence. A file that is missing gives no channel.
 ///
-/// An effect is decoded when it is played, and the effects played last are kept decoded, up to a budget of samples;
-/// an older one is decoded from its file again when it is next played. An effect stays whole while it sounds.
+/// An effect is decoded when it is first played and kept decoded for the next time. Once a scene that plays many is
+/// over, trimEffects() lets those played longest ago go, down to a budget of samples; such an effect is decoded from
+/// its file again when it is next played. An effect stays whole while it sounds.
 class Audio {
 public:
     static constexpr std::size_t kKeptEffectBytes = std::size_t{2} << 20;
@@ -49,6 +50,8 @@ public:
     /// The path of every sound as it starts.
     Signal<const std::string&> started;
 
+    /// Lets the effects played longest ago go until the rest fit the budget; the one played last stays.
+    void trimEffects();
     /// The samples of the effects kept decoded for their next playing, in bytes.
     std::size_t keptEffectBytes() const { return keptBytes_; }
     void setKeptEffectBudget(std::size_t bytes) { budget_ = bytes; }
@@ -59,8 +62,6 @@ private:
     /// Passes a channel's state on to the mixer, if the channel is still sounding.
     void update(const SoundChannel& channel);
     Ref<Mix_Chunk> loadEffect(const std::string& path);
-    /// Lets the effects played longest ago go until the rest fit the budget; the one just played stays.
-    void trimEffects();
 
     bool hasDevice_ = false;
     /// Decoded effects by path, and their paths from the one played longest ago. A file that cannot be played is

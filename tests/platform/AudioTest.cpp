@@ -52,14 +52,22 @@ TEST_F(AudioTest, EffectsPlayedLongAgoAreDecodedAgainButSoundToTheirEnd) {
     const std::size_t one = audio.keptEffectBytes();
     ASSERT_GT(one, 0U);
     audio.playEffect(others[0], 9999, 1);
-    EXPECT_EQ(audio.keptEffectBytes(), 2 * one) << "within the budget both stay";
-
-    audio.setKeptEffectBudget(one);
+    audio.playEffect(sound_, 9999, 1);
     audio.playEffect(others[1], 9999, 1);
-    EXPECT_EQ(audio.keptEffectBytes(), one) << "only the last one played stays decoded";
-    EXPECT_EQ(Mix_Playing(-1), 3) << "the ones let go of still sound";
-    EXPECT_TRUE(audio.playEffect(sound_, 1, 1)) << "decoded again";
-    EXPECT_EQ(audio.keptEffectBytes(), one);
+    EXPECT_EQ(audio.keptEffectBytes(), 3 * one) << "each is decoded once";
+    audio.trimEffects();
+    EXPECT_EQ(audio.keptEffectBytes(), 3 * one) << "within the budget all stay";
+
+    audio.setKeptEffectBudget(2 * one);
+    audio.trimEffects();
+    EXPECT_EQ(audio.keptEffectBytes(), 2 * one);
+    EXPECT_EQ(Mix_Playing(-1), 4) << "the one let go of still sounds";
+    audio.setKeptEffectBudget(one);
+    audio.trimEffects();
+    EXPECT_TRUE(audio.playEffect(others[1], 1, 1));
+    EXPECT_EQ(audio.keptEffectBytes(), one) << "the last played stays decoded";
+    EXPECT_TRUE(audio.playEffect(others[0], 1, 1)) << "decoded again";
+    EXPECT_EQ(audio.keptEffectBytes(), 2 * one);
 }
 
 TEST_F(AudioTest, AMissingOrBrokenFileGivesNoChannel) {
