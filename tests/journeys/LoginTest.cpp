@@ -1,3 +1,5 @@
+#include <set>
+
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
 #include "platform/Bitmap.h"
@@ -195,6 +197,25 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     // The sample chain is done at once, which spares later starts the guide's pictures.
     login();
     EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
+}
+
+TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreensShow) {
+    start();
+    auto& assets = QMGame::assetManager();
+    std::set<std::string> seen;
+    std::size_t mostAtOnce = 0;
+    Lifetime lifetime;
+    assets.changed.connect(lifetime, [&] {
+        std::size_t held = 0;
+        for (const auto* name : {"heroUp", "mining", "dialogueImg"}) {
+            if (assets.hasAtlas(name)) seen.insert(name), ++held;
+        }
+        mostAtOnce = std::max(mostAtOnce, held);
+    });
+    waitUntil("the login", [&] { return world() == WorldName::Login; });
+    EXPECT_EQ(seen, (std::set<std::string>{"heroUp", "mining", "dialogueImg"})) << "each still loads at its step";
+    EXPECT_EQ(mostAtOnce, 1U);
+    for (const auto* name : {"heroUp", "mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
 }
 
 TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {
