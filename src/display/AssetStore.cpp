@@ -41,6 +41,10 @@ int AssetStore::holders(std::string_view name) const {
     return found == holds_.end() ? 0 : found->second;
 }
 
+void AssetStore::giveBack(std::string_view name) {
+    if (holders(name) == 0 && !lasting_.contains(name)) removeAtlas(name);
+}
+
 void AssetStore::letGo(std::string_view name) {
     const auto found = holds_.find(name);
     if (found == holds_.end() || --found->second > 0) return;

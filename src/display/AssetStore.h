@@ -56,6 +56,8 @@ public:
     void keepForGood(std::string_view name);
     /// How many claims an atlas has.
     int holders(std::string_view name) const;
+    /// Removes an atlas that nothing claims and that is not kept for good; one still claimed or kept stays.
+    void giveBack(std::string_view name);
 
     /// The decoded pixels of the pictures that the atlases hold, four bytes a pixel, each picture counted once.
     std::size_t textureBytes() const;

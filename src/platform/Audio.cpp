@@ -53,6 +53,7 @@ Audio& Audio::instance() {
 Audio::Audio() : hasDevice_(openDevice()) {
     if (hasDevice_) {
         voices_.resize(Mix_AllocateChannels(kVoices));
+        sounding_.resize(voices_.size());
     } else {
         logDebug("There is no sound device; playing in silence");
     }
@@ -61,6 +62,7 @@ Audio::Audio() : hasDevice_(openDevice()) {
 Audio::~Audio() {
     if (!hasDevice_) return;
     music_.reset();
+    sounding_.clear();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -89,14 +91,15 @@ Ref<SoundChannel> Audio::playEffect(const std::string& path, int loops, double v
     if (!isFile(path)) return nullptr;
     auto channel = make<SoundChannel>(volume);
     if (hasDevice_) {
-        Mix_Chunk* effect = loadEffect(path);
+        auto effect = loadEffect(path);
         if (!effect) return nullptr;
         // With every voice busy, the oldest sound gives way.
         int voice = Mix_GroupAvailable(-1);
         if (voice < 0) voice = std::max(Mix_GroupOldest(-1), 0);
         voices_[voice] = channel;
         Mix_Volume(voice, mixerVolume(volume));
-        Mix_PlayChannel(voice, effect, std::max(loops, 1) - 1);
+        Mix_PlayChannel(voice, effect.get(), std::max(loops, 1) - 1);
+        sounding_[voice] = std::move(effect);
     }
     started.emit(path);
     return channel;
@@ -115,7 +118,7 @@ void Audio::update(const SoundChannel& channel) {
     }
 }
 
-Mix_Chunk* Audio::loadEffect(const std::string& path) {
+Ref<Mix_Chunk> Audio::loadEffect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
     if (isNew) {
         // Closed here, because the mixer forgets to when the file is very short.
@@ -123,7 +126,20 @@ Mix_Chunk* Audio::loadEffect(const std::string& path) {
         entry->second.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE), Mix_FreeChunk);
         if (!entry->second) logWarning("{}: cannot be played: {}", path, Mix_GetError());
     }
-    return entry->second.get();
+    if (!entry->second) return nullptr;
+    if (isNew) keptBytes_ += entry->second->alen;
+    std::erase(recent_, path);
+    recent_.push_back(path);
+    return entry->second;
+}
+
+void Audio::trimEffects() {
+    while (keptBytes_ > budget_ && recent_.size() > 1) {
+        const auto oldest = effects_.find(recent_.front());
+        keptBytes_ -= oldest->second->alen;
+        effects_.erase(oldest);
+        recent_.erase(recent_.begin());
+    }
 }
 
 }

@@ -201,6 +201,25 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
 }
 
+TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreensShow) {
+    start();
+    auto& assets = QMGame::assetManager();
+    std::set<std::string> seen;
+    std::size_t mostAtOnce = 0;
+    Lifetime lifetime;
+    assets.changed.connect(lifetime, [&] {
+        std::size_t held = 0;
+        for (const auto* name : {"heroUp", "mining", "dialogueImg"}) {
+            if (assets.hasAtlas(name)) seen.insert(name), ++held;
+        }
+        mostAtOnce = std::max(mostAtOnce, held);
+    });
+    waitUntil("the login", [&] { return world() == WorldName::Login; });
+    EXPECT_EQ(seen, (std::set<std::string>{"heroUp", "mining", "dialogueImg"})) << "each still loads at its step";
+    EXPECT_EQ(mostAtOnce, 1U);
+    for (const auto* name : {"heroUp", "mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
+}
+
 TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {
     // The loading screen decodes its atlases early; none may be read before the updated files are in.
     sandbox.access([](sandbox::Game&, sandbox::Release& release) {

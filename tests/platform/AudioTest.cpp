@@ -44,6 +44,32 @@ TEST_F(AudioTest, AChannelReachesOnlyItsOwnSound) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+TEST_F(AudioTest, EffectsPlayedLongAgoAreDecodedAgainButSoundToTheirEnd) {
+    Audio& audio = openWith("dummy");
+    const std::string others[] = {folder_.write("wind.mp3", testing::silentMp3()),
+                                  folder_.write("bell.mp3", testing::silentMp3())};
+    ASSERT_TRUE(audio.playEffect(sound_, 9999, 1));
+    const std::size_t one = audio.keptEffectBytes();
+    ASSERT_GT(one, 0U);
+    audio.playEffect(others[0], 9999, 1);
+    audio.playEffect(sound_, 9999, 1);
+    audio.playEffect(others[1], 9999, 1);
+    EXPECT_EQ(audio.keptEffectBytes(), 3 * one) << "each is decoded once";
+    audio.trimEffects();
+    EXPECT_EQ(audio.keptEffectBytes(), 3 * one) << "within the budget all stay";
+
+    audio.setKeptEffectBudget(2 * one);
+    audio.trimEffects();
+    EXPECT_EQ(audio.keptEffectBytes(), 2 * one);
+    EXPECT_EQ(Mix_Playing(-1), 4) << "the one let go of still sounds";
+    audio.setKeptEffectBudget(one);
+    audio.trimEffects();
+    EXPECT_TRUE(audio.playEffect(others[1], 1, 1));
+    EXPECT_EQ(audio.keptEffectBytes(), one) << "the last played stays decoded";
+    EXPECT_TRUE(audio.playEffect(others[0], 1, 1)) << "decoded again";
+    EXPECT_EQ(audio.keptEffectBytes(), 2 * one);
+}
+
 TEST_F(AudioTest, AMissingOrBrokenFileGivesNoChannel) {
     Audio& audio = openWith("dummy");
     for (const std::string& path : {folder_.path() + "/absent.mp3", folder_.write("broken.mp3", "not a sound")}) {

@@ -15,6 +15,8 @@
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
 
 namespace veyra::testing {
 namespace {
@@ -314,6 +316,23 @@ TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAnd
         "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "a", "b", "c", "d", "e", "guide"};
     EXPECT_EQ(assets.atlases(), expected);
     for (const auto& name : expected) EXPECT_THAT(lines, ::testing::Contains("\"" + name + "\",")) << name;
+}
+
+TEST_F(BattleDisplays, AFightGivesBackItsAtlasesButThoseAScreenClaimsOrTheGameKeeps) {
+    GameData::loadTable("heroSkill", *parseJson(R"([{"id": 110001, "source": ["own"]},
+        {"id": 110002, "source": ["rival"]}, {"id": 110003, "source": ["shown"]}])"));
+    const Value data = *parseJson(R"({"roleSkill": {"atk": [{"110001": 1}, {"110003": 1}], "def": [{"110002": 1}]}})");
+    const FightAssets assets(FightFormat(data, FightType::FIGHTTYPE_PVE), {});
+    auto& store = QMGame::assetManager();
+    addPictures({"skill_tongyongjineng", "mc_dandao", "skillNameEffect", "own", "rival", "shown", "home"});
+    for (const auto* kept : {"skill_tongyongjineng", "mc_dandao", "skillNameEffect"}) store.keepForGood(kept);
+    const auto claim = store.hold("shown");
+
+    assets.unload();
+    for (const auto* gone : {"own", "rival"}) EXPECT_FALSE(store.hasAtlas(gone)) << gone;
+    for (const auto* kept : {"skill_tongyongjineng", "mc_dandao", "skillNameEffect", "shown", "home"}) {
+        EXPECT_TRUE(store.hasAtlas(kept)) << kept;
+    }
 }
 
 }

@@ -81,7 +81,9 @@ void FightAssets::unload() const {
             skeletons.removeSkeleton(name);
         }
     }
-    QMGame::assetManager().batchRemoveTextureAtlas(defenderAtlases_);
+    auto& assets = QMGame::assetManager();
+    assets.batchRemoveTextureAtlas(defenderAtlases_);
+    for (const auto& name : atlases_) assets.giveBack(name);
 }
 
 }

@@ -17,7 +17,9 @@ public:
     const std::vector<std::string>& skeletons() const { return skeletons_; }
 
     /// Drops the atlases of the defenders' skills, and every skeleton but those of the player's own heroes and those
-    /// held before the fight: the listed ones, and those that its effects and changed shapes loaded as they came.
+    /// held before the fight: the listed ones, and those that its effects and changed shapes loaded as they came. The
+    /// fight's other atlases go too, unless a screen still claims one or it is kept for the whole game: the next fight
+    /// loads them again.
     void unload() const;
 
 private:

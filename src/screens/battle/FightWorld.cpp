@@ -2,7 +2,9 @@
 
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
+#include "platform/Audio.h"
 #include "screens/battle/FightScene.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
 #include "ui/assets/PngLoader.h"
@@ -76,6 +78,8 @@ void FightWorld::onStow() {
     loadingPicture_ = nullptr;
     scene_ = nullptr;
     if (std::exchange(format_, nullptr)) assets_.unload();
+    // A battle plays most of the game's sound effects; few of them are heard elsewhere.
+    if (auto* audio = existingSingleton<Audio>()) audio->trimEffects();
     ActiveWorld::onStow();
 }
 

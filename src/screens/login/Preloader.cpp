@@ -34,9 +34,10 @@ constexpr std::string_view kGuideAtlases[] = {
     "fightMap_9001", "fightMap_8001"};
 // clang-format on
 
-/// Atlases of the lists above that only the screens holding them show: each is given back once the list is done
-/// unless a screen holds it, and those screens load it again when they open and give it back when they leave. The
-/// others are kept for the whole game, though a screen may still remove one by name, as the login does its own.
+/// Atlases of the lists above that only the screens holding them show: each is given back as soon as its own step is
+/// done unless a screen holds it, so that the loading never holds them all at once, and those screens load it again
+/// when they open and give it back when they leave. The others are kept for the whole game, though a screen may still
+/// remove one by name, as the login does its own.
 constexpr std::string_view kOnDemandAtlases[] = {"heroUp", "mining", "dialogueImg"};
 
 bool onDemand(std::string_view atlas) {
@@ -89,12 +90,8 @@ void Preloader::init() {
 void Preloader::showLoadingPage() {
     const auto world = make<ActiveWorld>(WorldName::Preloader);
     const auto page = world->addChild(make<PreLoadCon>());
-    // Held while the list loads, and let go of once it is done.
-    auto holds = std::make_shared<std::vector<AtlasHold>>();
-    for (const auto name : kOnDemandAtlases) holds->push_back(QMGame::assetManager().hold(name));
     addLoaders(*page);
     addQueue(page->steps());
-    addQueue(this, [holds] { holds->clear(); });
     QMGame::gameStage().setWorld(world);
 }
 
@@ -119,8 +116,15 @@ void Preloader::addLoaders(PreLoadCon& page) {
         page.addQueue(atlasLoader(name, AtlasKind::Atf, ahead));
     }
     for (const auto name : kAtlases) {
-        if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
-        page.addQueue(atlasLoader(name, AtlasKind::Png, ahead));
+        auto loader = atlasLoader(name, AtlasKind::Png, ahead);
+        if (onDemand(name)) {
+            // Held from now until its step is done, and let go of then.
+            auto hold = std::make_shared<AtlasHold>(QMGame::assetManager().hold(name));
+            loader->addEventListener(kComplete, this, [hold] { hold->reset(); });
+        } else {
+            QMGame::assetManager().keepForGood(name);
+        }
+        page.addQueue(std::move(loader));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
         for (std::size_t step = 0; step < kGuideSteps; ++step) {
