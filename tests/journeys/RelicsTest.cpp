@@ -234,7 +234,7 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
 
     const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("btn1_reset");
-    EXPECT_TRUE(shows("Start afresh for 50 diamonds"));
+    EXPECT_TRUE(shows("Start afresh for 50 ◆"));
     tap("queding");
     settle();
     EXPECT_EQ(sandbox.role().amount(itemId::Diamonds), diamonds - 50);
