@@ -20,6 +20,10 @@ constexpr double kBaseline = 25;
 
 /// Signs that a text is likely to gain one day; having them spares a new page then.
 constexpr std::string_view kSigns = "：（），。！？、；“”‘’《》【】…—–·•×÷±°→←↑↓★☆♥©®™éèàüöäñ¥€£～％＋－";
+/// Signs that stand between Latin words ("Ell·Ka"). The Chinese face centres them in a full square, which leaves a gap
+/// as wide as a letter on either side, so they are set as narrow as a full stop: their ink and a little room.
+constexpr std::u32string_view kLatinSigns = U"·•";
+constexpr double kSignRoom = 2;
 
 struct Font {
     std::string name;
@@ -103,9 +107,12 @@ Files makeFont(const Font& font, const std::vector<std::u32string>& pages) {
             const TextLine glyph = outlineText(encodeUtf8({&character, 1}), Typeface::Sans, kSize);
             const Rect pixels = pixelsOf(glyph.path, font.outline);
             pictures.push_back({std::to_string(character), drawGlyph(glyph.path, pixels, font.outline)});
+            const bool narrowed = kLatinSigns.find(character) != std::u32string_view::npos;
+            const double offsetX = narrowed ? kSignRoom : pixels.x;
             // The outlined font is set a little wider, or each outline would bite into the letter before it.
-            metrics.push_back(fmt::format(R"(offsetX="{}" offsetY="{}" advance="{:.2f}")", pixels.x,
-                                          pixels.y + kBaseline, glyph.advance + font.outline / 4));
+            const double advance = (narrowed ? pixels.width + 2 * kSignRoom : glyph.advance) + font.outline / 4;
+            metrics.push_back(
+                fmt::format(R"(offsetX="{}" offsetY="{}" advance="{:.2f}")", offsetX, pixels.y + kBaseline, advance));
         }
         const Sheet sheet = pack(pictures);
         const std::string onPage = page == 0 ? "" : fmt::format(R"( page="{}")", page);

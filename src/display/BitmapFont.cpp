@@ -161,8 +161,7 @@ std::optional<Error> BitmapFont::addPage(int page, const TextureRegion& picture)
 }
 
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t character) const {
-    if (const auto* own = findIn(glyphs_, character)) return own;
-    return character < U' ' ? nullptr : findIn(glyphs_, U'?');
+    return findIn(glyphs_, character);
 }
 
 std::vector<int> BitmapFont::fill(QuadBatch& batch, std::string_view text, const TextLayout& layout) const {

@@ -52,7 +52,7 @@ public:
     double size() const { return size_; }
     double lineHeight() const { return lineHeight_; }
     bool has(char32_t character) const { return glyphs_.contains(character); }
-    /// What stands for the character: its glyph, else the font's question mark, else null.
+    /// The character's glyph, or null: a character that no page holds is left out of the text.
     const Glyph* glyph(char32_t character) const;
 
     /// Adds the glyphs of a UTF-8 text to the batch, inside a box whose top left corner is the batch's origin. Gives

@@ -9,7 +9,7 @@
 namespace veyra::testing {
 namespace {
 
-/// Every glyph is a square of 10, so a box of 40 x 20 holds two lines of four.
+/// Every glyph is a square of 10, so a box of 40 x 20 holds two lines of four. "☃" is on no page.
 class BitmapFontTest : public DisplayTest {
 protected:
     Ref<QuadBatch> set(std::string_view text, const TextLayout& layout) {
@@ -30,7 +30,9 @@ protected:
     Ref<TextureRegion> page = picture(32, 16, 0xFFFFFF, 0.5);
     BitmapFont font = *BitmapFont::parse(*page, R"(<font size="10" lineHeight="10"><glyph code="32" advance="10"/>
         <glyph code="97" width="10" height="10" advance="10"/><glyph code="63" width="10" height="10" advance="10"/>
-        </font>)",
+        <glyph code="21484" width="10" height="10" advance="10"/><glyph code="21796" width="10" height="10" advance="10"/>
+        <glyph code="24072" width="10" height="10" advance="10"/><glyph code="23398" width="10" height="10" advance="10"/>
+        <glyph code="38498" width="10" height="10" advance="10"/></font>)",
                                          "font.xml");
 };
 
@@ -88,11 +90,13 @@ TEST_F(BitmapFontTest, AGlyphOnAFurtherPageKeepsItsRoomUntilThePageIsIn) {
     EXPECT_THAT(placeAfter, isRect(placeBefore));
 }
 
-TEST_F(BitmapFontTest, ACharacterOnNoPageIsLoggedOnceAndShownAsTheQuestionMark) {
+TEST_F(BitmapFontTest, ACharacterOnNoPageIsLoggedOnceAndLeftOut) {
     std::vector<std::string> logged;
     Log::instance().written.connect(owner, [&](Log::Level, const std::string& line) { logged.push_back(line); });
-    EXPECT_EQ(set("a☃", {{100, 50}})->numQuads(), 2);
-    EXPECT_EQ(set("☃a☃", {{100, 50}})->numQuads(), 3);
+    EXPECT_EQ(set("a☃", {{100, 50}})->numQuads(), 1);
+    const auto both = set("☃a☃a", {{100, 50}, -1, 0, HAlign::Left, VAlign::Top});
+    EXPECT_EQ(both->numQuads(), 2);
+    EXPECT_THAT(both->bounds(), isRect({0, 0, 20, 10})) << "it takes no room either";
     EXPECT_THAT(logged, ::testing::ElementsAre(::testing::HasSubstr("☃ (U+2603)")));
 }
 

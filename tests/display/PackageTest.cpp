@@ -121,5 +121,16 @@ TEST_F(GeneratedPackage, BothFontsHaveAsciiAndTheCommonChineseCharactersOnTwoPag
     }
 }
 
+TEST_F(GeneratedPackage, SignsBetweenLatinWordsAreNoWiderThanALetter) {
+    for (const std::string name : {"font", "strokeFont"}) {
+        auto font = BitmapFont::parse(*page("pngs/" + name + "_0"), text("fonts/" + name + ".xml"), name);
+        ASSERT_TRUE(font) << font.error().message;
+        const double letter = font->glyph(U'a')->advance;
+        for (const char32_t sign : decodeUtf8("·•")) EXPECT_LT(font->glyph(sign)->advance, letter) << name;
+        // A Chinese character keeps its full square.
+        EXPECT_GE(font->glyph(U'啊')->advance, 0.95 * font->size()) << name;
+    }
+}
+
 }
 }

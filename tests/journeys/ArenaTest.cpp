@@ -124,10 +124,13 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
-    // The opponent's made-up name shows every one of its glyphs.
-    const auto names = drawnGlyphs("·");
-    ASSERT_FALSE(names.empty());
-    for (const auto& [name, shown] : names) EXPECT_EQ(shown, std::ssize(decodeUtf8(name))) << name;
+    // The opponent goes by the name the ranking gives it, and every one of its glyphs shows.
+    const auto rival = sandbox.role().get(sandbox::section::Arena, "mRec")["roleInfo"]["def"]["name"].toText();
+    ASSERT_FALSE(rival.empty());
+    const auto names = drawnGlyphs(rival);
+    ASSERT_FALSE(names.empty()) << rival;
+    for (const auto& [name, shown] : names)
+        EXPECT_GE(shown, std::ranges::count_if(name, [](char c) { return c != ' '; })) << name;
 
     // The fight is asked for after a wait and five steps of the countdown, and not before.
     wait(5);

@@ -100,7 +100,6 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("btn_hero_back");
 
     tap("row0");
-    screenshot(dungeon.stages);
     expectListTitle(dungeon.stagesTitle);
     EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
     tap("row1");
@@ -125,7 +124,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     EXPECT_EQ(sandbox.role().get(section::Mission, "tagValue")["day_tsbz"], 1);
     tap(dungeon.building);
     tap("row0");
-    EXPECT_TRUE(shows("Cleared") && shows("New"));
+    screenshot(dungeon.stages);
+    EXPECT_TRUE(shows("Cleared") && shows("New") && shows("Locked"));
     tap("row0");
     EXPECT_TRUE(shows("2/3"));
 }

@@ -310,11 +310,10 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     EXPECT_THAT(saved("arenaWepon", kSecond), ElementsAre("580003", ""));
     EXPECT_THAT(saved("form", kFirst), Contains("40006"));
 
-    // It is opened away from the arena, whose bars would lie over it, and leads back there.
-    QMGame::gameStage().setWorld(WorldName::Formation);
-    settle();
+    // Over the arena it stands on the dimmed hub with the arena's bars away, as the pre-fight formation does.
     open(PanelRemark::Arena_Form_Panel);
     EXPECT_EQ(figures(), 2);
+    EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));
     tap(kFirst);
     EXPECT_FALSE(has("btn1_form_complete"));
     wait(0.7);
@@ -322,7 +321,9 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     wait(1.2);
     screenshot(PanelRemark::Arena_Form_Panel);
     tap("btn1_form_complete");
+    settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     EXPECT_THAT(saved("arenaForm", kFirst), Contains("40007"));
 }
 

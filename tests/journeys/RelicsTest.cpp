@@ -202,7 +202,6 @@ protected:
 TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     sandbox.editRole([](Role& role) { role.grant(itemId::RunePoints, 4); });
     openBoard();
-    screenshot(PanelRemark::FUWEN_PANEL);
     EXPECT_TRUE(shows("Inlay 3 runes to open"));
     EXPECT_EQ(find("btn_inlay").size(), 1u);
 
@@ -231,10 +230,14 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     EXPECT_EQ(parted("460003"), 1);
     EXPECT_EQ(sandbox.role().amount(itemId::RunePoints), 0);
     EXPECT_FALSE(has("btn_inlay"));
+    // A complete row, one begun, one still empty, and the rows behind the next milestone.
+    EXPECT_TRUE(shows("Inlay 12 runes to open"));
+    wait(3);
+    screenshot(PanelRemark::FUWEN_PANEL);
 
     const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("btn1_reset");
-    EXPECT_TRUE(shows("Start afresh for 50 diamonds"));
+    EXPECT_TRUE(shows("Start afresh for 50 ◆"));
     tap("queding");
     settle();
     EXPECT_EQ(sandbox.role().amount(itemId::Diamonds), diamonds - 50);

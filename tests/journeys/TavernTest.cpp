@@ -407,7 +407,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     const double diamonds = amount(itemId::Diamonds);
     tap("storeRefresh");
     settle();
-    EXPECT_TRUE(shows("Start afresh for 20 diamonds"));
+    EXPECT_TRUE(shows("Start afresh for 20 ◆"));
     tapText(kConfirm);
     settle();
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::SR_Type_RefreshItemList));

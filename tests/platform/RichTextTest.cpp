@@ -50,6 +50,14 @@ TEST_F(RichTextTest, WrapsChineseAndGrowsDownwardInItsColour) {
     EXPECT_NE(std::ranges::find(line.pixels(), Pixel::opaque(0xFF8000)), line.pixels().end());
 }
 
+TEST_F(RichTextTest, SignsBetweenLatinWordsTakeNoFullSquare) {
+    const double letters = renderRichText("aa", {}).width();
+    for (const std::string_view sign : {"·", "•"}) {
+        EXPECT_LT(renderRichText(fmt::format("a{}a", sign), {}).width() - letters, 0.7 * 18) << sign;
+    }
+    EXPECT_GE(renderRichText("a英a", {}).width() - letters, 18) << "a Chinese character keeps its square";
+}
+
 TEST_F(RichTextTest, BrokenOrHostileMarkupIsReportedAndStillDrawn) {
     for (const std::string& source : {std::string("text <font color='"), std::string("text</b>"),
                                       repeated("<b>", 100'000), repeated("<a", 100'000), repeated("x\n", 100'000)}) {

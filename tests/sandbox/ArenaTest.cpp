@@ -26,7 +26,13 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     const double before = amount(itemId::ArenaChallenges);
     ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
     EXPECT_EQ(amount(itemId::ArenaChallenges), before - 1);
-    EXPECT_EQ(match()["roleInfo"]["def"]["rid"], "robot");
+    // The rival is one of the ranking's robots, under the same id and name.
+    const auto rival = match()["roleInfo"]["def"];
+    bool ranked = false;
+    const auto ranking = send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rank"}});
+    for (const auto& row : ranking["rank"].items())
+        ranked = ranked || (row["rid"] == rival["rid"] && row["name"] == rival["name"]);
+    EXPECT_TRUE(ranked && rival["name"].truthy()) << rival["rid"].toText() << " " << rival["name"].toText();
     EXPECT_EQ(match()["roleInfo"]["atk"]["sid"], box.role().get(section::Role, "jjc_us"));
 
     const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_FightStart);
@@ -51,6 +57,7 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     const auto reports = send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "rep"}});
     ASSERT_TRUE(reports.isArray() && !reports.items().empty());
     EXPECT_EQ(reports[0]["video"], key);
+    EXPECT_EQ(reports[0]["v"], rival["name"]) << "the report names the rival as the match did";
     EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}})["vTag"], shown["vTag"]);
     EXPECT_EQ(send(VeyraRpcTypes::BR_Type_Pvp_Ranking, {{"tag", "video"}})[key]["win"], 1);
     EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", "0_9"}}).truthy());

@@ -1,5 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -14,10 +16,13 @@
 namespace veyra::testing {
 namespace {
 
-/// The font stands its question mark in for every other character but "龙", which lies on a second page.
-constexpr std::string_view kFont = R"(<font size="20" lineHeight="20"><glyph code="32" advance="10"/>
-    <glyph code="63" x="0" y="0" width="10" height="20" advance="10"/>
-    <glyph code="40857" page="1" x="0" y="0" width="10" height="20" advance="10"/></font>)";
+/// Every printable ASCII character is the same block, and "龙" lies on a second page; the font has no other.
+std::string fontXml() {
+    std::string xml = R"(<font size="20" lineHeight="20"><glyph code="32" advance="10"/>)";
+    for (int code = '!'; code <= '~'; ++code)
+        xml += fmt::format(R"(<glyph code="{}" x="0" y="0" width="10" height="20" advance="10"/>)", code);
+    return xml + R"(<glyph code="40857" page="1" x="0" y="0" width="10" height="20" advance="10"/></font>)";
+}
 
 Bitmap whiteBitmap(Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height), Pixel::opaque(0xFFFFFF)};
@@ -37,7 +42,7 @@ void UiFixture::restart(Size device) {
     setStorageDirectory(storage_.path());
     missing_.clear();
     Log::instance().written.connect(lifetime_, [this](Log::Level level, const std::string& line) {
-        // The fixture's font has nothing but a question mark, so the glyphs that it lacks are no news.
+        // The fixture's font has only ASCII, so the glyphs that it lacks are no news.
         if (level == Log::Level::Missing && !line.starts_with("missing glyph")) missing_.push_back(line);
     });
 
@@ -48,8 +53,8 @@ void UiFixture::restart(Size device) {
 }
 
 void UiFixture::loadFonts() const {
-    package_.write("assets/fonts/font.xml", kFont);
-    package_.write("assets/fonts/strokeFont.xml", kFont);
+    package_.write("assets/fonts/font.xml", fontXml());
+    package_.write("assets/fonts/strokeFont.xml", fontXml());
     addPictures({"font_0", "strokeFont_0"});
     QMGame::assetManager().loadFont();
 }

@@ -89,9 +89,11 @@ Value reports(Call& call) {
     const auto& videos = role.get(section::Private, "arenaVideos").members();
     for (auto video = videos.rbegin(); video != videos.rend(); ++video) {
         const auto& [key, record] = *video;
-        const auto& rival = call.content.row(record["roleInfo"]["def"]["sid"]);
+        // The rival by the name the match gave it; one without a name by its summoner's.
+        const auto& rival = record["roleInfo"]["def"];
+        const auto name = rival["name"].truthy() ? rival["name"] : call.content.row(rival["sid"])["name"];
         list.push({{"id", record["win"] == 1 ? kWonReport : kLostReport},
-                   {"v", rival["name"]},
+                   {"v", name},
                    {"t", std::stod(key.substr(0, key.find('_')))},
                    {"roleInfo", record["roleInfo"]["atk"]},
                    {"video", key}});
@@ -233,7 +235,7 @@ Value buyChallenges(Call& call) {
     return true;
 }
 
-/// A robot of the table stands in for another player's stored formation.
+/// A robot of the table stands in for another player's stored formation, under the name the ranking shows.
 Value matchRival(Call& call) {
     auto& role = call.role();
     const auto robots = call.content.rows("arenaRobot");
@@ -243,7 +245,7 @@ Value matchRival(Call& call) {
 
     role.charge(itemId::ArenaChallenges, 1);
     role.edit(section::Arena, "mRec") =
-        fightData(arenaSide(role), robotSide(call.content, robots[index]), Value(kArenaFight), call.now);
+        fightData(arenaSide(role), rankedRobot(call.content, robots[index]), Value(kArenaFight), call.now);
     return true;
 }
 

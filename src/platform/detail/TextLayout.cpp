@@ -10,6 +10,10 @@ namespace {
 /// The face with Chinese comes first, so that a line is as high with Chinese in it as without.
 constexpr const char* kFamilies = "Noto Sans CJK SC,Sans";
 constexpr double kLargestFont = 512;
+/// The Chinese face centres the signs that Latin words share ("Ell·Ka") in a full square; the Japanese cut of the same
+/// face sets them at the width of a Latin sign.
+constexpr const char* kLatinSignFamilies = "Noto Sans CJK JP,Sans";
+constexpr std::string_view kLatinSigns[] = {"\u00b7", "\u2022"};
 
 int toPango(double pixels) {
     return toInt32(std::clamp<double>(pixels, 1, Bitmap::kMaxSide) * PANGO_SCALE);
@@ -40,6 +44,17 @@ void addStyle(PangoAttrList* list, const TextRun::Style& style, std::size_t star
     if (style.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
 }
 
+void narrowLatinSigns(PangoAttrList* list, std::string_view text) {
+    for (const std::string_view sign : kLatinSigns) {
+        for (auto at = text.find(sign); at != std::string_view::npos; at = text.find(sign, at + sign.size())) {
+            PangoAttribute* family = pango_attr_family_new(kLatinSignFamilies);
+            family->start_index = static_cast<guint>(at);
+            family->end_index = static_cast<guint>(at + sign.size());
+            pango_attr_list_insert(list, family);
+        }
+    }
+}
+
 }
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, double fontSize)
@@ -56,6 +71,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, double fontSize)
         addStyle(styles.get(), run.style, text.size(), text.size() + run.text.size());
         text += run.text;
     }
+    narrowLatinSigns(styles.get(), text);
     pango_layout_set_text(layout_.get(), text.c_str(), -1);
     pango_layout_set_attributes(layout_.get(), styles.get());
 }

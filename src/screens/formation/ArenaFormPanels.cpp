@@ -10,6 +10,12 @@ constexpr double kEditorY = -38;
 constexpr Point kCompleteButton{514, 156};
 constexpr double kCompleteReach = 1.3;
 
+/// The arena, when it is the world that the panel lies in.
+Ref<PvpWorld> arenaUnder(const ActivePanel& panel) {
+    const auto arena = PvpWorld::instance();
+    return arena && panel.parentWorld() == arena.get() ? arena : nullptr;
+}
+
 void returnToArena() {
     for (const auto name :
          {PanelRemark::PVP_ROLE_CHOOSE_PANEL, PanelRemark::PVP_HEAD_PANEL, PanelRemark::PVP_BOTTOM_PANEL}) {
@@ -56,6 +62,16 @@ void ArenaFormPanel::init() {
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [button] { button->setVisible(false); });
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this, [button] { button->setVisible(true); });
+}
+
+void ArenaFormPanel::showNotify() {
+    FormPanel::showNotify();
+    if (const auto arena = arenaUnder(*this)) arena->hideEffect();
+}
+
+void ArenaFormPanel::hideNotify() {
+    FormPanel::hideNotify();
+    if (const auto arena = arenaUnder(*this)) arena->showEffect();
 }
 
 void ArenaFormPanel::onCompleteClick() {

@@ -23,7 +23,8 @@ private:
     Parameters continuation_;
 };
 
-/// Edits the heroes of the arena formation, and leads to the arena's choice of summoner.
+/// Edits the heroes of the arena formation, and leads to the arena's choice of summoner. Over the arena it takes the
+/// place of the arena's bars, as the pre-fight formation does.
 class ArenaFormPanel : public FormPanel {
 public:
     struct Parameters {
@@ -32,6 +33,9 @@ public:
     };
 
     explicit ArenaFormPanel(Parameters parameters) : parameters_(std::move(parameters)) {}
+
+    void showNotify() override;
+    void hideNotify() override;
 
 protected:
     void init() override;
