@@ -212,7 +212,12 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     }
     slot->removeBuffIcon("b");
     EXPECT_EQ(slot->shownName(), "c");
+    // Two buffs brought "a": it keeps its turn until both have ended.
     slot->removeBuffIcon("a");
+    advance(2.5);
+    EXPECT_EQ(slot->shownName(), "a");
+    slot->removeBuffIcon("a");
+    EXPECT_EQ(slot->shownName(), "c");
     advance(5);
     EXPECT_EQ(slot->getChildAt(0)->alpha(), kNearlyOpaque);
     slot->removeBuffIcon("c");

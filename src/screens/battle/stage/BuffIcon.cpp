@@ -17,7 +17,7 @@ void BuffIcon::addBuffIcon(const std::string& name) {
     if (name.empty()) return;
     // The unit that has just been touched by a buff shows its icons above those of its neighbours.
     if (auto* layer = parent()) layer->addChild(refOf(this));
-    if (std::ranges::count(names_, name) > 0) return;
+    if (holders_[name]++ > 0) return;
     names_.push_back(name);
     if (!picture_) {
         picture_ = addImage(name, {-kSide / 2, -kSide / 2});
@@ -28,7 +28,10 @@ void BuffIcon::addBuffIcon(const std::string& name) {
 }
 
 void BuffIcon::removeBuffIcon(const std::string& name) {
-    if (std::erase(names_, name) == 0) return;
+    const auto held = holders_.find(name);
+    if (held == holders_.end() || --held->second > 0) return;
+    holders_.erase(held);
+    std::erase(names_, name);
     if (names_.empty()) {
         std::exchange(picture_, nullptr)->release();
         shown_.clear();

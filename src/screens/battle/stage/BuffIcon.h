@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
@@ -9,7 +11,7 @@ class BuffIcon : public QMSprite {
 public:
     static constexpr double kSide = 41;
 
-    /// The empty name is no icon.
+    /// The empty name is no icon. Buffs that share an icon show it once, and it stays until the last of them ends.
     void addBuffIcon(const std::string& name);
     void removeBuffIcon(const std::string& name);
 
@@ -21,6 +23,8 @@ private:
     void showAt(std::size_t position);
 
     std::vector<std::string> names_;
+    /// How many of the unit's buffs show each of the names.
+    std::map<std::string, int, std::less<>> holders_;
     std::size_t position_ = 0;
     std::string shown_;
     Ref<QMImage> picture_;
