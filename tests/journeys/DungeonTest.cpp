@@ -87,7 +87,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     // The dungeons lead no guide, though they share their details with the campaign's.
     Lifetime listener;
     int guideSteps = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++guideSteps; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++guideSteps; });
     tap(dungeon.building);
     screenshot(dungeon.sites);
     expectListTitle(dungeon.sitesTitle);

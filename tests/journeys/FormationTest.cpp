@@ -240,7 +240,7 @@ TEST_F(FormationJourney, TheGuidesHearOfEachChoiceAndEachChangeOfWorldOnce) {
     Lifetime listener;
     int steps = 0;
     int optionalSteps = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++steps; });
     tap("btn_form_edit");
     EXPECT_EQ(steps, 1);
 

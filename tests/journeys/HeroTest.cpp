@@ -389,7 +389,7 @@ TEST_F(HeroJourney, EachButtonOfTheHeroScreenTellsTheGuideOnce) {
     openBrowser();
     Lifetime listener;
     int heard = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&heard] { ++heard; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&heard] { ++heard; });
     for (const std::string_view control : {"shenji", "jinhua", "xunlian", "pedestal", "autoEquip"}) {
         for (int backs = 0; backs < 3 && panel() != PanelRemark::HERO_PANEL; ++backs) tap("btn_hero_back");
         ASSERT_EQ(panel(), PanelRemark::HERO_PANEL) << control;

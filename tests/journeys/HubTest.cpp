@@ -102,7 +102,7 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
 TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
     goHome();
     int raised = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, lifetime_, [&] { ++raised; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, lifetime_, [&] { ++raised; });
 
     tap("homePageBtn");
     EXPECT_EQ(raised, 1);
@@ -202,7 +202,7 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
     open(PanelRemark::ROLE_NEWBEE_PANEL);
     screenshot("ROLE_NEWBEE_PANEL");
     int raised = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, lifetime_, [&] { ++raised; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, lifetime_, [&] { ++raised; });
 
     tap("summoner_seryn");
     wait(0.6);

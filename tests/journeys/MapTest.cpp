@@ -91,7 +91,7 @@ TEST_F(MapJourney, PendingGuidedFightKeepsThePlayerAtThePortal) {
     goToPortal();
     Lifetime listener;
     int steps = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++steps; });
     NewbeeManager::instance().fightId = "150001";
     tap(kVortex);
     EXPECT_EQ(world(), WorldName::Build);

@@ -81,7 +81,7 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
 
     Lifetime listener;
     int guideSteps = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++guideSteps; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++guideSteps; });
     const double before = gold();
     tap("missionClaim");
     EXPECT_EQ(gold(), before + 1000);

@@ -414,7 +414,7 @@ TEST_F(Stages, EachStepOfTheRoadToAFightTellsTheGuideOnce) {
     const auto listen = [&](auto& guide, const auto& event) {
         guide.addEventListener(event, listener, [&heard, name = std::string(event.name)] { ++heard[name]; });
     };
-    listen(NewbeeManager::instance(), NewbeeManager::NEWBEE);
+    listen(NewbeeManager::instance(), NewbeeManager::NEWBEE_START);
     listen(NewbeeManager::instance(), NewbeeManager::PVE_END);
     listen(NewBeeRebuild::instance(), NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 
@@ -452,7 +452,7 @@ TEST_F(Stages, TheGuidesStageIsListedAloneAndFoughtWithoutTheServer) {
 
     Lifetime listener;
     int steps = 0;
-    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE, listener, [&] { ++steps; });
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++steps; });
     tapText("The Sunken Road");
     tap("战斗");
     EXPECT_EQ(steps, 2);

@@ -76,7 +76,7 @@ void MainGuide::initGuideByType() {
         case GuidedBattle:
             manager.fightId = eventId;
             playStep();
-            listen(NewbeeManager::NEWBEE);
+            listen(NewbeeManager::NEWBEE_START);
             setWorld(guide.world, guide.panel);
             break;
         case WaitForStage:
@@ -100,7 +100,7 @@ void MainGuide::initGuideByType() {
         case Steps:
             setWorld(guide.world, guide.panel);
             playStep();
-            listen(NewbeeManager::NEWBEE);
+            listen(NewbeeManager::NEWBEE_START);
             break;
         default:
             // A kind that this client does not know holds the chain where it is.
@@ -139,7 +139,7 @@ void MainGuide::playCustoms() {
     if (!guideData_) return;
     customsId_.clear();
     playStep();
-    listen(NewbeeManager::NEWBEE);
+    listen(NewbeeManager::NEWBEE_START);
     setWorld(guideData_->world, guideData_->panel);
     report();
 }
@@ -148,7 +148,7 @@ void MainGuide::jjcEnd() {
     if (!isJJC_ || !guideData_) return;
     isJJC_ = false;
     playStep();
-    listen(NewbeeManager::NEWBEE);
+    listen(NewbeeManager::NEWBEE_START);
     setWorld(guideData_->world, guideData_->panel);
 }
 
@@ -177,7 +177,7 @@ void MainGuide::guideComplete() {
     auto& manager = NewbeeManager::instance();
     newbeeGuide_->hide();
     dialogue_->hide();
-    manager.removeEventListener(NewbeeManager::NEWBEE, this);
+    manager.removeEventListener(NewbeeManager::NEWBEE_START, this);
     manager.removeEventListener(NewbeeManager::PVE_END, this);
     manager.tag.clear();
     ScrollContainer::setCanTouch(true);

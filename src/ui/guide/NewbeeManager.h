@@ -12,7 +12,7 @@ namespace veyra {
 class NewbeeManager : public EventDispatcher {
 public:
     /// The awaited action is done. Each raise moves the guide one step, so raise it exactly once.
-    static constexpr EventType<> NEWBEE{"NEWBEE"};
+    static constexpr EventType<> NEWBEE_START{"NEWBEE"};
     /// The campaign world is back after a battle.
     static constexpr EventType<> PVE_END{"PVE_END"};
 
@@ -26,7 +26,7 @@ public:
     };
 
     static NewbeeManager& instance();
-    static void raise(EventType<> event = NEWBEE) { instance().dispatchEventWith(event); }
+    static void raise(EventType<> event = NEWBEE_START) { instance().dispatchEventWith(event); }
 
     void attach(Ref<Hooks> hooks) { hooks_ = std::move(hooks); }
 
