@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "display/DisplayContainer.h"
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -136,6 +139,33 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     EXPECT_THAT(saved("form", kSecond), ElementsAre("", "40012", "40014", "40002", "40006"));
     EXPECT_THAT(saved("wepon", kFirst), ElementsAre("580001", ""));
     EXPECT_THAT(saved("wepon", kSecond), ElementsAre("580003", ""));
+}
+
+// The figures on the back seats reach up to the title on the list's rim: it stays whole over them, and a tap on it
+// still takes the figure under it.
+TEST_F(FormationJourney, TheTitleReadsWholeOverTheBackSeatsAndLetsTheirTapsThrough) {
+    openFightForm();
+    const auto sightings = visible();
+    // Its words are drawn after the ribbon, so nothing of a figure may come after the ribbon where it lies.
+    const auto isTitle = [](const Sighting& sighting) { return sighting.object->name() == "formTitle"; };
+    const auto title = std::ranges::find_if(sightings, isTitle);
+    ASSERT_NE(title, sightings.end());
+    for (const auto* seat : {"seat0", "seat4"}) {
+        const auto reach = areaOf(seat).intersection(title->area);
+        ASSERT_FALSE(reach.empty()) << seat << " no longer reaches the title, so this shows nothing";
+        const auto* figure =
+            std::ranges::find_if(sightings, [&](const Sighting& s) { return s.object->name() == seat; })->object;
+        const auto* container = dynamic_cast<const DisplayContainer*>(figure);
+        const auto over = std::find_if(std::next(title), sightings.end(), [&](const Sighting& s) {
+            const bool ofFigure = s.object == figure || (container && container->contains(s.object));
+            return ofFigure && !s.area.intersection(title->area).empty();
+        });
+        EXPECT_TRUE(over == sightings.end()) << seat << " is drawn over the title";
+    }
+
+    const auto before = figures();
+    tapAt(areaOf("seat0").intersection(areaOf("formTitle")).center());
+    EXPECT_EQ(figures(), before - 1) << "the tap went to the title, not the figure";
 }
 
 TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {

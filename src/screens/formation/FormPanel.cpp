@@ -16,7 +16,8 @@ constexpr Point kDividers[] = {{20, -119}, {20, 122}};
 constexpr Point kBattleEditor{0, -40};
 constexpr Point kBattleButton{320, 420};
 constexpr Point kBackHint{58, 196};
-// The title rides on the list frame's lower rim, between the two front seats, so no figure stands on it.
+// The title rides on the list frame's lower rim. The figures on the back seats reach up to it, so it is drawn above
+// them and lets their touches through.
 constexpr Point kTitleRibbon{320, 150};
 constexpr Rect kTitleText{240, 130, 160, 40};
 
@@ -57,9 +58,9 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
     heroArea_->setY(kRaisedAreaY);
     heroArea_->addImage("img_fightBox", kBattleFrame);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
-    addTitle();
 
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
+    addTitle();
     const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     addHeroScroll(kind, kBattleList, choices());
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this,
@@ -75,14 +76,14 @@ void FormPanel::addBackHint() {
 }
 
 void FormPanel::addTitle() {
-    heroArea_->addImage("formTitle", kTitleRibbon, {.centered = true});
-    heroArea_->addLabel("pl_pvpForm", kTitleText, {.size = 27, .color = 0xFFE2A0, .stroke = true});
+    heroArea_->addImage("formTitle", kTitleRibbon, {.centered = true})->setTouchable(false);
+    heroArea_->addLabel("pl_pvpForm", kTitleText, {.size = 27, .color = 0xFFE2A0, .stroke = true})->setTouchable(false);
 }
 
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
-    addTitle();
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
+    addTitle();
     addHeroScroll(kind, kTeamList, heroChoices());
 }
 

@@ -37,7 +37,7 @@ protected:
 private:
     using Choices = ScrollList<HeroFormChooserView>;
 
-    /// The screen's title, under the figures.
+    /// The screen's title, over the figures. It takes no touch, so a figure under it can still be taken.
     void addTitle();
     void addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
     void onChooserClick(const FormChoice& choice);
