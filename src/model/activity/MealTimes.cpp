@@ -7,14 +7,16 @@
 
 namespace veyra {
 namespace {
-constexpr std::string_view kMeals[] = {"lunch", "dinner", "midNightSnack"};
-constexpr std::size_t kMealCount = std::size(kMeals);
+/// The names of the windows, by their place in the option.
+constexpr std::string_view recListType[] = {"lunch", "dinner", "midNightSnack"};
+constexpr std::size_t kMealCount = std::size(recListType);
 }
 
 MealTimes::MealTimes() {
+    const auto& recStrengthList = SysOption::sys("DailyFlashPowerTime");
     for (std::size_t i = 0; i < kMealCount; ++i) {
-        const auto hours = split(SysOption::sys("DailyFlashPowerTime", i).toText(), "_");
-        if (hours.size() >= 2) windows_.push_back({kMeals[i], parseNumber(hours[0]), parseNumber(hours[1])});
+        const auto hours = split(recStrengthList[static_cast<std::int64_t>(i)].toText(), "_");
+        if (hours.size() >= 2) recDataList_.push_back({recListType[i], parseNumber(hours[0]), parseNumber(hours[1])});
     }
 }
 
@@ -23,12 +25,12 @@ int MealTimes::award() {
 }
 
 std::optional<MealTimes::Order> MealTimes::orderAt(int hour) const {
-    if (windows_.size() != kMealCount) return {};
+    if (recDataList_.size() != kMealCount) return {};
     for (std::size_t i = 0; i < kMealCount; ++i) {
-        const Order order{windows_[i], windows_[(i + 2) % kMealCount], windows_[(i + 1) % kMealCount]};
+        const Order order{recDataList_[i], recDataList_[(i + 2) % kMealCount], recDataList_[(i + 1) % kMealCount]};
         if (order.previous.end <= hour && hour < order.current.end) return order;
     }
-    return Order{windows_[0], windows_[2], windows_[1]};
+    return Order{recDataList_[0], recDataList_[2], recDataList_[1]};
 }
 
 MealTimes::Claim MealTimes::claimAt(const LocalDate& now, double lastClaim) const {
@@ -43,7 +45,7 @@ MealTimes::Claim MealTimes::claimAt(const LocalDate& now, double lastClaim) cons
 }
 
 std::string_view MealTimes::nameAt(int hour) const {
-    for (const auto& window : windows_) {
+    for (const auto& window : recDataList_) {
         if (window.holds(hour)) return window.name;
     }
     return {};

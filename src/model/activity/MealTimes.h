@@ -43,7 +43,8 @@ public:
     std::string_view nameAt(int hour) const;
 
 private:
-    std::vector<MealWindow> windows_;
+    /// The windows with their names, in the option's order.
+    std::vector<MealWindow> recDataList_;
 };
 
 }

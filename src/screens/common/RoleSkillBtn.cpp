@@ -10,12 +10,17 @@ std::string roleSkillPicture(std::string_view skillId) {
     return skillId.empty() ? "fightUi_operate_sk_null" : fmt::format("fightUi_operate_sk_{}_1", skillId);
 }
 
-void RoleSkillBtn::init() {
+void RoleSkillButton::init() {
     QMSprite::init();
     setTouchGroup(true);
-    addImage(roleSkillPicture(skillId), {}, {.centered = true});
-    addImage("roleSkillIconBox_2", {}, {.centered = true});
-    glow_ = addChild(make<QMParticle>("mainPannel_card2"));
+    container = addSprite();
+    container->addImage(roleSkillPicture(skillId), {}, {.centered = true});
+}
+
+void RoleSkillBtn::init() {
+    RoleSkillButton::init();
+    container->addImage("roleSkillIconBox_2", {}, {.centered = true});
+    glow_ = container->addChild(make<QMParticle>("mainPannel_card2"));
     glow_->setTouchable(false);
     setParticleVisible(false);
     addEventListener(kRemovedFromStage, this, &RoleSkillBtn::release);

@@ -9,16 +9,28 @@ class QMParticle;
 /// The round picture of a summoner's skill, as its buttons show it.
 std::string roleSkillPicture(std::string_view skillId);
 
-/// A summoner's skill in its frame, placed by its centre, which glows while it is selected. Its owner handles taps.
-class RoleSkillBtn : public QMSprite {
+/// A summoner's skill, placed by its centre, that takes touches as one piece. Its picture lies in `container`, which a
+/// subclass dresses. Its owner handles taps.
+class RoleSkillButton : public QMSprite {
 public:
-    explicit RoleSkillBtn(std::string id) : skillId(std::move(id)) {}
-
-    void setParticleVisible(bool visible);
+    explicit RoleSkillButton(std::string id) : skillId(std::move(id)) {}
 
     const std::string skillId;
     /// The skill's position among those of its summoner.
     int index = 0;
+
+protected:
+    void init() override;
+
+    Ref<QMSprite> container;
+};
+
+/// The skill in its frame, which glows while it is selected.
+class RoleSkillBtn : public RoleSkillButton {
+public:
+    using RoleSkillButton::RoleSkillButton;
+
+    void setParticleVisible(bool visible);
 
 protected:
     void init() override;

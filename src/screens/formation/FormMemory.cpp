@@ -68,12 +68,21 @@ EquipSeats& FormMemory::getEquipFormMemory(std::string_view summonerId) {
     return remember(equipChange_, summonerId, *kind_, &FormKind::savedPieces);
 }
 
+void FormMemory::setFormMemory(std::string_view summonerId, std::size_t seat, Ref<FormModel> record) {
+    getFormMemory(summonerId).at(seat) = std::move(record);
+}
+
+void FormMemory::setEquipFormMemory(std::string_view summonerId, std::size_t seat, Ref<equipFormModel> record) {
+    getEquipFormMemory(summonerId).at(seat) = std::move(record);
+}
+
 bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     auto& seats = formList();
     const auto seat = firstEmpty(seats);
     if (seat == seats.end() || kind_->isPlaced(*hero) || holds(formChange_, hero->globalId)) return false;
 
-    *seat = make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero});
+    setFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
+                  make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
     std::ranges::stable_sort(seats, std::greater(), &FormModel::heroType);
     kind_->setPlaced(*hero, true);
     kind_->edited(formId, seats, equipFormList());
@@ -95,25 +104,27 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     if (seat == seats.end() || piece->roleId != formId) return false;
     if (kind_->isPlaced(*piece) || holds(equipChange_, piece->globalId)) return false;
 
-    *seat = make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece});
+    setEquipFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
+                       make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece}));
     kind_->setPlaced(*piece, true);
     kind_->edited(formId, formList(), seats);
     return true;
 }
 
 bool FormMemory::removeHero(std::size_t seat) {
-    auto& record = formList().at(seat);
+    const auto& record = formList().at(seat);
     if (!record->hero || record->hero->isSumHero) return false;
     kind_->setPlaced(*record->hero, false);
-    record = make<FormModel>(FormModel{.index = static_cast<int>(seat), .takenOff = true});
+    setFormMemory(formId, seat, make<FormModel>(FormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());
     return true;
 }
 
 void FormMemory::removePiece(std::size_t seat) {
-    auto& record = equipFormList().at(seat);
+    const auto& record = equipFormList().at(seat);
     if (record->equip) kind_->setPlaced(*record->equip, false);
-    record = make<equipFormModel>(equipFormModel{.index = static_cast<int>(seat), .takenOff = true});
+    setEquipFormMemory(formId, seat,
+                       make<equipFormModel>(equipFormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());
 }
 

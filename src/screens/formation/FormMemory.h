@@ -17,6 +17,9 @@ public:
     /// A summoner's seats, which start as the saved ones. The records are shared with the store and never changed.
     HeroSeats& getFormMemory(std::string_view summonerId);
     EquipSeats& getEquipFormMemory(std::string_view summonerId);
+    /// Puts a new record on a seat of a summoner, whose memory starts from the saved seats.
+    void setFormMemory(std::string_view summonerId, std::size_t seat, Ref<FormModel> record);
+    void setEquipFormMemory(std::string_view summonerId, std::size_t seat, Ref<equipFormModel> record);
     HeroSeats& formList() { return getFormMemory(formId); }
     EquipSeats& equipFormList() { return getEquipFormMemory(formId); }
 

@@ -45,11 +45,19 @@ void FormSeats::init() {
 }
 
 void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces) {
-    for (const auto& layer : {seatCon_, heroCon_, captionCon_, equipCon_, eSeatCon_}) layer->releaseChildren();
-    avaList_.assign(std::min(heroes.size(), pointList.size()), nullptr);
-    eAvaList_.assign(std::min(pieces.size(), equipPointList.size()), nullptr);
-    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) addHeroSeat(seat, heroes[seat]->hero.get());
-    for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) addEquipSeat(seat, pieces[seat]->equip.get());
+    setSeat(heroes, pieces);
+    addHeroAnimation(heroes);
+    addEquipAnimation(pieces);
+}
+
+void FormSeats::setSeat(const HeroSeats& heroes, const EquipSeats& pieces) {
+    for (const auto& layer : {seatCon_, captionCon_, eSeatCon_}) layer->releaseChildren();
+    for (std::size_t seat = 0; seat < std::min(heroes.size(), pointList.size()); ++seat) {
+        addHeroSeat(seat, heroes[seat]->hero.get());
+    }
+    for (std::size_t seat = 0; seat < std::min(pieces.size(), equipPointList.size()); ++seat) {
+        addEquipSeat(seat, pieces[seat]->equip.get());
+    }
 }
 
 void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
@@ -60,13 +68,6 @@ void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
     }
     seatCon_->addImage("heroSeat_onForm", point + kPedestalOffset, {.centered = true});
     addHeroCaption(point, *hero);
-
-    const auto& figure = avaList_[seat] = heroCon_->addChild(heroAva(*hero), point);
-    figure->setName("seat" + std::to_string(seat));
-    figure->setScaleX(-figure->scaleX());
-    figure->stand();
-    figure->stop();
-    figure->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });
 }
 
 void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
@@ -81,15 +82,47 @@ void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
 void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
     const auto point = equipPointList[seat];
     eSeatCon_->addImage("equip_exclusive_box_0", point, {.centered = true});
-    if (!piece) {
-        seatCon_->addImage("fight_role_exclusive_bg", point, {.centered = true, .scale = kEmptyMarkScale});
-        return;
+    if (!piece) seatCon_->addImage("fight_role_exclusive_bg", point, {.centered = true, .scale = kEmptyMarkScale});
+}
+
+void FormSeats::removeHeroAnimation() {
+    avaList_.clear();
+    heroCon_->releaseChildren();
+}
+
+void FormSeats::addHeroAnimation(const HeroSeats& heroes) {
+    removeHeroAnimation();
+    avaList_.assign(std::min(heroes.size(), pointList.size()), nullptr);
+    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
+        const auto* hero = heroes[seat]->hero.get();
+        if (!hero) continue;
+        const auto& figure = avaList_[seat] = heroCon_->addChild(heroAva(*hero), pointList[seat]);
+        figure->setName("seat" + std::to_string(seat));
+        figure->setScaleX(-figure->scaleX());
+        figure->stand();
+        figure->stop();
+        figure->addEventListener(kTouch, this,
+                                 [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });
     }
-    const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
-    const auto& icon = eAvaList_[seat] =
-        equipCon_->addImage(picture, point, {.centered = true, .scale = kPieceScale, .fallback = "itemBg"});
-    icon->setName("equipSeat" + std::to_string(seat));
-    icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
+}
+
+void FormSeats::removeEquipAnimation() {
+    eAvaList_.clear();
+    equipCon_->releaseChildren();
+}
+
+void FormSeats::addEquipAnimation(const EquipSeats& pieces) {
+    removeEquipAnimation();
+    eAvaList_.assign(std::min(pieces.size(), equipPointList.size()), nullptr);
+    for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) {
+        const auto* piece = pieces[seat]->equip.get();
+        if (!piece) continue;
+        const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
+        const auto& icon = eAvaList_[seat] = equipCon_->addImage(
+            picture, equipPointList[seat], {.centered = true, .scale = kPieceScale, .fallback = "itemBg"});
+        icon->setName("equipSeat" + std::to_string(seat));
+        icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
+    }
 }
 
 void FormSeats::playHeroAnimation() {
@@ -128,6 +161,12 @@ void FormSeats::displaceHero(std::size_t seat, Point offset) {
     const auto& figure = avaList_.at(seat);
     heroCon_->setChildIndex(figure.get(), heroCon_->numChildren() - 1);
     figure->setPosition(pointList[seat] + offset);
+}
+
+void FormSeats::moveHeroAnimation() {
+    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
+        if (avaList_[seat]) avaList_[seat]->setPosition(pointList[seat]);
+    }
 }
 
 std::optional<std::size_t> FormSeats::heroSeatAt(Point point) const {

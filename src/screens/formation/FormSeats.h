@@ -28,6 +28,8 @@ public:
 
     /// Puts the figure of that seat above the others, and that far from where it belongs.
     void displaceHero(std::size_t seat, Point offset);
+    /// Puts every figure back on its seat.
+    void moveHeroAnimation();
     /// The hero seat that a figure let go at this point falls on.
     std::optional<std::size_t> heroSeatAt(Point point) const;
 
@@ -39,9 +41,15 @@ protected:
     void init() override;
 
 private:
+    /// The pedestals, names and frames; the figures and icons are built apart from them.
+    void setSeat(const HeroSeats& heroes, const EquipSeats& pieces);
     void addHeroSeat(std::size_t seat, const HeroModel* hero);
     void addHeroCaption(Point point, const HeroModel& hero);
     void addEquipSeat(std::size_t seat, const ExcEquipModel* piece);
+    void addHeroAnimation(const HeroSeats& heroes);
+    void removeHeroAnimation();
+    void addEquipAnimation(const EquipSeats& pieces);
+    void removeEquipAnimation();
     void flash(Point corner);
 
     Ref<QMSprite> seatCon_;

@@ -62,7 +62,7 @@ void FormSprite::setSummonerList() {
         addChild(make<RoleSellectSprite>(summoners_, formIndex_, std::move(readOnly)), kCarouselOrigin);
     carousel->addEventListener(ChooserEvent::MoveStart_Event, this, [this] { dispatchEventWith(MOVE_EVENT_START); });
     carousel->addEventListener(ChooserEvent::Clicked_Event, this, [this](const ChooserEvent& event) {
-        if (!onChangeSummoner(event.index)) dispatchEventWith(SELF_CLICK);
+        if (!onChangeSummoner(event.index)) clickSelf();
     });
     carousel->addEventListener(ChooserEvent::MoveEnd_EVENT, this, [this](const ChooserEvent& event) {
         onChangeSummoner(event.index);
@@ -82,6 +82,10 @@ void FormSprite::showEdit() {
 
 void FormSprite::playHeroAnimation() {
     if (editable()) formArea_->playHeroAnimation();
+}
+
+void FormSprite::clickSelf() {
+    dispatchEventWith(SELF_CLICK);
 }
 
 bool FormSprite::onChangeSummoner(int index) {
@@ -132,23 +136,31 @@ void FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
 }
 
 void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {
-    if (touch.began() && editable()) grip_ = Grip{seat, {}};
+    if (touch.began()) onTouchBegan(seat);
     if (!grip_) return;
-    if (!memory_.kind().dragsBetweenSeats()) {
-        if (!touch.ended()) return;
-        letGo();
-        return takeHeroOff(seat);
-    }
-    if (touch.moved()) grip_->offset = grip_->offset + toUnits(touch.movement);
-    if (!touch.ended()) return formArea_->displaceHero(seat, grip_->offset);
+    if (touch.moved()) onTouchMoved(touch);
+    if (touch.ended()) return onTouchEnded(seat, touch);
+    if (memory_.kind().dragsBetweenSeats()) formArea_->displaceHero(seat, grip_->offset);
+}
 
+void FormSprite::onTouchBegan(std::size_t seat) {
+    if (editable()) grip_ = Grip{seat, {}};
+}
+
+void FormSprite::onTouchMoved(const TouchEvent& touch) {
+    if (memory_.kind().dragsBetweenSeats()) grip_->offset = grip_->offset + toUnits(touch.movement);
+}
+
+void FormSprite::onTouchEnded(std::size_t seat, const TouchEvent& touch) {
     const auto offset = letGo()->offset;
-    const bool tapped = std::abs(offset.x) < kTapSlack && std::abs(offset.y) < kTapSlack;
-    tapped ? takeHeroOff(seat) : dropHero(seat, toUnits(touch.positionIn(*formArea_)));
+    // Where figures stay on their seats, any touch that ends takes one off.
+    const bool tapped =
+        !memory_.kind().dragsBetweenSeats() || (std::abs(offset.x) < kTapSlack && std::abs(offset.y) < kTapSlack);
+    tapped ? takeHeroOff(seat) : heroMoveCheck(seat, toUnits(touch.positionIn(*formArea_)));
 }
 
 std::optional<FormSprite::Grip> FormSprite::letGo() {
-    if (grip_) formArea_->displaceHero(grip_->seat, {});
+    if (grip_) formArea_->moveHeroAnimation();
     return std::exchange(grip_, std::nullopt);
 }
 
@@ -159,7 +171,7 @@ void FormSprite::takeHeroOff(std::size_t seat) {
     dispatchEventWith(kPlacementChanged);
 }
 
-void FormSprite::dropHero(std::size_t seat, Point point) {
+void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
     const auto target = formArea_->heroSeatAt(point);
     if (!target || *target == seat) return;
     memory_.swapHeroes(seat, *target);

@@ -62,13 +62,20 @@ private:
     bool editable() const { return formArea_ && !switching_; }
 
     bool onChangeSummoner(int index);
+    /// The summoner on show was tapped again.
+    void clickSelf();
     void changeForm(const std::string& summonerId, int steering);
 
+    /// A touch on a seated figure, handed on by its phase.
     void onHeroTouch(std::size_t seat, const TouchEvent& touch);
+    void onTouchBegan(std::size_t seat);
+    void onTouchMoved(const TouchEvent& touch);
+    void onTouchEnded(std::size_t seat, const TouchEvent& touch);
     void onPieceTouch(std::size_t seat, const TouchEvent& touch);
     std::optional<Grip> letGo();
     void takeHeroOff(std::size_t seat);
-    void dropHero(std::size_t seat, Point point);
+    /// A figure let go away from where it was taken moves to the seat under it, or goes back.
+    void heroMoveCheck(std::size_t seat, Point point);
 
     FormMemory memory_;
     Removable removable_;

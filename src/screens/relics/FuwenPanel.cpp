@@ -242,21 +242,26 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
     QMGame::gameSound().playSE("se_inlayFuwen");
     const auto rows = list_->chooser().rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& view) { return view->config.rune == rune; });
-    const Point at = row == rows.end()
-                         ? kDesignCenter
-                         : (*row)->toDesignArea((*row)->pos() + FuwenView::grooveAt(std::max(0, rune->parted - 1)));
-    skillAniBool_ = false;
-    const auto clip = addClip("fuwenInlay_", at, {.fps = 40, .centered = true});
-    clip->setTouchable(false);
-    clip->playOnce({this, [this, clip, rune] {
-                        clip->release();
-                        skillAniBool_ = true;
-                        inlayLock_.unlock();
-                        if (rune->state == FuwenModel::State::Complete)
-                            make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
-                    }});
+    // The groove just filled, in the row that the reply has already rebuilt.
+    const auto place = row == rows.end() ? kDesignCenter : (*row)->toDesignArea((*row)->pos());
+    const auto offset = row == rows.end() ? Point{} : FuwenView::grooveAt(std::max(0, rune->parted - 1));
+    playSkillAni(place, offset, [this, rune] {
+        inlayLock_.unlock();
+        if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
+    });
     TipInfoPopup::instance().showContent(make<QMQuadText>(textOf("fuwenAddProp") + "1%", kNoticeBox,
                                                           TextStyle{.size = 27, .color = 0x00FF00, .stroke = true}));
+}
+
+void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {
+    skillAniBool_ = false;
+    const auto clip = addClip("fuwenInlay_", place + offset, {.fps = 40, .centered = true});
+    clip->setTouchable(false);
+    clip->playOnce({this, [this, clip, completion = std::move(completion)] {
+                        clip->release();
+                        skillAniBool_ = true;
+                        if (completion) completion();
+                    }});
 }
 
 void FuwenPanel::onReset() {

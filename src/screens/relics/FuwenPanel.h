@@ -69,6 +69,8 @@ private:
     void redraw();
     void pulse();
     void inlaySucceed(const Ref<FuwenModel>& rune);
+    /// Plays the inlay's light once, centred that far from the place, and then runs the completion.
+    void playSkillAni(Point place, Point offset, std::function<void()> completion);
 
     Ref<QMSprite> content_;
     Ref<ScrollList<FuwenView>> list_;

@@ -48,11 +48,11 @@ void GemGrooveView::init() {
     const auto& gem = config->id;
     pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1), kGrooveCentre,
               {.centered = true});
-    const auto box = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
-    box->setName("gemGroove" + std::to_string(index()));
+    const auto gemGrooveIcon = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
+    gemGrooveIcon->setName("gemGroove" + std::to_string(index()));
     if (config->openState) {
         pushText(progressText(*config), kGrooveProgress, {.size = 22, .stroke = true});
-        registIcon("groove", box, {.onPress = [this](Point) { panel_->showPieceTip(); }});
+        registIcon("groove", gemGrooveIcon, {.onPress = [this](Point) { panel_->showPieceTip(); }});
         pushEmptyLayers(3);
     } else {
         pushEmptyLayers();

@@ -1,6 +1,7 @@
 #include "screens/summoner/RoleChoosePanel.h"
 
 #include "model/GameConfig.h"
+#include "model/skill/SkillModel.h"
 #include "protocol/DataEvent.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RoleSkillBtn.h"
@@ -81,7 +82,8 @@ void RoleChoosePanel::skillClick(int index) {
 void RoleChoosePanel::select(std::optional<int> index) {
     selected_ = index < std::ssize(skillButtons_) ? index : std::nullopt;
     for (const auto& button : skillButtons_) button->setParticleVisible(button->index == selected_);
-    if (selected_) skillInfo_->show(skillButtons_[*selected_]->skillId, curRole()->skillLevel(*selected_));
+    curSkill_ = selected_ ? make<SkillModel>(skillButtons_[*selected_]->skillId) : nullptr;
+    if (curSkill_) skillInfo_->show(*curSkill_, curRole()->skillLevel(*selected_));
 }
 
 void RoleChoosePanel::onSkillUp() {

@@ -6,6 +6,7 @@ namespace veyra {
 
 class RoleSkillBtn;
 class SkillInfoBox;
+class SkillModel;
 
 /// The summoners' skills: three buttons float around the portrait, and a box tells of the selected one and raises it.
 class RoleChoosePanel : public SummonerBrowser {
@@ -41,6 +42,8 @@ private:
     Ref<SkillInfoBox> skillInfo_;
     /// A position, because the buttons are built anew for each summoner.
     std::optional<int> selected_;
+    /// The skill that the box tells of, none while no skill is selected.
+    Ref<SkillModel> curSkill_;
 };
 
 }

@@ -47,8 +47,7 @@ void SkillInfoBox::init() {
     ButtonManager::registButton(skillUpBtn, Feature::SummonerSkill);
 }
 
-void SkillInfoBox::show(std::string_view skillId, int level) {
-    const SkillModel skill(skillId);
+void SkillInfoBox::show(const SkillModel& skill, int level) {
     skillName_->setText(skill.name);
     level_->setText("Lv." + std::to_string(level));
     describe_->setText(replaceAll(skill.describe, "num点", ""));

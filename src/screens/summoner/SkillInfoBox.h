@@ -4,6 +4,8 @@
 
 namespace veyra {
 
+class SkillModel;
+
 /// Tells what a summoner's skill does and what its next level costs, under the player's skill points.
 class SkillInfoBox : public QMSprite {
 public:
@@ -12,7 +14,7 @@ public:
     /// The skill points that raise a skill from that level.
     static int skillUpNeed(int level) { return (level + 1) * 5; }
 
-    void show(std::string_view skillId, int level);
+    void show(const SkillModel& skill, int level);
     void updatePoints();
 
 protected:

@@ -30,7 +30,7 @@ const RoleModel& role() {
 
 /// 0 for a summoner that the role doesn't have.
 int indexOf(const std::string& summonerId) {
-    const auto& summoners = role().summonerList;
+    const auto& summoners = SummonerBrowser::roleList();
     const auto found = std::ranges::find(summoners, summonerId, &SummonerModel::id);
     return found == summoners.end() ? 0 : static_cast<int>(found - summoners.begin());
 }
@@ -53,7 +53,7 @@ void SummonerBrowser::init() {
 
     title_ = addSprite();
     title_->addImage("roleChoose_title");
-    roleName_ = title_->addText("", kNameBox, {.size = 28, .stroke = true});
+    tf_roleName_ = title_->addText("", kNameBox, {.size = 28, .stroke = true});
     addTabs();
     left_ = addImage("roleChoose_left", kLeftArrowAt, {.centered = true});
     right_ = addImage("roleChoose_right", kRightArrowAt, {.centered = true});
@@ -74,16 +74,23 @@ void SummonerBrowser::addTabs() {
     ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None);
 }
 
+const std::vector<Ref<SummonerModel>>& SummonerBrowser::roleList() {
+    return role().summonerList;
+}
+
 Ref<SummonerModel> SummonerBrowser::curRole() const {
-    const auto& summoners = role().summonerList;
+    const auto& summoners = roleList();
     return summoners.empty() ? make<SummonerModel>(curRoleId_) : summoners[indexOf(curRoleId_)];
 }
 
+void SummonerBrowser::setRoleHero() {
+    curRoleHero_ = DataHelper::getOwnHero(*curRole());
+}
+
 void SummonerBrowser::updateRole() {
-    const auto summoner = curRole();
-    const auto hero = DataHelper::getOwnHero(*summoner);
-    roleName_->setText(summoner->name);
-    roleName_->setColor(hero ? hero->rareData.color : kNoTint);
+    setRoleHero();
+    tf_roleName_->setText(curRole()->name);
+    tf_roleName_->setColor(curRoleHero_ ? curRoleHero_->rareData.color : kNoTint);
 }
 
 void SummonerBrowser::showNotify() {
@@ -142,7 +149,7 @@ void SummonerBrowser::browseBy(const TouchEvent& touch) {
 }
 
 void SummonerBrowser::moveRole(int step) {
-    const auto& summoners = role().summonerList;
+    const auto& summoners = roleList();
     const int index = indexOf(curRoleId_) + step;
     if (index < 0 || index >= std::ssize(summoners)) return avaCon_->setX(0);
 

@@ -5,12 +5,16 @@
 
 namespace veyra {
 
+class HeroModel;
 class SummonerModel;
 
 /// The base of the full screens that show one of the player's summoners at a time: its portrait and name, the arrows
 /// to its neighbours, and the tabs between these screens. It opens on the summoner in use.
 class SummonerBrowser : public ActivePanel {
 public:
+    /// The role's summoners, in the order they are browsed.
+    static const std::vector<Ref<SummonerModel>>& roleList();
+
     void showNotify() override;
     void hideNotify() override;
 
@@ -57,6 +61,8 @@ private:
     void moveRoleLeft() { moveRole(1); }
     void moveRoleRight() { moveRole(-1); }
     void moveRole(int step);
+    /// Finds the own hero of the summoner shown, whose rarity colours the name.
+    void setRoleHero();
 
     Tab tab_;
     PortraitPose pose_;
@@ -64,7 +70,8 @@ private:
     Ref<QMSprite> avaCon_;
     Ref<SummonerAva> curAva_;
     Ref<QMSprite> title_;
-    Ref<QMQuadText> roleName_;
+    Ref<HeroModel> curRoleHero_;
+    Ref<QMQuadText> tf_roleName_;
     Ref<QMSprite> tabs_;
     Ref<QMImage> left_;
     Ref<QMImage> right_;
