@@ -81,8 +81,9 @@ void RoleChoosePanel::skillClick(int index) {
 
 void RoleChoosePanel::select(std::optional<int> index) {
     selected_ = index < std::ssize(skillButtons_) ? index : std::nullopt;
-    for (const auto& button : skillButtons_) button->setParticleVisible(button->index == selected_);
-    curSkill_ = selected_ ? make<SkillModel>(skillButtons_[*selected_]->skillId) : nullptr;
+    tempRoleBtn_ = selected_ ? skillButtons_[*selected_] : nullptr;
+    for (const auto& button : skillButtons_) button->setParticleVisible(button == tempRoleBtn_);
+    curSkill_ = tempRoleBtn_ ? make<SkillModel>(tempRoleBtn_->skillId) : nullptr;
     if (curSkill_) skillInfo_->show(*curSkill_, curRole()->skillLevel(*selected_));
 }
 
@@ -102,8 +103,8 @@ void RoleChoosePanel::onSkillUp() {
 
 void RoleChoosePanel::upSucceed() {
     QMGame::gameSound().playSE("se_shengji");
-    if (!selected_) return;
-    const auto clip = skillButtons_[*selected_]->addClip("shengji_", kUpgradeClipOffset, {.fps = 18, .centered = true});
+    if (!tempRoleBtn_) return;
+    const auto clip = tempRoleBtn_->addClip("shengji_", kUpgradeClipOffset, {.fps = 18, .centered = true});
     clip->setScale(2);
     clip->setTouchable(false);
     clip->playOnce();

@@ -42,7 +42,8 @@ private:
     Ref<SkillInfoBox> skillInfo_;
     /// A position, because the buttons are built anew for each summoner.
     std::optional<int> selected_;
-    /// The skill that the box tells of, none while no skill is selected.
+    /// The button that glows and the skill that the box tells of, none while no skill is selected.
+    Ref<RoleSkillBtn> tempRoleBtn_;
     Ref<SkillModel> curSkill_;
 };
 
