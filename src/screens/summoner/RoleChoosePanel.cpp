@@ -35,6 +35,7 @@ void RoleChoosePanel::init() {
 
 void RoleChoosePanel::updateRole() {
     SummonerBrowser::updateRole();
+    const auto selected = selectedIndex();
     skillCon_->releaseChildren();
     skillButtons_.clear();
     const auto summoner = curRole();
@@ -48,12 +49,12 @@ void RoleChoosePanel::updateRole() {
         ViewDesigner::setFloat(*button, kFloatPause);
         skillButtons_.push_back(button);
     }
-    select(selected_);
+    select(selected);
 }
 
 void RoleChoosePanel::update(std::string_view) {
     skillInfo_->updatePoints();
-    select(selected_);
+    select(selectedIndex());
 }
 
 void RoleChoosePanel::slideWith(std::string_view otherPanel) {
@@ -79,23 +80,27 @@ void RoleChoosePanel::skillClick(int index) {
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
+std::optional<int> RoleChoosePanel::selectedIndex() const {
+    return tempRoleBtn_ ? std::optional(tempRoleBtn_->index) : std::nullopt;
+}
+
 void RoleChoosePanel::select(std::optional<int> index) {
-    selected_ = index < std::ssize(skillButtons_) ? index : std::nullopt;
-    tempRoleBtn_ = selected_ ? skillButtons_[*selected_] : nullptr;
+    tempRoleBtn_ = index && *index < std::ssize(skillButtons_) ? skillButtons_[*index] : nullptr;
     for (const auto& button : skillButtons_) button->setParticleVisible(button == tempRoleBtn_);
     curSkill_ = tempRoleBtn_ ? make<SkillModel>(tempRoleBtn_->skillId) : nullptr;
-    if (curSkill_) skillInfo_->show(*curSkill_, curRole()->skillLevel(*selected_));
+    if (curSkill_) skillInfo_->show(*curSkill_, curRole()->skillLevel(tempRoleBtn_->index));
 }
 
 void RoleChoosePanel::onSkillUp() {
-    if (!selected_) return;
+    if (!tempRoleBtn_) return;
+    const int index = tempRoleBtn_->index;
     const auto& role = GameConfig::instance().role;
-    const int level = curRole()->skillLevel(*selected_);
+    const int level = curRole()->skillLevel(index);
     if (role.skillPoint.ct < SkillInfoBox::skillUpNeed(level)) {
         return TipInfoPopup::addTip(Language::getTextFromId("skillPointLess"));
     }
     if (role.expData.lv <= level) return TipInfoPopup::addTip(Language::getTextFromId("skillPointMax"));
-    send(VeyraRpcTypes::GI_Type_SummonerSkillUp, {{"sid", curRole()->id}, {"skillIdx", *selected_}, {"addLv", 1}},
+    send(VeyraRpcTypes::GI_Type_SummonerSkillUp, {{"sid", curRole()->id}, {"skillIdx", index}, {"addLv", 1}},
          [this](const Value& result) {
              if (result.truthy()) upSucceed();
          });

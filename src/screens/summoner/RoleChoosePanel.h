@@ -31,6 +31,8 @@ private:
     void skillClick(int index);
     /// A position without a skill selects none.
     void select(std::optional<int> index);
+    /// The position of the selected skill, which outlives the buttons as they are built anew for each summoner.
+    std::optional<int> selectedIndex() const;
     /// Selects the first skill, and then none.
     void skillReset() { select(0); }
     void skillRelease();
@@ -40,8 +42,6 @@ private:
     Ref<QMSprite> skillCon_;
     std::vector<Ref<RoleSkillBtn>> skillButtons_;
     Ref<SkillInfoBox> skillInfo_;
-    /// A position, because the buttons are built anew for each summoner.
-    std::optional<int> selected_;
     /// The button that glows and the skill that the box tells of, none while no skill is selected.
     Ref<RoleSkillBtn> tempRoleBtn_;
     Ref<SkillModel> curSkill_;
