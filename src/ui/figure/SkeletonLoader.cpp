@@ -36,7 +36,7 @@ void SkeletonLoader::load() {
 }
 
 void SkeletonLoader::finish() {
-    if (!SkeletonManager::instance().hasSkeleton(name_)) {
+    if (!SkeletonManager::instance().getSkeletonData(name_)) {
         if (const auto error = readDescriptions()) {
             logWarning("{}", error->message);
             logMissing("skeleton", name_);

@@ -18,6 +18,11 @@ void SkeletonManager::addSkeleton(std::string name, SkeletonData data, const Tex
     skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), atlas);
 }
 
+const SkeletonData* SkeletonManager::getSkeletonData(std::string_view name) const {
+    const auto* skeleton = findIn(skeletons_, name);
+    return skeleton ? skeleton->data.get() : nullptr;
+}
+
 std::vector<std::string> SkeletonManager::names() const {
     std::vector<std::string> names;
     for (const auto& [name, skeleton] : skeletons_) names.push_back(name);
@@ -40,7 +45,7 @@ Ref<Armature> SkeletonManager::buildArmature(std::string_view name) const {
 
 void SkeletonManager::advanceTime(double seconds) {
     passedTime_ += seconds;
-    if (passedTime_ >= 1.0 / kFrameRate) clock_->advanceTime(std::exchange(passedTime_, 0));
+    if (passedTime_ >= 1.0 / SKELETON_FRAMERATE) clock_->advanceTime(std::exchange(passedTime_, 0));
 }
 
 }

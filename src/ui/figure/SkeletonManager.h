@@ -8,11 +8,12 @@ namespace veyra {
 class SkeletonManager : public Object, public Animatable {
 public:
     /// The skeletal clock follows the game clock, but steps at most this often a second.
-    static constexpr int kFrameRate = 30;
+    static constexpr int SKELETON_FRAMERATE = 30;
 
     static SkeletonManager& instance();
 
-    bool hasSkeleton(std::string_view name) const { return skeletons_.contains(name); }
+    /// The parsed skeleton of the name, or null.
+    const SkeletonData* getSkeletonData(std::string_view name) const;
     /// The names of the skeletons held, in no particular order.
     std::vector<std::string> names() const;
     void addSkeleton(std::string name, SkeletonData data, const TextureAtlas& atlas);
