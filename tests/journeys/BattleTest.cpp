@@ -227,8 +227,8 @@ TEST_F(BattleTest, LeavingAtAnyMomentLeavesNothingBehind) {
         leave();
         ASSERT_EQ(census(), before) << "after " << seconds << " seconds";
     }
-    EXPECT_FALSE(SkeletonManager::instance().hasSkeleton("hero_duelist"));
-    EXPECT_TRUE(SkeletonManager::instance().hasSkeleton("hero_frostmage"));
+    EXPECT_EQ(SkeletonManager::instance().getSkeletonData("hero_duelist"), nullptr);
+    EXPECT_NE(SkeletonManager::instance().getSkeletonData("hero_frostmage"), nullptr);
 }
 
 TEST_F(BattleTest, TheFiguresOfEffectsAndChangedShapesGoWithTheirFight) {

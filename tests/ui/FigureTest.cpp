@@ -85,7 +85,7 @@ TEST_F(FigureTest, LoadsInTurnAndKeepsOnlyTheLastRequest) {
     EXPECT_EQ(stopped->bone()->animationName(), "");
     EXPECT_FALSE(SkeletonManager::instance().clock().contains(stopped->bone().get()));
     EXPECT_FALSE(released->bone());
-    EXPECT_TRUE(SkeletonManager::instance().hasSkeleton("horse"));
+    EXPECT_NE(SkeletonManager::instance().getSkeletonData("horse"), nullptr);
     EXPECT_EQ(log_, "");
 }
 

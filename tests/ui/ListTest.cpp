@@ -236,13 +236,13 @@ TEST_F(ListTest, ASnappingScrollerRestsOnTheNearestItem) {
     addPictures({"plate", "small"}, {300, 100});
     const auto chooser = make<Chooser<SampleRow>>(Size{100, 100}, upTo(4), &log_);
     const auto scroller = world().addChild(
-        make<ScrollTargetContainer>(chooser, Size{640, 100}, ScrollOptions{.path = ScrollAxis::Horizontal}));
+        make<ScrollTargetContainer>(chooser, Size{640, 100}, ScrollOptions{.path = ScrollAxis::SCROLL_X}));
     std::vector<int> reached;
     scroller->addEventListener(ChooserEvent::CHOOSER_EVENT, lifetime_,
                                [&](const ChooserEvent& event) { reached.push_back(event.index); });
 
     for (const double releasedAt : {-150.0, -149.0, 30.0, -900.0}) {
-        scroller->moveTo(0, false);
+        scroller->moveToX(0, false);
         reached.pop_back();
         press({20, 50});
         chooser->setX(releasedAt);
@@ -257,6 +257,33 @@ TEST_F(ListTest, ASnappingScrollerRestsOnTheNearestItem) {
     chooser->setConfigs(upTo(2));
     advance(0.8);
     EXPECT_EQ(chooser->x(), -100);
+}
+
+TEST_F(ListTest, AnUprightSnapGlidesByItemHeightsAndIsAnnouncedOnlyAtItsEnd) {
+    addPictures({"plate", "small"}, {300, 100});
+    const auto chooser = make<Chooser<SampleRow>>(Size{300, 100}, upTo(4), &log_);
+    const auto scroller = world().addChild(make<ScrollTargetContainer>(chooser, Size{300, 100}));
+    Log heard;
+    scroller->addEventListener(ChooserEvent::MoveStart_Event, lifetime_, [&](const ChooserEvent& event) {
+        heard.push_back(fmt::format("start {}", event.index));
+    });
+    scroller->addEventListener(ChooserEvent::CHOOSER_EVENT, lifetime_,
+                               [&](const ChooserEvent& event) { heard.push_back(fmt::format("end {}", event.index)); });
+
+    scroller->moveToY(2);
+    advance(0.4);
+    EXPECT_EQ(chooser->y(), -100);
+    EXPECT_THAT(heard, IsEmpty());
+    advance(0.4);
+    EXPECT_EQ(chooser->y(), -200);
+    EXPECT_EQ(chooser->x(), 0);
+
+    press({20, 50});
+    chooser->setY(-260);
+    lift({20, 50});
+    advance(0.8);
+    EXPECT_EQ(chooser->y(), -300);
+    EXPECT_THAT(heard, ElementsAre("end 2", "end 3"));
 }
 
 TEST_F(ListTest, AFreeAreaIsFlungWithItsLastFiveMovesAndSettlesInRange) {

@@ -34,8 +34,8 @@ TEST_F(ParticleTest, TheLoaderPrefersUpdatedFilesAndSkipsBadOnes) {
     loader->addEventListener(kComplete, lifetime_, [&] { complete = true; });
     loader->commit();
     ASSERT_TRUE(complete);
-    EXPECT_EQ(ParticleController::instance().find("fire")->rate, 3);
-    EXPECT_EQ(ParticleController::instance().find("rain")->rate, 2);
+    EXPECT_EQ(ParticleController::instance().getXmlByName("fire")->rate, 3);
+    EXPECT_EQ(ParticleController::instance().getXmlByName("rain")->rate, 2);
     EXPECT_THAT(log_, HasSubstr("broken.pex"));
 }
 

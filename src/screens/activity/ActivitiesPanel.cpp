@@ -15,7 +15,7 @@ namespace {
 
 constexpr Point kStripAt{44, 700};
 constexpr Point kBackButton{580, 140};
-constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::SCROLL_X}};
 constexpr Point kIconAt{51, 47};
 constexpr double kArrowStep = 2;
 constexpr double kArrowSeconds = 0.01;

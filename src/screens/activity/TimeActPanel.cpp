@@ -13,7 +13,7 @@ namespace {
 constexpr Point kBackground{320, 480};
 constexpr Point kBackButton{550, 90};
 constexpr Point kStripAt{55, 795};
-constexpr ListLayout kStripLayout{.size = {530, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr ListLayout kStripLayout{.size = {530, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::SCROLL_X}};
 constexpr Point kIconAt{51, 47};
 constexpr Point kGlowAt{-20, -20};
 constexpr double kGlowScale = 1.7;

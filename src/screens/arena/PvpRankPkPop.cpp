@@ -18,7 +18,7 @@ constexpr double kFirstLine = 250;
 constexpr double kLinePitch = 40;
 constexpr Rect kFormTitle{120, 420, 400, 36};
 constexpr Point kStripAt{95, 470};
-constexpr ListLayout kStripLayout{.size = {450, 110}, .item = {90, 110}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr ListLayout kStripLayout{.size = {450, 110}, .item = {90, 110}, .scroll = {.path = ScrollAxis::SCROLL_X}};
 constexpr Point kPkAt{320, 660};
 
 /// One hero of the card's formation, with its level.

@@ -91,9 +91,8 @@ void GeneralTip::startPanel(std::string_view background, Point backgroundScale) 
     image->setScaleY(backgroundScale.y);
 }
 
-void GeneralTip::showAt(Point point, TipSide side) {
+void GeneralTip::setSpriteSide(Point point, TipSide side) {
     panel_->setPosition(originOf(panel_->size(), point, side));
-    show();
 }
 
 void GeneralTip::showViewTip(const TipText& text, Point point, TipSide side) {
@@ -101,8 +100,9 @@ void GeneralTip::showViewTip(const TipText& text, Point point, TipSide side) {
     info_ = text.info.value_or(info_);
     startPanel(kBackground, kSmallPanel);
     addLine(*panel_, info_, {23, 83, 240, 100}, 22, text.infoColor, HAlign::Left, VAlign::Top);
-    addLine(*panel_, name_, {23, 30, 240, 35}, 25, text.nameColor, text.nameAlign);
-    showAt(point, side);
+    addLine(*panel_, name_, {23, 30, 240, 35}, 25, text.nameColor, text.namehAlign);
+    setSpriteSide(point, side);
+    show();
 }
 
 void GeneralTip::showVipSkillTip(const VipSkillModel& skill, const HeroModel* hero, Point point, TipSide side) {
@@ -117,7 +117,8 @@ void GeneralTip::showVipSkillTip(const VipSkillModel& skill, const HeroModel* he
         const auto condition = replaceAll(skill.vipMol->name, "-", "") + textOf("open_0");
         addLine(*panel_, condition, {20, 152, 260, 32}, 22, ColorData::RED);
     }
-    showAt(point, side);
+    setSpriteSide(point, side);
+    show();
 }
 
 void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide side) {
@@ -134,13 +135,15 @@ void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide s
     for (const auto& gem : piece.gemSortArr) {
         addLine(*panel_, gemLine(*gem), lineAt(260 + 40 * gem->index), 22, gem->colorData());
     }
-    showAt(point, side);
+    setSpriteSide(point, side);
+    show();
 }
 
 void GeneralTip::showHeroSkill(std::span<const SkillModel> skills, Point point, TipSide side) {
     startPanel(kBackground, kSkillPanel);
     for (int index = 0; index < std::ssize(skills); ++index) addSkill(skills[index], index);
-    showAt(point, side);
+    setSpriteSide(point, side);
+    show();
 }
 
 void GeneralTip::addSkill(const SkillModel& skill, int index) {
@@ -162,7 +165,8 @@ void GeneralTip::showHeroInfo(const HeroModel& hero, Point point, double scale) 
     panel_->addText(fmt::format("{}  Lv{}", hero.name, hero.lv()), {60, 17, 240, 32},
                     {.size = 21, .color = hero.rareData.color, .hAlign = HAlign::Left});
     panel_->setScale(scale);
-    showAt(point, TipSide::Above);
+    setSpriteSide(point, TipSide::Above);
+    show();
 }
 
 int GeneralTip::getOpenRequire(int index) {

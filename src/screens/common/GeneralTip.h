@@ -35,7 +35,7 @@ struct TipText {
     std::optional<std::string> info;
     std::uint32_t nameColor = kColor;
     std::uint32_t infoColor = kColor;
-    HAlign nameAlign = HAlign::Center;
+    HAlign namehAlign = HAlign::Center;
 };
 
 /// The tip of items, skills and heroes, named "tip". Show it when a touch begins; it goes when the touch ends. Points
@@ -52,6 +52,9 @@ public:
     void showHeroSkill(std::span<const SkillModel> skills, Point point = {}, TipSide side = TipSide::Corner);
     void showHeroInfo(const HeroModel& hero, Point point, double scale = 1);
 
+    /// Places the panel by the point, as the side says.
+    void setSpriteSide(Point point, TipSide side = TipSide::Corner);
+
     /// The rarity level that opens a hero's skill of that index; 0 if none does.
     static int getOpenRequire(int index);
 
@@ -61,7 +64,6 @@ protected:
 private:
     void startPanel(std::string_view background, Point backgroundScale);
     void addSkill(const SkillModel& skill, int index);
-    void showAt(Point point, TipSide side);
 
     Ref<QMSprite> panel_;
     std::string name_;

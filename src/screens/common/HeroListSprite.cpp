@@ -12,7 +12,7 @@
 namespace veyra {
 namespace {
 
-constexpr ListLayout kLayout{.size = {534, 100}, .item = {100, 100}, .scroll = {.path = ScrollAxis::Horizontal}};
+constexpr ListLayout kLayout{.size = {534, 100}, .item = {100, 100}, .scroll = {.path = ScrollAxis::SCROLL_X}};
 constexpr Point kFirstCell{60, 50};
 constexpr double kCellPitch = 106;
 constexpr Point kSummonerMarkOffset{-94, -58};

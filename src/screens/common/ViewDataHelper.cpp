@@ -8,7 +8,9 @@
 namespace veyra::ViewDataHelper {
 namespace {
 constexpr int kStarsPerTier = 5;
-constexpr int kMostStars = 15;
+/// The star of each tier of five, from the plainest.
+constexpr std::string_view kTierStars[] = {"heroStar1", "heroStar2", "heroStar3"};
+constexpr int kMostStars = kStarsPerTier * std::ssize(kTierStars);
 constexpr double kStarScale = 1.7;
 }
 
@@ -18,7 +20,7 @@ Ref<QMQuadBatch> getStars(int stars, bool isRePivot, double offsetX) {
     if (stars <= 0) return row;
 
     const int last = std::min(stars, kMostStars) - 1;
-    const auto star = QMutils::getIMG(fmt::format("heroStar{}", last / kStarsPerTier + 1), {.scale = kStarScale});
+    const auto star = QMutils::getIMG(kTierStars[last / kStarsPerTier], {.scale = kStarScale});
     for (int index = 0; index <= last % kStarsPerTier; ++index) {
         star->setX(index * offsetX);
         row->addObject(star.get());

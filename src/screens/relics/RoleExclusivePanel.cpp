@@ -123,7 +123,7 @@ void RoleExclusivePanel::initExcEquip() {
     pieceName_ = pieceArea_->addText(piece->name, kPieceName, {.size = 28, .color = 0xFFE2A0, .stroke = true});
     excEquipChooser_ = make<Chooser<ExcEquipView>>(kPieceCell, equipList_, this);
     pieceArea_->addChild(
-        make<ScrollContainer>(excEquipChooser_, kPieceRow, ScrollOptions{.path = ScrollAxis::Horizontal}), kPieceRowAt);
+        make<ScrollContainer>(excEquipChooser_, kPieceRow, ScrollOptions{.path = ScrollAxis::SCROLL_X}), kPieceRowAt);
 
     // The grooves' list spans the arc around the big icon, which lies over it to take its own touches.
     gemGrooveChooser_ =

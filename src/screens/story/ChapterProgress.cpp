@@ -77,7 +77,7 @@ void ChapterProgress::addRewards() {
         const Point origin{kDesignCenter.x - look.columns * kRewardCell.width / 2, kRewardsTop};
         addChild(make<Chooser<BuffView>>(kRewardCell, rewards, look), origin);
     } else {
-        const ListLayout layout{{kRewardsWidth, kRewardCell.height}, kRewardCell, {.path = ScrollAxis::Horizontal}};
+        const ListLayout layout{{kRewardsWidth, kRewardCell.height}, kRewardCell, {.path = ScrollAxis::SCROLL_X}};
         addChild(make<ScrollList<BuffView>>(layout, rewards, look), {kDesignCenter.x - kRewardsWidth / 2, kRewardsTop});
     }
 }

@@ -125,7 +125,7 @@ RoleSellectSprite::RoleSellectSprite(Summoners summoners, int firstIndex, Summon
     chooser_ = list(std::move(summoners));
     readOnlyChooser_ = list(std::move(readOnly));
     scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, window.height},
-                                          ScrollOptions{.path = ScrollAxis::Horizontal});
+                                          ScrollOptions{.path = ScrollAxis::SCROLL_X});
     scroll_->changeClipPos({-window.width / 2, 0});
     scroll_->changeClipSize(window);
 }
@@ -136,7 +136,7 @@ void RoleSellectSprite::init() {
     scroll_->addChild(readOnlyChooser_);
     scroll_->setAnimationExcuteTime(move_time);
     scroll_->onScroll(this, [this] { changeViewSize(); });
-    if (firstIndex_ != 0) scroll_->moveTo(firstIndex_, false);
+    if (firstIndex_ != 0) scroll_->moveToX(firstIndex_, false);
 
     chooser_->addEventListener(ChooserEvent::CHOOSER_EVENT, this, &RoleSellectSprite::onChooserClick);
     scroll_->addEventListener(ChooserEvent::CHOOSER_EVENT, this, &RoleSellectSprite::onRest);
@@ -150,7 +150,7 @@ int RoleSellectSprite::endIndex() const {
 }
 
 void RoleSellectSprite::moveTo(int index) {
-    scroll_->moveTo(index);
+    scroll_->moveToX(index);
 }
 
 void RoleSellectSprite::changeViewSize() {

@@ -19,9 +19,13 @@ void BoneContainer::init() {
 void BoneContainer::build() {
     bone_ = boneSprite_->addChild(SkeletonManager::instance().buildArmature(boneName_));
     bone_->setScale(toPixels(boneScale_));
-    bone_->addEventListener(kComplete, this, [this] { dispatchEvent(kComplete); });
+    bone_->addEventListener(kComplete, this, &BoneContainer::armMovementHandler);
     start();
     if (const auto action = std::exchange(pendingAction_, {})) action();
+}
+
+void BoneContainer::armMovementHandler() {
+    dispatchEvent(kComplete);
 }
 
 void BoneContainer::gotoAndPlay(std::string_view animation, const Playback& playback) {

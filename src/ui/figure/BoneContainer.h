@@ -34,6 +34,8 @@ protected:
 
 private:
     void build();
+    /// The armature has finished an animation that has an end.
+    void armMovementHandler();
 
     std::string boneName_;
     double boneScale_;

@@ -15,6 +15,17 @@ struct WaitingLoaders {
     std::deque<Ref<SkeletonLoader>> line;  ///< The first is the one that is loading.
 };
 
+std::string folderOf(const std::string& name) {
+    return "assets/skeleton/" + name + "/";
+}
+
+/// What can't be read is left out: its figures show nothing, but still complete.
+void report(const std::optional<Error>& error, std::string_view name) {
+    if (!error) return;
+    logWarning("{}", error->message);
+    logMissing("skeleton", name);
+}
+
 }
 
 void SkeletonLoader::commit() {
@@ -35,37 +46,36 @@ void SkeletonLoader::load() {
     loader->commit();
 }
 
+// The skeleton and its atlas are cached apart, and only what the cache lacks is read.
 void SkeletonLoader::finish() {
-    if (!SkeletonManager::instance().hasSkeleton(name_)) {
-        if (const auto error = readDescriptions()) {
-            logWarning("{}", error->message);
-            logMissing("skeleton", name_);
-        }
-    }
+    const auto& manager = SkeletonManager::instance();
+    if (!manager.getSkeletonData(name_)) report(readSkeleton(), name_);
+    if (!manager.getTextureData(name_)) report(readAtlas(), name_);
     auto& line = singleton<WaitingLoaders>().line;
     line.pop_front();
     if (!line.empty()) line.front()->load();
     dispatchEvent(kComplete);
 }
 
-std::optional<Error> SkeletonLoader::readDescriptions() const {
-    const std::string folder = "assets/skeleton/" + name_ + "/";
-    const std::string skeletonFile = name_ + "_skeleton.json";
-    const std::string atlasFile = name_ + "_texture.json";
-
-    const auto skeletonText = DataLoader::load(skeletonFile, folder);
-    if (!skeletonText) return skeletonText.error();
-    auto data = SkeletonData::parse(*skeletonText, skeletonFile);
+std::optional<Error> SkeletonLoader::readSkeleton() const {
+    const std::string file = name_ + "_skeleton.json";
+    const auto text = DataLoader::load(file, folderOf(name_));
+    if (!text) return text.error();
+    auto data = SkeletonData::parse(*text, file);
     if (!data) return data.error();
+    SkeletonManager::instance().addSkeletonData(name_, std::move(*data));
+    return std::nullopt;
+}
 
+std::optional<Error> SkeletonLoader::readAtlas() const {
+    const std::string file = name_ + "_texture.json";
     const auto picture = QMGame::assetManager().getTexture(name_);
     if (!picture) return Error{name_ + ".png: not loaded"};
-    const auto atlasText = DataLoader::load(atlasFile, folder);
-    if (!atlasText) return atlasText.error();
-    auto atlas = TextureAtlas::fromJson(*picture, *atlasText, atlasFile);
+    const auto text = DataLoader::load(file, folderOf(name_));
+    if (!text) return text.error();
+    auto atlas = TextureAtlas::fromJson(*picture, *text, file);
     if (!atlas) return atlas.error();
-
-    SkeletonManager::instance().addSkeleton(name_, std::move(*data), *atlas);
+    SkeletonManager::instance().addTextureData(name_, *atlas);
     return std::nullopt;
 }
 

@@ -22,7 +22,8 @@ public:
 private:
     void load();
     void finish();
-    std::optional<Error> readDescriptions() const;
+    std::optional<Error> readSkeleton() const;
+    std::optional<Error> readAtlas() const;
 
     std::string name_;
     Ref<DecodeAhead> ahead_;

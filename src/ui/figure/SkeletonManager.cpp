@@ -14,18 +14,35 @@ void SkeletonManager::init() {
     QMGame::juggler().add(this);
 }
 
-void SkeletonManager::addSkeleton(std::string name, SkeletonData data, const TextureAtlas& atlas) {
-    skeletons_.try_emplace(std::move(name), make<SkeletonData>(std::move(data)), atlas);
+const SkeletonData* SkeletonManager::getSkeletonData(std::string_view name) const {
+    const auto* skeleton = findIn(skeletons_, name);
+    return skeleton ? skeleton->get() : nullptr;
+}
+
+void SkeletonManager::addSkeletonData(std::string name, SkeletonData data) {
+    if (!getSkeletonData(name)) skeletons_[std::move(name)] = make<SkeletonData>(std::move(data));
+}
+
+const TextureAtlas* SkeletonManager::getTextureData(std::string_view name) const {
+    return findIn(atlases_, name);
+}
+
+void SkeletonManager::addTextureData(std::string name, const TextureAtlas& atlas) {
+    atlases_.try_emplace(std::move(name), atlas);
 }
 
 std::vector<std::string> SkeletonManager::names() const {
     std::vector<std::string> names;
     for (const auto& [name, skeleton] : skeletons_) names.push_back(name);
+    for (const auto& [name, atlas] : atlases_) {
+        if (!skeletons_.contains(name)) names.push_back(name);
+    }
     return names;
 }
 
 void SkeletonManager::removeSkeleton(std::string_view name) {
     skeletons_.erase(std::string(name));
+    atlases_.erase(std::string(name));
     QMGame::assetManager().removeTextureAtlas(name);
 }
 
@@ -34,13 +51,15 @@ void SkeletonManager::removeSkeletons(const std::vector<std::string>& names) {
 }
 
 Ref<Armature> SkeletonManager::buildArmature(std::string_view name) const {
-    if (const auto* skeleton = findIn(skeletons_, name)) return make<Armature>(skeleton->data, skeleton->atlas);
+    const auto* skeleton = findIn(skeletons_, name);
+    const auto* atlas = getTextureData(name);
+    if (skeleton && atlas) return make<Armature>(*skeleton, *atlas);
     return make<Armature>(make<SkeletonData>(), TextureAtlas{});
 }
 
 void SkeletonManager::advanceTime(double seconds) {
     passedTime_ += seconds;
-    if (passedTime_ >= 1.0 / kFrameRate) clock_->advanceTime(std::exchange(passedTime_, 0));
+    if (passedTime_ >= 1.0 / SKELETON_FRAMERATE) clock_->advanceTime(std::exchange(passedTime_, 0));
 }
 
 }

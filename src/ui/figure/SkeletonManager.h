@@ -8,19 +8,24 @@ namespace veyra {
 class SkeletonManager : public Object, public Animatable {
 public:
     /// The skeletal clock follows the game clock, but steps at most this often a second.
-    static constexpr int kFrameRate = 30;
+    static constexpr int SKELETON_FRAMERATE = 30;
 
     static SkeletonManager& instance();
 
-    bool hasSkeleton(std::string_view name) const { return skeletons_.contains(name); }
+    /// The parsed skeleton of the name, or null.
+    const SkeletonData* getSkeletonData(std::string_view name) const;
+    /// A name that is held already keeps what it has.
+    void addSkeletonData(std::string name, SkeletonData data);
+    /// The regions of the skeleton's picture, or null.
+    const TextureAtlas* getTextureData(std::string_view name) const;
+    void addTextureData(std::string name, const TextureAtlas& atlas);
     /// The names of the skeletons held, in no particular order.
     std::vector<std::string> names() const;
-    void addSkeleton(std::string name, SkeletonData data, const TextureAtlas& atlas);
     /// Forgets the skeleton and unloads its picture. Figures that exist keep what they need.
     void removeSkeleton(std::string_view name);
     void removeSkeletons(const std::vector<std::string>& names);
 
-    /// A new figure, not yet on the clock. For a skeleton that isn't loaded it is one without bones.
+    /// A new figure, not yet on the clock. Without both the skeleton and its atlas it is one without bones.
     Ref<Armature> buildArmature(std::string_view name) const;
 
     Juggler& clock() { return *clock_; }
@@ -30,12 +35,8 @@ protected:
     void init() override;
 
 private:
-    struct Skeleton {
-        Ref<const SkeletonData> data;
-        TextureAtlas atlas;
-    };
-
-    StringMap<Skeleton> skeletons_;
+    StringMap<Ref<const SkeletonData>> skeletons_;
+    StringMap<TextureAtlas> atlases_;
     Ref<Juggler> clock_ = make<Juggler>();
     double passedTime_ = 0;
 };

@@ -33,7 +33,7 @@ ScrollContainer::ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const 
       offset_(options.offset),
       motion_(options.path) {
     motion_.setStretch(options.stretch);
-    chooser_->setWindow(along(viewport), path_ == ScrollAxis::Vertical);
+    chooser_->setWindow(along(viewport), path_ == ScrollAxis::SCROLL_Y);
 }
 
 void ScrollContainer::init() {
@@ -73,7 +73,7 @@ double ScrollContainer::listPosition() const {
 }
 
 void ScrollContainer::setListPosition(double position) {
-    if (path_ == ScrollAxis::Vertical) return chooser_->setY(position);
+    if (path_ == ScrollAxis::SCROLL_Y) return chooser_->setY(position);
     chooser_->setX(position);
 }
 
@@ -102,20 +102,24 @@ void ScrollContainer::onTouch(const TouchEvent& touch) {
         onTouchBegin();
         isEnd_ = false;
         motion_.hold();
-        finger_ = along(touch.position);
+        curX_ = touch.position.x;
+        curY_ = touch.position.y;
     } else {
-        follow(along(touch.position));
+        follow(touch.position);
         dispatchEventWith(On_Move_In);
     }
 }
 
-void ScrollContainer::follow(double finger) {
-    const double travel = finger - finger_;
+// Only the scroll axis counts: its reference point moves with each counted move, the other's stays where the touch
+// began.
+void ScrollContainer::follow(Point finger) {
+    double& cur = path_ == ScrollAxis::SCROLL_Y ? curY_ : curX_;
+    const double travel = along(finger) - cur;
     if (std::abs(travel) < kSensitivity) return;
     chooser_->setItemTouchable(false);
     readContentSize();
     motion_.setSpeed(travel * kSpeedPerPixel);
-    finger_ = finger;
+    cur = along(finger);
 }
 
 void ScrollContainer::endTouch() {

@@ -7,7 +7,7 @@
 namespace veyra {
 
 struct ScrollOptions {
-    ScrollAxis path = ScrollAxis::Vertical;
+    ScrollAxis path = ScrollAxis::SCROLL_Y;
     /// How much further than its far end the list may go.
     double offset = 0;
     /// The length of the rubber band beyond the ends; 0 makes them hard.
@@ -56,7 +56,7 @@ protected:
     /// What it does when its rows have been rebuilt.
     virtual void checkBorder();
 
-    double along(Point point) const { return path_ == ScrollAxis::Vertical ? point.y : point.x; }
+    double along(Point point) const { return path_ == ScrollAxis::SCROLL_Y ? point.y : point.x; }
     double along(Size size) const { return along(Point{size.width, size.height}); }
     void setListPosition(double position);
     void announceScroll() const { touchFun_(); }
@@ -67,7 +67,7 @@ protected:
 
 private:
     void onTouch(const TouchEvent& touch);
-    void follow(double finger);
+    void follow(Point finger);
     void readContentSize();
     void blockWhileSpringing();
     void showEmptyNote();
@@ -79,7 +79,8 @@ private:
     ScrollMotion motion_;
     Callback<> touchFun_;
     /// Where the finger was at its last counted move, in device pixels.
-    double finger_ = 0;
+    double curX_ = 0;
+    double curY_ = 0;
     bool isEnd_ = false;
     bool blocked_ = false;
     Ref<DisplayObject> emptyNote_;

@@ -7,13 +7,12 @@ namespace veyra {
 namespace {
 constexpr double kFriction = 0.2;
 constexpr double kLeastSpeed = 1;
-constexpr double kCreepSpeed = 0.03;
 constexpr double kSpringRate = 0.2;
 constexpr double kSnapDistance = 1;
 }
 
 void ScrollMotion::release(double position) {
-    released_ = true;
+    testEnd_ = true;
     // A list that fits its window is left to the rubber band, as long as that still has a speed to turn round.
     const bool turnsByItself = lowest_ == 0 && speed_ != 0;
     if (position > 0) {
@@ -45,10 +44,10 @@ double ScrollMotion::step(double position) {
 double ScrollMotion::stepBeyond(double end, double position, double outward) {
     const double overshoot = (position - end) * outward;
     // Only the top of a vertical list springs back from under the finger.
-    const bool maySpring = released_ || (axis_ == ScrollAxis::Vertical && outward > 0);
+    const bool maySpring = testEnd_ || (axis_ == ScrollAxis::SCROLL_Y && outward > 0);
     if (speed_ * outward > 0 && stretch_ != 0) {
         speed_ = speed_ * (stretch_ - overshoot) / stretch_;
-        if (released_ && speed_ * outward <= kCreepSpeed) speed_ = -outward * kCreepSpeed;
+        if (testEnd_ && speed_ * outward <= D_SPEED) speed_ = -outward * D_SPEED;
     } else if (speed_ * outward < 0 && maySpring) {
         springing_ = true;
         speed_ = -outward * overshoot * kSpringRate;
@@ -61,7 +60,7 @@ double ScrollMotion::stepBeyond(double end, double position, double outward) {
 double ScrollMotion::stopAtHardEnds(double position) {
     if (position > lowest_ && position < 0) return position;
     springing_ = false;
-    if (axis_ == ScrollAxis::Vertical) speed_ = 0;
+    if (axis_ == ScrollAxis::SCROLL_Y) speed_ = 0;
     return std::clamp(position, lowest_, 0.0);
 }
 

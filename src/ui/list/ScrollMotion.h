@@ -2,13 +2,15 @@
 
 namespace veyra {
 
-enum class ScrollAxis { Horizontal, Vertical };
+enum class ScrollAxis { SCROLL_X, SCROLL_Y };
 
 /// The physics of a list on one axis: coasting, the rubber band beyond the ends and the spring back.
 /// Positions run from `lowest` (scrolled to the far end) up to 0. Speeds are design units per frame.
 class ScrollMotion {
 public:
     static constexpr double kDefaultStretch = 150;
+    /// The speed at which a list that has run out of speed beyond an end creeps back.
+    static constexpr double D_SPEED = 0.03;
 
     explicit ScrollMotion(ScrollAxis axis) : axis_(axis) {}
 
@@ -23,7 +25,7 @@ public:
     bool springing() const { return springing_; }
 
     /// A finger holds the list, which keeps it from springing back.
-    void hold() { released_ = false; }
+    void hold() { testEnd_ = false; }
     /// Lets go at `position`: beyond an end the list turns back, elsewhere it coasts on.
     void release(double position);
     void stop();
@@ -39,7 +41,8 @@ private:
     double stretch_ = kDefaultStretch;
     double lowest_ = 0;
     double speed_ = 0;
-    bool released_ = false;
+    /// The finger has let go since the touch began, which allows the spring back.
+    bool testEnd_ = false;
     bool springing_ = false;
 };
 

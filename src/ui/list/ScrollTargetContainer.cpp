@@ -9,28 +9,32 @@ void ScrollTargetContainer::onTouchBegin() {
 }
 
 void ScrollTargetContainer::onTouchEnd() {
-    moveTo(toInt32(roundHalfUp(-listPosition() / along(chooser().itemSize()))));
+    moveAlongPath(toInt32(roundHalfUp(-listPosition() / along(chooser().itemSize()))));
 }
 
 void ScrollTargetContainer::checkBorder() {
     endTouch();
-    if (endIndex_ > std::max(0, chooser().rowCount() - 1)) moveTo(endIndex_);
+    if (endIndex_ > std::max(0, chooser().rowCount() - 1)) moveAlongPath(endIndex_);
 }
 
-void ScrollTargetContainer::moveTo(int index, bool needMove) {
+void ScrollTargetContainer::snap(ScrollAxis axis, int index, bool needMove) {
     takeOver();
     setTouchable(false);
     QMGame::juggler().removeTweens(&chooser());
     endIndex_ = std::clamp(index, 0, std::max(0, chooser().rowCount() - 1));
-    const double target = toInt32(-along(chooser().itemSize()) * endIndex_);
+    const bool horizontal = axis == ScrollAxis::SCROLL_X;
+    const double target = toInt32(-(horizontal ? chooser().itemSize().width : chooser().itemSize().height) * endIndex_);
     if (!needMove) {
-        setListPosition(target);
+        if (horizontal) {
+            chooser().setX(target);
+        } else {
+            chooser().setY(target);
+        }
         arrive();
         return announceScroll();
     }
 
     // The glide starts before anyone is told, so that a listener which asks for another item replaces it.
-    const bool horizontal = path() == ScrollAxis::Horizontal;
     tween(&chooser(), snapSeconds_)
         .to(horizontal ? prop::x : prop::y, target)
         .onUpdate(this, [this] { announceScroll(); })

@@ -10,8 +10,10 @@ class ScrollTargetContainer : public ScrollContainer {
 public:
     using ScrollContainer::ScrollContainer;
 
-    /// Brings the item, or the nearest that exists, to the start of the window: gliding, or at once.
-    void moveTo(int index, bool needMove = true);
+    /// Brings the item, or the nearest that exists, to the start of the window: gliding, or at once. Only the
+    /// horizontal glide is announced as it starts.
+    void moveToX(int index, bool needMove = true) { snap(ScrollAxis::SCROLL_X, index, needMove); }
+    void moveToY(int index, bool needMove = true) { snap(ScrollAxis::SCROLL_Y, index, needMove); }
     /// The item that it rests on or is moving to.
     int endIndex() const { return endIndex_; }
     void setAnimationExcuteTime(double seconds) { snapSeconds_ = seconds; }
@@ -22,6 +24,8 @@ protected:
     void checkBorder() override;
 
 private:
+    void snap(ScrollAxis axis, int index, bool needMove);
+    void moveAlongPath(int index) { snap(path(), index, true); }
     void arrive();
 
     int endIndex_ = 0;

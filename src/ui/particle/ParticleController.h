@@ -11,12 +11,13 @@ class ParticleController {
 public:
     static ParticleController& instance() { return singleton<ParticleController>(); }
 
-    void add(std::string name, const ParticleDescription& description) { descriptions_[std::move(name)] = description; }
+    void add(std::string name, const ParticleDescription& description) { xmls_[std::move(name)] = description; }
     /// Null if there is none.
-    const ParticleDescription* find(std::string_view name) const { return findIn(descriptions_, name); }
+    const ParticleDescription* getXmlByName(std::string_view name) const { return findIn(xmls_, name); }
 
 private:
-    StringMap<ParticleDescription> descriptions_;
+    /// Read from the particle files, by the file name up to its first dot.
+    StringMap<ParticleDescription> xmls_;
 };
 
 }

@@ -9,7 +9,7 @@ namespace veyra {
 namespace {
 
 ParticleDescription descriptionOf(std::string_view name) {
-    if (const auto* description = ParticleController::instance().find(name)) return *description;
+    if (const auto* description = ParticleController::instance().getXmlByName(name)) return *description;
     logMissing("particle description", name);
     return {};
 }

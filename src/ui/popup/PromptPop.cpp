@@ -22,13 +22,13 @@ void PromptPop::init() {
     container_ = addSprite();
 }
 
-void PromptPop::showPromptPop(const std::string& message) {
+void PromptPop::showPromptPop(const std::string& imgName) {
     setAlpha(kNearlyOpaque);
     const auto parchment = container_->addImage("img_small_parchment", kDesignCenter, {.centered = true});
-    if (QMutils::hasTexture(message)) {
-        container_->addImage(message, kDesignCenter, {.centered = true});
+    if (QMutils::hasTexture(imgName)) {
+        container_->addImage(imgName, kDesignCenter, {.centered = true});
     } else {
-        addMessageText(message, *parchment);
+        addMessageText(imgName, *parchment);
     }
     show();
     delayCall(kShowSeconds, [this] { goBack(); });

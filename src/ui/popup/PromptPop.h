@@ -11,7 +11,7 @@ public:
     static PromptPop& instance();
 
     /// Shows the picture of that name if there is one, else the text as it stands.
-    void showPromptPop(const std::string& message);
+    void showPromptPop(const std::string& imgName);
 
     void remove() override { hide(); }
 

@@ -11,12 +11,13 @@ constexpr double kFull = 100;
 constexpr double kRollInterval = 0.01;
 }
 
-ProgressClipBar::ProgressClipBar(Size size, std::string_view picture, const BarOptions& options) : size_(size) {
+ProgressClipBar::ProgressClipBar(Size size, std::string_view picture, const BarOptions& options)
+    : progressWidth_(size.width), progressHeight_(size.height) {
     setName(std::string(picture));
     DisplayObject::setRotation(options.rotation);
     const Point frameOrigin = options.offset * -1;
     if (!options.bg.empty()) addImage(options.bg, frameOrigin);
-    clip_ = addChild(make<ClippedSprite>(Rect{0, 0, size.width, size.height}));
+    clip_ = addChild(make<ClippedSprite>(Rect{0, 0, progressWidth_, progressHeight_}));
     clip_->addImage(picture);
     if (!options.border.empty()) addImage(options.border, frameOrigin);
 }
@@ -24,7 +25,7 @@ ProgressClipBar::ProgressClipBar(Size size, std::string_view picture, const BarO
 void ProgressClipBar::setIndex(double percent) {
     // A share of nothing, 0 / 0, shows as empty.
     index_ = percent > 0 ? std::min(percent, kFull) : 0;
-    clip_->changeClipSize({size_.width * index_ / kFull, size_.height});
+    clip_->changeClipSize({progressWidth_ * index_ / kFull, progressHeight_});
     onUpdate();
 }
 
@@ -34,29 +35,27 @@ double ProgressClipBar::shownWidth() const {
 
 void LevelUpBar::setStart(double percent) {
     roll_.cancel();
-    pointsLeft_ = 0;
-    showPosition(percent);
+    heroUpNum_ = 0;
+    setIndex(std::fmod(percent, kFull));
+    heroUpPreIndex_ = index();
 }
 
 void LevelUpBar::addGain(double points) {
     if (!std::isfinite(points)) return;
-    pointsLeft_ += points;
+    heroUpNum_ += points;
     // The runtime's clock, so that the speed of a battle has no say.
     if (!isRolling()) roll_ = runtimeClock().repeatCall(this, kRollInterval, 0, [this] { rollStep(); });
 }
 
 double LevelUpBar::heroUpNowIndex() const {
-    return std::fmod(index() + pointsLeft_, kFull);
+    return std::fmod(heroUpPreIndex_ + heroUpNum_, kFull);
 }
 
 void LevelUpBar::rollStep() {
-    if (pointsLeft_ <= 0) return setStart(index());
-    --pointsLeft_;
-    showPosition(index() + 1);
-}
-
-void LevelUpBar::showPosition(double position) {
-    setIndex(std::fmod(position, kFull));
+    if (heroUpNum_ <= 0) return setStart(heroUpPreIndex_);
+    --heroUpNum_;
+    ++heroUpPreIndex_;
+    setIndex(std::fmod(heroUpPreIndex_, kFull));
 }
 
 }

@@ -31,7 +31,9 @@ public:
     Callback<> onUpdate;
 
 private:
-    Size size_;
+    /// The whole bar.
+    double progressWidth_;
+    double progressHeight_;
     Ref<ClippedSprite> clip_;
     double index_ = 0;
 };
@@ -52,9 +54,11 @@ public:
 
 private:
     void rollStep();
-    void showPosition(double position);
 
-    double pointsLeft_ = 0;
+    /// The position on show, in percent points; it passes 100 while the bar rolls over.
+    double heroUpPreIndex_ = 0;
+    /// The percent points still to roll.
+    double heroUpNum_ = 0;
     JobHandle roll_;
 };
 

@@ -111,7 +111,7 @@ void StageDetailsPanel::addDrops(double pitch) {
     const double length = pitch * (static_cast<double>(drops.size()) - 1) + kDropCellWidth;
     const ListLayout layout{.size = {std::min(length, kDropWindow.width), kDropWindow.height},
                             .item = {pitch, kDropWindow.height},
-                            .scroll = {.path = ScrollAxis::Horizontal}};
+                            .scroll = {.path = ScrollAxis::SCROLL_X}};
 
     addCaption("通关概率掉落", kFirstSectionTop);
     if (drops.empty()) return;
