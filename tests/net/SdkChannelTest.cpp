@@ -20,13 +20,17 @@ protected:
         package.write("Settings.json", kSettings);
         setPackageDirectory(package.path());
         PlatformFile::instance().platformTypeNumber = "40";
-        Device::instance().identifiers() = {.deviceMessage = "message", .deviceId = "id", .localMacAddress = "mac"};
+        deviceIdentifier.message = "message";
+        aneDispatcher.deviceId = "id";
+        aneDispatcher.localMacAddress = "mac";
         script<Analytics, ScriptedAnalytics>();
     }
 
     void accept() { posts.back().reply({Value{{"result", true}, {"session", "session"}}}); }
 
     TemporaryFolder package;
+    ScriptedDeviceIdentifier& deviceIdentifier = script<BZDeviceIdentifier, ScriptedDeviceIdentifier>();
+    ScriptedAneDispatcher& aneDispatcher = script<AneDispatcher, ScriptedAneDispatcher>();
     ScriptedXm& xm = script<XmSdk, ScriptedXm>();
     ScriptedPp& pp = script<PpSdk, ScriptedPp>();
     ScriptedKy& ky = script<KySdk, ScriptedKy>();
@@ -170,7 +174,7 @@ TEST_P(EverySdkChannelTest, TheDesktopSaysThatTheChannelIsUnavailable) {
 }
 
 TEST_F(SdkChannelTest, XmRetriesAFailedLoginTakesNoPaymentAndLogsOut) {
-    Device::instance().identifiers().deviceId = "";
+    aneDispatcher.deviceId = "";
     logIn("XM");
     EXPECT_EQ(LoginRecord::instance().deviceToken, "mac");
     SdkCalls::take();
