@@ -124,6 +124,15 @@ TEST_P(EverySdkChannelTest, CompletesOnlyOnceTheServerHasGivenASessionForTheToke
     EXPECT_THAT(log, ::testing::Not(::testing::ContainsRegex("token|session|Key")));
 }
 
+TEST_P(EverySdkChannelTest, ADeviceWithoutIdentifiersSendsANullTokenOnXmAndAnEmptyOneElsewhere) {
+    deviceIdentifier.message.reset();
+    aneDispatcher.deviceId.reset();
+    aneDispatcher.localMacAddress.reset();
+    logIn(channel.code);
+    channel.reportLogin();
+    EXPECT_EQ(posts.at(0).envelope["deviceToken"], std::string_view(channel.code) == "XM" ? Value() : Value(""));
+}
+
 TEST_P(EverySdkChannelTest, ALoginAfterALogOutIsVerifiedAgainAndOnlyOnce) {
     logIn(channel.code);
     channel.reportLogOut();
