@@ -85,7 +85,7 @@ void RpcBatch::onReply(const Result<Value>& reply) {
     }
     logWarning("the game server did not answer: {}", reply.error().message);
     lock_.giveBack();
-    timerClock().delayCall(this, kResendQuestionDelay, [this] { askToResend(); });
+    timerClock().delayCall(this, kResendQuestionDelay, [this] { reLoadConfirm(); });
 }
 
 void RpcBatch::onTimeOut() {
@@ -94,12 +94,12 @@ void RpcBatch::onTimeOut() {
         logWarning("the game server did not answer within {} seconds", kTimeOutSeconds);
         post_.reset();
         lock_.giveBack();
-        timerClock().delayCall(this, kResendQuestionDelay, [this] { askToResend(); });
+        timerClock().delayCall(this, kResendQuestionDelay, [this] { reLoadConfirm(); });
     }
     timedOut.emit();
 }
 
-void RpcBatch::askToResend() {
+void RpcBatch::reLoadConfirm() {
     if (answered() || awaitsReply()) return;
     NetHooks::instance().showDialog.emit({
         .text = Language::getTextFromId("connection"),
@@ -107,7 +107,7 @@ void RpcBatch::askToResend() {
         .onConfirm = {this, [this] { resendConfirmed.emit(); }},
         .onCancel = {this,
                      [this] {
-                         askAgain_ = timerClock().delayCall(this, kAskAgainSeconds, [this] { askToResend(); });
+                         askAgain_ = timerClock().delayCall(this, kAskAgainSeconds, [this] { reLoadConfirm(); });
                          NetHooks::instance().resendDeclined.emit();
                      }},
     });

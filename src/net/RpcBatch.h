@@ -41,7 +41,8 @@ public:
 private:
     void onReply(const Result<Value>& reply);
     void onTimeOut();
-    void askToResend();
+    /// Asks the player whether to post the batch again.
+    void reLoadConfirm();
 
     std::vector<Ref<RpcCommand>> commands_;
     Value envelope_;

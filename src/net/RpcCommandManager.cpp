@@ -19,13 +19,10 @@ void announceChanges(const Value& reply) {
     if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());
 }
 
-struct Answer {
-    Ref<RpcCommand> command;
-    Value result;
-};
+}
 
-/// Pairs the results with the commands, but for those that another batch's reply has answered already.
-std::vector<Answer> takeAnswers(const RpcBatch& batch, const Value& results) {
+// Pairs the results with the commands, but for those that another batch's reply has answered already.
+std::vector<RpcCommandManager::Answer> RpcCommandManager::takeAnswers(const RpcBatch& batch, const Value& results) {
     std::vector<Answer> answers;
     std::int64_t position = 0;
     for (const auto& command : batch.commands()) {
@@ -33,8 +30,6 @@ std::vector<Answer> takeAnswers(const RpcBatch& batch, const Value& results) {
         ++position;
     }
     return answers;
-}
-
 }
 
 RpcCommandManager& RpcCommandManager::instance() {
@@ -53,7 +48,7 @@ void RpcCommandManager::communicate(Command command, Value param, Owner owner, R
 void RpcCommandManager::forceCommit() {
     if (commandQueue_.empty()) return;
     ++waitingFlushes_;
-    if (handlingReply_ || isManagedBatchOut()) logDebug("数据在传输中");
+    if (handlingReply_ || inTranse()) logDebug("数据在传输中");
     sendWaitingFlushes();
 }
 
@@ -69,7 +64,7 @@ void RpcCommandManager::dropCommands() {
 }
 
 void RpcCommandManager::sendWaitingFlushes() {
-    while (waitingFlushes_ > 0 && !handlingReply_ && !isManagedBatchOut()) {
+    while (waitingFlushes_ > 0 && !handlingReply_ && !inTranse()) {
         --waitingFlushes_;
         sendBatch(Route::Managed);
     }
@@ -96,8 +91,8 @@ void RpcCommandManager::sendBatch(Route route) {
     if (commands.empty()) return rpcEvents.emit({.type = RpcEvent::SUCCESS});
 
     const auto batch = make<RpcBatch>(std::move(commands));
-    batch->replied.connect(this, [this, &sent = *batch](const Value& reply) { onReply(sent, reply); });
-    batch->resendConfirmed.connect(this, [this, &sent = *batch] { resend(sent); });
+    batch->replied.connect(this, [this, &sent = *batch](const Value& reply) { onLoadComp(sent, reply); });
+    batch->resendConfirmed.connect(this, [this, &sent = *batch] { doReLoad(sent); });
     // A flush that timed out keeps its place, but sends nothing before the next one.
     batch->timedOut.connect(this, [this, &sent = *batch] {
         if (std::ranges::any_of(batches_, [&](const SentBatch& own) {
@@ -110,11 +105,11 @@ void RpcCommandManager::sendBatch(Route route) {
     batch->post(*transport_);
 }
 
-void RpcCommandManager::resend(RpcBatch& batch) {
+void RpcCommandManager::doReLoad(RpcBatch& batch) {
     if (!batch.answered() && !batch.awaitsReply()) batch.post(*transport_);
 }
 
-void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
+void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
     const auto answers = takeAnswers(batch, reply["result"]);
     std::erase_if(commandQueue_, [](const auto& command) { return command->answered; });
     std::erase_if(batches_, [](const auto& sent) { return sent.batch->answered() && !sent.batch->inTransit(); });
@@ -126,23 +121,31 @@ void RpcCommandManager::onReply(RpcBatch& batch, const Value& reply) {
     batch.unlock();
     if (reply["errorId"].truthy()) {
         NetHooks::instance().showTip.emit(reply["errorId"].toText());
-        rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
+        doFail(reply);
     }
+    doComp(answers, login);
+    handlingReply_ = false;
+    sendWaitingFlushes();
+}
+
+void RpcCommandManager::doFail(const Value& reply) {
+    rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
+}
+
+void RpcCommandManager::doComp(const std::vector<Answer>& answers, const Owner& login) {
     for (const auto& [command, result] : answers) {
-        if (!login.alive()) break;
+        if (!login.alive()) return;
         command->onDone(result);
         commandEvents.emit({});
     }
     if (login.alive()) rpcEvents.emit({.type = RpcEvent::SUCCESS});
-    handlingReply_ = false;
-    sendWaitingFlushes();
 }
 
 bool RpcCommandManager::isBatched(const RpcCommand& command) const {
     return std::ranges::any_of(batches_, [&](const SentBatch& sent) { return sent.batch->carries(command); });
 }
 
-bool RpcCommandManager::isManagedBatchOut() const {
+bool RpcCommandManager::inTranse() const {
     return std::ranges::any_of(batches_, [](const SentBatch& sent) {
         return sent.route == Route::Managed && sent.batch->inTransit() && !sent.batch->answered();
     });

@@ -56,12 +56,26 @@ private:
         Route route;
     };
 
+    /// A command and its entry of a reply's results.
+    struct Answer {
+        Ref<RpcCommand> command;
+        Value result;
+    };
+
     void sendWaitingFlushes();
     void sendBatch(Route route);
-    void resend(RpcBatch& batch);
-    void onReply(RpcBatch& batch, const Value& reply);
+    /// Posts a batch again, when the player has asked for it after a transport error.
+    void doReLoad(RpcBatch& batch);
+    /// A reply has come: the changes it carries, its error tip, its failure, then the callbacks.
+    void onLoadComp(RpcBatch& batch, const Value& reply);
+    static std::vector<Answer> takeAnswers(const RpcBatch& batch, const Value& results);
+    /// Announces the failure that a reply's error id reports.
+    void doFail(const Value& reply);
+    /// Hands each command its result, unless the login that sent them has gone meanwhile.
+    void doComp(const std::vector<Answer>& answers, const Owner& login);
     bool isBatched(const RpcCommand& command) const;
-    bool isManagedBatchOut() const;
+    /// Whether a batch of the managed route is on its way.
+    bool inTranse() const;
 
     Ref<IRPCAdapter> transport_;
     std::vector<Ref<RpcCommand>> commandQueue_;

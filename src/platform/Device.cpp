@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kStoreName = "device";
 constexpr std::string_view kIdKey = "id";
 
-std::string installationId() {
+std::string readInstallationId() {
     KeyValueStore store(kStoreName);
     std::string id = store.get(kIdKey).toText();
     if (id.empty()) {
@@ -31,12 +31,9 @@ Device& Device::instance() {
     return singleton<Device>();
 }
 
-Device::Identifiers& Device::identifiers() {
-    if (!identifiers_) {
-        const std::string id = installationId();
-        identifiers_ = Identifiers{.deviceMessage = id, .deviceId = id};
-    }
-    return *identifiers_;
+const std::string& Device::installationId() {
+    if (!installationId_) installationId_ = readInstallationId();
+    return *installationId_;
 }
 
 void Device::setKeepAwake(bool keepAwake) {

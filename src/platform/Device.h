@@ -9,21 +9,14 @@
 
 namespace veyra {
 
-/// The machine's notices and identifiers. A test emits the notices itself and may change the identifiers.
+/// The machine's notices and its installation's identifier. A test emits the notices itself.
 class Device {
 public:
-    /// A device that lacks one gives none.
-    struct Identifiers {
-        std::optional<std::string> deviceMessage;
-        std::optional<std::string> deviceId;
-        std::optional<std::string> localMacAddress;
-    };
-
     static Device& instance();
 
-    /// The desktop's message and id are one random text, made on first use and kept with the saves; it gives away no
-    /// address of its hardware.
-    Identifiers& identifiers();
+    /// What the store channels' identifier extensions give on the desktop: one random text, made on first use and kept
+    /// with the saves. It gives away no address of the hardware.
+    const std::string& installationId();
 
     /// Whether the screen is kept from going to sleep.
     void setKeepAwake(bool keepAwake);
@@ -38,7 +31,7 @@ public:
     Signal<const std::vector<std::string>&> invoked;
 
 private:
-    std::optional<Identifiers> identifiers_;
+    std::optional<std::string> installationId_;
     bool keepAwake_ = false;
 };
 

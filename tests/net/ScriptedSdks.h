@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/AneDispatcher.h"
+#include "platform/sdk/BZDeviceIdentifier.h"
 #include "platform/sdk/KySdk.h"
 #include "platform/sdk/PpSdk.h"
 #include "platform/sdk/PurchaseService.h"
@@ -32,6 +34,20 @@ struct ScriptedAnalytics : Analytics {
     void setReportMode(int mode) override { noteCall("analytics mode", mode); }
     void start(const std::string& key, const std::string& channel) override { noteCall("analytics", key, channel); }
     void exit() override { noteCall("analytics exit"); }
+};
+
+struct ScriptedDeviceIdentifier : BZDeviceIdentifier {
+    std::optional<std::string> BZGetDeviceMessage() override { return message; }
+
+    std::optional<std::string> message;
+};
+
+struct ScriptedAneDispatcher : AneDispatcher {
+    std::optional<std::string> GetDeviceId() override { return deviceId; }
+    std::optional<std::string> GetLocalMacAddress() override { return localMacAddress; }
+
+    std::optional<std::string> deviceId;
+    std::optional<std::string> localMacAddress;
 };
 
 struct ScriptedXm : XmSdk {

@@ -20,13 +20,17 @@ protected:
         package.write("Settings.json", kSettings);
         setPackageDirectory(package.path());
         PlatformFile::instance().platformTypeNumber = "40";
-        Device::instance().identifiers() = {.deviceMessage = "message", .deviceId = "id", .localMacAddress = "mac"};
+        deviceIdentifier.message = "message";
+        aneDispatcher.deviceId = "id";
+        aneDispatcher.localMacAddress = "mac";
         script<Analytics, ScriptedAnalytics>();
     }
 
     void accept() { posts.back().reply({Value{{"result", true}, {"session", "session"}}}); }
 
     TemporaryFolder package;
+    ScriptedDeviceIdentifier& deviceIdentifier = script<BZDeviceIdentifier, ScriptedDeviceIdentifier>();
+    ScriptedAneDispatcher& aneDispatcher = script<AneDispatcher, ScriptedAneDispatcher>();
     ScriptedXm& xm = script<XmSdk, ScriptedXm>();
     ScriptedPp& pp = script<PpSdk, ScriptedPp>();
     ScriptedKy& ky = script<KySdk, ScriptedKy>();
@@ -120,6 +124,15 @@ TEST_P(EverySdkChannelTest, CompletesOnlyOnceTheServerHasGivenASessionForTheToke
     EXPECT_THAT(log, ::testing::Not(::testing::ContainsRegex("token|session|Key")));
 }
 
+TEST_P(EverySdkChannelTest, ADeviceWithoutIdentifiersSendsANullTokenOnXmAndAnEmptyOneElsewhere) {
+    deviceIdentifier.message.reset();
+    aneDispatcher.deviceId.reset();
+    aneDispatcher.localMacAddress.reset();
+    logIn(channel.code);
+    channel.reportLogin();
+    EXPECT_EQ(posts.at(0).envelope["deviceToken"], std::string_view(channel.code) == "XM" ? Value() : Value(""));
+}
+
 TEST_P(EverySdkChannelTest, ALoginAfterALogOutIsVerifiedAgainAndOnlyOnce) {
     logIn(channel.code);
     channel.reportLogOut();
@@ -170,7 +183,7 @@ TEST_P(EverySdkChannelTest, TheDesktopSaysThatTheChannelIsUnavailable) {
 }
 
 TEST_F(SdkChannelTest, XmRetriesAFailedLoginTakesNoPaymentAndLogsOut) {
-    Device::instance().identifiers().deviceId = "";
+    aneDispatcher.deviceId = "";
     logIn("XM");
     EXPECT_EQ(LoginRecord::instance().deviceToken, "mac");
     SdkCalls::take();

@@ -51,14 +51,14 @@ TEST_F(StorageTest, StoresKeepTheirOwnValuesAcrossRuns) {
     KeyValueStore(hostile).set(hostile, 2.5);
     KeyValueStore("role").set("table", 1);
     KeyValueStore("role").clear();
-    const auto id = Device::instance().identifiers().deviceId;
+    const auto id = Device::instance().installationId();
 
     restart();
     EXPECT_EQ(KeyValueStore("system").get("table"), table);
     EXPECT_EQ(KeyValueStore("system").get("table").members()[0].key, "z");
     EXPECT_EQ(KeyValueStore(hostile).get(hostile), Value(2.5));
     EXPECT_TRUE(KeyValueStore("role").get("table").isNull());
-    EXPECT_EQ(Device::instance().identifiers().deviceId, id);
+    EXPECT_EQ(Device::instance().installationId(), id);
     EXPECT_EQ(log_, "");
 }
 

@@ -35,7 +35,7 @@ const std::vector<Ref<EMailModel>>& Mailbox::eMailListSort() {
     for (const auto& mail : mails_) {
         if (isRead(mail)) kept.set(mail->globalId, mail->data());
     }
-    LocalBackUp::setData(backup::ReadMail, kept);
+    setLocalEMail(kept);
 
     std::ranges::stable_sort(mails_, [](const auto& a, const auto& b) { return eMailSortFun_T(*a, *b) < 0; });
     return mails_;
@@ -56,7 +56,7 @@ void Mailbox::addLocalEMail(EMailModel& mail) {
 
     auto kept = getLocalEMail();
     kept.set(mail.globalId, mail.data());
-    LocalBackUp::setData(backup::ReadMail, kept);
+    setLocalEMail(kept);
 }
 
 Value Mailbox::getLocalEMail() {
@@ -64,11 +64,15 @@ Value Mailbox::getLocalEMail() {
     return kept.isObject() ? kept : Value::object();
 }
 
+void Mailbox::setLocalEMail(const Value& record) {
+    LocalBackUp::setData(backup::ReadMail, record);
+}
+
 void Mailbox::removeLocalEMail(EMailModel& mail) {
     mail.setDeleteTimeStamp(0);
     auto kept = getLocalEMail();
     kept.erase(mail.globalId);
-    LocalBackUp::setData(backup::ReadMail, kept);
+    setLocalEMail(kept);
 }
 
 }

@@ -23,6 +23,8 @@ public:
     static void removeLocalEMail(EMailModel& mail);
     /// The read mails that the device keeps, by id; an empty map if it keeps none.
     static Value getLocalEMail();
+    /// Keeps these read mails, by id, in place of those kept before.
+    static void setLocalEMail(const Value& record);
     /// Below 0 if `a` is listed before `b`: new mails first, then the latest sent, then the higher index.
     static int eMailSortFun_T(const EMailModel& a, const EMailModel& b);
 

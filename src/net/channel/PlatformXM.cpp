@@ -4,8 +4,8 @@
 #include "net/NetHooks.h"
 #include "net/Settings.h"
 #include "net/channel/PlaftformType.h"
-#include "platform/Device.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/AneDispatcher.h"
 #include "platform/sdk/XmSdk.h"
 #include "support/Singleton.h"
 #include "support/Text.h"
@@ -58,8 +58,9 @@ void PlatformXM::showLogin() {
 }
 
 std::optional<std::string> PlatformXM::deviceToken() const {
-    const auto& device = Device::instance().identifiers();
-    return device.deviceId.value_or("").empty() ? device.localMacAddress : device.deviceId;
+    auto& identifiers = singleton<AneDispatcher>();
+    const auto deviceId = identifiers.GetDeviceId();
+    return deviceId.value_or("").empty() ? identifiers.GetLocalMacAddress() : deviceId;
 }
 
 void PlatformXM::onLoginResult(const std::string& result) {

@@ -44,9 +44,9 @@ void ProductAdapter::init() {
     service().transactionsFinished.connect(this, &ProductAdapter::onFinished);
 }
 
-void ProductAdapter::makePurchase(const std::string& productId, int quantity) {
+void ProductAdapter::makePurchase(const std::string& identifier, int quantity) {
     lock_.take();
-    service().purchase(productId, quantity == 0 ? 1 : quantity);
+    service().purchase(identifier, quantity == 0 ? 1 : quantity);
 }
 
 void ProductAdapter::initPayProduct() {

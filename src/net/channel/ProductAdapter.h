@@ -14,7 +14,8 @@ public:
 
     /// Asks the store about the products that the system options list.
     void initPayProduct();
-    void makePurchase(const std::string& productId, int quantity);
+    /// Buys the app store product of that identifier; a quantity of 0 buys one.
+    void makePurchase(const std::string& identifier, int quantity);
 
 private:
     void init() override;

@@ -5,9 +5,10 @@
 #include "net/NetHooks.h"
 #include "net/PlatformFile.h"
 #include "net/RpcCommandManager.h"
-#include "platform/Device.h"
+#include "platform/sdk/BZDeviceIdentifier.h"
 #include "platform/sdk/NativeSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "support/Singleton.h"
 
 namespace veyra {
 namespace {
@@ -36,7 +37,7 @@ void SdkAdapter::login() {
 }
 
 std::optional<std::string> SdkAdapter::deviceToken() const {
-    return Device::instance().identifiers().deviceMessage.value_or("");
+    return singleton<BZDeviceIdentifier>().BZGetDeviceMessage().value_or("");
 }
 
 void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> userId) {

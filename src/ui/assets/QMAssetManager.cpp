@@ -9,18 +9,18 @@
 namespace veyra {
 
 void QMAssetManager::loadFont() {
-    if (!plainFont_) plainFont_ = readFont(kPlainFontPage, "assets/fonts/font.xml");
-    if (!strokeFont_) strokeFont_ = readFont(kStrokeFontPage, "assets/fonts/strokeFont.xml");
+    if (!bitmapfont_) bitmapfont_ = readFont(kPlainFontPage, "assets/fonts/font.xml");
+    if (!bitmapfontX_) bitmapfontX_ = readFont(kStrokeFontPage, "assets/fonts/strokeFont.xml");
 }
 
 const BitmapFont* QMAssetManager::font(bool stroke) const {
-    const auto& font = stroke ? strokeFont_ : plainFont_;
+    const auto& font = stroke ? bitmapfontX_ : bitmapfont_;
     if (!font) logMissing("font", stroke ? kStrokeFontPage : kPlainFontPage);
     return font ? &*font : nullptr;
 }
 
 void QMAssetManager::loadFontPages(bool stroke, const std::vector<int>& pages) {
-    const auto& font = stroke ? strokeFont_ : plainFont_;
+    const auto& font = stroke ? bitmapfontX_ : bitmapfont_;
     if (!font) return;
     for (const int page : pages) {
         auto name = fmt::format("{}_{}", stroke ? "strokeFont" : "font", page);
@@ -32,7 +32,7 @@ void QMAssetManager::loadFontPages(bool stroke, const std::vector<int>& pages) {
 }
 
 void QMAssetManager::addFontPage(bool stroke, int page, const std::string& name) {
-    auto& font = stroke ? strokeFont_ : plainFont_;
+    auto& font = stroke ? bitmapfontX_ : bitmapfont_;
     const auto picture = getTexture(name);
     if (!font || !picture) return;
     if (const auto error = font->addPage(page, *picture)) return logWarning("{}: {}", name, error->message);

@@ -35,8 +35,9 @@ private:
     std::optional<BitmapFont> readFont(std::string_view pageName, std::string_view file) const;
     void addFontPage(bool stroke, int page, const std::string& name);
 
-    std::optional<BitmapFont> plainFont_;
-    std::optional<BitmapFont> strokeFont_;
+    /// The plain font and the stroked one.
+    std::optional<BitmapFont> bitmapfont_;
+    std::optional<BitmapFont> bitmapfontX_;
     /// The further pages asked for, by the name of their atlas.
     std::set<std::string, std::less<>> pagesAsked_;
 };
