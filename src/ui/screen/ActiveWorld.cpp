@@ -40,7 +40,7 @@ void ActiveWorld::setActivePanel(std::string_view target, SwitchOptions options)
     nextPanel_ = panel;
     panel->parentWorld_ = self;
     PanelDispatcher::setClear(options.clear);
-    if (options.reference) PanelDispatcher::setBackPanel(name, currentPanelName_);
+    PanelDispatcher::setBackPanel(name, currentPanelName_, options.reference);
     panel->commit({panel, [this] { exchangePanels(); }});
 }
 
