@@ -87,7 +87,7 @@ void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
     }
     const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
     const auto& icon = eAvaList_[seat] =
-        equipCon_->addImage(picture, point, {.centered = true, .scale = kPieceScale, .fallback = "itemBg"});
+        equipCon_->addImage(picture, point, {.centered = true, .scale = kPieceScale, .defaultImg = "itemBg"});
     icon->setName("equipSeat" + std::to_string(seat));
     icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
 }
