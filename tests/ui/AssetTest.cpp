@@ -161,7 +161,7 @@ TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithThe
 TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
     addPictures({"spare"});
     EXPECT_FALSE(QMutils::hasTexture("absent"));
-    EXPECT_EQ(QMutils::getIMG("absent", {.fallback = "spare"})->texture(), QMutils::getTexture("spare"));
+    EXPECT_EQ(QMutils::getIMG("absent", {.defaultImg = "spare"})->texture(), QMutils::getTexture("spare"));
     EXPECT_THAT(missing_, IsEmpty());
 
     auto image = QMutils::getIMG("absent");
@@ -215,8 +215,8 @@ TEST_F(AssetTest, AFontPageThatCannotBeReadLeavesItsGlyphsOutAndTheRestShown) {
 
 TEST_F(AssetTest, AnImageKeepsTheNameOfWhatItShowsOrElseOfWhatWasAskedFor) {
     addPictures({"spare"});
-    EXPECT_EQ(QMutils::getIMG("absent", {.fallback = "spare"})->name(), "spare");
-    const auto standIn = QMutils::getIMG("absent", {.fallback = "lost"});
+    EXPECT_EQ(QMutils::getIMG("absent", {.defaultImg = "spare"})->name(), "spare");
+    const auto standIn = QMutils::getIMG("absent", {.defaultImg = "lost"});
     EXPECT_EQ(standIn->name(), "absent");
     EXPECT_EQ(standIn->texture(), QMutils::defaultTexture());
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent")));

@@ -54,7 +54,7 @@ constexpr Rect kRecordAge{260, 78, 120, 28};
 
 void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
     row.pushImage(arenaSides::summonerIcon(side.sid), layout.icon,
-                  {.centered = true, .flip = layout.align == HAlign::Right, .scale = kIconScale});
+                  {.centered = true, .isFlip = layout.align == HAlign::Right, .scale = kIconScale});
     row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align, .stroke = true});
     const auto level = row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)),
                                     layout.level, {.size = 20, .hAlign = layout.align, .stroke = true});

@@ -71,7 +71,7 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
 
     const SummonerModel summoner(role.sid);
     if (!summoner.texiao.empty()) {
-        half->addImage(summoner.texiao, layout.summonerAt, {.centered = true, .flip = !mine});
+        half->addImage(summoner.texiao, layout.summonerAt, {.centered = true, .isFlip = !mine});
     }
     half->addText(role.name, layout.roleName, {.size = 28, .stroke = true});
     half->addImage("arena_battle_tfBg", layout.plateAt, {.centered = true});

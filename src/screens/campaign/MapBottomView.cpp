@@ -33,7 +33,7 @@ void MapBottomView::init() {
     registIcon("boss", boss, actions);
 
     const auto frame = pushImage(hasOpenEliteStages() ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
-                                 {.centered = true, .scale = kMarkerScale, .fallback = "122001"});
+                                 {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
     frame->setName("site" + config.id);
     registIcon("frame", frame, actions);
 

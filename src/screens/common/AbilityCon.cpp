@@ -14,7 +14,7 @@ AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) {
     setAlpha(kNearlyOpaque);
     if (!ability) return;
 
-    addObject(QMutils::getIMG(ability->icon, {.centered = true, .fallback = "heroSkillIcon_1"}));
+    addObject(QMutils::getIMG(ability->icon, {.centered = true, .defaultImg = "heroSkillIcon_1"}));
     addObject(QMutils::getIMG("heroSkillBox", {.centered = true}));
     if (!isOpen) {
         ability->lv = 0;

@@ -41,7 +41,7 @@ void stamp(QMQuadBatch& icon, std::string_view picture, const ImageOptions& opti
 Ref<QMQuadBatch> framedIcon(const std::string& id, std::string_view picture, std::string_view fallback,
                             std::string_view frames, int rarity) {
     auto icon = emptyIcon(id);
-    stamp(*icon, picture, {.centered = true, .fallback = fallback});
+    stamp(*icon, picture, {.centered = true, .defaultImg = fallback});
     stamp(*icon, std::string(frames) + std::to_string(rarity));
     return icon;
 }
@@ -66,7 +66,7 @@ Ref<QMQuadBatch> heroIcon(const HeroSource& hero) {
 
 Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero) {
     auto icon = emptyIcon(hero.hid);
-    stamp(*icon, hero.icon() + " (2)", {.centered = true, .scale = kPortraitScale, .fallback = kDefaultBigHero});
+    stamp(*icon, hero.icon() + " (2)", {.centered = true, .scale = kPortraitScale, .defaultImg = kDefaultBigHero});
     stamp(*icon, "heroBigIconBox_" + std::to_string(hero.rareData.lv));
     return icon;
 }
@@ -76,7 +76,8 @@ Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner) {
     // Each picture and the whole are nearly opaque.
     stamp(*icon, "roleIcon_bottom", {.centered = true}, {}, kNearlyOpaque);
     stamp(*icon, "roleIcon_" + summoner.icon, {.centered = true, .scale = kPortraitScale}, {}, kNearlyOpaque);
-    stamp(*icon, "roleIcon_top_" + summoner.rare, {.centered = true, .fallback = "roleIcon_top_0"}, {}, kNearlyOpaque);
+    stamp(*icon, "roleIcon_top_" + summoner.rare, {.centered = true, .defaultImg = "roleIcon_top_0"}, {},
+          kNearlyOpaque);
     icon->setAlpha(kNearlyOpaque);
     return icon;
 }
@@ -99,14 +100,14 @@ Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece) {
 
 Ref<QMQuadBatch> roleBuffIcon(std::string_view picture) {
     auto icon = emptyIcon(std::string(picture));
-    stamp(*icon, picture, {.centered = true, .scale = kRoleBuffScale, .fallback = kDefaultRoleBuff});
+    stamp(*icon, picture, {.centered = true, .scale = kRoleBuffScale, .defaultImg = kDefaultRoleBuff});
     stamp(*icon, "itemIconBox_2");
     return icon;
 }
 
 Ref<QMQuadBatch> skillIcon(const SkillModel& skill) {
     auto icon = emptyIcon(skill.id);
-    stamp(*icon, skill.icon, {.fallback = "heroSkillIcon_1"}, kSkillPictureAt);
+    stamp(*icon, skill.icon, {.defaultImg = "heroSkillIcon_1"}, kSkillPictureAt);
     stamp(*icon, "heroSkillBox", {});
     return icon;
 }

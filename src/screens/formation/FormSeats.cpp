@@ -119,7 +119,7 @@ void FormSeats::addEquipAnimation(const EquipSeats& pieces) {
         if (!piece) continue;
         const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
         const auto& icon = eAvaList_[seat] = equipCon_->addImage(
-            picture, equipPointList[seat], {.centered = true, .scale = kPieceScale, .fallback = "itemBg"});
+            picture, equipPointList[seat], {.centered = true, .scale = kPieceScale, .defaultImg = "itemBg"});
         icon->setName("equipSeat" + std::to_string(seat));
         icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
     }

@@ -93,7 +93,7 @@ void NewbeeDialogue::nextLine() {
 
 void NewbeeDialogue::showHeroImg(const std::string& source, TalkData::Position position) {
     portrait_->removeChildren(0, -1, true);
-    const auto portrait = portrait_->addImage(orPlayer(source), {}, {.fallback = kUnknownSpeaker});
+    const auto portrait = portrait_->addImage(orPlayer(source), {}, {.defaultImg = kUnknownSpeaker});
     portrait->setPivot({portrait->width() / 2, portrait->height()});
     portrait->setScale(kPortraitScale);
     portrait->setY(kPortraitFoot);

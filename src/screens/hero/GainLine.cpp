@@ -11,7 +11,7 @@ constexpr double kGap = 8;
 
 Ref<QMSprite> gainLine(std::string_view picture, const std::string& amount, bool loss, std::string_view fallback) {
     auto line = make<QMSprite>();
-    const auto name = line->addImage(picture, {}, {.fallback = fallback});
+    const auto name = line->addImage(picture, {}, {.defaultImg = fallback});
     const auto number =
         line->addGlyphs(Value(amount), {name->width() + kGap, 0}, {.type = loss ? "font_red" : "font_green"});
     // Glyphs stand on their point, so the number is lowered until its middle meets the name's.

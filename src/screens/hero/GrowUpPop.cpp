@@ -204,7 +204,7 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
     auto icon = make<QMQuadBatch>();
     icon->addObject(QMutils::getIMG("fuwenSkillFrame", {.centered = true}));
     icon->addObject(
-        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .fallback = "itemBg"}));
+        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"}));
     buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {Ref<DisplayObject>(icon)});
     show();
 }

@@ -86,7 +86,7 @@ void RoleNewbeePanel::addCamp(int camp) {
     portrait->setScale(std::min(1.0, kFigureHeight / portrait->height()));
     figure->setScale(kSmallFigure);
     onTap(figure, [this, camp] { selectHero(camp); });
-    addImage("camp_name_bg", look.nameAt, {.centered = true, .flip = camp == 0});
+    addImage("camp_name_bg", look.nameAt, {.centered = true, .isFlip = camp == 0});
     addImage(look.name, look.nameAt, {.centered = true});
 }
 

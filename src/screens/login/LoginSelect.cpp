@@ -58,7 +58,7 @@ void LoginSelect::createServerList(const std::vector<Value>& servers) {
     serverList_->addImage("login_box_big", kListCenter, {.centered = true})->setTouchable(false);
     const auto scroll = serverList_->addChild(make<BaseScroll>(kListWindow.size()), kListWindow.origin());
     const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers));
-    scroll->changeContainerSize({kListWindow.width, rows->chooserSize().height});
+    scroll->changeContainerSize({kListWindow.width, rows->chooserHeight()});
     rows->onClick(this, [this](const Value& server) { choose(server); });
 }
 

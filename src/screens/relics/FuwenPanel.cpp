@@ -95,7 +95,7 @@ void FuwenView::initRune() {
     pushImage("fuwenSkillFrame", kSkillAt, {.centered = true});
     const auto& skill = skillOf(rune);
     const auto icon =
-        pushImage(skill["icon"].toText(), kSkillAt, {.centered = true, .scale = kSkillScale, .fallback = "itemBg"});
+        pushImage(skill["icon"].toText(), kSkillAt, {.centered = true, .scale = kSkillScale, .defaultImg = "itemBg"});
     icon->setName("fuwenSkill");
     icon->setColor(rune.state == FuwenModel::State::Complete ? kNoTint : kDarkSkill);
     registIcon("skill", icon, {.onPress = [this](Point at) { panel_->showSkillTip(*config.rune, at); }});
@@ -153,7 +153,7 @@ void FuwenPanel::init() {
     content_->addImage("fuwenHead");
     content_->addImage("fuwenFoot", {0, kBonus.y - 16});
     content_->addBackBtn(kBackAt, [this] { onBack(); });
-    content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .fallback = "itemBg"});
+    content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .defaultImg = "itemBg"});
     points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     content_->addButton("btn1_reset", kResetAt, [this] { onReset(); });

@@ -91,7 +91,7 @@ void RoleExclusivePanel::init() {
     tip = make<GeneralTip>();
     SummonerBrowser::init();
     content_ = addSprite();
-    stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .fallback = "itemBg"});
+    stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
     stone_->setName("grooveStone");
     stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
     const double extra = randomUnit();
@@ -132,7 +132,7 @@ void RoleExclusivePanel::initExcEquip() {
     frame->setName("excEquipBig");
     const std::string skillIcon = piece->equipSkill ? piece->equipSkill->icon : std::string();
     bigIcon_ = pieceArea_->addImage("fightUi_operate_sk_" + skillIcon + "_1", kBigIconCentre,
-                                    {.centered = true, .fallback = "itemBg"});
+                                    {.centered = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
     frame->addEventListener(kTouch, this, [this](const TouchEvent& touch) {
         if (touch.began()) showPieceTip();
@@ -154,7 +154,7 @@ void RoleExclusivePanel::changeEquip() {
     pieceName_->setText(piece->name);
     skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
     bigIcon_->removeFromParent();
-    bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .fallback = "itemBg"});
+    bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
     excEquipChooser_->refresh();
     gemGrooveChooser_->setConfigs(piece->gemSortArr);

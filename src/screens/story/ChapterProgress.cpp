@@ -59,14 +59,14 @@ void ChapterProgress::addNeed(const StoryLineModel::Need& need, std::size_t slot
     onTap(cell, [id = need.id] { itemPopupAsked().emit(id); });
 
     const auto tint = isMet(need) ? kNoTint : kLackingTint;
-    cell->addImage(item.icon, {}, {.centered = true, .fallback = "itemBg"})->setColor(tint);
+    cell->addImage(item.icon, {}, {.centered = true, .defaultImg = "itemBg"})->setColor(tint);
     cell->addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
     cell->addText(fmt::format("{}/{}", need.ct, need.total), {-44, offset.y < 0 ? -76.0 : 44.0, 88, 30},
                   {.size = 25, .color = isMet(need) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
     if (!isMet(need)) return;
 
     const auto arrow = addImage(offset.y == 0 ? "icon_arrows_360" : "icon_arrows_45", kHexagonCenter + offset * 0.53,
-                                {.centered = true, .flip = offset.x > 0});
+                                {.centered = true, .isFlip = offset.x > 0});
     if (offset.y > 0) arrow->setScaleY(-1);
 }
 

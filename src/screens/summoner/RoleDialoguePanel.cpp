@@ -42,8 +42,8 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
     dialogue_->releaseChildren();
 
     // Mirrored, a picture lies to the left of its position.
-    const auto portrait = dialogue_->addImage("roleIcon2_" + summoner.icon2, {}, {.flip = own});
-    const auto plate = dialogue_->addImage("dialogue_bottom", {}, {.flip = own});
+    const auto portrait = dialogue_->addImage("roleIcon2_" + summoner.icon2, {}, {.isFlip = own});
+    const auto plate = dialogue_->addImage("dialogue_bottom", {}, {.isFlip = own});
     const Size size = plate->size();
     plate->setX(own ? size.width : 0);
     portrait->setPosition(

@@ -54,10 +54,10 @@ const TextureRegion& glyphOf(const std::string& glyphSet, char32_t character) {
 
 Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options) {
     // The image keeps the name of the picture it shows; the empty stand-in keeps the name that was asked for.
-    if (!options.fallback.empty() && !hasTexture(name) && hasTexture(options.fallback)) name = options.fallback;
+    if (!options.defaultImg.empty() && !hasTexture(name) && hasTexture(options.defaultImg)) name = options.defaultImg;
     auto image = make<QMImage>(textureOrFallback(name), name);
     if (options.centered) rePivot(*image);
-    image->setScaleX(options.flip ? -options.scale : options.scale);
+    image->setScaleX(options.isFlip ? -options.scale : options.scale);
     image->setScaleY(options.scale);
     return image;
 }
@@ -72,10 +72,10 @@ bool QMutils::hasTexture(std::string_view name) {
     return QMGame::assetManager().getTexture(name) != nullptr;
 }
 
-Ref<TextureRegion> QMutils::getTexture(std::string_view name) {
-    if (name.empty()) return makeFallback();
-    auto texture = QMGame::assetManager().getTexture(name);
-    if (!texture) logMissing("picture", name);
+Ref<TextureRegion> QMutils::getTexture(std::string_view imgName) {
+    if (imgName.empty()) return makeFallback();
+    auto texture = QMGame::assetManager().getTexture(imgName);
+    if (!texture) logMissing("picture", imgName);
     return texture;
 }
 

@@ -24,7 +24,7 @@ public:
 
     static bool hasTexture(std::string_view name);
     /// Null if there is none. The empty name gives a new defaultTexture().
-    static Ref<TextureRegion> getTexture(std::string_view name);
+    static Ref<TextureRegion> getTexture(std::string_view imgName);
     /// A clip's frames: the textures whose names begin with the prefix, in order.
     static std::vector<Ref<TextureRegion>> getTextures(std::string_view prefix);
     /// The transparent stand-in of 100 x 100 device pixels that was handed out last, for as long as anyone holds it.

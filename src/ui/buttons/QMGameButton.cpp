@@ -17,7 +17,7 @@ QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const Gam
     };
 
     btnUp_ = addPicture("btn1_", name);
-    btnDown_ = addPicture(options.hasPressedPicture ? "btn2_" : "btn1_", name);
+    btnDown_ = addPicture(options.isdown ? "btn2_" : "btn1_", name);
     btnUp_->setRotation(options.rotation);
     btnDown_->setRotation(options.rotation);
     if (!options.caption.empty()) {

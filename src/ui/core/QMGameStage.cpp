@@ -82,6 +82,7 @@ void QMGameStage::onWorldHidden(const Event& event) {
 
 void QMGameStage::addWorld(const Ref<ActiveWorld>& world) {
     curWorld_ = world;
+    world->parentStage_ = refOf(this);
     worldContainer_->addChild(world);
     world->show();
 }

@@ -42,7 +42,7 @@ RowButton ActiveView::setViewBtn(std::string_view name, std::string_view picture
                                  const RowButtonOptions& options) {
     RowButton button;
     if (!options.border.empty()) button.border = QMutils::getIMG(options.border, {.centered = true});
-    button.image = QMutils::getIMG(picture, {.centered = true, .fallback = options.fallback});
+    button.image = QMutils::getIMG(picture, {.centered = true, .defaultImg = options.defaultImg});
     if (!options.caption.empty()) {
         button.caption = make<QMQuadText>(Language::getTextFromId(options.caption), kCaptionBox, kCaptionStyle);
         button.caption->setPivot(kCaptionBox.center());

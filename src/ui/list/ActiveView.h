@@ -12,7 +12,7 @@ struct RowButtonOptions {
     std::string_view caption;
     double scale = 1;
     /// The picture to show if the body's doesn't exist.
-    std::string_view fallback;
+    std::string_view defaultImg;
     /// Whether the button darkens while it is pressed. It calls back either way.
     bool clickState = true;
 };

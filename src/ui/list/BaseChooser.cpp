@@ -9,6 +9,9 @@ void BaseChooser::init() {
     setTouchGroup(true);
     buildRows();
     addEventListener(kTouch, this, &BaseChooser::onTouch);
+    addEventListener(ChooserEvent::REFRESH_EVENT, this, [this](const ChooserEvent& event) {
+        event.eventType < 0 ? setPage() : setPageAt(event.eventType);
+    });
     // The layers hold copies of the rows' texts, which don't follow a text that sets glyphs of a page come late.
     QMGame::assetManager().textsSetAgain.connect(this, [this] {
         if (!batches_.empty()) setPage();
@@ -101,9 +104,14 @@ void BaseChooser::setPageAt(int layer) {
     dispatchEventWith(init_complete_event);
 }
 
-Size BaseChooser::chooserSize() const {
+double BaseChooser::chooserWidth() const {
     buildRemainingRows();
-    return builtSize();
+    return builtSize().width;
+}
+
+double BaseChooser::chooserHeight() const {
+    buildRemainingRows();
+    return builtSize().height;
 }
 
 Size BaseChooser::builtSize() const {

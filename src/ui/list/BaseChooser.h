@@ -46,7 +46,8 @@ public:
     void setPageAt(int layer);
 
     /// The size that a scroller goes by: the measured one, but for a side that is fixed to anything other than 0.
-    Size chooserSize() const;
+    double chooserWidth() const;
+    double chooserHeight() const;
     /// The same for the rows built so far.
     Size builtSize() const;
     void setFixedWidth(double width) { fixedSize_.width = width; }

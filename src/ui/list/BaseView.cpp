@@ -77,10 +77,9 @@ void BaseView::dispatchClickEvent(int type) {
 }
 
 void BaseView::dispatchRefreshEvent(int layer) {
-    const auto chooser = parentChooser();
-    if (!chooser) return;
-    if (layer < 0) return chooser->setPage();
-    chooser->setPageAt(layer);
+    if (const auto chooser = parentChooser()) {
+        chooser->dispatchEvent(ChooserEvent::REFRESH_EVENT, {.index = index(), .eventType = layer});
+    }
 }
 
 }

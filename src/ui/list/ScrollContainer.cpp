@@ -50,7 +50,7 @@ void ScrollContainer::setEmptyNote(std::string_view textId) {
     note->addQuad({kBandMargin, (viewport_.height - kNoteBand) / 2, viewport_.width - 2 * kBandMargin, kNoteBand},
                   kNoteBandColor, kNoteBandAlpha);
     note->addLabel(textId, {kNoteMargin, 0, viewport_.width - 2 * kNoteMargin, viewport_.height},
-                   {.size = kTypeScale[2], .color = kNoteColor, .shadow = true, .autoSize = false});
+                   {.size = kTypeScale[2], .color = kNoteColor, .isShadow = true, .autoSize = false});
     note->setTouchable(false);
     emptyNote_ = note;
     showEmptyNote();

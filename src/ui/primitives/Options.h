@@ -23,10 +23,10 @@ struct ImageOptions {
     /// Puts the pivot at the centre, cut to whole units, in place of the top left corner.
     bool centered = false;
     /// Mirrors about the pivot.
-    bool flip = false;
+    bool isFlip = false;
     double scale = 1;
     /// The picture to show if the one asked for doesn't exist, which is then no fault.
-    std::string_view fallback;
+    std::string_view defaultImg;
 };
 
 struct ClipOptions {
@@ -47,7 +47,7 @@ struct TextStyle {
     /// The outlined font.
     bool stroke = false;
     /// The copy under a text: it lies two units further right and down.
-    bool shadow = false;
+    bool isShadow = false;
     /// Shrinks the text until it fits its box. Otherwise lines below the box are dropped.
     bool autoSize = true;
 };
@@ -100,7 +100,7 @@ struct GameButtonOptions {
     /// Turns the body, not the caption. In radians.
     double rotation = 0;
     /// Whether there is a "btn2_" picture.
-    bool hasPressedPicture = true;
+    bool isdown = true;
 };
 
 }

@@ -16,11 +16,11 @@ constexpr double kTolerance = 1e-9;
 
 QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(QMutils::getTextures(frameName), fps) {
     setName(std::string(frameName));
-    if (!frameName.empty() && !frames_.front()) logDebug("Error:{}notFound", frameName);
+    if (!frameName.empty() && !totalFrames_.front()) logDebug("Error:{}notFound", frameName);
 }
 
-QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), frames_(std::move(frames)), fps_(fps) {
-    if (frames_.empty()) frames_.emplace_back();
+QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps) {
+    if (totalFrames_.empty()) totalFrames_.emplace_back();
 }
 
 void QMMovieClip::init() {
@@ -59,7 +59,7 @@ void QMMovieClip::playRange(int start, int end, bool looping) {
 
 void QMMovieClip::setCurFrame(int frame) {
     curFrame_ = std::clamp(frame, 0, frameLength() - 1);
-    setTexture(frames_[curFrame_]);
+    setTexture(totalFrames_[curFrame_]);
 }
 
 void QMMovieClip::onFrame(int frame, Owner owner, std::function<void()> action) {

@@ -28,7 +28,7 @@ public:
     void goAndPlay(int start, int end) { playRange(start, end, true); }
     void goAndStop(int start, int end) { playRange(start, end, false); }
 
-    int frameLength() const { return static_cast<int>(frames_.size()); }
+    int frameLength() const { return static_cast<int>(totalFrames_.size()); }
     int startFrame() const { return startFrame_; }
     int endFrame() const { return endFrame_; }
     int curFrame() const { return curFrame_; }
@@ -54,7 +54,8 @@ private:
     void playRange(int start, int end, bool looping);
     void announceFrame();
 
-    Frames frames_;
+    /// The pictures of the frames, in order.
+    Frames totalFrames_;
     int fps_;
     int startFrame_ = 0;
     int endFrame_ = 0;

@@ -103,13 +103,17 @@ void ActivePanel::hideNotify() {
 
 void ActivePanel::onShowComplete() {
     dispatchEventWith(WorldEvent::Show_Active_Panel_Complete);
-    if (const auto world = parentWorld_.lock(); world && !ended_) world->animationEngine_.itemShown(*this);
+    if (const auto world = parentWorld_.lock(); world && !ended_) {
+        world->animationEngine_->dispatchEvent(AnimationEngine::Item_Show_Complete, {.item = this});
+    }
     if (tellsGuideWhenShown()) NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
 void ActivePanel::onHideComplete() {
     dispatchEventWith(WorldEvent::Hide_Active_Panel_Complete);
-    if (const auto world = parentWorld_.lock(); world && !ended_) world->animationEngine_.itemHidden(*this);
+    if (const auto world = parentWorld_.lock(); world && !ended_) {
+        world->animationEngine_->dispatchEvent(AnimationEngine::Item_Hide_Complete, {.item = this});
+    }
 }
 
 void ActivePanel::onBack() {

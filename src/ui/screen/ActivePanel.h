@@ -38,6 +38,10 @@ public:
 
     /// Loads the assets behind the asset-loading popup, runs init() unless it has run, and calls back.
     void commit(Callback<> onReady);
+    /// Whether a show has to load the panel's assets first. Those that are in already come at once.
+    bool checkDelayResource() const { return hasAssets(); }
+    /// What a world's show does for such a panel: commit() with the function.
+    void loadDelayResource(Callback<> onLoaded) { commit(std::move(onLoaded)); }
 
     /// Subscribes to the world's data. It runs when the panel enters the stage; a world calls it for its bars.
     virtual void reload();

@@ -1,5 +1,6 @@
 #include "ui/screen/ActiveWorld.h"
 
+#include "ui/core/QMGameStage.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -14,7 +15,13 @@ void ActiveWorld::finishConstruction() {
     bgLayer_ = addSprite(kDesignCenter);
     bgLayer_->setPivot(kDesignCenter);
     panelLayer_ = addSprite();
+    animationEngine_ = make<AnimationEngine>();
     init();
+}
+
+QMGameStage& ActiveWorld::parentStage() const {
+    const auto stage = parentStage_.lock();
+    return stage ? *stage : QMGame::gameStage();
 }
 
 void ActiveWorld::setBg(const std::vector<Ref<DisplayObject>>& objects) {
@@ -40,7 +47,7 @@ void ActiveWorld::setActivePanel(std::string_view target, SwitchOptions options)
     nextPanel_ = panel;
     panel->parentWorld_ = self;
     PanelDispatcher::setClear(options.clear);
-    if (options.reference) PanelDispatcher::setBackPanel(name, currentPanelName_);
+    PanelDispatcher::setBackPanel(name, currentPanelName_, options.reference);
     panel->commit({panel, [this] { exchangePanels(); }});
 }
 
@@ -131,7 +138,7 @@ void ActiveWorld::onPanelGone(const ActivePanel& panel) {
     } else if (!currentPanel_ && nextPanel_ && phase_ == SwitchPhase::Hiding) {
         showNextPanel();
     }
-    animationEngine_.withdraw(panel);
+    animationEngine_->withdraw(panel);
 }
 
 void ActiveWorld::unregisteDataEvent(std::string_view section, const Object* owner, MethodId method) {
@@ -170,8 +177,9 @@ void ActiveWorld::showNotify() {
         panel->inDelay() ? panel->addEventListener(PanelEvent::Init_Complete_Event, this, attach) : attach();
         if (!panel->ended_) animationItems.push_back(panel);
     }
-    const auto onItemsShown = [this] { joinCompletion(itemsDone_, &ActiveWorld::onShowComplete); };
-    animationEngine_.startShow(std::exchange(animationItems, {}), {this, onItemsShown});
+    // Subscribed at each run, since a world that was released has cancelled what it owned.
+    animationEngine_->addEventListener(AnimationEngine::Complete_To_Show, this, &ActiveWorld::onItemsShown);
+    animationEngine_->startShow(std::exchange(animationItems, {}));
 }
 
 // The world joins the end of its effect itself, before anyone else hears of it: a world that cancels what it is owed
@@ -184,21 +192,21 @@ void ActiveWorld::showWorldEffect() {
 
 void ActiveWorld::onShowComplete() {
     // This answers the lock of the last world's hide.
-    QMGame::gameStage().setTouchable(true, kLockRemark);
+    parentStage().setTouchable(true, kLockRemark);
     showing_ = false;
     const auto held = std::exchange(heldRequests_, {});
     dispatchEventWith(WorldEvent::Show_World_Complete_Event);
     for (const auto& request : held) setActivePanel(request.target, request.options);
-    QMGame::gameStage().dispatchEventWith(WorldEvent::Show_World_Complete_Event);
+    parentStage().dispatchEventWith(WorldEvent::Show_World_Complete_Event);
 }
 
 void ActiveWorld::hideNotify() {
     const auto self = refOf(this);
-    QMGame::gameStage().setTouchable(false, kLockRemark);
+    parentStage().setTouchable(false, kLockRemark);
     endSwitch();
     if (currentPanel_) animationItems.push_back(currentPanel_);
-    const auto onItemsHidden = [this] { joinCompletion(itemsDone_, &ActiveWorld::onHideComplete); };
-    animationEngine_.startHide(std::exchange(animationItems, {}), {this, onItemsHidden});
+    animationEngine_->addEventListener(AnimationEngine::Complete_To_Hide, this, &ActiveWorld::onItemsHidden);
+    animationEngine_->startHide(std::exchange(animationItems, {}));
     hideWorldEffect();
 }
 

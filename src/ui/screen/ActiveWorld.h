@@ -8,6 +8,8 @@
 
 namespace veyra {
 
+class QMGameStage;
+
 struct SwitchOptions {
     /// Records the current panel as the new one's way back.
     bool reference = true;
@@ -29,6 +31,8 @@ public:
 
     /// One of WorldName.
     const std::string& worldName() const { return worldName_; }
+    /// The root stage that last switched to the world, which takes its touch locks and hears that it has shown.
+    QMGameStage& parentStage() const;
 
     /// Scales and turns about the centre of the design area.
     QMSprite& bgLayer() const { return *bgLayer_; }
@@ -114,6 +118,7 @@ protected:
 
 private:
     friend class ActivePanel;
+    friend class QMGameStage;
 
     enum class SwitchPhase { Idle, Loading, Hiding, Showing };
 
@@ -132,11 +137,14 @@ private:
     void showNextPanel();
     void endSwitch();
     void joinCompletion(bool& done, void (ActiveWorld::*complete)());
+    void onItemsShown() { joinCompletion(itemsDone_, &ActiveWorld::onShowComplete); }
+    void onItemsHidden() { joinCompletion(itemsDone_, &ActiveWorld::onHideComplete); }
 
     std::string worldName_;
+    WeakRef<QMGameStage> parentStage_;
     Ref<QMSprite> bgLayer_;
     Ref<QMSprite> panelLayer_;
-    AnimationEngine animationEngine_;
+    Ref<AnimationEngine> animationEngine_;
     StringMap<Signal<std::string_view>> subscriptions_;
 
     Ref<ActivePanel> currentPanel_;

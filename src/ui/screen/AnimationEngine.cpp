@@ -6,45 +6,53 @@
 
 namespace veyra {
 
-void AnimationEngine::startShow(const Items& items, Callback<> onComplete) {
-    begin(Run::Show, items, std::move(onComplete));
+void AnimationEngine::startShow(const Items& items) {
+    dispatchEventWith(Began_To_Show);
+    begin(Run::Show, items);
+    if (items.empty()) return countDown();
+
     // One share of the loading is the engine's own, so that no show starts before every item has been asked.
-    loadsLeft_ = static_cast<int>(items.size()) + 1;
-    for (const auto& item : items) item->commit({loads_, [this] { onLoaded(); }});
-    onLoaded();
+    loadsLeft_ = 1;
+    addEventListener(Item_Load_Complete, this, &AnimationEngine::onLoaded);
+    for (const auto& item : items) {
+        if (!item->checkDelayResource()) continue;
+        ++loadsLeft_;
+        item->loadDelayResource({loads_, [this] { dispatchEventWith(Item_Load_Complete); }});
+    }
+    dispatchEventWith(Item_Load_Complete);
 }
 
-void AnimationEngine::startHide(const Items& items, Callback<> onComplete) {
-    begin(Run::Hide, items, std::move(onComplete));
+void AnimationEngine::startHide(const Items& items) {
+    dispatchEventWith(Began_To_Hide);
+    begin(Run::Hide, items);
+    if (items.empty()) return countDown();
+    addEventListener(Item_Hide_Complete, this, &AnimationEngine::onItemDone);
     notifyItems(&ActivePanel::hideNotify);
-}
-
-void AnimationEngine::itemShown(const ActivePanel& item) {
-    if (run_ != Run::Show || loadsLeft_ > 0) return;
-    strikeOff(item);
-    countDown();
-}
-
-void AnimationEngine::itemHidden(const ActivePanel& item) {
-    if (run_ != Run::Hide) return;
-    strikeOff(item);
-    countDown();
 }
 
 void AnimationEngine::withdraw(const ActivePanel& item) {
     if (strikeOff(item)) countDown();
 }
 
-void AnimationEngine::begin(Run run, const Items& items, Callback<> onComplete) {
+void AnimationEngine::begin(Run run, const Items& items) {
+    stopListening();
     loads_.cancelCallbacks();
     run_ = run;
     silent_ = items;
     reportsLeft_ = static_cast<int>(items.size());
-    onComplete_ = std::move(onComplete);
 }
 
 void AnimationEngine::onLoaded() {
-    if (--loadsLeft_ == 0) notifyItems(&ActivePanel::showNotify);
+    if (--loadsLeft_ > 0) return;
+    removeEventListener(Item_Load_Complete, this);
+    // Shows are counted from here: an item reports only once its show has begun.
+    addEventListener(Item_Show_Complete, this, &AnimationEngine::onItemDone);
+    notifyItems(&ActivePanel::showNotify);
+}
+
+void AnimationEngine::onItemDone(const AnimationItemEvent& event) {
+    if (event.item) strikeOff(*event.item);
+    countDown();
 }
 
 void AnimationEngine::notifyItems(void (ActivePanel::*notify)()) {
@@ -60,10 +68,18 @@ bool AnimationEngine::strikeOff(const ActivePanel& item) {
 
 void AnimationEngine::countDown() {
     if (run_ == Run::None || --reportsLeft_ > 0) return;
+    const bool shown = run_ == Run::Show;
     run_ = Run::None;
     silent_.clear();
+    stopListening();
     loads_.cancelCallbacks();
-    std::exchange(onComplete_, {})();
+    dispatchEventWith(shown ? Complete_To_Show : Complete_To_Hide);
+}
+
+void AnimationEngine::stopListening() {
+    removeEventListener(Item_Load_Complete, this);
+    removeEventListener(Item_Show_Complete, this);
+    removeEventListener(Item_Hide_Complete, this);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "ui/screen/PanelDispatcher.h"
 
 #include <algorithm>
+#include <set>
 
 #include "support/Log.h"
 #include "ui/screen/ActivePanel.h"
@@ -11,12 +12,22 @@ namespace {
 struct PanelRegistry {
     StringMap<PanelDispatcher::Factory> factories;
     StringMap<std::any> parameters;
-    StringMap<bool> flags;
+    /// The one-shot flags by panel name.
+    StringMap<bool> worldEffectRecord;
     StringMap<std::vector<std::string>> backStacks;
+    /// The stacks used since the history was last forgotten. The others are emptied at their next use.
+    std::set<std::string, std::less<>> seenStacks;
 
     /// The names that nothing is registered under all give the same empty panel, and share its stack.
     std::vector<std::string>& backStackOf(std::string_view name) {
         return backStacks[std::string(factories.contains(name) ? name : "")];
+    }
+
+    /// The history is forgotten lazily: a stack is emptied the first time it is used after a clear.
+    std::vector<std::string>& checkClear(std::string_view name) {
+        auto& stack = backStackOf(name);
+        if (seenStacks.emplace(factories.contains(name) ? name : "").second) stack.clear();
+        return stack;
     }
 };
 
@@ -60,11 +71,11 @@ void PanelDispatcher::release() {
 }
 
 void PanelDispatcher::setWorldChangeNotifyByName(std::string_view name, bool flag) {
-    registry().flags[std::string(name)] = flag;
+    registry().worldEffectRecord[std::string(name)] = flag;
 }
 
 bool PanelDispatcher::askWorldNotifyByName(std::string_view name) {
-    const bool* flag = findIn(registry().flags, name);
+    const bool* flag = findIn(registry().worldEffectRecord, name);
     return flag && *flag;
 }
 
@@ -74,12 +85,13 @@ bool PanelDispatcher::takeWorldNotify(std::string_view name) {
     return true;
 }
 
-void PanelDispatcher::setBackPanel(std::string_view name, std::string_view previousName) {
-    if (!previousName.empty()) registry().backStackOf(name).emplace_back(previousName);
+void PanelDispatcher::setBackPanel(std::string_view name, std::string_view previousName, bool reference) {
+    auto& stack = registry().checkClear(name);
+    if (reference && !previousName.empty()) stack.emplace_back(previousName);
 }
 
 std::string PanelDispatcher::getBackPanel(std::string_view name) {
-    auto& stack = registry().backStackOf(name);
+    auto& stack = registry().checkClear(name);
     if (stack.empty()) return {};
     auto top = std::move(stack.back());
     stack.pop_back();
@@ -87,7 +99,7 @@ std::string PanelDispatcher::getBackPanel(std::string_view name) {
 }
 
 void PanelDispatcher::setClear(bool clear) {
-    if (clear) registry().backStacks.clear();
+    if (clear) registry().seenStacks.clear();
 }
 
 }

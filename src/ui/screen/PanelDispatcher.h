@@ -55,8 +55,9 @@ public:
     /// Answers the flag and clears it.
     static bool takeWorldNotify(std::string_view name);
 
-    /// Each panel has a stack of the names that it was opened from. An empty name is not recorded.
-    static void setBackPanel(std::string_view name, std::string_view previousName);
+    /// Each panel has a stack of the names that it was opened from. An empty name, or one without `reference`, is
+    /// not recorded.
+    static void setBackPanel(std::string_view name, std::string_view previousName, bool reference = true);
     /// Pops that stack; empty if there is nothing on it.
     static std::string getBackPanel(std::string_view name);
     /// With true, forgets the whole history.

@@ -19,7 +19,7 @@ std::uint32_t dulled(std::uint32_t colour) {
 
 QMQuadText::QMQuadText(const Value& text, const Rect& box, const TextStyle& style) : box_(box.size()), style_(style) {
     setTouchable(false);
-    setPosition(style.shadow ? box.origin() + kShadowOffset : box.origin());
+    setPosition(style.isShadow ? box.origin() + kShadowOffset : box.origin());
     setText(text);
 }
 

@@ -46,7 +46,7 @@ void FightButton::init() {
     QMSprite::init();
     const Style& style = styleOf(kind_);
     const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::Dragon ? "" : "_1");
-    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .fallback = style.fallbackIcon});
+    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = style.fallbackIcon});
     cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);

@@ -29,7 +29,7 @@ void SummonerSkillShowEffect::init() {
     const auto window = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
     window->addImage(summoner_, kSummonerCenter, {.centered = true});
     tween(window, kSlideSeconds).to(prop::x, kSlideReach).transition(Transition::EaseInOut);
-    if (!skillName_.empty()) addImage(skillName_, kNameCenter, {.centered = true, .flip = mirrored});
+    if (!skillName_.empty()) addImage(skillName_, kNameCenter, {.centered = true, .isFlip = mirrored});
 }
 
 }
