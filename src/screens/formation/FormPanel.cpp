@@ -90,12 +90,14 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
 void FormPanel::addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {
     const ListLayout layout{.size = window.size(), .item = kCellSize};
     heroScroll_ = heroArea_->addChild(make<Choices>(layout, std::move(choices), kind), window.origin());
-    heroScroll_->onClick(this, [this](const FormChoice& choice) { onChooserClick(choice); });
+    auto& list = heroScroll_->chooser();
+    list.addEventListener(HeroFormChooserView::On_HeroView_Click, this, &FormPanel::onChooserClick);
+    list.addEventListener(HeroFormChooserView::On_ExcEquipView_Click, this, &FormPanel::onChooserClick);
     formSprite_->addEventListener(FormSprite::kPlacementChanged, this, [this] { heroScroll_->chooser().refresh(); });
 }
 
-void FormPanel::onChooserClick(const FormChoice& choice) {
-    choice.hero ? formSprite_->onSellectHero(choice.hero) : formSprite_->onSellectEquip(choice.excEquip);
+void FormPanel::onChooserClick(const FormChoiceClick& click) {
+    click.hero ? formSprite_->onSellectHero(click.hero) : formSprite_->onSellectEquip(click.excEquip);
 }
 
 }

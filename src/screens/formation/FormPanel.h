@@ -40,7 +40,7 @@ private:
     /// The screen's title, over the figures. It takes no touch, so a figure under it can still be taken.
     void addTitle();
     void addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
-    void onChooserClick(const FormChoice& choice);
+    void onChooserClick(const FormChoiceClick& click);
 
     Ref<Choices> heroScroll_;
 };
