@@ -130,10 +130,10 @@ private:
             pushEmptyLayers();
         }
         registIcon("skill", icon,
-                   {.onTap = [] { GeneralTip::instance().remove(); },
+                   {.onTap = [this] { panel_->vipSkillTip()->remove(); },
                     .onPress =
                         [this](Point at) {
-                            GeneralTip::instance().showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
+                            panel_->vipSkillTip()->showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
                         }});
     }
 
@@ -144,10 +144,11 @@ HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
     : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
+    vipSkillTip_ = make<GeneralTip>();
     onStageEnded([this] {
         stopHold();
         interval_ = kFirstInterval;
-        GeneralTip::instance().remove();
+        vipSkillTip_->remove();
     });
 
     addImage("hero_bg");
@@ -352,7 +353,7 @@ void HeroUpLevelPanel::hideNotify() {
 void HeroUpLevelPanel::onRelease() {
     stopHold();
     burstEnd_.cancel();
-    GeneralTip::instance().remove();
+    if (vipSkillTip_) vipSkillTip_->remove();
     ActivePanel::onRelease();
 }
 
