@@ -117,6 +117,16 @@ TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     lift();
     settle();
     EXPECT_FALSE(has("tip"));
+    // So does the rim of its cell, around the icon.
+    const auto cell = areaOf("vipSkillBg_610002");
+    const Point rim{cell.x + 3, cell.center().y};
+    ASSERT_FALSE(areaOf("vipSkill_610002").contains(rim));
+    press(rim);
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip"));
     tap("heroBack");
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);

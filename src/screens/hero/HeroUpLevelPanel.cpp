@@ -116,7 +116,8 @@ private:
     }
 
     void init() override {
-        pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        const auto background = pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        background->setName("vipSkillBg_" + config.id);
         const bool open = config.openState();
         const auto icon = pushImage(config.icon, {}, {.centered = true, .scale = 1.2});
         if (!open) icon->setColor(kLockedTint);
@@ -129,12 +130,16 @@ private:
         } else {
             pushEmptyLayers();
         }
-        registIcon("skill", icon,
-                   {.onTap = [this] { panel_->vipSkillTip()->remove(); },
-                    .onPress =
-                        [this](Point at) {
-                            panel_->vipSkillTip()->showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
-                        }});
+        // The whole cell answers, its rim as well as the icon.
+        for (const auto& [key, part] : {std::pair{"skill", icon}, {"skillBg", background}}) {
+            registIcon(key, part,
+                       {.onTap = [this] { panel_->vipSkillTip()->remove(); },
+                        .onPress =
+                            [this](Point at) {
+                                panel_->vipSkillTip()->showVipSkillTip(config, panel_->curHero().get(), at,
+                                                                       TipSide::Above);
+                            }});
+        }
     }
 
     const HeroUpLevelPanel* panel_;
