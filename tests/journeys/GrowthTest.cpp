@@ -6,6 +6,8 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
+#include "platform/Bitmap.h"
+#include "platform/FrameLoop.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
@@ -112,6 +114,16 @@ TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     wait(0.2);
     EXPECT_TRUE(has("tip"));
     screenshot("HERO_UPLEVEL_PANEL_vipSkill");
+    lift();
+    settle();
+    EXPECT_FALSE(has("tip"));
+    // So does the rim of its cell, around the icon.
+    const auto cell = areaOf("vipSkillBg_610002");
+    const Point rim{cell.x + 3, cell.center().y};
+    ASSERT_FALSE(areaOf("vipSkill_610002").contains(rim));
+    press(rim);
+    wait(0.2);
+    EXPECT_TRUE(has("tip"));
     lift();
     settle();
     EXPECT_FALSE(has("tip"));
@@ -234,6 +246,31 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_FALSE(has("tip_title_evolve"));
     // The next star asks for more than is left.
     EXPECT_TRUE(has("stuff_60023"));
+}
+
+/// How bright the screen is over that area.
+double brightness(const Rect& area) {
+    const Bitmap frame = FrameLoop::instance().screenshot();
+    double sum = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const auto pixel = frame.at(x, y);
+            sum += pixel.red + pixel.green + pixel.blue;
+        }
+    }
+    return sum;
+}
+
+TEST_F(EvolveJourney, AMaterialThatCanGoInGlowsOnAndOff) {
+    openEvolve();
+    const auto area = areaOf("stuff_60021");
+    std::vector<double> seen;
+    for (int step = 0; step < 8; ++step) {
+        wait(0.25);
+        seen.push_back(brightness(area));
+    }
+    const auto [dimmest, brightest] = std::ranges::minmax(seen);
+    EXPECT_GT(brightest, dimmest * 1.05) << "the glow over a material that can go in pulses once in two seconds";
 }
 
 TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
@@ -398,6 +435,29 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     EXPECT_EQ(record["xle"].entries().size(), 1u);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+TEST_F(Journey, ATrainingGainSparklesOnceBesideItsRow) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant(std::string(itemId::TrainPoints), 5);
+        role.grant(std::string(itemId::Gold), 100000);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    tap("xunlian");
+    settle();
+    tap("train");
+    waitUntil("a row to sparkle", [&] { return has("trainGainSparkle"); });
+    const auto area = areaOf("trainGainSparkle");
+    const double first = brightness(area);
+    screenshot("HERO_UP_TRAIN_PANEL_gain");
+    frames(4);
+    EXPECT_NE(brightness(area), first) << "the sparkle plays its frames";
+    wait(1);
+    EXPECT_FALSE(has("trainGainSparkle")) << "and goes after one pass";
 }
 
 TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {

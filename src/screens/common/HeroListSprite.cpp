@@ -33,9 +33,17 @@ Ref<HeroModel> copyOf(const Ref<HeroModel>& hero) {
 
 }
 
+/// A tap on a hero of the strip.
+struct HeroViewClick : Event {
+    Ref<HeroModel> hero;
+};
+
 /// One hero of the strip. The one that the hero screens are showing has a brighter frame.
 class HeroListView : public ListRow<Ref<HeroModel>> {
 public:
+    /// Raised on the strip's list.
+    static constexpr EventType<HeroViewClick> VIEW_CLICK{"VIEW_CLICK"};
+
     using ListRow::ListRow;
 
 private:
@@ -52,8 +60,10 @@ private:
     }
 
     void choose() {
-        dispatchClickEvent();
-        playHeroSound(*config);
+        // Held apart: the strip may be built anew for the tap.
+        const auto hero = config;
+        if (const auto chooser = parentChooser()) chooser->dispatchEvent(VIEW_CLICK, {.hero = hero});
+        playHeroSound(*hero);
     }
 };
 
@@ -62,7 +72,8 @@ void HeroListSprite::init() {
     auto heroes = sortedHeroes();
     if (source_ == Source::Copies) std::ranges::transform(heroes, heroes.begin(), copyOf);
     scroll_ = addChild(make<ScrollList<HeroListView>>(kLayout, std::move(heroes)));
-    scroll_->onClick(this, [this](const Ref<HeroModel>& hero) { onHeroTap(hero); });
+    scroll_->chooser().addEventListener(HeroListView::VIEW_CLICK, this,
+                                        [this](const HeroViewClick& click) { onHeroTap(click.hero); });
     if (source_ == Source::Copies) return;
     scroll_->scrollTo(singleton<StripMemory>().position);
     scroll_->onScroll(this, [this] { singleton<StripMemory>().position = scroll_->listPosition(); });

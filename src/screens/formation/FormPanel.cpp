@@ -62,7 +62,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
     addTitle();
     const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
-    addHeroScroll(kind, kBattleList, choices());
+    updateHeroScroll(kind, kBattleList, choices());
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this,
                                   [this, choices] { heroScroll_->setConfigs(choices()); });
 }
@@ -84,18 +84,20 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
     heroArea_->addImage("formTeamBox", kTeamList.origin());
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     addTitle();
-    addHeroScroll(kind, kTeamList, heroChoices());
+    updateHeroScroll(kind, kTeamList, heroChoices());
 }
 
-void FormPanel::addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {
+void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {
     const ListLayout layout{.size = window.size(), .item = kCellSize};
     heroScroll_ = heroArea_->addChild(make<Choices>(layout, std::move(choices), kind), window.origin());
-    heroScroll_->onClick(this, [this](const FormChoice& choice) { onChooserClick(choice); });
+    auto& list = heroScroll_->chooser();
+    list.addEventListener(HeroFormChooserView::On_HeroView_Click, this, &FormPanel::onChooserClick);
+    list.addEventListener(HeroFormChooserView::On_ExcEquipView_Click, this, &FormPanel::onChooserClick);
     formSprite_->addEventListener(FormSprite::kPlacementChanged, this, [this] { heroScroll_->chooser().refresh(); });
 }
 
-void FormPanel::onChooserClick(const FormChoice& choice) {
-    choice.hero ? formSprite_->onSellectHero(choice.hero) : formSprite_->onSellectEquip(choice.excEquip);
+void FormPanel::onChooserClick(const FormChoiceClick& click) {
+    click.hero ? formSprite_->onSellectHero(click.hero) : formSprite_->onSellectEquip(click.excEquip);
 }
 
 }

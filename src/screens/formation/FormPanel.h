@@ -39,8 +39,9 @@ private:
 
     /// The screen's title, over the figures. It takes no touch, so a figure under it can still be taken.
     void addTitle();
-    void addHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
-    void onChooserClick(const FormChoice& choice);
+    /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
+    void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
+    void onChooserClick(const FormChoiceClick& click);
 
     Ref<Choices> heroScroll_;
 };

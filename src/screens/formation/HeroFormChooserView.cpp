@@ -27,38 +27,48 @@ void HeroFormChooserView::init() {
     if (config.hero) {
         addIcon(*this, *config.hero, {});
         pushEmptyLayers();
-        pushStatus(kind_->markOf(*config.hero));
     } else {
         addIcon(*this, *config.excEquip, {});
         pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
-        pushStatus(kind_->markOf(*config.excEquip));
     }
+    checkClickStatus();
     // All but transparent, and hit-tested.
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0xFFFFF6), kHitArea.origin());
     scq_->setAlpha(0.01);
     scq_->setName("choose_" + (config.hero ? config.hero->hid : config.excEquip->id));
 }
 
-void HeroFormChooserView::pushStatus(std::string_view mark) {
-    marked_ = !mark.empty();
+void HeroFormChooserView::checkClickStatus() {
+    const auto mark = config.hero ? kind_->markOf(*config.hero) : kind_->markOf(*config.excEquip);
+    setStatusMode(!mark.empty(), mark);
+}
+
+void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, std::string_view mask) {
+    marked_ = marked;
     if (!marked_) return pushEmptyLayers(kStatusLayers);
-    pushImage("black_mask", {}, {.centered = true});
-    pushImage(mark, {}, {.centered = true});
+    pushImage(mask, {}, {.centered = true});
+    pushImage(status, {}, {.centered = true});
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {
     const bool refused = marked_ && kind_->refusesMarked();
-    if (touch.hit == scq_.get() && !refused) reportClick();
+    if (touch.hit == scq_.get() && !refused) reportClick(touch.point);
     return ListRow::endEffect(touch);
 }
 
-void HeroFormChooserView::reportClick() {
-    if (config.hero) {
-        playHeroSound(*config.hero);
+void HeroFormChooserView::reportClick(Point clickPoint) {
+    const auto chooser = parentChooser();
+    // A hero is heard once the list has its click, a piece as it is clicked. The entry is held apart, since the list
+    // may build its cells anew for the click.
+    if (const auto hero = config.hero) {
+        if (chooser) chooser->dispatchEvent(On_HeroView_Click, {.hero = hero, .clickPoint = clickPoint});
+        playHeroSound(*hero);
     } else {
         QMGame::gameSound().playSE("se_huijinshizhe");
+        if (chooser) {
+            chooser->dispatchEvent(On_ExcEquipView_Click, {.excEquip = config.excEquip, .clickPoint = clickPoint});
+        }
     }
-    dispatchClickEvent();
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }

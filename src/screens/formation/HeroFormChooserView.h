@@ -11,10 +11,21 @@ struct FormChoice {
     Ref<ExcEquipModel> excEquip;
 };
 
+/// A click on a cell of that list: its hero or its piece, and where the finger left the cell, in the cell's units.
+struct FormChoiceClick : Event {
+    Ref<HeroModel> hero;
+    Ref<ExcEquipModel> excEquip;
+    Point clickPoint;
+};
+
 /// The cell of a hero or an exclusive piece, six to a line. It is marked while its entry is seated in that kind of
 /// formation, and reports a click either way.
 class HeroFormChooserView : public ListRow<FormChoice> {
 public:
+    /// Raised on the list.
+    static constexpr EventType<FormChoiceClick> On_HeroView_Click{"On_HeroView_Click"};
+    static constexpr EventType<FormChoiceClick> On_ExcEquipView_Click{"On_ExcEquipView_Click"};
+
     HeroFormChooserView(const RowSlot& slot, FormChoice choice, Ref<FormKind> kind)
         : ListRow(slot, std::move(choice)), kind_(std::move(kind)) {}
 
@@ -24,8 +35,11 @@ protected:
     bool endEffect(const RowTouch& touch) override;
 
 private:
-    void pushStatus(std::string_view mark);
-    void reportClick();
+    /// Marks the cell by its kind of formation. The list is built anew whenever a mark changes.
+    void checkClickStatus();
+    /// The status picture over a darkened icon, or two empty layers.
+    void setStatusMode(bool marked, std::string_view status, std::string_view mask = "black_mask");
+    void reportClick(Point clickPoint);
 
     Ref<FormKind> kind_;
     Ref<QMQuad> scq_;

@@ -3,15 +3,6 @@
 #include "screens/formation/TeamLayout.h"
 
 namespace veyra {
-namespace {
-
-void returnToOverview() {
-    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
-    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::HERO_MAIN_PANEL);
-    NewbeeManager::raise();
-}
-
-}
 
 void HeroFormPanel::init() {
     FormPanel::init();
@@ -23,7 +14,13 @@ void HeroFormPanel::init() {
 }
 
 void HeroFormPanel::onCompleteClick() {
-    save(returnToOverview);
+    save(Callback<>{this, [this] { afterJudge(); }});
+}
+
+void HeroFormPanel::afterJudge() {
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
+    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::HERO_MAIN_PANEL);
+    NewbeeManager::raise();
 }
 
 }

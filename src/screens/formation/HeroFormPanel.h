@@ -10,14 +10,17 @@ protected:
     void init() override;
     /// The formation world has no other way out.
     void touchQuad() override { onCompleteClick(); }
-    virtual void onCompleteClick();
+    /// Saves, then leaves by afterJudge().
+    void onCompleteClick();
+    /// Where the editing leads once it is saved, whatever the server answered.
+    virtual void afterJudge();
 };
 
 /// The same over the campaign map, where it leads back to the panel that opened it.
 class PveFormPanel : public HeroFormPanel {
 protected:
     void touchQuad() override { closeToDefault(); }
-    void onCompleteClick() override { save(goBack); }
+    void afterJudge() override { goBack(); }
 };
 
 }

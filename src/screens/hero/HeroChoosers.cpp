@@ -46,8 +46,11 @@ constexpr int kGoldPerExperienceAndLevel = 10;
 /// One hero of a chooser: its stars, power, icon with level and name, its tick, and a badge if it stands in a team.
 class HeroChooseView : public ListRow<HeroChoice> {
 public:
-    HeroChooseView(const RowSlot& slot, HeroChoice choice, bool iconOpensHero)
-        : ListRow(slot, std::move(choice)), iconOpensHero_(iconOpensHero) {}
+    using ListRow::ListRow;
+
+protected:
+    /// What a tap on the hero's icon does; without one, the icon answers as the rest of the row.
+    virtual std::function<void()> iconTap() const = 0;
 
 private:
     Point initPos() const override { return {0, kHeroList.item.height * index()}; }
@@ -55,15 +58,7 @@ private:
     void init() override {
         const auto& hero = *config.hero;
         pushImage("newSmallBg", {20, 5});
-        std::function<void()> onIcon;
-        if (iconOpensHero_) {
-            onIcon = [hero = config.hero] {
-                StaticLibrary::instance().HeroPanel_Hero = hero;
-                PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
-                openPanel(PanelRemark::HERO_PANEL);
-            };
-        }
-        const auto icon = addIcon(*this, hero, {82, 55}, {.scale = 0.9, .onTap = onIcon});
+        const auto icon = addIcon(*this, hero, {82, 55}, {.scale = 0.9, .onTap = iconTap()});
         if (icon) icon->setName("chooseHero_" + hero.globalId);
         pushText(hero.name, {140, 14, 220, 32}, {.size = 26, .color = hero.rareData.color, .hAlign = HAlign::Left});
         pushToLayer(ViewDataHelper::getStars(hero.starData.star, false), {140, 64});
@@ -76,8 +71,30 @@ private:
         pushImage("img_onForm", {392, 6})->setVisible(hero.onForm);
         onRowTap([this] { dispatchClickEvent(); });
     }
+};
 
-    bool iconOpensHero_;
+/// A hero that the level-up screen may feed. Its icon opens the hero's own screen.
+class UpheroView : public HeroChooseView {
+public:
+    using HeroChooseView::HeroChooseView;
+
+private:
+    std::function<void()> iconTap() const override {
+        return [hero = config.hero] {
+            StaticLibrary::instance().HeroPanel_Hero = hero;
+            PanelDispatcher::setPanelParameters(PanelRemark::UP_HERO_PANEL, hero);
+            openPanel(PanelRemark::HERO_PANEL);
+        };
+    }
+};
+
+/// A hero that may be trained. The whole row, icon and all, opens its training.
+class ChooseTrainHeroView : public HeroChooseView {
+public:
+    using HeroChooseView::HeroChooseView;
+
+private:
+    std::function<void()> iconTap() const override { return {}; }
 };
 
 struct BookPick : Event {
@@ -114,20 +131,30 @@ private:
     const MatterHeroPanel* panel_;
 };
 
-void HeroBoardPanel::init() {
+template <class Row>
+HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, .backdrop = true}) {
+    animation_excute_time = kSlideSeconds;
+}
+
+template <class Row>
+void HeroBoardPanel<Row>::init() {
     board_ = addSprite();
     board_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
     board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
     board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
     board_->addBackBtn(kCloseAt, [this] { onBack(); });
-    list_ = board_->addChild(make<ScrollList<HeroChooseView>>(kHeroList, choices(), opensHeroOnIconTap()), kListAt);
+    list_ = board_->addChild(make<ScrollList<Row>>(kHeroList, choices()), kListAt);
     list_->setName("heroChoices");
     list_->onClick(this, [this](HeroChoice& choice, const ChooserEvent& event) { onRowTap(choice, event.index); });
 }
 
-void HeroBoardPanel::registeAnimation() {
+template <class Row>
+void HeroBoardPanel<Row>::registeAnimation() {
     slidesSideways() ? addToRight(board_, Transition::EaseInOutBack) : addToTop(board_, Transition::EaseInOutBack);
 }
+
+template class HeroBoardPanel<UpheroView>;
+template class HeroBoardPanel<ChooseTrainHeroView>;
 
 std::vector<HeroChoice> UpHeroPanel::choices() const {
     auto& library = StaticLibrary::instance();
@@ -183,10 +210,6 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
     list_->setConfigs(std::move(rows));
     PanelDispatcher::setPanelParameters(PanelRemark::HERO_UP_TRAIN_PANEL, hero);
     openPanel(PanelRemark::HERO_UP_TRAIN_PANEL);
-}
-
-HeroBoardPanel::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, .backdrop = true}) {
-    animation_excute_time = kSlideSeconds;
 }
 
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)

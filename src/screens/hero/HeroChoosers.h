@@ -6,9 +6,10 @@
 namespace veyra {
 
 struct BookPick;
-class HeroChooseView;
+class ChooseTrainHeroView;
 class HeroModel;
 class MatterHeroView;
+class UpheroView;
 template <class Row>
 class ScrollList;
 
@@ -21,7 +22,9 @@ struct HeroChoice {
 /// The books picked to feed a hero, one entry for each book.
 using MatterPicks = std::vector<Ref<ItemModel>>;
 
-/// The player's heroes on a wooden board that comes and goes from one side. The list is taken when it opens.
+/// The player's heroes on a wooden board that comes and goes from one side, in rows of that class. The list is taken
+/// when it opens.
+template <class Row>
 class HeroBoardPanel : public ActivePanel {
 protected:
     HeroBoardPanel();
@@ -32,12 +35,10 @@ protected:
     /// The rows, in their order.
     virtual std::vector<HeroChoice> choices() const = 0;
     virtual void onRowTap(HeroChoice& choice, int index) = 0;
-    /// A tap on a hero's icon, where the row has its own use for it.
-    virtual bool opensHeroOnIconTap() const { return false; }
     /// Whether it slides to the side rather than from the top.
     virtual bool slidesSideways() const { return false; }
 
-    Ref<ScrollList<HeroChooseView>> list_;
+    Ref<ScrollList<Row>> list_;
 
 private:
     static constexpr double kSlideSeconds = 0.8;
@@ -46,16 +47,15 @@ private:
 };
 
 /// Picks the hero that the level-up screen feeds, and goes back to it.
-class UpHeroPanel : public HeroBoardPanel {
+class UpHeroPanel : public HeroBoardPanel<UpheroView> {
 private:
     std::vector<HeroChoice> choices() const override;
     void onRowTap(HeroChoice& choice, int index) override;
-    bool opensHeroOnIconTap() const override { return true; }
     bool slidesSideways() const override { return true; }
 };
 
 /// Opens the training screen for the hero tapped.
-class ChooseTrainHeroPanel : public HeroBoardPanel {
+class ChooseTrainHeroPanel : public HeroBoardPanel<ChooseTrainHeroView> {
 private:
     void init() override;
     std::vector<HeroChoice> choices() const override;

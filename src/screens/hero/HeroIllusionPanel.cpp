@@ -13,10 +13,12 @@
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
+#include "screens/common/RowIcons.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
+#include "ui/Lists.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/primitives/ChangeFlashing.h"
@@ -49,6 +51,27 @@ constexpr Rect kMaxLevel{120, 700, 400, 60};
 constexpr double kClipScale = 1.5;
 constexpr int kClipFps = 24;
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
+constexpr Size kFragmentCell{80, 80};
+
+/// The fragments of the step: how many are owned and needed, and their item.
+struct IllusionStuff {
+    int cCount = 0;
+    int nCount = 0;
+    Ref<ItemModel> item;
+};
+
+/// A fragment of the step, by its icon alone: the panel writes the counts beside it.
+class HuanHuaView : public ListRow<IllusionStuff> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return {kFragmentCell.width * index(), 0}; }
+
+    void init() override {
+        if (const auto icon = addIcon(*this, *config.item, {}, {.tfVisible = false})) icon->setName("illusionFragment");
+    }
+};
 
 }
 
@@ -134,7 +157,11 @@ void HeroIllusionPanel::addFragments() {
     const auto& debrisId = hero_->debris;
     if (needDebrisNum_ != 0) {
         const int owned = DataHelper::getItemCount(debrisId);
-        content_->addChild(itemIcon(ItemModel(debrisId)), kFragmentAt)->setName("illusionFragment");
+        std::vector<IllusionStuff> stuffs{
+            {.cCount = owned, .nCount = needDebrisNum_, .item = make<ItemModel>(debrisId)}};
+        const auto chooser =
+            content_->addChild(make<Chooser<HuanHuaView>>(kFragmentCell, std::move(stuffs)), kFragmentAt);
+        chooser->setTouchable(false);
         const auto illusionBar =
             content_->addChild(make<ProgressClipBar>(kBar.size(), "heroIllBar_Img", kBarFrame), kBar.origin());
         illusionBar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);

@@ -116,7 +116,8 @@ private:
     }
 
     void init() override {
-        pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        const auto background = pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        background->setName("vipSkillBg_" + config.id);
         const bool open = config.openState();
         const auto icon = pushImage(config.icon, {}, {.centered = true, .scale = 1.2});
         if (!open) icon->setColor(kLockedTint);
@@ -129,12 +130,16 @@ private:
         } else {
             pushEmptyLayers();
         }
-        registIcon("skill", icon,
-                   {.onTap = [] { GeneralTip::instance().remove(); },
-                    .onPress =
-                        [this](Point at) {
-                            GeneralTip::instance().showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
-                        }});
+        // The whole cell answers, its rim as well as the icon.
+        for (const auto& [key, part] : {std::pair{"skill", icon}, {"skillBg", background}}) {
+            registIcon(key, part,
+                       {.onTap = [this] { panel_->vipSkillTip()->remove(); },
+                        .onPress =
+                            [this](Point at) {
+                                panel_->vipSkillTip()->showVipSkillTip(config, panel_->curHero().get(), at,
+                                                                       TipSide::Above);
+                            }});
+        }
     }
 
     const HeroUpLevelPanel* panel_;
@@ -144,10 +149,11 @@ HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
     : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
+    vipSkillTip_ = make<GeneralTip>();
     onStageEnded([this] {
         stopHold();
         interval_ = kFirstInterval;
-        GeneralTip::instance().remove();
+        vipSkillTip_->remove();
     });
 
     addImage("hero_bg");
@@ -352,7 +358,7 @@ void HeroUpLevelPanel::hideNotify() {
 void HeroUpLevelPanel::onRelease() {
     stopHold();
     burstEnd_.cancel();
-    GeneralTip::instance().remove();
+    if (vipSkillTip_) vipSkillTip_->remove();
     ActivePanel::onRelease();
 }
 

@@ -5,6 +5,7 @@
 
 namespace veyra {
 
+class GeneralTip;
 class HeroExpBookView;
 class HeroListSprite;
 class HeroModel;
@@ -28,6 +29,8 @@ public:
 
     /// The copy that is being fed; empty if the hero is not among the player's.
     const Ref<HeroModel>& curHero() const { return curHero_; }
+    /// The VIP skills' descriptions, in a tip made for this screen.
+    const Ref<GeneralTip>& vipSkillTip() const { return vipSkillTip_; }
     /// The books fed from each owned stack, by its global id.
     const Value& consume() const { return useBook_["consume"]; }
 
@@ -57,6 +60,7 @@ private:
     void bCommunicate(std::function<void()> then);
     void commitCallback(const Value& result);
 
+    Ref<GeneralTip> vipSkillTip_;
     Ref<HeroModel> hero_;
     Ref<HeroModel> curHero_;
     int currentLv_ = 0;

@@ -82,7 +82,7 @@ private:
         highlight->setVisible(ready);
         if (ready) {
             highlight->setAlpha(0);
-            pulse(highlight, true);
+            pulse(highlight, layerCount() - 1, true);
         }
         if (config.active) return pushEmptyLayers();
         pushGlyphs(std::to_string(config.cCount) + "S" + std::to_string(config.nCount), {0, 46},
@@ -95,10 +95,12 @@ private:
         return ListRow::moveEffect(touch);
     }
 
-    void pulse(const Ref<QMImage>& highlight, bool up) {
-        tween(highlight, kPulseSeconds).to(prop::alpha, up ? 0.99 : 0.0).onComplete(this, [this, highlight, up] {
-            pulse(highlight, !up);
-        });
+    /// The list draws copies of its rows' layers, so the highlight's layer is copied again at every step.
+    void pulse(const Ref<QMImage>& highlight, int layer, bool up) {
+        tween(highlight, kPulseSeconds)
+            .to(prop::alpha, up ? 0.99 : 0.0)
+            .onUpdate(this, [this, layer] { dispatchRefreshEvent(layer); })
+            .onComplete(this, [this, highlight, layer, up] { pulse(highlight, layer, !up); });
     }
 
     void touched() {

@@ -52,6 +52,8 @@ constexpr std::uint32_t kInk = 0xFFE2A0;
 constexpr int kPointCap = 15;
 
 constexpr int kBaseRows = static_cast<int>(kTrainedRates);
+/// From a row's place: beside its value.
+constexpr Point kNumAddAt{230, -6};
 
 double rowY(int row) {
     // Three groups, matching the sheet: rows 1 to 3, 4 to 6 and 7 to 10.
@@ -96,12 +98,15 @@ private:
 
     void init() override {
         const int row = index();
-        if (row == 0) return pushEmptyLayers(3);
+        if (row == 0) return pushEmptyLayers(2);
         const bool base = row <= kBaseRows;
-        if (config.index == row) {
-            pushToLayer(make<QMMovieClip>("shuzhizengzhang_", 24), {230, -6})->playOnce();
-        } else {
-            pushEmptyLayers();
+        // The list draws copies of its rows' layers, which would hold the clip still on its first frame for good: it
+        // plays over the list instead, once, and goes.
+        if (const auto list = parentChooser(); list && config.index == row) {
+            const auto clip = list->addChild(make<QMMovieClip>("shuzhizengzhang_", 24), pos() + kNumAddAt);
+            clip->setName("trainGainSparkle");
+            clip->setTouchable(false);
+            clip->playOnce();
         }
         if (config.baseTrain != 0) {
             const auto shown =

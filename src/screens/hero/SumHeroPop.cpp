@@ -33,8 +33,6 @@ constexpr Point kAttributeAt{205, 530};
 constexpr double kAttributeScale = 1.3;
 constexpr Rect kHeroName{235, 510, 200, 40};
 
-/// The attribute books of the three kinds of hero, whose pictures also mark the kinds.
-
 /// The last row of the summoner table whose own hero this is; null if there is none.
 Value summonerOf(std::string_view heroId) {
     Value found;
