@@ -118,9 +118,8 @@ void Battle::actionFinish() {
     phase_ = Phase::StepDue;
     if (fightOver_) return;
 
-    const HeroController& sides = field_->heroController;
-    if (turnCount() >= kTurnLimit || sides.fallen(Team::Attacker)) return stageFinish(Outcome::Lost);
-    if (sides.fallen(Team::Defender)) return stageFinish(Outcome::Won);
+    if (turnCount() >= kTurnLimit) return stageFinish(Outcome::Lost);
+    if (const std::optional<Outcome> outcome = field_->heroController.checkHero()) return stageFinish(*outcome);
     if (idleSteps_ >= kIdleStepLimit) stageFinish(Outcome::Lost);
 }
 

@@ -55,7 +55,7 @@ public:
     virtual void waveStarted() {}
     /// First wave only. That side's heroes go into reserve and flash in after timing::kSummonDelay.
     virtual void summonerAppeared(const Player&) {}
-    /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkIn.
+    /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkSpeed.
     virtual void walkInStarted() {}
     /// The arrival is over and the buff icons show.
     virtual void waveReady() {}
@@ -69,7 +69,7 @@ public:
     /// Told once. Battle::defState() has the last defenders.
     virtual void fightEnded(Outcome) {}
     /// A guided cast replaces the background.
-    virtual void mapChanged(std::string_view /*mapId*/) {}
+    virtual void changeFightMap(std::string_view /*mapId*/) {}
     /// The player's focus target, or null.
     virtual void focusChanged(const FightHero*) {}
 

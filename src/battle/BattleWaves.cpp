@@ -52,10 +52,7 @@ void Battle::arrive() {
         field_->heroController.forEach(player->team(), [this](FightHero& hero) {
             if (!hero.canSellect()) return;
             hero.setAfk(true);
-            field_->timeline.after(timing::kSummonDelay, [this, &hero] {
-                hero.setAfk(false);
-                field_->presenter->entranceStarted(hero, Entrance::Flash);
-            });
+            field_->timeline.after(timing::kSummonDelay, [&hero] { hero.zhaohuanEffect(); });
         });
         player->initStageSkill();
     }
@@ -79,9 +76,7 @@ void Battle::checkDialogue() {
 void Battle::stageFinish(Outcome outcome) {
     phase_ = Phase::Timed;
     field_->presenter->waveEnded(outcome);
-    for (const Team team : kTeams) {
-        field_->heroController.forEach(team, [](FightHero& hero) { hero.buffs().clearDispellable(); });
-    }
+    field_->heroController.clearBuffs();
     Player* attacker = field_->player(Team::Attacker);
     if (attacker) attacker->recoverSkill();
     // From here on the index names the wave to come; after the last one it equals the number of waves.

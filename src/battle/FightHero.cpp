@@ -68,6 +68,11 @@ void FightHero::setAfk(bool afk) {
     field_.presenter->afkChanged(*this);
 }
 
+void FightHero::zhaohuanEffect() {
+    setAfk(false);
+    field_.presenter->entranceStarted(*this, Entrance::Flash);
+}
+
 void FightHero::setShowHp(double hp) {
     showHp_ = std::max(0, std::min(toInt32(hp), toInt32(stats_.maxHp())));
     field_.presenter->showHpChanged(*this);

@@ -76,6 +76,8 @@ public:
     virtual void checkHeroHp();
     /// Brings a dead hero back with one hit point, due one interval after `turn`.
     void rebirth(double turn);
+    /// Comes out of reserve in the summon flash, as the first wave arrives.
+    void zhaohuanEffect();
 
 protected:
     /// The second phase of construction, once the battle owns the unit.

@@ -85,9 +85,9 @@ std::vector<FightHero*> FightSkill::chooseTargets() {
     if (!forced) return field_.ai.targetSellect(rules(), user_);
 
     hero->setTempInvincible(false);
-    for (FightHero* target : forced->targets) target->setTempInvincible(false);
-    if (!forced->mapId.empty()) field_.presenter->mapChanged(forced->mapId);
-    return std::move(forced->targets);
+    for (FightHero* target : forced->priorTarget) target->setTempInvincible(false);
+    if (!forced->skillMapId.empty()) field_.presenter->changeFightMap(forced->skillMapId);
+    return std::move(forced->priorTarget);
 }
 
 void FightSkill::initValue(std::span<FightHero* const> targets) {

@@ -18,8 +18,8 @@ class FightHeroModel;
 class HeroAction {
 public:
     struct ForcedCast {
-        std::vector<FightHero*> targets;
-        std::string mapId;
+        std::vector<FightHero*> priorTarget;
+        std::string skillMapId;
     };
 
     HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model);

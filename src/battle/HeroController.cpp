@@ -14,10 +14,21 @@ bool HeroController::hasDead(Team team) const {
     return std::ranges::any_of(side(team), [](const FightHero* hero) { return hero && hero->died(); });
 }
 
-bool HeroController::fallen(Team team) const {
-    return std::ranges::all_of(side(team), [team](const FightHero* hero) {
-        return !hero || hero->died() || (hero->afk() && team == Team::Attacker);
-    });
+std::optional<Outcome> HeroController::checkHero() const {
+    const auto fallen = [this](Team team) {
+        return std::ranges::all_of(side(team), [team](const FightHero* hero) {
+            return !hero || hero->died() || (hero->afk() && team == Team::Attacker);
+        });
+    };
+    if (fallen(Team::Attacker)) return Outcome::Lost;
+    if (fallen(Team::Defender)) return Outcome::Won;
+    return std::nullopt;
+}
+
+void HeroController::clearBuffs() const {
+    for (const Team team : kTeams) {
+        forEach(team, [](FightHero& hero) { hero.buffs().clearDispellable(); });
+    }
 }
 
 }

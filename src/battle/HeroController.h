@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "battle/BattlePresenter.h"
 #include "battle/Team.h"
 
 namespace veyra {
@@ -29,8 +31,11 @@ public:
     }
 
     bool hasDead(Team team) const;
-    /// Whether the side has lost. A defender in reserve still counts, an attacker in reserve doesn't.
-    bool fallen(Team team) const;
+    /// Lost once no attacker is alive and out of reserve, else won once no defender is alive (one in reserve still
+    /// counts); none while both sides fight on.
+    std::optional<Outcome> checkHero() const;
+    /// Takes the dispellable buffs off every hero of both sides, attackers first.
+    void clearBuffs() const;
 
     FightHero* selectHero = nullptr;
 

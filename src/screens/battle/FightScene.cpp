@@ -100,7 +100,7 @@ void FightScene::showMap(FightBackground background) {
     map_->setMirrored(background.mirrored);
 }
 
-void FightScene::mapChanged(std::string_view mapId) {
+void FightScene::changeFightMap(std::string_view mapId) {
     showMap({.mapId = Value(mapId).toInt()});
 }
 
@@ -122,7 +122,7 @@ void FightScene::summonerFailed(const Player& player) {
 }
 
 void FightScene::walkInStarted() {
-    for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkIn);
+    for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkSpeed);
 }
 
 void FightScene::waveReady() {

@@ -50,7 +50,7 @@ private:
     void mountCalled(const FightHero& hero) override;
     void walkOutStarted() override;
     void summonerFailed(const Player& player) override;
-    void mapChanged(std::string_view mapId) override;
+    void changeFightMap(std::string_view mapId) override;
     void focusChanged(const FightHero* hero) override;
 
     // Casts and the summoner's buttons, in FightSceneCasts.cpp.
