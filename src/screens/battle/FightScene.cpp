@@ -27,7 +27,7 @@ void FightScene::init() {
     stage_ = addChild(make<FightStage>(battle_));
     focus_ = stage_->heroChooseContainer->addChild(make<FocusPicker>(battle_, *stage_));
     hud_ = addChild(make<FightSceneUI>(battle_));
-    cover_ = addHitArea("fightClip", kDesignArea, [] {});
+    fightClip_ = addHitArea("fightClip", kDesignArea, [] {});
 
     if (script_) script_->begin(battle_);
     battle_.start();
@@ -40,7 +40,7 @@ void FightScene::advance(double seconds) {
     battle_.advance(seconds);
     if (!battle_.outcome()) return;
     ticks_.cancel();
-    cover_->setVisible(true);
+    showClip();
     dispatchEvent(kComplete);
 }
 
@@ -59,7 +59,7 @@ HeroView& FightScene::viewOf(const FightHero& hero) {
 void FightScene::waveStarted() {
     const FightFormat& format = battle_.format();
     showMap(format.getFightBG(battle_.stageCount()));
-    cover_->setVisible(false);
+    hideClip();
     initPlayer();
     initHeros();
     if (format.fightType() == FightType::FIGHTTYPE_PVE)
@@ -90,6 +90,14 @@ void FightScene::initHeros() {
         }
     }
     focus_->reset();
+}
+
+void FightScene::showClip() {
+    fightClip_->setVisible(true);
+}
+
+void FightScene::hideClip() {
+    fightClip_->setVisible(false);
 }
 
 void FightScene::showMap(FightBackground background) {
@@ -130,7 +138,7 @@ void FightScene::waveReady() {
 }
 
 void FightScene::waveEnded(Outcome) {
-    cover_->setVisible(true);
+    showClip();
 }
 
 void FightScene::mountCalled(const FightHero& hero) {

@@ -39,6 +39,9 @@ private:
     void initPlayer();
     void initHeros();
     void showMap(FightBackground background);
+    /// The cover takes every touch while it shows.
+    void showClip();
+    void hideClip();
     void march(Team team, double fromOffset, double toOffset, Micros length);
 
     // Waves, in FightScene.cpp.
@@ -104,7 +107,7 @@ private:
 
     Ref<FightStage> stage_;
     Ref<FightSceneUI> hud_;
-    Ref<DisplayObject> cover_;
+    Ref<DisplayObject> fightClip_;
     Ref<FightMap> map_;
     Ref<FocusPicker> focus_;
     Ref<SummonerSkillShowEffect> overlay_;
