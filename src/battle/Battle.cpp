@@ -96,7 +96,7 @@ void Battle::clockTurn() {
     for (Player* player : field_->players) {
         if (player) player->retryPassedOver();
     }
-    for (FightHero* hero : field_->clock.heroes()) hero->rollProperties(AbilityTrigger::RoundPropertyChange);
+    for (FightHero* hero : field_->clock.heroes()) hero->checkAbility(AbilityTrigger::RoundPropertyChange);
     field_->guide.checkDelayTurn();
 
     const std::vector<FightHero*> actors = field_->clock.getNextActionHeros(field_->calculator);

@@ -51,7 +51,7 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
 }
 
 void FightHero::takeField() {
-    rollProperties(AbilityTrigger::PropertyChange);
+    checkAbility(AbilityTrigger::PropertyChange);
     showHp_ = toInt32(std::max(0.0, stats_.maxHp()));
 }
 
@@ -90,8 +90,12 @@ void FightHero::set(UnitProperty property, double value) {
     if (property == UnitProperty::DebuffClean && value > 0) buffs_.clearBuff(false);
 }
 
-void FightHero::rollProperties(AbilityTrigger trigger) {
+void FightHero::checkAbility(AbilityTrigger trigger) {
     abilities_.rollProperties(trigger, *this, field_.calculator);
+}
+
+void FightHero::checkAbility(AbilityTrigger trigger, FightSkill& cast, const SkillValue& hit) const {
+    abilities_.rollBuffs(trigger, cast, hit, field_.calculator);
 }
 
 double FightHero::checkAbsorb(double value) {

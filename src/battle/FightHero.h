@@ -14,6 +14,8 @@
 namespace veyra {
 
 class FightHeroModel;
+class FightSkill;
+struct SkillValue;
 class PetItem;
 
 /// A hero on the field. Its hit points change when a cast is computed; showHp() follows as the hits are shown, and
@@ -68,7 +70,10 @@ public:
     /// Writes a stored property, with all that follows from that: a cleansing, a pet, another figure.
     void set(UnitProperty property, double value);
     void add(UnitProperty property, double amount) { set(property, stats_[property] + amount); }
-    void rollProperties(AbilityTrigger trigger);
+    /// Runs its abilities of a trigger that change properties.
+    void checkAbility(AbilityTrigger trigger);
+    /// Runs its abilities of a trigger that give buffs, raised by a hit of that cast.
+    void checkAbility(AbilityTrigger trigger, FightSkill& cast, const SkillValue& hit) const;
 
     /// The part of a change of hit points that gets past the shield and the pet.
     double checkAbsorb(double value);

@@ -121,26 +121,22 @@ void FightSkill::triggerAbility(const SkillValue& hit) {
     for (const auto& entry : hit.entries) {
         if (entry.split) continue;
         if (entry.dodged) {
-            raise(AbilityTrigger::DoDodge, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::DoDodge, *this, hit);
         } else if (skill_.model().valueType < 1) {
             attacked = true;
             critical = critical || entry.critical();
-            raise(AbilityTrigger::BeAttacked, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::BeAttacked, *this, hit);
         }
         if (entry.target().stats().hp() == 0) {
             killed = true;
-            raise(AbilityTrigger::BeKilled, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::BeKilled, *this, hit);
         }
     }
     const FightHero* caster = user_.asHero();
     if (!caster) return;
-    if (attacked) raise(AbilityTrigger::DoAttack, *caster, hit);
-    if (critical) raise(AbilityTrigger::DoCrit, *caster, hit);
-    if (killed) raise(AbilityTrigger::DoKill, *caster, hit);
-}
-
-void FightSkill::raise(AbilityTrigger trigger, const FightHero& hero, const SkillValue& hit) {
-    hero.abilities().rollBuffs(trigger, *this, hit, field_.calculator);
+    if (attacked) caster->checkAbility(AbilityTrigger::DoAttack, *this, hit);
+    if (critical) caster->checkAbility(AbilityTrigger::DoCrit, *this, hit);
+    if (killed) caster->checkAbility(AbilityTrigger::DoKill, *this, hit);
 }
 
 }

@@ -90,7 +90,7 @@ void HeroAction::cast(Choice choice) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
     }
     choice.skill->reset();
-    hero_.rollProperties(AbilityTrigger::RoundPropertyChange);
+    hero_.checkAbility(AbilityTrigger::RoundPropertyChange);
     if (Player* player = field_.player(hero_.team())) player->checkSkillCds();
 
     if (!cast_->needAction()) return actionFinish();
