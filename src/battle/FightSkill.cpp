@@ -70,11 +70,11 @@ void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
             }
             break;
         case BuffData::Receivers::OwnSide:
-            for (FightHero* hero : field_.heroController.side(user_.team())) offerBuff(buff, hero);
+            for (FightHero* hero : field_.ai.getAllTargets(user_.team(), true)) offerBuff(buff, hero);
             break;
         case BuffData::Receivers::EnemySide:
             if (!hit.entries.empty() && hit.entries.front().dodged) break;
-            for (FightHero* hero : field_.heroController.side(opponentOf(user_.team()))) offerBuff(buff, hero);
+            for (FightHero* hero : field_.ai.getAllTargets(user_.team())) offerBuff(buff, hero);
             break;
     }
 }

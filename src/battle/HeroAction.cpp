@@ -76,7 +76,7 @@ HeroAction::Choice HeroAction::checkSkill() {
     };
     if (hero_.stats()[UnitProperty::Silence] == 0) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) {
-            const bool useful = !skill->rules().revives() || field_.heroController.hasDead(hero_.team());
+            const bool useful = !skill->rules().revives() || !field_.ai.getRebarthTargets(hero_.team()).empty();
             if (skill->ready() && inReach(*skill) && useful) return {&*skill, true};
         }
     }

@@ -10,10 +10,6 @@ FightHero* HeroController::at(Team team, int slot) const {
     return slot >= 0 && slot < std::ssize(side(team)) ? side(team)[static_cast<std::size_t>(slot)] : nullptr;
 }
 
-bool HeroController::hasDead(Team team) const {
-    return std::ranges::any_of(side(team), [](const FightHero* hero) { return hero && hero->died(); });
-}
-
 std::optional<Outcome> HeroController::checkHero() const {
     const auto fallen = [this](Team team) {
         return std::ranges::all_of(side(team), [team](const FightHero* hero) {

@@ -30,7 +30,6 @@ public:
         }
     }
 
-    bool hasDead(Team team) const;
     /// Lost once no attacker is alive and out of reserve, else won once no defender is alive (one in reserve still
     /// counts); none while both sides fight on.
     std::optional<Outcome> checkHero() const;

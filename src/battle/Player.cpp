@@ -78,7 +78,7 @@ void Player::checkAutoSkill() {
     for (int slot = 0; slot < kSlotCount && readySkills_.empty(); ++slot) {
         const RoleSkill* candidate = skill(slot);
         if (!candidate || passedOver_[static_cast<std::size_t>(slot)] || candidate->ct.value_or(1) <= 0) continue;
-        if (!candidate->rules().revives() || field_.heroController.hasDead(team())) skillReady(slot, true);
+        if (!candidate->rules().revives() || !field_.ai.getRebarthTargets(team()).empty()) skillReady(slot, true);
     }
 }
 
