@@ -81,7 +81,7 @@ public:
     /// It casts a listed skill, not its normal attack, after timing::kSkillCharge.
     virtual void skillCharged(const FightHero&) {}
     /// The skill's row has `isSkill`: the moment for its name and the hero's voice.
-    virtual void skillAnnounced(const FightHero&, const SkillModel&) {}
+    virtual void showSkillName(const FightHero&, const SkillModel&) {}
     /// It moves to where it strikes, in timing::kMove. Not for a stand skill.
     virtual void approachStarted(const FightHero&, Point /*strikePlace*/) {}
     /// The routine takes lengthOf(routine); the skill's `atkSE` goes with it.

@@ -56,15 +56,15 @@ void FightHero::takeField() {
 }
 
 const FightHero* FightHero::pet() const {
-    return pet_;
+    return summoningItem_;
 }
 
 FightHero* FightHero::pet() {
-    return pet_;
+    return summoningItem_;
 }
 
 void FightHero::setAfk(bool afk) {
-    afk_ = afk;
+    afkMode_ = afk;
     field_.presenter->afkChanged(*this);
 }
 
@@ -104,12 +104,12 @@ double FightHero::checkAbsorb(double value) {
         stats_.set(UnitProperty::Shield, value + shield);
         value = std::min(0.0, value + shield);
     }
-    return pet_ ? pet_->absorbeHp(value) : value;
+    return summoningItem_ ? summoningItem_->absorbeHp(value) : value;
 }
 
 void FightHero::checkHeroHp() {
-    if (pet_) pet_->checkHeroHp();
-    if (stats_.hp() <= 0) reaction_.die();
+    if (summoningItem_) summoningItem_->checkHeroHp();
+    if (stats_.hp() <= 0) reaction_.doDied();
     reaction_.releaseIfSettled();
 }
 
@@ -126,11 +126,11 @@ void FightHero::rebirth(double turn) {
 
 void FightHero::setSummoning(double petId) {
     // Summoning again only heals the pet that is there.
-    if (petId != 0 && pet_) return pet_->set(UnitProperty::UpHp, 0);
-    if (pet_) pet_->reaction().die();
+    if (petId != 0 && summoningItem_) return summoningItem_->set(UnitProperty::UpHp, 0);
+    if (summoningItem_) summoningItem_->reaction().doDied();
     stats_.set(UnitProperty::Summoning, petId);
-    pet_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
-    if (pet_) field_.presenter->petSummoned(*pet_);
+    summoningItem_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
+    if (summoningItem_) field_.presenter->petSummoned(*summoningItem_);
 }
 
 void FightHero::changeAva(double figureId) {

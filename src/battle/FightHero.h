@@ -41,10 +41,10 @@ public:
     std::int32_t showHp() const { return showHp_; }
     bool died() const { return reaction_.died(); }
     /// In reserve: hidden, no target, and unable to act.
-    bool afk() const { return afk_; }
-    bool canAction() const { return !died() && !afk_ && !stats_.disabled(); }
-    bool alive() const { return !died() && stats_.hp() > 0; }
-    bool canSellect() const { return alive() && !afk_; }
+    bool afk() const { return afkMode_; }
+    bool canAction() const { return !died() && !afkMode_ && !stats_.disabled(); }
+    /// Alive with hit points left, and out of reserve unless `withAfk`.
+    bool canSellect(bool withAfk = false) const { return !died() && stats_.hp() > 0 && (withAfk || !afkMode_); }
 
     // For the guide.
 
@@ -97,9 +97,9 @@ private:
     BuffList buffs_;
     HeroAction action_;
     HeroReaction reaction_;
-    PetItem* pet_ = nullptr;
+    PetItem* summoningItem_ = nullptr;
     std::int32_t showHp_ = 0;
-    bool afk_ = false;
+    bool afkMode_ = false;
     bool transformed_ = false;
 };
 

@@ -101,7 +101,7 @@ void HeroAction::cast(Choice choice) {
 
 void HeroAction::startAttack() {
     const SkillModel& skill = cast_->skill().model();
-    if (skill.isSkill) field_.presenter->skillAnnounced(hero_, skill);
+    if (skill.isSkill) field_.presenter->showSkillName(hero_, skill);
     if (skill.standSkill) {
         playRoutine();
     } else {

@@ -63,7 +63,7 @@ double PetItem::absorbeHp(double value) {
 
 void PetItem::checkHeroHp() {
     if (stats_.hp() > 0) return;
-    reaction().die();
+    reaction().doDied();
     owner_.buffs().clearSummoningBuff();
 }
 

@@ -9,7 +9,7 @@ void FightScene::actionStarted(const FightHero& hero) {
     viewOf(hero).startAction();
 }
 
-void FightScene::skillAnnounced(const FightHero& hero, const SkillModel& skill) {
+void FightScene::showSkillName(const FightHero& hero, const SkillModel& skill) {
     viewOf(hero).announce(skill);
 }
 
