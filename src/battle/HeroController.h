@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,8 +16,8 @@ public:
     /// An empty slot holds null.
     using Side = std::vector<FightHero*>;
 
-    const Side& side(Team team) const { return sides_[indexOf(team)]; }
-    void setSide(Team team, Side heroes) { sides_[indexOf(team)] = std::move(heroes); }
+    const Side& side(Team team) const { return team == Team::Attacker ? atkHero_ : defHero_; }
+    void setSide(Team team, Side heroes) { (team == Team::Attacker ? atkHero_ : defHero_) = std::move(heroes); }
     /// Null for a slot that is empty or that the side doesn't have.
     FightHero* at(Team team, int slot) const;
 
@@ -39,7 +38,9 @@ public:
     FightHero* selectHero = nullptr;
 
 private:
-    std::array<Side, 2> sides_;
+    Side atkHero_;
+    /// Those of the current wave.
+    Side defHero_;
 };
 
 }
