@@ -32,12 +32,11 @@ void Battle::enlist(Team team) {
     const FightSide& side = team == Team::Attacker ? format_->atk() : format_->def();
     HeroController::Side heroes;
     bool anyone = false;
-    if (stageCount_ < std::ssize(side.waves)) {
-        for (const auto& model : side.waves[static_cast<std::size_t>(stageCount_)]) {
-            const int slot = static_cast<int>(heroes.size());
-            heroes.push_back(model ? &FightHero::enlist(*field_, model, team, slot) : nullptr);
-            anyone = anyone || model;
-        }
+    const HeroWave& wave = team == Team::Attacker ? format_->getAtkHeros() : format_->getDefHeros(stageCount_);
+    for (const auto& model : wave) {
+        const int slot = static_cast<int>(heroes.size());
+        heroes.push_back(model ? &FightHero::enlist(*field_, model, team, slot) : nullptr);
+        anyone = anyone || model;
     }
     field_->heroController.setSide(team, std::move(heroes));
 
