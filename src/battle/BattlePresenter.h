@@ -152,7 +152,7 @@ public:
     virtual void fadeStarted(const FightHero&) {}
     virtual void vanished(const FightHero&) {}
     /// The figure shows and stands again.
-    virtual void revived(const FightHero&) {}
+    virtual void doRebirth(const FightHero&) {}
     /// FightItem::figure() is another one, or the hero's own again (see FightHero::transformed()).
     virtual void figureChanged(const FightHero&) {}
     virtual void petSummoned(const FightHero& /*pet*/) {}

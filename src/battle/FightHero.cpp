@@ -12,7 +12,8 @@
 namespace veyra {
 namespace {
 
-BaseStats baseStatsOf(const FightHeroModel& model) {
+/// The base stats, copied from the model; reals are truncated.
+BaseStats initParam(const FightHeroModel& model) {
     return {.strongth = toInt32(model.props[Prop::Strongth]),
             .agility = toInt32(model.props[Prop::Agility]),
             .intelligence = toInt32(model.props[Prop::Intelligence]),
@@ -34,7 +35,7 @@ BaseStats baseStatsOf(const FightHeroModel& model) {
 }
 
 FightHero& FightHero::enlist(Battlefield& field, Ref<const FightHeroModel> model, Team team, int pos) {
-    const BaseStats base = baseStatsOf(*model);
+    const BaseStats base = initParam(*model);
     auto& hero = field.create<FightHero>(std::move(model), Placement{team, pos, RuleBook::slotPlace(team, pos)}, base);
     hero.takeField();
     return hero;

@@ -35,7 +35,7 @@ void HeroAction::doAction() {
 
 void HeroAction::forceCast(ForcedCast cast) {
     priorAction_ = true;
-    hasPriorSkill_ = !skills_.empty();
+    priorSkill_ = skills_.empty() ? nullptr : &skills_.front();
     forcedCast_ = std::move(cast);
 }
 
@@ -67,10 +67,7 @@ void HeroAction::enter(Entrance entrance) {
 }
 
 HeroAction::Choice HeroAction::checkSkill() {
-    if (hasPriorSkill_ && isPriorIng_ && hero_.canAction()) {
-        hasPriorSkill_ = false;
-        return {&skills_.front(), true};
-    }
+    if (priorSkill_ && isPriorIng_ && hero_.canAction()) return {std::exchange(priorSkill_, nullptr), true};
     const auto inReach = [this](const HeroSkill& skill) {
         return skill.model().standSkill || hero_.stats()[UnitProperty::Roots] == 0;
     };

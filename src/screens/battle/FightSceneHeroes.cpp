@@ -81,7 +81,7 @@ void FightScene::vanished(const FightHero& hero) {
     viewOf(hero).vanish();
 }
 
-void FightScene::revived(const FightHero& hero) {
+void FightScene::doRebirth(const FightHero& hero) {
     viewOf(hero).revive();
 }
 
