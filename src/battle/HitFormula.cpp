@@ -68,7 +68,7 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
 }
 
 double HitFormula::checkResistance(FightHero& target) {
-    if (field_.calculator.judgeHit(target.stats()[ArmorProtect])) return 0;
+    if (field_.calculator.checkArmorProtect(target.stats())) return 0;
     const double power = toInt32(skill_.model().breakArma + caster_.stats()[BreakArmor]);
     const double amount = toInt32(roundHalfUp(power * field_.calculator.spread() * 0.01 * skill_.model().breakArmaPer));
     const double broken = std::min(amount, target.stats()[Defence]);
