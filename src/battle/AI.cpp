@@ -63,10 +63,9 @@ std::int64_t deadWeight(const FightHero& hero) {
 
 AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
     const Team team = skill.model.isFriend ? caster.team() : opponentOf(caster.team());
-    Candidates candidates = heroes_.side(team);
+    Candidates candidates = getAllTargets(caster.team(), skill.model.isFriend);
     if (candidates.empty()) return {};
-    FightHero* const& focus = heroes_.selectHero;
-    if (skill.model.canSelect && selectable(focus) && focus->team() == team) candidates = {&focus, 1};
+    if (skill.model.canSelect && judgeSelect(candidates)) candidates = {&heroes_.selectHero, 1};
 
     switch (skill.type) {
         case SkillType::SKILLTYPE_ONE:
@@ -84,6 +83,22 @@ AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
         case SkillType::SKILLTYPE_BACK: return {};
     }
     return {};
+}
+
+std::span<FightHero* const> AI::getAllTargets(Team team, bool isFriend) const {
+    return heroes_.side(isFriend ? team : opponentOf(team));
+}
+
+AI::Heroes AI::getRebarthTargets(Team team) const {
+    Heroes dead;
+    std::ranges::copy_if(heroes_.side(team), std::back_inserter(dead),
+                         [](const FightHero* hero) { return hero && hero->died(); });
+    return dead;
+}
+
+bool AI::judgeSelect(Candidates candidates) const {
+    FightHero* focus = heroes_.selectHero;
+    return selectable(focus) && std::ranges::find(candidates, focus) != candidates.end();
 }
 
 AI::Heroes AI::getFenLieTarget(const FightHero& hero) const {

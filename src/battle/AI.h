@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/SkillRules.h"
+#include "battle/Team.h"
 
 namespace veyra {
 
@@ -21,11 +22,18 @@ public:
     AI(const HeroController& heroes, FightCalculator& calculator) : heroes_(heroes), calculator_(calculator) {}
 
     Heroes targetSellect(const SkillRules& skill, const FightItem& caster);
+    /// The side list, by slot with empty slots as null: the team's own with `isFriend`, else the other team's.
+    std::span<FightHero* const> getAllTargets(Team team, bool isFriend = false) const;
+    /// The team's dead, whom a revive can reach, by slot.
+    Heroes getRebarthTargets(Team team) const;
     /// The others of the hero's column, who take the damage that is split off.
     Heroes getFenLieTarget(const FightHero& hero) const;
 
 private:
     using Candidates = std::span<FightHero* const>;
+
+    /// Whether the player's focus target may be taken from these candidates.
+    bool judgeSelect(Candidates candidates) const;
 
     FightHero* pickOne(TargetPick pick, Candidates candidates);
     FightHero* pickWeighted(Candidates candidates, std::int64_t (*weightOf)(const FightHero&));

@@ -34,8 +34,8 @@ public:
     void rollBuffs(AbilityTrigger trigger, FightSkill& cast, const SkillValue& hit, FightCalculator& calculator) const;
 
     /// The percentages that count against a target with this much of its hit points left.
-    double damageAddition(double hpPercent) const { return sum(&AbilityRules::damageAddition, hpPercent); }
-    double armorRecover(double hpPercent) const { return sum(&AbilityRules::armorRecover, hpPercent); }
+    double checkDamageAddition(double hpPercent) const { return sum(&AbilityRules::damageAddition, hpPercent); }
+    double checkArmorRecover(double hpPercent) const { return sum(&AbilityRules::armorRecover, hpPercent); }
 
 private:
     double sum(std::optional<AbilityRules::Bonus> AbilityRules::*kind, double hpPercent) const;

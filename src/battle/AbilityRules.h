@@ -50,6 +50,9 @@ struct AbilityRules {
     const SkillRules* stageSkill = nullptr;
     std::optional<Bonus> damageAddition;
     std::optional<Bonus> armorRecover;
+
+    bool isRoleStageSkill() const { return trigger == AbilityTrigger::RoleStageSkill; }
+    bool isHeroStageSkill() const { return trigger == AbilityTrigger::HeroStageSkill; }
 };
 
 }

@@ -96,7 +96,7 @@ void Battle::clockTurn() {
     for (Player* player : field_->players) {
         if (player) player->retryPassedOver();
     }
-    for (FightHero* hero : field_->clock.heroes()) hero->rollProperties(AbilityTrigger::RoundPropertyChange);
+    for (FightHero* hero : field_->clock.heroes()) hero->checkAbility(AbilityTrigger::RoundPropertyChange);
     field_->guide.checkDelayTurn();
 
     const std::vector<FightHero*> actors = field_->clock.getNextActionHeros(field_->calculator);
@@ -118,9 +118,8 @@ void Battle::actionFinish() {
     phase_ = Phase::StepDue;
     if (fightOver_) return;
 
-    const HeroController& sides = field_->heroController;
-    if (turnCount() >= kTurnLimit || sides.fallen(Team::Attacker)) return stageFinish(Outcome::Lost);
-    if (sides.fallen(Team::Defender)) return stageFinish(Outcome::Won);
+    if (turnCount() >= kTurnLimit) return stageFinish(Outcome::Lost);
+    if (const std::optional<Outcome> outcome = field_->heroController.checkHero()) return stageFinish(*outcome);
     if (idleSteps_ >= kIdleStepLimit) stageFinish(Outcome::Lost);
 }
 

@@ -55,7 +55,7 @@ public:
     virtual void waveStarted() {}
     /// First wave only. That side's heroes go into reserve and flash in after timing::kSummonDelay.
     virtual void summonerAppeared(const Player&) {}
-    /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkIn.
+    /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkSpeed.
     virtual void walkInStarted() {}
     /// The arrival is over and the buff icons show.
     virtual void waveReady() {}
@@ -69,7 +69,7 @@ public:
     /// Told once. Battle::defState() has the last defenders.
     virtual void fightEnded(Outcome) {}
     /// A guided cast replaces the background.
-    virtual void mapChanged(std::string_view /*mapId*/) {}
+    virtual void changeFightMap(std::string_view /*mapId*/) {}
     /// The player's focus target, or null.
     virtual void focusChanged(const FightHero*) {}
 
@@ -81,7 +81,7 @@ public:
     /// It casts a listed skill, not its normal attack, after timing::kSkillCharge.
     virtual void skillCharged(const FightHero&) {}
     /// The skill's row has `isSkill`: the moment for its name and the hero's voice.
-    virtual void skillAnnounced(const FightHero&, const SkillModel&) {}
+    virtual void showSkillName(const FightHero&, const SkillModel&) {}
     /// It moves to where it strikes, in timing::kMove. Not for a stand skill.
     virtual void approachStarted(const FightHero&, Point /*strikePlace*/) {}
     /// The routine takes lengthOf(routine); the skill's `atkSE` goes with it.
@@ -152,7 +152,7 @@ public:
     virtual void fadeStarted(const FightHero&) {}
     virtual void vanished(const FightHero&) {}
     /// The figure shows and stands again.
-    virtual void revived(const FightHero&) {}
+    virtual void doRebirth(const FightHero&) {}
     /// FightItem::figure() is another one, or the hero's own again (see FightHero::transformed()).
     virtual void figureChanged(const FightHero&) {}
     virtual void petSummoned(const FightHero& /*pet*/) {}

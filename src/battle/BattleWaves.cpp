@@ -32,12 +32,11 @@ void Battle::enlist(Team team) {
     const FightSide& side = team == Team::Attacker ? format_->atk() : format_->def();
     HeroController::Side heroes;
     bool anyone = false;
-    if (stageCount_ < std::ssize(side.waves)) {
-        for (const auto& model : side.waves[static_cast<std::size_t>(stageCount_)]) {
-            const int slot = static_cast<int>(heroes.size());
-            heroes.push_back(model ? &FightHero::enlist(*field_, model, team, slot) : nullptr);
-            anyone = anyone || model;
-        }
+    const HeroWave& wave = team == Team::Attacker ? format_->getAtkHeros() : format_->getDefHeros(stageCount_);
+    for (const auto& model : wave) {
+        const int slot = static_cast<int>(heroes.size());
+        heroes.push_back(model ? &FightHero::enlist(*field_, model, team, slot) : nullptr);
+        anyone = anyone || model;
     }
     field_->heroController.setSide(team, std::move(heroes));
 
@@ -52,10 +51,7 @@ void Battle::arrive() {
         field_->heroController.forEach(player->team(), [this](FightHero& hero) {
             if (!hero.canSellect()) return;
             hero.setAfk(true);
-            field_->timeline.after(timing::kSummonDelay, [this, &hero] {
-                hero.setAfk(false);
-                field_->presenter->entranceStarted(hero, Entrance::Flash);
-            });
+            field_->timeline.after(timing::kSummonDelay, [&hero] { hero.zhaohuanEffect(); });
         });
         player->initStageSkill();
     }
@@ -79,9 +75,7 @@ void Battle::checkDialogue() {
 void Battle::stageFinish(Outcome outcome) {
     phase_ = Phase::Timed;
     field_->presenter->waveEnded(outcome);
-    for (const Team team : kTeams) {
-        field_->heroController.forEach(team, [](FightHero& hero) { hero.buffs().clearDispellable(); });
-    }
+    field_->heroController.clearBuffs();
     Player* attacker = field_->player(Team::Attacker);
     if (attacker) attacker->recoverSkill();
     // From here on the index names the wave to come; after the last one it equals the number of waves.

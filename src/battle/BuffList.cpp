@@ -19,12 +19,12 @@ void BuffList::initBuff(const BuffData& data, std::int32_t level, const FightIte
     std::erase_if(buffs_, [](const BuffItem& buff) { return buff.ended; });
     const auto carried = std::ranges::find(buffs_, &data, &BuffItem::data);
     if (carried == buffs_.end()) {
-        buffs_.push_back({.data = &data, .caster = &caster, .level = level, .stackCount = multiple});
-        field_.presenter->buffAdded(carrier_, data);
+        buffs_.push_back({.data = &data, .castItem = &caster, .level = level, .stackCount = multiple});
+        field_.presenter->buffAdded(targetItem_, data);
         return;
     }
     carried->stackCount = std::min(carried->stackCount + multiple, data.stackLimit);
-    if (data.restartsWhenStacked) carried->expire = 0;
+    if (data.restartsWhenStacked) carried->resetExpire();
 }
 
 void BuffList::checkBuff(BuffTrigger trigger) {
@@ -64,34 +64,34 @@ std::int32_t BuffList::stackCount(std::string_view id) const {
 
 void BuffList::count(BuffItem& buff) {
     const BuffData& data = *buff.data;
-    const double added = wholeValueOf(*buff.caster, data.additionTimes);
-    const double resisted = wholeValueOf(carrier_, data.antiTimes);
+    const double added = wholeValueOf(*buff.castItem, data.additionTimes);
+    const double resisted = wholeValueOf(targetItem_, data.antiTimes);
     if (data.times + added - (buff.expire + resisted) <= 0) return clear(buff);
 
     ++buff.expire;
     if (buff.casted && !data.repeat) return;
     buff.casted = true;
-    if (data.benefit || !carrier_.stats().untouchable()) act(buff);
+    if (data.benefit || !targetItem_.stats().untouchable()) act(buff);
 }
 
 void BuffList::act(BuffItem& buff) {
     const BuffData& data = *buff.data;
-    const double strengthened = wholeValueOf(*buff.caster, data.additionDamage);
-    const double resisted = wholeValueOf(carrier_, data.antiDamage);
+    const double strengthened = wholeValueOf(*buff.castItem, data.additionDamage);
+    const double resisted = wholeValueOf(targetItem_, data.antiDamage);
     for (const BuffData::Change& change : data.changes) {
         double amount = amountOf(buff, change);
         amount = toInt32(amount * strengthened / 100 + amount);
         amount = toInt32(amount - amount * resisted / 100);
-        if (change.property == UnitProperty::UpHp) amount = carrier_.checkAbsorb(amount);
+        if (change.property == UnitProperty::UpHp) amount = targetItem_.checkAbsorb(amount);
 
-        carrier_.add(change.property, amount);
+        targetItem_.add(change.property, amount);
         if (change.property == UnitProperty::Summoning) summoningBuff_ = &data;
         if (data.restore) record(buff, change.property, amount);
         if (change.property == UnitProperty::UpHp) {
             field_.hits.add(amount);
-            field_.presenter->buffChangedHp(carrier_, toInt32(amount));
-            carrier_.checkHeroHp();
-            carrier_.setShowHp(carrier_.stats().hp());
+            field_.presenter->buffChangedHp(targetItem_, toInt32(amount));
+            targetItem_.checkHeroHp();
+            targetItem_.setShowHp(targetItem_.stats().hp());
         }
     }
 }
@@ -104,7 +104,7 @@ double BuffList::amountOf(const BuffItem& buff, const BuffData::Change& change) 
         logDebug("The buff {} takes a percentage of a property that units don't have", buff.data->itemId);
         return 0;
     }
-    return toInt32(roundHalfUp(carrier_.stats()[*change.percentBase] * singlePower * buff.stackCount / 100));
+    return toInt32(roundHalfUp(targetItem_.stats()[*change.percentBase] * singlePower * buff.stackCount / 100));
 }
 
 void BuffList::record(BuffItem& buff, UnitProperty property, double amount) {
@@ -118,8 +118,8 @@ void BuffList::record(BuffItem& buff, UnitProperty property, double amount) {
 
 void BuffList::clear(BuffItem& buff) {
     if (std::exchange(buff.ended, true)) return;
-    field_.presenter->buffRemoved(carrier_, *buff.data);
-    for (const auto& [property, total] : buff.changeValue) carrier_.add(property, -total);
+    field_.presenter->buffRemoved(targetItem_, *buff.data);
+    for (const auto& [property, total] : buff.changeValue) targetItem_.add(property, -total);
 }
 
 }

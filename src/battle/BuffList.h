@@ -15,7 +15,7 @@ class FightItem;
 /// The buffs that one hero carries: at most one of each id, visited in the order of their first application.
 class BuffList {
 public:
-    BuffList(Battlefield& field, FightHero& carrier) : field_(field), carrier_(carrier) {}
+    BuffList(Battlefield& field, FightHero& carrier) : field_(field), targetItem_(carrier) {}
 
     /// Adds the buff, or stacks it on the one that is there, which keeps its level and its caster.
     void initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple);
@@ -35,7 +35,7 @@ public:
 private:
     struct BuffItem {
         const BuffData* data;
-        const FightItem* caster;
+        const FightItem* castItem;
         std::int32_t level;
         std::int32_t stackCount;
         /// The triggers counted so far.
@@ -45,6 +45,8 @@ private:
         bool ended = false;
         /// What it has added, to be taken back at its end.
         std::vector<std::pair<UnitProperty, double>> changeValue;
+
+        void resetExpire() { expire = 0; }
     };
 
     void count(BuffItem& buff);
@@ -54,7 +56,8 @@ private:
     void clear(BuffItem& buff);
 
     Battlefield& field_;
-    FightHero& carrier_;
+    /// The carrier.
+    FightHero& targetItem_;
     std::vector<BuffItem> buffs_;
     const BuffData* summoningBuff_ = nullptr;
 };

@@ -27,7 +27,7 @@ double FightCalculator::checkCrit(const UnitStats& attacker, const UnitStats* de
 }
 
 bool FightCalculator::checkDodge(const UnitStats& attacker, const UnitStats& defender) {
-    return defender.canDodge() &&
+    return !defender.checkNoneDodeg() &&
            rollPoints(defender[UnitProperty::Dodge] - attacker[UnitProperty::Tenacity], perPoint_.dodge);
 }
 

@@ -33,6 +33,8 @@ public:
     /// True if the hit is dodged. Draws nothing for a defender that can't dodge.
     bool checkDodge(const UnitStats& attacker, const UnitStats& defender);
 
+    /// True if the defender's armour protection holds against breaking.
+    bool checkArmorProtect(const UnitStats& defender) { return judgeHit(defender[UnitProperty::ArmorProtect]); }
     /// The bounds of the random damage factor, in percent.
     static constexpr std::pair<int, int> Rand_Rate_Coefficient{90, 110};
 

@@ -26,7 +26,7 @@ void FightClock::resetClock(const HeroController& heroes) {
     turnCount_ = 0;
     for (const Team team : kTeams) {
         heroes.forEach(team, [this](FightHero& hero) {
-            if (!hero.alive()) return;
+            if (!hero.canSellect(true)) return;
             heroes_.push_back(&hero);
             hero.stats().reSetTurn();
             hero.stats().setNextActionTurn();

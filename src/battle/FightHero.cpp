@@ -12,7 +12,8 @@
 namespace veyra {
 namespace {
 
-BaseStats baseStatsOf(const FightHeroModel& model) {
+/// The base stats, copied from the model; reals are truncated.
+BaseStats initParam(const FightHeroModel& model) {
     return {.strongth = toInt32(model.props[Prop::Strongth]),
             .agility = toInt32(model.props[Prop::Agility]),
             .intelligence = toInt32(model.props[Prop::Intelligence]),
@@ -34,7 +35,7 @@ BaseStats baseStatsOf(const FightHeroModel& model) {
 }
 
 FightHero& FightHero::enlist(Battlefield& field, Ref<const FightHeroModel> model, Team team, int pos) {
-    const BaseStats base = baseStatsOf(*model);
+    const BaseStats base = initParam(*model);
     auto& hero = field.create<FightHero>(std::move(model), Placement{team, pos, RuleBook::slotPlace(team, pos)}, base);
     hero.takeField();
     return hero;
@@ -51,21 +52,26 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
 }
 
 void FightHero::takeField() {
-    rollProperties(AbilityTrigger::PropertyChange);
+    checkAbility(AbilityTrigger::PropertyChange);
     showHp_ = toInt32(std::max(0.0, stats_.maxHp()));
 }
 
 const FightHero* FightHero::pet() const {
-    return pet_;
+    return summoningItem_;
 }
 
 FightHero* FightHero::pet() {
-    return pet_;
+    return summoningItem_;
 }
 
 void FightHero::setAfk(bool afk) {
-    afk_ = afk;
+    afkMode_ = afk;
     field_.presenter->afkChanged(*this);
+}
+
+void FightHero::zhaohuanEffect() {
+    setAfk(false);
+    field_.presenter->entranceStarted(*this, Entrance::Flash);
 }
 
 void FightHero::setShowHp(double hp) {
@@ -85,8 +91,12 @@ void FightHero::set(UnitProperty property, double value) {
     if (property == UnitProperty::DebuffClean && value > 0) buffs_.clearBuff(false);
 }
 
-void FightHero::rollProperties(AbilityTrigger trigger) {
+void FightHero::checkAbility(AbilityTrigger trigger) {
     abilities_.rollProperties(trigger, *this, field_.calculator);
+}
+
+void FightHero::checkAbility(AbilityTrigger trigger, FightSkill& cast, const SkillValue& hit) const {
+    abilities_.rollBuffs(trigger, cast, hit, field_.calculator);
 }
 
 double FightHero::checkAbsorb(double value) {
@@ -95,12 +105,12 @@ double FightHero::checkAbsorb(double value) {
         stats_.set(UnitProperty::Shield, value + shield);
         value = std::min(0.0, value + shield);
     }
-    return pet_ ? pet_->absorbeHp(value) : value;
+    return summoningItem_ ? summoningItem_->absorbeHp(value) : value;
 }
 
 void FightHero::checkHeroHp() {
-    if (pet_) pet_->checkHeroHp();
-    if (stats_.hp() <= 0) reaction_.die();
+    if (summoningItem_) summoningItem_->checkHeroHp();
+    if (stats_.hp() <= 0) reaction_.doDied();
     reaction_.releaseIfSettled();
 }
 
@@ -117,11 +127,11 @@ void FightHero::rebirth(double turn) {
 
 void FightHero::setSummoning(double petId) {
     // Summoning again only heals the pet that is there.
-    if (petId != 0 && pet_) return pet_->set(UnitProperty::UpHp, 0);
-    if (pet_) pet_->reaction().die();
+    if (petId != 0 && summoningItem_) return summoningItem_->set(UnitProperty::UpHp, 0);
+    if (summoningItem_) summoningItem_->reaction().doDied();
     stats_.set(UnitProperty::Summoning, petId);
-    pet_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
-    if (pet_) field_.presenter->petSummoned(*pet_);
+    summoningItem_ = petId != 0 ? PetItem::summon(field_, *this, numberText(petId)) : nullptr;
+    if (summoningItem_) field_.presenter->petSummoned(*summoningItem_);
 }
 
 void FightHero::changeAva(double figureId) {

@@ -14,6 +14,8 @@
 namespace veyra {
 
 class FightHeroModel;
+class FightSkill;
+struct SkillValue;
 class PetItem;
 
 /// A hero on the field. Its hit points change when a cast is computed; showHp() follows as the hits are shown, and
@@ -39,10 +41,10 @@ public:
     std::int32_t showHp() const { return showHp_; }
     bool died() const { return reaction_.died(); }
     /// In reserve: hidden, no target, and unable to act.
-    bool afk() const { return afk_; }
-    bool canAction() const { return !died() && !afk_ && !stats_.disabled(); }
-    bool alive() const { return !died() && stats_.hp() > 0; }
-    bool canSellect() const { return alive() && !afk_; }
+    bool afk() const { return afkMode_; }
+    bool canAction() const { return !died() && !afkMode_ && !stats_.disabled(); }
+    /// Alive with hit points left, and out of reserve unless `withAfk`.
+    bool canSellect(bool withAfk = false) const { return !died() && stats_.hp() > 0 && (withAfk || !afkMode_); }
 
     // For the guide.
 
@@ -68,7 +70,10 @@ public:
     /// Writes a stored property, with all that follows from that: a cleansing, a pet, another figure.
     void set(UnitProperty property, double value);
     void add(UnitProperty property, double amount) { set(property, stats_[property] + amount); }
-    void rollProperties(AbilityTrigger trigger);
+    /// Runs its abilities of a trigger that change properties.
+    void checkAbility(AbilityTrigger trigger);
+    /// Runs its abilities of a trigger that give buffs, raised by a hit of that cast.
+    void checkAbility(AbilityTrigger trigger, FightSkill& cast, const SkillValue& hit) const;
 
     /// The part of a change of hit points that gets past the shield and the pet.
     double checkAbsorb(double value);
@@ -76,6 +81,8 @@ public:
     virtual void checkHeroHp();
     /// Brings a dead hero back with one hit point, due one interval after `turn`.
     void rebirth(double turn);
+    /// Comes out of reserve in the summon flash, as the first wave arrives.
+    void zhaohuanEffect();
 
 protected:
     /// The second phase of construction, once the battle owns the unit.
@@ -90,9 +97,9 @@ private:
     BuffList buffs_;
     HeroAction action_;
     HeroReaction reaction_;
-    PetItem* pet_ = nullptr;
+    PetItem* summoningItem_ = nullptr;
     std::int32_t showHp_ = 0;
-    bool afk_ = false;
+    bool afkMode_ = false;
     bool transformed_ = false;
 };
 

@@ -70,11 +70,11 @@ void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
             }
             break;
         case BuffData::Receivers::OwnSide:
-            for (FightHero* hero : field_.heroController.side(user_.team())) offerBuff(buff, hero);
+            for (FightHero* hero : field_.ai.getAllTargets(user_.team(), true)) offerBuff(buff, hero);
             break;
         case BuffData::Receivers::EnemySide:
             if (!hit.entries.empty() && hit.entries.front().dodged) break;
-            for (FightHero* hero : field_.heroController.side(opponentOf(user_.team()))) offerBuff(buff, hero);
+            for (FightHero* hero : field_.ai.getAllTargets(user_.team())) offerBuff(buff, hero);
             break;
     }
 }
@@ -85,9 +85,9 @@ std::vector<FightHero*> FightSkill::chooseTargets() {
     if (!forced) return field_.ai.targetSellect(rules(), user_);
 
     hero->setTempInvincible(false);
-    for (FightHero* target : forced->targets) target->setTempInvincible(false);
-    if (!forced->mapId.empty()) field_.presenter->mapChanged(forced->mapId);
-    return std::move(forced->targets);
+    for (FightHero* target : forced->priorTarget) target->setTempInvincible(false);
+    if (!forced->skillMapId.empty()) field_.presenter->changeFightMap(forced->skillMapId);
+    return std::move(forced->priorTarget);
 }
 
 void FightSkill::initValue(std::span<FightHero* const> targets) {
@@ -121,26 +121,22 @@ void FightSkill::triggerAbility(const SkillValue& hit) {
     for (const auto& entry : hit.entries) {
         if (entry.split) continue;
         if (entry.dodged) {
-            raise(AbilityTrigger::DoDodge, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::DoDodge, *this, hit);
         } else if (skill_.model().valueType < 1) {
             attacked = true;
             critical = critical || entry.critical();
-            raise(AbilityTrigger::BeAttacked, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::BeAttacked, *this, hit);
         }
         if (entry.target().stats().hp() == 0) {
             killed = true;
-            raise(AbilityTrigger::BeKilled, entry.target(), hit);
+            entry.target().checkAbility(AbilityTrigger::BeKilled, *this, hit);
         }
     }
     const FightHero* caster = user_.asHero();
     if (!caster) return;
-    if (attacked) raise(AbilityTrigger::DoAttack, *caster, hit);
-    if (critical) raise(AbilityTrigger::DoCrit, *caster, hit);
-    if (killed) raise(AbilityTrigger::DoKill, *caster, hit);
-}
-
-void FightSkill::raise(AbilityTrigger trigger, const FightHero& hero, const SkillValue& hit) {
-    hero.abilities().rollBuffs(trigger, *this, hit, field_.calculator);
+    if (attacked) caster->checkAbility(AbilityTrigger::DoAttack, *this, hit);
+    if (critical) caster->checkAbility(AbilityTrigger::DoCrit, *this, hit);
+    if (killed) caster->checkAbility(AbilityTrigger::DoKill, *this, hit);
 }
 
 }

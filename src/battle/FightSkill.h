@@ -48,7 +48,6 @@ private:
     void initValue(std::span<FightHero* const> targets);
     void offerBuff(const BuffData& buff, FightHero* receiver);
     void triggerAbility(const SkillValue& hit);
-    void raise(AbilityTrigger trigger, const FightHero& hero, const SkillValue& hit);
 
     Battlefield& field_;
     FightItem& user_;

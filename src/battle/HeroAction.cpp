@@ -35,7 +35,7 @@ void HeroAction::doAction() {
 
 void HeroAction::forceCast(ForcedCast cast) {
     priorAction_ = true;
-    hasPriorSkill_ = !skills_.empty();
+    priorSkill_ = skills_.empty() ? nullptr : &skills_.front();
     forcedCast_ = std::move(cast);
 }
 
@@ -67,16 +67,13 @@ void HeroAction::enter(Entrance entrance) {
 }
 
 HeroAction::Choice HeroAction::checkSkill() {
-    if (hasPriorSkill_ && isPriorIng_ && hero_.canAction()) {
-        hasPriorSkill_ = false;
-        return {&skills_.front(), true};
-    }
+    if (priorSkill_ && isPriorIng_ && hero_.canAction()) return {std::exchange(priorSkill_, nullptr), true};
     const auto inReach = [this](const HeroSkill& skill) {
         return skill.model().standSkill || hero_.stats()[UnitProperty::Roots] == 0;
     };
     if (hero_.stats()[UnitProperty::Silence] == 0) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) {
-            const bool useful = !skill->rules().revives() || field_.heroController.hasDead(hero_.team());
+            const bool useful = !skill->rules().revives() || !field_.ai.getRebarthTargets(hero_.team()).empty();
             if (skill->ready() && inReach(*skill) && useful) return {&*skill, true};
         }
     }
@@ -90,7 +87,7 @@ void HeroAction::cast(Choice choice) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
     }
     choice.skill->reset();
-    hero_.rollProperties(AbilityTrigger::RoundPropertyChange);
+    hero_.checkAbility(AbilityTrigger::RoundPropertyChange);
     if (Player* player = field_.player(hero_.team())) player->checkSkillCds();
 
     if (!cast_->needAction()) return actionFinish();
@@ -101,7 +98,7 @@ void HeroAction::cast(Choice choice) {
 
 void HeroAction::startAttack() {
     const SkillModel& skill = cast_->skill().model();
-    if (skill.isSkill) field_.presenter->skillAnnounced(hero_, skill);
+    if (skill.isSkill) field_.presenter->showSkillName(hero_, skill);
     if (skill.standSkill) {
         playRoutine();
     } else {

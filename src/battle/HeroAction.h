@@ -18,8 +18,8 @@ class FightHeroModel;
 class HeroAction {
 public:
     struct ForcedCast {
-        std::vector<FightHero*> targets;
-        std::string mapId;
+        std::vector<FightHero*> priorTarget;
+        std::string skillMapId;
     };
 
     HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model);
@@ -65,7 +65,8 @@ private:
 
     bool priorAction_ = false;
     bool isPriorIng_ = false;
-    bool hasPriorSkill_ = false;
+    /// The guide's forced cast: the first listed skill, whatever its cooldown.
+    HeroSkill* priorSkill_ = nullptr;
     std::optional<ForcedCast> forcedCast_;
     std::optional<Entrance> entrance_;
 };

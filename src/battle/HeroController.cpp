@@ -10,14 +10,21 @@ FightHero* HeroController::at(Team team, int slot) const {
     return slot >= 0 && slot < std::ssize(side(team)) ? side(team)[static_cast<std::size_t>(slot)] : nullptr;
 }
 
-bool HeroController::hasDead(Team team) const {
-    return std::ranges::any_of(side(team), [](const FightHero* hero) { return hero && hero->died(); });
+std::optional<Outcome> HeroController::checkHero() const {
+    const auto fallen = [this](Team team) {
+        return std::ranges::all_of(side(team), [team](const FightHero* hero) {
+            return !hero || hero->died() || (hero->afk() && team == Team::Attacker);
+        });
+    };
+    if (fallen(Team::Attacker)) return Outcome::Lost;
+    if (fallen(Team::Defender)) return Outcome::Won;
+    return std::nullopt;
 }
 
-bool HeroController::fallen(Team team) const {
-    return std::ranges::all_of(side(team), [team](const FightHero* hero) {
-        return !hero || hero->died() || (hero->afk() && team == Team::Attacker);
-    });
+void HeroController::clearBuffs() const {
+    for (const Team team : kTeams) {
+        forEach(team, [](FightHero& hero) { hero.buffs().clearDispellable(); });
+    }
 }
 
 }

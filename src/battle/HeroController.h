@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <vector>
 
+#include "battle/BattlePresenter.h"
 #include "battle/Team.h"
 
 namespace veyra {
@@ -15,8 +16,8 @@ public:
     /// An empty slot holds null.
     using Side = std::vector<FightHero*>;
 
-    const Side& side(Team team) const { return sides_[indexOf(team)]; }
-    void setSide(Team team, Side heroes) { sides_[indexOf(team)] = std::move(heroes); }
+    const Side& side(Team team) const { return team == Team::Attacker ? atkHero_ : defHero_; }
+    void setSide(Team team, Side heroes) { (team == Team::Attacker ? atkHero_ : defHero_) = std::move(heroes); }
     /// Null for a slot that is empty or that the side doesn't have.
     FightHero* at(Team team, int slot) const;
 
@@ -28,14 +29,18 @@ public:
         }
     }
 
-    bool hasDead(Team team) const;
-    /// Whether the side has lost. A defender in reserve still counts, an attacker in reserve doesn't.
-    bool fallen(Team team) const;
+    /// Lost once no attacker is alive and out of reserve, else won once no defender is alive (one in reserve still
+    /// counts); none while both sides fight on.
+    std::optional<Outcome> checkHero() const;
+    /// Takes the dispellable buffs off every hero of both sides, attackers first.
+    void clearBuffs() const;
 
     FightHero* selectHero = nullptr;
 
 private:
-    std::array<Side, 2> sides_;
+    Side atkHero_;
+    /// Those of the current wave.
+    Side defHero_;
 };
 
 }

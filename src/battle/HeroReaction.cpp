@@ -31,11 +31,11 @@ void HeroReaction::takeHit(const SkillValue::Entry& entry, bool damaging) {
         if (entry.fly && !hero_.hero().immune) fly();
         return;
     }
-    if (entry.dodged && !inFlight_) field_.presenter->dodged(hero_);
+    if (entry.dodged && !inFlyIng_) field_.presenter->dodged(hero_);
     checkHurtCount();
 }
 
-void HeroReaction::die() {
+void HeroReaction::doDied() {
     if (died_) return;
     died_ = true;
     field_.clock.removeHero(hero_);
@@ -76,7 +76,7 @@ void HeroReaction::checkHurtCount() {
 }
 
 void HeroReaction::fly() {
-    inFlight_ = true;
+    inFlyIng_ = true;
     field_.actionController.addAction(flyId_);
     field_.presenter->knockedUp(hero_);
     field_.timeline.after(timing::kKnockUp, [this, flight = ++flights_] {
@@ -85,14 +85,14 @@ void HeroReaction::fly() {
 }
 
 void HeroReaction::land() {
-    inFlight_ = false;
+    inFlyIng_ = false;
     field_.actionController.removeAction(flyId_);
     field_.presenter->landed(hero_);
     if (pose_ == Pose::AwaitingLanding) fadeOnceLanded();
 }
 
 void HeroReaction::fadeOnceLanded() {
-    if (inFlight_) return strike(Pose::AwaitingLanding);
+    if (inFlyIng_) return strike(Pose::AwaitingLanding);
     field_.presenter->fadeStarted(hero_);
     strikeFor<&HeroReaction::vanish>(Pose::Fading, timing::kFade);
 }

@@ -23,7 +23,7 @@ public:
     void takeHit(const SkillValue::Entry& entry, bool damaging);
 
     /// Leaves the clock and fades; the dispellable buffs go when the figure has. A unit dies only once.
-    void die();
+    void doDied();
     void cancelDeath();
 
     /// Lets go of the step unless a hit waits, or the hurt or the death is still playing.
@@ -54,7 +54,7 @@ private:
     Pose pose_ = Pose::Standing;
     int poses_ = 0;
     int flights_ = 0;
-    bool inFlight_ = false;
+    bool inFlyIng_ = false;
     bool died_ = false;
 };
 

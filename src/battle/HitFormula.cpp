@@ -14,6 +14,11 @@ using enum UnitProperty;
 /// However strong the defence, this share of the attack power gets through.
 constexpr double kLeastDamageShare = 0.1;
 
+/// Whether a hit of this caster executes a target with this much of its hit points left.
+bool checkExcute(const UnitStats& caster, double hpPercent) {
+    return caster[Execute] >= hpPercent;
+}
+
 }
 
 HitFormula::HitFormula(Battlefield& field, FightItem& caster, const HeroSkill& skill, std::int32_t multiple)
@@ -39,7 +44,7 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
     entry.critFactor = field_.calculator.checkCrit(attacker, &defender, skill_.model().crit);
     entry.dodged = field_.calculator.checkDodge(attacker, defender);
     const bool landed = !entry.dodged && !defender.untouchable();
-    const double broken = landed ? breakArmor(target) : 0;
+    const double broken = landed ? checkResistance(target) : 0;
     double value = landed ? rawDamage(target, entry.critFactor, spread) : 0;
 
     stealLife(value);
@@ -48,12 +53,12 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
     entry.absorbed = value == 0;
 
     const double hpPercent = defender.hp() / defender.maxHp() * 100;
-    entry.executed = attacker[Execute] >= hpPercent;
-    value += std::floor(value * caster_.abilities().damageAddition(hpPercent) / 100);
+    entry.executed = checkExcute(attacker, hpPercent);
+    value += std::floor(value * caster_.abilities().checkDamageAddition(hpPercent) / 100);
     if (entry.executed && landed) value = -defender.maxHp();
     // The recovered armour is only shown; the caster never gets it.
     const double recovered = toInt32(
-        std::floor((attacker[Defence] - attacker[UpArmor]) * caster_.abilities().armorRecover(hpPercent) / 100));
+        std::floor((attacker[Defence] - attacker[UpArmor]) * caster_.abilities().checkArmorRecover(hpPercent) / 100));
 
     entry.value = toInt32(value);
     entry.armor = toInt32(std::abs(broken - recovered));
@@ -62,8 +67,8 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
     split(target, entry.value, hit);
 }
 
-double HitFormula::breakArmor(FightHero& target) {
-    if (field_.calculator.judgeHit(target.stats()[ArmorProtect])) return 0;
+double HitFormula::checkResistance(FightHero& target) {
+    if (field_.calculator.checkArmorProtect(target.stats())) return 0;
     const double power = toInt32(skill_.model().breakArma + caster_.stats()[BreakArmor]);
     const double amount = toInt32(roundHalfUp(power * field_.calculator.spread() * 0.01 * skill_.model().breakArmaPer));
     const double broken = std::min(amount, target.stats()[Defence]);

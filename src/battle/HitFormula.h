@@ -23,7 +23,8 @@ public:
     std::int32_t xixueValue() const { return xixueValue_; }
 
 private:
-    double breakArmor(FightHero& target);
+    /// The armour step: unless the target's armour protection holds, breaks its armour and gives how much it lost.
+    double checkResistance(FightHero& target);
     double rawDamage(const FightHero& target, double critFactor, double spread) const;
     void stealLife(double value);
     double comboBonus(double value) const;

@@ -21,10 +21,10 @@ int ownersOf(const FightHero& unit) {
     return unit.owner() ? 1 + ownersOf(*unit.owner()) : 0;
 }
 
-BaseStats baseStatsOf(const UnitStats& owner, const Value& row) {
-    return {.hp = toInt32(owner.hp() * row["hp"].toNumber()),
-            .attackPower = toInt32(owner[UnitProperty::AttackPower] * row["attackPower"].toNumber()),
-            .magicPower = toInt32(owner[UnitProperty::MagicPower] * row["magicPower"].toNumber()),
+BaseStats baseStatsOf(const UnitStats& owner, const Value& petConfig) {
+    return {.hp = toInt32(owner.hp() * petConfig["hp"].toNumber()),
+            .attackPower = toInt32(owner[UnitProperty::AttackPower] * petConfig["attackPower"].toNumber()),
+            .magicPower = toInt32(owner[UnitProperty::MagicPower] * petConfig["magicPower"].toNumber()),
             .breakArmor = toInt32(owner[UnitProperty::BreakArmor]),
             .crit = toInt32(owner[UnitProperty::Crit]),
             .critPower = owner[UnitProperty::CritPower],
@@ -38,21 +38,21 @@ Point placeBeside(const FightHero& owner) {
 }
 
 PetItem* PetItem::summon(Battlefield& field, FightHero& owner, std::string_view id) {
-    const Value& row = GameData::getItemConfig(id);
-    if (row.isNull() || ownersOf(owner) >= kLongestPetChain) {
+    const Value& petConfig = GameData::getItemConfig(id);
+    if (petConfig.isNull() || ownersOf(owner) >= kLongestPetChain) {
         logWarning("The pet {} can't be summoned", id);
         return nullptr;
     }
-    auto& pet = field.create<PetItem>(owner, row);
+    auto& pet = field.create<PetItem>(owner, petConfig);
     pet.takeField();
     return &pet;
 }
 
-PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& row)
-    : FightHero(field, make<FightHeroModel>(row["hid"].toText(), owner.hero()),
-                {owner.team(), owner.pos(), placeBeside(owner)}, baseStatsOf(owner.stats(), row)),
+PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& petConfig)
+    : FightHero(field, make<FightHeroModel>(petConfig["hid"].toText(), owner.hero()),
+                {owner.team(), owner.pos(), placeBeside(owner)}, baseStatsOf(owner.stats(), petConfig)),
       owner_(owner),
-      absorb_(std::min(row["absorb"].toNumber(), 1.0)) {}
+      absorb_(std::min(petConfig["absorb"].toNumber(), 1.0)) {}
 
 double PetItem::absorbeHp(double value) {
     if (value >= 0) return value;
@@ -63,7 +63,7 @@ double PetItem::absorbeHp(double value) {
 
 void PetItem::checkHeroHp() {
     if (stats_.hp() > 0) return;
-    reaction().die();
+    reaction().doDied();
     owner_.buffs().clearSummoningBuff();
 }
 

@@ -13,7 +13,7 @@ public:
     /// Null if the id has no row in "fightPet".
     static PetItem* summon(Battlefield& field, FightHero& owner, std::string_view id);
 
-    PetItem(Battlefield& field, FightHero& owner, const Value& row);
+    PetItem(Battlefield& field, FightHero& owner, const Value& petConfig);
 
     const FightHero* owner() const override { return &owner_; }
 

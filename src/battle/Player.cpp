@@ -78,7 +78,7 @@ void Player::checkAutoSkill() {
     for (int slot = 0; slot < kSlotCount && readySkills_.empty(); ++slot) {
         const RoleSkill* candidate = skill(slot);
         if (!candidate || passedOver_[static_cast<std::size_t>(slot)] || candidate->ct.value_or(1) <= 0) continue;
-        if (!candidate->rules().revives() || field_.heroController.hasDead(team())) skillReady(slot, true);
+        if (!candidate->rules().revives() || !field_.ai.getRebarthTargets(team()).empty()) skillReady(slot, true);
     }
 }
 
@@ -125,17 +125,17 @@ void Player::checkSkillCds() {
 }
 
 void Player::initStageSkill() {
-    stageSkills_.clear();
+    abilitySkillInfo_.clear();
     stageSkillsCast_ = 0;
     field_.heroController.forEach(team(), [this](const FightHero& hero) {
         for (const auto& ability : hero.abilities().all()) {
             const SkillRules* granted = ability.rules->stageSkill;
             if (!granted || !field_.calculator.judgeHit(ability.rules->hitRate)) continue;
-            const auto known =
-                std::ranges::find(stageSkills_, granted, [](const StageSkill& stage) { return &stage.skill.rules(); });
-            if (known == stageSkills_.end()) {
-                stageSkills_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
-            } else if (ability.rules->trigger == AbilityTrigger::HeroStageSkill) {
+            const auto known = std::ranges::find(abilitySkillInfo_, granted,
+                                                 [](const StageSkill& stage) { return &stage.skill.rules(); });
+            if (known == abilitySkillInfo_.end()) {
+                abilitySkillInfo_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
+            } else if (ability.rules->isHeroStageSkill()) {
                 ++known->multiple;
             }
         }
@@ -143,8 +143,8 @@ void Player::initStageSkill() {
 }
 
 bool Player::checkStageSkill() {
-    if (stageSkillsCast_ == stageSkills_.size()) return false;
-    const StageSkill& stage = stageSkills_[stageSkillsCast_++];
+    if (stageSkillsCast_ == abilitySkillInfo_.size()) return false;
+    const StageSkill& stage = abilitySkillInfo_[stageSkillsCast_++];
     FightSkill& cast = field_.startCast(sumHero_, stage.skill, stage.multiple);
     if (cast.needAction()) cast.doSkill();
     return true;

@@ -73,7 +73,8 @@ private:
     std::optional<int> castingSlot_;
     FightSkill* cast_ = nullptr;
 
-    std::vector<StageSkill> stageSkills_;
+    /// The stage skills of this wave, in casting order.
+    std::vector<StageSkill> abilitySkillInfo_;
     std::size_t stageSkillsCast_ = 0;
 };
 

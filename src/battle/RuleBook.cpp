@@ -131,7 +131,7 @@ AbilityRules RuleBook::readAbility(const AbilityData& row) {
     for (const std::string& buffId : row.buffs) {
         if (const BuffData* data = buff(buffId)) rules.buffs.push_back(data);
     }
-    if (rules.trigger == AbilityTrigger::RoleStageSkill || rules.trigger == AbilityTrigger::HeroStageSkill) {
+    if (rules.isRoleStageSkill() || rules.isHeroStageSkill()) {
         rules.stageSkill = &skill(row.skill);
     }
     return rules;

@@ -28,12 +28,12 @@ constexpr Micros toMicros(double seconds) {
 namespace timing {
 
 // A wave.
-inline constexpr Micros kSummonDelay = 1000 * kMillisecond;  ///< From the arrival until the heroes flash in.
-inline constexpr Micros kArrival = 3000 * kMillisecond;      ///< From the arrival until the first step.
-inline constexpr Micros kWalkIn = 2000 * kMillisecond;
+inline constexpr Micros kSummonDelay = 1000 * kMillisecond;   ///< From the arrival until the heroes flash in.
+inline constexpr Micros kArrival = 3000 * kMillisecond;       ///< From the arrival until the first step.
+inline constexpr Micros kWalkSpeed = 2000 * kMillisecond;     ///< The walk into a new wave.
 inline constexpr Micros kLaterArrival = 2500 * kMillisecond;  ///< From the start of a walk-in until the first step.
 inline constexpr Micros kMountCall = 500 * kMillisecond;
-inline constexpr Micros kWalkOut = 3000 * kMillisecond;
+inline constexpr Micros kWalkOut = kWalkSpeed * 3 / 2;
 inline constexpr Micros kResultDelay = 500 * kMillisecond;
 
 // An action.

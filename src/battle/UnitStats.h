@@ -51,7 +51,8 @@ public:
 
     /// Frozen, stunned or turned into a sheep.
     bool disabled() const;
-    bool canDodge() const { return !disabled() && !((*this)[UnitProperty::Roots] > 0); }
+    /// Rooted, or frozen, stunned or turned: every hit lands.
+    bool checkNoneDodeg() const { return disabled() || (*this)[UnitProperty::Roots] > 0; }
     /// By a buff or by the guide: hits deal nothing and harmful buffs don't act.
     bool untouchable() const {
         return (*this)[UnitProperty::Invincible] != 0 || (*this)[UnitProperty::TempInvincible] != 0;

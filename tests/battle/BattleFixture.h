@@ -32,10 +32,10 @@ public:
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override { note("tick", hero, amount); }
     void deathStarted(const FightHero& hero) override { note("death", hero); }
     void vanished(const FightHero& hero) override { note("gone", hero); }
-    void revived(const FightHero& hero) override { note("revived", hero); }
+    void doRebirth(const FightHero& hero) override { note("revived", hero); }
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
     void skillQueued(int slot, bool) override { lines.push_back("queued " + std::to_string(slot)); }
-    void mapChanged(std::string_view id) override { lines.push_back("map " + std::string(id)); }
+    void changeFightMap(std::string_view id) override { lines.push_back("map " + std::string(id)); }
     int clipFrames(std::string_view clip) const override {
         const auto found = clips.find(std::string(clip));
         return found != clips.end() ? found->second : 0;

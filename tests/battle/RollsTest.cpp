@@ -58,7 +58,7 @@ TEST(UnitStats, FloorRatesAndKeepTheirLimits) {
     EXPECT_EQ(stats[UpArmor], -300);
     EXPECT_EQ(stats[Dizzy], 0);
     EXPECT_EQ(stats[Roots], -3);
-    EXPECT_TRUE(stats.canDodge());
+    EXPECT_FALSE(stats.checkNoneDodeg());
 }
 
 TEST(UnitStats, GatherSpeedTowardsTheirTurns) {

@@ -131,7 +131,7 @@ void buildModel(std::string_view table, const std::string& id) {
     if (table == "item" || table == "debris") ItemModel(id).accessStr();
     if (table == "equip") make<EquipModel>(id)->upDate();
     if (table == "excEquip") make<ExcEquipModel>(id)->upDate();
-    if (table == "heroSkill" || table == "roleSkill") SkillModel(id).pngSource();
+    if (table == "heroSkill" || table == "roleSkill") SkillModel(id).skillSourceFormat();
     if (table == "role") make<SummonerModel>(id);
     if (table == "fightSite") DataHelper::judgeSuperEvent(FightSiteData(id));
     if (table == "fightEvent" || table == "superFightEvent") FightEventModel(id).bossData();

@@ -15,7 +15,7 @@ struct Witness : BattlePresenter {
     void comboStarted(std::span<const FightHero* const>) override { seen.insert("combo"); }
     void petSummoned(const FightHero&) override { seen.insert("pet"); }
     void projectileLaunched(const FightSkill&, const Flight&) override { seen.insert("projectile"); }
-    void revived(const FightHero&) override { seen.insert("revival"); }
+    void doRebirth(const FightHero&) override { seen.insert("revival"); }
     void castShown(const FightSkill&) override { struck = nullptr; }
     void hitShown(const FightSkill&, const SkillValue::Entry& hit) override {
         if (std::exchange(struck, &hit.target()) == &hit.target()) seen.insert("several hits");

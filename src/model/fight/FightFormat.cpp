@@ -83,6 +83,11 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
     atk_.roleSkills = inSummonerSlots(atk_.roleSkills, atk_.role.sid);
 }
 
+const HeroWave& FightFormat::waveOf(const FightSide& side, int wave) {
+    static const HeroWave none;
+    return wave >= 0 && wave < std::ssize(side.waves) ? side.waves[static_cast<std::size_t>(wave)] : none;
+}
+
 FightBackground FightFormat::getFightBG(int wave) const {
     if (mapIds_.empty()) return {};
     FightBackground background{mapIds_.front()};

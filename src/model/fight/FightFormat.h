@@ -63,6 +63,10 @@ public:
 
     const FightSide& atk() const { return atk_; }
     const FightSide& def() const { return def_; }
+    /// The attackers, by slot. Of their waves only the first ever fights.
+    const HeroWave& getAtkHeros() const { return waveOf(atk_, 0); }
+    /// The defenders of a wave, by slot; none past the last.
+    const HeroWave& getDefHeros(int wave) const { return waveOf(def_, wave); }
     /// The number of defending waves.
     int pveLength() const { return static_cast<int>(def_.waves.size()); }
 
@@ -72,6 +76,8 @@ public:
     FightBackground getFightBG(int wave) const;
 
 private:
+    static const HeroWave& waveOf(const FightSide& side, int wave);
+
     FightType type_;
     bool isAuto_;
     std::uint32_t seed_;

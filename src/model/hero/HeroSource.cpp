@@ -28,7 +28,7 @@ std::string HeroSource::horseName() const {
 std::vector<std::string> HeroSource::pngSource() const {
     std::vector<std::string> atlases;
     for (const auto& skill : battleSkills()) {
-        std::ranges::move(skill.pngSource(), std::back_inserter(atlases));
+        std::ranges::move(skill.skillSourceFormat(), std::back_inserter(atlases));
     }
     return atlases;
 }

@@ -36,7 +36,7 @@ std::vector<std::string> SkillModel::source() const {
     return names;
 }
 
-std::vector<std::string> SkillModel::pngSource() const {
+std::vector<std::string> SkillModel::skillSourceFormat() const {
     auto names = source();
     for (const auto& ids : {effect, atkEffect}) {
         for (const auto& id : ids) {

@@ -43,7 +43,7 @@ Names summonerAtlases(const FightFormat& format) {
     for (const auto& ids : {atk.listedRoleSkills, def.listedRoleSkills, atk.listedExSkills, def.listedExSkills,
                             Names{atk.dragon, def.dragon}}) {
         for (const auto& id : ids) {
-            if (!id.empty()) addNew(names, SkillModel(id).pngSource());
+            if (!id.empty()) addNew(names, SkillModel(id).skillSourceFormat());
         }
     }
     return names;

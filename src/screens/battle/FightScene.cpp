@@ -27,7 +27,7 @@ void FightScene::init() {
     stage_ = addChild(make<FightStage>(battle_));
     focus_ = stage_->heroChooseContainer->addChild(make<FocusPicker>(battle_, *stage_));
     hud_ = addChild(make<FightSceneUI>(battle_));
-    cover_ = addHitArea("fightClip", kDesignArea, [] {});
+    fightClip_ = addHitArea("fightClip", kDesignArea, [] {});
 
     if (script_) script_->begin(battle_);
     battle_.start();
@@ -40,7 +40,7 @@ void FightScene::advance(double seconds) {
     battle_.advance(seconds);
     if (!battle_.outcome()) return;
     ticks_.cancel();
-    cover_->setVisible(true);
+    showClip();
     dispatchEvent(kComplete);
 }
 
@@ -59,7 +59,7 @@ HeroView& FightScene::viewOf(const FightHero& hero) {
 void FightScene::waveStarted() {
     const FightFormat& format = battle_.format();
     showMap(format.getFightBG(battle_.stageCount()));
-    cover_->setVisible(false);
+    hideClip();
     initPlayer();
     initHeros();
     if (format.fightType() == FightType::FIGHTTYPE_PVE)
@@ -92,6 +92,14 @@ void FightScene::initHeros() {
     focus_->reset();
 }
 
+void FightScene::showClip() {
+    fightClip_->setVisible(true);
+}
+
+void FightScene::hideClip() {
+    fightClip_->setVisible(false);
+}
+
 void FightScene::showMap(FightBackground background) {
     if (!map_ || map_->id() != background.mapId) {
         if (map_) map_->release();
@@ -100,7 +108,7 @@ void FightScene::showMap(FightBackground background) {
     map_->setMirrored(background.mirrored);
 }
 
-void FightScene::mapChanged(std::string_view mapId) {
+void FightScene::changeFightMap(std::string_view mapId) {
     showMap({.mapId = Value(mapId).toInt()});
 }
 
@@ -122,7 +130,7 @@ void FightScene::summonerFailed(const Player& player) {
 }
 
 void FightScene::walkInStarted() {
-    for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkIn);
+    for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkSpeed);
 }
 
 void FightScene::waveReady() {
@@ -130,7 +138,7 @@ void FightScene::waveReady() {
 }
 
 void FightScene::waveEnded(Outcome) {
-    cover_->setVisible(true);
+    showClip();
 }
 
 void FightScene::mountCalled(const FightHero& hero) {

@@ -39,6 +39,9 @@ private:
     void initPlayer();
     void initHeros();
     void showMap(FightBackground background);
+    /// The cover takes every touch while it shows.
+    void showClip();
+    void hideClip();
     void march(Team team, double fromOffset, double toOffset, Micros length);
 
     // Waves, in FightScene.cpp.
@@ -50,7 +53,7 @@ private:
     void mountCalled(const FightHero& hero) override;
     void walkOutStarted() override;
     void summonerFailed(const Player& player) override;
-    void mapChanged(std::string_view mapId) override;
+    void changeFightMap(std::string_view mapId) override;
     void focusChanged(const FightHero* hero) override;
 
     // Casts and the summoner's buttons, in FightSceneCasts.cpp.
@@ -74,7 +77,7 @@ private:
 
     // What concerns one hero alone goes to its view, in FightSceneHeroes.cpp.
     void actionStarted(const FightHero& hero) override;
-    void skillAnnounced(const FightHero& hero, const SkillModel& skill) override;
+    void showSkillName(const FightHero& hero, const SkillModel& skill) override;
     void approachStarted(const FightHero& hero, Point strikePlace) override;
     void returnStarted(const FightHero& hero) override;
     void attackEnded(const FightHero& hero) override;
@@ -92,7 +95,7 @@ private:
     void deathStarted(const FightHero& hero) override;
     void fadeStarted(const FightHero& hero) override;
     void vanished(const FightHero& hero) override;
-    void revived(const FightHero& hero) override;
+    void doRebirth(const FightHero& hero) override;
     void figureChanged(const FightHero& hero) override;
     void petSummoned(const FightHero& pet) override;
     void buffAdded(const FightHero& hero, const BuffData& buff) override;
@@ -104,7 +107,7 @@ private:
 
     Ref<FightStage> stage_;
     Ref<FightSceneUI> hud_;
-    Ref<DisplayObject> cover_;
+    Ref<DisplayObject> fightClip_;
     Ref<FightMap> map_;
     Ref<FocusPicker> focus_;
     Ref<SummonerSkillShowEffect> overlay_;

@@ -9,7 +9,7 @@ void FightScene::actionStarted(const FightHero& hero) {
     viewOf(hero).startAction();
 }
 
-void FightScene::skillAnnounced(const FightHero& hero, const SkillModel& skill) {
+void FightScene::showSkillName(const FightHero& hero, const SkillModel& skill) {
     viewOf(hero).announce(skill);
 }
 
@@ -81,7 +81,7 @@ void FightScene::vanished(const FightHero& hero) {
     viewOf(hero).vanish();
 }
 
-void FightScene::revived(const FightHero& hero) {
+void FightScene::doRebirth(const FightHero& hero) {
     viewOf(hero).revive();
 }
 
