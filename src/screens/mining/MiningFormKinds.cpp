@@ -94,11 +94,9 @@ public:
     void setPlaced(HeroModel& hero, bool placed) const override { hero.minAtkForm = placed; }
     void setPlaced(ExcEquipModel& piece, bool placed) const override { piece.minAtkForm = placed; }
 
-    /// The summoners' own heroes keep their mark, since they always stand on their own formation.
-    void restoreFlags() const override {
-        for (const auto& hero : DataHelper::getHeroList()) hero->minAtkForm = hero->isSumHero;
-        for (const auto& piece : DataHelper::getExcEquipListBySumId()) piece->minAtkForm = false;
-    }
+    /// The attack panel takes the marks off what its list placed, and only that: the summoners' own heroes keep
+    /// theirs, since they always stand on their own formation.
+    void restoreFlags() const override {}
 };
 
 class GarrisonKind : public MiningKind {
