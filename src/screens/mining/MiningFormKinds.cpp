@@ -133,7 +133,10 @@ public:
     std::string_view markOf(const HeroModel& hero) const override { return garrisonMark(hero); }
     std::string_view markOf(const ExcEquipModel& piece) const override { return garrisonMark(piece); }
     bool sortsChoices() const override { return false; }
-    void beforeChoices() const override { markGarrison(); }
+    void beforeChoices() const override {
+        setDefHero();
+        setDefEquip();
+    }
 
     bool isPlaced(const HeroModel& hero) const override { return hero.minDef || hero.minDefForm; }
     bool isPlaced(const ExcEquipModel& piece) const override { return piece.minDef || piece.minDefForm; }
@@ -224,7 +227,7 @@ private:
 
 }
 
-void markGarrison() {
+void setDefHero() {
     std::vector<const HeroModel*> defending;
     for (const auto& mine : StaticLibrary::instance().MiningAreaPanel_ChangeData) {
         for (const auto& hero : mine->defInfo.form) {
@@ -240,7 +243,10 @@ void markGarrison() {
             seat->hero->minDefForm = !defends;
         }
     }
-    for (const auto& [summonerId, seats] : store.eForm()) {
+}
+
+void setDefEquip() {
+    for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.eForm()) {
         for (const auto& seat : seats) {
             if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = false;
         }
