@@ -177,10 +177,13 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
 }
 
 void ArenaReadyPanel::addBadges(const FightReadyModel& match) {
-    left_ = addSprite();
+    // A re-match fills the same halves again, which the panel's show and hide slide.
+    if (!left_) left_ = addSprite();
+    if (!right_) right_ = addSprite();
+    left_->releaseChildren();
+    right_->releaseChildren();
     left_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.atk, false), kMyBadge);
     left_->addChild(make<HeroIconView>(match.atkModels), {0, kMyRowY});
-    right_ = addSprite();
     right_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.def, true), kTheirBadge);
     right_->addChild(make<HeroIconView>(match.defModels), {0, kTheirRowY});
 }
@@ -230,12 +233,7 @@ void ArenaReadyPanel::requestRematch() {
     stopCountDown();
     send(VeyraRpcTypes::BR_Type_Pvp_FightMatching, {}, [this](const Value& result) {
         const auto& match = *DataLibrary::instance().pvpInfo.readyInfo;
-        if (result.truthy() && match.isReady) {
-            left_->removeFromParent(true);
-            right_->removeFromParent(true);
-            addBadges(match);
-            setChildIndex(versus_.get(), numChildren() - 1);
-        }
+        if (result.truthy() && match.isReady) addBadges(match);
         startCountDown();
     });
 }
