@@ -20,7 +20,7 @@ std::string anyOf(std::string_view list) {
 
 }
 
-std::string randomRoleName() {
+std::string randomHandler() {
     auto name = anyOf("firstName");
     name += anyOf("secondName");
     name += "·";

@@ -5,6 +5,6 @@
 namespace veyra {
 
 /// A name for a new role or for a robot opponent, six or seven characters long.
-std::string randomRoleName();
+std::string randomHandler();
 
 }

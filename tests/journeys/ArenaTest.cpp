@@ -6,6 +6,7 @@
 #include "model/StaticLibrary.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/arena/ArenaReadyPanel.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -229,6 +230,62 @@ TEST_F(ArenaJourney, ARefusedFightStartLeadsFromTheFaceOffBackToTheHub) {
         "the error tip to go", [&] { return !shows("No tries left today."); }, 10);
     tap("arena_click_battle");
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL) << "the hub takes touches again";
+}
+
+TEST_F(ArenaJourney, TheBadgeFaceOffOffersARematchThatCountsDownAfreshAndDropsTheRival) {
+    enterArena();
+    // Nothing in the game shows this layout; it is asked for as a screen would.
+    PanelDispatcher::setPanelParameters(PanelRemark::PVP_READY_PANEL,
+                                        ArenaReadyPanel::Parameters{ArenaReadyPanel::Layout::Badges});
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    wait(1);
+    screenshot("PVP_READY_PANEL_badges");
+    const auto rivalOf = [&] { return sandbox.role().get(sandbox::section::Arena, "mRec")["roleInfo"]["def"]; };
+    const auto first = rivalOf()["name"].toText();
+    EXPECT_TRUE(shows(first));
+    EXPECT_TRUE(shows(GameConfig::instance().role.name));
+    EXPECT_TRUE(shows("Level: 12")) << "the player's badge carries the role's level";
+    EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));
+
+    // Half way through the countdown the rematch asks for a new rival and starts counting again.
+    wait(4);
+    sandbox.forgetRequests();
+    tapText("Rematch");
+    settle();
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::BR_Type_Pvp_FightMatching));
+    EXPECT_EQ(amount(itemId::ArenaChallenges), 6);
+    const auto second = rivalOf()["name"].toText();
+    EXPECT_TRUE(shows(second));
+    if (second != first) {
+        EXPECT_FALSE(shows(first)) << "both sides are drawn again";
+    }
+    wait(8);
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)))
+        << "the countdown begun before the rematch was stopped";
+
+    tapText("Drop rival");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Change));
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
+    EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
+    EXPECT_FALSE(rivalOf().truthy()) << "the match is given up";
+    wait(12);
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart)));
+}
+
+TEST_F(ArenaJourney, TheBadgeFaceOffStillFightsWhenLeftAlone) {
+    enterArena();
+    PanelDispatcher::setPanelParameters(PanelRemark::PVP_READY_PANEL,
+                                        ArenaReadyPanel::Parameters{ArenaReadyPanel::Layout::Badges});
+    tap("arena_click_battle");
+    tap("btn_form_battle");
+    ASSERT_EQ(panel(), PanelRemark::PVP_READY_PANEL);
+    waitUntil(
+        "the fight", [&] { return world() == WorldName::Fight; }, 20);
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_FightStart));
 }
 
 TEST_F(ArenaJourney, AFormationWhoseHeroesAndPiecesChangedAsksForOneMatch) {

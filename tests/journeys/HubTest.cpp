@@ -67,7 +67,7 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
     login();
 
     std::vector<std::string> names;
-    for (const auto& notice : NoticeData::forPlatform("Develop")) names.push_back(notice.name);
+    for (const auto& notice : NoticeData::getNoticeData("Develop")) names.push_back(notice.name);
     EXPECT_THAT(names, ElementsAre("both", "others barred", "no lists"));
     tap("row0");
     tap("noticeCloseBtn");

@@ -314,7 +314,7 @@ TEST_F(LoginJourney, WithoutAServerEnterSendsNothing) {
 
 TEST_F(LoginJourney, RandomNamesFitTheFieldAndPassTheFilter) {
     for (int draw = 0; draw < 500; ++draw) {
-        const auto name = randomRoleName();
+        const auto name = randomHandler();
         // Three characters, the dot, and two or three more.
         const auto characters = decodeUtf8(name);
         ASSERT_TRUE(characters.size() == 6 || characters.size() == 7) << name;

@@ -267,6 +267,24 @@ TEST_F(Mines, AnAttackOpensOnTheFirstSummonerWhoeverLeadsAndMarksNoneAsDefending
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_FightStart)["sid"], "250001");
 }
 
+TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    tap("choose_40006");
+    tap("choose_40007");
+    EXPECT_EQ(find("tf_hasOnForm").size(), 2u);
+    tapAt({600, 340});
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+    for (const auto& hero : DataHelper::getHeroList()) {
+        EXPECT_EQ(hero->minAtkForm, hero->isSumHero) << hero->globalId;
+    }
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_FALSE(has("tf_hasOnForm")) << "a new attack starts with every hero free";
+}
+
 TEST_F(Mines, AGarrisonOfASummonerWithoutItsOwnHeroLeavesTheFirstSeatEmpty) {
     // The summoner's own hero is one that the player doesn't have.
     sandbox.editRow("role", 250001, {{"hero", 49999}});

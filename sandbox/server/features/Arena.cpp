@@ -249,6 +249,14 @@ Value matchRival(Call& call) {
     return true;
 }
 
+/// The pending match is given up without a fight; the challenge it took stays spent.
+Value dropRival(Call& call) {
+    auto& role = call.role();
+    require(isPending(role.get(section::Arena, "mRec")), Refusal::NotOpen);
+    role.edit(section::Arena, "mRec") = Value::object();
+    return true;
+}
+
 Value startFight(Call& call) {
     auto& role = call.role();
     auto match = role.get(section::Arena, "mRec");
@@ -289,6 +297,7 @@ Value endFight(Call& call) {
 Commands arenaCommands() {
     return {{VeyraRpcTypes::BR_Type_Pvp_FightStart, startFight},
             {VeyraRpcTypes::BR_Type_Pvp_FightMatching, matchRival},
+            {VeyraRpcTypes::BR_Type_Pvp_Change, dropRival},
             {VeyraRpcTypes::BR_Type_Pvp_FightEnd, endFight},
             {VeyraRpcTypes::BR_Type_Pvp_Ranking, fetchList},
             {VeyraRpcTypes::BR_Type_Pvp_HeroActivate, activatePool},

@@ -13,7 +13,7 @@ constexpr std::string_view kRobotId = "robot";
 ItemRole::ItemRole(const Value& record)
     : rid(textOr(record["rid"])),
       rank(textOr(record["rank"])),
-      name(rid == kRobotId ? randomRoleName() : textOr(record["name"])),
+      name(rid == kRobotId ? randomHandler() : textOr(record["name"])),
       exp(textOr(record["exp"], "0")),
       score(textOr(record["score"], "0")),
       sid(textOr(record["sid"])),

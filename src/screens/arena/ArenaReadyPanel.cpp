@@ -1,9 +1,14 @@
 #include "screens/arena/ArenaReadyPanel.h"
 
+#include "config/Language.h"
 #include "model/ColorData.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
+#include "model/role/SummonerModel.h"
+#include "protocol/VeyraRpcTypes.h"
+#include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
+#include "screens/common/Icons.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Log.h"
 
@@ -34,6 +39,78 @@ constexpr HalfLayout kTheirs{"arena_battle_right", {320, 0},           {480, 640
                              {340, 838, 280, 38},  {20, 874, 280, 46}, HAlign::Right};
 constexpr Size kPlateText{190, 36};
 
+// The badge layout reads from top to bottom: the player's badge and heroes, the versus sign, the rival's heroes and
+// badge, and the two requests at the foot.
+constexpr Point kMyBadge{40, 110};
+constexpr Point kTheirBadge{600, 740};
+constexpr double kMyRowY = 320;
+constexpr double kTheirRowY = 640;
+constexpr Point kRematchAt{200, 880};
+constexpr Point kChangeAt{440, 880};
+
+/// A summoner's badge: the summoner's icon, the role's name, level and tier. The rival's is mirrored, its icon on
+/// the right and its lines set against it.
+class ArenaRoleInfoSprite : public QMSprite {
+public:
+    ArenaRoleInfoSprite(ItemRole role, bool mirrored) : role_(std::move(role)), mirrored_(mirrored) {}
+
+private:
+    static constexpr double kIconSize = 110;
+    static constexpr double kGap = 16;
+    static constexpr double kLineWidth = 300;
+    static constexpr double kLinePitch = 36;
+
+    void init() override {
+        QMSprite::init();
+        const SummonerModel summoner(role_.sid);
+        const double iconX = mirrored_ ? -kIconSize / 2 : kIconSize / 2;
+        addChild(summonerIcon(summoner), {iconX, kIconSize / 2});
+        const double textX = mirrored_ ? -kIconSize - kGap - kLineWidth : kIconSize + kGap;
+        const auto align = mirrored_ ? HAlign::Right : HAlign::Left;
+        const std::string lines[] = {
+            role_.name,
+            Language::labelled("等级", std::to_string(arenaSides::levelOf(Value(role_.exp)))),
+            arenaSides::tierNameOf(Value(role_.score)),
+        };
+        double y = 0;
+        for (const auto& line : lines) {
+            const bool name = &line == &lines[0];
+            addText(
+                line, {textX, y, kLineWidth, kLinePitch - 4},
+                {.size = name ? 27.0 : 23.0, .color = name ? 0xFFFFFFu : 0xFFE2A0u, .hAlign = align, .stroke = true});
+            y += kLinePitch;
+        }
+    }
+
+    ItemRole role_;
+    bool mirrored_;
+};
+
+/// A side's heroes in a row, in the order of their formations' seats, centred on the screen.
+class HeroIconView : public QMSprite {
+public:
+    explicit HeroIconView(const std::vector<FightReadyModel::Wave>& formations) {
+        for (const auto& wave : formations) {
+            for (const auto& seat : wave) {
+                if (seat && heroes_.size() < FightReadyModel::kSeats) heroes_.push_back(seat);
+            }
+        }
+    }
+
+    static constexpr double kPitch = 100;
+
+private:
+    void init() override {
+        QMSprite::init();
+        const double first = kDesignSize.width / 2 - kPitch * (static_cast<double>(heroes_.size()) - 1) / 2;
+        for (std::size_t i = 0; i < heroes_.size(); ++i) {
+            addChild(heroIcon(*heroes_[i]), {first + kPitch * static_cast<double>(i), 0});
+        }
+    }
+
+    std::vector<Ref<FightHeroModel>> heroes_;
+};
+
 }
 
 int ArenaReadyPanel::getRoleRare(const std::vector<FightReadyModel::Wave>& formations) {
@@ -57,6 +134,17 @@ void ArenaReadyPanel::init() {
         auto& background = layout == &kMine ? leftBackground_ : rightBackground_;
         background = addSprite();
         background->addImage(layout->background, layout->backgroundAt);
+    }
+    if (layout_ == Layout::Badges) {
+        addBadges(match);
+        versus_ = addButton("arena_battle_vs", kDesignCenter, [] {});
+        versus_->setTouchable(false);
+        buttons_ = addSprite();
+        buttons_->addButton("btn_blue_111_45", kRematchAt, [this] { requestRematch(); },
+                            {.border = "btn_border_133_62", .caption = "重新匹配"});
+        buttons_->addButton("btn_blue_111_45", kChangeAt, [this] { requestChange(); },
+                            {.border = "btn_border_133_62", .caption = "放弃对手"});
+        return;
     }
     left_ = addHalf(match.roleInfo.atk, match.atkModels, true);
     right_ = addHalf(match.roleInfo.def, match.defModels, false);
@@ -88,6 +176,18 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
     return half;
 }
 
+void ArenaReadyPanel::addBadges(const FightReadyModel& match) {
+    // A re-match fills the same halves again, which the panel's show and hide slide.
+    if (!left_) left_ = addSprite();
+    if (!right_) right_ = addSprite();
+    left_->releaseChildren();
+    right_->releaseChildren();
+    left_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.atk, false), kMyBadge);
+    left_->addChild(make<HeroIconView>(match.atkModels), {0, kMyRowY});
+    right_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.def, true), kTheirBadge);
+    right_->addChild(make<HeroIconView>(match.defModels), {0, kTheirRowY});
+}
+
 void ArenaReadyPanel::registeAnimation() {
     if (!ready_) return;
     addToLeft(leftBackground_);
@@ -112,7 +212,39 @@ void ArenaReadyPanel::onShowComplete() {
     ActivePanel::onShowComplete();
     // Without a match there is nothing to fight.
     if (!ready_) return openPanel(PanelRemark::PVP_ROLE_CHOOSE_PANEL, {.reference = false, .clear = true});
-    delayCall(kFirstWait, [this] { countDownHandler(kCountFrom); });
+    startCountDown();
+}
+
+void ArenaReadyPanel::startCountDown() {
+    delayCall(kFirstWait, [this, countdown = countdown_] {
+        if (countdown == countdown_) countDownHandler(kCountFrom);
+    });
+}
+
+void ArenaReadyPanel::stopCountDown() {
+    ++countdown_;
+    if (number_) number_->removeFromParent(true);
+    number_ = nullptr;
+}
+
+// A new rival for the same challenge road: both sides are drawn again from the new match, and the countdown starts
+// over. A refused one leaves the match as it was and counts down again.
+void ArenaReadyPanel::requestRematch() {
+    stopCountDown();
+    send(VeyraRpcTypes::BR_Type_Pvp_FightMatching, {}, [this](const Value& result) {
+        const auto& match = *DataLibrary::instance().pvpInfo.readyInfo;
+        if (result.truthy() && match.isReady) addBadges(match);
+        startCountDown();
+    });
+}
+
+// Dropping the rival ends the match without a fight, back at the hub.
+void ArenaReadyPanel::requestChange() {
+    stopCountDown();
+    send(VeyraRpcTypes::BR_Type_Pvp_Change, {}, [this](const Value& result) {
+        if (!result.truthy()) return startCountDown();
+        leaveRefused();
+    });
 }
 
 // A refused fight leaves nothing to face: back to the hub, whose bars come back with it.
@@ -123,17 +255,24 @@ void ArenaReadyPanel::leaveRefused() {
 }
 
 void ArenaReadyPanel::countDownHandler(int step) {
-    if (step < 1) return FightManager::instance().pvpStart({this, [this] { leaveRefused(); }});
+    if (step < 1) {
+        // The requests of the badge layout are over once the fight is asked for.
+        if (buttons_) buttons_->setTouchable(false);
+        return FightManager::instance().pvpStart({this, [this] { leaveRefused(); }});
+    }
     QMGame::gameSound().playSE("se_daojishi");
     const auto number = addImage("arena_battle_" + std::to_string(step), kDesignCenter, {.centered = true});
     number->setTouchable(false);
     number->setScale(kCountScale);
+    number_ = number;
     tween(number, kStepSeconds)
         .to(prop::scale, 1)
         .to(prop::alpha, kCountAlpha)
         .transition(Transition::EaseInOut)
-        .onComplete(this, [this, shown = number.get(), step] {
+        .onComplete(this, [this, shown = number.get(), step, countdown = countdown_] {
+            if (countdown != countdown_) return;
             shown->removeFromParent(true);
+            number_ = nullptr;
             countDownHandler(step - 1);
         });
 }

@@ -66,6 +66,10 @@ std::vector<std::string> BaseMap::allAtlases() const {
 void BaseMap::showFullMap() {
     layOut();
     std::exchange(placeholder_, nullptr)->release();
+    showWeather();
+}
+
+void BaseMap::showWeather() {
     addChild(BaseWeather::createWeather(drawWeather(weather_)));
 }
 

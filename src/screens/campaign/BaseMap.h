@@ -41,6 +41,8 @@ protected:
 private:
     std::vector<std::string> allAtlases() const;
     void showFullMap();
+    /// Draws one of the map's weathers by their weights, over the full map.
+    void showWeather();
 
     MapLook look_;
     WeatherChances weather_;

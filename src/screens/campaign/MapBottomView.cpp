@@ -28,14 +28,15 @@ void MapBottomView::init() {
     const auto lastStage = config.fightEventList().back();
     const IconActions actions{.onTap = [this] { openSite(); }, .onPress = [this](Point) { dispatchClickEvent(); }};
 
-    const auto boss = pushToLayer(heroIcon(*lastStage.bossData()), kBossOffset);
-    boss->setScale(kMarkerScale);
-    registIcon("boss", boss, actions);
+    const auto fubenButten_b = pushToLayer(heroIcon(*lastStage.bossData()), kBossOffset);
+    fubenButten_b->setScale(kMarkerScale);
+    registIcon("boss", fubenButten_b, actions);
 
-    const auto frame = pushImage(hasOpenEliteStages() ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
-                                 {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
-    frame->setName("site" + config.id);
-    registIcon("frame", frame, actions);
+    const auto fubenButten =
+        pushImage(hasOpenEliteStages() ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
+                  {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
+    fubenButten->setName("site" + config.id);
+    registIcon("frame", fubenButten, actions);
 
     lastStage.isClear ? pushEmptyLayers() : addFinger();
 }

@@ -37,7 +37,7 @@ void PveSceneScprite::init() {
 }
 
 void PveSceneScprite::buildPage() {
-    page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, openSites()));
+    page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, judgeSite()));
     page_->chooser().setBackground(mapContainer_);
     page_->chooser().setFixedHeight(BaseMap::kSize.height);
     page_->onClick(this, [this](FightSiteData&) { setMarkerHeld(true); });
@@ -50,7 +50,7 @@ void PveSceneScprite::buildPage() {
     setLocation();
 }
 
-std::vector<FightSiteData> PveSceneScprite::openSites() const {
+std::vector<FightSiteData> PveSceneScprite::judgeSite() const {
     auto sites = scene_ ? scene_->fightSiteDataList() : std::vector<FightSiteData>();
     std::erase_if(sites, [](const FightSiteData& site) { return !site.isOpenOnMap(); });
     return sites;
@@ -70,7 +70,7 @@ void PveSceneScprite::changeScene(const FightSceneData* scene) {
     map_ = mapContainer_->addChild(BaseMap::getPveMap(*scene));
 
     if (page_) {
-        page_->setConfigs(openSites());
+        page_->setConfigs(judgeSite());
         effects_->releaseChildren();
         page_->chooser().addChild(effects_);
         setLocation();

@@ -31,7 +31,8 @@ public:
 private:
     void init() override;
     void buildPage();
-    std::vector<FightSiteData> openSites() const;
+    /// The sites of the scene shown that are open on the map.
+    std::vector<FightSiteData> judgeSite() const;
     void setMarkerHeld(bool held);
 
     void setLocation();

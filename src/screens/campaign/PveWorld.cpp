@@ -18,11 +18,11 @@ Ref<PveWorld> PveWorld::instance() {
 }
 
 void PveWorld::reload() {
-    scene_ = addChild(make<PveSceneScprite>());
-    bar_ = addChild(make<MapBottomPanel>(scene_));
+    sceneBaseGround_ = addChild(make<PveSceneScprite>());
+    bar_ = addChild(make<MapBottomPanel>(sceneBaseGround_));
     setPanelLayer(numChildren() - 1);
     if (currentPanel()) bar_->setCovered(true);
-    registeDataEvent(DataEvent::On_Map_Change, scene_.get(), &PveSceneScprite::update);
+    registeDataEvent(DataEvent::On_Map_Change, sceneBaseGround_.get(), &PveSceneScprite::update);
     registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
 }
 
@@ -50,7 +50,7 @@ void PveWorld::fade(double from, double to, Action onEnd) {
 
 void PveWorld::onShowComplete() {
     ActiveWorld::onShowComplete();
-    scene_->commit();
+    sceneBaseGround_->commit();
     checkRecruitOffer();
     onFightEnd();
 }
@@ -70,15 +70,15 @@ void PveWorld::onFightEnd() {
 }
 
 const FightSceneData* PveWorld::nextScene() const {
-    return scene_ ? scene_->nextScene() : nullptr;
+    return sceneBaseGround_ ? sceneBaseGround_->nextScene() : nullptr;
 }
 
 const FightSceneData* PveWorld::prevScene() const {
-    return scene_ ? scene_->prevScene() : nullptr;
+    return sceneBaseGround_ ? sceneBaseGround_->prevScene() : nullptr;
 }
 
 void PveWorld::chageScene(const FightSceneData* scene) {
-    if (scene_) scene_->changeScene(scene);
+    if (sceneBaseGround_) sceneBaseGround_->changeScene(scene);
 }
 
 void PveWorld::checkRecruitOffer() {
@@ -115,7 +115,7 @@ void PveWorld::releaseRecruitTime() {
 void PveWorld::onStow() {
     releaseRecruitTime();
     if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
-    if (const auto scene = std::exchange(scene_, nullptr)) scene->release();
+    if (const auto scene = std::exchange(sceneBaseGround_, nullptr)) scene->release();
     ActiveWorld::onStow();
 }
 

@@ -53,7 +53,7 @@ private:
     void initRecruitTimer();
     void endRecruitOffer();
 
-    Ref<PveSceneScprite> scene_;
+    Ref<PveSceneScprite> sceneBaseGround_;
     Ref<MapBottomPanel> bar_;
     Ref<QMSprite> countdown_;
 };

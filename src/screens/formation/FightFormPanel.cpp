@@ -29,9 +29,9 @@ void FightFormPanel::init() {
 
 void FightFormPanel::addSideButtons() {
     const std::pair<std::string_view, Action> buttons[] = {
-        {"skillBtn", [this] { save(goBack); }},
+        {"skillBtn", [this] { onSkill(); }},
         {"formatBtn", {}},
-        {"excBtn", [] { openPanel(PanelRemark::ROLE_EXCLUSIVE_PANEL, {.reference = false, .clear = true}); }},
+        {"excBtn", [this] { onExc(); }},
         {"petBtn", {}},
     };
     auto position = kFirstSideButton;
@@ -41,6 +41,14 @@ void FightFormPanel::addSideButtons() {
         if (!action) ButtonManager::registButton(button, Feature::None, {});
         position = position + kSideButtonPitch;
     }
+}
+
+void FightFormPanel::onSkill() {
+    save(goBack);
+}
+
+void FightFormPanel::onExc() {
+    openPanel(PanelRemark::ROLE_EXCLUSIVE_PANEL, {.reference = false, .clear = true});
 }
 
 }

@@ -18,6 +18,9 @@ protected:
 
 private:
     void addSideButtons();
+    /// The side buttons that lead somewhere: the skills save and go back, the exclusive pieces go without saving.
+    void onSkill();
+    void onExc();
 
     Parameters continuation_;
 };

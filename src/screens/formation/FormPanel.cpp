@@ -54,12 +54,13 @@ void FormPanel::onShowComplete() {
     ActivePanel::onShowComplete();
 }
 
-void FormPanel::addBattleEditor(const Ref<FormKind>& kind) {
+void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor) {
     heroArea_->setY(kRaisedAreaY);
     heroArea_->addImage("img_fightBox", kBattleFrame);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
 
-    formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces), kBattleEditor);
+    if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
+    formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
     addTitle();
     const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     updateHeroScroll(kind, kBattleList, choices());

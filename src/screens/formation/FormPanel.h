@@ -19,8 +19,9 @@ protected:
     void init() override;
     void onShowComplete() override;
 
-    /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame.
-    void addBattleEditor(const Ref<FormKind>& kind);
+    /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame. A panel may
+    /// bring an editor of its own for that kind.
+    void addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor = nullptr);
     /// A fight sounds "se_btn_battle_start" as it is called, an arena match "se_pipei".
     void addBattleButton(Action onTap, std::string_view sound = "se_btn_battle_start");
     /// Shows the player that the backdrop leads back. It is only a picture: a tap goes through it.
@@ -30,6 +31,9 @@ protected:
 
     /// See FormMemory::save().
     void save(std::function<void()> completion) const { formSprite_->memory().save(std::move(completion)); }
+
+    /// A choice tapped in the list goes to the editor.
+    virtual void onChooserClick(const FormChoiceClick& click);
 
     Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;
@@ -41,7 +45,6 @@ private:
     void addTitle();
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
-    void onChooserClick(const FormChoiceClick& click);
 
     Ref<Choices> heroScroll_;
 };

@@ -116,23 +116,27 @@ void FormSprite::changeForm(const std::string& summonerId, int steering) {
     });
 }
 
-void FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
-    if (!editable()) return;
+bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
+    if (!editable()) return false;
     if (!memory_.placeHero(hero)) {
         // One already on a seat here shows where it stands. Another team's hero is taken off its seat there first.
-        if (memory_.seatsHero(hero->globalId)) return;
-        return TipInfoPopup::addTip(memory_.hasEmptyHeroSeat() ? errorId::HeroInATeam : errorId::TeamFull);
+        if (!memory_.seatsHero(hero->globalId)) {
+            TipInfoPopup::addTip(memory_.hasEmptyHeroSeat() ? errorId::HeroInATeam : errorId::TeamFull);
+        }
+        return false;
     }
     showEdit();
     formArea_->flashHeroes();
     dispatchEventWith(kPlacementChanged);
+    return true;
 }
 
-void FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
-    if (!editable() || !memory_.placePiece(piece)) return;
+bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
+    if (!editable() || !memory_.placePiece(piece)) return false;
     showEdit();
     formArea_->flashPieces();
     dispatchEventWith(kPlacementChanged);
+    return true;
 }
 
 void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {

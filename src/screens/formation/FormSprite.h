@@ -33,9 +33,10 @@ public:
 
     const FormMemory& memory() const { return memory_; }
 
-    /// Each seats what was chosen from a list, if it can be. Nothing can while the summoner is being switched.
-    void onSellectHero(const Ref<HeroModel>& hero);
-    void onSellectEquip(const Ref<ExcEquipModel>& piece);
+    /// Each seats what was chosen from a list, if it can be, and says whether it did. Nothing can while the summoner
+    /// is being switched.
+    bool onSellectHero(const Ref<HeroModel>& hero);
+    bool onSellectEquip(const Ref<ExcEquipModel>& piece);
 
     /// A button among the seats, which slides with them, when there is a summoner to choose. It is added once the
     /// editor has been built.

@@ -27,14 +27,15 @@ constexpr Point kIconAt{68, 65};
 constexpr Point kWireAt{75, 100};
 constexpr Point kControlAt{440, 65};
 
-enum class Setting { Effects, Music, Account, UserCentre, LogOut };
+/// The rows by their keys, as the stored sound flags name the first two.
+enum class Setting { seVoloume, bgVoloume, account, center, logOut };
 
-void openUserCentre() {
+void onCenter() {
     LocalBackUp::clearData(Backup::GameRole);
     PlatformPlugin::instance().onSetUp();
 }
 
-void logOut() {
+void onLogOut() {
     PlatformPlugin::instance().onLogOut();
 }
 
@@ -50,11 +51,11 @@ protected:
         const auto card = pushImage("upLevelChooserBgBox");
         card->setScaleX(itemWidth() / card->width());
         switch (config) {
-            case Setting::Effects: return addSwitch("seVoloumeMute");
-            case Setting::Music: return addSwitch("bgVoloumeMute");
-            case Setting::Account: return addAccount();
-            case Setting::UserCentre: return addChannelButton("jinru", "platformPop", openUserCentre);
-            case Setting::LogOut: return addChannelButton("zhuxiao", "logOutPop", logOut);
+            case Setting::seVoloume: return addSwitch("seVoloumeMute");
+            case Setting::bgVoloume: return addSwitch("bgVoloumeMute");
+            case Setting::account: return addAccount();
+            case Setting::center: return addChannelButton("jinru", "platformPop", onCenter);
+            case Setting::logOut: return addChannelButton("zhuxiao", "logOutPop", onLogOut);
         }
     }
 
@@ -93,12 +94,12 @@ private:
 
     bool isMuted() const {
         const auto& sound = QMGame::gameSound();
-        return config == Setting::Effects ? sound.getSeVoloumeMute() : sound.getBgVoloumeMute();
+        return config == Setting::seVoloume ? sound.getSeVoloumeMute() : sound.getBgVoloumeMute();
     }
 
     void toggleSound() {
         auto& sound = QMGame::gameSound();
-        config == Setting::Effects ? sound.setSeMute(!isMuted()) : sound.setBgMute(!isMuted());
+        config == Setting::seVoloume ? sound.setSeMute(!isMuted()) : sound.setBgMute(!isMuted());
         showSound();
         dispatchRefreshEvent();
     }
@@ -120,12 +121,16 @@ void SettingPanel::init() {
     addImage("img_settingBg", kWindowAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); });
 
-    std::vector rows{Setting::Effects, Setting::Music, Setting::Account, Setting::UserCentre};
-    if (LoginRecord::instance().platForm == PlaftformType::PFR_ANDROID_XM) rows.push_back(Setting::LogOut);
-    addChild(make<ScrollList<SettingView>>(kList, std::move(rows)), kListAt);
-
+    initSettingChooser();
     addImage("img_storeTitle", kTitleAt, {.centered = true});
     addLabel("shezhi", kTitleBox, {.size = 30, .stroke = true});
+}
+
+void SettingPanel::initSettingChooser() {
+    std::vector rows{Setting::seVoloume, Setting::bgVoloume, Setting::account, Setting::center};
+    if (LoginRecord::instance().platForm == PlaftformType::PFR_ANDROID_XM) rows.push_back(Setting::logOut);
+    const auto settingScroll = make<ScrollList<SettingView>>(kList, std::move(rows));
+    addChild(settingScroll, kListAt);
 }
 
 void SettingPanel::showNotify() {

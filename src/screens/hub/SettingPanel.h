@@ -13,6 +13,9 @@ public:
 
 protected:
     void init() override;
+
+private:
+    void initSettingChooser();
 };
 
 }

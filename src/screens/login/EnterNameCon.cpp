@@ -38,7 +38,7 @@ void EnterNameCon::init() {
 
     addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); },
                   {.caption = "ensure", .centered = true});
-    addGameButton("random", kRandomButton, [this] { input_->setText(randomRoleName()); }, {.centered = true});
+    addGameButton("random", kRandomButton, [this] { input_->setText(randomHandler()); }, {.centered = true});
 
     count_ = addText("", kCount, {.size = 20, .hAlign = HAlign::Right, .stroke = true});
     count_->setName("nameLength");
@@ -46,7 +46,7 @@ void EnterNameCon::init() {
     input_->setRestrict("^ ");
     // The field refuses an eighth character without a word, so the count says where the end is.
     input_->edited.connect(this, &EnterNameCon::countCharacters);
-    input_->setText(randomRoleName());
+    input_->setText(randomHandler());
     addEventListener(kRemovedFromStage, this, &EnterNameCon::release);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "model/StaticLibrary.h"
 #include "screens/formation/FormPanel.h"
 
@@ -26,10 +24,7 @@ protected:
     void touchQuad() override;
 
 private:
-    void onFightClick();
-
     std::string oreId_;
-    std::map<std::string, std::vector<std::string>> heldPieces_;
 };
 
 }

@@ -94,11 +94,9 @@ public:
     void setPlaced(HeroModel& hero, bool placed) const override { hero.minAtkForm = placed; }
     void setPlaced(ExcEquipModel& piece, bool placed) const override { piece.minAtkForm = placed; }
 
-    /// The summoners' own heroes keep their mark, since they always stand on their own formation.
-    void restoreFlags() const override {
-        for (const auto& hero : DataHelper::getHeroList()) hero->minAtkForm = hero->isSumHero;
-        for (const auto& piece : DataHelper::getExcEquipListBySumId()) piece->minAtkForm = false;
-    }
+    /// The attack panel takes the marks off what its list placed, and only that: the summoners' own heroes keep
+    /// theirs, since they always stand on their own formation.
+    void restoreFlags() const override {}
 };
 
 class GarrisonKind : public MiningKind {
@@ -135,7 +133,10 @@ public:
     std::string_view markOf(const HeroModel& hero) const override { return garrisonMark(hero); }
     std::string_view markOf(const ExcEquipModel& piece) const override { return garrisonMark(piece); }
     bool sortsChoices() const override { return false; }
-    void beforeChoices() const override { markGarrison(); }
+    void beforeChoices() const override {
+        setDefHero();
+        setDefEquip();
+    }
 
     bool isPlaced(const HeroModel& hero) const override { return hero.minDef || hero.minDefForm; }
     bool isPlaced(const ExcEquipModel& piece) const override { return piece.minDef || piece.minDefForm; }
@@ -226,7 +227,7 @@ private:
 
 }
 
-void markGarrison() {
+void setDefHero() {
     std::vector<const HeroModel*> defending;
     for (const auto& mine : StaticLibrary::instance().MiningAreaPanel_ChangeData) {
         for (const auto& hero : mine->defInfo.form) {
@@ -242,7 +243,10 @@ void markGarrison() {
             seat->hero->minDefForm = !defends;
         }
     }
-    for (const auto& [summonerId, seats] : store.eForm()) {
+}
+
+void setDefEquip() {
+    for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.eForm()) {
         for (const auto& seat : seats) {
             if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = false;
         }

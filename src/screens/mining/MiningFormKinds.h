@@ -16,7 +16,8 @@ Ref<FormKind> reform(std::string defenderId);
 
 /// Marks what stands on a stored mining formation before a garrison is chosen: the heroes that defend a held mine as
 /// defending, the others as on a formation, so that neither can be chosen twice. Pieces stay free to choose.
-void markGarrison();
+void setDefHero();
+void setDefEquip();
 
 /// A summoner's seats as an attack starts them: its own hero first, then four empty seats.
 HeroSeats ownHeroSeats(std::string_view summonerId);

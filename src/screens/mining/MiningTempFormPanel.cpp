@@ -15,8 +15,6 @@ namespace veyra {
 namespace {
 
 constexpr std::string_view kMineFight = "151001";
-// Among the seats, which slide with the summoner.
-constexpr Point kCommitButton{320, 460};
 constexpr Size kScreen{640, 960};
 constexpr double kShadeAlpha = 0.6;
 
@@ -71,22 +69,32 @@ void MiningTempFormPanel::init() {
     FormPanel::init();
     addBackHint();
     if (!mad_) return;
-    if (attacking()) {
-        addBattleEditor(miningForm::attack());
-        formSprite_->addCommitButton("btn_form_battle", kCommitButton, [this] { onAttack(); },
-                                     {.sound = "se_btn_battle_start"});
-        return;
-    }
-    addBattleEditor(miningForm::garrison());
-    formSprite_->addCommitButton("click_to_defense", kCommitButton, [this] { onDefense(); });
+    const auto kind = MiningTempFormSprite::kindOf(spriteType_);
+    addBattleEditor(kind,
+                    make<MiningTempFormSprite>(spriteType_, kind, [this] { attacking() ? onAttack() : onDefense(); }));
 }
 
 void MiningTempFormPanel::touchQuad() {
-    if (attacking()) {
-        miningForm::attack()->restoreFlags();
-        return openMineList();
-    }
+    if (attacking()) return openMineList();
     Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+}
+
+void MiningTempFormPanel::onChooserClick(const FormChoiceClick& click) {
+    if (click.hero) {
+        if (formSprite_->onSellectHero(click.hero)) tempOperateArr.push_back(click.hero);
+    } else if (click.excEquip) {
+        if (formSprite_->onSellectEquip(click.excEquip)) eTempOperateArr.push_back(click.excEquip);
+    }
+}
+
+void MiningTempFormPanel::onRelease() {
+    if (attacking()) {
+        for (const auto& hero : tempOperateArr) hero->minAtkForm = false;
+        for (const auto& piece : eTempOperateArr) piece->minAtkForm = false;
+    }
+    tempOperateArr.clear();
+    eTempOperateArr.clear();
+    FormPanel::onRelease();
 }
 
 Value MiningTempFormPanel::garrisonOf(const FormMemory& memory, std::string_view mineId, EmptySeat empty) {

@@ -3,6 +3,7 @@
 #include "model/mining/MiningAreaData.h"
 #include "screens/common/MiningFormRequest.h"
 #include "screens/formation/FormPanel.h"
+#include "screens/mining/MiningTempFormSprite.h"
 
 namespace veyra {
 
@@ -38,6 +39,8 @@ public:
 protected:
     void init() override;
     void touchQuad() override;
+    void onChooserClick(const FormChoiceClick& click) override;
+    void onRelease() override;
 
 private:
     bool attacking() const { return spriteType_ == Sprite_Type_Attack; }
@@ -46,6 +49,10 @@ private:
 
     Ref<MiningAreaData> mad_;
     MiningFormRequest::SpriteType spriteType_;
+    /// What the list has placed while the panel is open, once for every placement. An attack's marks on them end
+    /// with the panel.
+    std::vector<Ref<HeroModel>> tempOperateArr;
+    std::vector<Ref<ExcEquipModel>> eTempOperateArr;
 };
 
 }

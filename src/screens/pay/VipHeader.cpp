@@ -23,10 +23,10 @@ constexpr Rect kNextLevel{300, 44, 90, 32};
 constexpr std::uint32_t kAmountColor = 0xFFE2A0;
 
 std::optional<VipModel> levelBeside(const VipModel& level, std::ptrdiff_t step) {
-    const auto& levels = DataLibrary::instance().vipLevels.vipModelList;
-    for (std::ptrdiff_t index = 0; index < std::ssize(levels); ++index) {
+    const auto& vipList = DataLibrary::instance().vipLevels.vipModelList;
+    for (std::ptrdiff_t index = 0; index < std::ssize(vipList); ++index) {
         const auto beside = index + step;
-        if (levels[index].id == level.id && beside >= 0 && beside < std::ssize(levels)) return levels[beside];
+        if (vipList[index].id == level.id && beside >= 0 && beside < std::ssize(vipList)) return vipList[beside];
     }
     return std::nullopt;
 }

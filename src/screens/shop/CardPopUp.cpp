@@ -89,6 +89,15 @@ Point CardPopUp::cardSlot(int index, int batchSize) {
     return kSlots[index];
 }
 
+void CardPopUp::setCardLocation(const Ref<QMSprite>& card, int index, int batchSize) {
+    card->setPosition(kFlyFrom);
+    card->setScale(0);
+    const auto slot = cardSlot(index, batchSize);
+    tween(card, kFlySeconds).to(prop::x, slot.x).to(prop::y, slot.y).to(prop::scale, 1).onComplete(this, [this] {
+        isPlay = false;
+    });
+}
+
 void CardPopUp::showCard(Value result, Callback<> onClose) {
     hasClear = false;
     dataArr = std::move(result);
@@ -181,12 +190,7 @@ void CardPopUp::showList(const Value& batch) {
         } else {
             logWarning("card draw: nothing is known of {}", id);
         }
-        card->setPosition(kFlyFrom);
-        card->setScale(0);
-        const auto slot = cardSlot(index, size);
-        tween(card, kFlySeconds).to(prop::x, slot.x).to(prop::y, slot.y).to(prop::scale, 1).onComplete(this, [this] {
-            isPlay = false;
-        });
+        setCardLocation(card, index, size);
         cards_.push_back(std::move(card));
     }
 }

@@ -35,6 +35,8 @@ protected:
 private:
     void playEffect(std::function<void()> then, bool firstBatch);
     void showList(const Value& batch);
+    /// Flies a card from the middle to its slot, growing from nothing.
+    void setCardLocation(const Ref<QMSprite>& card, int index, int batchSize);
     void clearCards();
     void onTapped();
     void showAward();

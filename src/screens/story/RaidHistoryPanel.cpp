@@ -6,7 +6,7 @@
 
 #include "net/LocalBackUp.h"
 #include "protocol/VeyraRpcTypes.h"
-#include "screens/story/ChapterProgress.h"
+#include "screens/story/IconHexagonChooser.h"
 #include "ui/list/RichTextScroller.h"
 
 namespace veyra {
@@ -49,16 +49,21 @@ void RaidHistoryPanel::turnTo(int page) {
 void RaidHistoryPanel::checkPage() {
     const bool achieved = page_ <= std::ssize(story_.achieved);
     if (achieved) {
-        showText(story_.achieved[page_ - 1]);
+        setTextUI(story_.achieved[page_ - 1]);
     } else if (story_.underway) {
-        content_->releaseChildren();
-        content_->addChild(make<ChapterProgress>(*story_.underway, Callback<>(this, [this] { commitChapter(); })));
+        setProcessUI(*story_.underway);
     }
     leftBtn_->setVisible(page_ > 1);
     rightBtn_->setVisible(achieved);
 }
 
-void RaidHistoryPanel::showText(const StoryLineModel& chapter) {
+void RaidHistoryPanel::setProcessUI(const StoryLineModel& chapter) {
+    content_->releaseChildren();
+    const auto iconHexagonChooser = make<IconHexagonChooser>(chapter, Callback<>(this, [this] { commitChapter(); }));
+    content_->addChild(iconHexagonChooser);
+}
+
+void RaidHistoryPanel::setTextUI(const StoryLineModel& chapter) {
     content_->releaseChildren();
     if (chapter.story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});

@@ -16,7 +16,9 @@ protected:
 private:
     void turnTo(int page);
     void checkPage();
-    void showText(const StoryLineModel& chapter);
+    /// A page of an achieved chapter's text, and the page of the chapter under way.
+    void setTextUI(const StoryLineModel& chapter);
+    void setProcessUI(const StoryLineModel& chapter);
     void commitChapter();
 
     RHModel story_;

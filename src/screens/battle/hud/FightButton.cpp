@@ -78,7 +78,7 @@ void FightButton::startCooldown() {
 }
 
 void FightButton::updateCooldown(double fraction) {
-    if (ready_ || usedUp_) return;
+    if (ready_ || ctOver_) return;
     uncovering_.cancel();
     auto motion = tween(this, styleOf(kind_).coverSeconds);
     motion.between(covered_, std::clamp(1 - fraction, 0.0, 1.0), [this](double share) { setCovered(share); });
@@ -95,17 +95,17 @@ void FightButton::readyCooldown() {
 void FightButton::updateCount(int uses) {
     if (uses_) uses_->setText(std::max(uses, 0));
     if (uses > 0) return;
-    usedUp_ = true;
+    ctOver_ = true;
     startCooldown();
 }
 
 void FightButton::showPressed() {
-    pressed_ = true;
+    hasClick_ = true;
     updateLook();
 }
 
 void FightButton::recover() {
-    pressed_ = false;
+    hasClick_ = false;
     updateLook();
 }
 
@@ -115,7 +115,7 @@ void FightButton::touchHandler() {
         GuidedTap tap;
         tap.press = [action = Callback<>{this, [this] { press(); }}] { action(); };
         guide.dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete, tap);
-    } else if (onPress_ && ready_ && !pressed_) {
+    } else if (onPress_ && ready_ && !hasClick_) {
         press();
     }
 }
@@ -136,8 +136,8 @@ void FightButton::setCovered(double share) {
 void FightButton::updateLook() {
     setScale(ready_ ? 1 : styleOf(kind_).waitingScale);
     if (!readyClip_) return;
-    readyClip_->setVisible(ready_ && !pressed_);
-    pressedClip_->setVisible(pressed_);
+    readyClip_->setVisible(ready_ && !hasClick_);
+    pressedClip_->setVisible(hasClick_);
 }
 
 }

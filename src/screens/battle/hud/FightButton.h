@@ -43,8 +43,8 @@ private:
     std::string skillId_;
     Action onPress_;
     bool ready_ = false;
-    bool pressed_ = false;
-    bool usedUp_ = false;
+    bool hasClick_ = false;
+    bool ctOver_ = false;
     double covered_ = 1;
 
     Ref<CroppedImage> cover_;

@@ -25,7 +25,7 @@ bool isFree(const Ref<HeroModel>& hero) {
 }
 
 /// A hero for hire over its price. Its origin is the centre of its icon.
-class HelperView : public ListRow<Ref<HeroModel>> {
+class PveHelperView : public ListRow<Ref<HeroModel>> {
 public:
     using ListRow::ListRow;
 
@@ -55,25 +55,28 @@ private:
 
 HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring)
     : pitch_(pitch), hiring_(hiring) {
-    for (const auto& id : heroIds) heroes_.push_back(make<HeroModel>(id));
+    for (const auto& id : heroIds) helperList_.push_back(make<HeroModel>(id));
 }
 
 std::string HelperStrip::chosenId() const {
-    return chosen_ ? heroes_[*chosen_]->hid : "";
+    return curHelper_ ? curHelper_->hid : "";
 }
 
 void HelperStrip::init() {
-    const double width = pitch_ * static_cast<double>(heroes_.size());
-    cells_ = addChild(make<Chooser<HelperView>>(Size{pitch_, kCellHeight}, heroes_), {-width / 2, 0});
-    cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { onHelperTapped(event.index); });
-
-    const auto free = std::ranges::find_if(heroes_, isFree);
-    fixed_ = free != heroes_.end();
-    if (fixed_) toggle(static_cast<int>(free - heroes_.begin()));
+    const double width = pitch_ * static_cast<double>(helperList_.size());
+    cells_ = addChild(make<Chooser<PveHelperView>>(Size{pitch_, kCellHeight}, helperList_), {-width / 2, 0});
+    cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { helperHandler(event.index); });
+    judgeFree();
 }
 
-void HelperStrip::onHelperTapped(int index) {
-    const auto& hero = heroes_[index];
+void HelperStrip::judgeFree() {
+    const auto free = std::ranges::find_if(helperList_, isFree);
+    fixed_ = free != helperList_.end();
+    if (fixed_) toggle(static_cast<int>(free - helperList_.begin()));
+}
+
+void HelperStrip::helperHandler(int index) {
+    const auto& hero = helperList_[index];
     const bool checked = hiring_ == Hiring::Checked;
     if (checked && (isFree(hero) || !DataCheck::checkItemEnough(hero->hireCost->id, hero->hireCost->count))) return;
     if (!fixed_) toggle(index);
@@ -81,12 +84,13 @@ void HelperStrip::onHelperTapped(int index) {
 }
 
 void HelperStrip::toggle(int index) {
-    chosen_ = chosen_ == index ? std::nullopt : std::optional(index);
-    for (const auto& cell : cells_->rows()) cell->select(chosen_ == cell->index());
+    const auto& hero = helperList_[index];
+    curHelper_ = curHelper_ == hero ? nullptr : hero;
+    for (const auto& cell : cells_->rows()) cell->select(curHelper_ && cell->index() == index);
     cells_->setPage();
 
     if (const auto old = std::exchange(halo_, nullptr)) old->release();
-    if (!chosen_) return;
+    if (!curHelper_) return;
     halo_ = addClip("UIxiaogu", cells_->position() + cells_->row(index)->pos(), {.centered = true});
     halo_->setTouchable(false);
 }

@@ -5,7 +5,7 @@
 
 namespace veyra {
 
-class HelperView;
+class PveHelperView;
 template <class Row>
 class Chooser;
 
@@ -31,15 +31,17 @@ protected:
     void init() override;
 
 private:
-    void onHelperTapped(int index);
+    /// Chooses the first free helper for good, if there is one.
+    void judgeFree();
+    void helperHandler(int index);
     void toggle(int index);
 
-    std::vector<Ref<HeroModel>> heroes_;
+    std::vector<Ref<HeroModel>> helperList_;
     double pitch_;
     Hiring hiring_;
-    Ref<Chooser<HelperView>> cells_;
+    Ref<Chooser<PveHelperView>> cells_;
     Ref<QMMovieClip> halo_;
-    std::optional<int> chosen_;
+    Ref<HeroModel> curHelper_;
     bool fixed_ = false;
 };
 

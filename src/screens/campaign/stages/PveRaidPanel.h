@@ -25,7 +25,8 @@ protected:
     void onHideComplete() override;
 
 private:
-    struct Tab {
+    /// One tab: its picture and caption, tinted together.
+    struct PveRaidBtnView {
         Ref<QMImage> picture;
         Ref<QMQuadText> caption;
     };
@@ -37,7 +38,7 @@ private:
 
     FightSiteData site_;
     Ref<RaidFrame> frame_;
-    std::vector<Tab> tabs_;
+    std::vector<PveRaidBtnView> tabs_;
     Ref<ScrollList<PveRaidView>> list_;
 };
 

@@ -106,16 +106,16 @@ Ref<QMQuadText> StageDetailsPanel::addFigure(std::string_view captionId, double 
 }
 
 void StageDetailsPanel::addDrops(double pitch) {
-    std::vector<ItemModel> drops(stage_.showaward.begin(), stage_.showaward.end());
-    std::ranges::sort(drops, ItemData::sortFun);
-    const double length = pitch * (static_cast<double>(drops.size()) - 1) + kDropCellWidth;
+    std::vector<ItemModel> dropList(stage_.showaward.begin(), stage_.showaward.end());
+    std::ranges::sort(dropList, ItemData::sortFun);
+    const double length = pitch * (static_cast<double>(dropList.size()) - 1) + kDropCellWidth;
     const ListLayout layout{.size = {std::min(length, kDropWindow.width), kDropWindow.height},
                             .item = {pitch, kDropWindow.height},
                             .scroll = {.path = ScrollAxis::SCROLL_X}};
 
     addCaption("通关概率掉落", kFirstSectionTop);
-    if (drops.empty()) return;
-    frame_->addChild(make<ScrollList<StuffView>>(layout, std::move(drops)),
+    if (dropList.empty()) return;
+    frame_->addChild(make<ScrollList<StuffView>>(layout, std::move(dropList)),
                      {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight});
 }
 

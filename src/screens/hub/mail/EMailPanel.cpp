@@ -47,20 +47,20 @@ protected:
 };
 
 void EMailPanel::init() {
-    box_ = addChild(make<WindowFrame>(WindowLook{.background = "eMailBg",
-                                                 .position = kWindowAt,
-                                                 .title = Language::getTextFromId("youxiang"),
-                                                 .titleBox = kTitleBox,
-                                                 .closePicture = "eMailCloseBtn",
-                                                 .closeAt = kCloseAt}));
-    list_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
-    list_->setEmptyNote("mailNone");
-    list_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
-    box_->addChild(list_, kListAt);
+    eMailSpr_ = addChild(make<WindowFrame>(WindowLook{.background = "eMailBg",
+                                                      .position = kWindowAt,
+                                                      .title = Language::getTextFromId("youxiang"),
+                                                      .titleBox = kTitleBox,
+                                                      .closePicture = "eMailCloseBtn",
+                                                      .closeAt = kCloseAt}));
+    eMailScroll_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
+    eMailScroll_->setEmptyNote("mailNone");
+    eMailScroll_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
+    eMailSpr_->addChild(eMailScroll_, kListAt);
 }
 
 void EMailPanel::update(std::string_view) {
-    list_->setConfigs(DataLibrary::instance().mailbox.eMailListSort());
+    eMailScroll_->setConfigs(DataLibrary::instance().mailbox.eMailListSort());
 }
 
 void EMailPanel::open(const Ref<EMailModel>& mail) {

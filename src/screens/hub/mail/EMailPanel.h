@@ -17,13 +17,13 @@ public:
 protected:
     void init() override;
     void update(std::string_view section) override;
-    void registeAnimation() override { smallToBig(box_); }
+    void registeAnimation() override { smallToBig(eMailSpr_); }
 
 private:
     void open(const Ref<EMailModel>& mail);
 
-    Ref<QMSprite> box_;
-    Ref<ScrollList<EMailView>> list_;
+    Ref<QMSprite> eMailSpr_;
+    Ref<ScrollList<EMailView>> eMailScroll_;
 };
 
 }

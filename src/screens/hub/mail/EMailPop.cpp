@@ -49,43 +49,51 @@ protected:
 EMailPop::EMailPop(Ref<EMailModel> mail) : BasePopup(kDimmer), mail_(std::move(mail)) {}
 
 void EMailPop::init() {
-    const auto letter = addSprite();
-    letter->addHitArea("outside", kDesignArea, [this] { remove(); });
-    letter->addImage("eMailTipBg", kWindowAt);
-    for (const auto at : kDividers) letter->addImage("eMailTipWire", at);
-    letter->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
-    letter->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
-    letter->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
-    letter->addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)
+    const auto emSprite = addSprite();
+    emSprite->addHitArea("outside", kDesignArea, [this] { remove(); });
+    emSprite->addImage("eMailTipBg", kWindowAt);
+    for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
+    emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
+    emSprite->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
+    emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
+    initDeclareChooser(*emSprite);
+    initRewardsChooser(*emSprite);
+
+    emSprite->setTouchable(false);
+    delayCall(kArmSeconds, [emSprite] { emSprite->setTouchable(true); });
+}
+
+void EMailPop::initDeclareChooser(QMSprite& emSprite) {
+    emSprite.addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)
         ->setHtml(RichTextScroller::colored(mail_->declare, kTextColor));
+}
+
+void EMailPop::initRewardsChooser(QMSprite& emSprite) {
     if (mail_->rwd.empty()) {
         // The attachment box says that it is empty rather than standing bare.
-        letter->addChild(make<ScrollList<EMailPopRwdView>>(kGrid), kGridAt)->setEmptyNote("mailNoAttachment");
-    } else {
-        addAttachments(*letter);
+        emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid), kGridAt)->setEmptyNote("mailNoAttachment");
+        return;
     }
-
-    letter->setTouchable(false);
-    delayCall(kArmSeconds, [letter] { letter->setTouchable(true); });
-}
-
-void EMailPop::addAttachments(QMSprite& letter) {
-    letter.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
+    emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
     const bool isNew = mail_->state() == EMailModel::State::New;
-    const auto button = letter.addButton("btn_blue_111_45", kClaimAt, [this] { claim(); },
-                                         {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
-    if (!isNew) button->setAlpha(kClaimedAlpha);
+    const auto recBtn =
+        emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
+                           {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
+    if (!isNew) recBtn->setAlpha(kClaimedAlpha);
 }
 
-void EMailPop::claim() {
+void EMailPop::onRecRwds() {
     if (mail_->state() != EMailModel::State::New) return;
     // Marked before sending: the reply's mail section is merged with the stored record.
     Mailbox::addLocalEMail(*mail_);
-    send(VeyraRpcTypes::RR_Type_GetAnnex, {{"sid", mail_->globalId}}, [this](const Value& result) {
-        if (!result.truthy()) return Mailbox::removeLocalEMail(*mail_);
-        QMGame::gameSound().playSE("se_recMission");
-        remove();
-    });
+    send(VeyraRpcTypes::RR_Type_GetAnnex, {{"sid", mail_->globalId}},
+         [this](const Value& result) { recSucceed(result); });
+}
+
+void EMailPop::recSucceed(const Value& result) {
+    if (!result.truthy()) return Mailbox::removeLocalEMail(*mail_);
+    QMGame::gameSound().playSE("se_recMission");
+    remove();
 }
 
 }

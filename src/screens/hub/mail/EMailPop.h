@@ -14,8 +14,10 @@ protected:
     void init() override;
 
 private:
-    void addAttachments(QMSprite& letter);
-    void claim();
+    void initDeclareChooser(QMSprite& emSprite);
+    void initRewardsChooser(QMSprite& emSprite);
+    void onRecRwds();
+    void recSucceed(const Value& result);
 
     Ref<EMailModel> mail_;
 };

@@ -6,7 +6,7 @@
 
 namespace veyra {
 
-std::vector<NoticeData> NoticeData::forPlatform(std::string_view platform) {
+std::vector<NoticeData> NoticeData::getNoticeData(std::string_view platform) {
     std::vector<NoticeData> notices;
     for (const auto& row : GameData::getItems("notice")) {
         if (NoticeData notice(row); notice.showsOn(platform)) notices.push_back(std::move(notice));

@@ -10,7 +10,7 @@ public:
     explicit NoticeData(Value row) : BaseData(std::move(row)) {}
 
     /// The notices for that platform code, in the table's order.
-    static std::vector<NoticeData> forPlatform(std::string_view platform);
+    static std::vector<NoticeData> getNoticeData(std::string_view platform);
 
     /// The body, the extra paragraph and the reward lines, each in its colour.
     std::string html() const;

@@ -30,17 +30,45 @@ protected:
 };
 }
 
+/// One notice: its banner, its title and its text, with a button back to the list.
+class NoticeSpr : public QMSprite {
+public:
+    static constexpr EventType<> NOTICE_BACK{"NOTICE_BACK"};
+
+    explicit NoticeSpr(NoticeData nml) : nml_(std::move(nml)) {}
+
+private:
+    void init() override {
+        QMSprite::init();
+        addImage(nml_.icon, kBannerAt, {.centered = true});
+        addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
+        initDesChooser();
+        addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); },
+                  {.border = "btn_border_107_62", .caption = "fanhui"});
+    }
+
+    void initDesChooser() {
+        addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)->setHtml(nml_.html());
+    }
+
+    NoticeData nml_;
+};
+
 void NoticePanel::init() {
     if (auto* world = parentWorld()) world->setBg({Hellfire::instance()});
-    board_ = addSprite();
-    board_->addImage("noticeBgChain", kChainsAt);
-    board_->addImage("noticeBg", kBoardAt);
-    board_->addButton("noticeCloseBtn", kCloseAt, [this] { onBack(); });
-    page_ = board_->addSprite();
+    noticeSpr_ = addSprite();
+    noticeSpr_->addImage("noticeBgChain", kChainsAt);
+    noticeSpr_->addImage("noticeBg", kBoardAt);
+    noticeSpr_->addButton("noticeCloseBtn", kCloseAt, [this] { onBack(); });
+    tempSpr_ = noticeSpr_->addSprite();
+    initNoticeChooser();
+}
 
-    const auto list = make<ScrollList<NoticeView>>(kList, NoticeData::forPlatform(LoginRecord::instance().platForm));
-    list->onClick(this, [this](const NoticeData& notice) { showNotice(notice); });
-    list_ = board_->addChild(list, kListAt);
+void NoticePanel::initNoticeChooser() {
+    const auto noticeChooser =
+        make<ScrollList<NoticeView>>(kList, NoticeData::getNoticeData(LoginRecord::instance().platForm));
+    noticeChooser->onClick(this, [this](const NoticeData& notice) { onNoticeTouch(notice); });
+    noticeScroll_ = noticeSpr_->addChild(noticeChooser, kListAt);
 }
 
 void NoticePanel::showNotify() {
@@ -48,19 +76,20 @@ void NoticePanel::showNotify() {
     ActivePanel::showNotify();
 }
 
-void NoticePanel::showNotice(const NoticeData& notice) {
-    list_->setVisible(false);
-    page_->releaseChildren();
-    page_->addImage(notice.icon, kBannerAt, {.centered = true});
-    page_->addText(notice.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
-    page_->addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)->setHtml(notice.html());
-    page_->addButton("btn_blue_88_45", kBackAt, [this] { showList(); },
-                     {.border = "btn_border_107_62", .caption = "fanhui"});
+void NoticePanel::onNoticeTouch(const NoticeData& notice) {
+    removeSpr();
+    noticeScroll_->setVisible(false);
+    const auto decSpr = tempSpr_->addChild(make<NoticeSpr>(notice));
+    decSpr->addEventListener(NoticeSpr::NOTICE_BACK, this, [this] { onNoticeBack(); });
 }
 
-void NoticePanel::showList() {
-    page_->releaseChildren();
-    list_->setVisible(true);
+void NoticePanel::onNoticeBack() {
+    removeSpr();
+    noticeScroll_->setVisible(true);
+}
+
+void NoticePanel::removeSpr() {
+    tempSpr_->releaseChildren();
 }
 
 }

@@ -5,6 +5,7 @@
 namespace veyra {
 
 class NoticeData;
+class NoticeSpr;
 
 /// The notice board: a list of banners, each of which opens its notice in the list's place.
 class NoticePanel : public ActivePanel {
@@ -15,15 +16,19 @@ public:
 
 protected:
     void init() override;
-    void registeAnimation() override { smallToBig(board_); }
+    void registeAnimation() override { smallToBig(noticeSpr_); }
 
 private:
-    void showNotice(const NoticeData& notice);
-    void showList();
+    void initNoticeChooser();
+    /// The list gives way to the notice, and keeps its scroll for the way back.
+    void onNoticeTouch(const NoticeData& notice);
+    void onNoticeBack();
+    void removeSpr();
 
-    Ref<QMSprite> board_;
-    Ref<QMSprite> list_;
-    Ref<QMSprite> page_;
+    Ref<QMSprite> noticeSpr_;
+    Ref<QMSprite> noticeScroll_;
+    /// Holds the notice on show, if any.
+    Ref<QMSprite> tempSpr_;
 };
 
 }

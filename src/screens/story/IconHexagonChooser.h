@@ -6,10 +6,10 @@
 namespace veyra {
 
 /// The page of the chapter under way: the items that it needs around its seal, and the upgrades that it will grant.
-class ChapterProgress : public QMSprite {
+class IconHexagonChooser : public QMSprite {
 public:
     /// The seal takes taps only when every item is there.
-    ChapterProgress(StoryLineModel chapter, Callback<> onCommit)
+    IconHexagonChooser(StoryLineModel chapter, Callback<> onCommit)
         : chapter_(std::move(chapter)), onCommit_(std::move(onCommit)) {}
 
 protected:
@@ -18,9 +18,13 @@ protected:
 private:
     void addNeed(const StoryLineModel::Need& need, std::size_t slot);
     void addRewards();
+    /// The seal lit, which takes taps, or dimmed, which takes none.
+    void onBtnCommit();
+    void offBtnCommit();
 
     StoryLineModel chapter_;
     Callback<> onCommit_;
+    Ref<QMImage> seal_;
 };
 
 }

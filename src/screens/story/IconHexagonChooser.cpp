@@ -1,4 +1,4 @@
-#include "screens/story/ChapterProgress.h"
+#include "screens/story/IconHexagonChooser.h"
 
 #include <fmt/core.h>
 
@@ -31,7 +31,7 @@ bool isMet(const StoryLineModel::Need& need) {
 
 }
 
-void ChapterProgress::init() {
+void IconHexagonChooser::init() {
     addImage("icon_row", kNameCenter, {.centered = true});
     // In the gold of the "Rewards" heading below it.
     addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44},
@@ -43,14 +43,25 @@ void ChapterProgress::init() {
     const auto& needs = chapter_.needConf;
     for (std::size_t slot = 0; slot < std::min(needs.size(), kSlots.size()); ++slot) addNeed(needs[slot], slot);
 
-    const bool ready = std::ranges::all_of(needs, isMet);
-    const auto seal = addImage(ready ? "btn1_commit" : "btn2_commit", kHexagonCenter, {.centered = true});
-    seal->setName("commit");
-    if (ready) onTap(seal, onCommit_);
+    seal_ = addImage("btn2_commit", kHexagonCenter, {.centered = true});
+    onTap(seal_, onCommit_);
+    std::ranges::all_of(needs, isMet) ? onBtnCommit() : offBtnCommit();
     addRewards();
 }
 
-void ChapterProgress::addNeed(const StoryLineModel::Need& need, std::size_t slot) {
+void IconHexagonChooser::onBtnCommit() {
+    seal_->setPicture("btn1_commit");
+    seal_->setName("commit");
+    seal_->setTouchable(true);
+}
+
+void IconHexagonChooser::offBtnCommit() {
+    seal_->setPicture("btn2_commit");
+    seal_->setName("commit");
+    seal_->setTouchable(false);
+}
+
+void IconHexagonChooser::addNeed(const StoryLineModel::Need& need, std::size_t slot) {
     if (need.id.empty()) return;
     const ItemData item(need.id);
     const auto offset = kSlots[slot];
@@ -65,12 +76,13 @@ void ChapterProgress::addNeed(const StoryLineModel::Need& need, std::size_t slot
                   {.size = 25, .color = isMet(need) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
     if (!isMet(need)) return;
 
-    const auto arrow = addImage(offset.y == 0 ? "icon_arrows_360" : "icon_arrows_45", kHexagonCenter + offset * 0.53,
-                                {.centered = true, .isFlip = offset.x > 0});
+    // The middle slots point straight across, the corners aslant.
+    const auto arrow = addImage(std::string("icon_arrows_") + (offset.y == 0 ? "360" : "45"),
+                                kHexagonCenter + offset * 0.53, {.centered = true, .isFlip = offset.x > 0});
     if (offset.y > 0) arrow->setScaleY(-1);
 }
 
-void ChapterProgress::addRewards() {
+void IconHexagonChooser::addRewards() {
     const auto& rewards = chapter_.boostId;
     const BuffView::Look look{.columns = std::max<int>(1, rewards.size()), .noInfoText = "noopen"};
     if (rewards.size() <= kMostUnscrolled) {

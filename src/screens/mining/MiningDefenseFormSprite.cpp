@@ -1,0 +1,44 @@
+#include "screens/mining/MiningDefenseFormSprite.h"
+
+#include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
+#include "net/RpcCommandManager.h"
+#include "protocol/VeyraRpcTypes.h"
+#include "screens/mining/MiningTempFormPanel.h"
+
+namespace veyra {
+namespace {
+
+// Among the seats, which slide with the summoner.
+constexpr Point kCommitButton{320, 460};
+
+}
+
+MiningDefenseFormSprite::MiningDefenseFormSprite(std::string oreId, const Ref<FormKind>& kind)
+    : FormSprite(kind, Removable::HeroesAndPieces), oreId(std::move(oreId)) {
+    for (const auto& [summonerId, seats] : DataLibrary::instance().formations.minForm.eForm()) {
+        heldPieces_[summonerId] = MiningTempFormPanel::storedPieces(summonerId);
+    }
+}
+
+void MiningDefenseFormSprite::init() {
+    FormSprite::init();
+    addCommitButton("click_to_defense", kCommitButton, [this] { onFightClick(); });
+}
+
+void MiningDefenseFormSprite::onFightClick() {
+    MiningTempFormPanel::queuePieces(memory(), [this](std::string_view summonerId) {
+        const auto held = heldPieces_.find(std::string(summonerId));
+        return held == heldPieces_.end() ? std::vector<std::string>() : held->second;
+    });
+    auto& rpc = RpcCommandManager::instance();
+    const auto garrison = MiningTempFormPanel::garrisonOf(memory(), oreId, MiningTempFormPanel::EmptySeat::Text);
+    // Whatever the server says, the list is shown again and asks for the mines afresh.
+    rpc.communicate(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense, garrison, &rpc, [](const Value&) {
+        StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
+        QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_AREA_PANEL);
+    });
+    rpc.forceCommit();
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+
+#include "screens/formation/FormSprite.h"
+
+namespace veyra {
+
+/// The editor of a held mine's defence. Its edits change the stored mining formations at once; its button sends them
+/// all as the mine's garrison, and the list of mines is shown again whatever the server answers.
+class MiningDefenseFormSprite : public FormSprite {
+public:
+    MiningDefenseFormSprite(std::string oreId, const Ref<FormKind>& kind);
+
+protected:
+    void init() override;
+
+private:
+    void onFightClick();
+
+    std::string oreId;
+    /// What the server holds in each summoner's piece seats, kept aside when the editor opens to judge the edits by.
+    std::map<std::string, std::vector<std::string>> heldPieces_;
+};
+
+}
