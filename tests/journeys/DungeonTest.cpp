@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/StaticLibrary.h"
+#include "model/campaign/FightEventModel.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
 #include "screens/hero/GrowLevelPop.h"
@@ -39,7 +40,7 @@ protected:
         wait(1);
     }
 
-    /// A list's title stands in plain white at 30, as the town's lists do, not in a stage sheet's gold.
+    /// The town's lists and stage sheets are titled in plain white at 30, not in the campaign's gold.
     void expectListTitle(std::string_view words) {
         const QMQuadText* title = nullptr;
         for (const auto& sighting : visible()) {
@@ -108,6 +109,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("40013");
     screenshot(dungeon.details);
     EXPECT_TRUE(shows("3/3"));
+    expectListTitle(FightEventModel(dungeon.firstStage).parentName);
 
     tap("战斗");
     tap("btn_form_battle");

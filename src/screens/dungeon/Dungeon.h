@@ -12,7 +12,7 @@ struct Dungeon {
     static const Dungeon& academy();
     static const Dungeon& arsenal();
 
-    /// The lists of sites and of stages are titled in plain white, smaller than a stage's sheet.
+    /// The lists of sites and of stages, and a stage's sheet, are titled in plain white, smaller than the campaign's.
     static constexpr TextStyle kListTitleStyle{.size = 30, .stroke = true};
 
     std::string_view sitesPanel;

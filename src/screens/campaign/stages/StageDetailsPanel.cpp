@@ -45,7 +45,7 @@ StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
       stage_(stageId) {}
 
 void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
-    frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length));
+    frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
     frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
     addBoss(bossIcon);
     if (layout.length == RaidFrame::Length::Long) addDrops(layout.dropPitch);

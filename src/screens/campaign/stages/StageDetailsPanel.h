@@ -18,6 +18,7 @@ protected:
         double helperPitch = 0;
         HelperStrip::Hiring hiring = HelperStrip::Hiring::Unchecked;
         double fightButtonX = kDesignCenter.x;
+        TextStyle titleStyle = RaidFrame::kTitleStyle;
     };
 
     /// Starts the battle with that helper. It runs after the panel has gone, so it must hold all that it needs.
