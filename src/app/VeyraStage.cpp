@@ -5,9 +5,9 @@
 #include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
 #include "model/campaign/MissionAdapter.h"
+#include "net/GameAdapter.h"
 #include "net/LoginRecord.h"
 #include "net/NetHooks.h"
-#include "net/PostAdapter.h"
 #include "net/ResourceURL.h"
 #include "net/ServerTime.h"
 #include "net/channel/PlatformPlugin.h"
@@ -25,7 +25,7 @@ namespace veyra {
 namespace {
 
 void connectToGameServer() {
-    RpcCommandManager::instance().initRpc(make<PostAdapter>(ResourceURL::instance().gateway));
+    RpcCommandManager::instance().initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
 }
 
 void enterGame() {

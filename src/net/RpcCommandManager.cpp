@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
+#include "net/NetHooks.h"
 #include "net/RpcBatch.h"
-#include "net/ServerTime.h"
 #include "support/Log.h"
 #include "support/Singleton.h"
 
 namespace veyra {
-namespace {
-
-/// What any reply may carry, whatever was asked.
-void announceChanges(const Value& reply) {
-    auto& hooks = NetHooks::instance();
-    if (const double time = reply["servertime"].toNumber(); time > 0) ServerTime::instance().changeServerTime(time);
-    if (reply["ac"].isObject()) hooks.stateChanged.emit(reply["ac"]);
-    if (reply["avc"].truthy()) hooks.videosChanged.emit();
-    if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());
-}
-
-}
 
 // Pairs the results with the commands, but for those that another batch's reply has answered already.
 std::vector<RpcCommandManager::Answer> RpcCommandManager::takeAnswers(const RpcBatch& batch, const Value& results) {
@@ -117,7 +105,6 @@ void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
     // Any listener or callback may start a re-login, which drops the rest of the answers.
     const Owner login = this;
     handlingReply_ = true;
-    announceChanges(reply);
     batch.unlock();
     if (reply["errorId"].truthy()) {
         NetHooks::instance().showTip.emit(reply["errorId"].toText());

@@ -18,8 +18,8 @@ struct RpcCommand;
 using ResultHandler = std::function<void(const Value& result)>;
 
 /// Queues commands and sends them to the game server in batches. A command stays queued until a reply has answered it,
-/// so none is lost to a failed connection. A reply first changes the player's state (see NetHooks), then shows its
-/// error tip, then runs the callbacks in the order of queueing.
+/// so none is lost to a failed connection. Once the transport has applied what a reply carries (see GameAdapter), this
+/// shows the reply's error tip, then runs the callbacks in the order of queueing.
 class RpcCommandManager : public Object {
 public:
     /// The most commands in one batch.

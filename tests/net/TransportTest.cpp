@@ -1,5 +1,5 @@
+#include "net/GameAdapter.h"
 #include "net/LoginRecord.h"
-#include "net/PostAdapter.h"
 #include "net/ServerTime.h"
 #include "platform/Http.h"
 #include "protocol/DataEvent.h"
@@ -14,7 +14,7 @@ namespace {
 class TransportTest : public NetTest {
 protected:
     TransportTest() {
-        commands().initRpc(make<PostAdapter>(sandbox.gameUrl()));
+        commands().initRpc(make<GameAdapter>(sandbox.gameUrl()));
         LoginRecord::instance().roleSettings(sandbox.createRole());
     }
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "net/IRPCAdapter.h"
+#include "net/GameAdapter.h"
 #include "net/RpcCommandManager.h"
 
 namespace veyra::testing {
@@ -36,8 +36,13 @@ public:
         return server;
     }
 
+    /// A reply also does what the game's transport does with one.
     void commit(const Value& envelope, Callback<const Result<Value>&> onReply) override {
-        posts.push_back({envelope, std::move(onReply)});
+        const auto owner = onReply.owner();
+        posts.push_back({envelope, {owner, [onReply](const Result<Value>& reply) {
+                                        if (reply) GameAdapter::onLoadComp(*reply);
+                                        onReply(reply);
+                                    }}});
     }
 
     /// Every post so far, answered or not.

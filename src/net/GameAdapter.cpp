@@ -1,0 +1,24 @@
+#include "net/GameAdapter.h"
+
+#include "net/NetHooks.h"
+#include "net/ServerTime.h"
+
+namespace veyra {
+
+void GameAdapter::commit(const Value& envelope, Callback<const Result<Value>&> onReply) {
+    const auto owner = onReply.owner();
+    PostAdapter::commit(envelope, {owner, [onReply](const Result<Value>& reply) {
+                                       if (reply) onLoadComp(*reply);
+                                       onReply(reply);
+                                   }});
+}
+
+void GameAdapter::onLoadComp(const Value& reply) {
+    auto& hooks = NetHooks::instance();
+    if (const double time = reply["servertime"].toNumber(); time > 0) ServerTime::instance().changeServerTime(time);
+    if (reply["ac"].isObject()) hooks.stateChanged.emit(reply["ac"]);
+    if (reply["avc"].truthy()) hooks.videosChanged.emit();
+    if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());
+}
+
+}
