@@ -17,6 +17,7 @@ void announceChanges(const Value& reply) {
     if (reply["ac"].isObject()) hooks.stateChanged.emit(reply["ac"]);
     if (reply["avc"].truthy()) hooks.videosChanged.emit();
     if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());
+    if (reply["showAdd"].truthy()) hooks.rewardsAdded.emit(reply["showAdd"]);
 }
 
 struct Answer {
