@@ -8,6 +8,7 @@
 #include "screens/common/Offers.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/GrowLevelPop.h"
+#include "screens/hero/RewardPop.h"
 #include "screens/hero/SumHeroPop.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/pay/GoldFingerPop.h"
@@ -58,6 +59,7 @@ void connectNetwork(const Owner& owner) {
     net.stateChanged.connect(owner, &synchronize);
     net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().eMailCount = count; });
     net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
+    net.rewardsAdded.connect(owner, [](const Value& rewards) { RewardPop::instance().updata(rewards); });
 }
 
 void connectModels(const Owner& owner) {

@@ -19,6 +19,7 @@ void GameAdapter::onLoadComp(const Value& reply) {
     if (reply["ac"].isObject()) hooks.stateChanged.emit(reply["ac"]);
     if (reply["avc"].truthy()) hooks.videosChanged.emit();
     if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());
+    if (reply["showAdd"].truthy()) hooks.rewardsAdded.emit(reply["showAdd"]);
 }
 
 }

@@ -34,10 +34,12 @@ public:
     Signal<const std::string&> showUnreachable;
     Signal<> showFrameStatistics;
 
-    /// A reply's changed sections, by DataEvent name. These three come in this order, before the reply's callbacks.
+    /// A reply's changed sections, by DataEvent name. These four come in this order, before the reply's callbacks.
     Signal<const Value&> stateChanged;
     Signal<> videosChanged;
     Signal<int> newMailCounted;
+    /// The reply's reward mark, when it has one.
+    Signal<const Value&> rewardsAdded;
 
     /// The player has logged out: reset the sound, call releaseLogin() and run the start-up again.
     Signal<> reLogin;

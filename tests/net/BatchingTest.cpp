@@ -94,14 +94,16 @@ TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsM
         send(2);
     });
     hooks.newMailCounted.connect(test, [&](int count) { order.push_back("mail " + std::to_string(count)); });
+    hooks.rewardsAdded.connect(test, [&](const Value& rewards) { order.push_back("rewards " + rewards.toText()); });
     hooks.showTip.connect(test, [&](const std::string& tip) { order.push_back("tip " + tip); });
     sendCommand(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}, test,
                 [&](const Value&) { order.push_back("callback after " + posted()); });
 
-    posts.at(0).reply({false},
-                      {{"errorId", 12005}, {"nmc", 0}, {"avc", 1}, {"ac", Value::object()}, {"servertime", 500}});
-    posts.at(1).reply({true}, {{"errorId", 0}, {"nmc", {}}, {"avc", false}, {"servertime", 0}});
-    EXPECT_THAT(order, ElementsAre("state at 500", "videos", "mail 0", "tip 12005", "callback after 1"));
+    posts.at(0).reply(
+        {false},
+        {{"errorId", 12005}, {"nmc", 0}, {"avc", 1}, {"showAdd", 3}, {"ac", Value::object()}, {"servertime", 500}});
+    posts.at(1).reply({true}, {{"errorId", 0}, {"nmc", {}}, {"avc", false}, {"showAdd", false}, {"servertime", 0}});
+    EXPECT_THAT(order, ElementsAre("state at 500", "videos", "mail 0", "rewards 3", "tip 12005", "callback after 1"));
     EXPECT_EQ(ServerTime::instance().serverTime(), 500);
 }
 

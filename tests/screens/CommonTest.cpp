@@ -197,6 +197,21 @@ TEST_F(CommonScreensTest, TheVipBadgeSpellsItsLevelInOverlappingDigits) {
     EXPECT_EQ(areaOf(*world().addChild(vipIcon(level))), (Rect{0, 0, 97, 35}));
 }
 
+TEST_F(CommonScreensTest, ABigHeroPictureHasItsBaseOverItAndAnErrorIsNamedByItsRow) {
+    addPictures({"hero_40001"}, {100, 200});
+    addPictures({"hero_40001_bottom"}, {100, 40});
+    const auto icon = ViewDataHelper::getHeroBigIcon("hero_40001");
+    ASSERT_EQ(icon->numQuads(), 2);
+    const auto heightOf = [](const RenderQuad& quad) { return quad.corners[3].y - quad.corners[0].y; };
+    EXPECT_NEAR(heightOf(icon->quadAt(1)) / heightOf(icon->quadAt(0)), 0.2, 1e-9) << "the base is drawn last";
+
+    GameData::loadTable("errorCode", Value::array({Value{{"id", 12005}, {"name", "No session"}}}));
+    EXPECT_EQ(ViewDataHelper::getError(12005), "No session");
+    EXPECT_EQ(ViewDataHelper::getError("12005"), "No session");
+    EXPECT_EQ(ViewDataHelper::getError("999"), "999");
+    EXPECT_THAT(missing_, Contains(::testing::HasSubstr("999")));
+}
+
 TEST_F(CommonScreensTest, StarsComeInTiersOfFive) {
     addPictures({"heroStar1"}, {10, 10});
     addPictures({"heroStar2"}, {10, 20});

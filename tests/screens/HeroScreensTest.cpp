@@ -1,9 +1,11 @@
 #include "config/GameData.h"
+#include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "model/skill/SkillModel.h"
 #include "screens/hero/HeroCheckView.h"
 #include "screens/hero/HeroUpTrainPanel.h"
+#include "screens/hero/RewardPop.h"
 #include "screens/hero/SumHeroPop.h"
 #include "support/Json.h"
 #include "tests/ui/UiFixture.h"
@@ -130,6 +132,21 @@ TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
     tapAt({300, 180});
     EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero, other);
     EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
+}
+
+TEST_F(HeroScreensTest, ARewardMarkPreparesOneRowAHeroWithoutShowingIt) {
+    DataLibrary::instance().load(
+        *parseJson(R"({"Src_Core_Model_Hero": {"heros": {"40001": {"1": {}}, "40002": {"2": {}}}}})"));
+    auto& pop = RewardPop::instance();
+    pop.updata(Value{{"heros", 1}});
+    ASSERT_TRUE(pop.heroList());
+    EXPECT_EQ(pop.heroList()->configs().size(), 2u);
+    const long built = DisplayObject::liveCount();
+    pop.updata(true);
+    EXPECT_EQ(DisplayObject::liveCount(), built) << "a second mark replaces the content";
+    EXPECT_EQ(pop.heroList()->configs().size(), 2u);
+    EXPECT_FALSE(pop.isShown());
+    EXPECT_FALSE(find("rewardHeroes"));
 }
 
 }

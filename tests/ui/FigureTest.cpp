@@ -134,6 +134,16 @@ TEST_F(FigureTest, ARemovedSkeletonLeavesItsFiguresWholeAndLoadsAgain) {
     EXPECT_EQ(loadedHero()->width(), 15);
 }
 
+TEST_F(FigureTest, AllSkeletonsGoTogetherWithTheirPictures) {
+    const auto hero = loadedHero();
+    const auto horse = make<BoneContainer>("horse");
+    finishLoading();
+    ASSERT_THAT(SkeletonManager::instance().names(), ::testing::UnorderedElementsAre("knight", "horse"));
+    SkeletonManager::instance().removeAllSkeletons();
+    EXPECT_THAT(SkeletonManager::instance().names(), ::testing::IsEmpty());
+    for (const auto* name : {"knight", "horse"}) EXPECT_FALSE(QMGame::assetManager().hasAtlas(name)) << name;
+}
+
 TEST_F(FigureTest, ActionsChainAndShowTheMount) {
     const auto hero = loadedHero();
     const auto shown = [](const Ref<BoneContainer>& figure) { return figure->bone()->animationName(); };

@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/popup/HeroInfoPop.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -89,6 +90,30 @@ TEST_F(PopupTest, ANoticeRisesWithoutBlockingAndIsDestroyed) {
     EXPECT_EQ(taps_, 1);
     advance(2);
     EXPECT_TRUE(notice.expired());
+}
+
+TEST_F(PopupTest, HeroLinesRiseWithoutBlockingAndThePopupLeavesWithTheLast) {
+    WeakRef<HeroInfoPop> pop;
+    {
+        const auto made = make<HeroInfoPop>();
+        pop = made;
+        made->addTip("Level 12");
+    }
+    advance(1);
+    pop.lock()->addTip("Power +40");
+    advance(0.25);
+    EXPECT_THAT(texts(), ElementsAre("Level 12", "Power +40"));
+    const auto& first = *pop.lock()->getChildAt(0);
+    EXPECT_NEAR(first.y(), 350, 0.01);
+    EXPECT_NEAR(first.alpha(), 0.5, 0.01);
+    EXPECT_NEAR(areaOf(first).x + areaOf(first).width / 2, 320, 1) << "centred across the screen";
+    tap("feature");
+    EXPECT_EQ(taps_, 1);
+    advance(1.5);
+    EXPECT_THAT(texts(), ElementsAre("Power +40"));
+    ASSERT_FALSE(pop.expired());
+    advance(1);
+    EXPECT_TRUE(pop.expired());
 }
 
 TEST_F(PopupTest, NoticesThatComeTogetherStackAFewHighAndTheRestWaitTheirTurn) {

@@ -7,6 +7,7 @@
 #include "ui/text/QMQuadText.h"
 #include "ui/widget/ActiveTab.h"
 #include "ui/widget/ProgressClipBar.h"
+#include "ui/widget/TabGroup.h"
 #include "ui/widget/WindowFrame.h"
 
 namespace veyra::testing {
@@ -36,6 +37,34 @@ TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
     tabs->setIndexByTitle("unknown");
     EXPECT_THAT(texts(), ElementsAre("two"));
     EXPECT_EQ(guideSteps, 1);
+}
+
+TEST_F(WidgetTest, PictureTabsShowTheChosenOneAndAnnounceOnlyAChange) {
+    addPictures({"btn1_bag", "btn2_bag", "btn1_gear", "btn2_gear", "btn1_gem", "btn2_gem"});
+    const auto group = world().addChild(make<TabGroup>(std::vector<std::string>{"bag", "gear", "gem"}), {40, 100});
+    std::vector<int> announced;
+    group->addEventListener(TabEvent::TAB_GROUP_SELECT, lifetime_,
+                            [&](const TabEvent& event) { announced.push_back(event.index); });
+    const auto shows = [&] {
+        std::vector<std::string> pictures;
+        for (const auto* name : {"bag", "gear", "gem"}) {
+            pictures.push_back(dynamic_cast<QMButton&>(*find(name)).btnImg()->name());
+        }
+        return pictures;
+    };
+    EXPECT_THAT(shows(), ElementsAre("btn1_bag", "btn2_gear", "btn2_gem"));
+    EXPECT_EQ(find("gem")->x() - find("gear")->x(), 120);
+
+    tap("gem");
+    tap("gem");
+    tap("bag");
+    EXPECT_THAT(announced, ElementsAre(2, 0));
+    EXPECT_THAT(shows(), ElementsAre("btn1_bag", "btn2_gear", "btn2_gem"));
+    group->setSelectedIndex(1);
+    group->setSelectedIndex(7);
+    EXPECT_EQ(group->selectedIndex(), 1);
+    EXPECT_THAT(shows(), ElementsAre("btn2_bag", "btn1_gear", "btn2_gem"));
+    EXPECT_THAT(announced, ElementsAre(2, 0));
 }
 
 TEST_F(WidgetTest, DuringASwipeAnotherTouchOnTheTabsReachesNoContent) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "config/GameData.h"
+#include "support/Log.h"
 #include "ui/assets/QMutils.h"
 #include "ui/primitives/QMImage.h"
 
@@ -27,6 +29,22 @@ Ref<QMQuadBatch> getStars(int stars, bool isRePivot, double offsetX) {
     }
     if (isRePivot) row->setPivotX(row->width() / 2);
     return row;
+}
+
+Ref<QMQuadBatch> getHeroBigIcon(std::string_view name) {
+    auto icon = make<QMQuadBatch>();
+    icon->setName(std::string(name));
+    for (const auto& picture : {std::string(name), std::string(name) + "_bottom"}) {
+        icon->addObject(QMutils::getIMG(picture).get());
+    }
+    return icon;
+}
+
+std::string getError(const Value& errorId) {
+    const Value& name = GameData::getItemConfig(errorId)["name"];
+    if (!name.isNull()) return name.toText();
+    logMissing("error", errorId.toText());
+    return errorId.toText();
 }
 
 std::string timeFormat(int seconds, bool isBitmap) {

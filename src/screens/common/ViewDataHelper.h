@@ -9,6 +9,12 @@ namespace veyra::ViewDataHelper {
 /// `isRePivot` its x places its middle.
 Ref<QMQuadBatch> getStars(int stars, bool isRePivot = true, double offsetX = 38.8);
 
+/// A hero's large picture with its base, the picture of the same name followed by "_bottom", drawn over it.
+Ref<QMQuadBatch> getHeroBigIcon(std::string_view name);
+
+/// The name of the error's row. An error without a row is named by its id.
+std::string getError(const Value& errorId);
+
 /// Minutes and seconds: "01:05", or "01m05" for glyph pictures.
 std::string timeFormat(int seconds, bool isBitmap = false);
 

@@ -24,6 +24,8 @@ public:
     /// Forgets the skeleton and unloads its picture. Figures that exist keep what they need.
     void removeSkeleton(std::string_view name);
     void removeSkeletons(const std::vector<std::string>& names);
+    /// Forgets every skeleton held, as removeSkeleton() does.
+    void removeAllSkeletons() { removeSkeletons(names()); }
 
     /// A new figure, not yet on the clock. Without both the skeleton and its atlas it is one without bones.
     Ref<Armature> buildArmature(std::string_view name) const;

@@ -21,6 +21,8 @@ class ScrollContainer : public ClippedSprite, public Animatable {
 public:
     /// The finger has moved, however little.
     static constexpr EventType<> On_Move_In{"On_Move_In"};
+    /// Kept beside On_Move_In for listeners that name it; a scroller never sends it.
+    static constexpr EventType<> On_Move_End{"On_Move_End"};
 
     ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const ScrollOptions& options = {});
 
