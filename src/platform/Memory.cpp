@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/Bitmap.h"
@@ -26,12 +27,14 @@ void forgetRowsFrom(Bitmap& picture, int row) {
     if (row >= picture.height()) return;
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto pixels = picture.pixels();
-    const auto begin = reinterpret_cast<std::uintptr_t>(&picture.at(0, std::max(row, 0)));
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size());
+    auto* const base = reinterpret_cast<std::byte*>(pixels.data());
+    const auto start = reinterpret_cast<std::uintptr_t>(base);
+    const auto from =
+        static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(Pixel);
     // Only whole pages, so that nothing beside the pixels is touched; a page dropped reads as zeros from then on.
-    const auto first = (begin + page - 1) / page * page;
-    const auto last = end / page * page;
-    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    const auto firstPage = (start + from + page - 1) / page * page;
+    const auto endPage = (start + pixels.size_bytes()) / page * page;
+    if (firstPage < endPage) madvise(base + (firstPage - start), endPage - firstPage, MADV_DONTNEED);
 }
 
 }
