@@ -4,9 +4,7 @@
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
 #include "net/Settings.h"
-#include "net/loader/UpdatedFiles.h"
 #include "platform/Bitmap.h"
-#include "platform/Directory.h"
 #include "platform/Input.h"
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -220,32 +218,6 @@ TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreen
     EXPECT_EQ(seen, (std::set<std::string>{"heroUp", "mining", "dialogueImg"})) << "each still loads at its step";
     EXPECT_EQ(mostAtOnce, 1U);
     for (const auto* name : {"heroUp", "mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
-}
-
-TEST_F(LoginJourney, APictureThatOnlyItsOwnScreensShowIsReadAtItsOwnStepNotAhead) {
-    sandbox.access([](sandbox::Game&, sandbox::Release& release) {
-        release.updatedFiles["heroUp.png"] = {"2", encodePng(Bitmap(30, 20))};
-        release.updatedFiles["heroUp.xml"] = {
-            "2", R"(<atlas><region name="updatedHeroUp" x="0" y="0" width="20" height="20"/></atlas>)"};
-    });
-    start();
-    auto& assets = QMGame::assetManager();
-    bool rewritten = false;
-    std::optional<int> width;
-    Lifetime lifetime;
-    assets.changed.connect(lifetime, [&] {
-        // By the step before its own, a picture decoded ahead would long since have been read.
-        if (!rewritten && assets.hasAtlas("pveMap_small")) {
-            rewritten = true;
-            ASSERT_TRUE(storageDirectory().write(UpdatedFiles::storedName("heroUp.png"), encodePng(Bitmap(40, 20))));
-        }
-        if (const auto picture = assets.getTexture("updatedHeroUp"); picture && !width) {
-            width = picture->texture()->width();
-        }
-    });
-    waitUntil("the login", [&] { return world() == WorldName::Login; });
-    EXPECT_TRUE(rewritten);
-    EXPECT_EQ(width, 40);
 }
 
 TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {

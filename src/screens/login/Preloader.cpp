@@ -116,17 +116,15 @@ void Preloader::addLoaders(PreLoadCon& page) {
         page.addQueue(atlasLoader(name, AtlasKind::Atf, ahead));
     }
     for (const auto name : kAtlases) {
+        auto loader = atlasLoader(name, AtlasKind::Png, ahead);
         if (onDemand(name)) {
-            // Decoded at its own step rather than ahead, so that it never waits decoded beside the others, and held
-            // from now until that step is done, and let go of then.
-            auto loader = atlasLoader(name);
+            // Held from now until its step is done, and let go of then.
             auto hold = std::make_shared<AtlasHold>(QMGame::assetManager().hold(name));
             loader->addEventListener(kComplete, this, [hold] { hold->reset(); });
-            page.addQueue(std::move(loader));
         } else {
             QMGame::assetManager().keepForGood(name);
-            page.addQueue(atlasLoader(name, AtlasKind::Png, ahead));
         }
+        page.addQueue(std::move(loader));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
         for (std::size_t step = 0; step < kGuideSteps; ++step) {
