@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/Memory.h"
 #include "platform/Window.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr std::size_t kQuadVertices = 4;
+/// Rows of a picture sent to the graphics card in one go.
+constexpr int kUploadRows = 64;
 
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -134,7 +137,16 @@ SDL_Texture* Renderer::handleOf(const Texture& texture) {
         logWarning("Cannot make a texture of {} x {}: {}", bitmap.width(), bitmap.height(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(handle, nullptr, bitmap.pixels().data(), bitmap.width() * static_cast<int>(sizeof(Pixel)));
+    // Sent a band of rows at a time from the bottom up, each band's memory given back once it is sent, so that the
+    // picture is not held twice over, once here and once by the graphics driver, while it goes.
+    const int pitch = bitmap.width() * static_cast<int>(sizeof(Pixel));
+    for (int bottom = bitmap.height(); bottom > 0;) {
+        const int top = std::max(0, bottom - kUploadRows);
+        const SDL_Rect band{0, top, bitmap.width(), bottom - top};
+        SDL_UpdateTexture(handle, &band, &bitmap.at(0, top), pitch);
+        forgetRowsFrom(bitmap, top);
+        bottom = top;
+    }
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(handle, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
     texture.device_ = device_;

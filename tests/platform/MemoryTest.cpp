@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <fstream>
+
 #include "platform/Bitmap.h"
 
 namespace veyra {
@@ -29,6 +31,31 @@ TEST(Memory, AFreedPictureGoesBackToTheSystemEvenAfterOthers) {
         EXPECT_GE(mappedBytes(), before + std::size_t{4} * 1024 * 1024);
     }
     EXPECT_EQ(mappedBytes(), before);
+}
+
+/// The process's anonymous memory in the system, in kilobytes.
+long anonymousKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stol(line.substr(8));
+    }
+    return 0;
+}
+
+TEST(Memory, RowsForgottenGiveTheirMemoryBackAndTheRowsAboveStay) {
+    Bitmap picture(1024, 1024, Pixel::opaque(0x102030));
+    const long whole = anonymousKilobytes();
+    forgetRowsFrom(picture, 512);
+    const long half = anonymousKilobytes();
+    EXPECT_LE(half, whole - 1900) << "the lower 2 MB have gone";
+    EXPECT_EQ(picture.at(1023, 511), Pixel::opaque(0x102030));
+    EXPECT_EQ(picture.height(), 1024);
+
+    forgetRowsFrom(picture, 2000);
+    forgetRowsFrom(picture, -5);
+    EXPECT_LE(anonymousKilobytes(), half - 1900) << "a row before the first forgets them all";
+    Bitmap empty;
+    forgetRowsFrom(empty, 0);
 }
 
 }

@@ -68,6 +68,28 @@ TEST_F(RendererTest, DrawsTheSameWithoutOpenGl) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
+TEST_F(RendererTest, ATallPictureArrivesWholeThoughItIsSentInBands) {
+    // Each row its own colour, and a height that the bands don't divide.
+    constexpr int kRows = 150;
+    Bitmap bitmap(4, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < 4; ++x) bitmap.at(x, y) = Pixel::opaque(0x0000FF + (y << 16));
+    }
+    const auto texture = make<Texture>(std::move(bitmap));
+    Renderer& renderer = Renderer::instance();
+    renderer.beginFrame();
+    constexpr int kRowsSeen[] = {0, 21, 22, 85, 86, 149};
+    for (std::size_t at = 0; at < std::size(kRowsSeen); ++at) {
+        const double left = 6.0 * static_cast<double>(at);
+        renderer.draw(texture, {cornersOf({left, 0, 6, 60}), {0, static_cast<double>(kRowsSeen[at]), 4, 1}});
+    }
+    const Bitmap frame = renderer.readPixels();
+    for (std::size_t at = 0; at < std::size(kRowsSeen); ++at) {
+        EXPECT_THAT(frame.at(static_cast<int>(6 * at + 3), 30), IsNear(0x0000FF + (kRowsSeen[at] << 16)))
+            << kRowsSeen[at];
+    }
+}
+
 TEST_F(RendererTest, AddsLightWithoutLeavingTheBatch) {
     Renderer& renderer = Renderer::instance();
     const auto texture = twoHalves();
