@@ -86,10 +86,11 @@ private:
     bool mirrored_;
 };
 
-/// A side's heroes in a row, in the order of their formations' seats, centred on the screen.
+/// A side's heroes in a row, in the order of their formations' seats, centred in the side's half. A row too long for
+/// the half keeps to the side's outer edge and reaches into the other half.
 class HeroIconView : public QMSprite {
 public:
-    explicit HeroIconView(const std::vector<FightReadyModel::Wave>& formations) {
+    HeroIconView(const std::vector<FightReadyModel::Wave>& formations, bool mirrored) : mirrored_(mirrored) {
         for (const auto& wave : formations) {
             for (const auto& seat : wave) {
                 if (seat && heroes_.size() < FightReadyModel::kSeats) heroes_.push_back(seat);
@@ -98,17 +99,23 @@ public:
     }
 
     static constexpr double kPitch = 100;
+    /// How far the outermost icon's centre keeps from the screen's edge when a long row leaves its half.
+    static constexpr double kEdge = 56;
 
 private:
     void init() override {
         QMSprite::init();
-        const double first = kDesignSize.width / 2 - kPitch * (static_cast<double>(heroes_.size()) - 1) / 2;
+        const double span = kPitch * (static_cast<double>(heroes_.size()) - 1);
+        const double halfCentre = kDesignSize.width / 4 * (mirrored_ ? 3 : 1);
+        const double first = mirrored_ ? std::min(halfCentre + span / 2, kDesignSize.width - kEdge) - span
+                                       : std::max(halfCentre - span / 2, kEdge);
         for (std::size_t i = 0; i < heroes_.size(); ++i) {
             addChild(heroIcon(*heroes_[i]), {first + kPitch * static_cast<double>(i), 0});
         }
     }
 
     std::vector<Ref<FightHeroModel>> heroes_;
+    bool mirrored_;
 };
 
 }
@@ -183,9 +190,9 @@ void ArenaReadyPanel::addBadges(const FightReadyModel& match) {
     left_->releaseChildren();
     right_->releaseChildren();
     left_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.atk, false), kMyBadge);
-    left_->addChild(make<HeroIconView>(match.atkModels), {0, kMyRowY});
+    left_->addChild(make<HeroIconView>(match.atkModels, false), {0, kMyRowY});
     right_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.def, true), kTheirBadge);
-    right_->addChild(make<HeroIconView>(match.defModels), {0, kTheirRowY});
+    right_->addChild(make<HeroIconView>(match.defModels, true), {0, kTheirRowY});
 }
 
 void ArenaReadyPanel::registeAnimation() {
