@@ -357,7 +357,7 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
         return glyphs && glyphs->text() == "20S" + need;
     });
     ASSERT_NE(count, sightings.end());
-    EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->align(), GlyphAlign::Fight);
+    EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->algin(), GlyphAlign::Fight);
     const auto before = rarity();
     tap("illusion");
     EXPECT_NE(rarity(), before);

@@ -90,7 +90,7 @@ void ArenaHeadPanel::init() {
     addImage("pvpHead");
     const auto addNumber = [this](Point end, std::string type) {
         auto number =
-            addGlyphs("", end, {.type = std::move(type), .size = 0.9, .align = GlyphAlign::Right, .spacingX = kTight});
+            addGlyphs("", end, {.type = std::move(type), .size = 0.9, .algin = GlyphAlign::Right, .spacingX = kTight});
         number->setTouchable(false);
         return number;
     };

@@ -49,7 +49,7 @@ void ArenaRankingView::init() {
     pushImage(medal ? kMedals[rank - 1] : "rankingIron", kBadgeAt, {.centered = true});
     medal ? pushEmptyLayers()
           : static_cast<void>(
-                pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .align = GlyphAlign::Center}));
+                pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .algin = GlyphAlign::Center}));
 
     pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
     pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
@@ -83,7 +83,7 @@ void ArenaRankPanel::init() {
 
     addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
     addImage("rank_mine_title", kOwnTitleAt, {.centered = true});
-    ownRank_ = addGlyphs("0000", kOwnRankEnd, {.type = "rank_mine", .align = GlyphAlign::Right});
+    ownRank_ = addGlyphs("0000", kOwnRankEnd, {.type = "rank_mine", .algin = GlyphAlign::Right});
     updateRank();
 }
 

@@ -71,17 +71,17 @@ void BagDebrisView::calCount(Fragment& fragment, Point iconAt) {
     const auto sort = item.debrisSortType();
     if (sort == SortType::OwnedHero) {
         fragment.counter = addToLayer(
-            make<QMBitmapText>(item.count, at, GlyphStyle{.type = "font_white", .align = GlyphAlign::Center}));
+            make<QMBitmapText>(item.count, at, GlyphStyle{.type = "font_white", .algin = GlyphAlign::Center}));
         return;
     }
     // The glyph "S" is the stroke between the count and the need.
     const auto words = fmt::format("{}S{}", item.count, item.compNeed);
     if (sort == SortType::TooFew) {
         fragment.counter =
-            addToLayer(make<QMBitmapText>(words, at, GlyphStyle{.type = "font_red", .align = GlyphAlign::Center}));
+            addToLayer(make<QMBitmapText>(words, at, GlyphStyle{.type = "font_red", .algin = GlyphAlign::Center}));
         return;
     }
-    const auto numbers = make<QMBitmapText>(words, at, GlyphStyle{.type = "font_green", .align = GlyphAlign::Center});
+    const auto numbers = make<QMBitmapText>(words, at, GlyphStyle{.type = "font_green", .algin = GlyphAlign::Center});
     const auto badge = QMutils::getIMG("white_comp", {.centered = true});
     badge->setPosition(at);
     auto flashing = make<ChangeFlashing>(ChangeFlashing::List{badge, numbers});

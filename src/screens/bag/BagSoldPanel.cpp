@@ -61,7 +61,7 @@ void BagSoldView::init() {
     } else {
         addIcon(*this, *config.item, {}, {.onTap = onTap});
     }
-    counter_ = pushGlyphs(0, kCounterOffset, {.type = "font_blue", .align = GlyphAlign::Center});
+    counter_ = pushGlyphs(0, kCounterOffset, {.type = "font_blue", .algin = GlyphAlign::Center});
     counter_->setName("soldCount");
     counter_->setVisible(false);
     onRowTap(onTap);

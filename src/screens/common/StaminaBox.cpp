@@ -33,7 +33,7 @@ void StaminaBox::buyStamina() {
 
 void StaminaBox::init() {
     addImage("raidVigorBg", kArea.origin());
-    text_ = addGlyphs("", kTextCenter, {.type = "font_white", .align = GlyphAlign::Center});
+    text_ = addGlyphs("", kTextCenter, {.type = "font_white", .algin = GlyphAlign::Center});
     addHitArea("staminaBox", kTouchArea, &buyStamina);
     buy_ = addButton("font_green_+", kBuyButton, &buyStamina, {.border = "font_green_ "});
     buy_->setScale(kBuyButtonScale);

@@ -54,11 +54,11 @@ void EquipBoxCon::addLevelTag() {
     ChangeFlashing::List labels;
     if (piece_->lv != 0) {
         labels.push_back(make<QMBitmapText>("+" + std::to_string(piece_->lv), Point{},
-                                            GlyphStyle{.type = "font_green", .align = GlyphAlign::Center}));
+                                            GlyphStyle{.type = "font_green", .algin = GlyphAlign::Center}));
     }
     if (piece_->fmLv != 0) {
         labels.push_back(make<QMBitmapText>(enchantText(*piece_), Point{},
-                                            GlyphStyle{.type = "font_blue", .align = GlyphAlign::Center}));
+                                            GlyphStyle{.type = "font_blue", .algin = GlyphAlign::Center}));
     }
     if (labels.empty()) return;
     const auto flashing = make<ChangeFlashing>(std::move(labels));

@@ -95,7 +95,7 @@ void BookContainer::init() {
     mcbook_->play();
     burst_ = addSprite();
     burst_->setTouchable(false);
-    tf_BookNum_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .align = GlyphAlign::Center});
+    tf_BookNum_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .algin = GlyphAlign::Center});
     bookQuad_ = addHitArea("attributeBook", kBookArea, [this] { useBook(); });
     eatInfo_ = addText("", kHint, {.size = 30, .stroke = true});
     eatInfo_->setVisible(false);

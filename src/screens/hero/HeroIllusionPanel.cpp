@@ -167,7 +167,7 @@ void HeroIllusionPanel::addFragments() {
         illusionBar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
         if (needDebrisNum_ > 0) {
             const auto tf_illusion = content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_),
-                                                         kCountAt, {.type = "font_white", .align = GlyphAlign::Fight});
+                                                         kCountAt, {.type = "font_white", .algin = GlyphAlign::Fight});
             tf_illusion->setName("illusionCount");
         }
     }

@@ -108,11 +108,11 @@ void HeroEquipView::addLevels() {
     const Point at = pos() + kLevelsAt;
     if (equip_->lv > 0) {
         labels.push_back(make<QMBitmapText>("+" + std::to_string(equip_->lv), at,
-                                            GlyphStyle{.type = "font_green", .align = GlyphAlign::Center}));
+                                            GlyphStyle{.type = "font_green", .algin = GlyphAlign::Center}));
     }
     if (equip_->fmLv > 0) {
         labels.push_back(make<QMBitmapText>(std::to_string(equip_->fmRank) + "J" + std::to_string(equip_->fmStep), at,
-                                            GlyphStyle{.type = "font_blue", .align = GlyphAlign::Center}));
+                                            GlyphStyle{.type = "font_blue", .algin = GlyphAlign::Center}));
     }
     if (labels.empty()) return pushEmptyLayers();
     if (labels.size() == 1) {

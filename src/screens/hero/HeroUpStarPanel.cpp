@@ -86,7 +86,7 @@ private:
         }
         if (config.active) return pushEmptyLayers();
         pushGlyphs(std::to_string(config.cCount) + "S" + std::to_string(config.nCount), {0, 46},
-                   {.type = ready ? "font_green" : "font_red", .size = 0.8, .align = GlyphAlign::Center});
+                   {.type = ready ? "font_green" : "font_red", .size = 0.8, .algin = GlyphAlign::Center});
     }
 
     /// The description of a material already in shows only while the finger stays still on it.

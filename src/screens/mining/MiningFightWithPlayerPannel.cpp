@@ -112,7 +112,7 @@ void MiningFightWithPlayerPannel::initPanelText() {
 
 void MiningFightWithPlayerPannel::addFigure(const std::string& figure, double lineY) {
     const auto glyphs = addGlyphs(figure, {kFigureRight, lineY + 12},
-                                  {.type = std::string(mad_->getTextFont()), .size = 0.8, .align = GlyphAlign::Right});
+                                  {.type = std::string(mad_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double left = kFigureRight - (glyphs ? glyphs->width() : 0);
     addImage(fmt::format("smallIcon_{}", mad_->getProduct()), {left - kProductGap, lineY},
              {.centered = true, .scale = 0.8});

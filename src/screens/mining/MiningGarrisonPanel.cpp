@@ -71,7 +71,7 @@ void MiningGarrisonPanel::init() {
     addText(heldText(*mine_, ServerTime::instance().serverTime()), kHeldLine, kLine24);
     addLabel("miningToget", kYieldLabel, kLine24);
     const auto figure = addGlyphs(fmt::format("{}SH", mine_->hourlyOutput()), kYieldFigure,
-                                  {.type = std::string(mine_->getTextFont()), .size = 0.8, .align = GlyphAlign::Right});
+                                  {.type = std::string(mine_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double figureLeft = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {figureLeft - kProductGap, kYieldLabel.center().y},
              {.centered = true, .scale = 0.8});

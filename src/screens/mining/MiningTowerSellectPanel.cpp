@@ -107,7 +107,7 @@ void MiningTowerSellectPanel::init() {
     addLabel(fmt::format("miningName_{}", mine_->minintType), kTitle, {.size = 24, .stroke = true});
     addLabel("miningToget", kYieldLabel, kLeft24);
     const auto figure = addGlyphs(fmt::format("{}SH", mine_->hourlyOutput()), kYieldFigure,
-                                  {.type = std::string(mine_->getTextFont()), .size = 0.8, .align = GlyphAlign::Right});
+                                  {.type = std::string(mine_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double left = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {left - kProductGap, kYieldLabel.center().y},
              {.centered = true, .scale = 0.8});

@@ -38,7 +38,7 @@ void ActiveView::Button::tint(std::uint32_t color) const {
     if (caption && caption->color() != color) caption->setColor(color);
 }
 
-RowButton ActiveView::setViewBtn(std::string_view name, std::string_view picture, Point offset, Action callBack,
+RowButton ActiveView::setViewBtn(std::string_view btnVar, std::string_view picture, Point offset, Action callBack,
                                  const RowButtonOptions& options) {
     RowButton button;
     if (!options.border.empty()) button.border = QMutils::getIMG(options.border, {.centered = true});
@@ -48,7 +48,7 @@ RowButton ActiveView::setViewBtn(std::string_view name, std::string_view picture
         button.caption->setPivot(kCaptionBox.center());
     }
     forEachPiece(button, [&](DisplayObject& piece) {
-        piece.setName(std::string(name));
+        piece.setName(std::string(btnVar));
         piece.setScale(options.scale);
         piece.setAlpha(kNearlyOpaque);
     });
@@ -60,7 +60,8 @@ RowButton ActiveView::setViewBtn(std::string_view name, std::string_view picture
 }
 
 void ActiveView::registIcon(std::string_view key, Ref<DisplayObject> icon, IconActions actions) {
-    icons_[std::string(key)] = {std::move(icon), {this, std::move(actions.onTap)}, {this, std::move(actions.onPress)}};
+    dataFun_[std::string(key)] = {
+        std::move(icon), {this, std::move(actions.onTap)}, {this, std::move(actions.onPress)}};
 }
 
 const ActiveView::Button* ActiveView::buttonAt(const RowTouch& touch) const {
@@ -73,7 +74,7 @@ const ActiveView::Button* ActiveView::buttonAt(const RowTouch& touch) const {
 }
 
 const ActiveView::Icon* ActiveView::iconAt(const RowTouch& touch) const {
-    for (const auto& [key, icon] : icons_) {
+    for (const auto& [key, icon] : dataFun_) {
         if (icon.display && icon.display.get() == touch.touchableHit) return &icon;
     }
     return nullptr;

@@ -43,7 +43,7 @@ public:
     using BaseView::BaseView;
 
     /// Opens three layers, for the border, the picture and the caption of a button centred at an offset from pos().
-    RowButton setViewBtn(std::string_view name, std::string_view picture, Point offset, Action callBack,
+    RowButton setViewBtn(std::string_view btnVar, std::string_view picture, Point offset, Action callBack,
                          const RowButtonOptions& options = {});
     /// Makes an element of the row answer as an icon. A later icon with the same key takes the earlier one's place.
     void registIcon(std::string_view key, Ref<DisplayObject> icon, IconActions actions);
@@ -80,7 +80,8 @@ private:
     void showPress(const RowTouch& touch, std::uint32_t color);
 
     std::vector<Button> buttons_;
-    StringMap<Icon> icons_;
+    /// The icons that answer to touches, by the key of their model.
+    StringMap<Icon> dataFun_;
     Callback<> onRowTap_;
 };
 

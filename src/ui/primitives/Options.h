@@ -65,7 +65,7 @@ struct GlyphStyle {
     /// The glyph set: the picture of a character is named by this, "_" and the character.
     std::string type = "baifront";
     double size = 1;
-    GlyphAlign align = GlyphAlign::Left;
+    GlyphAlign algin = GlyphAlign::Left;
     /// Pulls each glyph, the first too, towards the left.
     int spacingX = 0;
 };

@@ -13,7 +13,7 @@ QMBitmapText::QMBitmapText(const Value& text, Point startPoint, GlyphStyle style
 void QMBitmapText::setText(const Value& text) {
     text_ = text.toText();
     QMutils::showFront(*this, text_, startPoint_, style_);
-    switch (style_.align) {
+    switch (style_.algin) {
         case GlyphAlign::Left: break;
         case GlyphAlign::Right: shift_.x = -width(); break;
         case GlyphAlign::Center: shift_ = {-width() / 2, height() / 2}; break;
@@ -22,8 +22,8 @@ void QMBitmapText::setText(const Value& text) {
     setPosition({});
 }
 
-void QMBitmapText::setAlign(GlyphAlign align) {
-    if (std::exchange(style_.align, align) != align) setText(text_);
+void QMBitmapText::setAlgin(GlyphAlign algin) {
+    if (std::exchange(style_.algin, algin) != algin) setText(text_);
 }
 
 }

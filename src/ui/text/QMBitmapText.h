@@ -16,8 +16,9 @@ public:
     void setText(const Value& text);
 
     const std::string& type() const { return style_.type; }
-    GlyphAlign align() const { return style_.align; }
-    void setAlign(GlyphAlign align);
+    GlyphAlign algin() const { return style_.algin; }
+    /// Sets the text again, and so puts it back at its start point, if the alignment changes.
+    void setAlgin(GlyphAlign algin);
 
     double x() const override { return QMQuadBatch::x() - shift_.x; }
     double y() const override { return QMQuadBatch::y() - shift_.y; }

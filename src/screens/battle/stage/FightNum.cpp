@@ -16,7 +16,7 @@ constexpr double kShieldHeight = 100;
 class FloatingText : public QMSprite {
 public:
     explicit FloatingText(const FightNum& number, StepHold hold = {}) : hold_(std::move(hold)) {
-        addGlyphs(number.text, {}, {.type = number.font, .align = GlyphAlign::Center, .spacingX = kGlyphOverlap});
+        addGlyphs(number.text, {}, {.type = number.font, .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
     }
 
     TweenOf<FloatingText> riseTo(double y, double seconds) { return tween(this, seconds).to(prop::y, y); }

@@ -24,7 +24,7 @@ void RoleDisplay::init() {
                   {.caption = "img_vip"});
 
     const auto addNumber = [this](Point start, std::string type, double size, GlyphAlign align) {
-        auto number = addGlyphs("", start, {.type = std::move(type), .size = size, .align = align, .spacingX = kTight});
+        auto number = addGlyphs("", start, {.type = std::move(type), .size = size, .algin = align, .spacingX = kTight});
         number->setTouchable(false);
         return number;
     };
