@@ -73,6 +73,19 @@ TEST_F(ExclusiveButton, IsNeverReadyAgainAfterItsLastUse) {
     EXPECT_EQ(presses_, 0);
 }
 
+// The last use is counted when the pressed skill leaves the queue, before its cast covers the button.
+TEST_F(ExclusiveButton, LosesItsPressedGlowWhenItsLastUseIsTaken) {
+    addPictures({"jinengblue_0", "jinengorange_0"}, {80, 80});
+    button_->updateCooldown(1);
+    advance(1.1);
+    tapAt(kDesignCenter);
+    ASSERT_TRUE(find("jinengorange_"));
+
+    button_->updateCount(0);
+    EXPECT_FALSE(find("jinengorange_"));
+    EXPECT_FALSE(find("jinengblue_"));
+}
+
 TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWhenCast) {
     using Kind = FightButton::Kind;
     addPictures({"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg", "jinengblue_0",

@@ -75,6 +75,8 @@ void FightButton::startCooldown() {
     ready_ = false;
     setCovered(1);
     updateLook();
+    // A covered button shows no glow, also when its last use is counted before the cast that covers it.
+    if (pressedClip_) pressedClip_->setVisible(false);
 }
 
 void FightButton::updateCooldown(double fraction) {
