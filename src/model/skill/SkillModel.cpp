@@ -38,6 +38,7 @@ std::vector<std::string> SkillModel::source() const {
 
 std::vector<std::string> SkillModel::skillSourceFormat() const {
     auto names = source();
+    // The pictures of every effect, not just of the last one that names some: each effect is drawn in the fight.
     for (const auto& ids : {effect, atkEffect}) {
         for (const auto& id : ids) {
             for (auto& name : readTexts(GameData::getItemConfig(id)["source"])) names.push_back(std::move(name));
