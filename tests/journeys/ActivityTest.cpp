@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -108,6 +111,28 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("btn_hero_back");
     settle();
     EXPECT_FALSE(has("tActBg"));
+}
+
+TEST_F(ActivityJourney, TheShownActivitysIconGlowsOnAndOff) {
+    goHome();
+    tap("btn_main_timeAct");
+    settle();
+    // The first activity is shown at first; a tap moves the glow, on a row that the strip builds again.
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        if (shown != 0) {
+            tap("timeActIcon", shown);
+            settle();
+        }
+        const Rect cell{55 + 111.0 * shown, 795, 111, 97};
+        std::vector<double> seen;
+        for (int step = 0; step < 8; ++step) {
+            wait(0.15);
+            seen.push_back(brightness(cell));
+        }
+        const auto [dimmest, brightest] = std::ranges::minmax(seen);
+        EXPECT_GT(brightest, dimmest * 1.02) << "the glow behind the shown activity's icon loops its frames";
+    }
 }
 
 TEST_F(ActivityJourney, RaisingASummonersSkillCountsTowardsItsEvent) {

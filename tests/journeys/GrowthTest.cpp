@@ -6,8 +6,6 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
-#include "platform/Bitmap.h"
-#include "platform/FrameLoop.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
@@ -246,19 +244,6 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_FALSE(has("tip_title_evolve"));
     // The next star asks for more than is left.
     EXPECT_TRUE(has("stuff_60023"));
-}
-
-/// How bright the screen is over that area.
-double brightness(const Rect& area) {
-    const Bitmap frame = FrameLoop::instance().screenshot();
-    double sum = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
-            const auto pixel = frame.at(x, y);
-            sum += pixel.red + pixel.green + pixel.blue;
-        }
-    }
-    return sum;
 }
 
 TEST_F(EvolveJourney, AMaterialThatCanGoInGlowsOnAndOff) {

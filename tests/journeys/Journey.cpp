@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "display/DisplayContainer.h"
+#include "platform/Bitmap.h"
+#include "platform/FrameLoop.h"
 #include "sandbox/server/FightData.h"
 #include "ui/text/QMQuadText.h"
 
@@ -87,6 +89,18 @@ Rect Journey::textBox(std::string_view words) const {
         if (text && text->text() == words) return {text->x(), text->y(), text->boxSize().width, text->boxSize().height};
     }
     return {};
+}
+
+double Journey::brightness(const Rect& area) {
+    const Bitmap frame = FrameLoop::instance().screenshot();
+    double sum = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const auto pixel = frame.at(x, y);
+            sum += pixel.red + pixel.green + pixel.blue;
+        }
+    }
+    return sum;
 }
 
 }

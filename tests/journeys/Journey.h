@@ -38,6 +38,8 @@ protected:
     bool looksUnavailable(std::string_view name) const;
     /// The box that a shown text of exactly these words is set in, in its parent's units; empty when none shows.
     Rect textBox(std::string_view words) const;
+    /// The sum of the colour channels of the screen's pixels over that area, to tell frames of an animation apart.
+    static double brightness(const Rect& area);
 
 private:
     Value chain_;

@@ -5,7 +5,9 @@
 #include "screens/activity/TimeAwardsSpr.h"
 #include "screens/hub/BuildWorld.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/core/QMGame.h"
 #include "ui/list/BaseChooser.h"
+#include "ui/primitives/QMMovieClip.h"
 
 namespace veyra {
 namespace {
@@ -25,11 +27,23 @@ void TimeActView::init() {
     if (current) {
         const auto glow = pushToLayer(make<QMMovieClip>("fbBtnEffect_"), kGlowAt);
         glow->setScale(kGlowScale);
+        keepGlowMoving(glow, layerCount() - 1);
     } else {
         pushEmptyLayers();
     }
     setViewBtn("timeActIcon", "icon_" + config->id, kIconAt,
                [this] { parentChooser()->dispatchEvent(TimeActPanel::TIMEACT_TOUCH, {.activity = config}); });
+}
+
+void TimeActView::keepGlowMoving(const Ref<QMMovieClip>& glow, int layer) {
+    // The strip draws copies of its rows' layers, so the glow's layer is copied again whenever the clip turns a frame.
+    QMGame::juggler().everyTick(
+        this, [this, clip = WeakRef<QMMovieClip>(glow), layer, shown = glow->curFrame()](double) mutable {
+            const auto playing = clip.lock();
+            if (!playing || playing->curFrame() == shown) return;
+            shown = playing->curFrame();
+            dispatchRefreshEvent(layer);
+        });
 }
 
 void TimeActPanel::init() {

@@ -8,6 +8,8 @@
 
 namespace veyra {
 
+class QMMovieClip;
+
 struct TimeActTouch : Event {
     Ref<TimeActModel> activity;
 };
@@ -20,6 +22,9 @@ public:
 protected:
     Point initPos() const override { return {index() * itemWidth(), 0}; }
     void init() override;
+
+private:
+    void keepGlowMoving(const Ref<QMMovieClip>& glow, int layer);
 };
 
 /// The time-limited activities: a strip of their icons, and the rewards of the one chosen.
