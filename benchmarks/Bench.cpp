@@ -396,7 +396,7 @@ private:
         headless.runToEnd();
         const double headlessSeconds = secondsSince(headlessStart);
 
-        FightManager::instance().playVideo(data);
+        FightManager::getInstance().playVideo(data);
         settle();
         std::vector<double> gameShares, frameSeconds, floorSeconds;
         int shownFrames = 0, mostCalls = 0;
@@ -548,7 +548,7 @@ private:
     }
 
     void shortFight(int seed) {
-        FightManager::instance().playVideo(fightOf(seed));
+        FightManager::getInstance().playVideo(fightOf(seed));
         settle();
         countTextures();
         waitForTheEnd();

@@ -25,12 +25,12 @@ protected:
     }
 
     void startStage() {
-        FightManager::instance().pveStart("150001_0");
+        FightManager::getInstance().pveStart("150001_0");
         settle();
     }
 
     void replay(const Value& data) {
-        FightManager::instance().playVideo(data);
+        FightManager::getInstance().playVideo(data);
         settle();
     }
 

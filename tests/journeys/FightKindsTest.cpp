@@ -31,7 +31,7 @@ protected:
 
     Value walkover() { return sandbox::fightData(side("Aria", "250001", {40001}), side("Brom", "", {}), 150001, 1); }
 
-    FightManager& fights() { return FightManager::instance(); }
+    FightManager& fights() { return FightManager::getInstance(); }
 
     Ref<ScriptedServer> server_;
 };

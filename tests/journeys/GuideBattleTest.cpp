@@ -39,7 +39,7 @@ TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAs
     createRole();
     setLevel(6);
     goHome();
-    FightManager::instance().pveStart("150001_0");
+    FightManager::getInstance().pveStart("150001_0");
     settle();
 
     waitUntil("the opening dialogue", talking, 10);
@@ -69,7 +69,7 @@ TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwar
     createRole();
     setLevel(6);
     goHome();
-    FightManager::instance().pveStart("150001_0");
+    FightManager::getInstance().pveStart("150001_0");
     settle();
 
     const auto hurt = [this] {
@@ -100,7 +100,7 @@ TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTa
     createRole();
     setLevel(6);
     goHome();
-    FightManager::instance().pveStart("150001_0");
+    FightManager::getInstance().pveStart("150001_0");
     settle();
 
     waitUntil("the guide's dialogue", talking, 20);

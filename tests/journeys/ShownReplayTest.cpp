@@ -49,7 +49,7 @@ protected:
 
     /// The frame loop always steps at 60 Hz, so other rates go straight to the clock behind it.
     std::uint64_t show(double fps, double playSpeed) {
-        FightManager::instance().playVideo(data_);
+        FightManager::getInstance().playVideo(data_);
         settle();
         if (QMGame::juggler().playSpeed != playSpeed) tap("speed");
         EXPECT_EQ(QMGame::juggler().playSpeed, playSpeed);

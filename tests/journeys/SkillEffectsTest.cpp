@@ -71,7 +71,7 @@ protected:
         data.edit("form").edit("def").push(Value::array({other, other, other, other, other, other}));
         data.edit("roleInfo").edit("atk").set("sid", "250001");
         if (summoners) data.edit("dragon").set("atk", skill["id"]);
-        FightManager::instance().playVideo(data);
+        FightManager::getInstance().playVideo(data);
     }
 };
 

@@ -162,7 +162,7 @@ void ArenaHonorPanel::fightHandler(const HonorEvent& event) {
                           arena->tempShowPanel = PanelRemark::PVP_HONOR_PANEL;
                       }
                       StaticLibrary::instance().ArenaHonorPanel_FightHonorId = mid;
-                      FightManager::instance().pvpMedalStart({{"mid", mid}});
+                      FightManager::getInstance().pvpMedalStart({{"mid", mid}});
                   }));
 }
 

@@ -113,7 +113,7 @@ void ArenaMainPanel::init() {
     myInfo_ = addChild(make<ScrollList<ArenaMyInfoView>>(kListLayout), kListAt);
     myInfo_->setEmptyNote("arenaNoFights");
     myInfo_->onClick(this,
-                     [](const Ref<FightReadyModel>& record) { FightManager::instance().playVideo(record->data); });
+                     [](const Ref<FightReadyModel>& record) { FightManager::getInstance().playVideo(record->data); });
 
     const std::pair<std::string, Ref<ScrollContainer>> tabs[] = {{"arena_info", info_}, {"arena_myinfo", myInfo_}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
@@ -161,12 +161,12 @@ void ArenaMainPanel::replayReport(const Value& entry) {
     if (key.empty()) return;
     auto& cache = DataLibrary::instance().tvWallInfo;
     if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
-        return FightManager::instance().playVideo(cached->second);
+        return FightManager::getInstance().playVideo(cached->second);
     }
     send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", key}}, [key](const Value& fight) {
         if (!fight.truthy()) return;
         DataLibrary::instance().tvWallInfo.saveVideo(key, fight);
-        FightManager::instance().playVideo(fight);
+        FightManager::getInstance().playVideo(fight);
     });
 }
 

@@ -265,7 +265,7 @@ void ArenaReadyPanel::countDownHandler(int step) {
     if (step < 1) {
         // The requests of the badge layout are over once the fight is asked for.
         if (buttons_) buttons_->setTouchable(false);
-        return FightManager::instance().pvpStart({this, [this] { leaveRefused(); }});
+        return FightManager::getInstance().pvpStart({this, [this] { leaveRefused(); }});
     }
     QMGame::gameSound().playSE("se_daojishi");
     const auto number = addImage("arena_battle_" + std::to_string(step), kDesignCenter, {.centered = true});

@@ -61,7 +61,7 @@ void PvpRankPkPop::onPk() {
     const auto pid = row_["rid"].toText();
     remove();
     openPanelWith(PanelRemark::PVP_FIGHT_FORM_PANEL,
-                  ArenaFightFormPanel::Parameters([pid] { FightManager::instance().testStrengthStart(pid); }));
+                  ArenaFightFormPanel::Parameters([pid] { FightManager::getInstance().testStrengthStart(pid); }));
 }
 
 }

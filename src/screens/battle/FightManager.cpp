@@ -20,7 +20,7 @@ constexpr double kDemoVictorySeconds = 2;
 using Kind = FightResult::Kind;
 
 void showResult(int win, const Value& awards, Kind kind) {
-    const FightResult result{kind, win != -1, readItemAmounts(awards), FightManager::instance().minFormData().oreId};
+    const FightResult result{kind, win != -1, readItemAmounts(awards), FightManager::getInstance().minFormData().oreId};
     openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, result, {.reference = false});
 }
 
@@ -61,7 +61,7 @@ void videoEnd(FightWorld& world, const FightEvent&) {
 
 }
 
-FightManager& FightManager::instance() {
+FightManager& FightManager::getInstance() {
     return singleton<FightManager>();
 }
 

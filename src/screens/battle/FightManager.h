@@ -29,7 +29,7 @@ public:
         std::string sid;
     };
 
-    static FightManager& instance();
+    static FightManager& getInstance();
 
     /// `pveId` is the event's id, "_" and the level: 0 normal, 1 hard. `helper` is a hero's id.
     void pveStart(std::string_view pveId, std::string_view helper = {});

@@ -17,7 +17,7 @@ constexpr Dungeon kAcademy{
     .sites = &DataLibrary::roleCollegeList,
     .bossPicture = [](const auto& id) { return HeroModel(SummonerModel(id).sumHeroId).icon(); },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return summonerIcon(SummonerModel(id)); },
-    .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().collegeStart(stage, hero); },
+    .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().collegeStart(stage, hero); },
 };
 
 constexpr Dungeon kArsenal{
@@ -30,7 +30,7 @@ constexpr Dungeon kArsenal{
     .sites = &DataLibrary::arsenalList,
     .bossPicture = [](const auto& id) { return ItemData(id).icon; },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return itemIcon(ItemData(id)); },
-    .startFight = [](const auto& stage, const auto& hero) { FightManager::instance().arsenalStart(stage, hero); },
+    .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().arsenalStart(stage, hero); },
 };
 
 }

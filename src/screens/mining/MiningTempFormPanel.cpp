@@ -132,7 +132,7 @@ void MiningTempFormPanel::onAttack() {
     }();
     if (!seats || seats->empty()) return;
     queuePieces(memory);
-    FightManager::instance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId,
+    FightManager::getInstance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId,
                                          seatIds(*seats, EmptySeat::AsLeft));
 }
 

@@ -90,7 +90,7 @@ std::string RaidContentPanel::pid() const {
 void RaidContentPanel::fight() {
     setForm([id = stage_.id, pid = pid()](const std::string& helperId) {
         NewbeeManager::raise();
-        auto& fights = FightManager::instance();
+        auto& fights = FightManager::getInstance();
         NewbeeManager::instance().fightId.empty() ? fights.pveStart(pid, helperId)
                                                   : fights.fightDemo(FightManager::Fight_Demo_Type_NewBee, id);
     });
