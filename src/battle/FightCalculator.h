@@ -19,7 +19,10 @@ public:
         double dodge = 0;
     };
 
-    FightCalculator(std::uint32_t seed, ChancePerPoint perPoint) : rand_(seed), perPoint_(perPoint) {}
+    FightCalculator(std::uint32_t seed, ChancePerPoint perPoint) : perPoint_(perPoint) { initRandom(seed); }
+
+    /// Starts the generator afresh from a fight's seed, its first word; the second is 0.
+    void initRandom(std::uint32_t seed) { rand_ = Random(seed, 0); }
 
     /// A number from `min` up to but without `max`. Equal bounds draw nothing.
     std::int32_t random(std::int32_t min, std::int32_t max);
@@ -47,7 +50,7 @@ public:
 private:
     bool rollPoints(double points, double chancePerPoint);
 
-    Random rand_;
+    Random rand_{0};
     ChancePerPoint perPoint_;
     int drawCount_ = 0;
     Checksum draws_;

@@ -5,11 +5,18 @@
 
 namespace veyra {
 
-/// The 48-bit linear congruential generator behind every chance in a battle.
+/// The 48-bit linear congruential generator behind every chance in a battle, with the multiplier and addend of the
+/// POSIX drand48 family.
 class Random {
 public:
-    /// Only the low 16 bits of the seed count.
-    explicit Random(std::uint32_t seed) : state_((std::uint64_t{seed & 0xFFFF} << 32) ^ kMultiplier) {}
+    /// Seeding never falls back on the clock, whatever the words, so that every stored fight replays.
+    explicit Random(std::uint32_t first, std::uint32_t second = 0) { setSeed(first, second); }
+
+    /// Only the low 16 bits of the first word count: they and the second word make the state, mixed with the
+    /// multiplier.
+    void setSeed(std::uint32_t first, std::uint32_t second) {
+        state_ = ((std::uint64_t{first & 0xFFFF} << 32) | second) ^ kMultiplier;
+    }
 
     /// Advances the state and gives its top bits, 0 to 32 of them.
     std::uint32_t next(int bits) {
@@ -28,7 +35,7 @@ private:
     static constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
     static constexpr std::uint64_t kAddend = 11;
 
-    std::uint64_t state_;
+    std::uint64_t state_ = 0;
 };
 
 }

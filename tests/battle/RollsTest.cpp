@@ -25,6 +25,19 @@ TEST(Rolls, GiveTheKnownSequences) {
     EXPECT_EQ(draws(0x80000000, 0, 100, 8), draws(0, 0, 100, 8));
 }
 
+TEST(Rolls, SeedFromTheLowBitsOfTheFirstWordAndAllOfTheSecond) {
+    const auto sequence = [](Random random) {
+        std::vector<std::uint32_t> drawn;
+        for (int i = 0; i < 4; ++i) drawn.push_back(random.next(32));
+        return drawn;
+    };
+    EXPECT_EQ(sequence(Random(0x10001, 7)), sequence(Random(1, 7)));
+    EXPECT_NE(sequence(Random(1, 7)), sequence(Random(1, 0)));
+    Random reseeded(5, 0);
+    reseeded.setSeed(1, 7);
+    EXPECT_EQ(sequence(reseeded), sequence(Random(1, 7)));
+}
+
 TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
     FightCalculator calculator(0, {});
     EXPECT_EQ(calculator.random(3, 3), 3);
