@@ -35,7 +35,7 @@ StepHold Battle::holdStep() const {
 }
 
 void Battle::skillReady(int slot) {
-    if (Player* attacker = field_->player(Team::Attacker); attacker && !format_->isAuto()) {
+    if (Player* attacker = field_->player; attacker && !format_->isAuto()) {
         attacker->skillReady(slot, false);
     }
 }
@@ -80,20 +80,20 @@ void Battle::nextAction() {
 
     phase_ = Phase::InStep;
     actionsBeforeStep_ = field_->clock.actionsTaken();
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         if (player && format_->isAuto()) player->checkAutoSkill();
     }
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         if (player && player->doAction()) return;
     }
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         if (player && player->checkStageSkill()) return;
     }
     clockTurn();
 }
 
 void Battle::clockTurn() {
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         if (player) player->retryPassedOver();
     }
     for (FightHero* hero : field_->clock.heroes()) hero->checkAbility(AbilityTrigger::RoundPropertyChange);

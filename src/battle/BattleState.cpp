@@ -10,7 +10,7 @@ std::span<const FightHero* const> Battle::heroes(Team team) const {
 }
 
 const Player* Battle::player(Team team) const {
-    return field_->player(team);
+    return field_->summonerOf(team);
 }
 
 int Battle::turnCount() const {
@@ -28,7 +28,7 @@ Value Battle::defState(const Value& storedHps) const {
         if (!hero) continue;
         for (const HeroSkill& skill : hero->skills()) cds.back().push(skill.curCD());
     }
-    if (const Player* defender = player(Team::Defender)) {
+    if (const Player* defender = field_->player2) {
         for (int slot = 0; slot < Player::kSlotCount; ++slot) {
             if (const RoleSkill* skill = defender->skill(slot)) rcd.push_back(skill->curCD());
         }

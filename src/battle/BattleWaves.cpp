@@ -40,12 +40,19 @@ void Battle::enlist(Team team) {
     }
     field_->heroController.setSide(team, std::move(heroes));
 
-    const bool hasSummoner = anyone && (team == Team::Attacker || !side.roleSkills.empty());
-    field_->players[indexOf(team)] = hasSummoner ? &field_->create<Player>(team, side) : nullptr;
+    const bool attacker = team == Team::Attacker;
+    const auto& roleSkills = attacker ? format_->getAtkRoleSkillData() : format_->getDefRoleSkillData();
+    Player* summoner = nullptr;
+    if (anyone && (attacker || !roleSkills.empty())) {
+        summoner = &field_->create<Player>(team, side.role, roleSkills,
+                                           attacker ? format_->getAtkExEquipData() : format_->getDefExEquipData(),
+                                           attacker ? format_->getAtkDragon() : format_->getDefDragon());
+    }
+    (attacker ? field_->player : field_->player2) = summoner;
 }
 
 void Battle::arrive() {
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         if (!player) continue;
         field_->presenter->summonerAppeared(*player);
         field_->heroController.forEach(player->team(), [this](FightHero& hero) {
@@ -61,7 +68,7 @@ void Battle::arrive() {
 void Battle::moveIntoStage() {
     field_->presenter->walkInStarted();
     field_->timeline.after(timing::kLaterArrival, [this] { checkDialogue(); });
-    for (Player* player : field_->players) {
+    for (Player* player : field_->players()) {
         // An attacking summoner without a figure rolls stage skills for the first wave only.
         if (player && (player->hasFigure() || player->team() == Team::Defender)) player->initStageSkill();
     }
@@ -76,7 +83,7 @@ void Battle::stageFinish(Outcome outcome) {
     phase_ = Phase::Timed;
     field_->presenter->waveEnded(outcome);
     field_->heroController.clearBuffs();
-    Player* attacker = field_->player(Team::Attacker);
+    Player* attacker = field_->player;
     if (attacker) attacker->recoverSkill();
     // From here on the index names the wave to come; after the last one it equals the number of waves.
     ++stageCount_;

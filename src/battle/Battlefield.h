@@ -48,7 +48,9 @@ struct Battlefield {
     }
 
     /// Null for a side without a summoner.
-    Player* player(Team team) const { return players[indexOf(team)]; }
+    Player* summonerOf(Team team) const { return team == Team::Attacker ? player : player2; }
+    /// Both summoners, the attacker's first, as every step asks them.
+    std::array<Player*, 2> players() const { return {player, player2}; }
 
     BattlePresenter noPresenter;
     BattleGuide noGuide;
@@ -62,7 +64,10 @@ struct Battlefield {
     HeroController heroController;
     FightClock clock;
     AI ai{heroController, calculator};
-    std::array<Player*, 2> players{};
+    /// The attacker's summoner, for the whole fight.
+    Player* player = nullptr;
+    /// The defender's, built anew for every wave; null when the defender has no summoner skills.
+    Player* player2 = nullptr;
 
     std::vector<std::unique_ptr<FightItem>> units;
     std::deque<FightSkill> casts;

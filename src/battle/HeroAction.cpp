@@ -88,7 +88,7 @@ void HeroAction::cast(Choice choice) {
     }
     choice.skill->reset();
     hero_.checkAbility(AbilityTrigger::RoundPropertyChange);
-    if (Player* player = field_.player(hero_.team())) player->checkSkillCds();
+    if (Player* player = field_.summonerOf(hero_.team())) player->checkSkillCds();
 
     if (!cast_->needAction()) return actionFinish();
     if (!choice.listed) return startAttack();

@@ -45,12 +45,13 @@ FightHero& getSumHero(const HeroController::Side& side) {
 
 }
 
-Player::Player(Battlefield& field, Team team, const FightSide& side)
+Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::vector<FightSide::Skill>& roleSkills,
+               const std::vector<Value>& exEquips, const std::string& dragon)
     : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
-                figureOf(GameData::getItemConfig(side.role.sid))),
-      config_(GameData::getItemConfig(side.role.sid)),
+                figureOf(GameData::getItemConfig(role.sid))),
+      config_(GameData::getItemConfig(role.sid)),
       sumHero_(getSumHero(field.heroController.side(team))) {
-    fillSlots(side);
+    fillSlots(roleSkills, exEquips, dragon);
 }
 
 const RoleSkill* Player::skill(int slot) const {
@@ -70,7 +71,7 @@ void Player::skillReady(int slot, bool automatic) {
     buttons().skillQueued(slot, automatic);
     // The screen's buttons press the attacker's own skills whoever cast by themselves, so a defender's automatic cast
     // queues the attacker's skill of the same slot too, where the attacker's queue takes it.
-    Player* attacker = field_.player(Team::Attacker);
+    Player* attacker = field_.player;
     if (automatic && team() == Team::Defender && attacker && slot < kDragonSlot) attacker->skillReady(slot, true);
 }
 
@@ -150,21 +151,22 @@ bool Player::checkStageSkill() {
     return true;
 }
 
-void Player::fillSlots(const FightSide& side) {
+void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const std::vector<Value>& exEquips,
+                       const std::string& dragon) {
     const auto fill = [this](std::size_t slot, const std::string& id, std::int32_t level) -> RoleSkill& {
         return skills_[slot].emplace(field_.rules.skill(id), level, field_.guide);
     };
-    for (std::size_t slot = 0; slot < side.roleSkills.size() && slot < kFirstExclusiveSlot; ++slot) {
-        if (!side.roleSkills[slot].id.empty()) fill(slot, side.roleSkills[slot].id, side.roleSkills[slot].lv);
+    for (std::size_t slot = 0; slot < roleSkills.size() && slot < kFirstExclusiveSlot; ++slot) {
+        if (!roleSkills[slot].id.empty()) fill(slot, roleSkills[slot].id, roleSkills[slot].lv);
     }
-    for (std::size_t index = 0; index < side.exEquips.size() && kFirstExclusiveSlot + index < kDragonSlot; ++index) {
-        const Value& record = side.exEquips[index];
+    for (std::size_t index = 0; index < exEquips.size() && kFirstExclusiveSlot + index < kDragonSlot; ++index) {
+        const Value& record = exEquips[index];
         if (!record["id"].truthy()) continue;
         ExcEquipModel piece(record["id"].toText());
         piece.upDate(record);
         fill(kFirstExclusiveSlot + index, piece.skillId, 1).ct = piece.skillCt;
     }
-    if (!side.dragon.empty()) fill(kDragonSlot, side.dragon, 1);
+    if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
 }
 
 void Player::perform() {

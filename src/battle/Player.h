@@ -7,12 +7,12 @@
 #include "battle/ActionController.h"
 #include "battle/FightItem.h"
 #include "battle/HeroSkill.h"
+#include "model/fight/FightFormat.h"
 
 namespace veyra {
 
 class BattlePresenter;
 class FightSkill;
-struct FightSide;
 
 /// A side's summoner. It has no hit points and no turns: it casts queued skills and the wave's stage skills, each in
 /// a step of its own, with stats drawn from its heroes.
@@ -23,8 +23,10 @@ public:
     static constexpr int kDragonSlot = 5;
     static constexpr int kSlotCount = 6;
 
-    /// The side's heroes must be on the field, at least one of them.
-    Player(Battlefield& field, Team team, const FightSide& side);
+    /// The side's heroes must be on the field, at least one of them. The first three skill records fill the
+    /// summoner's own slots, the first two pieces the exclusive ones.
+    Player(Battlefield& field, Team team, const ItemRole& role, const std::vector<FightSide::Skill>& roleSkills,
+           const std::vector<Value>& exEquips, const std::string& dragon);
 
     /// Null for an empty slot.
     const RoleSkill* skill(int slot) const;
@@ -58,7 +60,8 @@ private:
         std::int32_t multiple;
     };
 
-    void fillSlots(const FightSide& side);
+    void fillSlots(const std::vector<FightSide::Skill>& roleSkills, const std::vector<Value>& exEquips,
+                   const std::string& dragon);
     RoleSkill& skillAt(int slot) { return *skills_[static_cast<std::size_t>(slot)]; }
     void perform();
     void finishCast();

@@ -62,11 +62,17 @@ TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {
               json("{'id': '40001', 'exp': 12, 'rare': '0', 'sk': [], 'eq': [], 'bk': {}, 'avaTest': -1}"));
 }
 
-TEST_F(FightFormatTest, WavesOnOneMapMirrorIt) {
+TEST_F(FightFormatTest, WavesOnOneMapMirrorItAndLoadItsPictureOnce) {
     EXPECT_EQ(format()->getFightBG(0), FightBackground());
-    data.set("fightId", row("fightEvent", json("{'maps': [340001, '340001', 340002]}")) + "_1");
-    const FightBackground expected[] = {{340001}, {340001, true}, {340002}, {340002, true}, {340002}};
+    const std::string a = row("fightMap", json("{'source': 'map_a'}"));
+    const std::string b = row("fightMap", json("{'source': 'map_b'}"));
+    data.set("fightId", row("fightEvent", json("{'maps': [" + a + ", '" + a + "', " + b + "]}")) + "_1");
+    const std::int32_t first = Value(a).toInt();
+    const std::int32_t second = Value(b).toInt();
+    const FightBackground expected[] = {{first}, {first, true}, {second}, {second, true}, {second}};
     for (int wave = 0; wave < 5; ++wave) EXPECT_EQ(format()->getFightBG(wave), expected[wave]) << wave;
+    EXPECT_THAT(format()->getFightBGSource(), ElementsAre("map_a", "map_b"));
+    EXPECT_EQ(format()->fightConfig()["maps"].items().size(), 3u);
 }
 
 TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {

@@ -76,7 +76,8 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
     : type_(type),
       isAuto_(isAuto),
       seed_(static_cast<std::uint32_t>(data["vTag"].toInt())),
-      mapIds_(readInts(GameData::getItemConfig(data["fightId"])["maps"])) {
+      fightConfig_(GameData::getItemConfig(data["fightId"])),
+      mapIds_(readInts(fightConfig_["maps"])) {
     const FormInfo form(data["form"]);
     atk_ = readSide(data, "atk", form.atk);
     def_ = readSide(data, "def", form.def);
@@ -86,6 +87,15 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
 const HeroWave& FightFormat::waveOf(const FightSide& side, int wave) {
     static const HeroWave none;
     return wave >= 0 && wave < std::ssize(side.waves) ? side.waves[static_cast<std::size_t>(wave)] : none;
+}
+
+std::vector<std::string> FightFormat::getFightBGSource() const {
+    std::vector<std::string> sources;
+    for (const auto mapId : mapIds_) {
+        const Value source = GameData::getItemConfig(mapId)["source"];
+        if (source.truthy() && std::ranges::count(sources, source.toText()) == 0) sources.push_back(source.toText());
+    }
+    return sources;
 }
 
 FightBackground FightFormat::getFightBG(int wave) const {

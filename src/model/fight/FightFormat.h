@@ -70,8 +70,23 @@ public:
     /// The number of defending waves.
     int pveLength() const { return static_cast<int>(def_.waves.size()); }
 
-    /// The "fightMap" rows of the fight, by wave.
+    /// The attacker's summoner skills in exactly three slots, free ones included.
+    const std::vector<FightSide::Skill>& getAtkRoleSkillData() const { return atk_.roleSkills; }
+    /// All of the defender's summoner skills, by id; its summoner casts the first three.
+    const std::vector<FightSide::Skill>& getDefRoleSkillData() const { return def_.roleSkills; }
+    /// The records of a side's exclusive pieces.
+    const std::vector<Value>& getAtkExEquipData() const { return atk_.exEquips; }
+    const std::vector<Value>& getDefExEquipData() const { return def_.exEquips; }
+    /// A side's dragon skill id, or empty.
+    const std::string& getAtkDragon() const { return atk_.dragon; }
+    const std::string& getDefDragon() const { return def_.dragon; }
+
+    /// The fight's configuration row; an empty object when the data names none.
+    const Value& fightConfig() const { return fightConfig_; }
+    /// The "fightMap" rows of the fight, by wave: the row's "maps".
     const std::vector<std::int32_t>& mapIds() const { return mapIds_; }
+    /// The textures of the fight's maps, each once, in the order of the waves.
+    std::vector<std::string> getFightBGSource() const;
     /// Waves that stay on one map, or go past the last, show it mirrored every other time.
     FightBackground getFightBG(int wave) const;
 
@@ -83,6 +98,7 @@ private:
     std::uint32_t seed_;
     FightSide atk_;
     FightSide def_;
+    Value fightConfig_;
     std::vector<std::int32_t> mapIds_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "config/GameData.h"
 #include "model/DataHelper.h"
 #include "model/hero/FightHeroModel.h"
 #include "support/Log.h"
@@ -60,11 +59,7 @@ FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
     addNew(atlases_, ofHeroes(format.atk(), &HeroSource::pngSource));
     addNew(atlases_, defenderAtlases_);
     addNew(atlases_, summonerAtlases(format));
-    for (const auto mapId : format.mapIds()) {
-        if (const Value source = GameData::getItemConfig(mapId)["source"]; source.truthy()) {
-            addNew(atlases_, {source.toText()});
-        }
-    }
+    addNew(atlases_, format.getFightBGSource());
     addNew(atlases_, extraAtlases);
     for (const auto& name : atlases_) logDebug("\"{}\",", name);
     addNew(skeletons_, ofHeroes(format.def(), &HeroSource::avaSource));
