@@ -26,16 +26,25 @@ void FightClock::resetClock(const HeroController& heroes) {
     turnCount_ = 0;
     for (const Team team : kTeams) {
         heroes.forEach(team, [this](FightHero& hero) {
-            if (!hero.canSellect(true)) return;
-            heroes_.push_back(&hero);
-            hero.stats().reSetTurn();
-            hero.stats().setNextActionTurn();
+            if (hero.canSellect(true)) pushHero(hero);
         });
+    }
+    start();
+}
+
+void FightClock::start() {
+    for (FightHero* hero : heroes_) {
+        hero->stats().reSetTurn();
+        hero->stats().setNextActionTurn();
     }
 }
 
-void FightClock::addHero(FightHero& hero) {
+void FightClock::pushHero(FightHero& hero) {
     if (std::ranges::find(heroes_, &hero) == heroes_.end()) heroes_.push_back(&hero);
+}
+
+void FightClock::addHero(FightHero& hero) {
+    pushHero(hero);
 }
 
 void FightClock::removeHero(FightHero& hero) {

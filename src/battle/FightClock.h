@@ -14,6 +14,9 @@ class FightClock {
 public:
     /// Starts a wave: the living of both sides join, attackers first, and gather speed from nothing.
     void resetClock(const HeroController& heroes);
+    /// Puts a hero on the clock, unless it is on it already.
+    void pushHero(FightHero& hero);
+    /// A revived hero joins at the end.
     void addHero(FightHero& hero);
     void removeHero(FightHero& hero);
     /// In the order of the last choice, the revived at the end.
@@ -29,6 +32,8 @@ public:
     int actionsTaken() const { return actionsTaken_; }
 
 private:
+    /// Every hero on the clock gathers speed from nothing, its start speed counting for its first turn.
+    void start();
     std::vector<FightHero*> checkPriorHeros();
 
     std::vector<FightHero*> heroes_;
