@@ -62,6 +62,8 @@ public:
     int turnCount() const;
     /// Set once the presenter has been told of the end.
     std::optional<Outcome> outcome() const { return outcome_; }
+    /// No step runs any more.
+    bool isOver() const { return outcome_.has_value(); }
     /// The last defenders as a mining fight reports them: the lists "hp", "cds", "rcd" and "shield". An empty slot
     /// repeats its entry of `storedHps`, the hit points that the mine holds, or else has -1.
     Value defState(const Value& storedHps = {}) const;

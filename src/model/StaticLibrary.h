@@ -6,6 +6,7 @@
 namespace veyra {
 
 class ExcEquipModel;
+class FightFormat;
 class HeroModel;
 class MiningAreaData;
 class TimeActModel;
@@ -18,6 +19,10 @@ struct StaticLibrary {
     static constexpr int Book_Ratio = 5;
     /// The slot of a hero's equipment whose piece is the mount it rides.
     static constexpr std::size_t HeroSource_HorseIndex = 3;
+
+    // Battles.
+    /// The fight data of the battle in progress, stored before its world is made, until that world is put away.
+    Ref<const FightFormat> FightManager_Format;
 
     // The campaign.
     std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.

@@ -69,8 +69,8 @@ void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
     const std::string eventId(pveId.substr(0, pveId.find('_')));
     StaticLibrary::instance().LastFightEventId = eventId;
     const auto guide = NewBeeRebuild::instance().requestFight(eventId);
-    const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
-        if (guide) guide->callBack(end.win);
+    const auto onEnd = [](FightWorld& world, const FightEvent& end) {
+        if (world.fightResponse) world.fightResponse(end.win);
         pveEnd(world, end.win, Kind::Pve);
     };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", pveId}, {"helper", helper}},
@@ -131,10 +131,11 @@ void FightManager::fightDemo(std::string_view type, std::string_view fightEvent)
     if (type != Fight_Demo_Type_NewBee) return logWarning("No demo battle of the kind \"{}\" is built", type);
     const auto guide = NewbeeManager::instance().requestFight(fightEvent);
     // The tutorial shows a victory, and tells its guide of one, whatever has happened.
-    const auto onEnd = [guide](FightWorld& world, const FightEvent& end) {
+    const auto onEnd = [](FightWorld& world, const FightEvent& end) {
         world.addChild(make<FightWin>());
-        world.delayCall(kDemoVictorySeconds,
-                        [guide, &world, win = end.win] { guide ? guide->callBack(1) : pveEnd(world, win, Kind::Pve); });
+        world.delayCall(kDemoVictorySeconds, [&world, win = end.win] {
+            world.fightResponse ? world.fightResponse(1) : pveEnd(world, win, Kind::Pve);
+        });
     };
     enter(FightDemoData::testNewBee(fightEvent, guide ? guide->roleId : ""), {.guide = guide, .onEnd = onEnd});
 }
@@ -145,7 +146,8 @@ void FightManager::start(Command command, Value parameters, const Fight& fight) 
 }
 
 void FightManager::enter(const Value& data, const Fight& fight) {
-    const auto world = make<FightWorld>(make<FightFormat>(data, fight.type, fight.isAuto), fight.guide);
+    StaticLibrary::instance().FightManager_Format = make<FightFormat>(data, fight.type, fight.isAuto);
+    const auto world = make<FightWorld>(fight.guide);
     world->addEventListener(FightWorld::FIGHT_END, world,
                             [world = world.get(), onEnd = fight.onEnd](const FightEvent& end) { onEnd(*world, end); });
     QMGame::gameStage().setWorld(world);

@@ -4,7 +4,7 @@
 #include "battle/Player.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/hud/FightSceneUI.h"
-#include "screens/battle/stage/FightMap.h"
+#include "screens/battle/stage/FightMapManager.h"
 #include "screens/battle/stage/FocusPicker.h"
 #include "screens/battle/stage/HeroView.h"
 #include "ui/Controls.h"
@@ -38,7 +38,7 @@ void FightScene::init() {
 // The end is announced from here and not from inside the battle, so that a listener may leave the world.
 void FightScene::advance(double seconds) {
     battle_.advance(seconds);
-    if (!battle_.outcome()) return;
+    if (!battle_.isOver()) return;
     ticks_.cancel();
     showClip();
     dispatchEvent(kComplete);
@@ -103,7 +103,8 @@ void FightScene::hideClip() {
 void FightScene::showMap(FightBackground background) {
     if (!map_ || map_->id() != background.mapId) {
         if (map_) map_->release();
-        map_ = stage_->mapContainer->addChild(make<FightMap>(background.mapId, *stage_->mapClipContainer));
+        map_ = stage_->mapContainer->addChild(
+            FightMapManager::getFightMap(background.mapId, *stage_->mapClipContainer));
     }
     map_->setMirrored(background.mirrored);
 }

@@ -23,9 +23,10 @@ Value storedMineHps() {
 
 }
 
-FightWorld::FightWorld(Ref<const FightFormat> format, std::optional<RequestData> guide)
+FightWorld::FightWorld(std::optional<RequestData> guide)
     : ActiveWorld(WorldName::Fight),
-      format_(std::move(format)),
+      fightResponse(guide ? guide->callBack : Callback<int>()),
+      format_(StaticLibrary::instance().FightManager_Format),
       guide_(std::move(guide)),
       assets_(*format_, guide_ ? guide_->fightSource : std::vector<std::string>()) {}
 
@@ -34,7 +35,7 @@ void FightWorld::init() {
 }
 
 const Battle* FightWorld::battle() const {
-    return scene_ ? &scene_->battle() : nullptr;
+    return isLoaded() ? &scene_->battle() : nullptr;
 }
 
 void FightWorld::showWorldEffect() {
@@ -70,13 +71,15 @@ void FightWorld::fightComplete() {
 }
 
 void FightWorld::onStow() {
-    if (loading_ && loadingPicture_) WaitPop::instance().remove();
+    if (loading_ && !isLoaded()) WaitPop::instance().remove();
     // Unlike a hub world, this one is never shown again, though the stage remembers it as the previous one.
     cancelCallbacks();
     releaseChildren();
     loading_ = nullptr;
     loadingPicture_ = nullptr;
     scene_ = nullptr;
+    // The next battle's data may be stored already: its world is made before this one is put away.
+    if (auto& stored = StaticLibrary::instance().FightManager_Format; stored == format_) stored = nullptr;
     if (std::exchange(format_, nullptr)) assets_.unload();
     // A battle plays most of the game's sound effects; few of them are heard elsewhere.
     if (auto* audio = existingSingleton<Audio>()) audio->trimEffects();

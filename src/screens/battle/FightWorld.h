@@ -26,10 +26,17 @@ class FightWorld : public ActiveWorld {
 public:
     static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
 
-    explicit FightWorld(Ref<const FightFormat> format, std::optional<RequestData> guide = {});
+    /// Plays the fight data stored as the battle in progress.
+    explicit FightWorld(std::optional<RequestData> guide = {});
+
+    /// Told of the end of a fight that a guide has claimed, before anything else: 1 for a win, -1 for a defeat.
+    /// Empty for other fights.
+    Callback<int> fightResponse;
 
     /// Null while it loads and once it is hidden.
     const Battle* battle() const;
+    /// The battle has been set up, once all that it shows is in.
+    bool isLoaded() const { return scene_ != nullptr; }
 
 protected:
     void init() override;
