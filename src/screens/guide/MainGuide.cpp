@@ -86,7 +86,8 @@ void MainGuide::initGuideByType() {
         case Arena: isJJC_ = true; break;
         case AfterBattle: listen(NewbeeManager::PVE_END); break;
         case DemoBattle:
-            if (word == kFightStart) FightManager::getInstance().fightDemo(FightManager::Fight_Demo_Type_NewBee, eventId);
+            if (word == kFightStart)
+                FightManager::getInstance().fightDemo(FightManager::Fight_Demo_Type_NewBee, eventId);
             break;
         case Plot:
             setWorld(guide.world, guide.panel);

@@ -133,7 +133,7 @@ void MiningTempFormPanel::onAttack() {
     if (!seats || seats->empty()) return;
     queuePieces(memory);
     FightManager::getInstance().miningStart(std::string(kMineFight), mad_->miningId, memory.formId,
-                                         seatIds(*seats, EmptySeat::AsLeft));
+                                            seatIds(*seats, EmptySeat::AsLeft));
 }
 
 void MiningTempFormPanel::onDefense() {
