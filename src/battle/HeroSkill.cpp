@@ -1,8 +1,10 @@
 #include "battle/HeroSkill.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleGuide.h"
+#include "support/Numbers.h"
 
 namespace veyra {
 namespace {
@@ -28,6 +30,13 @@ void HeroSkill::delCD() {
 void HeroSkill::setCurCD(std::int32_t actions) {
     curCD_ = std::max(actions, 0);
     if (guide_.checkSkillCD(*this)) maxCD_ = kGuidedCooldown;
+}
+
+ExSkill::ExSkill(const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece)
+    : RoleSkill(rules, 1, guide), ct(piece.skillCt), exEquip(std::move(piece)) {}
+
+void ExSkill::spendUse() {
+    ct = toInt32(ct - 1.0);
 }
 
 }

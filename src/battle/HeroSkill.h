@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/SkillRules.h"
+#include "model/item/ExcEquipModel.h"
 
 namespace veyra {
 
@@ -49,7 +50,23 @@ public:
     bool opens(const SkillRules::Buff& buff) const override { return lv() >= buff.openLevel; }
 
     /// The uses left in this fight; only the skill of an exclusive piece counts them.
-    std::optional<std::int32_t> ct;
+    virtual std::optional<std::int32_t> usesLeft() const { return std::nullopt; }
+    /// Takes one use, if the skill counts them.
+    virtual void spendUse() {}
+};
+
+/// The skill of an exclusive piece, at level 1, with as many uses in a fight as the piece gives.
+class ExSkill : public RoleSkill {
+public:
+    ExSkill(const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece);
+
+    std::optional<std::int32_t> usesLeft() const override { return ct; }
+    void spendUse() override;
+
+    /// The uses left in this fight.
+    std::int32_t ct = 0;
+    /// The piece that the skill comes from.
+    ExcEquipModel exEquip;
 };
 
 }

@@ -56,8 +56,7 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
 
 const RoleSkill* Player::skill(int slot) const {
     if (slot < 0 || slot >= kSlotCount) return nullptr;
-    const auto& skill = skills_[static_cast<std::size_t>(slot)];
-    return skill ? &*skill : nullptr;
+    return skills_[static_cast<std::size_t>(slot)].get();
 }
 
 const AbilityList& Player::abilities() const {
@@ -78,7 +77,8 @@ void Player::skillReady(int slot, bool automatic) {
 void Player::checkAutoSkill() {
     for (int slot = 0; slot < kSlotCount && readySkills_.empty(); ++slot) {
         const RoleSkill* candidate = skill(slot);
-        if (!candidate || passedOver_[static_cast<std::size_t>(slot)] || candidate->ct.value_or(1) <= 0) continue;
+        if (!candidate || passedOver_[static_cast<std::size_t>(slot)] || candidate->usesLeft().value_or(1) <= 0)
+            continue;
         if (!candidate->rules().revives() || !field_.ai.getRebarthTargets(team()).empty()) skillReady(slot, true);
     }
 }
@@ -89,10 +89,8 @@ bool Player::doAction() {
     readySkills_.erase(readySkills_.begin());
     RoleSkill& skill = skillAt(slot);
     cast_ = &field_.startCast(*this, skill);
-    if (skill.ct) {
-        skill.ct = toInt32(*skill.ct - 1.0);
-        buttons().usesChanged(slot, *skill.ct);
-    }
+    skill.spendUse();
+    if (const auto uses = skill.usesLeft()) buttons().usesChanged(slot, *uses);
     if (!cast_->needAction()) {
         passedOver_[static_cast<std::size_t>(slot)] = true;
         buttons().skillRecovered(slot);
@@ -153,8 +151,8 @@ bool Player::checkStageSkill() {
 
 void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const std::vector<Value>& exEquips,
                        const std::string& dragon) {
-    const auto fill = [this](std::size_t slot, const std::string& id, std::int32_t level) -> RoleSkill& {
-        return skills_[slot].emplace(field_.rules.skill(id), level, field_.guide);
+    const auto fill = [this](std::size_t slot, const std::string& id, std::int32_t level) {
+        skills_[slot] = std::make_unique<RoleSkill>(field_.rules.skill(id), level, field_.guide);
     };
     for (std::size_t slot = 0; slot < roleSkills.size() && slot < kFirstExclusiveSlot; ++slot) {
         if (!roleSkills[slot].id.empty()) fill(slot, roleSkills[slot].id, roleSkills[slot].lv);
@@ -164,7 +162,8 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
         if (!record["id"].truthy()) continue;
         ExcEquipModel piece(record["id"].toText());
         piece.upDate(record);
-        fill(kFirstExclusiveSlot + index, piece.skillId, 1).ct = piece.skillCt;
+        const SkillRules& rules = field_.rules.skill(piece.skillId);
+        skills_[kFirstExclusiveSlot + index] = std::make_unique<ExSkill>(rules, field_.guide, std::move(piece));
     }
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
 }

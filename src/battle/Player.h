@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,7 +70,7 @@ private:
 
     Value config_;
     FightHero& sumHero_;
-    std::array<std::optional<RoleSkill>, kSlotCount> skills_;
+    std::array<std::unique_ptr<RoleSkill>, kSlotCount> skills_;
     std::array<bool, kSlotCount> passedOver_{};
     std::vector<int> readySkills_;
     PendingId id_;

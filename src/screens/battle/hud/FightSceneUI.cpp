@@ -113,7 +113,7 @@ void FightSceneUI::bindSkills() {
     for (int slot = 0; summoner && slot < Player::kSlotCount; ++slot) {
         const RoleSkill* skill = summoner->skill(slot);
         if (!skill) continue;
-        if (skill->ct) button(slot).updateCount(*skill->ct);
+        if (const auto uses = skill->usesLeft()) button(slot).updateCount(*uses);
         button(slot).updateCooldown(skill->readiness());
     }
 }
