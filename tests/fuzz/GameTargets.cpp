@@ -11,6 +11,7 @@
 #include "model/fight/FightDemoData.h"
 #include "model/fight/FightFormat.h"
 #include "model/mining/MiningAreaData.h"
+#include "model/skill/FightSourceFormat.h"
 #include "net/NetHooks.h"
 #include "platform/Directory.h"
 #include "platform/Time.h"
@@ -131,7 +132,10 @@ void buildModel(std::string_view table, const std::string& id) {
     if (table == "item" || table == "debris") ItemModel(id).accessStr();
     if (table == "equip") make<EquipModel>(id)->upDate();
     if (table == "excEquip") make<ExcEquipModel>(id)->upDate();
-    if (table == "heroSkill" || table == "roleSkill") SkillModel(id).skillSourceFormat();
+    if (table == "heroSkill" || table == "roleSkill") {
+        const SkillModel skill(id);
+        FightSourceFormat::skillSourceFormat(&skill);
+    }
     if (table == "role") make<SummonerModel>(id);
     if (table == "fightSite") DataHelper::judgeSuperEvent(FightSiteData(id));
     if (table == "fightEvent" || table == "superFightEvent") FightEventModel(id).bossData();

@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "model/StaticLibrary.h"
 #include "model/ValueReaders.h"
+#include "model/skill/FightSourceFormat.h"
 
 namespace veyra {
 
@@ -27,9 +28,12 @@ std::string HeroSource::horseName() const {
 
 std::vector<std::string> HeroSource::pngSource() const {
     std::vector<std::string> atlases;
-    for (const auto& skill : battleSkills()) {
-        std::ranges::move(skill.skillSourceFormat(), std::back_inserter(atlases));
-    }
+    const auto add = [&atlases](std::vector<std::string> names) {
+        std::ranges::move(names, std::back_inserter(atlases));
+    };
+    add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr));
+    for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill));
+    for (const auto& ability : abilities) add(FightSourceFormat::abilitySourceFormat(ability));
     return atlases;
 }
 

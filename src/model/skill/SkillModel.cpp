@@ -36,15 +36,4 @@ std::vector<std::string> SkillModel::source() const {
     return names;
 }
 
-std::vector<std::string> SkillModel::skillSourceFormat() const {
-    auto names = source();
-    // The pictures of every effect, not just of the last one that names some: each effect is drawn in the fight.
-    for (const auto& ids : {effect, atkEffect}) {
-        for (const auto& id : ids) {
-            for (auto& name : readTexts(GameData::getItemConfig(id)["source"])) names.push_back(std::move(name));
-        }
-    }
-    return names;
-}
-
 }

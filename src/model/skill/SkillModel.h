@@ -15,8 +15,6 @@ public:
 
     /// The atlases that the row names, its backdrop last.
     std::vector<std::string> source() const;
-    /// Those, and the atlases of all its effects.
-    std::vector<std::string> skillSourceFormat() const;
 
     int lv = 1;  ///< 0 for a hero's skill that is not learnt yet.
 

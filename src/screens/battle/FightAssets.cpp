@@ -5,6 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/hero/FightHeroModel.h"
+#include "model/skill/FightSourceFormat.h"
 #include "support/Log.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
@@ -42,7 +43,9 @@ Names summonerAtlases(const FightFormat& format) {
     for (const auto& ids : {atk.listedRoleSkills, def.listedRoleSkills, atk.listedExSkills, def.listedExSkills,
                             Names{atk.dragon, def.dragon}}) {
         for (const auto& id : ids) {
-            if (!id.empty()) addNew(names, SkillModel(id).skillSourceFormat());
+            if (id.empty()) continue;
+            const SkillModel skill(id);
+            addNew(names, FightSourceFormat::skillSourceFormat(&skill));
         }
     }
     return names;

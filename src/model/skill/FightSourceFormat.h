@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veyra {
+
+struct HeldAbility;
+class SkillModel;
+
+/// The atlases that a battle loads to show a skill, or an ability that casts one.
+class FightSourceFormat {
+public:
+    /// The atlases that the skill's row names, its backdrop last, then those of all its effects; duplicates stay in.
+    /// None for no skill.
+    static std::vector<std::string> skillSourceFormat(const SkillModel* skill);
+    /// Those of the skill that the ability casts, at level 1; none for an ability that casts nothing.
+    static std::vector<std::string> abilitySourceFormat(const HeldAbility& ability);
+};
+
+}
