@@ -4,6 +4,8 @@
 
 #include "config/GameData.h"
 #include "model/ValueReaders.h"
+#include "model/fight/EquipInfo.h"
+#include "model/fight/RoleSkillInfo.h"
 
 namespace veyra {
 namespace {
@@ -57,16 +59,24 @@ std::vector<FightSide::Skill> inSummonerSlots(const std::vector<FightSide::Skill
     return slots;
 }
 
-FightSide readSide(const Value& data, std::string_view key, const std::vector<FormWave>& waves) {
-    const Value& pieces = data["exEq"][key];
-    FightSide side{.role = ItemRole(withGrooveBonus(data["roleInfo"][key], pieces)),
-                   .roleSkills = readSkills(data["roleSkill"][key][0]),
-                   .exSkills = readSkills(data["exSkills"][key][0]),
-                   .exEquips = {pieces.items().begin(), pieces.items().end()},
+/// One side's parts of the parsed fight data.
+struct SideParts {
+    const Value& roleSkills;
+    const Value& exSkills;
+    const Value& equips;
+    const Value& pieces;
+};
+
+FightSide readSide(const Value& data, std::string_view key, const std::vector<FormWave>& waves,
+                   const SideParts& parts) {
+    FightSide side{.role = ItemRole(withGrooveBonus(data["roleInfo"][key], parts.pieces)),
+                   .roleSkills = readSkills(parts.roleSkills[0]),
+                   .exSkills = readSkills(parts.exSkills[0]),
+                   .exEquips = {parts.pieces.items().begin(), parts.pieces.items().end()},
                    .dragon = textOr(data["dragon"][key]),
-                   .listedRoleSkills = skillIdsOf(data["roleSkill"][key]),
-                   .listedExSkills = skillIdsOf(data["exSkills"][key])};
-    side.waves = buildWaves(waves, side.role, data["equip"][key], data["fightTag"].toText());
+                   .listedRoleSkills = skillIdsOf(parts.roleSkills),
+                   .listedExSkills = skillIdsOf(parts.exSkills)};
+    side.waves = buildWaves(waves, side.role, parts.equips, data["fightTag"].toText());
     return side;
 }
 
@@ -79,8 +89,12 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
       fightConfig_(GameData::getItemConfig(data["fightId"])),
       mapIds_(readInts(fightConfig_["maps"])) {
     const FormInfo form(data["form"]);
-    atk_ = readSide(data, "atk", form.atk);
-    def_ = readSide(data, "def", form.def);
+    const RoleSkillInfo roleSkills(data["roleSkill"]);
+    const RoleSkillInfo exSkills(data["exSkills"]);
+    const EquipInfo equips(data["equip"]);
+    const EquipInfo pieces(data["exEq"]);
+    atk_ = readSide(data, "atk", form.atk, {roleSkills.atk, exSkills.atk, equips.atk, pieces.atk});
+    def_ = readSide(data, "def", form.def, {roleSkills.def, exSkills.def, equips.def, pieces.def});
     atk_.roleSkills = inSummonerSlots(atk_.roleSkills, atk_.role.sid);
 }
 
