@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/BattleJourney.h"
@@ -68,12 +69,14 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
     for (const Kind& kind : kinds) {
         kind.start();
         answer(kind.startCommand, kind.parameters, walkover());
+        EXPECT_TRUE(StaticLibrary::instance().FightManager_Format);
         EXPECT_EQ(has("autofight"), kind.isAuto);
         waitForTheEnd();
         answer(kind.endCommand, {{"win", 1}}, {{"awd", {{"69001", 5}}}, {"video", {{"key", walkover()}}}});
         EXPECT_EQ(panel(), PanelRemark::FIGHT_RESULTS_PANEL);
         QMGame::gameStage().setWorld(WorldName::Build);
         settle();
+        EXPECT_FALSE(StaticLibrary::instance().FightManager_Format);
     }
     EXPECT_TRUE(VideoInfo::instance().localData().has("key"));
     EXPECT_EQ(WorldDispatcher::get(WorldName::Pvp)->tempShowPanel, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
