@@ -105,7 +105,7 @@ void FightScene::showMap(FightBackground background) {
         if (map_) map_->release();
         map_ = stage_->mapContainer->addChild(make<FightMap>(background.mapId, *stage_->mapClipContainer));
     }
-    map_->setMirrored(background.mirrored);
+    if (map_->mirrored() != background.mirrored) map_->changeMap();
 }
 
 void FightScene::changeFightMap(std::string_view mapId) {
