@@ -59,7 +59,7 @@ void HeroReaction::releaseIfSettled() {
 void HeroReaction::doHurt() {
     if (hero_.showHp() <= 0) return hero_.checkHeroHp();
     // Under-attack buffs count once for each hurt, not for each hit.
-    if (pose_ == Pose::Hurt) return;
+    if (inAction()) return;
     strikeFor<&HeroReaction::endHurt>(Pose::Hurt, timing::kHurt);
     hero_.buffs().checkBuff(BuffTrigger::Trigger_UnderAttack);
     if (!died_) field_.presenter->hurtStarted(hero_);

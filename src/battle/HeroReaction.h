@@ -16,6 +16,8 @@ public:
     HeroReaction(Battlefield& field, FightHero& hero) : field_(field), hero_(hero) {}
 
     bool died() const { return died_; }
+    /// The hurt is playing.
+    bool inAction() const { return pose_ == Pose::Hurt; }
 
     /// A hit has been computed and will be shown.
     void expectHit();

@@ -155,7 +155,7 @@ void FightScene::march(Team team, double fromOffset, double toOffset, Micros len
     const auto walk = [&](const FightItem& unit, std::string_view gait) {
         if (const auto figure = stage_->figureOf(unit)) {
             figure->setPosition(unit.place() + Point{fromOffset, 0});
-            figure->walkTo(unit.place().x + toOffset, toSeconds(length), gait);
+            figure->walkTo(unit.posX() + toOffset, toSeconds(length), gait);
         }
     };
     for (const FightHero* hero : battle_.heroes(team)) {

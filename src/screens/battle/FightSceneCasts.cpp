@@ -34,8 +34,11 @@ void FightScene::skillCharged(const FightHero& hero) {
     effects().showEffect({std::string(kChargeEffect)}, hero, hero);
 }
 
-void FightScene::routineStarted(const FightHero& hero, Routine routine, const SkillModel& skill) {
+void FightScene::routineStarted(const FightHero& hero, Routine routine) {
     viewOf(hero).playRoutine(routine);
+}
+
+void FightScene::playAtkSE(const SkillModel& skill) {
     playIfAny(skill.atkSE);
 }
 
