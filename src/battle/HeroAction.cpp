@@ -90,7 +90,7 @@ HeroAction::Choice HeroAction::checkSkill() {
 
 void HeroAction::cast(Choice choice) {
     field_.clock.addActionCount();
-    cast_ = &field_.startCast(hero_, *choice.skill);
+    cast_ = &field_.initSkill(hero_, *choice.skill);
     if (!choice.listed) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
     }

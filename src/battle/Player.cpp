@@ -87,7 +87,7 @@ bool Player::doAction() {
     const int slot = readySkills_.front();
     readySkills_.erase(readySkills_.begin());
     RoleSkill& skill = skillAt(slot);
-    cast_ = &field_.startCast(*this, skill);
+    cast_ = &field_.initSkill(*this, skill);
     if (skill.ct) {
         skill.ct = toInt32(*skill.ct - 1.0);
         buttons().usesChanged(slot, *skill.ct);
@@ -145,7 +145,7 @@ void Player::initStageSkill() {
 bool Player::checkStageSkill() {
     if (stageSkillsCast_ == abilitySkillInfo_.size()) return false;
     const StageSkill& stage = abilitySkillInfo_[stageSkillsCast_++];
-    FightSkill& cast = field_.startCast(sumHero_, stage.skill, stage.multiple);
+    FightSkill& cast = field_.initSkill(sumHero_, stage.skill, stage.multiple);
     if (cast.needAction()) cast.doSkill();
     return true;
 }
