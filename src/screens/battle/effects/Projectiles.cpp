@@ -51,7 +51,7 @@ struct Course {
 /// One flight on its way: fly() launches it in its own layer, which then owns what is seen.
 class IDanDao {
 public:
-    IDanDao(QMSprite& layer, Course course) : layer_(layer), course_(std::move(course)) {}
+    IDanDao(QMSprite& layer, Course course) : layer_(layer), course_(course) {}
     IDanDao(const IDanDao&) = delete;
     IDanDao& operator=(const IDanDao&) = delete;
     virtual ~IDanDao() = default;
@@ -134,12 +134,12 @@ public:
 };
 
 std::unique_ptr<IDanDao> danDaoOf(FightStage& stage, const Flight& flight) {
-    Course course(stage, flight);
-    if (flight.projectile.isBeam()) return std::make_unique<Clipped_DanDao>(*stage.dandaoContainer, std::move(course));
+    const Course course(stage, flight);
+    if (flight.projectile.isBeam()) return std::make_unique<Clipped_DanDao>(*stage.dandaoContainer, course);
     if (flight.projectile.kind == ProjectileData::Kind::Clip) {
-        return std::make_unique<MC_DanDao>(*stage.mcContainer, std::move(course));
+        return std::make_unique<MC_DanDao>(*stage.mcContainer, course);
     }
-    return std::make_unique<Particle_DanDao>(*stage.dandaoContainer, std::move(course));
+    return std::make_unique<Particle_DanDao>(*stage.dandaoContainer, course);
 }
 
 }

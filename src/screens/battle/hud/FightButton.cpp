@@ -52,7 +52,8 @@ void FightButton::init() {
     cover_->setColor(kPressedTint);
     addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
     // Glyphs from the buttons' own atlas: a font between two of its pictures would cost two draw calls.
-    if (kind_ == Kind::FightExSkillBtn) uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .algin = GlyphAlign::Center});
+    if (kind_ == Kind::FightExSkillBtn)
+        uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .algin = GlyphAlign::Center});
 
     const auto addGlow = [this](std::string_view name) {
         auto clip = addClip(name, {}, {.centered = true});

@@ -58,7 +58,8 @@ void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::En
 
 void ShieldNum::init() {
     QMSprite::init();
-    addGlyphs(std::to_string(value_), {}, {.type = "fightNum_B", .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
+    addGlyphs(std::to_string(value_), {},
+              {.type = "fightNum_B", .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
     setPosition(feet_ - Point{0, kShieldHeight});
     tween(this, 0.6).to(prop::y, y() - 150).onComplete(this, [this] { release(); });
 }
