@@ -122,7 +122,9 @@ void HeroAction::playRoutine() {
     const SkillRules& skill = cast_->skill().rules();
     field_.presenter->routineStarted(hero_, skill.routine);
     field_.presenter->playAtkSE(skill.model);
-    field_.timeline.after(lengthOf(skill.routine), [this] { (this->*std::exchange(atkCallback, nullptr))(); });
+    field_.timeline.after(lengthOf(skill.routine), [this] {
+        if (const auto next = std::exchange(atkCallback, nullptr)) (this->*next)();
+    });
     field_.timeline.after(skill.usesAttackDelay ? hero_.figure().atkDelay : hero_.figure().skillDelay,
                           [cast = cast_] { cast->doSkill(); });
 }
