@@ -32,7 +32,7 @@ public:
     void releaseIfSettled();
 
 private:
-    enum class Pose { Standing, Hurt, Dying, AwaitingLanding, Fading };
+    enum class Pose { Standing, Hurt, Dying, Fading };
 
     void doHurt();
     void endHurt();
@@ -57,6 +57,8 @@ private:
     int poses_ = 0;
     int flights_ = 0;
     bool inFlyIng_ = false;
+    /// What waits for the hero to land: the fade of a death that has played out in the air. A new pose voids it.
+    void (HeroReaction::*flyCallback)() = nullptr;
     bool died_ = false;
 };
 
