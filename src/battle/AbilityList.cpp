@@ -8,27 +8,10 @@
 #include "support/Numbers.h"
 
 namespace veyra {
-namespace {
-
-double amountOf(const AbilityRules::Change& change, const AbilityList::Ability& ability) {
-    return ability.applied ? toInt32(change.amount * ability.ct) : 0;
-}
-
-}
 
 void AbilityList::rollProperties(AbilityTrigger trigger, FightHero& hero, FightCalculator& calculator) {
     for (Ability& ability : abilities_) {
-        if (ability.rules->trigger != trigger) continue;
-        // After its first success every roll stops the property at 0, even with nothing to take back.
-        if (ability.everApplied) {
-            for (const auto& change : ability.rules->changes) {
-                hero.set(change.property, std::max(0.0, hero.stats()[change.property] - amountOf(change, ability)));
-            }
-        }
-        ability.applied = calculator.judgeHit(ability.rules->hitRate);
-        if (!ability.applied) continue;
-        ability.everApplied = true;
-        for (const auto& change : ability.rules->changes) hero.add(change.property, amountOf(change, ability));
+        if (ability.rules->trigger == trigger) excuteAbility(ability, hero, calculator);
     }
 }
 
@@ -37,6 +20,22 @@ void AbilityList::rollBuffs(AbilityTrigger trigger, FightSkill& cast, const Skil
     for (const Ability& ability : abilities_) {
         if (ability.rules->trigger != trigger || !calculator.judgeHit(ability.rules->hitRate)) continue;
         for (const BuffData* buff : ability.rules->buffs) cast.triggerBuff(*buff, hit);
+    }
+}
+
+void AbilityList::excuteAbility(Ability& ability, FightHero& hero, FightCalculator& calculator) {
+    const AbilityRules& rules = *ability.rules;
+    // Once a change has been made, every roll stops the property at 0, even with nothing to take back.
+    for (auto& [property, cached] : ability.propCachePool) {
+        hero.set(property, std::max(0.0, hero.stats()[property] - cached));
+        cached = 0;
+    }
+    if (!calculator.judgeHit(rules.hitRate)) return;
+    ability.propCachePool.clear();
+    for (const auto& change : rules.changes) {
+        const double amount = toInt32(change.amount * ability.ct);
+        hero.add(change.property, amount);
+        ability.propCachePool.emplace_back(change.property, amount);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "battle/AbilityRules.h"
@@ -20,9 +21,9 @@ public:
         const AbilityRules* rules;
         /// How many times the hero holds it.
         std::int32_t ct = 1;
-        /// Whether its changes are in force, and whether they ever were.
-        bool applied = false;
-        bool everApplied = false;
+        /// What its property change has added to the hero and not yet taken back. A property stays in it once it has
+        /// been changed, at 0 while the change is not in force.
+        std::vector<std::pair<UnitProperty, double>> propCachePool;
     };
 
     void add(const AbilityRules& rules, std::int32_t ct) { abilities_.push_back({&rules, ct}); }
@@ -38,6 +39,8 @@ public:
     double checkArmorRecover(double hpPercent) const { return sum(&AbilityRules::armorRecover, hpPercent); }
 
 private:
+    /// Runs a property change of the hero: takes back what it added, rolls, and adds it again if the roll passes.
+    static void excuteAbility(Ability& ability, FightHero& hero, FightCalculator& calculator);
     double sum(std::optional<AbilityRules::Bonus> AbilityRules::*kind, double hpPercent) const;
 
     std::vector<Ability> abilities_;

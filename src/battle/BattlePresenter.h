@@ -84,8 +84,10 @@ public:
     virtual void showSkillName(const FightHero&, const SkillModel&) {}
     /// It moves to where it strikes, in timing::kMove. Not for a stand skill.
     virtual void approachStarted(const FightHero&, Point /*strikePlace*/) {}
-    /// The routine takes lengthOf(routine); the skill's `atkSE` goes with it.
-    virtual void routineStarted(const FightHero&, Routine, const SkillModel&) {}
+    /// The routine takes lengthOf(routine).
+    virtual void routineStarted(const FightHero&, Routine) {}
+    /// The skill's `atkSE`, as the routine of its cast starts.
+    virtual void playAtkSE(const SkillModel&) {}
     /// It moves back to its place, in timing::kMove. Not for a stand skill.
     virtual void returnStarted(const FightHero&) {}
     /// It stands in its place again and faces the enemy.

@@ -36,7 +36,7 @@ struct Battlefield {
     }
 
     /// Computes a cast, which lives until its step ends.
-    FightSkill& startCast(FightItem& caster, const HeroSkill& skill, std::int32_t multiple = 1) {
+    FightSkill& initSkill(FightItem& caster, const HeroSkill& skill, std::int32_t multiple = 1) {
         FightSkill& cast = casts.emplace_back(*this, caster, skill, multiple);
         cast.startSkill();
         return cast;

@@ -64,6 +64,7 @@ BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
       operateMode(static_cast<Mode>(intOr(row["operateMode"], 1))),
       changes(changesOf(row, type["property"])),
       dataTrigger(static_cast<BuffTrigger>(intOr(type["dataTrigger"], 1))),
+      showTrigger(intOr(type["showTrigger"], 1)),
       stackLimit(intOr(type["stack"], 1)),
       restartsWhenStacked(restarts(type["replace"])),
       dissipate(type["dissipate"].looselyEquals("1")),

@@ -43,6 +43,8 @@ struct BuffData {
     std::vector<Change> changes;
 
     BuffTrigger dataTrigger;
+    /// Held as the table gives it; nothing acts on it.
+    std::int32_t showTrigger;
     std::int32_t stackLimit;
     /// Applying it again starts its count anew.
     bool restartsWhenStacked;

@@ -19,7 +19,7 @@ void BuffList::initBuff(const BuffData& data, std::int32_t level, const FightIte
     std::erase_if(buffs_, [](const BuffItem& buff) { return buff.ended; });
     const auto carried = std::ranges::find(buffs_, &data, &BuffItem::data);
     if (carried == buffs_.end()) {
-        buffs_.push_back({.data = &data, .castItem = &caster, .level = level, .stackCount = multiple});
+        buffs_.emplace_back(data, level, caster, multiple);
         field_.presenter->buffAdded(targetItem_, data);
         return;
     }
@@ -97,7 +97,7 @@ void BuffList::act(BuffItem& buff) {
 }
 
 double BuffList::amountOf(const BuffItem& buff, const BuffData::Change& change) const {
-    const double singlePower = change.value + buff.level * change.upValue;
+    const double singlePower = buff.singlePower(change);
     if (buff.data->operateMode == BuffData::Mode::Flat) return toInt32(singlePower * buff.stackCount);
     if (buff.data->operateMode != BuffData::Mode::Percent) return 0;
     if (!change.percentBase) {

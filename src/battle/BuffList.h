@@ -33,20 +33,30 @@ public:
     std::int32_t stackCount(std::string_view id) const;
 
 private:
-    struct BuffItem {
+    /// A buff as it was given: its rows, the level of the skill that gave it and how far it has run.
+    struct BuffModel {
         const BuffData* data;
-        const FightItem* castItem;
         std::int32_t level;
-        std::int32_t stackCount;
         /// The triggers counted so far.
         std::int32_t expire = 0;
         bool casted = false;
-        /// One buff can end another in mid-visit, so an ended one stays in the list until the next is added.
-        bool ended = false;
         /// What it has added, to be taken back at its end.
         std::vector<std::pair<UnitProperty, double>> changeValue;
 
+        /// What one stack adds to the changed property.
+        double singlePower(const BuffData::Change& change) const { return change.value + level * change.upValue; }
         void resetExpire() { expire = 0; }
+    };
+
+    /// A buff on its carrier.
+    struct BuffItem : BuffModel {
+        BuffItem(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple)
+            : BuffModel{&data, level}, castItem(&caster), stackCount(multiple) {}
+
+        const FightItem* castItem;
+        std::int32_t stackCount;
+        /// One buff can end another in mid-visit, so an ended one stays in the list until the next is added.
+        bool ended = false;
     };
 
     void count(BuffItem& buff);

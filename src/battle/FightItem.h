@@ -21,8 +21,10 @@ public:
     Team team() const { return team_; }
     /// The slot on its side. A pet has its owner's, a summoner 0.
     int pos() const { return pos_; }
-    /// Where its feet stand while it isn't striking.
+    /// Where its feet stand while it isn't striking: its slot's place on the stage, or beside its owner for a pet.
     Point place() const { return place_; }
+    double posX() const { return place_.x; }
+    double posY() const { return place_.y; }
     const FigureData& figure() const { return figure_; }
 
     const UnitStats& stats() const { return stats_; }

@@ -15,7 +15,7 @@ Point aimOf(SkillType type, Team casterTeam, const FightHero& firstTarget) {
     if (type == SkillType::SKILLTYPE_ALL || type == SkillType::SKILLTYPE_RANDOMTARGET) {
         return {kFieldCentre.x + kGroupDistance * facing(casterTeam), kFieldCentre.y};
     }
-    return type == SkillType::SKILLTYPE_COL ? Point{firstTarget.place().x, kFieldCentre.y} : firstTarget.place();
+    return type == SkillType::SKILLTYPE_COL ? Point{firstTarget.posX(), kFieldCentre.y} : firstTarget.place();
 }
 
 }

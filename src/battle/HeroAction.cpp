@@ -23,10 +23,13 @@ void HeroAction::schedule(Micros delay) {
 
 void HeroAction::doAction() {
     field_.actionController.addAction(id_);
-    if (entrance_) return enter(*std::exchange(entrance_, std::nullopt));
+    if (std::exchange(hasZhaoEffect, false)) return enter(Entrance::Flash);
+    if (std::exchange(hasSummonEffect, false)) return enter(Entrance::Summon);
+    if (std::exchange(hasflyEffect, false)) return enter(Entrance::Drop);
 
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
     hero_.buffs().checkBuff(BuffTrigger::Trigger_BeforeAttack);
+    actionStart = true;
     const Choice choice = checkSkill();
     field_.presenter->actionStarted(hero_);
     if (choice.skill && hero_.canAction()) return cast(choice);
@@ -41,7 +44,9 @@ void HeroAction::forceCast(ForcedCast cast) {
 
 void HeroAction::forceEntrance(Entrance entrance) {
     priorAction_ = true;
-    entrance_ = entrance;
+    hasZhaoEffect = entrance == Entrance::Flash;
+    hasSummonEffect = entrance == Entrance::Summon;
+    hasflyEffect = entrance == Entrance::Drop;
 }
 
 bool HeroAction::takePriorAction() {
@@ -63,7 +68,10 @@ void HeroAction::enter(Entrance entrance) {
         field_.timeline.after(timing::kDrop, [this] { field_.presenter->dropLanded(hero_); });
         length = timing::kDrop + timing::kAppear;
     }
-    field_.timeline.after(length, [this] { actionFinish(); });
+    field_.timeline.after(length, [this] {
+        actionStart = true;
+        actionFinish();
+    });
 }
 
 HeroAction::Choice HeroAction::checkSkill() {
@@ -82,7 +90,7 @@ HeroAction::Choice HeroAction::checkSkill() {
 
 void HeroAction::cast(Choice choice) {
     field_.clock.addActionCount();
-    cast_ = &field_.startCast(hero_, *choice.skill);
+    cast_ = &field_.initSkill(hero_, *choice.skill);
     if (!choice.listed) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
     }
@@ -100,8 +108,10 @@ void HeroAction::startAttack() {
     const SkillModel& skill = cast_->skill().model();
     if (skill.isSkill) field_.presenter->showSkillName(hero_, skill);
     if (skill.standSkill) {
+        atkCallback = &HeroAction::endAttack;
         playRoutine();
     } else {
+        atkCallback = &HeroAction::returnToSlot;
         field_.presenter->approachStarted(hero_, cast_->walkUp());
         field_.timeline.after(timing::kMove, [this] { playRoutine(); });
     }
@@ -110,14 +120,16 @@ void HeroAction::startAttack() {
 
 void HeroAction::playRoutine() {
     const SkillRules& skill = cast_->skill().rules();
-    field_.presenter->routineStarted(hero_, skill.routine, skill.model);
-    field_.timeline.after(lengthOf(skill.routine), [this] { endRoutine(); });
+    field_.presenter->routineStarted(hero_, skill.routine);
+    field_.presenter->playAtkSE(skill.model);
+    field_.timeline.after(lengthOf(skill.routine), [this] {
+        if (const auto next = std::exchange(atkCallback, nullptr)) (this->*next)();
+    });
     field_.timeline.after(skill.usesAttackDelay ? hero_.figure().atkDelay : hero_.figure().skillDelay,
                           [cast = cast_] { cast->doSkill(); });
 }
 
-void HeroAction::endRoutine() {
-    if (cast_->skill().model().standSkill) return endAttack();
+void HeroAction::returnToSlot() {
     field_.presenter->returnStarted(hero_);
     field_.timeline.after(timing::kMove, [this] { endAttack(); });
 }
@@ -128,6 +140,7 @@ void HeroAction::endAttack() {
 }
 
 void HeroAction::actionFinish() {
+    if (!std::exchange(actionStart, false)) return;
     cast_ = nullptr;
     field_.presenter->actionFinished(hero_);
     hero_.add(UnitProperty::ActionCount, 1);

@@ -52,7 +52,7 @@ private:
     void cast(Choice choice);
     void startAttack();
     void playRoutine();
-    void endRoutine();
+    void returnToSlot();
     void endAttack();
     void actionFinish();
 
@@ -68,7 +68,14 @@ private:
     /// The guide's forced cast: the first listed skill, whatever its cooldown.
     HeroSkill* priorSkill_ = nullptr;
     std::optional<ForcedCast> forcedCast_;
-    std::optional<Entrance> entrance_;
+    /// The guide's entrances, of which the next action is one instead of a cast.
+    bool hasZhaoEffect = false;
+    bool hasSummonEffect = false;
+    bool hasflyEffect = false;
+    /// Set while an action is under way; a finish without it does nothing.
+    bool actionStart = false;
+    /// What follows the attack's routine: the walk back, or the end at once for a skill cast where the hero stands.
+    void (HeroAction::*atkCallback)() = nullptr;
 };
 
 }

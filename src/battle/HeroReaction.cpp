@@ -1,11 +1,14 @@
 #include "battle/HeroReaction.h"
 
+#include <utility>
+
 #include "battle/Battlefield.h"
 #include "model/hero/FightHeroModel.h"
 
 namespace veyra {
 
 void HeroReaction::strike(Pose pose) {
+    flyCallback = nullptr;
     pose_ = pose;
     ++poses_;
 }
@@ -59,7 +62,7 @@ void HeroReaction::releaseIfSettled() {
 void HeroReaction::doHurt() {
     if (hero_.showHp() <= 0) return hero_.checkHeroHp();
     // Under-attack buffs count once for each hurt, not for each hit.
-    if (pose_ == Pose::Hurt) return;
+    if (inAction()) return;
     strikeFor<&HeroReaction::endHurt>(Pose::Hurt, timing::kHurt);
     hero_.buffs().checkBuff(BuffTrigger::Trigger_UnderAttack);
     if (!died_) field_.presenter->hurtStarted(hero_);
@@ -88,11 +91,14 @@ void HeroReaction::land() {
     inFlyIng_ = false;
     field_.actionController.removeAction(flyId_);
     field_.presenter->landed(hero_);
-    if (pose_ == Pose::AwaitingLanding) fadeOnceLanded();
+    if (const auto deferred = std::exchange(flyCallback, nullptr)) (this->*deferred)();
 }
 
 void HeroReaction::fadeOnceLanded() {
-    if (inFlyIng_) return strike(Pose::AwaitingLanding);
+    if (inFlyIng_) {
+        flyCallback = &HeroReaction::fadeOnceLanded;
+        return;
+    }
     field_.presenter->fadeStarted(hero_);
     strikeFor<&HeroReaction::vanish>(Pose::Fading, timing::kFade);
 }

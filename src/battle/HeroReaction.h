@@ -16,6 +16,8 @@ public:
     HeroReaction(Battlefield& field, FightHero& hero) : field_(field), hero_(hero) {}
 
     bool died() const { return died_; }
+    /// The hurt is playing.
+    bool inAction() const { return pose_ == Pose::Hurt; }
 
     /// A hit has been computed and will be shown.
     void expectHit();
@@ -30,7 +32,7 @@ public:
     void releaseIfSettled();
 
 private:
-    enum class Pose { Standing, Hurt, Dying, AwaitingLanding, Fading };
+    enum class Pose { Standing, Hurt, Dying, Fading };
 
     void doHurt();
     void endHurt();
@@ -55,6 +57,8 @@ private:
     int poses_ = 0;
     int flights_ = 0;
     bool inFlyIng_ = false;
+    /// What waits for the hero to land: the fade of a death that has played out in the air. A new pose voids it.
+    void (HeroReaction::*flyCallback)() = nullptr;
     bool died_ = false;
 };
 

@@ -88,7 +88,7 @@ bool Player::doAction() {
     const int slot = readySkills_.front();
     readySkills_.erase(readySkills_.begin());
     RoleSkill& skill = skillAt(slot);
-    cast_ = &field_.startCast(*this, skill);
+    cast_ = &field_.initSkill(*this, skill);
     skill.spendUse();
     if (const auto uses = skill.usesLeft()) buttons().usesChanged(slot, *uses);
     if (!cast_->needAction()) {
@@ -144,7 +144,7 @@ void Player::initStageSkill() {
 bool Player::checkStageSkill() {
     if (stageSkillsCast_ == abilitySkillInfo_.size()) return false;
     const StageSkill& stage = abilitySkillInfo_[stageSkillsCast_++];
-    FightSkill& cast = field_.startCast(sumHero_, stage.skill, stage.multiple);
+    FightSkill& cast = field_.initSkill(sumHero_, stage.skill, stage.multiple);
     if (cast.needAction()) cast.doSkill();
     return true;
 }

@@ -32,7 +32,7 @@ std::string nameOf(const FightItem& unit) {
            (hero && hero->owner() ? " pet" : "");
 }
 
-void Recorder::routineStarted(const FightHero& hero, Routine routine, const SkillModel&) {
+void Recorder::routineStarted(const FightHero& hero, Routine routine) {
     note("strike", hero);
     routines.push_back(routine);
 }

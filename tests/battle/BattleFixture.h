@@ -24,7 +24,7 @@ std::string nameOf(const FightItem& unit);
 /// Writes down what a battle shows.
 class Recorder : public BattlePresenter {
 public:
-    void routineStarted(const FightHero& hero, Routine routine, const SkillModel&) override;
+    void routineStarted(const FightHero& hero, Routine routine) override;
     void actionStarted(const FightHero& hero) override { note("turn", hero); }
     void hitShown(const FightSkill&, const SkillValue::Entry& entry) override;
     void projectileLaunched(const FightSkill&, const Flight& flight) override;

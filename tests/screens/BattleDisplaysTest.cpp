@@ -30,7 +30,7 @@ class ExclusiveButton : public UiFixture {
 protected:
     ExclusiveButton() {
         addPictures({"fight_role_exclusive_bg"});
-        button_ = world().addChild(make<FightButton>(FightButton::Kind::Exclusive, "1", [this] { ++presses_; }),
+        button_ = world().addChild(make<FightButton>(FightButton::Kind::FightExSkillBtn, "1", [this] { ++presses_; }),
                                    kDesignCenter);
     }
 
@@ -98,9 +98,9 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
         double waitingScale;
         bool glows;
     } cases[] = {
-        {Kind::Role, "fightUi_operate_sk_100001_1", 0.1, 0.5, true},
-        {Kind::Exclusive, "fight_role_exclusive_bg", 1, 1, true},
-        {Kind::Dragon, "fight_skill_dragon_bg", 0.1, 1, false},
+        {Kind::FightRoleSkillBtn, "fightUi_operate_sk_100001_1", 0.1, 0.5, true},
+        {Kind::FightExSkillBtn, "fight_role_exclusive_bg", 1, 1, true},
+        {Kind::FightDragonBtn, "fight_skill_dragon_bg", 0.1, 1, false},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.icon);

@@ -106,7 +106,7 @@ void FightScene::showMap(FightBackground background) {
         map_ =
             stage_->mapContainer->addChild(FightMapManager::getFightMap(background.mapId, *stage_->mapClipContainer));
     }
-    map_->setMirrored(background.mirrored);
+    if (map_->mirrored() != background.mirrored) map_->changeMap();
 }
 
 void FightScene::changeFightMap(std::string_view mapId) {
@@ -156,7 +156,7 @@ void FightScene::march(Team team, double fromOffset, double toOffset, Micros len
     const auto walk = [&](const FightItem& unit, std::string_view gait) {
         if (const auto figure = stage_->figureOf(unit)) {
             figure->setPosition(unit.place() + Point{fromOffset, 0});
-            figure->walkTo(unit.place().x + toOffset, toSeconds(length), gait);
+            figure->walkTo(unit.posX() + toOffset, toSeconds(length), gait);
         }
     };
     for (const FightHero* hero : battle_.heroes(team)) {

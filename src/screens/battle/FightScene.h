@@ -59,7 +59,8 @@ private:
     // Casts and the summoner's buttons, in FightSceneCasts.cpp.
     void comboStarted(std::span<const FightHero* const> actors) override;
     void skillCharged(const FightHero& hero) override;
-    void routineStarted(const FightHero& hero, Routine routine, const SkillModel& skill) override;
+    void routineStarted(const FightHero& hero, Routine routine) override;
+    void playAtkSE(const SkillModel& skill) override;
     void overlayStarted(const Player& player, const SkillModel& skill) override;
     void overlayEnded(const Player&) override;
     void summonerCastStarted(const Player& player, const SkillModel& skill) override;

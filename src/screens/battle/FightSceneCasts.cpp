@@ -34,8 +34,11 @@ void FightScene::skillCharged(const FightHero& hero) {
     effects().showEffect({std::string(kChargeEffect)}, hero, hero);
 }
 
-void FightScene::routineStarted(const FightHero& hero, Routine routine, const SkillModel& skill) {
+void FightScene::routineStarted(const FightHero& hero, Routine routine) {
     viewOf(hero).playRoutine(routine);
+}
+
+void FightScene::playAtkSE(const SkillModel& skill) {
     playIfAny(skill.atkSE);
 }
 
@@ -95,7 +98,7 @@ int FightScene::clipFrames(std::string_view clip) const {
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
     const SkillModel& skill = cast.skill().model();
     effects().showEffect(skill.effect, hit.target(), cast.user());
-    if (hit.armor != 0) showShieldNum(*stage_, hit.target(), hit.armor);
+    if (hit.armor != 0) stage_->numContainer->addChild(make<ShieldNum>(hit.armor, stage_->avaPos(hit.target())));
     if (skill.showValue) showFightNum(*stage_, hit.target(), hit);
     playIfAny(skill.effectSE);
     if (skill.strike) stage_->strike();

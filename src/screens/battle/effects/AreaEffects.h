@@ -1,19 +1,37 @@
 #pragma once
 
-#include "screens/battle/effects/Effect.h"
+#include "screens/battle/effects/IEffect.h"
 
 /// The scripted effects that cover one side of the field, wherever their target stands.
 namespace veyra {
 
-/// Six pieces fall on a ground circle. It ends with the fifth.
-class Blizzard_Effect : public Effect {
+/// One falling piece of a blizzard, standing where it lands. As its clip leaves the impact frame the impact plays;
+/// the piece announces kComplete once the impact is over, or at that frame when it has no impact.
+class BlizzardItem : public QMSprite {
 public:
-    using Effect::Effect;
+    BlizzardItem(Point place, std::string falling, std::string impact, int impactFrame)
+        : place_(place), falling_(std::move(falling)), impact_(std::move(impact)), impactFrame_(impactFrame) {}
+
+protected:
+    void init() override;
+
+private:
+    void showImpact();
+
+    Point place_;
+    std::string falling_;
+    std::string impact_;
+    int impactFrame_;
+};
+
+/// Six pieces fall on a ground circle. It ends with the fifth.
+class Blizzard_Effect : public IEffect {
+public:
+    using IEffect::IEffect;
 
 private:
     void show() override;
     void dropPiece(Point place);
-    void showImpact(Point place);
     void pieceDone();
 
     Ref<QMImage> circle_;
@@ -21,18 +39,18 @@ private:
 };
 
 /// A herd stampedes over the target's side.
-class Wanshou : public Effect {
+class Wanshou : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;
 };
 
 /// An earthquake: the row's clip at each point of its "param", for its "time".
-class DiZhen : public Effect {
+class DiZhen : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;
@@ -40,19 +58,25 @@ private:
 };
 
 /// A void storm between two circles. It stands on the side opposite its target, so a skill aims it at the caster.
-class XuKongFengbao : public Effect {
+class XuKongFengbao : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;
     double delay() const override;
 };
 
+/// One streak of a healing rain: it falls from somewhere above the circle and stays where its fall ends.
+class NingJingLine : public QMSprite {
+protected:
+    void init() override;
+};
+
 /// A healing rain over a ground circle. There is only one at a time.
-class NingJing : public Effect {
+class NingJing : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
     static bool isShowing(const FightStage& stage);
 
@@ -62,18 +86,18 @@ private:
 };
 
 /// A volcano erupts once.
-class HuoShan : public Effect {
+class HuoShan : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;
 };
 
 /// Three ice spikes on the side opposite their user.
-class Shuangzhiaishang : public Effect {
+class Shuangzhiaishang : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;

@@ -85,17 +85,24 @@ void Blizzard_Effect::show() {
 
 void Blizzard_Effect::dropPiece(Point place) {
     const Value& param = row()["param"];
-    const auto falling = addStanding(*this, param["dandaoName"].toText(), place);
+    addChild(make<BlizzardItem>(place, param["dandaoName"].toText(),
+                                param["effectname"].truthy() ? param["effectname"].toText() : std::string(),
+                                param["showFrame"].toInt()))
+        ->addEventListener(kComplete, this, [this] { pieceDone(); });
+}
+
+void BlizzardItem::init() {
+    QMSprite::init();
+    setPosition(place_);
+    const auto falling = addStanding(*this, falling_, {});
     falling->setRotation(blizzard::kSlant);
-    const int impactFrame = std::clamp(param["showFrame"].toInt(), 0, falling->frameLength() - 1);
-    falling->onFrame(impactFrame, this, [this, place] { showImpact(place); });
+    falling->onFrame(std::clamp(impactFrame_, 0, falling->frameLength() - 1), this, [this] { showImpact(); });
     falling->playOnce();
 }
 
-void Blizzard_Effect::showImpact(Point place) {
-    const Value& impact = row()["param"]["effectname"];
-    if (!impact.truthy()) return pieceDone();
-    addPiece(impact.toText(), place)->playOnce({this, [this] { pieceDone(); }});
+void BlizzardItem::showImpact() {
+    if (impact_.empty()) return dispatchEventWith(kComplete);
+    addClip(impact_, {}, {.centered = true})->playOnce({this, [this] { dispatchEventWith(kComplete); }});
 }
 
 void Blizzard_Effect::pieceDone() {
@@ -150,13 +157,16 @@ void NingJing::show() {
 }
 
 void NingJing::addStreaks() {
-    for (int count = 0; count < rain::kBatchSize; ++count) {
-        const Point start{230 - 460 * randomUnit(), -450 + 50 * randomUnit()};
-        const auto streak = addImage("ningjingzhiyu_", start, {.centered = true});
-        streak->setScaleX(2);
-        streak->setAlpha(0.5 * randomUnit());
-        tween(streak, 0.6 + 0.4 * randomUnit()).to(prop::y, start.y + rain::kFall);
-    }
+    for (int count = 0; count < rain::kBatchSize; ++count) addChild(make<NingJingLine>());
+}
+
+void NingJingLine::init() {
+    QMSprite::init();
+    const Point start{230 - 460 * randomUnit(), -450 + 50 * randomUnit()};
+    const auto streak = addImage("ningjingzhiyu_", start, {.centered = true});
+    streak->setScaleX(2);
+    streak->setAlpha(0.5 * randomUnit());
+    tween(streak, 0.6 + 0.4 * randomUnit()).to(prop::y, start.y + rain::kFall);
 }
 
 }

@@ -14,7 +14,7 @@ namespace veyra {
 namespace {
 
 /// The type counts only as a text: the number 1 builds nothing.
-Ref<Effect> build(const EffectRequest& request, const FightItem& target) {
+Ref<IEffect> build(const EffectRequest& request, const FightItem& target) {
     if (!request.row["type"].isText()) return nullptr;
     const std::string type = request.row["type"].toText();
     if (type == "0") return make<ParticleEffect>(request);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "battle/FightHero.h"
 #include "support/Numbers.h"
@@ -47,65 +48,104 @@ struct Course {
     bool rightwards;
 };
 
-void flyClip(QMSprite& layer, const Course& course) {
-    QMMovieClip* clip = layer.addClip(course.asset(), course.start, {.centered = true}).get();
-    clip->setScale(course.clipScale() * course.userScale);
-    if (course.rightwards) clip->setScaleX(-clip->scaleX());
-    if (course.turns()) clip->setRotation(course.rightwards ? course.angle() - kPi : course.angle());
-    QMSprite::tween(clip, course.seconds).to(prop::x, course.end.x).to(prop::y, course.end.y).onComplete(clip, [clip] {
-        clip->release();
-    });
-}
+/// One flight on its way: fly() launches it in its own layer, which then owns what is seen.
+class IDanDao {
+public:
+    IDanDao(QMSprite& layer, Course course) : layer_(layer), course_(course) {}
+    IDanDao(const IDanDao&) = delete;
+    IDanDao& operator=(const IDanDao&) = delete;
+    virtual ~IDanDao() = default;
 
-void flyParticles(QMSprite& layer, const Course& course) {
-    QMParticle* system = layer.addChild(make<QMParticle>(course.asset())).get();
-    system->setScaleX(course.userScale);
-    // Upside down and turned by half a circle is a mirror image.
-    system->setScaleY(course.rightwards ? -course.userScale : course.userScale);
-    if (course.turns()) {
-        system->setRotation(course.rightwards ? -course.angle() : course.angle());
-    } else if (course.rightwards) {
-        system->setRotation(kPi);
-    }
+    virtual void fly() = 0;
 
-    auto flight = QMSprite::tween(system, course.seconds);
-    if (course.row["moveType"].toInt() == kMovesWholeSystem) {
-        system->setPosition(course.start);
-        flight.to(prop::x, course.end.x).to(prop::y, course.end.y);
-    } else {
-        system->setEmitterX(course.start.x);
-        system->setEmitterY(course.start.y);
-        flight.to(prop::emitterX, course.end.x).to(prop::emitterY, course.end.y);
+protected:
+    QMSprite& layer_;
+    Course course_;
+};
+
+/// A clip that flies to the target.
+class MC_DanDao : public IDanDao {
+public:
+    using IDanDao::IDanDao;
+
+    void fly() override {
+        QMMovieClip* clip = layer_.addClip(course_.asset(), course_.start, {.centered = true}).get();
+        clip->setScale(course_.clipScale() * course_.userScale);
+        if (course_.rightwards) clip->setScaleX(-clip->scaleX());
+        if (course_.turns()) clip->setRotation(course_.rightwards ? course_.angle() - kPi : course_.angle());
+        QMSprite::tween(clip, course_.seconds)
+            .to(prop::x, course_.end.x)
+            .to(prop::y, course_.end.y)
+            .onComplete(clip, [clip] { clip->release(); });
     }
-    flight.onComplete(system, [system] {
-        system->stop();
-        QMGame::juggler().delayCall(system, kAfterglow, [system] { system->release(); });
-    });
-}
+};
+
+/// A particle system whose emitter, or the whole of which, flies to the target.
+class Particle_DanDao : public IDanDao {
+public:
+    using IDanDao::IDanDao;
+
+    void fly() override {
+        QMParticle* system = layer_.addChild(make<QMParticle>(course_.asset())).get();
+        system->setScaleX(course_.userScale);
+        // Upside down and turned by half a circle is a mirror image.
+        system->setScaleY(course_.rightwards ? -course_.userScale : course_.userScale);
+        if (course_.turns()) {
+            system->setRotation(course_.rightwards ? -course_.angle() : course_.angle());
+        } else if (course_.rightwards) {
+            system->setRotation(kPi);
+        }
+
+        auto flight = QMSprite::tween(system, course_.seconds);
+        if (course_.row["moveType"].toInt() == kMovesWholeSystem) {
+            system->setPosition(course_.start);
+            flight.to(prop::x, course_.end.x).to(prop::y, course_.end.y);
+        } else {
+            system->setEmitterX(course_.start.x);
+            system->setEmitterY(course_.start.y);
+            flight.to(prop::emitterX, course_.end.x).to(prop::emitterY, course_.end.y);
+        }
+        flight.onComplete(system, [system] {
+            system->stop();
+            QMGame::juggler().delayCall(system, kAfterglow, [system] { system->release(); });
+        });
+    }
+};
 
 /// The beam keeps its own length and is cut off at the target. It plays one pass of its clip, which is what the battle
 /// took for the flight's length.
-void castBeam(QMSprite& layer, const Course& course) {
-    const Rect band{std::min(course.start.x, course.end.x), 0, std::abs(course.start.x - course.end.x),
-                    kDesignArea.height};
-    ClippedSprite* beam = layer.addChild(make<ClippedSprite>(band)).get();
-    QMMovieClip* clip = beam->addClip(course.asset(), course.start).get();
-    clip->stop();
-    clip->setPivot({clip->width(), clip->height() / 2});
-    clip->setScale(course.clipScale());
-    clip->setRotation(course.angle());
-    QMSprite::tween(clip, course.seconds)
-        .between(0, clip->frameLength(), [clip](double frame) { clip->setCurFrame(static_cast<int>(frame)); })
-        .onComplete(beam, [beam] { beam->release(); });
+class Clipped_DanDao : public IDanDao {
+public:
+    using IDanDao::IDanDao;
+
+    void fly() override {
+        const Rect band{std::min(course_.start.x, course_.end.x), 0, std::abs(course_.start.x - course_.end.x),
+                        kDesignArea.height};
+        ClippedSprite* beam = layer_.addChild(make<ClippedSprite>(band)).get();
+        QMMovieClip* clip = beam->addClip(course_.asset(), course_.start).get();
+        clip->stop();
+        clip->setPivot({clip->width(), clip->height() / 2});
+        clip->setScale(course_.clipScale());
+        clip->setRotation(course_.angle());
+        QMSprite::tween(clip, course_.seconds)
+            .between(0, clip->frameLength(), [clip](double frame) { clip->setCurFrame(static_cast<int>(frame)); })
+            .onComplete(beam, [beam] { beam->release(); });
+    }
+};
+
+std::unique_ptr<IDanDao> danDaoOf(FightStage& stage, const Flight& flight) {
+    const Course course(stage, flight);
+    if (flight.projectile.isBeam()) return std::make_unique<Clipped_DanDao>(*stage.dandaoContainer, course);
+    if (flight.projectile.kind == ProjectileData::Kind::Clip) {
+        return std::make_unique<MC_DanDao>(*stage.mcContainer, course);
+    }
+    return std::make_unique<Particle_DanDao>(*stage.dandaoContainer, course);
 }
 
 }
 
 void flyProjectile(FightStage& stage, const Flight& flight) {
-    const Course course(stage, flight);
-    if (flight.projectile.isBeam()) return castBeam(*stage.dandaoContainer, course);
-    if (flight.projectile.kind == ProjectileData::Kind::Clip) return flyClip(*stage.mcContainer, course);
-    flyParticles(*stage.dandaoContainer, course);
+    danDaoOf(stage, flight)->fly();
 }
 
 }

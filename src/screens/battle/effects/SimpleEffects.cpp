@@ -34,7 +34,7 @@ void aimAtSide(EffectRequest& request, Point place) {
 
 // The particles flow from the request on, so a delayed effect appears in full swing.
 void ParticleEffect::init() {
-    Effect::init();
+    IEffect::init();
     const Team team = request_.targetTeam;
     if (coversSide(request_)) aimAtSide(request_, {sideX(team, kParticleArea.x), kParticleArea.y});
     setPosition(behind(request_.targetPos, team, {number("x"), number("y")}, request_.targetScale));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "screens/battle/effects/Effect.h"
+#include "screens/battle/effects/IEffect.h"
 
 /// The effects that stand on their target, or with the "area" "all" on its side of the field.
 namespace veyra {
 
 /// Particles, for the row's "time". They are never mirrored.
-class ParticleEffect : public Effect {
+class ParticleEffect : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void init() override;
@@ -17,9 +17,9 @@ private:
 };
 
 /// A clip that plays once, or that loops while it travels.
-class MCEffect : public Effect {
+class MCEffect : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 protected:
     void show() override;
@@ -30,9 +30,9 @@ private:
 };
 
 /// A skeleton's animation "play".
-class BoneEffect : public Effect {
+class BoneEffect : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     void show() override;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screens/battle/effects/Effect.h"
+#include "screens/battle/effects/IEffect.h"
 
 /// The effects that the battle doesn't wait for.
 namespace veyra {
 
 class HeroAva;
 
-class PassingEffect : public Effect {
+class PassingEffect : public IEffect {
 public:
-    using Effect::Effect;
+    using IEffect::IEffect;
 
 private:
     bool holdsStep() const override { return false; }

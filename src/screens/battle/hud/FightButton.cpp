@@ -45,14 +45,15 @@ constexpr double kSparkleSeconds = 0.5;
 void FightButton::init() {
     QMSprite::init();
     const Style& style = styleOf(kind_);
-    const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::Dragon ? "" : "_1");
+    const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::FightDragonBtn ? "" : "_1");
     const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = style.fallbackIcon});
     cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);
     addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
     // Glyphs from the buttons' own atlas: a font between two of its pictures would cost two draw calls.
-    if (kind_ == Kind::Exclusive) uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .algin = GlyphAlign::Center});
+    if (kind_ == Kind::FightExSkillBtn)
+        uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .algin = GlyphAlign::Center});
 
     const auto addGlow = [this](std::string_view name) {
         auto clip = addClip(name, {}, {.centered = true});
@@ -101,7 +102,7 @@ void FightButton::updateCount(int uses) {
     startCooldown();
 }
 
-void FightButton::showPressed() {
+void FightButton::waitCast() {
     hasClick_ = true;
     updateLook();
 }
@@ -123,7 +124,7 @@ void FightButton::touchHandler() {
 }
 
 void FightButton::press() {
-    showPressed();
+    waitCast();
     auto* sparkle = addChild(make<QMParticle>("equipLvUp")).get();
     sparkle->setTouchable(false);
     QMGame::juggler().delayCall(sparkle, kSparkleSeconds, [sparkle] { sparkle->release(); });

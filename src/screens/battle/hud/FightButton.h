@@ -10,7 +10,8 @@ class CroppedImage;
 /// is ready, and after a tap it is pressed until the skill has been cast.
 class FightButton : public QMSprite {
 public:
-    enum class Kind { Role, Exclusive, Dragon };
+    /// The three kinds of button, which differ in their pictures and in how they show their cooldown.
+    enum class Kind { FightRoleSkillBtn, FightExSkillBtn, FightDragonBtn };
 
     /// The skill id and the handler may be empty.
     FightButton(Kind kind, std::string skillId, Action onPress)
@@ -26,7 +27,7 @@ public:
     /// The uses that an exclusive skill has left. With none it stays covered for good.
     void updateCount(int uses);
     /// Looks pressed, and takes no tap, until recover().
-    void showPressed();
+    void waitCast();
     void recover();
 
 protected:

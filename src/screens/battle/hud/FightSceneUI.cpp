@@ -34,8 +34,8 @@ bool thirdSkillOpen() {
 }
 
 FightButton::Kind kindOf(int slot) {
-    if (slot < Player::kFirstExclusiveSlot) return FightButton::Kind::Role;
-    return slot < Player::kDragonSlot ? FightButton::Kind::Exclusive : FightButton::Kind::Dragon;
+    if (slot < Player::kFirstExclusiveSlot) return FightButton::Kind::FightRoleSkillBtn;
+    return slot < Player::kDragonSlot ? FightButton::Kind::FightExSkillBtn : FightButton::Kind::FightDragonBtn;
 }
 
 }
@@ -91,7 +91,7 @@ void FightSceneUI::addSkillButton(int slot, std::string skillId, bool usable) {
     const Action onPress = [this, slot] { onSkillPressed(slot); };
     auto& button = buttonAt(slot);
     // An exclusive or dragon button without a skill can never act, and is drawn faint.
-    const bool empty = kindOf(slot) != FightButton::Kind::Role && skillId.empty();
+    const bool empty = kindOf(slot) != FightButton::Kind::FightRoleSkillBtn && skillId.empty();
     button = make<FightButton>(kindOf(slot), std::move(skillId), usable ? onPress : nullptr);
     addChild(button, kButtonCenters[slot])->setName("skill" + std::to_string(slot));
     if (empty) button->setAlpha(kUnavailableAlpha);
@@ -120,7 +120,7 @@ void FightSceneUI::bindSkills() {
 
 void FightSceneUI::onSkillPressed(int slot) {
     // A guided tap presses a button that isn't ready, too.
-    const bool early = kindOf(slot) == FightButton::Kind::Role && !button(slot).hasCooldown();
+    const bool early = kindOf(slot) == FightButton::Kind::FightRoleSkillBtn && !button(slot).hasCooldown();
     if (battle_.format().isAuto() || early) return;
     QMGame::gameSound().playSE(kQueuedSound);
     battle_.skillReady(slot);

@@ -11,8 +11,9 @@ public:
     FightMap(std::int32_t id, QMSprite& foregroundLayer);
 
     std::int32_t id() const { return id_; }
-    /// The foreground stays as it is.
-    void setMirrored(bool mirrored) { setScaleX(mirrored ? -1 : 1); }
+    /// Mirrors the background about its middle, or turns it back. The foreground stays as it is.
+    void changeMap() { setScaleX(-scaleX()); }
+    bool mirrored() const { return scaleX() < 0; }
 
     void onRelease() override;
 

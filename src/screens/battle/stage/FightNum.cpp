@@ -56,11 +56,12 @@ void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::En
     text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [text] { text->release(); });
 }
 
-void showShieldNum(FightStage& stage, const FightItem& unit, std::int32_t armor) {
-    const Point start = stage.avaPos(unit) - Point{0, kShieldHeight};
-    const FightNum number{"fightNum_B", std::to_string(armor)};
-    auto* text = stage.numContainer->addChild(make<FloatingText>(number), start).get();
-    text->riseTo(start.y - 150, 0.6).onComplete(text, [text] { text->release(); });
+void ShieldNum::init() {
+    QMSprite::init();
+    addGlyphs(std::to_string(value_), {},
+              {.type = "fightNum_B", .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
+    setPosition(feet_ - Point{0, kShieldHeight});
+    tween(this, 0.6).to(prop::y, y() - 150).onComplete(this, [this] { release(); });
 }
 
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/SkillValue.h"
+#include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
@@ -23,7 +24,18 @@ struct FightNum {
 
 /// Lets the hit's number or word rise from the unit. The battle's step waits for it.
 void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::Entry& hit);
-/// Lets the armour that a hit has broken rise from the unit. Nothing waits for it.
-void showShieldNum(FightStage& stage, const FightItem& unit, std::int32_t armor);
+/// The armour that a hit has broken, rising from the feet of the unit's figure and gone after a while. Nothing waits
+/// for it.
+class ShieldNum : public QMSprite {
+public:
+    ShieldNum(std::int32_t value, Point feet) : value_(value), feet_(feet) {}
+
+protected:
+    void init() override;
+
+private:
+    std::int32_t value_;
+    Point feet_;
+};
 
 }

@@ -125,7 +125,7 @@ void HeroView::enter(Entrance entrance) {
             figure_->act("fly");
             // Sorted by its height, it would sink behind the heroes that it passes.
             stage_.heroFlyContainer->addChild(figure_, hero_.place() - Point{0, kDropHeight});
-            QMSprite::tween(figure_, toSeconds(timing::kDrop)).to(prop::y, hero_.place().y);
+            QMSprite::tween(figure_, toSeconds(timing::kDrop)).to(prop::y, hero_.posY());
             break;
     }
 }
@@ -173,7 +173,7 @@ void HeroView::land() {
 
 void HeroView::dodge() {
     if (attacking_) return;
-    const double x = hero_.place().x;
+    const double x = hero_.posX();
     figure_->halt();
     QMSprite::tween(figure_, kDodgeSeconds)
         .to(prop::x, x - facing(hero_.team()) * kDodgeDistance)

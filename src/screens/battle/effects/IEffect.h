@@ -17,9 +17,9 @@ struct EffectRequest {
 
 /// A spell effect. It lies in a layer of the stage from the request on, hidden while it waits, so that the stage's
 /// release ends it at any point. Unless it says otherwise it holds the battle's step until it is released.
-class Effect : public QMSprite {
+class IEffect : public QMSprite {
 public:
-    explicit Effect(EffectRequest request) : request_(std::move(request)) {}
+    explicit IEffect(EffectRequest request) : request_(std::move(request)) {}
 
     /// Puts the effect on the stage, and shows it once its delay is over.
     void start();

@@ -1,4 +1,4 @@
-#include "screens/battle/effects/Effect.h"
+#include "screens/battle/effects/IEffect.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 namespace veyra {
 
-void Effect::start() {
+void IEffect::start() {
     if (holdsStep()) hold_ = fightStage().holdStep();
     if (delay() <= 0) return appear();
     setVisible(false);
@@ -14,49 +14,49 @@ void Effect::start() {
     delayCall(delay(), [this] { appear(); });
 }
 
-void Effect::appear() {
+void IEffect::appear() {
     setVisible(true);
     layer().addChild(refOf(this));
     show();
 }
 
-void Effect::onRelease() {
+void IEffect::onRelease() {
     releaseStep();
     for (const auto& mark : std::exchange(marks_, {})) mark->release();
     QMSprite::onRelease();
 }
 
-double Effect::number(std::string_view field, double fallback) const {
+double IEffect::number(std::string_view field, double fallback) const {
     const double value = row()[field].toNumber();
     return std::isfinite(value) && value != 0 ? value : fallback;
 }
 
-QMSprite& Effect::groundOrEffectLayer() const {
+QMSprite& IEffect::groundOrEffectLayer() const {
     return row()["di"].truthy() ? *fightStage().skillBGContainer : *fightStage().mcContainer;
 }
 
-double Effect::sideX(Team team, double attackerX) {
+double IEffect::sideX(Team team, double attackerX) {
     return team == Team::Attacker ? attackerX : kDesignArea.width - attackerX;
 }
 
-Ref<QMImage> Effect::addMark(QMSprite& layer, std::string_view picture, Point position, double scale) {
+Ref<QMImage> IEffect::addMark(QMSprite& layer, std::string_view picture, Point position, double scale) {
     const auto mark = layer.addImage(picture, position, {.centered = true});
     mark->setScale(scale);
     mark->setAlpha(0);
     return marks_.emplace_back(mark);
 }
 
-Ref<QMMovieClip> Effect::addPiece(std::string_view clip, Point position, double scale) {
+Ref<QMMovieClip> IEffect::addPiece(std::string_view clip, Point position, double scale) {
     auto piece = addClip(clip, position, {.centered = true});
     piece->setScale(scale);
     return piece;
 }
 
-void Effect::releaseAfter(double seconds) {
+void IEffect::releaseAfter(double seconds) {
     delayCall(seconds, [this] { release(); });
 }
 
-void Effect::releaseOnComplete(EventDispatcher& animation) {
+void IEffect::releaseOnComplete(EventDispatcher& animation) {
     animation.addEventListener(kComplete, this, [this] { release(); });
 }
 
