@@ -88,8 +88,8 @@ void HeroNewSprite::addName(bool flash) {
 }
 
 void HeroNewSprite::removeHero() {
-    heroLayer_->releaseChildren();
-    labels_->releaseChildren();
+    heroLayer_->releaseChild();
+    labels_->releaseChild();
     figure_.reset();
     stars_.reset();
 }

@@ -101,7 +101,7 @@ void HeroIllusionPanel::showNotify() {
 }
 
 void HeroIllusionPanel::setHeroAva() {
-    content_->releaseChildren();
+    content_->releaseChild();
     const auto step = RarityStep::of(*hero_, initRare_);
     needDebrisNum_ = step.debris;
     if (step.atTop()) {
@@ -201,7 +201,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
         lock_.unlock();
         return;
     }
-    effects_->releaseChildren();
+    effects_->releaseChild();
     for (const double x : {kHeroX, kNextX}) {
         const auto clip = effects_->addClip("huanhua_", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
         clip->setScale(kClipScale);
@@ -216,7 +216,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
 }
 
 void HeroIllusionPanel::effectHandler() {
-    effects_->releaseChildren();
+    effects_->releaseChild();
     make<GrowUpPop>()->showPop(GrowUpPop::ILLUSION_SUCCESS, hero_);
     lock_.unlock();
     setHeroAva();

@@ -276,11 +276,11 @@ void HeroUpLevelPanel::onLevelup() {
 
 void HeroUpLevelPanel::burst() {
     burstEnd_.cancel();
-    effects_->releaseChildren();
+    effects_->releaseChild();
     const auto sparks = effects_->addChild(make<QMParticle>("heroExpFeed"));
     sparks->start();
     burstEnd_ = delayCall(kBurstSeconds, [this] {
-        effects_->releaseChildren();
+        effects_->releaseChild();
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     });
 }

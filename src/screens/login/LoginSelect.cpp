@@ -64,7 +64,7 @@ void LoginSelect::createServerList(const std::vector<Value>& servers) {
 
 void LoginSelect::choose(const Value& server) {
     chosen_ = server;
-    chosenView_->releaseChildren();
+    chosenView_->releaseChild();
     if (server.isObject()) {
         const auto view = chosenView_->addChild(make<Chooser<LoginServerView>>(kRowSize, std::vector(1, server)));
         view->onClick(this, [this](const Value&) { showList(true); });
@@ -86,7 +86,7 @@ void LoginSelect::onEnter() {
 }
 
 void LoginSelect::askForName() {
-    releaseChildren();
+    releaseChild();
     addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
 }
 

@@ -110,7 +110,7 @@ void RoleExclusivePanel::updateRole() {
 }
 
 void RoleExclusivePanel::initExcEquip() {
-    pieceArea_->releaseChildren();
+    pieceArea_->releaseChild();
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;

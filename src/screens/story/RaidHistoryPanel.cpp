@@ -58,13 +58,13 @@ void RaidHistoryPanel::checkPage() {
 }
 
 void RaidHistoryPanel::setProcessUI(const StoryLineModel& chapter) {
-    content_->releaseChildren();
+    content_->releaseChild();
     const auto iconHexagonChooser = make<IconHexagonChooser>(chapter, Callback<>(this, [this] { commitChapter(); }));
     content_->addChild(iconHexagonChooser);
 }
 
 void RaidHistoryPanel::setTextUI(const StoryLineModel& chapter) {
-    content_->releaseChildren();
+    content_->releaseChild();
     if (chapter.story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
     page->setHtml(
