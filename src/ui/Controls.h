@@ -16,3 +16,4 @@
 #include "ui/primitives/QMQuad.h"
 #include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
+#include "ui/text/StrokeQuadText.h"

@@ -142,11 +142,11 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     const auto tf_info = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
                                            {.size = 24, .color = hero_->rareData.color, .stroke = true});
     tf_info->setName("illusionInfo");
-    const auto nextName = make<QMQuadText>(
+    const auto nextName = make<StrokeQuadText>(
         Language::getTextFromId("幻化") + nextRare["lv"].toText(), Rect{0, 0, kNextInfo.width, kNextInfo.height},
         TextStyle{.size = 24, .color = step.preview->rareData.color, .stroke = true});
     const auto hidden =
-        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+        make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
                          TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
     const auto flashQuad =
         content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());

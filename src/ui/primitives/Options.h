@@ -44,7 +44,7 @@ struct TextStyle {
     std::uint32_t color = 0xFFFFFF;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
-    /// The outlined font.
+    /// The outlined font: a text made with this style is a StrokeQuadText.
     bool stroke = false;
     /// The copy under a text: it lies two units further right and down.
     bool isShadow = false;
