@@ -76,7 +76,8 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+      hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
@@ -147,7 +148,7 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
         TextStyle{.size = 24, .color = step.preview->rareData.color, .stroke = true});
     const auto hidden =
         make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                         TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
+                             TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
     const auto flashQuad =
         content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
     flashQuad->changeProp();

@@ -146,7 +146,8 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+      hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();

@@ -123,7 +123,7 @@ HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
     : ActivePanel(
           {.pngs = {"roleChoose", "activeEffect", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
-           .backdrop = true}),
+           ._blackQuad = true}),
       hero_(std::move(hero)) {}
 
 void HeroUpStarPanel::init() {

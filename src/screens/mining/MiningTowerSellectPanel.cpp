@@ -73,7 +73,7 @@ bool MiningTowerSellectView::beginEffect(const RowTouch& touch) {
 }
 
 MiningTowerSellectPanel::MiningTowerSellectPanel(std::string mineId)
-    : ActivePanel({.pngs = {"mining"}, .backdrop = true}), mineId_(std::move(mineId)) {
+    : ActivePanel({.pngs = {"mining"}, ._blackQuad = true}), mineId_(std::move(mineId)) {
     const auto& mines = StaticLibrary::instance().MiningAreaPanel_ChangeData;
     const auto found = std::ranges::find(mines, mineId_, &MiningAreaData::miningId);
     if (found != mines.end()) mine_ = *found;

@@ -16,7 +16,7 @@ struct PanelOptions {
     std::vector<std::string> bones;
     std::vector<std::string> atfs;
     /// A dimmed backdrop under the content. A tap on it calls touchQuad().
-    bool backdrop = false;
+    bool _blackQuad = false;
     /// Whether the atlases are given back when the panel is released, unless another holds them.
     bool needDispose = true;
     /// The sections (see DataEvent) whose changes call update() while the panel is on the stage.
