@@ -67,7 +67,7 @@ TEST_F(ButtonTest, ALockedButtonDarkensAndTellsTheGuideButDoesNotAct) {
 
 TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
     addPictures({"frame"}, {107, 62});
-    const auto framed = world().addButton("body", {}, count_, {.border = "frame", .centered = false});
+    const auto framed = world().addButton("body", {}, count_, {.border = "frame", .needProvit = false});
     EXPECT_EQ(framed->btnImg()->localToGlobal({50, 20}), (Point{53.5, 31}));
 
     world().addButton("body", kOn, count_, {.enlarged = true});
@@ -77,7 +77,7 @@ TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
 }
 
 TEST_F(ButtonTest, APressActingButtonPopsBackUnderTheFingerWhileTheGameClockStands) {
-    const auto button = world().addGameButton("go", kOn, count_, {.actsOnPress = true, .centered = true});
+    const auto button = world().addGameButton("go", kOn, count_, {.actsOnPress = true, .needProvit = true});
     QMGame::stopJuggler();
     press(kOn);
     EXPECT_EQ(calls_, 1);

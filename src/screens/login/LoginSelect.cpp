@@ -49,7 +49,7 @@ void LoginSelect::cateaCurServer() {
     curServer_ = addSprite();
     curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
-    curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.centered = true})->setScale(0.7);
+    curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.needProvit = true})->setScale(0.7);
     chosenView_ = curServer_->addSprite(kChosenCenter - Point{kRowSize.width, kRowSize.height} / 2);
 }
 

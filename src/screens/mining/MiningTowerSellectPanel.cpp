@@ -99,7 +99,7 @@ void MiningTowerSellectPanel::init() {
     addImage("miningtowerbox_1", kYieldBox);
     // Confirming chooses nothing for the mine yet: the button looks so, and a tap on it says so.
     addGameButton("miningBtn", kConfirmButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoTowerTip)); },
-                  {.caption = "miningOK", .centered = true})
+                  {.caption = "miningOK", .needProvit = true})
         ->setAlpha(kUnavailableAlpha);
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.

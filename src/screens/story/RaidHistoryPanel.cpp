@@ -29,10 +29,10 @@ void RaidHistoryPanel::init() {
 
     addImage("icon_background", kDesignCenter, {.centered = true});
     content_ = addSprite();
-    addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
-    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.centered = true});
+    addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});
+    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.needProvit = true});
     leftBtn_->setName("previousPage");
-    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.centered = true});
+    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.needProvit = true});
     rightBtn_->setName("nextPage");
     rightBtn_->setScaleX(-1);
     addButton("btn_blue_111_45", kOverviewButton, [this] { openPanelWith(PanelRemark::ROLE_REWARD_PANEL, story_); },

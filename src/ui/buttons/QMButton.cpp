@@ -28,7 +28,7 @@ QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOp
         aroundOrigin(body.width - kCaptionMargins.width, body.height - kCaptionMargins.height));
     if (!options.caption.empty()) setCaption(Language::getTextFromId(options.caption));
 
-    if (!options.centered) setPivot({-width() / 2, -height() / 2});
+    if (!options.needProvit) setPivot({-width() / 2, -height() / 2});
     changeState(options.state);
     if (options.enlarged) addQuad(aroundOrigin(body.width * kEnlargement, body.height * kEnlargement), 0x000000, 0);
 }
