@@ -79,8 +79,6 @@ struct ButtonOptions {
     TextStyle captionStyle{.size = 22, .stroke = true};
     /// Another box for the caption, counted from the body's centre.
     std::optional<Rect> captionBox;
-    /// Pictures stacked on the body and tinted with it.
-    std::vector<std::string> overlays;
     /// Whether the button is placed by the body's centre, or by the top left corner of all its content.
     bool needProvit = true;
     /// Takes touches in an area 1.2 times the size of the body.
