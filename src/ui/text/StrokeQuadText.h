@@ -7,8 +7,8 @@ namespace veyra {
 /// A text block drawn with the outlined font, for names, titles and captions that stand on pictures.
 class StrokeQuadText : public QMQuadText {
 public:
-    using QMQuadText::QMQuadText;
     using QMQuadText::draw;
+    using QMQuadText::QMQuadText;
 
 protected:
     void draw() override { drawWith(true); }
