@@ -37,7 +37,7 @@ void Main::init() {
 
 // Screens use the services as they go, so they go first.
 Main::~Main() {
-    if (auto* stage = existingSingleton<Stage>()) stage->releaseChildren();
+    if (auto* stage = existingSingleton<Stage>()) stage->releaseChild();
     VeyraStage::releaseLoginState();
 }
 

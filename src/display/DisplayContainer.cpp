@@ -54,7 +54,7 @@ void DisplayContainer::removeChildren(int first, int last, bool dispose) {
     for (const auto& child : leaving) removeChild(child.get(), dispose);
 }
 
-void DisplayContainer::releaseChildren() {
+void DisplayContainer::releaseChild() {
     const auto self = refOf(this);
     for (const auto& child : std::vector(children_)) {
         if (child->parent_ != this) continue;
@@ -106,7 +106,7 @@ void DisplayContainer::dispose() {
 
 void DisplayContainer::endLife() {
     removeFromParent();
-    releaseChildren();
+    releaseChild();
     DisplayObject::endLife();
 }
 

@@ -40,7 +40,7 @@ public:
     /// Removes the children from `first` to `last`, both included; a negative `last` is the top one.
     void removeChildren(int first = 0, int last = -1, bool dispose = false);
     /// Removes every child, from the bottom up, and releases it; one that lives on is only taken out.
-    void releaseChildren();
+    void releaseChild();
 
     /// Walk a copy if the loop may add or remove children.
     const std::vector<Ref<DisplayObject>>& children() const { return children_; }

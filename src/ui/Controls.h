@@ -9,6 +9,7 @@
 #include "ui/buttons/ArmedButton.h"
 #include "ui/buttons/QMButton.h"
 #include "ui/buttons/QMGameButton.h"
+#include "ui/buttons/QMNewButton.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -16,3 +17,4 @@
 #include "ui/primitives/QMQuad.h"
 #include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
+#include "ui/text/StrokeQuadText.h"

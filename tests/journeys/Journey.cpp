@@ -86,7 +86,7 @@ void Journey::setLevel(int level) {
 Rect Journey::textBox(std::string_view words) const {
     for (const auto& [object, area] : visible()) {
         const auto* text = dynamic_cast<const QMQuadText*>(object);
-        if (text && text->text() == words) return {text->x(), text->y(), text->boxSize().width, text->boxSize().height};
+        if (text && text->text() == words) return {text->x(), text->y(), text->textWidth(), text->textHeight()};
     }
     return {};
 }

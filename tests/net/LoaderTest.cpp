@@ -181,6 +181,16 @@ TEST_F(LoaderTest, AFileThatCannotBeWrittenIsTriedAFewTimesThenDoneWithoutUntilT
     EXPECT_EQ(LocalBackUp::getData({Backup::System, "pngVersion_a.png"}), "1");
 }
 
+TEST_F(LoaderTest, AStoredFileVersionMatchesLooselyAndAnEmptyOneNever) {
+    EXPECT_FALSE(FileLoader::checkPngVersion("a.png", "3")) << "nothing stored";
+    FileLoader::addPngVersionSo("a.png", 3);
+    EXPECT_TRUE(FileLoader::checkPngVersion("a.png", "3"));
+    EXPECT_FALSE(FileLoader::checkPngVersion("a.png", "4"));
+    EXPECT_FALSE(FileLoader::checkPngVersion("b.png", 3));
+    FileLoader::addPngVersionSo("a.png", "");
+    EXPECT_FALSE(FileLoader::checkPngVersion("a.png", ""));
+}
+
 TEST_F(LoaderTest, OnlyPlainFileNamesAreUpdatedAndTheyAreEscapedInTheAddress) {
     using namespace std::string_literals;
     const std::string names[] = {"../out.png", "/abs.png",  "in/deep.png", "a\\b.png",  ".",         "..",

@@ -204,7 +204,7 @@ TEST_F(AssetTest, AFontPageComesWhenATextFirstNeedsItAndTheTextShowsItsGlyphThen
 }
 
 TEST_F(AssetTest, AFontPageThatCannotBeReadLeavesItsGlyphsOutAndTheRestShown) {
-    const auto name = make<QMQuadText>("a龙b", Rect{0, 0, 200, 40}, TextStyle{.stroke = true});
+    const auto name = make<QMSprite>()->addText("a龙b", Rect{0, 0, 200, 40}, {.stroke = true});
     finishLoading();
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("strokeFont_1")));
     EXPECT_EQ(shownGlyphs(*name).first, 2);

@@ -34,6 +34,7 @@ TEST_F(ButtonTest, EachKindHasItsOwnRuleForAFingerThatSlipsOff) {
     };
     const Callback<> count(lifetime_, count_);
     const Kind kinds[] = {{make<QMButton>("body", count), 0, 1, 2},
+                          {make<QMNewButton>(std::vector<std::string>{"body", "btn1_go"}, count), 0, 1, 2},
                           {make<QMGameButton>("go", count), 1, 1, 0},
                           {make<BackBtn>(count), 0, 0, 0},
                           {make<ExpandBtn>("go", count), 0, 0, 0}};
@@ -65,9 +66,29 @@ TEST_F(ButtonTest, ALockedButtonDarkensAndTellsTheGuideButDoesNotAct) {
     EXPECT_EQ(calls_, 1);
 }
 
+TEST_F(ButtonTest, AStackOfPicturesDarkensAsOneAndTakesNoFrame) {
+    const auto button =
+        world().addChild(make<QMNewButton>(std::vector<std::string>{"body", "btn1_go"}, Callback<>(lifetime_, count_),
+                                           ButtonOptions{.border = "btn2_go", .caption = "OK 1", .enlarged = true}),
+                         kOn);
+    EXPECT_EQ(button->name(), "OK 1");
+    EXPECT_FALSE(button->borderImg());
+    EXPECT_FALSE(find("btn2_go"));
+    EXPECT_EQ(button->getChildAt(0)->name(), "body") << "the first picture lies at the bottom";
+    press(kOn);
+    for (const auto& child : button->children()) {
+        if (const auto* picture = dynamic_cast<const Quad*>(child.get())) {
+            EXPECT_EQ(picture->color(), kPressedTint);
+        }
+    }
+    EXPECT_EQ(button->caption()->color(), kPressedTint);
+    lift(kOn);
+    EXPECT_EQ(calls_, 1);
+}
+
 TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
     addPictures({"frame"}, {107, 62});
-    const auto framed = world().addButton("body", {}, count_, {.border = "frame", .centered = false});
+    const auto framed = world().addButton("body", {}, count_, {.border = "frame", .needProvit = false});
     EXPECT_EQ(framed->btnImg()->localToGlobal({50, 20}), (Point{53.5, 31}));
 
     world().addButton("body", kOn, count_, {.enlarged = true});
@@ -77,7 +98,7 @@ TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
 }
 
 TEST_F(ButtonTest, APressActingButtonPopsBackUnderTheFingerWhileTheGameClockStands) {
-    const auto button = world().addGameButton("go", kOn, count_, {.actsOnPress = true, .centered = true});
+    const auto button = world().addGameButton("go", kOn, count_, {.actsOnPress = true, .needProvit = true});
     QMGame::stopJuggler();
     press(kOn);
     EXPECT_EQ(calls_, 1);

@@ -245,7 +245,7 @@ TEST_F(PopupTest, ALockStandsAtTheButtonsOriginAndTheCaptionMovesFromUnderIt) {
     EXPECT_GE(areaOf(*centred->caption()).y, areaOf(*centred->btnImg()).bottom());
 
     // Another's is its top left corner, clear of the caption.
-    const auto cornered = world().addButton("feature", {300, 300}, [] {}, {.caption = "quxiao", .centered = false});
+    const auto cornered = world().addButton("feature", {300, 300}, [] {}, {.caption = "quxiao", .needProvit = false});
     ButtonManager::registButton(cornered, Feature::Runes);
     EXPECT_EQ(areaOf(*lock(*cornered)).center(), areaOf(*cornered->btnImg()).origin());
     EXPECT_TRUE(areaOf(*cornered->btnImg()).contains(areaOf(*cornered->caption()).center()));

@@ -85,7 +85,7 @@ protected:
         packageAtlas("own", {"ownPicture"});
         packageAtlas("shared", {"sharedPicture"});
         define("A", {.dataEvents = {DataEvent::On_Mail_Change}});
-        define("B", {.backdrop = true});
+        define("B", {._blackQuad = true});
         define("C", {});
         define("Loads", {.pngs = {"own", "shared"}});
         define("Shares", {.pngs = {"shared"}});

@@ -17,15 +17,17 @@ constexpr double kPauseAfterDownloads = 1;
 /// A file that can't be written after this many downloads is done without, as a missing picture is.
 constexpr int kWriteAttempts = 3;
 
+std::string versionKey(std::string_view fileName) {
+    return "pngVersion_" + std::string(fileName);
+}
+
 /// Brings one file in the storage directory to its announced version.
 class FileUpdate : public GameLoader {
 public:
-    FileUpdate(std::string name, Value version)
-        : name_(std::move(name)), versionKey_("pngVersion_" + name_), version_(std::move(version)) {}
+    FileUpdate(std::string name, Value version) : name_(std::move(name)), version_(std::move(version)) {}
 
     bool isCurrent() const {
-        const auto stored = LocalBackUp::getData({Backup::System, versionKey_});
-        return stored.truthy() && stored.looselyEquals(version_) &&
+        return FileLoader::checkPngVersion(name_, version_) &&
                storageDirectory().exists(UpdatedFiles::storedName(name_));
     }
 
@@ -47,16 +49,25 @@ private:
             logWarning("the game goes on without the updated file \"{}\": {}", name_, written.error().message);
             return std::nullopt;
         }
-        if (version_.truthy()) LocalBackUp::setData({Backup::System, versionKey_}, version_.toText());
+        if (version_.truthy()) FileLoader::addPngVersionSo(name_, version_);
         return std::nullopt;
     }
 
     std::string name_;
-    std::string versionKey_;
     Value version_;
     int writeFailures_ = 0;
 };
 
+}
+
+bool FileLoader::checkPngVersion(std::string_view fileName, const Value& version) {
+    const auto stored = LocalBackUp::getData({Backup::System, versionKey(fileName)});
+    logDebug("the stored version of \"{}\" is {}", fileName, stored.toText());
+    return stored.truthy() && stored.looselyEquals(version);
+}
+
+void FileLoader::addPngVersionSo(std::string_view fileName, const Value& version) {
+    LocalBackUp::setData({Backup::System, versionKey(fileName)}, version.toText());
 }
 
 bool FileLoader::checkFiles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Queue.h"
+#include "support/Value.h"
 
 namespace veyra {
 
@@ -8,6 +9,10 @@ namespace veyra {
 class FileLoader : public IQueue {
 public:
     void commit() override;
+
+    /// Whether the stored version of an updated file is that one. An empty one never is.
+    static bool checkPngVersion(std::string_view fileName, const Value& version);
+    static void addPngVersionSo(std::string_view fileName, const Value& version);
 
 private:
     /// Queues a download of each file that is missing or of another version. Whether there is any.

@@ -139,7 +139,7 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
                                       GameData::getItemConfig(itemId::Stamina)["name"].toText(),
                                       Language::getTextFromId("："), MealTimes::award());
         const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
-        TipInfoPopup::instance().showContent(make<QMQuadText>(text, kNoticeBox, style));
+        TipInfoPopup::instance().showContent(make<StrokeQuadText>(text, kNoticeBox, style));
     });
 }
 

@@ -92,7 +92,7 @@ AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
             entry.onClaim = [] {
                 const TextStyle style{.size = 27, .color = 0xDA1414, .stroke = true};
                 TipInfoPopup::instance().showContent(
-                    make<QMQuadText>(Language::getTextFromId("noRec"), kNotYetBox, style));
+                    make<StrokeQuadText>(Language::getTextFromId("noRec"), kNotYetBox, style));
             };
             break;
     }

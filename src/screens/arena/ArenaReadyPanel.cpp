@@ -187,8 +187,8 @@ void ArenaReadyPanel::addBadges(const FightReadyModel& match) {
     // A re-match fills the same halves again, which the panel's show and hide slide.
     if (!left_) left_ = addSprite();
     if (!right_) right_ = addSprite();
-    left_->releaseChildren();
-    right_->releaseChildren();
+    left_->releaseChild();
+    right_->releaseChild();
     left_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.atk, false), kMyBadge);
     left_->addChild(make<HeroIconView>(match.atkModels, false), {0, kMyRowY});
     right_->addChild(make<ArenaRoleInfoSprite>(match.roleInfo.def, true), kTheirBadge);

@@ -74,7 +74,7 @@ void FightWorld::onStow() {
     if (loading_ && !isLoaded()) WaitPop::instance().remove();
     // Unlike a hub world, this one is never shown again, though the stage remembers it as the previous one.
     cancelCallbacks();
-    releaseChildren();
+    releaseChild();
     loading_ = nullptr;
     loadingPicture_ = nullptr;
     scene_ = nullptr;

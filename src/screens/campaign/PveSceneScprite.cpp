@@ -65,13 +65,13 @@ void PveSceneScprite::changeScene(const FightSceneData* scene) {
     if (!scene) return;
     scene_ = scene;
     // A ship that is under way goes with its map, and will never report.
-    mapContainer_->releaseChildren();
+    mapContainer_->releaseChild();
     setTouchable(true);
     map_ = mapContainer_->addChild(BaseMap::getPveMap(*scene));
 
     if (page_) {
         page_->setConfigs(judgeSite());
-        effects_->releaseChildren();
+        effects_->releaseChild();
         page_->chooser().addChild(effects_);
         setLocation();
     }

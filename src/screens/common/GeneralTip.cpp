@@ -84,7 +84,7 @@ void GeneralTip::init() {
 }
 
 void GeneralTip::startPanel(std::string_view background, Point backgroundScale) {
-    panel_->releaseChildren();
+    panel_->releaseChild();
     panel_->setScale(1);
     const auto image = panel_->addImage(background);
     image->setScaleX(backgroundScale.x);

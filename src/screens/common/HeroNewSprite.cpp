@@ -25,7 +25,7 @@ constexpr Point kStarFrameAt{0, 153};
 constexpr Point kStarsOrigin{-93, 161};
 
 Ref<QMQuadText> nameText(const std::string& text, std::uint32_t color) {
-    return make<QMQuadText>(text, kNameBox, TextStyle{.size = 30, .color = color, .stroke = true});
+    return make<StrokeQuadText>(text, kNameBox, TextStyle{.size = 30, .color = color, .stroke = true});
 }
 }
 
@@ -88,8 +88,8 @@ void HeroNewSprite::addName(bool flash) {
 }
 
 void HeroNewSprite::removeHero() {
-    heroLayer_->releaseChildren();
-    labels_->releaseChildren();
+    heroLayer_->releaseChild();
+    labels_->releaseChild();
     figure_.reset();
     stars_.reset();
 }

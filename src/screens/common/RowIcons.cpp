@@ -42,7 +42,7 @@ void pushIcon(ActiveView& row, const Ref<QMQuadBatch>& icon, std::string_view ke
 void pushCaption(ActiveView& row, const std::string& text, bool worthShowing, Point offset,
                  const RowIconOptions& options) {
     const TextStyle style{.size = options.fontSize, .color = kCaptionColor, .stroke = true, .autoSize = false};
-    const auto caption = row.pushToLayer(make<QMQuadText>(text, kCaptionBox, style), offset);
+    const auto caption = row.pushToLayer(make<StrokeQuadText>(text, kCaptionBox, style), offset);
     caption->shrinkToKeepAllLines();
     caption->setScale(options.scale);
     caption->setAlpha(kNearlyOpaque);

@@ -108,7 +108,7 @@ void CityWorld::onStow() {
     fountain_->stop();
     clouds_->stop();
     weatherLoad_.cancelCallbacks();
-    weatherLayer_->releaseChildren();
+    weatherLayer_->releaseChild();
     ActiveWorld::onStow();
 }
 
@@ -116,8 +116,8 @@ void CityWorld::onStow() {
 void CityWorld::addButtons() {
     auto& layer = *buttonLayer_;
     auto& plates = *plateLayer_;
-    layer.releaseChildren();
-    plates.releaseChildren();
+    layer.releaseChild();
+    plates.releaseChild();
     addShortcut(plates, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
     addShortcut(plates, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
@@ -134,7 +134,7 @@ void CityWorld::panelCovers(bool covered) {
 void CityWorld::chooseWeather() {
     const auto id = kWeathers[randomIndex(std::size(kWeathers))];
     PngLoader::load(BaseWeather::atlasesOf(id), weatherLoad_, [this, id] {
-        weatherLayer_->releaseChildren();
+        weatherLayer_->releaseChild();
         weatherLayer_->addChild(BaseWeather::createWeather(id));
     });
 }

@@ -14,7 +14,7 @@ constexpr ListLayout kListLayout{.size = {640, 604}, .item = StageRow::kSize};
 }
 
 DungeonStagesPanel::DungeonStagesPanel(const Dungeon& dungeon, std::string_view siteId)
-    : ActivePanel({.pngs = {RaidFrame::kAtlas}, .backdrop = true}), dungeon_(dungeon), site_(siteId) {}
+    : ActivePanel({.pngs = {RaidFrame::kAtlas}, ._blackQuad = true}), dungeon_(dungeon), site_(siteId) {}
 
 void DungeonStagesPanel::init() {
     const auto title = dungeon_.stagesTitledBySite ? site_.name : Language::getTextFromId(dungeon_.titleId);

@@ -34,7 +34,7 @@ constexpr double kLegSeconds = 1;
 EquipEnchantPanel::EquipEnchantPanel(Ref<EquipModel> piece)
     : EquipFramePanel(
           {.pngs = {"roleChoose", "newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"},
-           .backdrop = true}),
+           ._blackQuad = true}),
       piece_(std::move(piece)) {}
 
 void EquipEnchantPanel::init() {

@@ -43,7 +43,7 @@ std::vector<FormChoice> battleChoices(const FormKind& kind, std::string_view sum
 }
 
 FormPanel::FormPanel(std::vector<std::string> pngs, const std::vector<std::string>& extraBones)
-    : ActivePanel({.pngs = std::move(pngs), .bones = withHeroBones(extraBones), .backdrop = true}) {}
+    : ActivePanel({.pngs = std::move(pngs), .bones = withHeroBones(extraBones), ._blackQuad = true}) {}
 
 void FormPanel::init() {
     heroArea_ = addSprite(kAreaOrigin);

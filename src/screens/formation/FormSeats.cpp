@@ -51,7 +51,7 @@ void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces) {
 }
 
 void FormSeats::setSeat(const HeroSeats& heroes, const EquipSeats& pieces) {
-    for (const auto& layer : {seatCon_, captionCon_, eSeatCon_}) layer->releaseChildren();
+    for (const auto& layer : {seatCon_, captionCon_, eSeatCon_}) layer->releaseChild();
     for (std::size_t seat = 0; seat < std::min(heroes.size(), pointList.size()); ++seat) {
         addHeroSeat(seat, heroes[seat]->hero.get());
     }
@@ -87,7 +87,7 @@ void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
 
 void FormSeats::removeHeroAnimation() {
     avaList_.clear();
-    heroCon_->releaseChildren();
+    heroCon_->releaseChild();
 }
 
 void FormSeats::addHeroAnimation(const HeroSeats& heroes) {
@@ -108,7 +108,7 @@ void FormSeats::addHeroAnimation(const HeroSeats& heroes) {
 
 void FormSeats::removeEquipAnimation() {
     eAvaList_.clear();
-    equipCon_->releaseChildren();
+    equipCon_->releaseChild();
 }
 
 void FormSeats::addEquipAnimation(const EquipSeats& pieces) {

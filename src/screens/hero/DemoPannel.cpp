@@ -21,7 +21,7 @@ void DemoPannel::init() {
     pieces_.push_back(addImage("mainBg"));
     for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
         const Point at = kFirstButton + Point{(i % 2) * kButtonPitch.width, (i / 2) * kButtonPitch.height};
-        pieces_.push_back(addGameButton("heroMenu", at, [] {}, {.caption = kCaptions[i], .centered = true}));
+        pieces_.push_back(addGameButton("heroMenu", at, [] {}, {.caption = kCaptions[i], .needProvit = true}));
     }
     addText("231232", kText, {.size = 50, .stroke = true});
     // Whatever the touch lands on, buttons included, leads back.

@@ -132,7 +132,7 @@ private:
 };
 
 template <class Row>
-HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, .backdrop = true}) {
+HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}) {
     animation_excute_time = kSlideSeconds;
 }
 
@@ -213,7 +213,8 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
 }
 
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+      hero_(std::move(hero)) {}
 
 void MatterHeroPanel::init() {
     picks_.clear();

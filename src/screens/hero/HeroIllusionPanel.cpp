@@ -76,7 +76,8 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+      hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
@@ -101,7 +102,7 @@ void HeroIllusionPanel::showNotify() {
 }
 
 void HeroIllusionPanel::setHeroAva() {
-    content_->releaseChildren();
+    content_->releaseChild();
     const auto step = RarityStep::of(*hero_, initRare_);
     needDebrisNum_ = step.debris;
     if (step.atTop()) {
@@ -142,12 +143,12 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     const auto tf_info = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
                                            {.size = 24, .color = hero_->rareData.color, .stroke = true});
     tf_info->setName("illusionInfo");
-    const auto nextName = make<QMQuadText>(
+    const auto nextName = make<StrokeQuadText>(
         Language::getTextFromId("幻化") + nextRare["lv"].toText(), Rect{0, 0, kNextInfo.width, kNextInfo.height},
         TextStyle{.size = 24, .color = step.preview->rareData.color, .stroke = true});
     const auto hidden =
-        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                         TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
+        make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                             TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
     const auto flashQuad =
         content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
     flashQuad->changeProp();
@@ -201,7 +202,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
         lock_.unlock();
         return;
     }
-    effects_->releaseChildren();
+    effects_->releaseChild();
     for (const double x : {kHeroX, kNextX}) {
         const auto clip = effects_->addClip("huanhua_", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
         clip->setScale(kClipScale);
@@ -216,7 +217,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
 }
 
 void HeroIllusionPanel::effectHandler() {
-    effects_->releaseChildren();
+    effects_->releaseChild();
     make<GrowUpPop>()->showPop(GrowUpPop::ILLUSION_SUCCESS, hero_);
     lock_.unlock();
     setHeroAva();

@@ -79,7 +79,7 @@ HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)
     : ActivePanel(
           {.pngs = {"roleChoose"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
-           .backdrop = true}),
+           ._blackQuad = true}),
       hero_(std::move(hero)) {}
 
 void HeroInfoPanel::init() {

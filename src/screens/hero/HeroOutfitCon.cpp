@@ -164,7 +164,7 @@ void HeroOutfitCon::initBtn() {
                                                    openPanel(grow.panel);
                                                    NewbeeManager::raise();
                                                },
-                                               {.caption = grow.caption, .centered = false});
+                                               {.caption = grow.caption, .needProvit = false});
         button->setName(std::string(grow.caption));
         ButtonManager::registButton(button, grow.lock);
         ++count;

@@ -34,7 +34,7 @@ Ref<HeroModel>& shownHero() {
 HeroPanel::HeroPanel()
     : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
                    .bones = DataHelper::getHeroAvaList(),
-                   .backdrop = true,
+                   ._blackQuad = true,
                    .needDispose = false,
                    .dataEvents = {DataEvent::On_Hero_Change}}) {}
 

@@ -146,7 +146,8 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+      hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();
@@ -276,11 +277,11 @@ void HeroUpLevelPanel::onLevelup() {
 
 void HeroUpLevelPanel::burst() {
     burstEnd_.cancel();
-    effects_->releaseChildren();
+    effects_->releaseChild();
     const auto sparks = effects_->addChild(make<QMParticle>("heroExpFeed"));
     sparks->start();
     burstEnd_ = delayCall(kBurstSeconds, [this] {
-        effects_->releaseChildren();
+        effects_->releaseChild();
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     });
 }

@@ -123,7 +123,7 @@ HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
     : ActivePanel(
           {.pngs = {"roleChoose", "activeEffect", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
-           .backdrop = true}),
+           ._blackQuad = true}),
       hero_(std::move(hero)) {}
 
 void HeroUpStarPanel::init() {
@@ -199,7 +199,7 @@ void HeroUpStarPanel::activeProp(int index) {
 }
 
 void HeroUpStarPanel::setEffect() {
-    sparkles_->releaseChildren();
+    sparkles_->releaseChild();
     for (const auto& stuff : stuffs_->configs) {
         if (!stuff.active) continue;
         const auto place =
@@ -258,7 +258,7 @@ void HeroUpStarPanel::showEff() {
     }
     initData();
     heroSeat_->addHero(hero_);
-    sparkles_->releaseChildren();
+    sparkles_->releaseChild();
     if (used.empty()) stuffs_->setVisible(true);
 }
 

@@ -132,7 +132,7 @@ HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
     : ActivePanel(
           {.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
-           .backdrop = true,
+           ._blackQuad = true,
            .dataEvents = {DataEvent::On_Role_Change}}),
       hero_(std::move(hero)) {}
 

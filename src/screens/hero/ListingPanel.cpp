@@ -69,7 +69,7 @@ constexpr std::string_view kDebrisTab = "_bbag_debris";
 
 PanelOptions collectionOptions(bool keepAtlases) {
     return {.pngs = {"roleChoose", "bag", "mission"},
-            .backdrop = true,
+            ._blackQuad = true,
             .needDispose = !keepAtlases,
             .dataEvents = {DataEvent::On_Item_Change}};
 }

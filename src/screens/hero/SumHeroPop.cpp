@@ -80,7 +80,7 @@ void SumHeroPop::showSummoner() {
 
 void SumHeroPop::showHero() {
     stage_ = Stage::HeroGrowing;
-    content_->releaseChildren();
+    content_->releaseChild();
     centreOn(kHeroCentre);
     startLight(kHeroCentre);
     const auto hero = make<HeroModel>(heroId_);

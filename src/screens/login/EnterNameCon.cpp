@@ -37,8 +37,8 @@ void EnterNameCon::init() {
     addImage("enterName_box", kBoxCenter, {.centered = true});
 
     addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); },
-                  {.caption = "ensure", .centered = true});
-    addGameButton("random", kRandomButton, [this] { input_->setText(randomHandler()); }, {.centered = true});
+                  {.caption = "ensure", .needProvit = true});
+    addGameButton("random", kRandomButton, [this] { input_->setText(randomHandler()); }, {.needProvit = true});
 
     count_ = addText("", kCount, {.size = 20, .hAlign = HAlign::Right, .stroke = true});
     count_->setName("nameLength");

@@ -49,7 +49,7 @@ void LoginSelect::cateaCurServer() {
     curServer_ = addSprite();
     curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
-    curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.centered = true})->setScale(0.7);
+    curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.needProvit = true})->setScale(0.7);
     chosenView_ = curServer_->addSprite(kChosenCenter - Point{kRowSize.width, kRowSize.height} / 2);
 }
 
@@ -64,7 +64,7 @@ void LoginSelect::createServerList(const std::vector<Value>& servers) {
 
 void LoginSelect::choose(const Value& server) {
     chosen_ = server;
-    chosenView_->releaseChildren();
+    chosenView_->releaseChild();
     if (server.isObject()) {
         const auto view = chosenView_->addChild(make<Chooser<LoginServerView>>(kRowSize, std::vector(1, server)));
         view->onClick(this, [this](const Value&) { showList(true); });
@@ -86,7 +86,7 @@ void LoginSelect::onEnter() {
 }
 
 void LoginSelect::askForName() {
-    releaseChildren();
+    releaseChild();
     addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
 }
 

@@ -56,7 +56,7 @@ void PreLoadCon::moveBar(Callback<> onArrival) {
 }
 
 void PreLoadCon::showUnreachable(const std::string& line) {
-    notice_->releaseChildren();
+    notice_->releaseChild();
     // While the loading can't go on, its cheerful caption and count would contradict the notice.
     caption_->setVisible(line.empty());
     percentText_->setVisible(line.empty());

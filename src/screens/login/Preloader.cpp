@@ -62,7 +62,7 @@ Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind, const Ref<Deco
 
 void coverLetterbox() {
     auto& layer = QMGame::gameStage().gameBG();
-    layer.releaseChildren();
+    layer.releaseChild();
     const auto gap = toUnits(DesignSpace::current().offset);
     layer.addImage("mainGameDi1", {0, -gap.y})->setScaleY(gap.y / kBorderThickness.height);
     layer.addImage("mainGameDi2", {0, kDesignSize.height})->setScaleY(gap.y / kBorderThickness.height);

@@ -69,7 +69,7 @@ void MiningAreaPanel::start() {
 
     // The record of fights is not kept, so its button is shown faint and a tap on it says so.
     addGameButton("record", kRecordButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoRecordTip)); },
-                  {.centered = true})
+                  {.needProvit = true})
         ->setAlpha(kUnavailableAlpha);
     addImage("miningLine", kLine, {.centered = true});
     const auto summoners = GameConfig::instance().role.summonerList.size();

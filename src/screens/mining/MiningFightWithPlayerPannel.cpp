@@ -61,9 +61,9 @@ void MiningFightWithPlayerPannel::initContainer() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     // Without its mine there is nothing to fight or to search again: only the way back is offered.
     if (!mad_) return logWarning("a searched mine's panel was opened without its mine");
-    addGameButton("miningBtn", kFightButton, [this] { fight(); }, {.caption = "miningfight", .centered = true});
+    addGameButton("miningBtn", kFightButton, [this] { fight(); }, {.caption = "miningfight", .needProvit = true});
     addGameButton("miningBtn", kRefreshButton, [this] { refreshEnemy(); },
-                  {.caption = "miningrefresh", .centered = true});
+                  {.caption = "miningrefresh", .needProvit = true});
 }
 
 void MiningFightWithPlayerPannel::initBox() {

@@ -73,7 +73,7 @@ bool MiningTowerSellectView::beginEffect(const RowTouch& touch) {
 }
 
 MiningTowerSellectPanel::MiningTowerSellectPanel(std::string mineId)
-    : ActivePanel({.pngs = {"mining"}, .backdrop = true}), mineId_(std::move(mineId)) {
+    : ActivePanel({.pngs = {"mining"}, ._blackQuad = true}), mineId_(std::move(mineId)) {
     const auto& mines = StaticLibrary::instance().MiningAreaPanel_ChangeData;
     const auto found = std::ranges::find(mines, mineId_, &MiningAreaData::miningId);
     if (found != mines.end()) mine_ = *found;
@@ -99,7 +99,7 @@ void MiningTowerSellectPanel::init() {
     addImage("miningtowerbox_1", kYieldBox);
     // Confirming chooses nothing for the mine yet: the button looks so, and a tap on it says so.
     addGameButton("miningBtn", kConfirmButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoTowerTip)); },
-                  {.caption = "miningOK", .centered = true})
+                  {.caption = "miningOK", .needProvit = true})
         ->setAlpha(kUnavailableAlpha);
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.

@@ -110,7 +110,7 @@ void RoleExclusivePanel::updateRole() {
 }
 
 void RoleExclusivePanel::initExcEquip() {
-    pieceArea_->releaseChildren();
+    pieceArea_->releaseChild();
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
@@ -253,7 +253,7 @@ void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemM
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
     TipInfoPopup::instance().showContent(
-        make<QMQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
+        make<StrokeQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
 }
 
 void RoleExclusivePanel::onRelease() {

@@ -88,7 +88,7 @@ void BuyCardPanel::init() {
                                      if (auto* world = parentWorld())
                                          world->setActivePanel(PanelRemark::CARD_EXCHANGE_PANEL);
                                  },
-                                 {.centered = true, .isdown = true});
+                                 {.needProvit = true, .isdown = true});
     clickBuy = addButton("click_buy_card", kClickBuy, [this] { openPacks(); });
 
     const auto addCard = [this](std::string_view picture, Point at, Ref<QMImage>& badge, Ref<QMQuadText>& count) {

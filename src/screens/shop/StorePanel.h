@@ -16,7 +16,7 @@ public:
     };
 
     explicit StorePanel(Parameters parameters)
-        : ActivePanel({.pngs = {"setting"}, .backdrop = true}), list_(std::move(parameters.arr)) {}
+        : ActivePanel({.pngs = {"setting"}, ._blackQuad = true}), list_(std::move(parameters.arr)) {}
 
     void showNotify() override;
     void reload() override;

@@ -38,8 +38,10 @@ void TavernPanel::init() {
 
     addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });
     addButton("tavern_store", kStore, [this] { openStore(); });
-    const auto pound = addButton("tavern_pound_bottom", kPound, [this] { onPound(); },
-                                 {.overlays = {"tavern_pound_mid", "tavern_pound_top"}});
+    const auto pound = addChild(
+        make<QMNewButton>(std::vector<std::string>{"tavern_pound_bottom", "tavern_pound_mid", "tavern_pound_top"},
+                          Callback<>(this, [this] { onPound(); })),
+        kPound);
     pound->setName("tavern_pound");
     TipPop::instance().registTip(pound.get());
 

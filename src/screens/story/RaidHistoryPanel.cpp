@@ -29,10 +29,10 @@ void RaidHistoryPanel::init() {
 
     addImage("icon_background", kDesignCenter, {.centered = true});
     content_ = addSprite();
-    addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
-    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.centered = true});
+    addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});
+    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.needProvit = true});
     leftBtn_->setName("previousPage");
-    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.centered = true});
+    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.needProvit = true});
     rightBtn_->setName("nextPage");
     rightBtn_->setScaleX(-1);
     addButton("btn_blue_111_45", kOverviewButton, [this] { openPanelWith(PanelRemark::ROLE_REWARD_PANEL, story_); },
@@ -58,13 +58,13 @@ void RaidHistoryPanel::checkPage() {
 }
 
 void RaidHistoryPanel::setProcessUI(const StoryLineModel& chapter) {
-    content_->releaseChildren();
+    content_->releaseChild();
     const auto iconHexagonChooser = make<IconHexagonChooser>(chapter, Callback<>(this, [this] { commitChapter(); }));
     content_->addChild(iconHexagonChooser);
 }
 
 void RaidHistoryPanel::setTextUI(const StoryLineModel& chapter) {
-    content_->releaseChildren();
+    content_->releaseChild();
     if (chapter.story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
     page->setHtml(

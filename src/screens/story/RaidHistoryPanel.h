@@ -8,7 +8,7 @@ namespace veyra {
 /// The chronicle: a page for each chapter achieved, then the chapter under way. It opens where the role left it.
 class RaidHistoryPanel : public ActivePanel {
 public:
-    RaidHistoryPanel() : ActivePanel({.pngs = {"raidHistory"}, .backdrop = true}) {}
+    RaidHistoryPanel() : ActivePanel({.pngs = {"raidHistory"}, ._blackQuad = true}) {}
 
 protected:
     void init() override;

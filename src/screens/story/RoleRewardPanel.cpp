@@ -16,7 +16,7 @@ constexpr std::size_t kMostUnscrolled = 20;
 
 void RoleRewardPanel::init() {
     addImage("roleRewardBg", kDesignCenter, {.centered = true});
-    addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
+    addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});
 
     std::vector<std::string> upgrades;
     for (const auto& chapter : story_.achieved)

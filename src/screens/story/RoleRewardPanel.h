@@ -11,7 +11,7 @@ public:
     using Parameters = RHModel;
 
     explicit RoleRewardPanel(RHModel story)
-        : ActivePanel({.pngs = {"raidHistory"}, .backdrop = true}), story_(std::move(story)) {}
+        : ActivePanel({.pngs = {"raidHistory"}, ._blackQuad = true}), story_(std::move(story)) {}
 
 protected:
     void init() override;

@@ -36,7 +36,7 @@ void RoleChoosePanel::init() {
 void RoleChoosePanel::updateRole() {
     SummonerBrowser::updateRole();
     const auto selected = selectedIndex();
-    skillCon_->releaseChildren();
+    skillCon_->releaseChild();
     skillButtons_.clear();
     const auto summoner = curRole();
     for (int index = 0; index < std::min(std::ssize(summoner->skills), std::ssize(kSkillPlaces)); ++index) {

@@ -39,7 +39,7 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
     speaker_ = speaker;
     const bool own = speaker == Speaker::Own;
     const SummonerModel summoner(summonerId);
-    dialogue_->releaseChildren();
+    dialogue_->releaseChild();
 
     // Mirrored, a picture lies to the left of its position.
     const auto portrait = dialogue_->addImage("roleIcon2_" + summoner.icon2, {}, {.isFlip = own});

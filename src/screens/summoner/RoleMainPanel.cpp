@@ -147,7 +147,7 @@ void RoleMainPanel::showNotify() {
 void RoleMainPanel::setRole(std::string summonerId) {
     curRoleId_ = std::move(summonerId);
     if (curRoleId_.empty()) return;
-    roleLayer_->releaseChildren();
+    roleLayer_->releaseChild();
     roleImg_ = roleLayer_->addChild(posedPortrait(SummonerModel(curRoleId_).longgu, kHomePose));
     roleQuad_ = roleLayer_->addQuad(kPortraitArea, 0x000000, 0);
     roleQuad_->setName("roleQuad");

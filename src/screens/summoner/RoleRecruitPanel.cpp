@@ -39,7 +39,7 @@ void RoleRecruitPanel::init() {
     box_->addImage("yellowMiddle", kGiftPlateAt);
     box_->addImage("yellowBig", kOfferPlateAt);
     box_->addImage("recruitCloseBg", kClosePlateAt);
-    box_->addButton("recruitClose", kCloseAt, [this] { close(); }, {.centered = false});
+    box_->addButton("recruitClose", kCloseAt, [this] { close(); }, {.needProvit = false});
 
     const auto& offer = DataLibrary::instance().roleRecruit;
     if (!offer) return;
@@ -51,7 +51,7 @@ void RoleRecruitPanel::init() {
     if (!summoner->callcost.empty()) addPrice(summoner->callcost.front());
     if (!summoner->callawd.empty()) addGift(summoner->callawd.front());
     box_->addButton("btn_blue_111_45", kRecruitAt, [this, summoner] { recruit(*summoner); },
-                    {.border = "btn_border_133_62", .caption = "zhaomu", .centered = false});
+                    {.border = "btn_border_133_62", .caption = "zhaomu", .needProvit = false});
 }
 
 void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {

@@ -9,13 +9,19 @@ constexpr Rect kCloseTouchArea{0, 0, 100, 100};
 constexpr Point kCloseFrame{15, 15};
 constexpr Point kClosePicture{25, 22};
 constexpr double kBlinkSeconds = 1;
+constexpr std::string_view kCloseUp = "btn1_red_Close";
+constexpr std::string_view kCloseDown = "btn2_red_Close";
+
+std::string prefixed(std::string_view prefix, std::string_view name) {
+    return std::string(prefix).append(name);
+}
 
 }
 
-const Ref<QMImage>& ArmedButton::addPicture(std::string_view name, Point position) {
-    picture_ = addImage("btn1_" + std::string(name), position);
+const Ref<QMImage>& ArmedButton::addPicture(std::string_view normal, std::string_view pressed, Point position) {
+    picture_ = addImage(normal, position);
     normal_ = picture_->texture();
-    pressed_ = QMutils::getTexture("btn2_" + std::string(name));
+    pressed_ = QMutils::getTexture(pressed);
     return picture_;
 }
 
@@ -35,12 +41,12 @@ void ArmedButton::setArmed(bool armed) {
 BackBtn::BackBtn(Callback<> callBack) : ArmedButton("close", std::move(callBack)) {
     addQuad(kCloseTouchArea, 0x000000, 0);
     addImage("red_Closebtn_box", kCloseFrame);
-    addPicture("red_Close", kClosePicture);
+    addPicture(kCloseUp, kCloseDown, kClosePicture);
 }
 
 ExpandBtn::ExpandBtn(std::string_view name, Callback<> callBack, double coefficient)
     : ArmedButton(name, std::move(callBack)) {
-    const auto [width, height] = addPicture(name, {})->size();
+    const auto [width, height] = addPicture(prefixed("btn1_", name), prefixed("btn2_", name), {})->size();
     const double margin = (coefficient - 1) / 2;
     addQuad({-margin * width, -margin * height, coefficient * width, coefficient * height}, 0x000000, 0);
 }

@@ -4,13 +4,13 @@
 
 namespace veyra {
 
-/// A silent button of the pictures "btn1_" and "btn2_" followed by a name. A press arms it, a finger that slips off
-/// disarms it for good, and it acts if it is still armed when the touch ends. It tells the guide nothing.
+/// A silent button of a normal and a pressed picture. A press arms it, a finger that slips off disarms it for good, and
+/// it acts if it is still armed when the touch ends. It tells the guide nothing.
 class ArmedButton : public Button {
 protected:
     using Button::Button;
 
-    const Ref<QMImage>& addPicture(std::string_view name, Point position);
+    const Ref<QMImage>& addPicture(std::string_view normal, std::string_view pressed, Point position);
 
 private:
     void onTouch(const TouchEvent& touch) override;
@@ -28,7 +28,8 @@ public:
     explicit BackBtn(Callback<> callBack);
 };
 
-/// A button whose touch area is `coefficient` times the size of its picture, and which can blink.
+/// A button of the pictures "btn1_" and "btn2_" followed by its name, whose touch area is `coefficient` times the size
+/// of its picture, and which can blink.
 class ExpandBtn : public ArmedButton {
 public:
     ExpandBtn(std::string_view name, Callback<> callBack, double coefficient = 1);

@@ -16,19 +16,25 @@ Rect aroundOrigin(double width, double height) {
 }
 
 QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOptions& options)
-    : Button(options.caption.empty() ? picture : options.caption, std::move(callBack)),
+    : QMButton(std::vector{std::string(picture)}, std::move(callBack), options) {}
+
+QMButton::QMButton(std::vector<std::string> pictures, Callback<> callBack, const ButtonOptions& options)
+    : Button(!options.caption.empty() ? options.caption
+             : pictures.empty()       ? std::string_view()
+                                      : pictures.front(),
+             std::move(callBack)),
       sound_(options.sound),
       captionStyle_(options.captionStyle) {
+    if (pictures.empty()) pictures.emplace_back();
     if (!options.border.empty()) borderImg_ = addImage(options.border, {}, {.centered = true});
-    pictures_.push_back(addImage(picture, {}, {.centered = true}));
-    for (const auto& overlay : options.overlays) pictures_.push_back(addImage(overlay, {}, {.centered = true}));
+    for (const auto& picture : pictures) pictures_.push_back(addImage(picture, {}, {.centered = true}));
 
     const Size body = btnImg()->size();
     captionBox_ = options.captionBox.value_or(
         aroundOrigin(body.width - kCaptionMargins.width, body.height - kCaptionMargins.height));
     if (!options.caption.empty()) setCaption(Language::getTextFromId(options.caption));
 
-    if (!options.centered) setPivot({-width() / 2, -height() / 2});
+    if (!options.needProvit) setPivot({-width() / 2, -height() / 2});
     changeState(options.state);
     if (options.enlarged) addQuad(aroundOrigin(body.width * kEnlargement, body.height * kEnlargement), 0x000000, 0);
 }

@@ -21,6 +21,10 @@ public:
     /// Shows a text or a number as it stands, in the caption's box and style.
     void setCaption(const Value& text);
 
+protected:
+    /// Stacks the pictures, the first at the bottom, as one body.
+    QMButton(std::vector<std::string> pictures, Callback<> callBack, const ButtonOptions& options);
+
 private:
     void onTouch(const TouchEvent& touch) override;
     void tint(std::uint32_t color);

@@ -24,7 +24,7 @@ QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const Gam
         captionUp_ = addPicture("tf1_", options.caption);
         captionDown_ = addPicture("tf2_", options.caption);
     }
-    if (!options.centered) setPivot({-btnUp_->width() / 2, -btnUp_->height() / 2});
+    if (!options.needProvit) setPivot({-btnUp_->width() / 2, -btnUp_->height() / 2});
     up();
 }
 

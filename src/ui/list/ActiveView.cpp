@@ -44,7 +44,7 @@ RowButton ActiveView::setViewBtn(std::string_view btnVar, std::string_view pictu
     if (!options.border.empty()) button.border = QMutils::getIMG(options.border, {.centered = true});
     button.image = QMutils::getIMG(picture, {.centered = true, .defaultImg = options.defaultImg});
     if (!options.caption.empty()) {
-        button.caption = make<QMQuadText>(Language::getTextFromId(options.caption), kCaptionBox, kCaptionStyle);
+        button.caption = make<StrokeQuadText>(Language::getTextFromId(options.caption), kCaptionBox, kCaptionStyle);
         button.caption->setPivot(kCaptionBox.center());
     }
     forEachPiece(button, [&](DisplayObject& piece) {

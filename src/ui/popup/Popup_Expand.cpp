@@ -17,7 +17,7 @@ ButtonOptions buttonOptions(std::string_view captionId) {
     return {.border = "btn_border_107_62",
             .caption = captionId,
             .captionStyle = {.size = 25, .stroke = true},
-            .centered = false};
+            .needProvit = false};
 }
 
 }

@@ -45,7 +45,7 @@ void PromptPop::addMessageText(const std::string& message, DisplayObject& parchm
 
 void PromptPop::goBack() {
     tween(this, kFadeSeconds).to(prop::alpha, kFadedAlpha).onComplete(this, [this] {
-        container_->releaseChildren();
+        container_->releaseChild();
         remove();
     });
 }

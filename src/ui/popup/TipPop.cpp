@@ -41,7 +41,7 @@ void TipPop::unRegistTip(DisplayObject* target) {
 }
 
 void TipPop::showTip(const std::string& text) {
-    content_->releaseChildren();
+    content_->releaseChild();
     if (text.empty()) {
         content_->addImage("tip_unopen", kPictureCenter, {.centered = true});
     } else {

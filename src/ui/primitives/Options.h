@@ -44,7 +44,7 @@ struct TextStyle {
     std::uint32_t color = 0xFFFFFF;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
-    /// The outlined font.
+    /// The outlined font: a text made with this style is a StrokeQuadText.
     bool stroke = false;
     /// The copy under a text: it lies two units further right and down.
     bool isShadow = false;
@@ -79,10 +79,8 @@ struct ButtonOptions {
     TextStyle captionStyle{.size = 22, .stroke = true};
     /// Another box for the caption, counted from the body's centre.
     std::optional<Rect> captionBox;
-    /// Pictures stacked on the body and tinted with it.
-    std::vector<std::string> overlays;
     /// Whether the button is placed by the body's centre, or by the top left corner of all its content.
-    bool centered = true;
+    bool needProvit = true;
     /// Takes touches in an area 1.2 times the size of the body.
     bool enlarged = false;
     /// Anything but 0 is locked.
@@ -96,7 +94,7 @@ struct GameButtonOptions {
     /// Acts when the finger comes down, not when it lifts.
     bool actsOnPress = false;
     /// Whether the button is placed by its centre or by its top left corner.
-    bool centered = false;
+    bool needProvit = false;
     /// Turns the body, not the caption. In radians.
     double rotation = 0;
     /// Whether there is a "btn2_" picture.

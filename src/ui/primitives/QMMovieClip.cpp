@@ -14,9 +14,15 @@ constexpr double kTolerance = 1e-9;
 
 }
 
-QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(QMutils::getTextures(frameName), fps) {
+QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(getToTalFrames(frameName), fps) {
     setName(std::string(frameName));
-    if (!frameName.empty() && !totalFrames_.front()) logDebug("Error:{}notFound", frameName);
+}
+
+QMMovieClip::Frames QMMovieClip::getToTalFrames(std::string_view frameName) {
+    if (frameName.empty()) return {};
+    auto frames = QMutils::getTextures(frameName);
+    if (frames.empty()) logDebug("Error:{}notFound", frameName);
+    return frames;
 }
 
 QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps) {

@@ -18,6 +18,9 @@ public:
     explicit QMMovieClip(std::string_view frameName, int fps = 10);
     QMMovieClip(Frames frames, int fps);
 
+    /// The frames of a clip name: the pictures whose names begin with it, in order. None for the empty name.
+    static Frames getToTalFrames(std::string_view frameName);
+
     /// Loops the present range from its start.
     void play();
     /// Leaves the clock; only play() and refresh() bring it back. The picture stays.

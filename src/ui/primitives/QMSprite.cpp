@@ -24,7 +24,7 @@ Ref<QMQuad> QMSprite::addQuad(const Rect& area, std::uint32_t color, double alph
 }
 
 Ref<QMQuadText> QMSprite::addText(const Value& text, const Rect& box, const TextStyle& style) {
-    return addChild(make<QMQuadText>(text, box, style));
+    return addChild(makeText(text, box, style));
 }
 
 Ref<QMQuadText> QMSprite::addLabel(std::string_view textId, const Rect& box, const TextStyle& style) {

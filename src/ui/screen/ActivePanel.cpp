@@ -48,7 +48,7 @@ void ActivePanel::commit(Callback<> onReady) {
 void ActivePanel::build() {
     Popup_AssetLoading::instance().remove();
     built_ = true;
-    if (options_.backdrop) {
+    if (options_._blackQuad) {
         quadBg_ = addDimmer(kBackdropAlpha, [this] { touchQuad(); });
     }
     addEventListener(kAddedToStage, this, &ActivePanel::reload);

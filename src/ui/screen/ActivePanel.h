@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/screen/ActiveWorld.h"
 #include "ui/screen/BasePanel.h"
+#include "ui/screen/IAnimationAdapter.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -16,7 +17,7 @@ struct PanelOptions {
     std::vector<std::string> bones;
     std::vector<std::string> atfs;
     /// A dimmed backdrop under the content. A tap on it calls touchQuad().
-    bool backdrop = false;
+    bool _blackQuad = false;
     /// Whether the atlases are given back when the panel is released, unless another holds them.
     bool needDispose = true;
     /// The sections (see DataEvent) whose changes call update() while the panel is on the stage.
@@ -27,7 +28,7 @@ struct PanelOptions {
 /// inside make() if it has none. A panel is made for one opening, and its release ends all that it and its children
 /// own, which it does once it leaves the stage. Only a world's bars (see ActiveWorld::addBar) stay whole, to be shown
 /// again: leaving the stage stows them.
-class ActivePanel : public BasePanel {
+class ActivePanel : public BasePanel, public IAnimationAdapter {
 public:
     explicit ActivePanel(PanelOptions options = {});
 
@@ -39,15 +40,16 @@ public:
     /// Loads the assets behind the asset-loading popup, runs init() unless it has run, and calls back.
     void commit(Callback<> onReady);
     /// Whether a show has to load the panel's assets first. Those that are in already come at once.
-    bool checkDelayResource() const { return hasAssets(); }
+    bool checkDelayResource() const override { return hasAssets(); }
     /// What a world's show does for such a panel: commit() with the function.
-    void loadDelayResource(Callback<> onLoaded) { commit(std::move(onLoaded)); }
+    void loadDelayResource(Callback<> onLoaded) override { commit(std::move(onLoaded)); }
 
     /// Subscribes to the world's data. It runs when the panel enters the stage; a world calls it for its bars.
     virtual void reload();
     /// Keeps a bar for its world's next show: its subscriptions, stage listeners and touch locks end, and it stays
     /// whole. A world calls it for its bars after each hide, and runs their reload() itself at the next show.
     void stow();
+    void showNotify() override { BasePanel::showNotify(); }
     void hideNotify() override;
 
     /// Stops every skeletal figure in or under the object.
@@ -64,6 +66,8 @@ protected:
     /// A touch has ended on the backdrop. By default this is closeToDefault().
     virtual void touchQuad() { closeToDefault(); }
 
+    void registeShowAnimation() override { BasePanel::registeShowAnimation(); }
+    void registeHideAnimation() override { BasePanel::registeHideAnimation(); }
     void onShowComplete() override;
     void onHideComplete() override;
     /// Whether the end of its show completes a step of the optional guides.

@@ -8,6 +8,7 @@
 
 namespace veyra {
 
+class ActivePanel;
 class QMGameStage;
 
 struct SwitchOptions {

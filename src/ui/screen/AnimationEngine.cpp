@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/screen/ActivePanel.h"
+#include "ui/screen/IAnimationAdapter.h"
 
 namespace veyra {
 
@@ -27,10 +27,10 @@ void AnimationEngine::startHide(const Items& items) {
     begin(Run::Hide, items);
     if (items.empty()) return countDown();
     addEventListener(Item_Hide_Complete, this, &AnimationEngine::onItemDone);
-    notifyItems(&ActivePanel::hideNotify);
+    notifyItems(&IAnimationAdapter::hideNotify);
 }
 
-void AnimationEngine::withdraw(const ActivePanel& item) {
+void AnimationEngine::withdraw(const IAnimationAdapter& item) {
     if (strikeOff(item)) countDown();
 }
 
@@ -47,7 +47,7 @@ void AnimationEngine::onLoaded() {
     removeEventListener(Item_Load_Complete, this);
     // Shows are counted from here: an item reports only once its show has begun.
     addEventListener(Item_Show_Complete, this, &AnimationEngine::onItemDone);
-    notifyItems(&ActivePanel::showNotify);
+    notifyItems(&IAnimationAdapter::showNotify);
 }
 
 void AnimationEngine::onItemDone(const AnimationItemEvent& event) {
@@ -55,14 +55,14 @@ void AnimationEngine::onItemDone(const AnimationItemEvent& event) {
     countDown();
 }
 
-void AnimationEngine::notifyItems(void (ActivePanel::*notify)()) {
+void AnimationEngine::notifyItems(void (IAnimationAdapter::*notify)()) {
     if (silent_.empty()) return countDown();
     for (const auto& item : Items(silent_)) {
         if (std::ranges::find(silent_, item) != silent_.end()) std::invoke(notify, *item);
     }
 }
 
-bool AnimationEngine::strikeOff(const ActivePanel& item) {
+bool AnimationEngine::strikeOff(const IAnimationAdapter& item) {
     return std::erase_if(silent_, [&](const auto& each) { return each.get() == &item; }) > 0;
 }
 

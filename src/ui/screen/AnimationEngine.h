@@ -7,11 +7,11 @@
 
 namespace veyra {
 
-class ActivePanel;
+class IAnimationAdapter;
 
 /// What an item of a show or hide reports on its world's engine.
 struct AnimationItemEvent : Event {
-    const ActivePanel* item = nullptr;
+    const IAnimationAdapter* item = nullptr;
 };
 
 /// Shows or hides a world's bars and panel as one: all load first, all start together, and the run ends when as many
@@ -19,7 +19,7 @@ struct AnimationItemEvent : Event {
 /// for the end of a run.
 class AnimationEngine : public EventDispatcher {
 public:
-    using Items = std::vector<Ref<ActivePanel>>;
+    using Items = std::vector<Ref<IAnimationAdapter>>;
 
     /// Announced as a run begins.
     static constexpr EventType<> Began_To_Show{"Animation_Engine_Began_To_Show"};
@@ -37,7 +37,7 @@ public:
     void startHide(const Items& items);
 
     /// The item is gone and will never report, so the run stops waiting for it.
-    void withdraw(const ActivePanel& item);
+    void withdraw(const IAnimationAdapter& item);
 
 private:
     enum class Run { None, Show, Hide };
@@ -45,8 +45,8 @@ private:
     void begin(Run run, const Items& items);
     void onLoaded();
     void onItemDone(const AnimationItemEvent& event);
-    void notifyItems(void (ActivePanel::*notify)());
-    bool strikeOff(const ActivePanel& item);
+    void notifyItems(void (IAnimationAdapter::*notify)());
+    bool strikeOff(const IAnimationAdapter& item);
     void countDown();
     void stopListening();
 

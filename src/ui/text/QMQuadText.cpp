@@ -17,41 +17,53 @@ std::uint32_t dulled(std::uint32_t colour) {
 
 }
 
-QMQuadText::QMQuadText(const Value& text, const Rect& box, const TextStyle& style) : box_(box.size()), style_(style) {
+// The text is drawn by init(), once the class that draws it is whole.
+QMQuadText::QMQuadText(const Value& text, const Rect& box, const TextStyle& style) {
+    place(text, box, style);
+}
+
+void QMQuadText::setParam(const Value& text, const Rect& box, const TextStyle& style) {
+    place(text, box, style);
+    draw();
+}
+
+void QMQuadText::place(const Value& text, const Rect& box, const TextStyle& style) {
+    text_ = text.toText();
+    box_ = box.size();
+    style_ = style;
     setTouchable(false);
     setPosition(style.isShadow ? box.origin() + kShadowOffset : box.origin());
-    setText(text);
 }
 
 void QMQuadText::setText(const Value& text) {
     text_ = text.toText();
-    layOut();
+    draw();
 }
 
 void QMQuadText::setBoxSize(Size size) {
     box_ = size;
-    layOut();
+    draw();
 }
 
 void QMQuadText::setStyle(const TextStyle& style) {
     style_ = style;
-    layOut();
+    draw();
 }
 
 void QMQuadText::setColor(std::uint32_t color) {
     style_.color = color;
-    layOut();
+    draw();
 }
 
 void QMQuadText::setDimmed(bool dimmed) {
     if (dimmed == dimmed_) return;
     dimmed_ = dimmed;
-    layOut();
+    draw();
 }
 
 void QMQuadText::setFontSize(double size) {
     style_.size = size;
-    layOut();
+    draw();
 }
 
 void QMQuadText::shrinkToKeepAllLines() {
@@ -78,13 +90,17 @@ double QMQuadText::fittingSize(const BitmapFont& font) const {
 
 void QMQuadText::init() {
     QMQuadBatch::init();
-    if (awaitingPages_) awaitPages();
+    draw();
 }
 
-void QMQuadText::layOut() {
+void QMQuadText::draw() {
+    drawWith(false);
+}
+
+void QMQuadText::drawWith(bool outlined) {
     reset();
     auto& assets = QMGame::assetManager();
-    const auto* font = text_.empty() ? nullptr : assets.font(style_.stroke);
+    const auto* font = text_.empty() ? nullptr : assets.font(outlined);
     const auto lacking = !font ? std::vector<int>{}
                                : font->fill(*this, text_,
                                             {.box = {toPixels(box_.width), toPixels(box_.height)},
@@ -94,17 +110,16 @@ void QMQuadText::layOut() {
                                              .vAlign = style_.vAlign,
                                              .shrinkToFit = style_.autoSize});
     if (!lacking.empty()) {
-        assets.loadFontPages(style_.stroke, lacking);
+        assets.loadFontPages(outlined, lacking);
         awaitingPages_ = true;
         awaitPages();
     } else if (std::exchange(awaitingPages_, false)) {
-        assets.fontPageAdded.disconnect(this, &QMQuadText::layOut);
+        assets.fontPageAdded.disconnect(this, &QMQuadText::onPageAdded);
     }
 }
 
 void QMQuadText::awaitPages() {
-    // Until make() has finished, nothing can own a callback: init() comes back here.
-    if (!weak_from_this().expired()) QMGame::assetManager().fontPageAdded.connect(this, &QMQuadText::layOut);
+    QMGame::assetManager().fontPageAdded.connect(this, &QMQuadText::onPageAdded);
 }
 
 }

@@ -12,11 +12,16 @@ class QMQuadText : public QMQuadBatch {
 public:
     QMQuadText(const Value& text, const Rect& box, const TextStyle& style = {});
 
+    /// Does on a text that exists what construction does: the box is placed anew, the style replaced, and the text set.
+    void setParam(const Value& text, const Rect& box, const TextStyle& style = {});
+
     const std::string& text() const { return text_; }
     /// Takes a text or a number.
     void setText(const Value& text);
 
-    Size boxSize() const { return box_; }
+    /// The box, in design units.
+    double textWidth() const { return box_.width; }
+    double textHeight() const { return box_.height; }
     void setBoxSize(Size size);
 
     const TextStyle& style() const { return style_; }
@@ -30,15 +35,21 @@ public:
     /// For a text without `autoSize`, which may wrap anywhere: makes the font smaller until no line is dropped.
     void shrinkToKeepAllLines();
 
+    using QMQuadBatch::draw;
+
 protected:
     void init() override;
+    /// Lays the text out again, in the plain font. Every change of the text, its box or its style comes here.
+    virtual void draw();
+    void drawWith(bool outlined);
 
 private:
     /// The size asked for when the text fits at it, else the largest size of the type scale at which it fits.
     double fittingSize(const BitmapFont& font) const;
-    void layOut();
+    void place(const Value& text, const Rect& box, const TextStyle& style);
     /// Lays the text out again once a page of the font comes.
     void awaitPages();
+    void onPageAdded() { draw(); }
 
     std::string text_;
     Size box_;

@@ -24,7 +24,7 @@ void pulse(QMImage& marker, double factor) {
 }
 
 void FocusPicker::reset() {
-    releaseChildren();
+    releaseChild();
     setChoosedMC(nullptr);
     addHitArea("field", kDesignArea, [this] { battle_.clearSelection(); });
     if (battle_.format().isAuto()) return;
@@ -46,7 +46,7 @@ void FocusPicker::setChooseQuad(const FightHero& hero) {
 void FocusPicker::setChoosedMC(const FightHero* hero) {
     // A lesson waiting for the choice goes on before the marker moves.
     if (hero) FightNewBeeManager::instance().dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete);
-    stage_.choosedContainer->releaseChildren();
+    stage_.choosedContainer->releaseChild();
     if (!hero) return;
     const double scale = hero->hero().hid == kGiantId ? kGiantMarkerScale : 1;
     pulse(*stage_.choosedContainer->addImage("fight_role_choosed", hero->place(), {.centered = true, .scale = scale}),

@@ -58,7 +58,7 @@ protected:
 };
 
 PveRaidPanel::PveRaidPanel(const Parameters& siteId)
-    : ActivePanel({.pngs = {RaidFrame::kAtlas}, .backdrop = true}), site_(siteId) {
+    : ActivePanel({.pngs = {RaidFrame::kAtlas}, ._blackQuad = true}), site_(siteId) {
     if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
 }
 

@@ -60,8 +60,8 @@ void RaidContentPanel::buildStage() {
     if (!stage_.isClear) return;
 
     const double y = buttonRowY(layout.length);
-    frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.centered = true});
-    frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.centered = true});
+    frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.needProvit = true});
+    frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.needProvit = true});
 }
 
 void RaidContentPanel::buildSite() {

@@ -40,7 +40,7 @@ double helpersTop(RaidFrame::Length length) {
 
 StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
     : ActivePanel({.pngs = {RaidFrame::kAtlas, HelperStrip::kAtlas},
-                   .backdrop = true,
+                   ._blackQuad = true,
                    .dataEvents = {DataEvent::On_Fight_Change}}),
       stage_(stageId) {}
 

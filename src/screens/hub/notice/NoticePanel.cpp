@@ -89,7 +89,7 @@ void NoticePanel::onNoticeBack() {
 }
 
 void NoticePanel::removeSpr() {
-    tempSpr_->releaseChildren();
+    tempSpr_->releaseChild();
 }
 
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/buttons/QMButton.h"
+
+namespace veyra {
+
+/// The common button over a stack of pictures, the first at the bottom, all of which darken together while it is
+/// pressed. It has no frame and no enlarged touch area. It is named after its caption's id, or else its first picture.
+class QMNewButton : public QMButton {
+public:
+    QMNewButton(std::vector<std::string> imgArr, Callback<> callBack, ButtonOptions options = {});
+};
+
+}
