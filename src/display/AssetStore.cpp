@@ -111,7 +111,7 @@ std::size_t AssetStore::textureBytes() const {
         for (const auto& [name, region] : entry.atlas.regions) {
             const Texture* texture = region ? region->texture().get() : nullptr;
             if (!texture || texture == std::exchange(last, texture) || !counted.insert(texture).second) continue;
-            bytes += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
+            bytes += texture->bytes();
         }
     }
     return bytes;

@@ -8,6 +8,12 @@ Ref<TextureRegion> TextureRegion::fromBitmap(Bitmap bitmap, double scale) {
     return make<TextureRegion>(texture, Rect{0, 0, size.width, size.height}, scale);
 }
 
+Ref<TextureRegion> TextureRegion::fromBitmap(PackedBitmap bitmap, double scale) {
+    const auto texture = make<Texture>(std::move(bitmap));
+    const Size size = texture->size();
+    return make<TextureRegion>(texture, Rect{0, 0, size.width, size.height}, scale);
+}
+
 Ref<TextureRegion> TextureRegion::empty(Size size) {
     return make<TextureRegion>(nullptr, Rect{0, 0, size.width, size.height});
 }

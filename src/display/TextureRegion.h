@@ -14,6 +14,7 @@ public:
 
     /// The whole of a picture.
     static Ref<TextureRegion> fromBitmap(Bitmap bitmap, double scale = 1);
+    static Ref<TextureRegion> fromBitmap(PackedBitmap bitmap, double scale = 1);
     /// A transparent region of that size in device pixels, which takes no memory and no time to draw.
     static Ref<TextureRegion> empty(Size size);
 

@@ -4,6 +4,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+
+#include "platform/Memory.h"
 
 namespace veyra {
 namespace {
@@ -32,6 +35,18 @@ Result<Bitmap> decodePng(std::string_view bytes, std::string_view source) {
     return bitmap;
 }
 
+/// The pixel at (x, y), four bits a channel.
+std::uint16_t packed(Pixel pixel, int x, int y) {
+    // An ordered dither: each pixel of a 4 x 4 tile rounds at a threshold of its own, so that a soft gradient keeps
+    // its mean shade instead of falling into bands. A colour that is a shade already keeps it, and as all four
+    // channels round at one threshold, a premultiplied colour stays within its alpha.
+    static constexpr std::array<unsigned, 16> kThresholds{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    const unsigned threshold = kThresholds[static_cast<std::size_t>((y & 3) * 4 + (x & 3))] * 255 + 128;
+    const auto four = [threshold](unsigned channel) { return (channel * 240 + threshold) / 4080; };
+    return static_cast<std::uint16_t>(four(pixel.red) << 12 | four(pixel.green) << 8 | four(pixel.blue) << 4 |
+                                      four(pixel.alpha));
+}
+
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -57,6 +72,31 @@ void Bitmap::unpremultiply() {
             *channel = std::min(255u, (*channel * 255 + alpha / 2) / alpha);
         }
     }
+}
+
+PackedBitmap::PackedBitmap(Bitmap&& picture)
+    : width_(picture.width()), height_(picture.height()), pixels_(picture.pixels().size()) {
+    constexpr int kBand = 64;
+    for (int bottom = height_; bottom > 0;) {
+        const int top = std::max(0, bottom - kBand);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] = packed(picture.at(x, y), x, y);
+            }
+        }
+        forgetRowsFrom(picture, top);
+        bottom = top;
+    }
+    picture = Bitmap();
+}
+
+Bitmap PackedBitmap::unpacked() const {
+    Bitmap bitmap(width_, height_);
+    const auto eight = [](unsigned packed, int shift) { return static_cast<std::uint8_t>((packed >> shift & 0xF) * 17); };
+    std::ranges::transform(pixels_, bitmap.pixels().begin(), [&](std::uint16_t packed) {
+        return Pixel{eight(packed, 12), eight(packed, 8), eight(packed, 4), eight(packed, 0)};
+    });
+    return bitmap;
 }
 
 Result<Bitmap> decodeBitmap(std::string_view bytes, std::string_view source) {

@@ -60,6 +60,31 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+/// A picture at two bytes a pixel, four bits a channel, red in the highest and alpha in the lowest, premultiplied as a
+/// `Bitmap` is: half the memory, 16 shades a channel. Like a `Bitmap`, any thread may work on one.
+class PackedBitmap {
+public:
+    PackedBitmap() = default;
+    /// Takes each channel to one of its 16 shades, dithered so that an area keeps its mean colour. The picture's rows
+    /// are given back to the system from the bottom up as they are packed, so that the two are never held whole at
+    /// once; the picture is left empty.
+    explicit PackedBitmap(Bitmap&& picture);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+    std::span<std::uint16_t> pixels() { return pixels_; }
+    std::span<const std::uint16_t> pixels() const { return pixels_; }
+
+    /// Each shade spread back over eight bits.
+    Bitmap unpacked() const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint16_t> pixels_;
+};
+
 /// Decodes a picture file by its content, whatever its name ends in. An error begins with `source`, the file's name.
 /// Safe on any thread.
 Result<Bitmap> decodeBitmap(std::string_view bytes, std::string_view source);

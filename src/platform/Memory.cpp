@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Bitmap.h"
 
@@ -15,6 +16,16 @@ namespace {
 
 /// Smaller blocks stay in the heaps, where they are quick to make and most of them come and go within a frame.
 constexpr int kLargeBlock = 256 * 1024;
+
+/// Only whole pages, so that nothing beside the bytes is touched; a page dropped reads as zeros from then on.
+void forgetBytesFrom(std::span<std::byte> bytes, std::size_t from) {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* const base = bytes.data();
+    const auto start = reinterpret_cast<std::uintptr_t>(base);
+    const auto firstPage = (start + from + page - 1) / page * page;
+    const auto endPage = (start + bytes.size_bytes()) / page * page;
+    if (firstPage < endPage) madvise(base + (firstPage - start), endPage - firstPage, MADV_DONTNEED);
+}
 
 }
 
@@ -25,16 +36,15 @@ void mapLargeBlocksApart() {
 
 void forgetRowsFrom(Bitmap& picture, int row) {
     if (row >= picture.height()) return;
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto pixels = picture.pixels();
-    auto* const base = reinterpret_cast<std::byte*>(pixels.data());
-    const auto start = reinterpret_cast<std::uintptr_t>(base);
-    const auto from =
-        static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(Pixel);
-    // Only whole pages, so that nothing beside the pixels is touched; a page dropped reads as zeros from then on.
-    const auto firstPage = (start + from + page - 1) / page * page;
-    const auto endPage = (start + pixels.size_bytes()) / page * page;
-    if (firstPage < endPage) madvise(base + (firstPage - start), endPage - firstPage, MADV_DONTNEED);
+    forgetBytesFrom(std::as_writable_bytes(picture.pixels()),
+                    static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(Pixel));
+}
+
+void forgetRowsFrom(PackedBitmap& picture, int row) {
+    if (row >= picture.height()) return;
+    forgetBytesFrom(std::as_writable_bytes(picture.pixels()), static_cast<std::size_t>(std::max(row, 0)) *
+                                                                  static_cast<std::size_t>(picture.width()) *
+                                                                  sizeof(std::uint16_t));
 }
 
 }

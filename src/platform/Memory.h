@@ -3,6 +3,7 @@
 namespace veyra {
 
 class Bitmap;
+class PackedBitmap;
 
 /// Gives every large block, such as a decoded picture or a downloaded table, a mapping of its own, so that freeing it
 /// hands its memory back to the system at once. Left to itself, the allocator soon keeps blocks of that size in its
@@ -14,5 +15,6 @@ void mapLargeBlocksApart();
 /// that lies wholly within them goes back to the system at once. What they read afterwards is blank or what they held;
 /// the picture keeps its size.
 void forgetRowsFrom(Bitmap& picture, int row);
+void forgetRowsFrom(PackedBitmap& picture, int row);
 
 }

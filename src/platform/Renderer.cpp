@@ -1,6 +1,9 @@
 #include "platform/Renderer.h"
 
 #include <SDL.h>
+// SDL's own copy of the OpenGL ES declarations, so that no system header of them is needed.
+#define SDL_USE_BUILTIN_OPENGL_DEFINITIONS 1
+#include <SDL_opengles2.h>
 
 #include <stdexcept>
 
@@ -23,6 +26,25 @@ SDL_BlendMode premultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+}
+
+/// The calls of OpenGL ES through which a texture keeps its pixels packed, which SDL's renderer cannot ask for itself.
+/// Only an OpenGL ES renderer has them.
+struct Renderer::PackedUpload {
+    PFNGLTEXIMAGE2DPROC texImage2D = nullptr;
+    PFNGLTEXSUBIMAGE2DPROC texSubImage2D = nullptr;
+
+    explicit PackedUpload(SDL_Renderer* device) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengles2") return;
+        texImage2D = reinterpret_cast<PFNGLTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexImage2D"));
+        texSubImage2D = reinterpret_cast<PFNGLTEXSUBIMAGE2DPROC>(SDL_GL_GetProcAddress("glTexSubImage2D"));
+        if (!texSubImage2D) texImage2D = nullptr;
+    }
+};
+
+namespace {
+
 /// SDL refuses a whole batch for one coordinate outside its texture.
 float textureCoordinate(double position, int side) {
     return position > 0 ? static_cast<float>(std::min(position / side, 1.0)) : 0;
@@ -42,6 +64,7 @@ Renderer::Renderer() {
     SDL_Renderer* device = SDL_CreateRenderer(window.handle_.get(), -1, 0);
     if (!device) throw std::runtime_error(fmt::format("Cannot draw into the window: {}", SDL_GetError()));
     device_.reset(device, [keptOpen = window.handle_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
+    packedUpload_ = make<PackedUpload>(device);
 
     // Without OpenGL there is only SDL's software renderer, which knows nothing but straight alpha.
     premultiplied_ = SDL_SetRenderDrawBlendMode(device, premultipliedBlend()) == 0;
@@ -127,16 +150,32 @@ Pixel Renderer::colorOf(const RenderQuad& quad) const {
 }
 
 SDL_Texture* Renderer::handleOf(const Texture& texture) {
-    if (texture.unsent_.empty()) return texture.device_.expired() ? nullptr : texture.handle_;
+    if (!texture.waitsForUpload()) return texture.device_.expired() ? nullptr : texture.handle_;
 
-    Bitmap bitmap = std::exchange(texture.unsent_, {});
-    if (!premultiplied_) bitmap.unpremultiply();
     SDL_Texture* handle = SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            bitmap.width(), bitmap.height());
+                                            texture.width(), texture.height());
     if (!handle) {
-        logWarning("Cannot make a texture of {} x {}: {}", bitmap.width(), bitmap.height(), SDL_GetError());
+        logWarning("Cannot make a texture of {} x {}: {}", texture.width(), texture.height(), SDL_GetError());
+        texture.unsent_ = {};
+        texture.unsentPacked_ = {};
         return nullptr;
     }
+    if (!texture.unsentPacked_.empty() && sendPacked(handle, texture.unsentPacked_)) {
+        texture.sentPacked_ = true;
+    } else {
+        Bitmap bitmap = texture.unsentPacked_.empty() ? std::exchange(texture.unsent_, {})
+                                                      : std::exchange(texture.unsentPacked_, {}).unpacked();
+        sendWhole(handle, bitmap);
+    }
+    texture.unsentPacked_ = {};
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(handle, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+    texture.device_ = device_;
+    return texture.handle_ = handle;
+}
+
+void Renderer::sendWhole(SDL_Texture* handle, Bitmap& bitmap) {
+    if (!premultiplied_) bitmap.unpremultiply();
     // Sent a band of rows at a time from the bottom up, each band's memory given back once it is sent, so that the
     // picture is not held twice over, once here and once by the graphics driver, while it goes.
     const int pitch = bitmap.width() * static_cast<int>(sizeof(Pixel));
@@ -147,10 +186,24 @@ SDL_Texture* Renderer::handleOf(const Texture& texture) {
         forgetRowsFrom(bitmap, top);
         bottom = top;
     }
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(handle, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
-    texture.device_ = device_;
-    return texture.handle_ = handle;
+}
+
+bool Renderer::sendPacked(SDL_Texture* handle, PackedBitmap& bitmap) {
+    const PackedUpload& gl = *packedUpload_;
+    if (!gl.texImage2D || SDL_GL_BindTexture(handle, nullptr, nullptr) != 0) return false;
+    // The room that SDL made at four bytes a pixel gives way to two; SDL draws from it as from any of its own.
+    gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
+                  nullptr);
+    const auto rowStart = [&](int row) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width()); };
+    for (int bottom = bitmap.height(); bottom > 0;) {
+        const int top = std::max(0, bottom - kUploadRows);
+        gl.texSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), bottom - top, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
+                         bitmap.pixels().subspan(rowStart(top)).data());
+        forgetRowsFrom(bitmap, top);
+        bottom = top;
+    }
+    SDL_GL_UnbindTexture(handle);
+    return true;
 }
 
 void Renderer::flush() {

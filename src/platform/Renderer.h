@@ -74,9 +74,16 @@ private:
     Scissor scissorFor(const Rect& clip) const;
     Pixel colorOf(const RenderQuad& quad) const;
     SDL_Texture* handleOf(const Texture& texture);
+    /// Sends the pixels at four bytes a pixel.
+    void sendWhole(SDL_Texture* handle, Bitmap& bitmap);
+    /// Sends the pixels packed, if this renderer can keep them so; else sends nothing.
+    bool sendPacked(SDL_Texture* handle, PackedBitmap& bitmap);
     void flush();
 
+    struct PackedUpload;
+
     Ref<SDL_Renderer> device_;
+    Ref<const PackedUpload> packedUpload_;
     bool premultiplied_ = true;
     Rect stage_;
     Point origin_;

@@ -17,8 +17,22 @@ struct TextureCensus {
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.width()),
       height_(bitmap.height()),
+      format_(TextureFormat::bgra),
       census_(singleton<TextureCensus>().token),
       unsent_(std::move(bitmap)) {}
+
+Texture::Texture(PackedBitmap bitmap)
+    : width_(bitmap.width()),
+      height_(bitmap.height()),
+      format_(TextureFormat::bgraPacked4444),
+      census_(singleton<TextureCensus>().token),
+      unsentPacked_(std::move(bitmap)) {}
+
+std::size_t Texture::bytes() const {
+    const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    const bool twoBytes = waitsForUpload() ? !unsentPacked_.empty() : sentPacked_;
+    return pixels * (twoBytes ? sizeof(std::uint16_t) : sizeof(Pixel));
+}
 
 Texture::~Texture() {
     // A device that has gone took its textures with it.

@@ -31,6 +31,29 @@ TEST(Bitmap, PremultipliesWhatAFileHolds) {
     EXPECT_EQ(bitmap.at(0, 0), (Pixel{51, 20, 0, 51}));
 }
 
+TEST(Bitmap, PackedATileKeepsItsMeanShadeAndEachColourStaysWithinItsAlpha) {
+    for (unsigned value = 0; value < 256; ++value) {
+        // A premultiplied colour at its highest for the alpha, and the same alpha with less colour.
+        const auto channel = static_cast<std::uint8_t>(value);
+        const auto half = static_cast<std::uint8_t>(value / 2);
+        Bitmap tile(4, 4, {channel, half, 0, channel});
+        const Bitmap unpacked = PackedBitmap(std::move(tile)).unpacked();
+        EXPECT_TRUE(tile.empty());
+        double red = 0, green = 0;
+        for (const Pixel pixel : unpacked.pixels()) {
+            EXPECT_LE(pixel.red, pixel.alpha) << value;
+            EXPECT_LE(pixel.green, pixel.alpha) << value;
+            red += pixel.red / 16.0, green += pixel.green / 16.0;
+            // A shade of its own stays as it is.
+            if (value % 17 == 0) {
+                EXPECT_EQ(pixel.red, value);
+            }
+        }
+        EXPECT_NEAR(red, value, 1) << value;
+        EXPECT_NEAR(green, half, 1) << value;
+    }
+}
+
 TEST(Bitmap, APictureOfMoreThanSixteenMillionPixelsIsRefused) {
     EXPECT_TRUE(decodeBitmap(encodePng(Bitmap(4096, 4096)), "full.png"));
     EXPECT_THAT(decodeBitmap(encodePng(Bitmap(8192, 2049)), "wide.png").error().message,

@@ -56,6 +56,33 @@ protected:
         EXPECT_THAT(frame.at(9, 40), IsNear(0x000000));
         EXPECT_THAT(frame.at(19, 50), IsNear(0x000000));
     }
+
+    static void expectPackedShades(std::size_t bytesAPixelOnTheCard) {
+        // Red climbs a shade every four rows, over more rows than one band; a row is seen inside its four.
+        constexpr int kRows = 150;
+        const auto redOf = [](int row) { return static_cast<std::uint32_t>(row / 4 % 16 * 0x11); };
+        Bitmap bitmap(4, kRows);
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < 4; ++x) bitmap.at(x, y) = Pixel::opaque(redOf(y) << 16 | 0x33FF);
+        }
+        const auto texture = make<Texture>(PackedBitmap(std::move(bitmap)));
+        EXPECT_EQ(texture->bytes(), 4U * kRows * 2);
+        Renderer& renderer = Renderer::instance();
+        renderer.upload(*texture);
+        EXPECT_EQ(texture->bytes(), 4U * kRows * bytesAPixelOnTheCard);
+
+        renderer.beginFrame();
+        constexpr int kRowsSeen[] = {1, 5, 18, 25, 61, 85, 90, 149};
+        for (std::size_t at = 0; at < std::size(kRowsSeen); ++at) {
+            const double left = 5.0 * static_cast<double>(at);
+            renderer.draw(texture, {cornersOf({left, 0, 5, 60}), {0, static_cast<double>(kRowsSeen[at]), 4, 1}});
+        }
+        const Bitmap frame = renderer.readPixels();
+        for (std::size_t at = 0; at < std::size(kRowsSeen); ++at) {
+            EXPECT_THAT(frame.at(static_cast<int>(5 * at + 2), 30), IsNear(redOf(kRowsSeen[at]) << 16 | 0x33FF))
+                << kRowsSeen[at];
+        }
+    }
 };
 
 TEST_F(RendererTest, DrawsTintsAlphaAndClips) {
@@ -88,6 +115,17 @@ TEST_F(RendererTest, ATallPictureArrivesWholeThoughItIsSentInBands) {
         EXPECT_THAT(frame.at(static_cast<int>(6 * at + 3), 30), IsNear(0x0000FF + (kRowsSeen[at] << 16)))
             << kRowsSeen[at];
     }
+}
+
+TEST_F(RendererTest, APackedPictureShowsItsShadesInHalfTheRoom) {
+    expectPackedShades(sizeof(std::uint16_t));
+}
+
+TEST_F(RendererTest, APackedPictureShowsTheSameShadesWithoutOpenGl) {
+    // SDL's own renderer keeps four bytes a pixel.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    expectPackedShades(sizeof(Pixel));
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 TEST_F(RendererTest, AddsLightWithoutLeavingTheBatch) {

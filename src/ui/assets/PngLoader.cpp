@@ -28,10 +28,14 @@ struct AtlasFiles {
     Directory directory;
     std::string picture;
     std::string descriptor;
+    /// The compressed kind keeps four bytes a pixel on the graphics card; the plain kind is packed into two.
+    TextureFormat format;
 };
 
 struct DecodedAtlas {
+    /// One of the two, by the format.
     Bitmap picture;
+    PackedBitmap packed;
     /// A font page and a skeleton's picture have none.
     std::optional<std::string> descriptor;
 };
@@ -39,12 +43,13 @@ struct DecodedAtlas {
 AtlasFiles filesOf(const std::string& name, AtlasKind kind) {
     const bool isAtf = kind == AtlasKind::Atf;
     const auto updated = name + (isAtf ? ".atf" : ".png");
+    const auto format = isAtf ? TextureFormat::bgra : TextureFormat::bgraPacked4444;
     if (UpdatedFiles::instance().checkFileSourse(updated))
-        return {storageDirectory(), UpdatedFiles::storedName(updated), UpdatedFiles::storedName(name + ".xml")};
+        return {storageDirectory(), UpdatedFiles::storedName(updated), UpdatedFiles::storedName(name + ".xml"), format};
 
     const auto path = (isAtf ? "atfs/" : "pngs/") + name;
     const auto* extension = isAtf && PlatformFile::instance().packageByAtf ? ".atf" : ".png";
-    return {packageDirectory(), "assets/atf/" + path + extension, "assets/xml/" + path + ".xml"};
+    return {packageDirectory(), "assets/atf/" + path + extension, "assets/xml/" + path + ".xml", format};
 }
 
 // Runs on a thread of its own, so it touches no service.
@@ -54,12 +59,20 @@ Result<DecodedAtlas> decode(const AtlasFiles& files) {
     auto picture = decodeBitmap(*bytes, files.picture);
     if (!picture) return picture.error();
     auto descriptor = files.directory.read(files.descriptor);
-    return DecodedAtlas{std::move(*picture), descriptor ? std::optional(std::move(*descriptor)) : std::nullopt};
+    DecodedAtlas decoded{.descriptor = descriptor ? std::optional(std::move(*descriptor)) : std::nullopt};
+    // Packed here, off the main thread, so that a picture waiting for its turn takes half the room.
+    if (files.format == TextureFormat::bgraPacked4444) {
+        decoded.packed = PackedBitmap(std::move(*picture));
+    } else {
+        decoded.picture = std::move(*picture);
+    }
+    return decoded;
 }
 
 Result<TextureAtlas> atlasOf(const std::string& name, Result<DecodedAtlas> decoded, double scale) {
     if (!decoded) return decoded.error();
-    const auto picture = TextureRegion::fromBitmap(std::move(decoded->picture), scale);
+    const auto picture = decoded->packed.empty() ? TextureRegion::fromBitmap(std::move(decoded->picture), scale)
+                                                 : TextureRegion::fromBitmap(std::move(decoded->packed), scale);
     // Sent as it arrives, so that the frame that first shows it doesn't pay for that: what the loading screen loads
     // goes to the graphics card behind it, and the atlases of a long load go one by one.
     if (auto* renderer = existingSingleton<Renderer>()) renderer->upload(*picture->texture());
