@@ -16,7 +16,8 @@ constexpr int kMaxReplaceDepth = 3;
 constexpr char kMarker = '%';
 
 struct Texts {
-    Value byId;
+    /// The table's text of each id.
+    Value textBody;
     /// Texts for ids that the table lacks, given by the client itself. They are taken as they stand.
     StringMap<std::string> replaceTexts;
     std::unordered_set<std::string> reportedMissing;
@@ -38,7 +39,7 @@ std::string expand(const Texts& texts, std::string_view text, int depth) {
 }
 
 std::string lookUp(const Texts& texts, std::string_view id, int depth) {
-    if (texts.byId.has(id)) return expand(texts, texts.byId[id].toText(), depth);
+    if (texts.textBody.has(id)) return expand(texts, texts.textBody[id].toText(), depth);
     const auto* replacement = findIn(texts.replaceTexts, id);
     return replacement ? *replacement : std::string(id);
 }
@@ -59,7 +60,7 @@ bool looksLikeId(std::string_view text) {
 std::string Language::getTextFromId(std::string_view id) {
     auto& texts = singleton<Texts>();
     const bool isMissing =
-        texts.byId.isObject() && !texts.byId.has(id) && !findIn(texts.replaceTexts, id) && looksLikeId(id);
+        texts.textBody.isObject() && !texts.textBody.has(id) && !findIn(texts.replaceTexts, id) && looksLikeId(id);
     if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
     return lookUp(texts, id, 0);
 }
@@ -102,7 +103,7 @@ std::string Language::listed(const std::vector<std::string>& entries, ListEnd en
 
 void Language::loadLanguage(const Value& table) {
     auto& texts = singleton<Texts>();
-    texts.byId = table.isObject() ? table : Value::object();
+    texts.textBody = table.isObject() ? table : Value::object();
     texts.reportedMissing.clear();
 }
 

@@ -9,7 +9,8 @@ namespace veyra {
 namespace {
 
 struct Options {
-    Value values;
+    /// Option key to value.
+    Value SYS_OPTIONS;
 };
 
 Value readOption(const std::string& key, const Value& value) {
@@ -30,11 +31,11 @@ Value readOption(const std::string& key, const Value& value) {
 void SysOption::loadSysoption(const Value& table) {
     Value values;
     for (const auto& [key, value] : table.members()) values.set(key, readOption(key, value));
-    singleton<Options>().values = std::move(values);
+    singleton<Options>().SYS_OPTIONS = std::move(values);
 }
 
 const Value& SysOption::options() {
-    return singleton<Options>().values;
+    return singleton<Options>().SYS_OPTIONS;
 }
 
 }

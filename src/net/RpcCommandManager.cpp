@@ -35,9 +35,12 @@ void RpcCommandManager::communicate(Command command, Value param, Owner owner, R
 
 void RpcCommandManager::forceCommit() {
     if (commandQueue_.empty()) return;
-    ++waitingFlushes_;
-    if (handlingReply_ || inTranse()) logDebug("数据在传输中");
-    sendWaitingFlushes();
+    commitGlobalRpcs();
+}
+
+void RpcCommandManager::commitGlobalRpcs() {
+    requests_.addRequest(*this);
+    requests_.commit();
 }
 
 void RpcCommandManager::commit() {
@@ -47,15 +50,8 @@ void RpcCommandManager::commit() {
 void RpcCommandManager::dropCommands() {
     cancelCallbacks();
     commandQueue_.clear();
-    waitingFlushes_ = 0;
+    requests_.clear();
     for (const auto& sent : std::exchange(batches_, {})) sent.batch->abandon();
-}
-
-void RpcCommandManager::sendWaitingFlushes() {
-    while (waitingFlushes_ > 0 && !handlingReply_ && !inTranse()) {
-        --waitingFlushes_;
-        sendBatch(Route::Managed);
-    }
 }
 
 void RpcCommandManager::sendBatch(Route route) {
@@ -86,7 +82,7 @@ void RpcCommandManager::sendBatch(Route route) {
         if (std::ranges::any_of(batches_, [&](const SentBatch& own) {
                 return own.batch.get() == &sent && own.route == Route::Managed;
             }))
-            ++waitingFlushes_;
+            requests_.addRequest(*this);
         rpcEvents.emit({.type = RpcEvent::TIME_OUT});
     });
     batches_.push_back({batch, route});
@@ -112,7 +108,7 @@ void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
     }
     doComp(answers, login);
     handlingReply_ = false;
-    sendWaitingFlushes();
+    requests_.commit();
 }
 
 void RpcCommandManager::doFail(const Value& reply) {

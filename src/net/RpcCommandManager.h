@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "net/RpcEvent.h"
+#include "net/RpcRequestManager.h"
 #include "protocol/Command.h"
 #include "support/Callback.h"
 #include "support/Signal.h"
@@ -20,7 +21,7 @@ using ResultHandler = std::function<void(const Value& result)>;
 /// Queues commands and sends them to the game server in batches. A command stays queued until a reply has answered it,
 /// so none is lost to a failed connection. Once the transport has applied what a reply carries (see GameAdapter), this
 /// shows the reply's error tip, then runs the callbacks in the order of queueing.
-class RpcCommandManager : public Object {
+class RpcCommandManager : public Object, public RpcBase {
 public:
     /// The most commands in one batch.
     static constexpr std::size_t MAX_COMMAND_NUM = 30;
@@ -62,7 +63,10 @@ private:
         Value result;
     };
 
-    void sendWaitingFlushes();
+    /// Hands this to the request queue and lets the queue send.
+    void commitGlobalRpcs();
+    bool readyToSend() const override { return !handlingReply_ && !inTranse(); }
+    void sendInTurn() override { sendBatch(Route::Managed); }
     void sendBatch(Route route);
     /// Posts a batch again, when the player has asked for it after a transport error.
     void doReLoad(RpcBatch& batch);
@@ -81,8 +85,8 @@ private:
     std::vector<Ref<RpcCommand>> commandQueue_;
     /// Every batch that may still get a reply or be sent again.
     std::vector<SentBatch> batches_;
-    /// Each of these may send one more batch.
-    int waitingFlushes_ = 0;
+    /// Holds an entry for each flush that may still send a batch.
+    RpcRequestManager requests_;
     bool handlingReply_ = false;
 };
 

@@ -6,8 +6,9 @@
 
 namespace veyra {
 
-/// The length of every frame, whatever the monitor does.
-inline constexpr double kFrameSeconds = 1.0 / 60;
+/// Frames a second, and the length of every frame, whatever the monitor does.
+inline constexpr int kFrameRate = 60;
+inline constexpr double kFrameSeconds = 1.0 / kFrameRate;
 
 /// The clock that every frame advances. It stands still while the application is in the background.
 Juggler& runtimeClock();

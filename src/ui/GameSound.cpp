@@ -17,10 +17,6 @@ double storedVolume(BackupKey muted) {
     return volumeFor(LocalBackUp::getData(muted).truthy());
 }
 
-std::string soundPath(std::string_view name) {
-    return UpdatedFiles::instance().pathOf(std::string(name) + ".mp3", "assets/mp3/");
-}
-
 }
 
 GameSound::GameSound()
@@ -33,7 +29,7 @@ void GameSound::playBGM(std::string_view name) {
     } else if (lastPlayBGM.empty()) {
         return;
     }
-    music_ = Audio::instance().playMusic(soundPath(lastPlayBGM), kMusicLoops, musicVolume_);
+    music_ = Audio::instance().playMusic(loadSound(lastPlayBGM), kMusicLoops, musicVolume_);
 }
 
 void GameSound::stopBGM() {
@@ -41,7 +37,13 @@ void GameSound::stopBGM() {
 }
 
 Ref<SoundChannel> GameSound::playSE(std::string_view name, int loops) {
-    return Audio::instance().playEffect(soundPath(name), loops, effectVolume_);
+    return Audio::instance().playEffect(loadSound(name), loops, effectVolume_);
+}
+
+const std::string& GameSound::loadSound(std::string_view name) {
+    if (const auto* known = findIn(sounds_, name)) return *known;
+    return sounds_.emplace(name, UpdatedFiles::instance().pathOf(std::string(name) + ".mp3", "assets/mp3/"))
+        .first->second;
 }
 
 void GameSound::setBgMute(bool mute) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/Object.h"
+#include "support/StringMap.h"
 
 namespace veyra {
 
@@ -20,6 +21,9 @@ public:
     void stopBGM();
     /// Gives no channel (see platform/Audio.h) if the sound cannot be played.
     Ref<SoundChannel> playSE(std::string_view name, int loops = 0);
+    /// The file of a sound: its updated copy if the updates list one, else the packaged one. A name's file is looked
+    /// up once, on first use, and kept.
+    const std::string& loadSound(std::string_view name);
 
     /// These two are stored. Effects that are already playing keep their volume.
     void setBgMute(bool mute);
@@ -49,6 +53,7 @@ private:
     double musicVolume_;
     double effectVolume_;
     Ref<SoundChannel> music_;
+    StringMap<std::string> sounds_;
 };
 
 }

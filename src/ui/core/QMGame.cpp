@@ -62,14 +62,20 @@ void QMGame::startJuggler() {
     runtimeClock().add(&juggler());
 }
 
+void QMGame::setParam() {
+    assetManager();
+    showLoadingFun = [] { WaitPop::instance().show(); };
+    removeLoadingFun = [] { WaitPop::instance().remove(); };
+}
+
 void QMGame::showLoading() {
     gameStage().setTouchable(false, kLockRemark);
-    if (NetHooks::instance().needShowLoading) WaitPop::instance().show();
+    if (NetHooks::instance().needShowLoading && showLoadingFun) showLoadingFun();
 }
 
 void QMGame::removeLoading() {
     gameStage().setTouchable(true, kLockRemark);
-    WaitPop::instance().remove();
+    if (removeLoadingFun) removeLoadingFun();
 }
 
 void QMGame::checkResize(Size device) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Juggler.h"
 #include "ui/core/DesignSpace.h"
 
@@ -44,9 +46,15 @@ public:
     static void stopJuggler();
     static void startJuggler();
 
+    /// Makes the asset manager and hands the loading indicator's show and remove to showLoading() and
+    /// removeLoading(). The root stage calls it as it starts.
+    static void setParam();
     /// Locks touch and, unless the network layer asks for quiet, shows the loading indicator. They come in pairs.
     static void showLoading();
     static void removeLoading();
+    /// The loading indicator's show and remove; none before setParam().
+    static inline std::function<void()> showLoadingFun;
+    static inline std::function<void()> removeLoadingFun;
 
     /// The device has a new size. The design space stays as it was fitted at start-up.
     static void checkResize(Size device);

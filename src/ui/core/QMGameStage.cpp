@@ -11,6 +11,7 @@ namespace veyra {
 
 void QMGameStage::init() {
     setPosition(DesignSpace::current().offset);
+    QMGame::setParam();
     gameBG_ = addChild(make<QMSprite>());
     const auto gameContainer = addChild(make<ClippedSprite>(kDesignArea));
     for (auto* layer : {&worldContainer_, &popupContainer_, &newbeeContainer_, &dialogueContainer_, &tipContainer_}) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+namespace veyra {
+
+/// A request that the request queue can hold: something that sends its next batch when its turn comes.
+class RpcBase {
+public:
+    virtual ~RpcBase() = default;
+
+    /// A request goes before every waiting one of a larger priority. Every request has 0, so they go in turn.
+    int priority = 0;
+
+protected:
+    friend class RpcRequestManager;
+
+    /// Whether the request may send now: not while its last batch is on its way.
+    virtual bool readyToSend() const = 0;
+    /// Its turn has come.
+    virtual void sendInTurn() = 0;
+};
+
+/// Keeps one batch on its way at a time. Each flush adds an entry; an entry sends the next batch once the one before
+/// it has been answered or has timed out.
+class RpcRequestManager {
+public:
+    /// Adds an entry, even for a request that has one already.
+    void addRequest(RpcBase& request);
+    /// Lets the waiting entries take their turns while they can. False, and logged, if the first must wait.
+    bool commit();
+    /// Forgets every entry.
+    void clear() { rpcQueue.clear(); }
+
+private:
+    /// The entries waiting, the next first. They don't own their requests, which outlive the queue.
+    std::vector<RpcBase*> rpcQueue;
+};
+
+}
