@@ -76,7 +76,8 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, .backdrop = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"roleChoose", "illusionEffect", std::string(GrowUpPop::kAtlas)}, .backdrop = true}),
+      hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
