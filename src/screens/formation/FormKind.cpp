@@ -53,7 +53,7 @@ private:
 }
 
 FormKind::Summoners FormKind::summoners() const {
-    return {.choosable = GameConfig::instance().role.summonerList};
+    return {.liveS = GameConfig::instance().role.summonerList};
 }
 
 Ref<FormKind> FormKind::normal() {
