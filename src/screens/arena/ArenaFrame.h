@@ -12,7 +12,8 @@ constexpr Point kFrameAt{10, 130};
 constexpr Point kTitleAt{320, 168};
 constexpr Point kBackAt{58, 168};
 
-/// The two pictures of an arena tab: as it stands when another tab is chosen, and when it is chosen itself.
+/// The two pictures of an arena tab: as it stands when another tab is chosen ("tab1_" and its name), and when it is
+/// chosen itself ("tab2_" and its name).
 struct TabPictures {
     std::string_view normal;
     std::string_view chosen;
