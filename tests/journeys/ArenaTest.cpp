@@ -348,6 +348,18 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
         EXPECT_NEAR(level.height, levels.front().height, 1);
         for (const auto& plate : find("rankingDanBg")) EXPECT_TRUE(plate.intersection(level).empty());
     }
+    // The first row's five heroes stand 70 apart, clear of the tier plate and inside the frame.
+    auto heroLevels = findText("Lv");
+    // The list starts at 208 and its rows are 120 high.
+    std::erase_if(heroLevels, [](const Rect& level) { return level.x <= 250 || level.center().y > 208 + 120; });
+    std::ranges::sort(heroLevels, {}, &Rect::x);
+    ASSERT_EQ(heroLevels.size(), 5u);
+    for (std::size_t hero = 1; hero < heroLevels.size(); ++hero) {
+        EXPECT_NEAR(heroLevels[hero].center().x - heroLevels[hero - 1].center().x, 70, 0.5);
+    }
+    for (const auto& plate : find("rankingDanBg")) EXPECT_LT(plate.right(), heroLevels.front().center().x - 30);
+    const Rect frame = areaOf("arena_info_bg");
+    EXPECT_LT(heroLevels.back().center().x + 35, frame.right() - 6);
 
     tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));

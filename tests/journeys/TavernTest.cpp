@@ -207,6 +207,26 @@ TEST_F(TavernJourney, TheDiceTableIsNotOpen) {
     EXPECT_FALSE(has("tip_unopen"));
 }
 
+TEST_F(TavernJourney, EachFloatingCardRisesAsFarAsItsPaceAllows) {
+    goHome();
+    tap("tavernBtn");
+    settle();
+    // One draw sets both the pace and the height: 2 + r seconds a way, 15 + 2r units high, so height = 2 x time + 11.
+    for (const std::string_view card : {"tavern_card_l", "tavern_card_c", "tavern_card_r"}) {
+        std::vector<double> heights;
+        // Longer than a whole round of a rise, a fall and their pauses, so one way is seen from end to end.
+        for (int frame = 0; frame < 7 * 60; ++frame, frames(1)) heights.push_back(areaOf(card).y);
+        const auto [low, high] = std::ranges::minmax(heights);
+        int longestWay = 0;
+        for (std::size_t at = 1, run = 0; at < heights.size(); ++at) {
+            run = heights[at] != heights[at - 1] ? run + 1 : 0;
+            longestWay = std::max(longestWay, static_cast<int>(run));
+        }
+        const double seconds = longestWay / 60.0;
+        EXPECT_NEAR(high - low, 2 * seconds + 11, 0.1) << card;
+    }
+}
+
 TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     give(kSuperCard, 1);
     give(kNormalCard, 100);

@@ -29,8 +29,9 @@ void AwardView::init() {
             continue;
         }
         const auto& reward = rewards[place];
-        const auto showTip = [reward](Point icon) {
-            GeneralTip::instance().showViewTip(TipText::ofReward(reward), icon + kTipFromIcon, TipSide::Left);
+        const auto showTip = [reward, tip = config.tip](Point icon) {
+            auto& shown = tip ? *tip : GeneralTip::instance();
+            shown.showViewTip(TipText::ofReward(reward), icon + kTipFromIcon, TipSide::Left);
         };
         addIcon(*this, reward, layout.firstIcon + Point{kIconStep * place, 0}, {.onPress = showTip});
     }

@@ -5,6 +5,8 @@
 
 namespace veyra {
 
+class GeneralTip;
+
 /// Where the pieces of a reward row lie, which differs from list to list.
 struct AwardLayout {
     std::string_view background;
@@ -32,6 +34,8 @@ struct AwardEntry {
     /// Greys the button while there is nothing to claim yet, or any more; a tap still says why.
     bool unable = false;
     std::function<void()> onClaim;
+    /// The page's own tip, which a pressed reward fills; without one, the shared tip.
+    Ref<GeneralTip> tip;
 };
 
 /// A row of up to four rewards with a title and a claim button. Pressing a reward tells what it is until the touch

@@ -7,6 +7,7 @@
 #include "net/ServerTime.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/activity/ActivityDays.h"
+#include "screens/common/GeneralTip.h"
 #include "ui/Controls.h"
 #include "ui/popup/PromptPop.h"
 
@@ -17,7 +18,8 @@ constexpr Point kListAt{74, 230};
 constexpr ListLayout kListLayout{.size = {502, 462}, .item = {502, 145}};
 constexpr std::size_t kMostLevels = 18;
 
-const AwardLayout kDayRow{
+// The row of a login day, which the rows of the level rewards follow.
+const AwardLayout DayLoginAwardsView{
     .background = "upLevelRewChooserBg",
     .firstIcon = {55, 85},
     .title = {22, 10, 250, 30},
@@ -31,6 +33,7 @@ const AwardLayout kDayRow{
 void DayLoginAwardsSpr::init() {
     addImage("upLevelRewardsBg", {0, 10});
     addImage("dayLoginAwardsBg", {2, 140});
+    awardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();
@@ -41,11 +44,12 @@ void DayLoginAwardsSpr::refresh() {
     const auto& days = DataLibrary::instance().activities.dayLoginAwardsList;
     for (std::size_t index = 0; index < days.size(); ++index) {
         const auto& day = days[index];
-        AwardEntry entry{.layout = &kDayRow,
+        AwardEntry entry{.layout = &DayLoginAwardsView,
                          .rewards = day.awd,
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
-                         .unable = day.state != RewardState::Claimable};
+                         .unable = day.state != RewardState::Claimable,
+                         .tip = awardsTip};
         entry.onClaim = [this, day] { recRewards(day); };
         entries.push_back(std::move(entry));
     }
@@ -70,6 +74,7 @@ void UpLevelRewardsSpr::init() {
     const int level = GameConfig::instance().role.expData.lv;
     for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList()) reward->upDate(level);
     addImage("upLevelRewardsBg", {0, 10});
+    rewardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();
@@ -80,10 +85,11 @@ void UpLevelRewardsSpr::refresh() {
     std::vector<AwardEntry> entries;
     for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
         const auto reward = rewards[index];
-        AwardEntry entry{.layout = &kDayRow,
+        AwardEntry entry{.layout = &DayLoginAwardsView,
                          .rewards = reward->lvUpAwdAct,
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
-                         .unable = reward->state != RewardState::Claimable};
+                         .unable = reward->state != RewardState::Claimable,
+                         .tip = rewardsTip};
         entry.onClaim = [this, reward] { recRewards(reward); };
         entries.push_back(std::move(entry));
     }

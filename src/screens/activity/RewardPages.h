@@ -18,6 +18,8 @@ private:
     static bool checkTime();
     void recRewards(const DayLoginAwardsModel& day);
 
+    /// Made anew with the page, and shown while a reward is pressed.
+    Ref<GeneralTip> awardsTip;
     Ref<ScrollList<AwardView>> list_;
 };
 
@@ -30,6 +32,8 @@ private:
     void refresh();
     void recRewards(const Ref<UpLevelRewardsModel>& reward);
 
+    /// Made anew with the page, and shown while a reward is pressed.
+    Ref<GeneralTip> rewardsTip;
     Ref<ScrollList<AwardView>> list_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/StaticLibrary.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/GeneralTip.h"
 #include "ui/Controls.h"
 #include "ui/popup/TipInfoPopup.h"
 
@@ -16,7 +17,7 @@ constexpr Point kListAt{55, 194};
 constexpr ListLayout kListLayout{.size = {530, 550}, .item = {530, 182}};
 constexpr Rect kNotYetBox{100, 0, 470, 50};
 
-const AwardLayout kTimedRow{
+const AwardLayout TimeAwardsView{
     .background = "tActChooserBg",
     .backgroundScaleX = 1.1,
     .firstIcon = {70, 100},
@@ -41,6 +42,7 @@ void TimeAwardsSpr::init() {
     const TextStyle style{.size = 25, .color = kLineColor, .hAlign = timed ? HAlign::Center : HAlign::Left};
     timeLine_ = addText("", kTimeLine, {.size = 25, .color = kLineColor});
     description_ = addText("", timed ? kDescriptionUnderTime : kDescriptionAlone, style);
+    awardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
     followData(DataEvent::On_Mission_Change, [this] { update(); });
     update();
@@ -71,7 +73,7 @@ void TimeAwardsSpr::update() {
 }
 
 AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
-    AwardEntry entry{.layout = &kTimedRow, .rewards = reward->award, .title = reward->info};
+    AwardEntry entry{.layout = &TimeAwardsView, .rewards = reward->award, .title = reward->info, .tip = awardsTip};
     if (reward->bProgress && reward->recState != RewardState::Claimed) {
         entry.progress = std::to_string(reward->curProgress) + "/" + std::to_string(reward->actVal);
     }

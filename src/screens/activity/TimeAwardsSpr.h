@@ -21,6 +21,8 @@ private:
     void claim(const Ref<TimeActChooserModel>& reward);
     AwardEntry entryOf(const Ref<TimeActChooserModel>& reward);
 
+    /// Made anew with the page, and shown while a reward is pressed.
+    Ref<GeneralTip> awardsTip;
     Ref<QMQuadText> timeLine_;
     Ref<QMQuadText> description_;
     Ref<ScrollList<AwardView>> list_;

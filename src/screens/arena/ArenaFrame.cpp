@@ -5,16 +5,16 @@
 
 namespace veyra::arenaFrame {
 
-Ref<QMImage> addTab(QMSprite& panel, std::string_view name, Point at, QMSprite::Action onChosen) {
-    auto tab = panel.addImage("tab1_" + std::string(name), at, {.centered = true});
+Ref<QMImage> addTab(QMSprite& panel, TabPictures pictures, Point at, QMSprite::Action onChosen) {
+    auto tab = panel.addImage(std::string(pictures.normal), at, {.centered = true});
     tab->addEventListener(kTouch, &panel, [tab = tab.get(), onChosen = std::move(onChosen)](const TouchEvent& touch) {
         if (touch.ended() && tab->hitTest(touch.positionIn(*tab), HitMode::Touch)) onChosen();
     });
     return tab;
 }
 
-void showTab(QMImage& tab, std::string_view name, bool chosen) {
-    tab.setPicture((chosen ? "tab2_" : "tab1_") + std::string(name));
+void showTab(QMImage& tab, TabPictures pictures, bool chosen) {
+    tab.setPicture(std::string(chosen ? pictures.chosen : pictures.normal));
 }
 
 }

@@ -12,10 +12,17 @@ constexpr Point kFrameAt{10, 130};
 constexpr Point kTitleAt{320, 168};
 constexpr Point kBackAt{58, 168};
 
-/// A tab of an arena panel: a plain picture, "tab1_" and the tab's name, that a touch ending on it chooses. It is no
-/// button, so it makes no click of its own and tells the guide nothing.
-Ref<QMImage> addTab(QMSprite& panel, std::string_view name, Point at, QMSprite::Action onChosen);
-/// Shows the tab as chosen ("tab2_") or not ("tab1_").
-void showTab(QMImage& tab, std::string_view name, bool chosen);
+/// The two pictures of an arena tab: as it stands when another tab is chosen ("tab1_" and its name), and when it is
+/// chosen itself ("tab2_" and its name).
+struct TabPictures {
+    std::string_view normal;
+    std::string_view chosen;
+};
+
+/// A tab of an arena panel: a plain picture that a touch ending on it chooses. It is no button, so it makes no click
+/// of its own and tells the guide nothing.
+Ref<QMImage> addTab(QMSprite& panel, TabPictures pictures, Point at, QMSprite::Action onChosen);
+/// Shows the tab as chosen or not.
+void showTab(QMImage& tab, TabPictures pictures, bool chosen);
 
 }

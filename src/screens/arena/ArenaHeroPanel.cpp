@@ -20,6 +20,7 @@ constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 
 constexpr std::string_view kNotEnoughCoins = "14010";
+constexpr Point kTipShift{25, -25};
 
 }
 
@@ -30,6 +31,9 @@ void ArenaHeroPanel::init() {
     list_ = addChild(make<ScrollList<ArenaHeroView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHeroView::CHOOSE, this, &ArenaHeroPanel::choose);
     list_->chooser().addEventListener(ArenaHeroView::ACTIVATE, this, &ArenaHeroPanel::activate);
+    list_->chooser().addEventListener(ArenaHeroView::HEROICON_TOUCH, this, [](const HeroIconEvent& touch) {
+        if (touch.data) GeneralTip::instance().showHeroInfo(*touch.data, touch.icon + kTipShift);
+    });
     onStageEnded([] { GeneralTip::instance().remove(); });
     StaticLibrary::instance().ArenaHeroView_ChooseId = DataLibrary::instance().pvpInfo.jds_us;
     initData();

@@ -115,11 +115,12 @@ void ArenaMainPanel::init() {
     myInfo_->onClick(this,
                      [](const Ref<FightReadyModel>& record) { FightManager::getInstance().playVideo(record->data); });
 
-    const std::pair<std::string, Ref<ScrollContainer>> tabs[] = {{"arena_info", info_}, {"arena_myinfo", myInfo_}};
+    const std::pair<arenaFrame::TabPictures, Ref<ScrollContainer>> tabs[] = {
+        {{"tab1_arena_info", "tab2_arena_info"}, info_}, {{"tab1_arena_myinfo", "tab2_arena_myinfo"}, myInfo_}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
-        const auto& [name, list] = tabs[index];
+        const auto& [pictures, list] = tabs[index];
         tabs_.push_back(
-            {name, arenaFrame::addTab(*this, name, kTabsAt[index], [this, index] { selectTab(index); }), list});
+            {pictures, arenaFrame::addTab(*this, pictures, kTabsAt[index], [this, index] { selectTab(index); }), list});
     }
     selectTab(0);
 }
@@ -127,7 +128,7 @@ void ArenaMainPanel::init() {
 void ArenaMainPanel::selectTab(std::size_t index) {
     for (std::size_t each = 0; each < tabs_.size(); ++each) {
         const auto& tab = tabs_[each];
-        arenaFrame::showTab(*tab.picture, tab.name, each == index);
+        arenaFrame::showTab(*tab.picture, tab.pictures, each == index);
         tab.list->setVisible(each == index);
     }
     index == 0 ? updateInfo() : updateMyInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/arena/FightReadyModel.h"
+#include "screens/arena/ArenaFrame.h"
 #include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
@@ -37,7 +38,7 @@ public:
 
 private:
     struct Tab {
-        std::string name;
+        arenaFrame::TabPictures pictures;
         Ref<QMImage> picture;
         Ref<ScrollContainer> list;
     };

@@ -32,9 +32,9 @@ constexpr double kTierPlateScale = 0.9;
 constexpr double kTierPlateHalfWidth = 36;
 constexpr double kTierPlateGap = 3;
 constexpr Size kTierBox{68, 27};
-// A two-figure level ("Lv 14") and its plate end short of the first hero.
-constexpr double kFirstHeroX = 310;
-constexpr double kHeroPitch = 66;
+// A two-figure level ("Lv 14") and its plate end short of the first hero, and the fifth ends inside the frame.
+constexpr double kFirstHeroX = 300;
+constexpr double kHeroPitch = 70;
 constexpr double kHeroScale = 0.8;
 
 constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "rankingCopper"};

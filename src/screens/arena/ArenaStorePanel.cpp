@@ -195,12 +195,15 @@ void ArenaStorePanel::init() {
     rewards->addImage("arena_store_rank_date_bg", kDateAt, {.centered = true});
     rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold, .stroke = true});
 
-    const std::pair<std::string, Ref<QMSprite>> tabs[] = {
-        {"arena_normal_store", normal}, {"arena_season_store", season}, {"arena_ranking_store", rewards}};
+    const std::pair<arenaFrame::TabPictures, Ref<QMSprite>> tabs[] = {
+        {{"tab1_arena_normal_store", "tab2_arena_normal_store"}, normal},
+        {{"tab1_arena_season_store", "tab2_arena_season_store"}, season},
+        {{"tab1_arena_ranking_store", "tab2_arena_ranking_store"}, rewards}};
     for (std::size_t index = 0; index < std::size(tabs); ++index) {
-        const auto& [name, container] = tabs[index];
-        tabs_.push_back(
-            {name, arenaFrame::addTab(*this, name, kTabsAt[index], [this, index] { selectTab(index); }), container});
+        const auto& [pictures, container] = tabs[index];
+        tabs_.push_back({pictures,
+                         arenaFrame::addTab(*this, pictures, kTabsAt[index], [this, index] { selectTab(index); }),
+                         container});
     }
     selectTab(0);
 }
@@ -208,7 +211,7 @@ void ArenaStorePanel::init() {
 void ArenaStorePanel::selectTab(std::size_t index) {
     for (std::size_t each = 0; each < tabs_.size(); ++each) {
         const auto& tab = tabs_[each];
-        arenaFrame::showTab(*tab.picture, tab.name, each == index);
+        arenaFrame::showTab(*tab.picture, tab.pictures, each == index);
         tab.container->setVisible(each == index);
     }
     index == 0 ? updateNormal() : index == 1 ? updateSeason() : updateRankAwd();

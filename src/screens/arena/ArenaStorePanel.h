@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/arena/ArenaFrame.h"
 #include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
@@ -52,7 +53,7 @@ public:
 
 private:
     struct Tab {
-        std::string name;
+        arenaFrame::TabPictures pictures;
         Ref<QMImage> picture;
         Ref<QMSprite> container;
     };

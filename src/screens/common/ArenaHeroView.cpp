@@ -4,7 +4,6 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
-#include "screens/common/GeneralTip.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
@@ -22,7 +21,6 @@ constexpr Point kActivateAt{550, 46};
 constexpr double kActivateScale = 1.2;
 constexpr Point kCostIconAt{530, 96};
 constexpr Rect kCostBox{548, 82, 70, 28};
-constexpr Point kTipShift{25, -25};
 
 }
 
@@ -38,7 +36,9 @@ void ArenaHeroView::init() {
         const auto hero = ArenaHelperModel::poolHero(config.heropoor[place], GameConfig::instance().role.expData.lv);
         RowIconOptions options{.tfVisible = !locked};
         if (inList_) {
-            options.onPress = [hero](Point point) { GeneralTip::instance().showHeroInfo(*hero, point + kTipShift); };
+            options.onPress = [this, hero](Point point) {
+                parentChooser()->dispatchEvent(HEROICON_TOUCH, {.data = hero, .icon = point});
+            };
         }
         addIcon(*this, *hero, at, options);
         if (!locked) {

@@ -56,12 +56,18 @@ void ArenaFormPanel::init() {
     addBackHint();
 
     const Callback<> complete{this, [this] { onCompleteClick(); }};
-    const auto button =
-        heroArea_->addChild(make<ExpandBtn>("form_complete", complete, kCompleteReach), kCompleteButton);
-    button->flash();
+    complete_ = heroArea_->addChild(make<ExpandBtn>("form_complete", complete, kCompleteReach), kCompleteButton);
+    complete_->flash();
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
-    formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [button] { button->setVisible(false); });
-    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this, [button] { button->setVisible(true); });
+}
+
+void ArenaFormPanel::onFormSpriteMoveStart() {
+    if (complete_) complete_->setVisible(false);
+}
+
+void ArenaFormPanel::onFormSpriteMoveEnd() {
+    FormPanel::onFormSpriteMoveEnd();
+    if (complete_) complete_->setVisible(true);
 }
 
 void ArenaFormPanel::showNotify() {

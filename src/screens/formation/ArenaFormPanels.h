@@ -4,6 +4,8 @@
 
 namespace veyra {
 
+class ExpandBtn;
+
 /// The last look at the arena formation before an arena fight. It takes the place of the arena's bars.
 class ArenaFightFormPanel : public FormPanel {
 public:
@@ -39,11 +41,15 @@ public:
 
 protected:
     void init() override;
+    /// The completion button hides while the summoners move.
+    void onFormSpriteMoveStart() override;
+    void onFormSpriteMoveEnd() override;
 
 private:
     void onCompleteClick();
 
     Parameters parameters_;
+    Ref<ExpandBtn> complete_;
 };
 
 }

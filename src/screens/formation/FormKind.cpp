@@ -16,14 +16,15 @@ struct StoredForm {
     void (Formations::*flagSeats)();
 };
 
-constexpr StoredForm kNormal{FormKind::FORMATION_TAG_NOR, FormType::Normal,       &RoleModel::role_us,
-                             &HeroModel::onForm,          &ExcEquipModel::onForm, &Formations::flagNormalSeats};
-constexpr StoredForm kArena{FormKind::FORMATION_TAG_ARENA,
-                            FormType::Arena,
-                            &RoleModel::jjc_us,
-                            &HeroModel::arenaForm,
-                            &ExcEquipModel::onArenaForm,
-                            &Formations::flagArenaSeats};
+// What makes the editor that of the normal formations, and of the arena's.
+constexpr StoredForm HeroFormSprite{FormKind::FORMATION_TAG_NOR, FormType::Normal,       &RoleModel::role_us,
+                                    &HeroModel::onForm,          &ExcEquipModel::onForm, &Formations::flagNormalSeats};
+constexpr StoredForm ArenaFormSprite{FormKind::FORMATION_TAG_ARENA,
+                                     FormType::Arena,
+                                     &RoleModel::jjc_us,
+                                     &HeroModel::arenaForm,
+                                     &ExcEquipModel::onArenaForm,
+                                     &Formations::flagArenaSeats};
 
 /// A kind whose seats and flags both follow what the server has stored.
 class StoredFormKind : public FormKind {
@@ -53,15 +54,15 @@ private:
 }
 
 FormKind::Summoners FormKind::summoners() const {
-    return {.choosable = GameConfig::instance().role.summonerList};
+    return {.liveS = GameConfig::instance().role.summonerList};
 }
 
 Ref<FormKind> FormKind::normal() {
-    return make<StoredFormKind>(kNormal);
+    return make<StoredFormKind>(HeroFormSprite);
 }
 
 Ref<FormKind> FormKind::arena() {
-    return make<StoredFormKind>(kArena);
+    return make<StoredFormKind>(ArenaFormSprite);
 }
 
 }

@@ -19,8 +19,8 @@ public:
 
     /// The carousel's summoners: those that can be chosen, in its order, and those that follow them read-only.
     struct Summoners {
-        std::vector<Ref<SummonerModel>> choosable;
-        std::vector<Ref<SummonerModel>> readOnly;
+        std::vector<Ref<SummonerModel>> liveS;
+        std::vector<Ref<SummonerModel>> deadS;
     };
 
     virtual ~FormKind() = default;

@@ -62,10 +62,18 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> edito
     if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
     addTitle();
-    const auto choices = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
-    updateHeroScroll(kind, kBattleList, choices());
-    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this,
-                                  [this, choices] { heroScroll_->setConfigs(choices()); });
+    battleChoices_ = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
+    updateHeroScroll(kind, kBattleList, battleChoices_());
+    listenToMoves();
+}
+
+void FormPanel::listenToMoves() {
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [this] { onFormSpriteMoveStart(); });
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this, [this] { onFormSpriteMoveEnd(); });
+}
+
+void FormPanel::onFormSpriteMoveEnd() {
+    if (battleChoices_) heroScroll_->setConfigs(battleChoices_());
 }
 
 void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
@@ -86,6 +94,7 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     addTitle();
     updateHeroScroll(kind, kTeamList, heroChoices());
+    listenToMoves();
 }
 
 void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {

@@ -34,6 +34,10 @@ protected:
 
     /// A choice tapped in the list goes to the editor.
     virtual void onChooserClick(const FormChoiceClick& click);
+    /// The editor's carousel has begun to move to another summoner, and has come to rest. A battle editor's list then
+    /// shows the pieces of the summoner on show.
+    virtual void onFormSpriteMoveStart() {}
+    virtual void onFormSpriteMoveEnd();
 
     Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;
@@ -45,8 +49,11 @@ private:
     void addTitle();
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
+    void listenToMoves();
 
     Ref<Choices> heroScroll_;
+    /// What a battle editor's list offers for the summoner on show; nothing for a team editor, whose list stays.
+    std::function<Choices::Configs()> battleChoices_;
 };
 
 }

@@ -51,16 +51,16 @@ void FormSprite::addWaitingButton() {
 }
 
 void FormSprite::setSummonerList() {
-    auto [choosable, readOnly] = memory_.kind().summoners();
-    summoners_ = std::move(choosable);
+    auto [liveS, deadS] = memory_.kind().summoners();
+    summoners_ = std::move(liveS);
     formIndex_ =
         static_cast<int>(std::ranges::find(summoners_, memory_.formId, &SummonerModel::id) - summoners_.begin());
 
     // The band also catches the taps that the carousel lets through while it moves, which would close the panel.
     addImage("formCarouselBand", kCarouselOrigin);
     const auto& carousel = heroSellectSprite_ =
-        addChild(make<RoleSellectSprite>(summoners_, formIndex_, std::move(readOnly)), kCarouselOrigin);
-    carousel->addEventListener(ChooserEvent::MoveStart_Event, this, [this] { dispatchEventWith(MOVE_EVENT_START); });
+        addChild(make<RoleSellectSprite>(summoners_, formIndex_, std::move(deadS)), kCarouselOrigin);
+    carousel->addEventListener(ChooserEvent::MoveStart_Event, this, &FormSprite::onMoveStart);
     carousel->addEventListener(ChooserEvent::Clicked_Event, this, [this](const ChooserEvent& event) {
         if (!onChangeSummoner(event.index)) clickSelf();
     });
@@ -86,6 +86,10 @@ void FormSprite::playHeroAnimation() {
 
 void FormSprite::clickSelf() {
     dispatchEventWith(SELF_CLICK);
+}
+
+void FormSprite::onMoveStart(const ChooserEvent& /*start*/) {
+    dispatchEventWith(MOVE_EVENT_START);
 }
 
 bool FormSprite::onChangeSummoner(int index) {

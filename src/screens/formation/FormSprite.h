@@ -63,6 +63,7 @@ private:
     bool editable() const { return formArea_ && !switching_; }
 
     bool onChangeSummoner(int index);
+    void onMoveStart(const ChooserEvent& start);
     /// The summoner on show was tapped again.
     void clickSelf();
     void changeForm(const std::string& summonerId, int steering);

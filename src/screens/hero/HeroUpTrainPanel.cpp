@@ -130,7 +130,7 @@ private:
 
 HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
+          {.pngs = {"roleChoose", "numAddEffect", std::string(GrowUpPop::kAtlas)},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true,
            .dataEvents = {DataEvent::On_Role_Change}}),

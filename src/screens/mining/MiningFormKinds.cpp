@@ -102,7 +102,7 @@ public:
 class GarrisonKind : public MiningKind {
 public:
     std::string summonerInUse() const override {
-        const auto choosable = summoners().choosable;
+        const auto choosable = summoners().liveS;
         return choosable.empty() ? std::string() : choosable.front()->id;
     }
 
@@ -110,7 +110,7 @@ public:
         Summoners all;
         for (const auto& summoner : GameConfig::instance().role.summonerList) {
             summoner->minShowType = defends(summoner->id) ? "defense" : "";
-            (defends(summoner->id) ? all.readOnly : all.choosable).push_back(summoner);
+            (defends(summoner->id) ? all.deadS : all.liveS).push_back(summoner);
         }
         return all;
     }
@@ -158,7 +158,7 @@ public:
 
     /// A mine whose defender is unknown starts at the first summoner that can take it.
     std::string summonerInUse() const override {
-        const auto choosable = summoners().choosable;
+        const auto choosable = summoners().liveS;
         if (std::ranges::find(choosable, defenderId_, &SummonerModel::id) != choosable.end()) return defenderId_;
         return choosable.empty() ? std::string() : choosable.front()->id;
     }
@@ -168,7 +168,7 @@ public:
         for (const auto& summoner : GameConfig::instance().role.summonerList) {
             const bool readOnly = summoner->id != defenderId_ && defends(summoner->id);
             summoner->minShowType = readOnly ? "defense" : "";
-            (readOnly ? all.readOnly : all.choosable).push_back(summoner);
+            (readOnly ? all.deadS : all.liveS).push_back(summoner);
         }
         return all;
     }

@@ -46,8 +46,9 @@ Point GemGrooveView::initPos() const {
 
 void GemGrooveView::init() {
     const auto& gem = config->id;
-    pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1), kGrooveCentre,
-              {.centered = true});
+    const auto gemGrooveIcon_b = pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1),
+                                           kGrooveCentre, {.centered = true});
+    gemGrooveIcon_b->setName("gemGrooveBg" + std::to_string(index()));
     const auto gemGrooveIcon = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
     gemGrooveIcon->setName("gemGroove" + std::to_string(index()));
     if (config->openState) {

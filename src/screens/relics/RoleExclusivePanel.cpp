@@ -10,7 +10,6 @@
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
-#include "platform/Time.h"
 #include "protocol/DataEvent.h"
 #include "protocol/ItemId.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -94,8 +93,7 @@ void RoleExclusivePanel::init() {
     stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
     stone_->setName("grooveStone");
     stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
-    const double extra = randomUnit();
-    ViewDesigner::setFloat(*stone_, 2 + extra, 15 + 2 * randomUnit(), kStonePause);
+    ViewDesigner::setFloat(*stone_, kStonePause);
     const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
     TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
     pieceArea_ = content_->addSprite();

@@ -1,6 +1,5 @@
 #include "screens/shop/TavernPanel.h"
 
-#include "platform/Time.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/ViewDesigner.h"
 #include "screens/shop/StorePanel.h"
@@ -32,8 +31,8 @@ void TavernPanel::init() {
     for (const auto& card : kCards) {
         const auto picture = addImage(card.picture, card.at, {.centered = true});
         picture->setTouchable(false);
-        // Each keeps its own pace: 2 to 3 s a way, 15 to 17 units high.
-        ViewDesigner::setFloat(*picture, 2 + randomUnit(), 15 + 2 * randomUnit(), kFloatPause);
+        // Each keeps its own pace: 2 to 3 s a way, the higher the slower.
+        ViewDesigner::setFloat(*picture, kFloatPause);
     }
 
     addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });

@@ -117,13 +117,13 @@ void layOut(BaseChooser& list) {
 
 }
 
-RoleSellectSprite::RoleSellectSprite(Summoners summoners, int firstIndex, Summoners readOnly, ViewType viewType)
+RoleSellectSprite::RoleSellectSprite(Summoners roleDAtas, int firstIndex, Summoners readOnlyData, ViewType vType)
     : firstIndex_(firstIndex) {
-    const bool cards = viewType == ViewType::Cards;
+    const bool cards = vType == ViewType::Cards;
     const auto list = cards ? listOf<RoleCardView> : listOf<RoleSellectView>;
     const Size window{kDesignSize.width, cards ? RoleCardView::kWindowHeight : RoleSellectView::kWindowHeight};
-    chooser_ = list(std::move(summoners));
-    readOnlyChooser_ = list(std::move(readOnly));
+    chooser_ = list(std::move(roleDAtas));
+    readOnlyChooser_ = list(std::move(readOnlyData));
     scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, window.height},
                                           ScrollOptions{.path = ScrollAxis::SCROLL_X});
     scroll_->changeClipPos({-window.width / 2, 0});

@@ -26,8 +26,8 @@ public:
     static constexpr double move_time = 0.5;
 
     /// The read-only summoners continue the row, but can't be chosen.
-    explicit RoleSellectSprite(Summoners summoners, int firstIndex = 0, Summoners readOnly = {},
-                               ViewType viewType = ViewType::Icons);
+    explicit RoleSellectSprite(Summoners roleDAtas, int firstIndex = 0, Summoners readOnlyData = {},
+                               ViewType vType = ViewType::Icons);
 
     /// The summoner that it rests on or is moving to.
     int endIndex() const;
