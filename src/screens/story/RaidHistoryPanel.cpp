@@ -76,8 +76,8 @@ void RaidHistoryPanel::init() {
         page_ = std::max(1, stored.toInt());
 
     addImage("icon_background", kDesignCenter, {.centered = true});
-    rhView_ = addChild(make<RHView>(Callback<>(this, [this] { turnTo(page_ - 1); }),
-                                    Callback<>(this, [this] { turnTo(page_ + 1); })));
+    rhView_ = addChild(
+        make<RHView>(Callback<>(this, [this] { turnTo(page_ - 1); }), Callback<>(this, [this] { turnTo(page_ + 1); })));
     addGameButton("close", kCloseButton, [this] { onBack(); }, {.centered = true});
     addButton("btn_blue_111_45", kOverviewButton, [this] { openPanelWith(PanelRemark::ROLE_REWARD_PANEL, story_); },
               {.border = "btn_border_133_62", .caption = "zonglan"});

@@ -9,8 +9,7 @@ namespace {
 constexpr Point kCloseButton{582, 206};
 constexpr Point kGridOrigin{73, 287};
 constexpr ListLayout kGrid{.size = {640, 458.85}, .item = {101, 115}};
-constexpr BuffView::Look kCell{.name = "RoleRewardView",
-                               .columns = 5, .noInfoText = "yjhd", .tipSide = TipSide::Right};
+constexpr BuffView::Look kCell{.name = "RoleRewardView", .columns = 5, .noInfoText = "yjhd", .tipSide = TipSide::Right};
 constexpr std::size_t kMostUnscrolled = 20;
 
 }

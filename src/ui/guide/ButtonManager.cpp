@@ -29,8 +29,8 @@ bool ButtonManager::checkIndex(Feature feature) {
     return !singleton<ButtonManager>().lockText(feature);
 }
 
-void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName,
-                                 double lockX, double lockY) {
+void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName, double lockX,
+                                 double lockY) {
     if (!button) return;
     const auto text = singleton<ButtonManager>().lockText(feature);
     button->changeState(text ? 1 : 0);

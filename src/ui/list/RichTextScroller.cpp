@@ -12,7 +12,8 @@ void RichTextRow::init() {
 }
 
 RichTextScroller::RichTextScroller(Size viewport, double textWidth, const HtmlOptions& options, std::string cellName)
-    : ScrollList({.size = viewport, .item = viewport}, {}, std::move(cellName)), textWidth_(textWidth),
+    : ScrollList({.size = viewport, .item = viewport}, {}, std::move(cellName)),
+      textWidth_(textWidth),
       options_(options) {
     setName("richText");
 }

@@ -120,8 +120,9 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 
     addCaption("通关概率掉落", kFirstSectionTop);
     if (dropList_.empty()) return;
-    frame_->addChild(make<ScrollList<StuffView>>(layout, dropList_),
-                     {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
+    frame_
+        ->addChild(make<ScrollList<StuffView>>(layout, dropList_),
+                   {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
         ->chooser()
         .setName(std::string(details.dropCells));
 }
@@ -129,9 +130,9 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 void StageDetailsPanel::addHelpers(const Layout& layout) {
     const double top = helpersTop(layout.length);
     addCaption("chooserHelper", top);
-    helpers_ = frame_->addChild(make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring,
-                                                  layout.selectHelper, layout.helperCells),
-                                {kDesignCenter.x, top + kSectionCaptionHeight});
+    helpers_ = frame_->addChild(
+        make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring, layout.selectHelper, layout.helperCells),
+        {kDesignCenter.x, top + kSectionCaptionHeight});
     if (stage_.hireenemy.empty()) {
         frame_->addLabel("暂无友军", {kNameBox.x, top, kNameBox.width, kHelpersHeight + kSectionCaptionHeight / 2},
                          {.size = 22, .color = 0x9A8FB8});

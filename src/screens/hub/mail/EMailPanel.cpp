@@ -44,7 +44,8 @@ protected:
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
         tf_recipient_ = pushText(Language::labelled("recipient", ""), kRecipientBox, kDetail);
         tf_name_ = pushText(config->recName, kNameBox, kDetail);
-        tf_time_ = pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
+        tf_time_ =
+            pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });
     }
 
@@ -57,11 +58,11 @@ private:
 
 void EMailPanel::init() {
     auto frame = make<WindowFrame>(WindowLook{.background = "eMailBg",
-                                                      .position = kWindowAt,
-                                                      .title = Language::getTextFromId("youxiang"),
-                                                      .titleBox = kTitleBox,
-                                                      .closePicture = "eMailCloseBtn",
-                                                      .closeAt = kCloseAt});
+                                              .position = kWindowAt,
+                                              .title = Language::getTextFromId("youxiang"),
+                                              .titleBox = kTitleBox,
+                                              .closePicture = "eMailCloseBtn",
+                                              .closeAt = kCloseAt});
     eMailSpr_ = addChild(frame);
     closeBtn_ = frame->closeBtn();
     tf_tip_ = frame->titleText();
