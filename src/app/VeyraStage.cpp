@@ -74,7 +74,9 @@ void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
     if (run == Run::First) steps_->addQueue(this, connectToGameServer);
     steps_->addQueue(refOf(&ServerTime::instance()));
     steps_->addQueue(refOf(&PlatformPlugin::instance()));
-    steps_->addWait(this, [this](Callback<> onEntered) { setWorld(make<LoginWorld>(std::move(onEntered))); });
+    steps_->addWait(this, [this](Callback<> onEntered) {
+        setWorld(make<LoginWorld>(LoginWorld::Function_DoComplete, std::move(onEntered)));
+    });
     steps_->addQueue(refOf(&DataLibrary::instance()));
     steps_->addQueue(make<MissionAdapter>());
     if (run == Run::First) steps_->addQueue(this, RoleSkillClip::cacheBitMap);

@@ -71,9 +71,9 @@ void removeAll(ModelMemoryPool<Model>& pool, const Value& globalIds) {
     for (const auto& id : globalIds.entries()) pool.remove(id.value.toText());
 }
 
-std::vector<DungeonSiteModel> readDungeon(std::string_view table) {
+std::vector<DungeonSiteModel> readDungeon(std::string_view table, std::string_view recordName) {
     std::vector<DungeonSiteModel> sites;
-    for (const auto& row : GameData::getItems(table)) sites.emplace_back(row["id"].toText());
+    for (const auto& row : GameData::getItems(table)) sites.emplace_back(recordName, row["id"].toText());
     return sites;
 }
 
@@ -241,8 +241,8 @@ void DataLibrary::applyFormations(const Section& section) {
 void DataLibrary::applyCampaign(const Section& fight) {
     pveInfo.update(fight.data);
     if (fight.loading) {
-        roleCollegeList = readDungeon("roleCollegeSite");
-        arsenalList = readDungeon("arsenalSite");
+        roleCollegeList = readDungeon("roleCollegeSite", "RoleCollegeSiteModel");
+        arsenalList = readDungeon("arsenalSite", "ArsenalSiteModel");
     } else {
         ModelHooks::instance().campaignChanged.emit();
     }

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -312,6 +314,11 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
     EXPECT_LT(currencies[1].right(), currencies[2].x + 1) << "diamonds and experience side by side";
     EXPECT_TRUE(has("61006") && has("60021") && has("hero_debris_sign_text"));
     EXPECT_FALSE(has("60011") || has("69003"));
+    std::set<long> rows;
+    for (const auto* id : {"380010", "60012", "60021", "60022", "60023", "60024", "61001", "61002", "61003", "61006"})
+        rows.insert(std::lround(areaOf(id).center().y));
+    ASSERT_EQ(rows.size(), 2u) << "two rows of five";
+    EXPECT_NEAR(*rows.rbegin() - *rows.begin(), 100, 1);
 }
 
 TEST_F(Stages, OffersStaminaWhenItRunsOut) {

@@ -18,7 +18,8 @@ bool FightSiteData::isOpenOnMap() const {
     return std::ranges::any_of(fightEventList(), &FightEventModel::isOpenOnMap);
 }
 
-DungeonSiteModel::DungeonSiteModel(std::string_view siteId) : FightSiteData(siteId) {
+DungeonSiteModel::DungeonSiteModel(std::string_view recordName, std::string_view siteId)
+    : FightSiteData(recordName, siteId) {
     openState = day == kEveryDay || day == ServerTime::instance().serverTimeDate().weekday;
 }
 

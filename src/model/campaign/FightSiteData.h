@@ -11,7 +11,7 @@ public:
     /// A marker of this `camp` opens the list of its stages; any other opens the details of its stage.
     static constexpr int kStageListCamp = 2;
 
-    explicit FightSiteData(std::string_view siteId) : BaseData("FightSiteData", siteId) {}
+    explicit FightSiteData(std::string_view siteId) : FightSiteData("FightSiteData", siteId) {}
 
     std::vector<FightEventModel> fightEventList() const;
     /// The elite stages.
@@ -28,21 +28,23 @@ public:
     int camp = integer("camp");
     Point coord{config["coord"][0].toNumber(), config["coord"][1].toNumber()};
     int offsetY = integer("offsetY");  ///< How far the page scrolls while this is its newest open site.
+
+protected:
+    /// The record's name goes into the message about a missing row.
+    FightSiteData(std::string_view recordName, std::string_view siteId) : BaseData(recordName, siteId) {}
 };
 
-/// A site of a weekday dungeon: the academy or the arsenal.
+/// A site of a weekday dungeon: the academy's, a "RoleCollegeSiteModel", or the arsenal's, an "ArsenalSiteModel". The
+/// two differ only in their table, so the record's name says which it is.
 class DungeonSiteModel : public FightSiteData {
 public:
     static constexpr int kEveryDay = -1;
 
-    explicit DungeonSiteModel(std::string_view siteId);
+    DungeonSiteModel(std::string_view recordName, std::string_view siteId);
 
     int day = integer("day");  ///< 0 is Sunday.
     bool openState = false;    ///< Open on the day on which the model was built, in the device's time zone.
 };
-
-using RoleCollegeSiteModel = DungeonSiteModel;
-using ArsenalSiteModel = DungeonSiteModel;
 
 /// A page of the campaign map.
 class FightSceneData : public BaseData {

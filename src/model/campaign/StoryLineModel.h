@@ -4,8 +4,21 @@
 
 namespace veyra {
 
-/// A chapter of the story: what it asks of the player, and the account upgrades that it grants.
-class StoryLineModel : public BaseData {
+/// A chapter of the story as its row gives it: what it asks of the player, and the account upgrades that it grants.
+class StoryLineData : public BaseData {
+public:
+    explicit StoryLineData(std::string_view chapterId) : BaseData("StoryLineModel", chapterId) {}
+
+    std::string id = text("id");
+    std::string name = text("name");
+    std::string title = text("title");
+    std::string story = text("story");
+    std::string next = text("next");  ///< Empty for the last chapter.
+    std::vector<std::string> boostId = texts("boostId");
+};
+
+/// A chapter with the player's side of it: what they held of each need, and when they achieved it.
+class StoryLineModel : public StoryLineData {
 public:
     /// One thing that the chapter asks for; all empty where the row's entry is not a pair.
     struct Need {
@@ -14,15 +27,15 @@ public:
         int total = 0;
     };
 
+    /// One upgrade that the chapter grants.
+    struct Award {
+        std::string id;
+    };
+
     explicit StoryLineModel(std::string_view chapterId, std::string timeAchieved = {});
 
-    std::string id = text("id");
-    std::string name = text("name");
-    std::string title = text("title");
-    std::string story = text("story");
-    std::string next = text("next");  ///< Empty for the last chapter.
-    std::vector<std::string> boostId = texts("boostId");
     std::vector<Need> needConf;
+    std::vector<Award> awardConf;
     std::string achieveTime;  ///< Empty for the chapter under way.
 };
 

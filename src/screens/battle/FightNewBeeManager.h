@@ -28,6 +28,8 @@ class FightNewBeeManager : public EventDispatcher {
 public:
     /// While this has a listener, the skill buttons raise it instead of acting.
     static constexpr EventType<GuidedTap> FightEvent_Guide_Complete{"FightEvent_Guide_Complete"};
+    /// The dialogues before a guided battle's first step are over: the battle goes on.
+    static constexpr EventType<> FightEvent_DialogueStr_Complete{"FightEvent_DialogueStr_Complete"};
 
     using ScriptFactory = std::function<Ref<FightScript>(std::string_view guideId)>;
 

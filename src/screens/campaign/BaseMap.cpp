@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Time.h"
-#include "screens/campaign/PveMap_1.h"
 #include "screens/common/BaseWeather.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
@@ -14,16 +13,6 @@ namespace {
 
 constexpr double kPlaceholderScale = 10;
 
-}
-
-Ref<BaseMap> BaseMap::getPveMap(const FightSceneData& scene) {
-    switch (scene.scene) {
-        case 1:
-        case 4: return make<PveMap_1>(scene.weather);
-        case 2: return make<BaseMap>(MapLook{"pveMap2_10", "pveMap2", {"pveMap_2"}}, scene.weather);
-        case 3: return make<BaseMap>(MapLook{"pveMap3_10", "pveMap3", {"pveMap_3"}}, scene.weather);
-        default: return nullptr;
-    }
 }
 
 std::string BaseMap::drawWeather(const WeatherChances& chances) {

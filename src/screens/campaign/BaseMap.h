@@ -23,8 +23,6 @@ class BaseMap : public QMSprite {
 public:
     static constexpr Size kSize{640, 1600};
 
-    /// The map of the scene's kind; empty if there is no such kind.
-    static Ref<BaseMap> getPveMap(const FightSceneData& scene);
     /// One of the ids, by their weights; empty if none has any.
     static std::string drawWeather(const WeatherChances& chances);
 

@@ -2,6 +2,7 @@
 
 #include "model/StaticLibrary.h"
 #include "net/LocalBackUp.h"
+#include "screens/campaign/PveMapManager.h"
 #include "screens/campaign/PveMap_1.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
@@ -67,7 +68,7 @@ void PveSceneScprite::changeScene(const FightSceneData* scene) {
     // A ship that is under way goes with its map, and will never report.
     mapContainer_->releaseChild();
     setTouchable(true);
-    map_ = mapContainer_->addChild(BaseMap::getPveMap(*scene));
+    map_ = mapContainer_->addChild(PveMapManager::getPveMap(*scene));
 
     if (page_) {
         page_->setConfigs(judgeSite());

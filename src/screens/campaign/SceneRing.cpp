@@ -56,16 +56,22 @@ const FightSceneData* SceneRing::sceneOfStage(std::string_view stageId) const {
 }
 
 std::optional<FightEventModel> SceneRing::newestOpenStage() const {
-    const auto& won = DataLibrary::instance().pveInfo.eventIdData;
     std::optional<FightEventModel> newest;
     for (const auto& scene : scenes_) {
-        for (const auto& site : scene.fightSiteDataList()) {
-            for (const auto& stage : site.fightEventList()) {
-                if (stage.isOpenOnMap() && !won.contains(stage.id)) newest = stage;
-            }
-        }
+        for (const auto& site : scene.fightSiteDataList()) judgeEvent(site, newest);
     }
     return newest;
+}
+
+std::vector<FightEventModel> SceneRing::judgeEvent(const FightSiteData& site, std::optional<FightEventModel>& newest) {
+    const auto& won = DataLibrary::instance().pveInfo.eventIdData;
+    std::vector<FightEventModel> open;
+    for (const auto& stage : site.fightEventList()) {
+        if (!stage.isOpenOnMap()) continue;
+        if (!won.contains(stage.id)) newest = stage;
+        open.push_back(stage);
+    }
+    return open;
 }
 
 }

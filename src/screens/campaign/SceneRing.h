@@ -25,6 +25,9 @@ public:
 private:
     const FightSceneData* sceneOfStage(std::string_view stageId) const;
     std::optional<FightEventModel> newestOpenStage() const;
+    /// The site's normal stages that stand open on the map. The last of them that the player hasn't won yet becomes
+    /// the newest open stage.
+    static std::vector<FightEventModel> judgeEvent(const FightSiteData& site, std::optional<FightEventModel>& newest);
 
     /// In campaign order.
     std::vector<FightSceneData> scenes_;

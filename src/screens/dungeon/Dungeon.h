@@ -9,6 +9,17 @@ class DisplayObject;
 
 /// All that sets one weekday dungeon apart from the other.
 struct Dungeon {
+    /// What the game calls the dungeon's screens and their cells. Each screen and each of its lists goes by its name.
+    struct Names {
+        std::string_view sitesPanel;
+        std::string_view siteView;
+        std::string_view stagesPanel;
+        std::string_view stageView;
+        std::string_view contentPanel;
+        std::string_view helperView;
+        std::string_view stuffView;
+    };
+
     static const Dungeon& academy();
     static const Dungeon& arsenal();
 
@@ -18,6 +29,7 @@ struct Dungeon {
     std::string_view sitesPanel;
     std::string_view stagesPanel;
     std::string_view detailsPanel;
+    Names names;
 
     std::string_view titleId;
     /// Whether a list of stages bears its site's name in place of the dungeon's title.

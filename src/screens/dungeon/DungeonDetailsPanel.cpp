@@ -3,9 +3,15 @@
 namespace veyra {
 
 void DungeonDetailsPanel::init() {
-    buildDetails({.dropPitch = 97, .helperPitch = 100, .titleStyle = Dungeon::kListTitleStyle},
+    buildDetails({.dropPitch = 97,
+                  .helperPitch = 100,
+                  .selectHelper = HelperStrip::ROLE_SELECT_HELPER,
+                  .helperCells = dungeon_.names.helperView,
+                  .dropCells = dungeon_.names.stuffView,
+                  .titleStyle = Dungeon::kListTitleStyle},
                  dungeon_.bossIcon(stage_.bossId),
                  [this] { setForm(std::bind_front(dungeon_.startFight, stage_.id)); });
+    frame_->setName(std::string(dungeon_.names.contentPanel));
 }
 
 }

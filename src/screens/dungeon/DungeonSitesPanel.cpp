@@ -73,9 +73,11 @@ void DungeonSitesPanel::init() {
 
     const auto frame = addChild(
         make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long, Dungeon::kListTitleStyle));
+    frame->setName(std::string(dungeon_.names.sitesPanel));
     frame->addSeparator(kSeparatorY);
-    frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt)
-        ->onClick(this, [this](const DungeonSiteModel& site) { open(site); });
+    const auto list = frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt);
+    list->chooser().setName(std::string(dungeon_.names.siteView));
+    list->onClick(this, [this](const DungeonSiteModel& site) { open(site); });
     frame_ = frame;
 }
 

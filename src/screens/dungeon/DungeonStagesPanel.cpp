@@ -20,8 +20,10 @@ void DungeonStagesPanel::init() {
     const auto title = dungeon_.stagesTitledBySite ? site_.name : Language::getTextFromId(dungeon_.titleId);
     const StageRow::Look look{.noDescription = dungeon_.noDescription, .separator = false, .foe = dungeon_.bossIcon};
     frame_ = addChild(make<RaidFrame>(title, RaidFrame::Length::Long, Dungeon::kListTitleStyle));
-    frame_->addChild(make<ScrollList<StageRow>>(kListLayout, site_.fightEventList(), look), kListAt)
-        ->onClick(this, [this](const FightEventModel& stage) { open(stage); });
+    frame_->setName(std::string(dungeon_.names.stagesPanel));
+    const auto list = frame_->addChild(make<ScrollList<StageRow>>(kListLayout, site_.fightEventList(), look), kListAt);
+    list->chooser().setName(std::string(dungeon_.names.stageView));
+    list->onClick(this, [this](const FightEventModel& stage) { open(stage); });
 }
 
 void DungeonStagesPanel::open(const FightEventModel& stage) const {

@@ -18,7 +18,8 @@ FightFormPanel::FightFormPanel(Parameters continuation) : continuation_(std::mov
 }
 
 void FightFormPanel::init() {
-    addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    backQuad_ = addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    backQuad_->setName("backQuad");
     FormPanel::init();
     addBattleEditor(FormKind::normal());
     addBackHint();
@@ -28,17 +29,21 @@ void FightFormPanel::init() {
 }
 
 void FightFormPanel::addSideButtons() {
-    const std::pair<std::string_view, Action> buttons[] = {
-        {"skillBtn", [this] { onSkill(); }},
-        {"formatBtn", {}},
-        {"excBtn", [this] { onExc(); }},
-        {"petBtn", {}},
+    struct SideButton {
+        std::string_view picture;
+        Action action;
+        bool open;
+    };
+    const SideButton buttons[] = {
+        {"skillBtn", [this] { onSkill(); }, true},
+        {"formatBtn", [this] { onFormat(); }, false},
+        {"excBtn", [this] { onExc(); }, true},
+        {"petBtn", [this] { onPet(); }, false},
     };
     auto position = kFirstSideButton;
-    for (const auto& [picture, action] : buttons) {
+    for (const auto& [picture, action, open] : buttons) {
         const auto button = heroArea_->addButton(picture, position, action);
-        // The team and pet buttons lead nowhere in this game: held, they say that they are not open.
-        if (!action) ButtonManager::registButton(button, Feature::None, {});
+        if (!open) ButtonManager::registButton(button, Feature::None, {});
         position = position + kSideButtonPitch;
     }
 }

@@ -21,8 +21,13 @@ private:
     /// The side buttons that lead somewhere: the skills save and go back, the exclusive pieces go without saving.
     void onSkill();
     void onExc();
+    /// The team and pet buttons lead nowhere in this game: their locks say so while they are held.
+    void onFormat() {}
+    void onPet() {}
 
     Parameters continuation_;
+    /// The dim backdrop over the whole screen: a tap on it saves and goes back.
+    Ref<QMQuad> backQuad_;
 };
 
 }

@@ -35,6 +35,9 @@ void ScriptedBattle::init() {
 
 void ScriptedBattle::begin(Battle& battle) {
     battle_ = &battle;
+    FightNewBeeManager::instance().addEventListener(FightNewBeeManager::FightEvent_DialogueStr_Complete, this, [this] {
+        if (battle_) battle_->resume();
+    });
 }
 
 void ScriptedBattle::setIngEvent() {
@@ -76,7 +79,7 @@ bool ScriptedBattle::playOpening() {
     startDialogueWithHero(next, [this] {
         if (playOpening()) return;
         dialogue_->hide();
-        if (battle_) battle_->resume();
+        FightNewBeeManager::instance().dispatchEventWith(FightNewBeeManager::FightEvent_DialogueStr_Complete);
     });
     return true;
 }

@@ -60,7 +60,7 @@ protected:
     }
 
     bool endEffect(const RowTouch& touch) override {
-        if (tick_ && (touch.hit == tick_.get() || touch.hit == frame_.get())) toggleSound();
+        if (choose_ && (touch.hit == choose_.get() || touch.hit == chooseBg_.get())) toggleSound();
         return ListRow::endEffect(touch);
     }
 
@@ -71,10 +71,10 @@ private:
     void addSwitch(std::string_view textId) {
         pushLabel(textId, kLabelBox, kLabelStyle);
         pushImage("wire", kWireAt);
-        soundOn_ = pushImage("unMute", kIconAt, {.centered = true});
-        soundOff_ = pushImage("mute", kIconAt, {.centered = true});
-        frame_ = pushImage("chooseBg", kControlAt, {.centered = true});
-        tick_ = pushImage("choose", kControlAt, {.centered = true});
+        unMute_ = pushImage("unMute", kIconAt, {.centered = true});
+        mute_ = pushImage("mute", kIconAt, {.centered = true});
+        chooseBg_ = pushImage("chooseBg", kControlAt, {.centered = true});
+        choose_ = pushImage("choose", kControlAt, {.centered = true});
         pushEmptyLayers(kButtonLayers);
         showSound();
     }
@@ -89,7 +89,11 @@ private:
         pushLabel("platform", kWideLabelBox, kLabelStyle);
         pushEmptyLayers(1 + kSwitchLayers);
         const auto ask = [=, this] { Popup_Expand::ask(Language::getTextFromId(question), this, onConfirm); };
-        setViewBtn(caption, "btn_blue_88_45", kControlAt, ask, {.border = "btn_border_107_62", .caption = caption});
+        const auto button =
+            setViewBtn(caption, "btn_blue_88_45", kControlAt, ask, {.border = "btn_border_107_62", .caption = caption});
+        enterBtn_ = button.image;
+        enterBtn_b_ = button.border;
+        enterBtn_t_ = button.caption;
     }
 
     bool isMuted() const {
@@ -105,32 +109,37 @@ private:
     }
 
     void showSound() {
-        tick_->setVisible(!isMuted());
-        soundOn_->setVisible(!isMuted());
-        soundOff_->setVisible(isMuted());
+        choose_->setVisible(!isMuted());
+        unMute_->setVisible(!isMuted());
+        mute_->setVisible(isMuted());
     }
 
-    Ref<QMImage> soundOn_;
-    Ref<QMImage> soundOff_;
-    Ref<QMImage> frame_;
-    Ref<QMImage> tick_;
+    Ref<QMImage> unMute_;
+    Ref<QMImage> mute_;
+    Ref<QMImage> chooseBg_;
+    Ref<QMImage> choose_;
+    /// The user centre's or the log-out's button, its border and its label.
+    Ref<QMImage> enterBtn_;
+    Ref<QMImage> enterBtn_b_;
+    Ref<QMQuadText> enterBtn_t_;
 };
 }
 
 void SettingPanel::init() {
-    addImage("img_settingBg", kWindowAt);
-    addButton("btn_hero_back", kBackAt, [this] { onBack(); });
+    settingSpr_ = addSprite();
+    activeBox_ = settingSpr_->addImage("img_settingBg", kWindowAt);
+    settingSpr_->addButton("btn_hero_back", kBackAt, [this] { onBack(); });
 
     initSettingChooser();
-    addImage("img_storeTitle", kTitleAt, {.centered = true});
-    addLabel("shezhi", kTitleBox, {.size = 30, .stroke = true});
+    settingSpr_->addImage("img_storeTitle", kTitleAt, {.centered = true});
+    settingSpr_->addLabel("shezhi", kTitleBox, {.size = 30, .stroke = true});
 }
 
 void SettingPanel::initSettingChooser() {
     std::vector rows{Setting::seVoloume, Setting::bgVoloume, Setting::account, Setting::center};
     if (LoginRecord::instance().platForm == PlaftformType::PFR_ANDROID_XM) rows.push_back(Setting::logOut);
-    const auto settingScroll = make<ScrollList<SettingView>>(kList, std::move(rows));
-    addChild(settingScroll, kListAt);
+    settingScroll_ = settingSpr_->addChild(make<ScrollList<SettingView>>(kList, std::move(rows)), kListAt);
+    settingChooser_ = &settingScroll_->chooser();
 }
 
 void SettingPanel::showNotify() {

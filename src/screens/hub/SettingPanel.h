@@ -4,6 +4,9 @@
 
 namespace veyra {
 
+class BaseChooser;
+class ScrollContainer;
+
 /// The two sound switches, the account number, and the ways to the store channel's user centre and log-out.
 class SettingPanel : public ActivePanel {
 public:
@@ -16,6 +19,12 @@ protected:
 
 private:
     void initSettingChooser();
+
+    /// The content: the window, the back button, the title and the rows.
+    Ref<QMSprite> settingSpr_;
+    Ref<QMImage> activeBox_;
+    Ref<ScrollContainer> settingScroll_;
+    BaseChooser* settingChooser_ = nullptr;
 };
 
 }

@@ -59,7 +59,9 @@ void LoginSelect::createServerList(const std::vector<Value>& servers) {
     const auto scroll = serverList_->addChild(make<BaseScroll>(kListWindow.size()), kListWindow.origin());
     const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers));
     scroll->changeContainerSize({kListWindow.width, rows->chooserHeight()});
-    rows->onClick(this, [this](const Value& server) { choose(server); });
+    rows->onClick(this,
+                  [rows = rows.get()](const Value& server) { rows->dispatchEvent(SELECT_SERVER, {.server = server}); });
+    rows->addEventListener(SELECT_SERVER, this, [this](const ServerPick& pick) { choose(pick.server); });
 }
 
 void LoginSelect::choose(const Value& server) {

@@ -4,10 +4,18 @@
 
 namespace veyra {
 
+/// A row of the server list has been picked.
+struct ServerPick : Event {
+    Value server;
+};
+
 /// The login page: the chosen server, the list of the others, and the way in. It gives way to the name screen if the
 /// account has no role on that server.
 class LoginSelect : public QMSprite {
 public:
+    /// Sent by the server list with the record of the row that a touch has ended on.
+    static constexpr EventType<ServerPick> SELECT_SERVER{"SELECT_SERVER"};
+
     explicit LoginSelect(Callback<> onEntered) : onEntered_(std::move(onEntered)) {}
 
 protected:

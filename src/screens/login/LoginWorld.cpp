@@ -5,9 +5,20 @@
 
 namespace veyra {
 
+LoginWorld::LoginWorld(std::string_view handler, Callback<> onEntered)
+    : ActiveWorld(WorldName::Login), onEntered_(std::move(onEntered)) {
+    if (handler == Function_DoComplete) pageComplete_ = &LoginWorld::doComplete;
+}
+
 void LoginWorld::showNotify() {
-    addChild(make<LoginSelect>(onEntered_));
+    Callback<> pageComplete;
+    if (pageComplete_) pageComplete = Callback<>(this, [this] { (this->*pageComplete_)(); });
+    addChild(make<LoginSelect>(std::move(pageComplete)));
     ActiveWorld::showNotify();
+}
+
+void LoginWorld::doComplete() {
+    onEntered_();
 }
 
 void LoginWorld::hideNotify() {

@@ -7,7 +7,12 @@ namespace veyra {
 /// Shows the login page until the player is in, and stays on screen until the first hub world replaces it.
 class LoginWorld : public ActiveWorld {
 public:
-    explicit LoginWorld(Callback<> onEntered) : ActiveWorld(WorldName::Login), onEntered_(std::move(onEntered)) {}
+    /// The name of the handler that passes the page's "the player is in" on.
+    static constexpr std::string_view Function_DoComplete = "doComplete";
+
+    /// The page's "the player is in" goes to the world's handler of that name, if it has one; that handler tells
+    /// whoever waits for the login.
+    LoginWorld(std::string_view handler, Callback<> onEntered);
 
     void hideNotify() override;
 
@@ -15,7 +20,11 @@ protected:
     void showNotify() override;
 
 private:
+    void doComplete();
+
     Callback<> onEntered_;
+    /// The handler for the page's "the player is in", or none.
+    void (LoginWorld::*pageComplete_)() = nullptr;
 };
 
 }

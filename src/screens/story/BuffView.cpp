@@ -7,6 +7,7 @@
 namespace veyra {
 
 void BuffView::init() {
+    setName(std::string(look_.name));
     if (config.empty()) return pushEmptyLayers(2);
     const auto base = pushImage("icon_itembase");
     pushToLayer(roleBuffIcon(config), {base->width() / 2, base->height() / 2});

@@ -9,6 +9,8 @@ namespace veyra {
 class BuffView : public ListRow<std::string> {
 public:
     struct Look {
+        /// What the screen calls its cells.
+        std::string_view name;
         int columns = 1;
         /// The id of the text for an upgrade that has no description.
         std::string_view noInfoText;

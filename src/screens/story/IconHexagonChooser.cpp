@@ -25,6 +25,9 @@ constexpr std::uint32_t kLackingTint = 0x606060;
 /// From the hexagon's centre: upper, middle and lower, each left and then right.
 constexpr std::array<Point, 6> kSlots{{{-100, -132}, {100, -132}, {-180, 0}, {180, 0}, {-100, 132}, {100, 132}}};
 
+/// How far out from the seal an item's arrow stands, as a part of the way to the item.
+constexpr double kArrowReach = 0.53;
+
 bool isMet(const StoryLineModel::Need& need) {
     return need.ct >= need.total;
 }
@@ -63,28 +66,33 @@ void IconHexagonChooser::offBtnCommit() {
 
 void IconHexagonChooser::addNeed(const StoryLineModel::Need& need, std::size_t slot) {
     if (need.id.empty()) return;
-    const ItemData item(need.id);
     const auto offset = kSlots[slot];
-    const auto cell = addSprite(kHexagonCenter + offset);
-    cell->setName(need.id);
-    onTap(cell, [id = need.id] { itemPopupAsked().emit(id); });
+    onTap(addChild(make<RHChooserView>(need, offset), kHexagonCenter + offset),
+          [id = need.id] { itemPopupAsked().emit(id); });
+}
 
-    const auto tint = isMet(need) ? kNoTint : kLackingTint;
-    cell->addImage(item.icon, {}, {.centered = true, .defaultImg = "itemBg"})->setColor(tint);
-    cell->addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
-    cell->addText(fmt::format("{}/{}", need.ct, need.total), {-44, offset.y < 0 ? -76.0 : 44.0, 88, 30},
-                  {.size = 25, .color = isMet(need) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
-    if (!isMet(need)) return;
+void RHChooserView::init() {
+    const ItemData item(need_.id);
+    setName(need_.id);
+    const auto tint = isMet(need_) ? kNoTint : kLackingTint;
+    addImage(item.icon, {}, {.centered = true, .defaultImg = "itemBg"})->setColor(tint);
+    addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
+    addText(fmt::format("{}/{}", need_.ct, need_.total), {-44, offset_.y < 0 ? -76.0 : 44.0, 88, 30},
+            {.size = 25, .color = isMet(need_) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
+    if (!isMet(need_)) return;
 
-    // The middle slots point straight across, the corners aslant.
-    const auto arrow = addImage(std::string("icon_arrows_") + (offset.y == 0 ? "360" : "45"),
-                                kHexagonCenter + offset * 0.53, {.centered = true, .isFlip = offset.x > 0});
-    if (offset.y > 0) arrow->setScaleY(-1);
+    // The arrow points from the item toward the seal: the middle slots straight across, the corners aslant.
+    const auto arrow = addImage(std::string("icon_arrows_") + (offset_.y == 0 ? "360" : "45"),
+                                offset_ * (kArrowReach - 1), {.centered = true, .isFlip = offset_.x > 0});
+    arrow->setTouchable(false);
+    if (offset_.y > 0) arrow->setScaleY(-1);
 }
 
 void IconHexagonChooser::addRewards() {
-    const auto& rewards = chapter_.boostId;
-    const BuffView::Look look{.columns = std::max<int>(1, rewards.size()), .noInfoText = "noopen"};
+    std::vector<std::string> rewards;
+    for (const auto& award : chapter_.awardConf) rewards.push_back(award.id);
+    const BuffView::Look look{
+        .name = "RHScrollView", .columns = std::max<int>(1, rewards.size()), .noInfoText = "noopen"};
     if (rewards.size() <= kMostUnscrolled) {
         const Point origin{kDesignCenter.x - look.columns * kRewardCell.width / 2, kRewardsTop};
         addChild(make<Chooser<BuffView>>(kRewardCell, rewards, look), origin);

@@ -5,6 +5,21 @@
 
 namespace veyra {
 
+/// One item that the chapter needs, at its slot around the seal: grey until the player holds enough, then lit with
+/// an arrow toward the seal.
+class RHChooserView : public QMSprite {
+public:
+    /// The offset is the slot's, from the seal.
+    RHChooserView(StoryLineModel::Need need, Point offset) : need_(std::move(need)), offset_(offset) {}
+
+protected:
+    void init() override;
+
+private:
+    StoryLineModel::Need need_;
+    Point offset_;
+};
+
 /// The page of the chapter under way: the items that it needs around its seal, and the upgrades that it will grant.
 class IconHexagonChooser : public QMSprite {
 public:

@@ -20,6 +20,54 @@ constexpr Rect kText{80, 200, 480, 500};
 
 }
 
+/// The chronicle's page and the arrows that turn it.
+class RHView : public QMSprite {
+public:
+    RHView(Callback<> onLeft, Callback<> onRight) : onLeft_(std::move(onLeft)), onRight_(std::move(onRight)) {}
+
+    /// A page of an achieved chapter's text.
+    void setTextUI(const std::string& title, const std::string& story);
+    /// The page of the chapter under way, whose seal commits it.
+    void setProcessUI(const StoryLineModel& chapter, Callback<> onCommit);
+
+    Ref<QMGameButton> leftBtn;
+    Ref<QMGameButton> rightBtn;
+    /// The chapter under way, while its page shows.
+    Ref<IconHexagonChooser> iconHexagonChooser;
+
+protected:
+    void init() override;
+
+private:
+    Callback<> onLeft_;
+    Callback<> onRight_;
+    Ref<QMSprite> content_;
+};
+
+void RHView::init() {
+    content_ = addSprite();
+    leftBtn = addGameButton("arrows", kLeftArrow, [this] { onLeft_(); }, {.centered = true});
+    leftBtn->setName("previousPage");
+    rightBtn = addGameButton("arrows", kRightArrow, [this] { onRight_(); }, {.centered = true});
+    rightBtn->setName("nextPage");
+    rightBtn->setScaleX(-1);
+}
+
+void RHView::setProcessUI(const StoryLineModel& chapter, Callback<> onCommit) {
+    content_->releaseChildren();
+    iconHexagonChooser = content_->addChild(make<IconHexagonChooser>(chapter, std::move(onCommit)));
+}
+
+void RHView::setTextUI(const std::string& title, const std::string& story) {
+    content_->releaseChildren();
+    iconHexagonChooser.reset();
+    if (story.empty()) return;
+    const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
+    // The title in bold stands as the page's heading, in the size and colour of the story.
+    page->setHtml(fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'><B>{}</B><br/><br/>{}</FONT>", title, story));
+    content_->addChild(page, kText.origin());
+}
+
 void RaidHistoryPanel::init() {
     story_ = RHModel::checkData();
     // Only a whole page number is taken: anything else stored there is not a page this panel wrote.
@@ -28,13 +76,9 @@ void RaidHistoryPanel::init() {
         page_ = std::max(1, stored.toInt());
 
     addImage("icon_background", kDesignCenter, {.centered = true});
-    content_ = addSprite();
+    rhView_ = addChild(
+        make<RHView>(Callback<>(this, [this] { turnTo(page_ - 1); }), Callback<>(this, [this] { turnTo(page_ + 1); })));
     addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});
-    leftBtn_ = addGameButton("arrows", kLeftArrow, [this] { turnTo(page_ - 1); }, {.needProvit = true});
-    leftBtn_->setName("previousPage");
-    rightBtn_ = addGameButton("arrows", kRightArrow, [this] { turnTo(page_ + 1); }, {.needProvit = true});
-    rightBtn_->setName("nextPage");
-    rightBtn_->setScaleX(-1);
     addButton("btn_blue_111_45", kOverviewButton, [this] { openPanelWith(PanelRemark::ROLE_REWARD_PANEL, story_); },
               {.border = "btn_border_133_62", .caption = "zonglan"});
     checkPage();
@@ -49,29 +93,13 @@ void RaidHistoryPanel::turnTo(int page) {
 void RaidHistoryPanel::checkPage() {
     const bool achieved = page_ <= std::ssize(story_.achieved);
     if (achieved) {
-        setTextUI(story_.achieved[page_ - 1]);
+        const auto& chapter = story_.achieved[page_ - 1];
+        rhView_->setTextUI(chapter.title, chapter.story);
     } else if (story_.underway) {
-        setProcessUI(*story_.underway);
+        rhView_->setProcessUI(*story_.underway, Callback<>(this, [this] { commitChapter(); }));
     }
-    leftBtn_->setVisible(page_ > 1);
-    rightBtn_->setVisible(achieved);
-}
-
-void RaidHistoryPanel::setProcessUI(const StoryLineModel& chapter) {
-    content_->releaseChild();
-    const auto iconHexagonChooser = make<IconHexagonChooser>(chapter, Callback<>(this, [this] { commitChapter(); }));
-    content_->addChild(iconHexagonChooser);
-}
-
-void RaidHistoryPanel::setTextUI(const StoryLineModel& chapter) {
-    content_->releaseChild();
-    if (chapter.story.empty()) return;
-    const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
-    page->setHtml(
-        // The title in bold stands as the page's heading, in the size and colour of the story.
-        fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'><B>{}</B><br/><br/>{}</FONT>", chapter.title,
-                    chapter.story));
-    content_->addChild(page, kText.origin());
+    rhView_->leftBtn->setVisible(page_ > 1);
+    rhView_->rightBtn->setVisible(achieved);
 }
 
 void RaidHistoryPanel::commitChapter() {

@@ -9,7 +9,7 @@ namespace {
 constexpr Point kCloseButton{582, 206};
 constexpr Point kGridOrigin{73, 287};
 constexpr ListLayout kGrid{.size = {640, 458.85}, .item = {101, 115}};
-constexpr BuffView::Look kCell{.columns = 5, .noInfoText = "yjhd", .tipSide = TipSide::Right};
+constexpr BuffView::Look kCell{.name = "RoleRewardView", .columns = 5, .noInfoText = "yjhd", .tipSide = TipSide::Right};
 constexpr std::size_t kMostUnscrolled = 20;
 
 }
@@ -20,7 +20,7 @@ void RoleRewardPanel::init() {
 
     std::vector<std::string> upgrades;
     for (const auto& chapter : story_.achieved)
-        upgrades.push_back(chapter.boostId.empty() ? "" : chapter.boostId.front());
+        upgrades.push_back(chapter.awardConf.empty() ? "" : chapter.awardConf.front().id);
     if (upgrades.size() <= kMostUnscrolled) {
         addChild(make<Chooser<BuffView>>(kGrid.item, upgrades, kCell), kGridOrigin);
     } else {

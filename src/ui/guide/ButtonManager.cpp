@@ -29,8 +29,8 @@ bool ButtonManager::checkIndex(Feature feature) {
     return !singleton<ButtonManager>().lockText(feature);
 }
 
-void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName,
-                                 Point lockAt) {
+void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName, double lockX,
+                                 double lockY) {
     if (!button) return;
     const auto text = singleton<ButtonManager>().lockText(feature);
     button->changeState(text ? 1 : 0);
@@ -39,7 +39,7 @@ void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, s
     if (lockName.empty()) return;
     // The button's own origin: its middle, or the top left corner of one that is not centred.
     const auto lock =
-        button->addImage(lockName, Point{button->pivotX(), button->pivotY()} + lockAt, {.centered = true});
+        button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
     // A lock over the middle of the caption would hide it, so the caption moves under the button.
     if (const auto& caption = button->caption(); caption && lock->bounds().contains(caption->bounds().center())) {
         caption->setY(caption->y() + button->btnImg()->bounds().bottom() - caption->bounds().y + kCaptionGap);

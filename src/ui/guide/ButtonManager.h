@@ -55,7 +55,7 @@ public:
     /// Decides once whether the button works. A locked one tells what opens it while it is held, and carries the lock
     /// picture, unless that is empty, centred at a point of its own coordinates.
     static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = kLockPicture,
-                             Point lockAt = {});
+                             double lockX = 0, double lockY = 0);
 
 private:
     /// The tip of a locked feature, which is empty if nothing opens it; none for an open one.

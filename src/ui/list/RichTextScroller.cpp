@@ -7,11 +7,14 @@
 namespace veyra {
 
 void RichTextRow::init() {
+    if (!cellName_.empty()) setName(cellName_);
     addChild(config);
 }
 
-RichTextScroller::RichTextScroller(Size viewport, double textWidth, const HtmlOptions& options)
-    : ScrollList({.size = viewport, .item = viewport}), textWidth_(textWidth), options_(options) {
+RichTextScroller::RichTextScroller(Size viewport, double textWidth, const HtmlOptions& options, std::string cellName)
+    : ScrollList({.size = viewport, .item = viewport}, {}, std::move(cellName)),
+      textWidth_(textWidth),
+      options_(options) {
     setName("richText");
 }
 

@@ -18,7 +18,8 @@ void WindowFrame::init() {
     if (closePicture_.empty()) {
         addBackBtn(closeAt_, close);
     } else {
-        addButton(closePicture_, closeAt_, close)->setName("close");
+        closeBtn_ = addButton(closePicture_, closeAt_, close);
+        closeBtn_->setName("close");
     }
 }
 

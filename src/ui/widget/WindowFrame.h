@@ -31,6 +31,9 @@ public:
     void setTitle(const std::string& title);
 
     const Ref<QMImage>& background() const { return background_; }
+    const Ref<QMQuadText>& titleText() const { return title_; }
+    /// Empty for the red back button.
+    const Ref<QMButton>& closeBtn() const { return closeBtn_; }
 
 protected:
     void init() override;
@@ -38,6 +41,7 @@ protected:
 private:
     Ref<QMImage> background_;
     Ref<QMQuadText> title_;
+    Ref<QMButton> closeBtn_;
     std::string closePicture_;
     Point closeAt_;
     Callback<> onClose_;

@@ -53,8 +53,9 @@ private:
     Ref<QMImage> mark_;
 };
 
-HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring)
-    : pitch_(pitch), hiring_(hiring) {
+HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring,
+                         EventType<HelperPick> selectHelper, std::string_view cellsName)
+    : pitch_(pitch), hiring_(hiring), selectHelper_(selectHelper), cellsName_(cellsName) {
     for (const auto& id : heroIds) helperList_.push_back(make<HeroModel>(id));
 }
 
@@ -65,22 +66,29 @@ std::string HelperStrip::chosenId() const {
 void HelperStrip::init() {
     const double width = pitch_ * static_cast<double>(helperList_.size());
     cells_ = addChild(make<Chooser<PveHelperView>>(Size{pitch_, kCellHeight}, helperList_), {-width / 2, 0});
-    cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { helperHandler(event.index); });
+    cells_->setName(cellsName_);
+    cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { onCellTap(event.index); });
     judgeFree();
 }
 
 void HelperStrip::judgeFree() {
     const auto free = std::ranges::find_if(helperList_, isFree);
     fixed_ = free != helperList_.end();
-    if (fixed_) toggle(static_cast<int>(free - helperList_.begin()));
+    // A free helper stays chosen: the list doesn't hear choices then.
+    if (fixed_) return toggle(static_cast<int>(free - helperList_.begin()));
+    cells_->addEventListener(selectHelper_, this, &HelperStrip::helperHandler);
 }
 
-void HelperStrip::helperHandler(int index) {
+void HelperStrip::onCellTap(int index) {
     const auto& hero = helperList_[index];
     const bool checked = hiring_ == Hiring::Checked;
     if (checked && (isFree(hero) || !DataCheck::checkItemEnough(hero->hireCost->id, hero->hireCost->count))) return;
-    if (!fixed_) toggle(index);
+    cells_->dispatchEvent(selectHelper_, {.index = index});
     if (checked) NewbeeManager::raise();
+}
+
+void HelperStrip::helperHandler(const HelperPick& pick) {
+    toggle(pick.index);
 }
 
 void HelperStrip::toggle(int index) {

@@ -9,6 +9,11 @@ class PveHelperView;
 template <class Row>
 class Chooser;
 
+/// A helper cell has been chosen, by its index.
+struct HelperPick : Event {
+    int index = 0;
+};
+
 /// The heroes that a stage offers for hire, side by side around the strip's position. The first free one is chosen at
 /// once and for good; without one the player may choose one, or none. Its clip is in the atlas kAtlas.
 class HelperStrip : public QMSprite {
@@ -22,7 +27,13 @@ public:
         Checked,
     };
 
-    HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring);
+    /// The campaign's choice, and the weekday dungeons'.
+    static constexpr EventType<HelperPick> PVE_SELECT_HELPER{"PVE_SELECT_HELPER"};
+    static constexpr EventType<HelperPick> ROLE_SELECT_HELPER{"ROLE_SELECT_HELPER"};
+
+    /// A cell that is chosen announces the event on the list. The cells go by the name given to the list.
+    HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring,
+                EventType<HelperPick> selectHelper, std::string_view cellsName);
 
     /// The chosen hero's id, or the empty text.
     std::string chosenId() const;
@@ -33,12 +44,15 @@ protected:
 private:
     /// Chooses the first free helper for good, if there is one.
     void judgeFree();
-    void helperHandler(int index);
+    void onCellTap(int index);
+    void helperHandler(const HelperPick& pick);
     void toggle(int index);
 
     std::vector<Ref<HeroModel>> helperList_;
     double pitch_;
     Hiring hiring_;
+    EventType<HelperPick> selectHelper_;
+    std::string cellsName_;
     Ref<Chooser<PveHelperView>> cells_;
     Ref<QMMovieClip> halo_;
     Ref<HeroModel> curHelper_;

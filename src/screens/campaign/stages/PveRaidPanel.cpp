@@ -64,6 +64,11 @@ PveRaidPanel::PveRaidPanel(const Parameters& siteId)
 
 void PveRaidPanel::init() {
     frame_ = addChild(make<RaidFrame>(site_.name, RaidFrame::Length::Long, kTitleStyle));
+    tabList_ = frame_->addSprite();
+    tabList_->addEventListener(TAB_CHOOSE, this, [this](const TabChoice& choice) {
+        currentLevel() = choice.level;
+        showLevel();
+    });
     if (NewbeeManager::instance().fightId.empty()) {
         addTab("normal");
         if (!site_.schild.empty()) addTab("hard");
@@ -71,6 +76,7 @@ void PveRaidPanel::init() {
     frame_->addSeparator(kSeparatorY);
     list_ = frame_->addChild(make<ScrollList<PveRaidView>>(kListLayout), kListAt);
     list_->onClick(this, openDetails);
+    showTabs(currentLevel());
     showLevel();
 }
 
@@ -88,26 +94,29 @@ void PveRaidPanel::onHideComplete() {
 
 void PveRaidPanel::addTab(std::string_view id) {
     const int level = static_cast<int>(tabs_.size());
-    const auto tab = frame_->addSprite(kFirstTabAt + Point{level * kTabPitch, 0});
+    const auto tab = tabList_->addSprite(kFirstTabAt + Point{level * kTabPitch, 0});
     tab->setName(std::string(id));
     tabs_.push_back({tab->addImage("btn1_raid" + std::string(id) + "Chooser"),
                      tab->addLabel(id, kTabCaptionBox, {.size = 25, .stroke = true})});
-    onTap(tab, [this, level] { chooseLevel(level); });
+    onTap(tab, [this, level] { onTabTap(level); });
 }
 
-void PveRaidPanel::chooseLevel(int level) {
+void PveRaidPanel::onTabTap(int level) {
     if (level == currentLevel()) return;
-    currentLevel() = level;
-    showLevel();
+    showTabs(level);
+    tabList_->dispatchEvent(TAB_CHOOSE, {.level = level});
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }
 
-void PveRaidPanel::showLevel() {
+void PveRaidPanel::showTabs(int chosenLevel) {
     for (int level = 0; const auto& tab : tabs_) {
-        const bool chosen = level++ == currentLevel();
+        const bool chosen = level++ == chosenLevel;
         tab.picture->setColor(chosen ? kNoTint : kUnchosenTint);
         tab.caption->setColor(chosen ? kNoTint : kUnchosenCaptionTint);
     }
+}
+
+void PveRaidPanel::showLevel() {
     list_->setConfigs(stages());
     list_->scrollTo(0);
 }

@@ -54,6 +54,9 @@ void RaidContentPanel::buildStage() {
                         .dropPitch = kCellPitch,
                         .helperPitch = kCellPitch,
                         .hiring = HelperStrip::Hiring::Checked,
+                        .selectHelper = HelperStrip::PVE_SELECT_HELPER,
+                        .helperCells = "PveHelperView",
+                        .dropCells = "StuffView",
                         .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
     buildDetails(layout, heroIcon(*stage_.bossData()), [this] { fight(); });
     addResetButton();

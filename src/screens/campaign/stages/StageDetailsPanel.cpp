@@ -45,10 +45,11 @@ StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
       stage_(stageId) {}
 
 void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
+    dataHandler();
     frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
     frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
     addBoss(bossIcon);
-    if (layout.length == RaidFrame::Length::Long) addDrops(layout.dropPitch);
+    if (layout.length == RaidFrame::Length::Long) addDrops(layout);
     addHelpers(layout);
     frame_->addSeparator(helpersTop(layout.length) + kHelpersHeight);
     addFightButton({layout.fightButtonX, buttonRowY(layout.length)}, std::move(onFight));
@@ -87,6 +88,11 @@ void StageDetailsPanel::registeAnimation() {
     addToTop(frame_, Transition::EaseOut);
 }
 
+void StageDetailsPanel::dataHandler() {
+    dropList_ = {stage_.showaward.begin(), stage_.showaward.end()};
+    std::ranges::sort(dropList_, ItemData::sortFun);
+}
+
 void StageDetailsPanel::addBoss(const Ref<DisplayObject>& icon) {
     frame_->addSeparator(kBossTop);
     frame_->addChild(icon, kBossAt);
@@ -105,25 +111,28 @@ Ref<QMQuadText> StageDetailsPanel::addFigure(std::string_view captionId, double 
                            {.size = 24, .hAlign = HAlign::Left, .stroke = true});
 }
 
-void StageDetailsPanel::addDrops(double pitch) {
-    std::vector<ItemModel> dropList(stage_.showaward.begin(), stage_.showaward.end());
-    std::ranges::sort(dropList, ItemData::sortFun);
-    const double length = pitch * (static_cast<double>(dropList.size()) - 1) + kDropCellWidth;
+void StageDetailsPanel::addDrops(const Layout& details) {
+    const double pitch = details.dropPitch;
+    const double length = pitch * (static_cast<double>(dropList_.size()) - 1) + kDropCellWidth;
     const ListLayout layout{.size = {std::min(length, kDropWindow.width), kDropWindow.height},
                             .item = {pitch, kDropWindow.height},
                             .scroll = {.path = ScrollAxis::SCROLL_X}};
 
     addCaption("通关概率掉落", kFirstSectionTop);
-    if (dropList.empty()) return;
-    frame_->addChild(make<ScrollList<StuffView>>(layout, std::move(dropList)),
-                     {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight});
+    if (dropList_.empty()) return;
+    frame_
+        ->addChild(make<ScrollList<StuffView>>(layout, dropList_),
+                   {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
+        ->chooser()
+        .setName(std::string(details.dropCells));
 }
 
 void StageDetailsPanel::addHelpers(const Layout& layout) {
     const double top = helpersTop(layout.length);
     addCaption("chooserHelper", top);
-    helpers_ = frame_->addChild(make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring),
-                                {kDesignCenter.x, top + kSectionCaptionHeight});
+    helpers_ = frame_->addChild(
+        make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring, layout.selectHelper, layout.helperCells),
+        {kDesignCenter.x, top + kSectionCaptionHeight});
     if (stage_.hireenemy.empty()) {
         frame_->addLabel("暂无友军", {kNameBox.x, top, kNameBox.width, kHelpersHeight + kSectionCaptionHeight / 2},
                          {.size = 22, .color = 0x9A8FB8});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/campaign/FightEventModel.h"
+#include "model/item/ItemModel.h"
 #include "screens/campaign/stages/HelperStrip.h"
 #include "screens/campaign/stages/RaidFrame.h"
 #include "ui/screen/ActivePanel.h"
@@ -17,6 +18,10 @@ protected:
         double dropPitch = 0;
         double helperPitch = 0;
         HelperStrip::Hiring hiring = HelperStrip::Hiring::Unchecked;
+        EventType<HelperPick> selectHelper = HelperStrip::ROLE_SELECT_HELPER;
+        /// What the screen calls its helper and drop cells.
+        std::string_view helperCells;
+        std::string_view dropCells;
         double fightButtonX = kDesignCenter.x;
         TextStyle titleStyle = RaidFrame::kTitleStyle;
     };
@@ -43,12 +48,15 @@ protected:
     Ref<RaidFrame> frame_;
 
 private:
+    /// Reads what the stage offers: its drops, best first.
+    void dataHandler();
     void addBoss(const Ref<DisplayObject>& icon);
     Ref<QMQuadText> addFigure(std::string_view captionId, double y);
-    void addDrops(double pitch);
+    void addDrops(const Layout& layout);
     void addHelpers(const Layout& layout);
     void showTries();
 
+    std::vector<ItemModel> dropList_;
     Ref<QMQuadText> tries_;
     Ref<HelperStrip> helpers_;
 };

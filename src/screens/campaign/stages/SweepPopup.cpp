@@ -27,8 +27,8 @@ constexpr Rect kTitleBox{150, 4, 250, 32};
 constexpr Rect kCurrenciesBox{15, 36, 520, 28};
 constexpr int kColumns = 5;
 constexpr int kMostIcons = 10;
-constexpr Point kFirstIconAt{75, 104};
-constexpr Size kIconPitch{100, 86};
+constexpr Point kFirstIconAt{75, 96};
+constexpr Size kIconPitch{100, 100};
 constexpr double kIconScale = 0.8;
 constexpr Point kMarkOffset{0, -24};
 

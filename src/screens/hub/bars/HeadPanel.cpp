@@ -4,12 +4,43 @@
 #include "net/ServerTime.h"
 #include "screens/hub/bars/PlayInfoPop.h"
 #include "screens/hub/bars/RoleDisplay.h"
+#include "ui/list/Chooser.h"
 
 namespace veyra {
+
+/// Where one counter of the bar takes touches, in bar coordinates and whole units.
+struct HeadCell {
+    int scqWidth = 0;
+    int scqHeight = 0;
+    int scqX = 0;
+    int scqY = 0;
+};
+
+/// An invisible cell over one counter. A touch on it does nothing, and doesn't reach the panel below.
+class HeadPanelView : public ListRow<HeadCell> {
+public:
+    using ListRow::ListRow;
+
+protected:
+    Point initPos() const override { return {}; }
+
+    void init() override {
+        const Rect area{static_cast<double>(config.scqX), static_cast<double>(config.scqY),
+                        static_cast<double>(config.scqWidth), static_cast<double>(config.scqHeight)};
+        // Named apart from the rows of the lists that open over the bar.
+        setName("headCell" + std::to_string(index()));
+        pushToLayer(make<QMQuad>(area.size(), 0x000000), area.origin())->setAlpha(0);
+    }
+};
+
 namespace {
-/// A touch on the counters does nothing, and doesn't reach the panel below.
-constexpr Rect kCountersArea{15, -10, 615, 80};
+constexpr Size kCellSize{100, 100};
 constexpr Rect kInfoArea{0, 0, 320, 140};
+
+/// Level, stamina, diamonds and gold.
+std::vector<HeadCell> cellRecords() {
+    return {{97, 80, 15, -10}, {182, 80, 123, -10}, {128, 80, 322, -10}, {169, 80, 461, -10}};
+}
 }
 
 HeadPanel::HeadPanel()
@@ -18,23 +49,28 @@ HeadPanel::HeadPanel()
 
 void HeadPanel::init() {
     display_ = addChild(make<RoleDisplay>());
-    addHitArea("counters", kCountersArea, [] {});
+    cells_ = addChild(make<Chooser<HeadPanelView>>(kCellSize, cellRecords()));
     addHitArea("playerInfo", kInfoArea, [] { make<PlayInfoPop>()->show(); });
     ServerTime::instance().add(this, [this] { tick(); });
 }
 
 void HeadPanel::showNotify() {
-    display_->refresh();
+    updateData();
     SlidingBar::showNotify();
 }
 
 void HeadPanel::update(std::string_view) {
-    display_->refresh();
+    updateData();
 }
 
 void HeadPanel::tick() {
     GameConfig::instance().role.getVigorTime();
+    updateData();
+}
+
+void HeadPanel::updateData() {
     display_->refresh();
+    cells_->setConfigs(cellRecords());
 }
 
 }

@@ -5,6 +5,9 @@
 namespace veyra {
 
 class RoleDisplay;
+class HeadPanelView;
+template <class Row>
+class Chooser;
 
 /// The home world's head bar. Its tick also keeps the stamina count rising while the player is in another world.
 class HeadPanel : public SlidingBar {
@@ -12,6 +15,8 @@ public:
     HeadPanel();
 
     void showNotify() override;
+    /// The full refresh: every value, and the touch cells over the counters.
+    void updateData();
 
 protected:
     void init() override;
@@ -21,6 +26,7 @@ private:
     void tick();
 
     Ref<RoleDisplay> display_;
+    Ref<Chooser<HeadPanelView>> cells_;
 };
 
 }

@@ -19,7 +19,9 @@ constexpr ListLayout kList{.size = {550, 515}, .item = {550, 125}};
 constexpr Point kIconAt{66, 60};
 constexpr double kReadIconScale = 0.75;
 constexpr Rect kSubjectBox{128, 16, 400, 40};
-constexpr Rect kRecipientBox{128, 68, 260, 32};
+// The label, then the name after it.
+constexpr Rect kRecipientBox{128, 68, 64, 32};
+constexpr Rect kNameBox{192, 68, 196, 32};
 constexpr Rect kDateBox{388, 68, 140, 32};
 constexpr std::uint32_t kDetailColor = 0xD8C8F0;
 
@@ -34,28 +36,40 @@ public:
 
 protected:
     void init() override {
+        constexpr TextStyle kDetail{.size = 21, .color = kDetailColor, .hAlign = HAlign::Left};
         const bool isNew = config->state() == EMailModel::State::New;
         pushImage("eMailChooserBg");
         pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
                   {.centered = true, .scale = isNew ? 1 : kReadIconScale});
-        pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
-        pushText(Language::labelled("recipient", config->recName), kRecipientBox,
-                 {.size = 21, .color = kDetailColor, .hAlign = HAlign::Left});
-        pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
+        tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+        tf_recipient_ = pushText(Language::labelled("recipient", ""), kRecipientBox, kDetail);
+        tf_name_ = pushText(config->recName, kNameBox, kDetail);
+        tf_time_ =
+            pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });
     }
+
+private:
+    Ref<QMQuadText> tf_tip_;
+    Ref<QMQuadText> tf_recipient_;
+    Ref<QMQuadText> tf_name_;
+    Ref<QMQuadText> tf_time_;
 };
 
 void EMailPanel::init() {
-    eMailSpr_ = addChild(make<WindowFrame>(WindowLook{.background = "eMailBg",
-                                                      .position = kWindowAt,
-                                                      .title = Language::getTextFromId("youxiang"),
-                                                      .titleBox = kTitleBox,
-                                                      .closePicture = "eMailCloseBtn",
-                                                      .closeAt = kCloseAt}));
+    auto frame = make<WindowFrame>(WindowLook{.background = "eMailBg",
+                                              .position = kWindowAt,
+                                              .title = Language::getTextFromId("youxiang"),
+                                              .titleBox = kTitleBox,
+                                              .closePicture = "eMailCloseBtn",
+                                              .closeAt = kCloseAt});
+    eMailSpr_ = addChild(frame);
+    closeBtn_ = frame->closeBtn();
+    tf_tip_ = frame->titleText();
     eMailScroll_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
     eMailScroll_->setEmptyNote("mailNone");
-    eMailScroll_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
+    eMailChooser_ = &eMailScroll_->chooser();
+    eMailChooser_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
     eMailSpr_->addChild(eMailScroll_, kListAt);
 }
 

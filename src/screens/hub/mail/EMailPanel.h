@@ -8,6 +8,9 @@ namespace veyra {
 class EMailView;
 template <class Row>
 class ScrollList;
+template <class Row>
+class Chooser;
+class QMButton;
 
 /// The mailbox: the new mails, then those read in the last three days.
 class EMailPanel : public ActivePanel {
@@ -24,6 +27,9 @@ private:
 
     Ref<QMSprite> eMailSpr_;
     Ref<ScrollList<EMailView>> eMailScroll_;
+    Chooser<EMailView>* eMailChooser_ = nullptr;
+    Ref<QMButton> closeBtn_;
+    Ref<QMQuadText> tf_tip_;
 };
 
 }

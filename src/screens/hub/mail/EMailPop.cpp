@@ -8,6 +8,9 @@
 #include "ui/list/RichTextScroller.h"
 
 namespace veyra {
+
+class EMailPopRwdView;
+
 namespace {
 constexpr double kDimmer = 0.55;
 /// The tap that opened the mail must not close it.
@@ -30,6 +33,8 @@ constexpr Point kTipOffset{135, -230};
 constexpr Point kClaimAt{320, 700};
 constexpr double kClaimedAlpha = 0.5;
 
+}
+
 class EMailPopRwdView : public ListRow<ItemAmount> {
 public:
     using ListRow::ListRow;
@@ -44,7 +49,6 @@ protected:
         addIcon(*this, config, {itemWidth() / 2, itemHeight() / 2}, {.scale = 0.8, .onPress = showTip});
     }
 };
-}
 
 EMailPop::EMailPop(Ref<EMailModel> mail) : BasePopup(kDimmer), mail_(std::move(mail)) {}
 
@@ -53,9 +57,10 @@ void EMailPop::init() {
     emSprite->addHitArea("outside", kDesignArea, [this] { remove(); });
     emSprite->addImage("eMailTipBg", kWindowAt);
     for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
-    emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
-    emSprite->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
-    emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
+    closeBtn_ = emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
+    tf_tip_ = emSprite->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
+    tf_attachment_ =
+        emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     initDeclareChooser(*emSprite);
     initRewardsChooser(*emSprite);
 
@@ -64,21 +69,20 @@ void EMailPop::init() {
 }
 
 void EMailPop::initDeclareChooser(QMSprite& emSprite) {
-    emSprite.addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)
+    emSprite.addChild(make<RichTextScroller>(kTextSize, kTextSize.width, HtmlOptions{}, "EMailPopDecView"), kTextAt)
         ->setHtml(RichTextScroller::colored(mail_->declare, kTextColor));
 }
 
 void EMailPop::initRewardsChooser(QMSprite& emSprite) {
-    if (mail_->rwd.empty()) {
-        // The attachment box says that it is empty rather than standing bare.
-        emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid), kGridAt)->setEmptyNote("mailNoAttachment");
-        return;
-    }
-    emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
+    rewardsScroll_ = emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
+    rewardsChooser_ = &rewardsScroll_->chooser();
+    // The attachment box says that it is empty rather than standing bare.
+    if (mail_->rwd.empty()) return rewardsScroll_->setEmptyNote("mailNoAttachment");
     const bool isNew = mail_->state() == EMailModel::State::New;
     const auto recBtn =
         emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
                            {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
+    tf_recBtn_ = recBtn->caption();
     if (!isNew) recBtn->setAlpha(kClaimedAlpha);
 }
 

@@ -5,6 +5,13 @@
 
 namespace veyra {
 
+class EMailPopRwdView;
+class QMButton;
+template <class Row>
+class Chooser;
+template <class Row>
+class ScrollList;
+
 /// One mail, opened: its text, and its attachments with the button that claims them.
 class EMailPop : public BasePopup {
 public:
@@ -20,6 +27,13 @@ private:
     void recSucceed(const Value& result);
 
     Ref<EMailModel> mail_;
+    Ref<QMButton> closeBtn_;
+    /// The receive button's label, on a mail with attachments.
+    Ref<QMQuadText> tf_recBtn_;
+    Ref<QMQuadText> tf_tip_;
+    Ref<QMQuadText> tf_attachment_;
+    Ref<ScrollList<EMailPopRwdView>> rewardsScroll_;
+    Chooser<EMailPopRwdView>* rewardsChooser_ = nullptr;
 };
 
 }

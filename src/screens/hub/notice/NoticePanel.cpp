@@ -19,16 +19,29 @@ constexpr Point kTextAt{90, 462};
 constexpr Size kTextSize{460, 240};
 constexpr Point kBackAt{320, 752};
 
+}
+
+struct NoticeTouch : Event {
+    NoticeData notice;
+};
+
 class NoticeView : public ListRow<NoticeData> {
 public:
+    /// Raised on the list with the notice whose banner was tapped.
+    static constexpr EventType<NoticeTouch> NOTICE_TOUCH{"NOTICE_TOUCH"};
+
     using ListRow::ListRow;
 
 protected:
     void init() override {
-        setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { dispatchClickEvent(); });
+        setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { onIcon(); });
+    }
+
+private:
+    void onIcon() {
+        if (const auto chooser = parentChooser()) chooser->dispatchEvent(NOTICE_TOUCH, {.notice = config});
     }
 };
-}
 
 /// One notice: its banner, its title and its text, with a button back to the list.
 class NoticeSpr : public QMSprite {
@@ -48,7 +61,8 @@ private:
     }
 
     void initDesChooser() {
-        addChild(make<RichTextScroller>(kTextSize, kTextSize.width), kTextAt)->setHtml(nml_.html());
+        addChild(make<RichTextScroller>(kTextSize, kTextSize.width, HtmlOptions{}, "DeclareView"), kTextAt)
+            ->setHtml(nml_.html());
     }
 
     NoticeData nml_;
@@ -59,7 +73,7 @@ void NoticePanel::init() {
     noticeSpr_ = addSprite();
     noticeSpr_->addImage("noticeBgChain", kChainsAt);
     noticeSpr_->addImage("noticeBg", kBoardAt);
-    noticeSpr_->addButton("noticeCloseBtn", kCloseAt, [this] { onBack(); });
+    closeBtn_ = noticeSpr_->addButton("noticeCloseBtn", kCloseAt, [this] { onBack(); });
     tempSpr_ = noticeSpr_->addSprite();
     initNoticeChooser();
 }
@@ -67,7 +81,8 @@ void NoticePanel::init() {
 void NoticePanel::initNoticeChooser() {
     const auto noticeChooser =
         make<ScrollList<NoticeView>>(kList, NoticeData::getNoticeData(LoginRecord::instance().platForm));
-    noticeChooser->onClick(this, [this](const NoticeData& notice) { onNoticeTouch(notice); });
+    noticeChooser->chooser().addEventListener(NoticeView::NOTICE_TOUCH, this,
+                                              [this](const NoticeTouch& touch) { onNoticeTouch(touch.notice); });
     noticeScroll_ = noticeSpr_->addChild(noticeChooser, kListAt);
 }
 

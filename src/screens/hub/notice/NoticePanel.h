@@ -6,6 +6,7 @@ namespace veyra {
 
 class NoticeData;
 class NoticeSpr;
+class QMButton;
 
 /// The notice board: a list of banners, each of which opens its notice in the list's place.
 class NoticePanel : public ActivePanel {
@@ -27,6 +28,7 @@ private:
 
     Ref<QMSprite> noticeSpr_;
     Ref<QMSprite> noticeScroll_;
+    Ref<QMButton> closeBtn_;
     /// Holds the notice on show, if any.
     Ref<QMSprite> tempSpr_;
 };
