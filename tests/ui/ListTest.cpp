@@ -129,6 +129,28 @@ TEST_F(ListTest, AButtonDarkensAndActsEvenWhenHiddenOrOnlyReleasedOn) {
     EXPECT_THAT(log_, ElementsAre("take 0", "take 1"));
 }
 
+TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
+    showList(3);
+    const auto row = list_->chooser().row(0);
+    const auto note = [this](std::string what) { return [this, what] { log_.push_back(what); }; };
+    row->addEventListener(ActiveView::VIEW_BTN_BEGIN, lifetime_, note("button began"));
+    row->addEventListener(ActiveView::VIEW_BTN_MOVE, lifetime_, note("button moved"));
+    row->addEventListener(ActiveView::VIEW_BTN_END, lifetime_, note("button ended"));
+    row->addEventListener(ActiveView::VIEW_ICON_BEGIN, lifetime_,
+                          [this](const ViewIconEvent& event) { log_.push_back("icon began " + event.key); });
+    row->addEventListener(ActiveView::VIEW_ICON_MOVE, lifetime_, note("icon moved"));
+    row->addEventListener(ActiveView::VIEW_ICON_END, lifetime_, note("icon ended"));
+
+    press({270, 250});
+    moveTo({272, 252});
+    lift({272, 252});
+    press({170, 250});
+    moveTo({171, 251});
+    lift({171, 251});
+    EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250",
+                                  "icon began 0", "icon moved", "icon ended"));
+}
+
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
     step();
     const long before = DisplayObject::liveCount();
