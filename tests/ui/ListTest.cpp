@@ -192,9 +192,9 @@ TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     showList(10);
     press({270, 450});
     moveTo({270, 440});
-    EXPECT_EQ(list_->speed(), 0);
+    EXPECT_EQ(list_->speedY(), 0);
     moveTo({270, 430});
-    EXPECT_EQ(list_->speed(), -10);
+    EXPECT_EQ(list_->speedY(), -10);
     lift({270, 450});
     advance(2);
     EXPECT_THAT(log_, IsEmpty());
