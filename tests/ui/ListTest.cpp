@@ -151,6 +151,27 @@ TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
                                   "icon began 0", "icon moved", "icon ended"));
 }
 
+TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {
+    addPictures({"plate"}, {300, 100});
+    addPictures({"small"}, {40, 40});
+    const auto chooser = world().addChild(make<Chooser<SampleRow>>(Size{300, 100}, upTo(5), &log_), {20, 200});
+    chooser->onClick(lifetime_, [this](int entry) { log_.push_back("clicked " + std::to_string(entry)); });
+    chooser->setPageCount(2);
+    const auto plates = [&] { return dynamic_cast<const QuadBatch&>(*chooser->getChildAt(0)).numQuads(); };
+    EXPECT_EQ(chooser->totalPage(), 3);
+    EXPECT_EQ(plates(), 2);
+    EXPECT_TRUE(chooser->firstPage());
+
+    chooser->setCurPage(2);
+    chooser->setPage();
+    EXPECT_TRUE(chooser->finalPage());
+    EXPECT_EQ(plates(), 1);
+    tapAt({270, 250});
+    EXPECT_EQ(chooser->curPage(), 2);
+    tapAt({270, 350});
+    EXPECT_THAT(log_, ElementsAre("clicked 4", "take 4"));
+}
+
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
     step();
     const long before = DisplayObject::liveCount();
