@@ -147,8 +147,8 @@ TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
     press({170, 250});
     moveTo({171, 251});
     lift({171, 251});
-    EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250",
-                                  "icon began 0", "icon moved", "icon ended"));
+    EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250", "icon began 0",
+                                  "icon moved", "icon ended"));
 }
 
 TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {

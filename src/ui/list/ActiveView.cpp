@@ -113,7 +113,7 @@ bool ActiveView::moveEffect(const RowTouch& touch) {
 
 bool ActiveView::endEffect(const RowTouch& touch) {
     const auto* button = buttonAt(touch);
-    if (button) fun_status_all_.at(*button)();
+    if (const auto* callBack = button ? findIn(fun_status_all_, *button) : nullptr) (*callBack)();
     if (const auto* icon = iconAt(touch)) {
         dispatchEventWith(VIEW_ICON_END);
         icon->second.onTap();
