@@ -132,7 +132,7 @@ TEST_F(ListTest, AButtonDarkensAndActsEvenWhenHiddenOrOnlyReleasedOn) {
 TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
     showList(3);
     const auto row = list_->chooser().row(0);
-    const auto note = [this](std::string what) { return [this, what] { log_.push_back(what); }; };
+    const auto note = [this](const std::string& what) { return [this, what] { log_.push_back(what); }; };
     row->addEventListener(ActiveView::VIEW_BTN_BEGIN, lifetime_, note("button began"));
     row->addEventListener(ActiveView::VIEW_BTN_MOVE, lifetime_, note("button moved"));
     row->addEventListener(ActiveView::VIEW_BTN_END, lifetime_, note("button ended"));
