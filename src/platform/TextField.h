@@ -46,6 +46,8 @@ public:
 
     void setFocused(bool focused);
     bool focused() const { return focused_; }
+    /// Where the caret stands, in characters from the start.
+    std::size_t caret() const { return caret_; }
 
     /// The text has changed, by typing, editing or setText().
     Signal<> edited;

@@ -6,8 +6,28 @@
 
 namespace veyra {
 
-/// A one-line text input, described in design units. It lies above the display list and outside the touch lock, so its
-/// screen must drop it when it leaves: `input_ = make<NativeText>(NativeText::Options{...})`, then `input_.reset()`.
+/// What a phone's own text control would take besides the text. This machine types with its own keyboard and input
+/// method and draws the field itself, so these are kept as they are set, for whoever asks.
+struct NativeTextSettings {
+    std::string autoCapitalize = "none";
+    bool autoCorrect = false;
+    bool displayAsPassword = false;
+    std::string fontFamily;
+    /// "normal" or "italic".
+    std::string fontPosture = "normal";
+    /// "normal" or "bold".
+    std::string fontWeight = "normal";
+    std::string locale = "en";
+    std::string returnKeyLabel = "default";
+    std::string softKeyboardType = "default";
+    /// The outline around the field, in device pixels; its thickness makes room around the text.
+    unsigned borderThickness = 0;
+    std::uint32_t borderColor = 0;
+    unsigned borderCornerSize = 0;
+};
+
+/// A text input, described in design units. It lies above the display list and outside the touch lock, so its screen
+/// must drop it when it leaves: `input_ = make<NativeText>(NativeText::Options{...})`, then `input_.reset()`.
 class NativeText : public TextField {
 public:
     struct Options {
@@ -19,15 +39,31 @@ public:
         TextAlign align = TextAlign::Center;
         /// The frame drawn around the field, all of which takes its taps. Empty leaves that to the line itself.
         Rect frame;
+        /// The field is as tall as this many lines of its font; the text itself stays on one.
+        unsigned numberOfLines = 1;
     };
 
     explicit NativeText(const Options& options) : options_(options) {}
+
+    const NativeTextSettings& settings() const { return settings_; }
+    /// Lays the field out again, for the border may have changed.
+    void setSettings(const NativeTextSettings& settings);
+    unsigned numberOfLines() const { return options_.numberOfLines; }
+    /// The whole field, border included, in device pixels.
+    int height() const;
+
+    /// Nothing can be selected here, so both ends of the selection are the caret.
+    std::size_t selectionActiveIndex() const { return caret(); }
+    std::size_t selectionAnchorIndex() const { return caret(); }
 
 protected:
     void init() override;
 
 private:
+    void layOut();
+
     Options options_;
+    NativeTextSettings settings_;
 };
 
 }

@@ -156,7 +156,7 @@ TEST_F(CommonScreensTest, RowIconsOfEveryKindShareThreeLayers) {
 }
 
 TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce) {
-    const auto strip = world().addChild(make<HeroListSprite>(HeroListSprite::Source::Copies));
+    const auto strip = world().addChild(make<HeroListCopySprite>());
     const auto& owned = DataLibrary::instance().heroList();
     ASSERT_EQ(strip->heroes().size(), 2);
     EXPECT_THAT(owned, Not(Contains(strip->heroes().front())));

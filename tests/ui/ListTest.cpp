@@ -129,6 +129,49 @@ TEST_F(ListTest, AButtonDarkensAndActsEvenWhenHiddenOrOnlyReleasedOn) {
     EXPECT_THAT(log_, ElementsAre("take 0", "take 1"));
 }
 
+TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
+    showList(3);
+    const auto row = list_->chooser().row(0);
+    const auto note = [this](const std::string& what) { return [this, what] { log_.push_back(what); }; };
+    row->addEventListener(ActiveView::VIEW_BTN_BEGIN, lifetime_, note("button began"));
+    row->addEventListener(ActiveView::VIEW_BTN_MOVE, lifetime_, note("button moved"));
+    row->addEventListener(ActiveView::VIEW_BTN_END, lifetime_, note("button ended"));
+    row->addEventListener(ActiveView::VIEW_ICON_BEGIN, lifetime_,
+                          [this](const ViewIconEvent& event) { log_.push_back("icon began " + event.key); });
+    row->addEventListener(ActiveView::VIEW_ICON_MOVE, lifetime_, note("icon moved"));
+    row->addEventListener(ActiveView::VIEW_ICON_END, lifetime_, note("icon ended"));
+
+    press({270, 250});
+    moveTo({272, 252});
+    lift({272, 252});
+    press({170, 250});
+    moveTo({171, 251});
+    lift({171, 251});
+    EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250", "icon began 0",
+                                  "icon moved", "icon ended"));
+}
+
+TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {
+    addPictures({"plate"}, {300, 100});
+    addPictures({"small"}, {40, 40});
+    const auto chooser = world().addChild(make<Chooser<SampleRow>>(Size{300, 100}, upTo(5), &log_), {20, 200});
+    chooser->onClick(lifetime_, [this](int entry) { log_.push_back("clicked " + std::to_string(entry)); });
+    chooser->setPageCount(2);
+    const auto plates = [&] { return dynamic_cast<const QuadBatch&>(*chooser->getChildAt(0)).numQuads(); };
+    EXPECT_EQ(chooser->totalPage(), 3);
+    EXPECT_EQ(plates(), 2);
+    EXPECT_TRUE(chooser->firstPage());
+
+    chooser->setCurPage(2);
+    chooser->setPage();
+    EXPECT_TRUE(chooser->finalPage());
+    EXPECT_EQ(plates(), 1);
+    tapAt({270, 250});
+    EXPECT_EQ(chooser->curPage(), 2);
+    tapAt({270, 350});
+    EXPECT_THAT(log_, ElementsAre("clicked 4", "take 4"));
+}
+
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
     step();
     const long before = DisplayObject::liveCount();
@@ -170,9 +213,9 @@ TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     showList(10);
     press({270, 450});
     moveTo({270, 440});
-    EXPECT_EQ(list_->speed(), 0);
+    EXPECT_EQ(list_->speedY(), 0);
     moveTo({270, 430});
-    EXPECT_EQ(list_->speed(), -10);
+    EXPECT_EQ(list_->speedY(), -10);
     lift({270, 450});
     advance(2);
     EXPECT_THAT(log_, IsEmpty());

@@ -29,5 +29,22 @@ TEST_F(NativeTextTest, LiesInTheDesignAreaOfAnyDevice) {
     }
 }
 
+TEST_F(NativeTextTest, ABorderAndMoreLinesMakeRoomAroundTheText) {
+    setSingleton(make<DesignSpace>(DesignSpace::fitting({640, 960})));
+    const auto input =
+        make<NativeText>(NativeText::Options{.position = {180, 600}, .width = 240, .fontSize = 25, .numberOfLines = 2});
+    const double line = input->lineHeight();
+    const double textHeight = input->viewport().height;
+    EXPECT_EQ(input->height(), static_cast<int>(line * 2 + 4));
+    EXPECT_EQ(input->settings().returnKeyLabel, "done");
+
+    auto settings = input->settings();
+    settings.borderThickness = 3;
+    input->setSettings(settings);
+    EXPECT_EQ(input->viewport(), (Rect{183, 603, 233, textHeight}));
+    EXPECT_EQ(input->height(), static_cast<int>(line * 2 + 10));
+    EXPECT_EQ(input->selectionActiveIndex(), input->selectionAnchorIndex());
+}
+
 }
 }

@@ -5,6 +5,7 @@
 #include "support/Numbers.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/text/QMQuadText.h"
+#include "ui/widget/ActiveBox.h"
 #include "ui/widget/ActiveTab.h"
 #include "ui/widget/ProgressClipBar.h"
 #include "ui/widget/TabGroup.h"
@@ -15,6 +16,30 @@ namespace {
 
 using ::testing::ElementsAre;
 using WidgetTest = UiFixture;
+
+TEST_F(WidgetTest, ABoxIsMirroredAboutTheMiddleAndHoldsItsContentUnderItsFrontFrame) {
+    addPictures({"box_chain", "general_box", "hollow_box_bg", "hollow_box_2", "hollow_box_4"}, {200, 100});
+    const auto names = [](const ActiveBox& box) {
+        std::vector<std::string> found;
+        for (const auto& child : box.children()) found.push_back(child->name());
+        return found;
+    };
+    const auto under = world().addChild(make<ActiveBox>("Raid", true, 2));
+    const auto held = under->addContent(make<QMQuadText>("inside", Rect{0, 0, 100, 30}));
+    EXPECT_THAT(names(*under), ElementsAre("box_chain", "box_chain", "hollow_box_bg", "hollow_box_bg", "general_box",
+                                           "general_box", "", "hollow_box_2", "hollow_box_2", ""));
+    EXPECT_EQ(held->parent()->parent(), under.get());
+    EXPECT_EQ(areaOf(*under->getChildAt(4)), (Rect{121, 150, 200, 100}));
+    EXPECT_EQ(areaOf(*under->getChildAt(5)), (Rect{319, 150, 200, 100}));
+    EXPECT_FALSE(under->getChildAt(7)->touchable());
+    under->removeContent(held);
+    EXPECT_EQ(held->parent(), nullptr);
+
+    const auto over = world().addChild(make<ActiveBox>("Mine", false, 4));
+    EXPECT_THAT(names(*over), ElementsAre("general_box", "general_box", "hollow_box_bg", "hollow_box_bg", "",
+                                          "hollow_box_4", "hollow_box_4", ""));
+    EXPECT_THAT(texts(), ElementsAre("Raid", "Mine"));
+}
 
 TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
     restart({1280, 1920});

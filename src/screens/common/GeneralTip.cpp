@@ -96,11 +96,12 @@ void GeneralTip::setSpriteSide(Point point, TipSide side) {
 }
 
 void GeneralTip::showViewTip(const TipText& text, Point point, TipSide side) {
-    name_ = text.name.value_or(name_);
-    info_ = text.info.value_or(info_);
+    const auto said = [](const Ref<QMQuadText>& label) { return label ? label->text() : std::string(); };
+    const std::string name = text.name.value_or(said(objName_));
+    const std::string info = text.info.value_or(said(objInfo_));
     startPanel(kBackground, kSmallPanel);
-    addLine(*panel_, info_, {23, 83, 240, 100}, 22, text.infoColor, HAlign::Left, VAlign::Top);
-    addLine(*panel_, name_, {23, 30, 240, 35}, 25, text.nameColor, text.namehAlign);
+    objInfo_ = addLine(*panel_, info, {23, 83, 240, 100}, 22, text.infoColor, HAlign::Left, VAlign::Top);
+    objName_ = addLine(*panel_, name, {23, 30, 240, 35}, 25, text.nameColor, text.namehAlign);
     setSpriteSide(point, side);
     show();
 }

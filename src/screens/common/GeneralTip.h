@@ -66,8 +66,9 @@ private:
     void addSkill(const SkillModel& skill, int index);
 
     Ref<QMSprite> panel_;
-    std::string name_;
-    std::string info_;
+    /// The labels of the plain tip, kept after another layout so that the next plain tip can say what they said.
+    Ref<QMQuadText> objName_;
+    Ref<QMQuadText> objInfo_;
 };
 
 }

@@ -69,12 +69,10 @@ private:
 
 void HeroListSprite::init() {
     setName("heroStrip");
-    auto heroes = sortedHeroes();
-    if (source_ == Source::Copies) std::ranges::transform(heroes, heroes.begin(), copyOf);
-    scroll_ = addChild(make<ScrollList<HeroListView>>(kLayout, std::move(heroes)));
+    scroll_ = addChild(make<ScrollList<HeroListView>>(kLayout, heroesToShow()));
     scroll_->chooser().addEventListener(HeroListView::VIEW_CLICK, this,
                                         [this](const HeroViewClick& click) { onHeroTap(click.hero); });
-    if (source_ == Source::Copies) return;
+    if (!sharesScroll()) return;
     scroll_->scrollTo(singleton<StripMemory>().position);
     scroll_->onScroll(this, [this] { singleton<StripMemory>().position = scroll_->listPosition(); });
 }
@@ -84,7 +82,19 @@ const HeroListSprite::Heroes& HeroListSprite::heroes() const {
 }
 
 void HeroListSprite::update() {
-    scroll_->setConfigs(source_ == Source::Copies ? heroes() : sortedHeroes());
+    scroll_->setConfigs(heroesToShow());
+}
+
+HeroListSprite::Heroes HeroListSprite::heroesToShow() {
+    return sortedHeroes();
+}
+
+HeroListSprite::Heroes HeroListCopySprite::heroesToShow() {
+    if (!std::exchange(copied_, true)) {
+        copies_ = sortedHeroes();
+        std::ranges::transform(copies_, copies_.begin(), copyOf);
+    }
+    return copies_;
 }
 
 void HeroListSprite::onHeroTap(const Ref<HeroModel>& hero) {

@@ -15,14 +15,6 @@ class HeroListSprite : public QMSprite {
 public:
     using Heroes = std::vector<Ref<HeroModel>>;
 
-    enum class Source {
-        Player,
-        /// Copies that are made once, for a screen that shows what a hero would become. It opens at its start.
-        Copies,
-    };
-
-    explicit HeroListSprite(Source source = Source::Player) : source_(source) {}
-
     /// The heroes on show, in their order.
     const Heroes& heroes() const;
     /// Shows the heroes as they are now.
@@ -33,12 +25,27 @@ public:
 
 protected:
     void init() override;
+    /// What the strip shows, at its building and at each update.
+    virtual Heroes heroesToShow();
+    /// Whether the strip opens where the last one was scrolled to.
+    virtual bool sharesScroll() const { return true; }
 
 private:
     void onHeroTap(const Ref<HeroModel>& hero);
 
-    Source source_;
     Ref<ScrollList<HeroListView>> scroll_;
+};
+
+/// The strip over copies of the player's heroes, made once, for a screen that shows what a hero would become before the
+/// server says so. It opens at its start; a tap opens the hero browser on the real hero.
+class HeroListCopySprite : public HeroListSprite {
+protected:
+    Heroes heroesToShow() override;
+    bool sharesScroll() const override { return false; }
+
+private:
+    Heroes copies_;
+    bool copied_ = false;
 };
 
 }

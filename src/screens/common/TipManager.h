@@ -21,7 +21,8 @@ protected:
 
 private:
     Ref<GeneralTip> tip_;
-    Ref<HoldWatcher> watcher_;
+    /// The registered objects, in order of registration, each with the tip that it shows.
+    Ref<HoldWatcher> targetList_;
 };
 
 }

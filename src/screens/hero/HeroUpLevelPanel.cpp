@@ -163,7 +163,7 @@ void HeroUpLevelPanel::init() {
         ->setName("heroBack");
     addRoleInfoOutsideHome(*this);
 
-    strip_ = addChild(make<HeroListSprite>(HeroListSprite::Source::Copies), kStripAt);
+    strip_ = addChild(make<HeroListCopySprite>(), kStripAt);
     if (hero_) {
         for (const auto& copy : strip_->heroes()) {
             if (copy->globalId == hero_->globalId) curHero_ = copy;

@@ -55,7 +55,10 @@ RowButton ActiveView::setViewBtn(std::string_view btnVar, std::string_view pictu
     pushToLayer(button.border, offset);
     pushToLayer(button.image, offset);
     pushToLayer(button.caption, offset);
-    buttons_.push_back({button, {this, std::move(callBack)}, options.clickState});
+    const std::string name(btnVar);
+    btn_status_up_[name] = {button};
+    fun_status_all_[name] = {this, std::move(callBack)};
+    btn_clickState_[name] = options.clickState;
     return button;
 }
 
@@ -64,53 +67,60 @@ void ActiveView::registIcon(std::string_view key, Ref<DisplayObject> icon, IconA
         std::move(icon), {this, std::move(actions.onTap)}, {this, std::move(actions.onPress)}};
 }
 
-const ActiveView::Button* ActiveView::buttonAt(const RowTouch& touch) const {
-    for (const auto& button : buttons_) {
+const std::string* ActiveView::buttonAt(const RowTouch& touch) const {
+    for (const auto& [name, button] : btn_status_up_) {
         bool hit = false;
         forEachPiece(button, [&](const DisplayObject& piece) { hit = hit || &piece == touch.hit; });
-        if (hit) return &button;
+        if (hit) return &name;
     }
     return nullptr;
 }
 
-const ActiveView::Icon* ActiveView::iconAt(const RowTouch& touch) const {
-    for (const auto& [key, icon] : dataFun_) {
-        if (icon.display && icon.display.get() == touch.touchableHit) return &icon;
+const StringMap<ActiveView::Icon>::value_type* ActiveView::iconAt(const RowTouch& touch) const {
+    for (const auto& entry : dataFun_) {
+        if (entry.second.display && entry.second.display.get() == touch.touchableHit) return &entry;
     }
     return nullptr;
 }
 
-void ActiveView::showPress(const RowTouch& touch, std::uint32_t color) {
-    const auto* button = buttonAt(touch);
-    if (!button) return;
-    if (button->clickState) button->tint(color);
+const std::string* ActiveView::showPress(const RowTouch& touch, std::uint32_t color) {
+    const auto* name = buttonAt(touch);
+    if (!name) return nullptr;
+    if (btn_clickState_.at(*name)) btn_status_up_.at(*name).tint(color);
     dispatchRefreshEvent();
+    return name;
 }
 
 void ActiveView::allBtnUp() {
-    for (const auto& button : buttons_) button.tint(kNoTint);
+    for (const auto& [name, button] : btn_status_up_) button.tint(kNoTint);
 }
 
 bool ActiveView::beginEffect(const RowTouch& touch) {
-    if (const auto* icon = iconAt(touch)) icon->onPress(toDesignArea(icon->display->position()));
-    showPress(touch, kPressedTint);
+    if (const auto* icon = iconAt(touch)) {
+        const Point point = toDesignArea(icon->second.display->position());
+        icon->second.onPress(point);
+        dispatchEvent(VIEW_ICON_BEGIN, {.key = icon->first, .point = point});
+    }
+    if (showPress(touch, kPressedTint)) dispatchEventWith(VIEW_BTN_BEGIN);
     return true;
 }
 
 bool ActiveView::moveEffect(const RowTouch& touch) {
-    showPress(touch, kNoTint);
+    if (iconAt(touch)) dispatchEventWith(VIEW_ICON_MOVE);
+    if (showPress(touch, kNoTint)) dispatchEventWith(VIEW_BTN_MOVE);
     return true;
 }
 
 bool ActiveView::endEffect(const RowTouch& touch) {
     const auto* button = buttonAt(touch);
-    if (button) button->callBack();
+    if (const auto* callBack = button ? findIn(fun_status_all_, *button) : nullptr) (*callBack)();
     if (const auto* icon = iconAt(touch)) {
-        icon->onTap();
+        dispatchEventWith(VIEW_ICON_END);
+        icon->second.onTap();
     } else if (!button) {
         onRowTap_();
     }
-    showPress(touch, kNoTint);
+    if (showPress(touch, kNoTint)) dispatchEventWith(VIEW_BTN_END);
     return true;
 }
 

@@ -36,10 +36,27 @@ struct IconActions {
     std::function<void(Point)> onPress;
 };
 
+/// A touch on an icon of a row that answers to touches.
+struct ViewIconEvent : Event {
+    /// The key of the icon's model.
+    std::string key;
+    /// The icon's position in the design area, for placing a tip.
+    Point point;
+};
+
 /// A row with buttons and icons that answer to touches. They keep no memory of where a touch began: one that only ends
 /// on them acts too.
 class ActiveView : public BaseView {
 public:
+    /// Sent on the row itself, after the button or icon has answered to the touch; the end of an icon's touch is told
+    /// before its action runs.
+    static constexpr EventType<> VIEW_BTN_BEGIN{"VIEW_BTN_BEGIN"};
+    static constexpr EventType<> VIEW_BTN_MOVE{"VIEW_BTN_MOVE"};
+    static constexpr EventType<> VIEW_BTN_END{"VIEW_BTN_END"};
+    static constexpr EventType<ViewIconEvent> VIEW_ICON_BEGIN{"VIEW_ICON_BEGIN"};
+    static constexpr EventType<> VIEW_ICON_MOVE{"VIEW_ICON_MOVE"};
+    static constexpr EventType<> VIEW_ICON_END{"VIEW_ICON_END"};
+
     using BaseView::BaseView;
 
     /// Opens three layers, for the border, the picture and the caption of a button centred at an offset from pos().
@@ -59,8 +76,6 @@ protected:
 
 private:
     struct Button : RowButton {
-        Callback<> callBack;
-        bool clickState = true;
         /// The picture's colour before the press: its own, or the grey of a button that can't act now.
         mutable std::uint32_t rest = 0xFFFFFF;
         mutable bool pressed = false;
@@ -75,11 +90,18 @@ private:
         Callback<Point> onPress;
     };
 
-    const Button* buttonAt(const RowTouch& touch) const;
-    const Icon* iconAt(const RowTouch& touch) const;
-    void showPress(const RowTouch& touch, std::uint32_t color);
+    /// The name of the button that one of whose pieces is under the touch, or null.
+    const std::string* buttonAt(const RowTouch& touch) const;
+    const StringMap<Icon>::value_type* iconAt(const RowTouch& touch) const;
+    /// Tints a pressed button, or lets it go, and says which button it was.
+    const std::string* showPress(const RowTouch& touch, std::uint32_t color);
 
-    std::vector<Button> buttons_;
+    /// The buttons by name, with their pieces.
+    StringMap<Button> btn_status_up_;
+    /// What each button calls when a touch ends on it.
+    StringMap<Callback<>> fun_status_all_;
+    /// Whether each button darkens while it is pressed.
+    StringMap<bool> btn_clickState_;
     /// The icons that answer to touches, by the key of their model.
     StringMap<Icon> dataFun_;
     Callback<> onRowTap_;

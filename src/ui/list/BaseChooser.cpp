@@ -41,7 +41,9 @@ void BaseChooser::setWindow(double length, bool vertical) {
 
 void BaseChooser::buildRows() {
     rowsToBuild_ = entryCount();
-    while (building() && (window_ == 0 || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
+    // The rows of a later page lie where those of the first do, so a list with pages has them all at once.
+    const bool all = window_ == 0 || pageCount_ > 0;
+    while (building() && (all || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
     const int layers = views_.empty() ? 0 : views_.front()->layerCount();
     for (int layer = 0; layer < layers; ++layer) batches_.push_back(addChild(make<QMQuadBatch>()));
     if (layers == 0) {
@@ -54,7 +56,23 @@ void BaseChooser::buildRows() {
 }
 
 void BaseChooser::addRow() {
-    views_.push_back(makeRow({static_cast<int>(views_.size()), itemSize_, refOf(this)}));
+    const auto entry = static_cast<int>(views_.size());
+    views_.push_back(makeRow(entry, {pageCount_ > 0 ? entry % pageCount_ : entry, itemSize_, refOf(this)}));
+}
+
+void BaseChooser::setPageCount(int pageCount) {
+    pageCount_ = std::max(pageCount, 0);
+    const int entries = static_cast<int>(entryCount());
+    totalPage_ = pageCount_ > 0 ? (entries + pageCount_ - 1) / pageCount_ : 1;
+    releaseRows();
+    buildRows();
+}
+
+std::span<const Ref<BaseView>> BaseChooser::pageRows() const {
+    const std::span<const Ref<BaseView>> all = views_;
+    if (pageCount_ <= 0) return all;
+    const auto first = std::min(static_cast<std::size_t>(std::max(curPage_, 0)) * pageCount_, all.size());
+    return all.subspan(first, std::min<std::size_t>(pageCount_, all.size() - first));
 }
 
 bool BaseChooser::reachesPastWindow(const BaseView& row) const {
@@ -97,7 +115,7 @@ void BaseChooser::setPageAt(int layer) {
     if (layer < 0 || layer >= layerCount()) return;
     auto& batch = *batches_[layer];
     batch.reset();
-    for (const auto& row : views_) {
+    for (const auto& row : pageRows()) {
         if (layer >= row->layerCount()) continue;
         for (const auto& element : row->layers()[layer]) batch.addObject(element.get());
     }
@@ -129,8 +147,10 @@ void BaseChooser::onTouch(const TouchEvent& touch) {
     buildRemainingRows();
     if (itemTouchable_) {
         const Point point = touch.positionIn(*this);
-        // A row's action may rebuild the list; the copy keeps that row alive until it returns.
-        for (const auto& row : std::vector(views_)) {
+        // A row's action may rebuild the list; the copy keeps that row alive until it returns. The rows of other
+        // pages lie under those on show, unseen, so they are not offered the touch.
+        const auto rows = pageRows();
+        for (const auto& row : std::vector(rows.begin(), rows.end())) {
             if (row->checkhitTest(touch.phase, point)) break;
         }
     }

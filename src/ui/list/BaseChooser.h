@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "ui/list/BaseView.h"
 #include "ui/list/ChooserEvent.h"
 
@@ -53,6 +55,17 @@ public:
     void setFixedWidth(double width) { fixedSize_.width = width; }
     void setFixedHeight(double height) { fixedSize_.height = height; }
 
+    /// Shows the entries so many rows at a time, each page's rows in the places of the first page's; 0 shows them all.
+    /// It counts the pages of the entries there are now, and builds the rows again.
+    void setPageCount(int pageCount);
+    int pageCount() const { return pageCount_; }
+    /// The page on show. A new one shows with the next setPage().
+    int curPage() const { return curPage_; }
+    void setCurPage(int page) { curPage_ = page; }
+    int totalPage() const { return totalPage_; }
+    bool firstPage() const { return curPage_ == 0; }
+    bool finalPage() const { return curPage_ >= totalPage_ - 1; }
+
     /// While this is false no touch reaches a row. Switching it off lets go of any pressed button.
     bool itemTouchable() const { return itemTouchable_; }
     void setItemTouchable(bool touchable);
@@ -62,7 +75,8 @@ public:
 protected:
     void init() override;
     virtual std::size_t entryCount() const = 0;
-    virtual Ref<BaseView> makeRow(const RowSlot& slot) = 0;
+    /// The row of that entry. With pages, the slot's index counts from the start of the entry's page.
+    virtual Ref<BaseView> makeRow(std::size_t entry, const RowSlot& slot) = 0;
     /// Runs at the end of every touch on the list, whether or not a row heard of it.
     virtual void onChooserTouchEnd(const TouchEvent&) {}
 
@@ -73,6 +87,8 @@ private:
     void addRow();
     bool reachesPastWindow(const BaseView& row) const;
     void releaseRows();
+    /// The rows of the page on show: all of them when the list has no pages.
+    std::span<const Ref<BaseView>> pageRows() const;
     void onTouch(const TouchEvent& touch);
 
     Size itemSize_;
@@ -81,6 +97,9 @@ private:
     std::vector<Ref<BaseView>> views_;
     std::vector<Ref<QMQuadBatch>> batches_;
     bool itemTouchable_ = true;
+    int pageCount_ = 0;
+    int curPage_ = 0;
+    int totalPage_ = 1;
     /// The window's length along the list, or 0 to build every row at once.
     double window_ = 0;
     bool vertical_ = true;

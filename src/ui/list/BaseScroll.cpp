@@ -35,8 +35,10 @@ double nearestPage(double position, double page) {
 BaseScroll::BaseScroll(Size viewport, const BaseScrollOptions& options)
     : ClippedSprite({0, 0, viewport.width, viewport.height}, options.isClip),
       options_(options),
-      viewport_(viewport),
-      content_(viewport) {
+      scroll_width_(viewport.width),
+      scroll_height_(viewport.height),
+      container_width_(viewport.width),
+      container_height_(viewport.height) {
     addQuad({0, 0, viewport.width, viewport.height}, 0x000000, 0);
     container_ = addSprite();
 }
@@ -46,10 +48,11 @@ void BaseScroll::init() {
 }
 
 void BaseScroll::changeContainerSize(Size size) {
-    content_ = size;
-    if (size.width > viewport_.width) range_.x = size.width - viewport_.width;
-    if (size.height > viewport_.height) range_.y = size.height - viewport_.height;
-    container_->setPosition({std::max(container_->x(), -range_.x), std::max(container_->y(), -range_.y)});
+    container_width_ = size.width;
+    container_height_ = size.height;
+    if (size.width > scroll_width_) max_width_ = size.width - scroll_width_;
+    if (size.height > scroll_height_) max_height_ = size.height - scroll_height_;
+    container_->setPosition({std::max(container_->x(), -max_width_), std::max(container_->y(), -max_height_)});
 }
 
 void BaseScroll::moveTo(Point position, double time, Callback<> complete) {
@@ -67,8 +70,10 @@ void BaseScroll::moveTo(Point position, double time, Callback<> complete) {
 void BaseScroll::onTouch(const TouchEvent& touch) {
     if (touch.began()) {
         touchStart_ = true;
+        touchPos_ = touch.position;
         travel_ = {};
-        lastSpeeds_.clear();
+        speedXArr_.clear();
+        speedYArr_.clear();
         QMGame::juggler().removeTweens(container_);
         QMGame::juggler().remove(this);
     } else if (touch.ended()) {
@@ -77,9 +82,11 @@ void BaseScroll::onTouch(const TouchEvent& touch) {
         // The rows have heard this release already, or not at all.
         setRowsTouchable(true);
     } else if (touchStart_) {
-        travel_ = travel_ + touch.movement;
+        const Point movement = touch.position - touchPos_;
+        touchPos_ = touch.position;
+        travel_ = travel_ + movement;
         if (std::hypot(travel_.x, travel_.y) >= kTapSlop) setRowsTouchable(false);
-        drag(touch.movement);
+        drag(movement);
     }
 }
 
@@ -90,32 +97,41 @@ void BaseScroll::setRowsTouchable(bool touchable) {
 }
 
 void BaseScroll::drag(Point travel) {
-    const Point step{dragStep(travel.x, container_->x(), range_.x, content_.width > viewport_.width),
-                     dragStep(travel.y, container_->y(), range_.y, content_.height > viewport_.height)};
-    if (step.x != 0) speed_.x = step.x;
-    if (step.y != 0) speed_.y = step.y;
-    if (lastSpeeds_.size() == kFlingMoves) lastSpeeds_.erase(lastSpeeds_.begin());
-    lastSpeeds_.push_back(speed_);
+    const Point step{dragStep(travel.x, container_->x(), max_width_, container_width_ > scroll_width_),
+                     dragStep(travel.y, container_->y(), max_height_, container_height_ > scroll_height_)};
+    if (step.x != 0) speedX_ = step.x;
+    if (step.y != 0) speedY_ = step.y;
+    for (auto* history : {&speedXArr_, &speedYArr_}) {
+        if (history->size() == kFlingMoves) history->erase(history->begin());
+    }
+    speedXArr_.push_back(speedX_);
+    speedYArr_.push_back(speedY_);
     moveBy(step);
 }
 
+void BaseScroll::setSpeed(Point speed) {
+    speedX_ = speed.x;
+    speedY_ = speed.y;
+}
+
 void BaseScroll::letGo() {
-    if (speed_ == Point{}) return settle(container_->position(), true);
-    speed_ = std::accumulate(lastSpeeds_.begin(), lastSpeeds_.end(), Point{});
+    if (speed() == Point{}) return settle(container_->position(), true);
+    setSpeed({std::accumulate(speedXArr_.begin(), speedXArr_.end(), 0.0),
+              std::accumulate(speedYArr_.begin(), speedYArr_.end(), 0.0)});
     QMGame::juggler().add(this);
 }
 
 void BaseScroll::advanceTime(double) {
     const Point at = container_->position();
-    if (speed_ != Point{}) {
-        speed_ = speed_ * (atAnEnd(at.x, range_.x) && atAnEnd(at.y, range_.y) ? kSpringbackRate : kFlingDecay);
-        if (std::hypot(speed_.x, speed_.y) < kLeastFlingSpeed) speed_ = {};
-        return moveBy(speed_);
+    if (speed() != Point{}) {
+        setSpeed(speed() * (atAnEnd(at.x, max_width_) && atAnEnd(at.y, max_height_) ? kSpringbackRate : kFlingDecay));
+        if (std::hypot(speedX_, speedY_) < kLeastFlingSpeed) setSpeed({});
+        return moveBy(speed());
     }
     QMGame::juggler().remove(this);
     QMGame::juggler().removeTweens(container_);
     if (!options_.paging) return settle(at, false);
-    settle({nearestPage(at.x, viewport_.width), nearestPage(at.y, viewport_.height)}, true);
+    settle({nearestPage(at.x, scroll_width_), nearestPage(at.y, scroll_height_)}, true);
 }
 
 void BaseScroll::moveBy(Point step) {
@@ -130,7 +146,7 @@ void BaseScroll::settle(Point position, bool announce) {
 }
 
 Point BaseScroll::inRange(Point position) const {
-    return {std::clamp(position.x, -range_.x, 0.0), std::clamp(position.y, -range_.y, 0.0)};
+    return {std::clamp(position.x, -max_width_, 0.0), std::clamp(position.y, -max_height_, 0.0)};
 }
 
 }

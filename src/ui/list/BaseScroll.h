@@ -50,6 +50,8 @@ protected:
 private:
     void onTouch(const TouchEvent& touch);
     void drag(Point travel);
+    Point speed() const { return {speedX_, speedY_}; }
+    void setSpeed(Point speed);
     void letGo();
     void setRowsTouchable(bool touchable);
     void moveBy(Point step);
@@ -57,16 +59,24 @@ private:
     Point inRange(Point position) const;
 
     BaseScrollOptions options_;
-    Size viewport_;
-    Size content_;
+    double scroll_width_;
+    double scroll_height_;
+    double container_width_;
+    double container_height_;
     /// How far the content may move left and up.
-    Point range_;
+    double max_width_ = 0;
+    double max_height_ = 0;
     Ref<QMSprite> container_;
-    Point speed_;
-    std::vector<Point> lastSpeeds_;
+    double speedX_ = 0;
+    double speedY_ = 0;
+    /// The speeds at the last five moves, for the fling.
+    std::vector<double> speedXArr_;
+    std::vector<double> speedYArr_;
     /// Since the finger came down, in device pixels.
     Point travel_;
     bool touchStart_ = false;
+    /// Where the finger was at the last touch event, in device pixels.
+    Point touchPos_;
 };
 
 }

@@ -11,8 +11,13 @@ BaseView::BaseView(const RowSlot& slot) : slot_(slot) {
 }
 
 Point BaseView::pos() const {
-    const Point exact = initPos();
-    return {static_cast<double>(toInt32(exact.x)), static_cast<double>(toInt32(exact.y))};
+    if (!placed_) {
+        const Point exact = initPos();
+        posX_ = toInt32(exact.x);
+        posY_ = toInt32(exact.y);
+        placed_ = true;
+    }
+    return {static_cast<double>(posX_), static_cast<double>(posY_)};
 }
 
 Point BaseView::gridPos(int columns, Point origin, Size pitch) const {
@@ -63,7 +68,10 @@ bool BaseView::checkhitTest(TouchPhase phase, Point inChooser) {
     if (!toRow) return false;
     const Point local = toRow->apply(inChooser);
     auto* hit = hitTest(local, HitMode::Everything);
-    if (!hit) return false;
+    if (!hit) {
+        doSomethings();
+        return false;
+    }
 
     const RowTouch touch{toUnits(local), hit, hitTest(local, HitMode::Touch)};
     if (phase == TouchPhase::Began) return beginEffect(touch);

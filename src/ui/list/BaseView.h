@@ -97,6 +97,8 @@ protected:
     virtual bool beginEffect(const RowTouch&) { return true; }
     virtual bool moveEffect(const RowTouch&) { return true; }
     virtual bool endEffect(const RowTouch&) { return true; }
+    /// A touch offered to the row has missed all of its objects.
+    virtual void doSomethings() {}
 
 private:
     void addElement(const Ref<DisplayObject>& object);
@@ -104,6 +106,10 @@ private:
 
     RowSlot slot_;
     std::vector<Layer> layers_;
+    /// pos(), from initPos() the first time that it is asked for: by then the row class knows its entry.
+    mutable int posX_ = 0;
+    mutable int posY_ = 0;
+    mutable bool placed_ = false;
 };
 
 }

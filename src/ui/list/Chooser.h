@@ -41,7 +41,8 @@ public:
     template <class Function>
     void onClick(Owner owner, Function function) {
         addEventListener(ChooserEvent::CHOOSER_EVENT, owner, [this, function](const ChooserEvent& event) {
-            const auto clicked = row(event.index);
+            // A row's index counts from the start of its page.
+            const auto clicked = row(pageCount() > 0 ? curPage() * pageCount() + event.index : event.index);
             if (!clicked) return;
             if constexpr (std::is_invocable_v<const Function&, Config&, const ChooserEvent&>) {
                 function(clicked->config, event);
@@ -56,7 +57,7 @@ public:
 
 private:
     std::size_t entryCount() const override { return configs.size(); }
-    Ref<BaseView> makeRow(const RowSlot& slot) override { return makeRow_(slot, configs[slot.index]); }
+    Ref<BaseView> makeRow(std::size_t entry, const RowSlot& slot) override { return makeRow_(slot, configs[entry]); }
 
     std::function<Ref<Row>(const RowSlot&, const Config&)> makeRow_;
 };

@@ -28,7 +28,8 @@ struct DragSwitch {
 ScrollContainer::ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const ScrollOptions& options)
     : ClippedSprite({0, 0, viewport.width, viewport.height}, options.isclipRect),
       chooser_(addChild(std::move(chooser))),
-      viewport_(viewport),
+      scrollWidth_(viewport.width),
+      scrollHeigh_(viewport.height),
       path_(options.path),
       offset_(options.offset),
       motion_(options.path) {
@@ -47,9 +48,9 @@ void ScrollContainer::setEmptyNote(std::string_view textId) {
     if (emptyNote_) removeChild(emptyNote_, true);
     // On a dark band, so that it reads over a grid's empty frames too.
     auto note = addSprite();
-    note->addQuad({kBandMargin, (viewport_.height - kNoteBand) / 2, viewport_.width - 2 * kBandMargin, kNoteBand},
+    note->addQuad({kBandMargin, (scrollHeigh_ - kNoteBand) / 2, scrollWidth_ - 2 * kBandMargin, kNoteBand},
                   kNoteBandColor, kNoteBandAlpha);
-    note->addLabel(textId, {kNoteMargin, 0, viewport_.width - 2 * kNoteMargin, viewport_.height},
+    note->addLabel(textId, {kNoteMargin, 0, scrollWidth_ - 2 * kNoteMargin, scrollHeigh_},
                    {.size = kTypeScale[2], .color = kNoteColor, .isShadow = true, .autoSize = false});
     note->setTouchable(false);
     emptyNote_ = note;
@@ -105,28 +106,45 @@ void ScrollContainer::onTouch(const TouchEvent& touch) {
         curX_ = touch.position.x;
         curY_ = touch.position.y;
     } else {
-        follow(touch.position);
+        if (path_ == ScrollAxis::SCROLL_Y) {
+            moveOnY(touch.position.y);
+        } else {
+            moveOnX(touch.position.x);
+        }
         dispatchEventWith(On_Move_In);
     }
 }
 
 // Only the scroll axis counts: its reference point moves with each counted move, the other's stays where the touch
 // began.
-void ScrollContainer::follow(Point finger) {
-    double& cur = path_ == ScrollAxis::SCROLL_Y ? curY_ : curX_;
-    const double travel = along(finger) - cur;
+void ScrollContainer::moveOnX(double fingerX) {
+    countMove(curX_, fingerX);
+}
+
+void ScrollContainer::moveOnY(double fingerY) {
+    countMove(curY_, fingerY);
+}
+
+void ScrollContainer::countMove(double& cur, double finger) {
+    const double travel = finger - cur;
     if (std::abs(travel) < kSensitivity) return;
     chooser_->setItemTouchable(false);
     readContentSize();
-    motion_.setSpeed(travel * kSpeedPerPixel);
-    cur = along(finger);
+    const double moveDis = travel * kSpeedPerPixel;
+    motion_.setSpeed(moveDis);
+    cur = finger;
 }
 
 void ScrollContainer::endTouch() {
-    if (!std::exchange(isEnd_, true)) onTouchEnd();
+    if (!std::exchange(isEnd_, true)) endOnPath();
 }
 
-void ScrollContainer::onTouchEnd() {
+void ScrollContainer::endOnPath() {
+    if (path_ == ScrollAxis::SCROLL_Y) return endOnY();
+    endOnX();
+}
+
+void ScrollContainer::letGo() {
     readContentSize();
     motion_.release(listPosition());
 }
@@ -139,12 +157,15 @@ void ScrollContainer::takeOver() {
 
 void ScrollContainer::checkBorder() {
     motion_.setSpeed(kNudge);
-    onTouchEnd();
+    endOnPath();
 }
 
 void ScrollContainer::readContentSize() {
     // While rows are still being built, the list reaches as far as those that are; a touch has them all built first.
-    motion_.setLowest(std::min(0.0, along(viewport_) - along(chooser_->builtSize()) - offset_));
+    const Size content = chooser_->builtSize();
+    maxWidth_ = content.width;
+    maxHeight_ = content.height;
+    motion_.setLowest(std::min(0.0, along(viewport()) - along(Size{maxWidth_, maxHeight_}) - offset_));
 }
 
 void ScrollContainer::advanceTime(double) {

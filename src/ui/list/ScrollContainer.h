@@ -31,9 +31,11 @@ public:
     static void setCanTouch(bool canTouch);
 
     BaseChooser& chooser() const { return *chooser_; }
-    Size viewport() const { return viewport_; }
+    Size viewport() const { return {scrollWidth_, scrollHeigh_}; }
     ScrollAxis path() const { return path_; }
-    double speed() const { return motion_.speed(); }
+    /// The speed on each axis, in design units a frame; the one that the list does not scroll along is 0.
+    double speedX() const { return path_ == ScrollAxis::SCROLL_X ? motion_.speed() : 0; }
+    double speedY() const { return path_ == ScrollAxis::SCROLL_Y ? motion_.speed() : 0; }
 
     /// The list's position on its axis: 0 at the start, falling towards the far end.
     double listPosition() const;
@@ -53,8 +55,12 @@ public:
 protected:
     void init() override;
     virtual void onTouchBegin() {}
-    /// What the list does when it is let go.
-    virtual void onTouchEnd();
+    /// A move of the finger, to that position in device pixels along the list's axis.
+    virtual void moveOnX(double fingerX);
+    virtual void moveOnY(double fingerY);
+    /// What the list does when it is let go, by its axis.
+    virtual void endOnX() { letGo(); }
+    virtual void endOnY() { letGo(); }
     /// What it does when its rows have been rebuilt.
     virtual void checkBorder();
 
@@ -64,18 +70,26 @@ protected:
     void announceScroll() const { touchFun_(); }
     /// Stops the list, and leaves nothing for the end of the present touch to do.
     void takeOver();
-    /// Runs onTouchEnd(), unless that has been done for the latest touch.
+    /// Runs endOnX() or endOnY(), unless that has been done for the latest touch.
     void endTouch();
+    void endOnPath();
 
 private:
     void onTouch(const TouchEvent& touch);
-    void follow(Point finger);
+    /// Counts a move that has gone far enough from the last counted one, `cur`.
+    void countMove(double& cur, double finger);
+    void letGo();
     void readContentSize();
     void blockWhileSpringing();
     void showEmptyNote();
 
     Ref<BaseChooser> chooser_;
-    Size viewport_;
+    /// The window, which clips the list and in which it scrolls.
+    double scrollWidth_;
+    double scrollHeigh_;
+    /// The list's size, read at every counted move and at the end of a touch.
+    double maxWidth_ = 0;
+    double maxHeight_ = 0;
     ScrollAxis path_;
     double offset_;
     ScrollMotion motion_;

@@ -8,7 +8,7 @@ void ScrollTargetContainer::onTouchBegin() {
     QMGame::juggler().removeTweens(&chooser());
 }
 
-void ScrollTargetContainer::onTouchEnd() {
+void ScrollTargetContainer::snapToNearest() {
     moveAlongPath(toInt32(roundHalfUp(-listPosition() / along(chooser().itemSize()))));
 }
 

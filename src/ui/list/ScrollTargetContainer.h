@@ -20,12 +20,14 @@ public:
 
 protected:
     void onTouchBegin() override;
-    void onTouchEnd() override;
+    void endOnX() override { snapToNearest(); }
+    void endOnY() override { snapToNearest(); }
     void checkBorder() override;
 
 private:
     void snap(ScrollAxis axis, int index, bool needMove);
     void moveAlongPath(int index) { snap(path(), index, true); }
+    void snapToNearest();
     void arrive();
 
     int endIndex_ = 0;

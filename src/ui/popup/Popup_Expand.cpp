@@ -35,18 +35,19 @@ void Popup_Expand::inform(std::string message, Owner owner, Action onConfirm) {
 
 void Popup_Expand::init() {
     setName("dialog");
-    addImage("img_parchment", kParchmentOrigin);
-    addButton(
+    popBg_ = addImage("img_parchment", kParchmentOrigin);
+    confirmBtn_ = addButton(
         "btn_blue_88_45", needCancel_ ? kConfirmOrigin : kLoneConfirmOrigin, [this] { confirm(); },
         buttonOptions("queding"));
     if (needCancel_)
-        addButton(
+        cancelBtn_ = addButton(
             "btn_blue_88_45", kCancelOrigin, [this] { cancel(); }, buttonOptions("quxiao"));
 
     if (QMutils::hasTexture(message_)) {
-        addImage(message_, kPictureCenter, {.centered = true});
+        tf_info_ = addImage(message_, kPictureCenter, {.centered = true});
     } else {
-        addText(message_, kTextBox, kTextStyle)->shrinkToKeepAllLines();
+        tf_PopInfo_ = addText(message_, kTextBox, kTextStyle);
+        tf_PopInfo_->shrinkToKeepAllLines();
     }
 }
 

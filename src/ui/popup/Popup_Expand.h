@@ -30,6 +30,13 @@ private:
     Callback<> cancel_;
     std::string message_;
     bool needCancel_;
+    Ref<QMImage> popBg_;
+    /// The message as text, or as the picture that it names: only one of the two is made.
+    Ref<QMQuadText> tf_PopInfo_;
+    Ref<QMImage> tf_info_;
+    Ref<QMButton> confirmBtn_;
+    /// Null in a dialog that can only be confirmed.
+    Ref<QMButton> cancelBtn_;
 };
 
 }

@@ -21,7 +21,7 @@ void TipPop::init() {
     setName("lockTip");
     content_ = addSprite();
     // A held object that goes away takes its tip at once; a finger that lifts leaves it to be read a little longer.
-    watcher_ =
+    registList_ =
         make<HoldWatcher>([this] { remove(); },
                           [this] {
                               if (!least_.active()) return remove();
@@ -32,12 +32,12 @@ void TipPop::init() {
 }
 
 void TipPop::registTip(DisplayObject* target, std::string text) {
-    if (!target || watcher_->watches(*target)) return;
-    watcher_->watch(*target, [this, text = std::move(text)] { showTip(text); });
+    if (!target || registList_->watches(*target)) return;
+    registList_->watch(*target, [this, text = std::move(text)] { showTip(text); });
 }
 
 void TipPop::unRegistTip(DisplayObject* target) {
-    if (target) watcher_->forget(*target);
+    if (target) registList_->forget(*target);
 }
 
 void TipPop::showTip(const std::string& text) {

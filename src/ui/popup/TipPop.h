@@ -26,7 +26,8 @@ private:
     void showTip(const std::string& text);
     void stopLingering();
 
-    Ref<HoldWatcher> watcher_;
+    /// The registered objects, in order of registration, each with the text that it shows.
+    Ref<HoldWatcher> registList_;
     JobHandle least_;
     Ref<QMSprite> content_;
 };
