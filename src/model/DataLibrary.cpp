@@ -66,11 +66,6 @@ void forEachObject(const Value& objects, Visit visit) {
     }
 }
 
-template <class Model>
-void removeAll(ModelMemoryPool<Model>& pool, const Value& globalIds) {
-    for (const auto& id : globalIds.entries()) pool.remove(id.value.toText());
-}
-
 std::vector<DungeonSiteModel> readDungeon(std::string_view table) {
     std::vector<DungeonSiteModel> sites;
     for (const auto& row : GameData::getItems(table)) sites.emplace_back(row["id"].toText());
@@ -118,6 +113,7 @@ void DataLibrary::commit() {
 
 void DataLibrary::load(const Value& gameData) {
     applySections(gameData, true);
+    onSetComplete();
     // The start-up goes on inside this call, and must not see the player's level as a rise.
     dispatchEvent(kComplete);
     isInit_ = true;
@@ -126,6 +122,7 @@ void DataLibrary::load(const Value& gameData) {
 void DataLibrary::update(const Value& changes) {
     if (!isInit_) return;
     applySections(changes, false);
+    onSetComplete();
     dispatchEvent(Data_Update_Complete);
 }
 
@@ -158,20 +155,25 @@ void DataLibrary::applySections(const Value& sections, bool loading) {
     }
 }
 
+// After every section, since a fragment's group depends on the heroes owned.
+void DataLibrary::onSetComplete() {
+    for (const auto& stack : itemList()) stack->setDebrisSortType();
+}
+
 void DataLibrary::applyItems(const Section& section) {
     forEachObject(section.data[RecordKey::Items], [&](const std::string& id, const Value& record) {
-        const auto stack = items_.get(id);
+        const auto stack = getItem(id);
         stack->upDate(record);
         // A stack that falls to 0 stays listed until the server deletes it.
         if (stack->count >= 1) items_.own(id);
     });
-    removeAll(items_, section.deleted[RecordKey::Items]);
+    itemSynchronize(section.deleted[RecordKey::Items]);
 }
 
 void DataLibrary::applyExcEquips(const Section& section) {
     forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
                   [&](const std::string& id, const Value& record) { excEquips_.own(id)->upDate(record); });
-    removeAll(excEquips_, section.deleted[RecordKey::ExcEquips]);
+    excEquipSynchronize(section.deleted[RecordKey::ExcEquips]);
 }
 
 void DataLibrary::applyRole(const Section& section) {
@@ -221,7 +223,7 @@ void DataLibrary::applyEquips(const Section& section) {
         piece->upDate(record);
         if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
     });
-    removeAll(equips_, section.deleted[RecordKey::Equips]);
+    equipSynchronize(section.deleted[RecordKey::Equips]);
 }
 
 void DataLibrary::applyHeroes(const Section& section) {
@@ -230,7 +232,7 @@ void DataLibrary::applyHeroes(const Section& section) {
         hero->isPlayerOwn = true;
         hero->update(record);
     });
-    removeAll(heroes_, section.deleted[RecordKey::Heroes]);
+    heroSynchronize(section.deleted[RecordKey::Heroes]);
 }
 
 void DataLibrary::applyFormations(const Section& section) {

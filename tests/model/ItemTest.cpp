@@ -84,18 +84,18 @@ TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
 
     const auto rewards =
         json(R"({"40002": 1, "40001": 1, "70002": 1, "60001": 1, "380001": 1, "69001": 1, "60002": 1})");
-    EXPECT_THAT(each(inDisplayOrder(readItemAmounts(rewards)), &ItemAmount::id),
+    EXPECT_THAT(each(DataHelper::getItemIdSortListById(readItemAmounts(rewards)), &ItemAmount::id),
                 ElementsAre("69001", "60002", "60001", "380001", "70002", "40001", "40002"));
 }
 
 TEST_F(ItemTest, FragmentsAreGroupedByCountAndByOwningTheHero) {
     login(R"({"Item": {"item": {"380001": {"1": {"ct": 9}}}}})");
     const auto fragments = library().itemList().at(0);
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::TooFew);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::TooFew);
     change(R"({"Item": {"update": {"item": {"380001": {"1": {"ct": 10}}}}}})");
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::Composable);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::Composable);
     change(R"({"Hero": {"update": {"heros": {"40001": {"1": {}}}}}})");
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::OwnedHero);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::OwnedHero);
 }
 
 TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {

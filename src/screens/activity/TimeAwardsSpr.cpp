@@ -71,7 +71,7 @@ void TimeAwardsSpr::update() {
 }
 
 AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
-    AwardEntry entry{.layout = &kTimedRow, .rewards = reward->award, .title = reward->info};
+    AwardEntry entry{.layout = &kTimedRow, .rewards = reward->awdIdSortList(), .title = reward->info};
     if (reward->bProgress && reward->recState != RewardState::Claimed) {
         entry.progress = std::to_string(reward->curProgress) + "/" + std::to_string(reward->actVal);
     }
