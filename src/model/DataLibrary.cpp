@@ -95,6 +95,12 @@ std::vector<Ref<ExcEquipModel>> DataLibrary::getExcEquipListById(std::string_vie
     return pieces;
 }
 
+bool DataLibrary::checkItemEnough(std::string_view id, double count, const ICheckItemCount& checker) const {
+    if (checker.checkItemCount(id, count)) return true;
+    checker.tipOnNotEnough(id);
+    return false;
+}
+
 void DataLibrary::commit() {
     sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
         if (result.truthy()) return load(result);

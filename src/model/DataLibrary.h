@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DataCheck.h"
 #include "model/ModelMemoryPool.h"
 #include "model/activity/Activities.h"
 #include "model/arena/PvpModel.h"
@@ -56,6 +57,9 @@ public:
     Ref<ExcEquipModel> findExcEquip(std::string_view id) const { return excEquips_.findOwned(id); }
     /// The exclusive pieces of one summoner, in the order of arrival.
     std::vector<Ref<ExcEquipModel>> getExcEquipListById(std::string_view summonerId) const;
+
+    /// Asks the checker before something is spent; a false answer has already told the player.
+    bool checkItemEnough(std::string_view id, double count, const ICheckItemCount& checker) const;
 
     Formations formations{heroes_, excEquips_};
     PveModel pveInfo;

@@ -1,4 +1,5 @@
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
@@ -104,11 +105,11 @@ TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {
     std::vector<Shortage> raised;
     ModelHooks::instance().shortage.connect(lifetime, [&](const Shortage& shortage) { raised.push_back(shortage); });
 
-    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::Gold, 100));
-    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::TrainPoints, 7));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Gold, 101));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::TrainPoints, 8));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Experience, 0));
+    EXPECT_TRUE(DataLibrary::instance().checkItemEnough(itemId::Gold, 100, DataCheck()));
+    EXPECT_TRUE(DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 7, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::Gold, 101, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 8, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::Experience, 0, DataCheck()));
 
     using enum Shortage::Kind;
     EXPECT_THAT(each(raised, &Shortage::kind), ElementsAre(Gold, TrainPoints, Other));

@@ -8,6 +8,7 @@
 #include "config/SysOption.h"
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
 #include "net/ServerTime.h"
@@ -221,8 +222,8 @@ void HeroUpTrainPanel::update(std::string_view section) {
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataCheck::checkItemEnough(itemId::Gold, hero_->trainData.cost()) &&
-        DataCheck::checkItemEnough(itemId::TrainPoints, 1)) {
+    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, hero_->trainData.cost(), DataCheck()) &&
+        DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 1, DataCheck())) {
         send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
     }
