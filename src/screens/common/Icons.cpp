@@ -105,7 +105,7 @@ Ref<QMQuadBatch> roleBuffIcon(std::string_view picture) {
     return icon;
 }
 
-Ref<QMQuadBatch> skillIcon(const SkillModel& skill) {
+Ref<QMQuadBatch> quadIcon(const SkillModel& skill) {
     auto icon = emptyIcon(skill.id);
     stamp(*icon, skill.icon, {.defaultImg = "heroSkillIcon_1"}, kSkillPictureAt);
     stamp(*icon, "heroSkillBox", {});

@@ -73,7 +73,7 @@ void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
     addImage("tip_bg", {40, 360})->setHeight(230);
     addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
     addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
-    addChild(skillIcon(skill), {180, 480});
+    addChild(quadIcon(skill), {180, 480});
     addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
     addImage("tip_little_arrow", {360, 523}, {.centered = true});
     addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
