@@ -1,7 +1,7 @@
 #include "screens/story/BuffView.h"
 
 #include "model/role/RolePropUpModel.h"
-#include "screens/common/Icons.h"
+#include "screens/common/RoleBuff.h"
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -9,7 +9,7 @@ namespace veyra {
 void BuffView::init() {
     if (config.empty()) return pushEmptyLayers(2);
     const auto base = pushImage("icon_itembase");
-    pushToLayer(roleBuffIcon(config), {base->width() / 2, base->height() / 2});
+    pushToLayer(make<RoleBuff>(config), {base->width() / 2, base->height() / 2});
 }
 
 bool BuffView::beginEffect(const RowTouch& touch) {
