@@ -48,7 +48,7 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
       action_(field, *this, *hero_),
       reaction_(field, *this) {
     stats_.set(UnitProperty::UpMock, RuleBook::slotTaunt(pos()));
-    for (const auto& ability : hero_->abilities) abilities_.add(field.rules.ability(ability), ability.ct);
+    for (const auto& ability : hero_->getAbilitys()) abilities_.add(field.rules.ability(ability), ability.ct);
 }
 
 void FightHero::takeField() {

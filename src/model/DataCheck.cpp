@@ -7,7 +7,7 @@
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
 
-namespace veyra::DataCheck {
+namespace veyra {
 namespace {
 
 Shortage shortageOf(std::string_view id) {
@@ -23,7 +23,7 @@ Shortage shortageOf(std::string_view id) {
 
 }
 
-bool checkItemCount(std::string_view id, double count) {
+bool DataCheck::checkItemCount(std::string_view id, double count) const {
     if (id == itemId::TrainPoints || id == itemId::GrooveStones) return DataHelper::getItemCount(id) >= count;
     if (id == itemId::Gold || id == itemId::Diamonds || id == itemId::Stamina || id == itemId::ArenaCoins) {
         return GameConfig::instance().role.currency(id)->ct >= count;
@@ -31,14 +31,8 @@ bool checkItemCount(std::string_view id, double count) {
     return false;
 }
 
-void tipOnNotEnough(std::string_view id) {
+void DataCheck::tipOnNotEnough(std::string_view id) const {
     ModelHooks::instance().shortage.emit(shortageOf(id));
-}
-
-bool checkItemEnough(std::string_view id, double count) {
-    if (checkItemCount(id, count)) return true;
-    tipOnNotEnough(id);
-    return false;
 }
 
 }

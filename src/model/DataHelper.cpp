@@ -11,6 +11,23 @@
 namespace veyra::DataHelper {
 namespace {
 
+enum class Group { Other, Fragment, Equipment, Hero };
+
+Group groupOf(std::string_view id) {
+    if (id.size() == 5 && id.starts_with('4')) return Group::Hero;
+    if (id.size() == 5 && id.starts_with('7')) return Group::Equipment;
+    if (id.size() == 6 && id.starts_with("38")) return Group::Fragment;
+    return Group::Other;
+}
+
+auto displayKey(const ItemAmount& amount) {
+    const std::string_view id = amount.id;
+    const auto group = groupOf(id);
+    const int rare = group == Group::Hero ? 0 : GameData::getItemConfig(id)["rare"].toInt();
+    const auto lastDigits = id.substr(id.size() - std::min<std::size_t>(id.size(), 4));
+    return std::tuple(group, rare, toInt32(parseNumber(lastDigits)));
+}
+
 DataLibrary& library() {
     return DataLibrary::instance();
 }
@@ -180,6 +197,11 @@ Value getRoleDan(double score) {
         if (score < row["maxGrade"].toNumber()) break;
     }
     return tier;
+}
+
+ItemAmounts getItemIdSortListById(ItemAmounts amounts) {
+    std::ranges::stable_sort(amounts, {}, displayKey);
+    return amounts;
 }
 
 }

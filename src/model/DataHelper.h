@@ -26,7 +26,7 @@ struct EquipQuery {
 enum class FormType { Normal, Arena };
 
 /// The questions that screens ask about the player's things. Every answer is worked out afresh; a search gives null
-/// if it finds nothing. The order of rewards is inDisplayOrder(), and a stage's progress is in PveModel.
+/// if it finds nothing. A stage's progress is in PveModel.
 namespace DataHelper {
 
 std::vector<Ref<HeroModel>> getHeroList(HeroQuery query = {});
@@ -64,6 +64,10 @@ std::vector<FightEventModel> getNormalFightList(std::string_view siteId);
 std::vector<FightEventModel> getSuperFightList(std::string_view siteId);
 /// The elite stages that are open.
 std::vector<FightEventModel> judgeSuperEvent(const FightSiteData& site);
+
+/// Rewards as they are shown: plain items, fragments, equipment, then heroes. Each group rises by rarity (heroes have
+/// none here), then by the last four digits of the id.
+ItemAmounts getItemIdSortListById(ItemAmounts amounts);
 
 /// 0 without a table of levels.
 int getRoleLv(int experience);

@@ -66,11 +66,6 @@ void forEachObject(const Value& objects, Visit visit) {
     }
 }
 
-template <class Model>
-void removeAll(ModelMemoryPool<Model>& pool, const Value& globalIds) {
-    for (const auto& id : globalIds.entries()) pool.remove(id.value.toText());
-}
-
 std::vector<DungeonSiteModel> readDungeon(std::string_view table, std::string_view recordName) {
     std::vector<DungeonSiteModel> sites;
     for (const auto& row : GameData::getItems(table)) sites.emplace_back(recordName, row["id"].toText());
@@ -100,6 +95,12 @@ std::vector<Ref<ExcEquipModel>> DataLibrary::getExcEquipListById(std::string_vie
     return pieces;
 }
 
+bool DataLibrary::checkItemEnough(std::string_view id, double count, const ICheckItemCount& checker) const {
+    if (checker.checkItemCount(id, count)) return true;
+    checker.tipOnNotEnough(id);
+    return false;
+}
+
 void DataLibrary::commit() {
     sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
         if (result.truthy()) return load(result);
@@ -118,6 +119,7 @@ void DataLibrary::commit() {
 
 void DataLibrary::load(const Value& gameData) {
     applySections(gameData, true);
+    onSetComplete();
     // The start-up goes on inside this call, and must not see the player's level as a rise.
     dispatchEvent(kComplete);
     isInit_ = true;
@@ -126,6 +128,7 @@ void DataLibrary::load(const Value& gameData) {
 void DataLibrary::update(const Value& changes) {
     if (!isInit_) return;
     applySections(changes, false);
+    onSetComplete();
     dispatchEvent(Data_Update_Complete);
 }
 
@@ -158,20 +161,25 @@ void DataLibrary::applySections(const Value& sections, bool loading) {
     }
 }
 
+// After every section, since a fragment's group depends on the heroes owned.
+void DataLibrary::onSetComplete() {
+    for (const auto& stack : itemList()) stack->setDebrisSortType();
+}
+
 void DataLibrary::applyItems(const Section& section) {
     forEachObject(section.data[RecordKey::Items], [&](const std::string& id, const Value& record) {
-        const auto stack = items_.get(id);
+        const auto stack = getItem(id);
         stack->upDate(record);
         // A stack that falls to 0 stays listed until the server deletes it.
         if (stack->count >= 1) items_.own(id);
     });
-    removeAll(items_, section.deleted[RecordKey::Items]);
+    itemSynchronize(section.deleted[RecordKey::Items]);
 }
 
 void DataLibrary::applyExcEquips(const Section& section) {
     forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
                   [&](const std::string& id, const Value& record) { excEquips_.own(id)->upDate(record); });
-    removeAll(excEquips_, section.deleted[RecordKey::ExcEquips]);
+    excEquipSynchronize(section.deleted[RecordKey::ExcEquips]);
 }
 
 void DataLibrary::applyRole(const Section& section) {
@@ -221,7 +229,7 @@ void DataLibrary::applyEquips(const Section& section) {
         piece->upDate(record);
         if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
     });
-    removeAll(equips_, section.deleted[RecordKey::Equips]);
+    equipSynchronize(section.deleted[RecordKey::Equips]);
 }
 
 void DataLibrary::applyHeroes(const Section& section) {
@@ -230,7 +238,7 @@ void DataLibrary::applyHeroes(const Section& section) {
         hero->isPlayerOwn = true;
         hero->update(record);
     });
-    removeAll(heroes_, section.deleted[RecordKey::Heroes]);
+    heroSynchronize(section.deleted[RecordKey::Heroes]);
 }
 
 void DataLibrary::applyFormations(const Section& section) {

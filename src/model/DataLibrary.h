@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DataCheck.h"
+#include "model/ModelMemoryPool.h"
 #include "model/activity/Activities.h"
 #include "model/arena/PvpModel.h"
 #include "model/campaign/FightSiteData.h"
@@ -28,7 +30,7 @@ inline constexpr EventType<> Data_Update_Complete{"Data_Update_Complete"};
 
 /// The client's copy of the player's state on the server, for one login. As a start-up step it fetches the whole
 /// state; after that any reply may carry changes. The role and the VIP level that it fills are in GameConfig.
-class DataLibrary : public IQueue {
+class DataLibrary : public IQueue, public ModelMemoryPool {
 public:
     static DataLibrary& instance();
 
@@ -56,21 +58,15 @@ public:
     /// The exclusive pieces of one summoner, in the order of arrival.
     std::vector<Ref<ExcEquipModel>> getExcEquipListById(std::string_view summonerId) const;
 
-private:
-    // Declared before the formations, which refer to them.
-    ModelMemoryPool<HeroModel> heroes_;
-    ModelMemoryPool<ItemModel> items_;
-    ModelMemoryPool<EquipModel> equips_;
-    ModelMemoryPool<ExcEquipModel> excEquips_;
-    ModelMemoryPool<FuwenModel> runes_;
+    /// Asks the checker before something is spent; a false answer has already told the player.
+    bool checkItemEnough(std::string_view id, double count, const ICheckItemCount& checker) const;
 
-public:
     Formations formations{heroes_, excEquips_};
     PveModel pveInfo;
     MissionInfo missionInfo;
     PvpModel pvpInfo;
     TvWallModel tvWallInfo;
-    Activities activities;
+    Activities activities{*this};
     VipLevels vipLevels;
     Mailbox mailbox;
     std::vector<LeaderModel> leaderList;
@@ -84,6 +80,7 @@ private:
     struct Section;
 
     void applySections(const Value& sections, bool loading);
+    void onSetComplete();
     void applyItems(const Section& section);
     void applyExcEquips(const Section& section);
     void applyRole(const Section& section);

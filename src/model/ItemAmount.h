@@ -29,8 +29,4 @@ ItemAmounts readItemAmounts(const Value& listOrMap);
 /// The count of the first entry with that id, or 0.
 int amountOf(const ItemAmounts& amounts, std::string_view id);
 
-/// Rewards as they are shown: plain items, fragments, equipment, then heroes. Each group rises by rarity (heroes have
-/// none here), then by the last four digits of the id.
-ItemAmounts inDisplayOrder(ItemAmounts amounts);
-
 }

@@ -3,15 +3,22 @@
 #include <vector>
 
 #include "model/GlobalId.h"
+#include "model/activity/RewardRows.h"
+#include "model/hero/HeroModel.h"
+#include "model/item/EquipModel.h"
+#include "model/item/ExcEquipModel.h"
+#include "model/item/FuwenModel.h"
+#include "model/item/ItemModel.h"
 #include "support/Object.h"
 #include "support/StringMap.h"
+#include "support/Value.h"
 
 namespace veyra {
 
 /// At most one model for each global id, so that a list, a seat and a screen all hold the same object. Those that the
 /// player owns are also listed, in the order of their arrival.
 template <class Model>
-class ModelMemoryPool {
+class ModelPool {
 public:
     /// The model of that id, built if there is none yet. It need not be owned.
     Ref<Model> get(std::string_view globalId) { return entry(globalId).model; }
@@ -50,6 +57,42 @@ private:
 
     StringMap<Entry> entries_;
     std::vector<Ref<Model>> owned_;
+};
+
+/// The pools of every kind that the player owns, for one login. The library fills them and is the one that takes
+/// models out; anyone may look a model up, which builds it if need be.
+class ModelMemoryPool {
+public:
+    Ref<HeroModel> getHero(std::string_view globalId) { return heroes_.get(globalId); }
+    Ref<ItemModel> getItem(std::string_view globalId) { return items_.get(globalId); }
+    Ref<EquipModel> getEquip(std::string_view globalId) { return equips_.get(globalId); }
+    Ref<ExcEquipModel> getExcEquip(std::string_view globalId) { return excEquips_.get(globalId); }
+    /// Rune rows and level rewards are pooled by their row id alone.
+    Ref<FuwenModel> getFuwen(std::string_view globalId) { return runes_.get(globalId); }
+    Ref<UpLevelRewardsModel> getUpLevelRewards(std::string_view globalId) { return levelRewards_.get(globalId); }
+
+    // Each takes a list of global ids that the server has deleted; an id that is not pooled is passed over. Only the
+    // library and its records call them.
+    void heroSynchronize(const Value& globalIds) { removeAll(heroes_, globalIds); }
+    void itemSynchronize(const Value& globalIds) { removeAll(items_, globalIds); }
+    void equipSynchronize(const Value& globalIds) { removeAll(equips_, globalIds); }
+    void excEquipSynchronize(const Value& globalIds) { removeAll(excEquips_, globalIds); }
+    void upLevelRewardsSynchronize(const Value& globalIds) { removeAll(levelRewards_, globalIds); }
+
+protected:
+    // Declared before whatever refers to them.
+    ModelPool<HeroModel> heroes_;
+    ModelPool<ItemModel> items_;
+    ModelPool<EquipModel> equips_;
+    ModelPool<ExcEquipModel> excEquips_;
+    ModelPool<FuwenModel> runes_;
+    ModelPool<UpLevelRewardsModel> levelRewards_;
+
+private:
+    template <class Model>
+    static void removeAll(ModelPool<Model>& pool, const Value& globalIds) {
+        for (const auto& id : globalIds.entries()) pool.remove(id.value.toText());
+    }
 };
 
 }

@@ -1,4 +1,5 @@
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/ItemAmount.h"
 #include "net/RpcCommandManager.h"
@@ -104,7 +105,7 @@ TEST_F(PayJourney, AtTheLastLevelTheHeaderIsFullAndAsksForNothing) {
 
 TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     goHome();
-    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
     EXPECT_TRUE(shows("Left today: 2/2") && shows("Bonus 0%"));
@@ -135,7 +136,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
 
 TEST_F(PayJourney, AGoldPurchaseWhoseReplyIsLostIsChargedOnceWhetherPostedAgainOrTheGameRestarts) {
     goHome();
-    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::lose());
@@ -176,7 +177,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
 
 TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     goHome();
-    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::refuse());
@@ -192,7 +193,7 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
     setAmount(itemId::Diamonds, 5);
     goHome();
-    DataCheck::checkItemEnough(itemId::Gold, 1e9);
+    DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
     tap("use");

@@ -32,7 +32,7 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     tap("commit");
     EXPECT_TRUE(shows("the beacons of Veyra"));
     EXPECT_EQ(guideSteps, 1);
-    EXPECT_EQ(GameConfig::instance().role.propUp.flat(Prop::Hp), 40);
+    EXPECT_EQ(GameConfig::instance().role.propUp.getProperty(Prop::Hp), 40);
     screenshot("story_text");
 
     tap("nextPage");

@@ -43,7 +43,7 @@ Value summary() {
         role.gold.ct,
         role.expData.lv,
         role.summonerList.size(),
-        role.propUp.flat(Prop::Hp),
+        role.propUp.getProperty(Prop::Hp),
         vip.buy_vit,
         Value::arrayOf(each(library.itemList(), &ItemModel::count)),
         Value::arrayOf(each(library.heroList(), &HeroModel::power)),
@@ -159,6 +159,20 @@ TEST_F(DataLibraryTest, AnEmptyStackStaysListedUntilItIsDeleted) {
     EXPECT_THAT(counts(), IsEmpty());
     setCount(2);
     EXPECT_THAT(counts(), ElementsAre(2));
+}
+
+TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
+    login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
+    const auto hero = library().getHero("40001_1_old");
+    EXPECT_EQ(hero, library().heroList().at(0));
+    EXPECT_NE(library().getHero("40001_2"), hero);
+
+    const auto stranger = library().getEquip("70001_9");
+    EXPECT_THAT(library().equipList(), IsEmpty()) << "a look-up owns nothing";
+    change(R"({"Hero": {"delete": {"heros": ["40001_1"]}}, "Equip": {"delete": {"equips": ["70001_9", "79999_1"]}}})");
+    EXPECT_THAT(library().heroList(), IsEmpty());
+    EXPECT_NE(library().getHero("40001_1"), hero);
+    EXPECT_NE(library().getEquip("70001_9"), stranger);
 }
 
 TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {

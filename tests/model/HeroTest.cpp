@@ -111,7 +111,7 @@ TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     stranger.update(seat);
     EXPECT_EQ(stranger.lv(), 1);
     EXPECT_EQ(stranger.props[Hp], 560);
-    EXPECT_TRUE(stranger.abilities.empty());
+    EXPECT_TRUE(stranger.getAbilitys().empty());
 
     const ItemRole side(json(R"({"exp": 100, "propUp": {"400002": 2, "400001": 1}})"));
     FightHeroModel rival("40001_1", side, json(R"({"70001_1": {"lv": 0, "mac": [6, 0]}})"));
@@ -119,8 +119,8 @@ TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     EXPECT_EQ(rival.lv(), 2);
     EXPECT_EQ(rival.props[Hp], 689);           // A = 500 + 3 x 22 + 50; + 11 worn + (12 + 50)
     EXPECT_EQ(rival.props[AttackPower], 194);  // 50 + 22 + 11.5 + 5, + 106
-    EXPECT_THAT(each(rival.abilities, &HeldAbility::itemId), ElementsAre("290002", "290001", "290003"));
-    EXPECT_THAT(each(rival.abilities, &HeldAbility::ct), ElementsAre(1, 1, 2));
+    EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::itemId), ElementsAre("290002", "290001", "290003"));
+    EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::ct), ElementsAre(1, 1, 2));
 
     const int power = rival.power;
     rival.setFightTag("arena");

@@ -1,4 +1,5 @@
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
@@ -84,18 +85,18 @@ TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
 
     const auto rewards =
         json(R"({"40002": 1, "40001": 1, "70002": 1, "60001": 1, "380001": 1, "69001": 1, "60002": 1})");
-    EXPECT_THAT(each(inDisplayOrder(readItemAmounts(rewards)), &ItemAmount::id),
+    EXPECT_THAT(each(DataHelper::getItemIdSortListById(readItemAmounts(rewards)), &ItemAmount::id),
                 ElementsAre("69001", "60002", "60001", "380001", "70002", "40001", "40002"));
 }
 
 TEST_F(ItemTest, FragmentsAreGroupedByCountAndByOwningTheHero) {
     login(R"({"Item": {"item": {"380001": {"1": {"ct": 9}}}}})");
     const auto fragments = library().itemList().at(0);
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::TooFew);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::TooFew);
     change(R"({"Item": {"update": {"item": {"380001": {"1": {"ct": 10}}}}}})");
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::Composable);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::Composable);
     change(R"({"Hero": {"update": {"heros": {"40001": {"1": {}}}}}})");
-    EXPECT_EQ(fragments->debrisSortType(), ItemModel::DebrisSortType::OwnedHero);
+    EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::OwnedHero);
 }
 
 TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {
@@ -104,11 +105,11 @@ TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {
     std::vector<Shortage> raised;
     ModelHooks::instance().shortage.connect(lifetime, [&](const Shortage& shortage) { raised.push_back(shortage); });
 
-    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::Gold, 100));
-    EXPECT_TRUE(DataCheck::checkItemEnough(itemId::TrainPoints, 7));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Gold, 101));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::TrainPoints, 8));
-    EXPECT_FALSE(DataCheck::checkItemEnough(itemId::Experience, 0));
+    EXPECT_TRUE(DataLibrary::instance().checkItemEnough(itemId::Gold, 100, DataCheck()));
+    EXPECT_TRUE(DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 7, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::Gold, 101, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 8, DataCheck()));
+    EXPECT_FALSE(DataLibrary::instance().checkItemEnough(itemId::Experience, 0, DataCheck()));
 
     using enum Shortage::Kind;
     EXPECT_THAT(each(raised, &Shortage::kind), ElementsAre(Gold, TrainPoints, Other));

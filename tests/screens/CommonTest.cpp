@@ -9,6 +9,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/LeaderManager.h"
 #include "screens/common/Offers.h"
+#include "screens/common/RoleBuff.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDataHelper.h"
@@ -195,6 +196,14 @@ TEST_F(CommonScreensTest, TheVipBadgeSpellsItsLevelInOverlappingDigits) {
     auto level = GameConfig::instance().vip;
     level.lv = 12;
     EXPECT_EQ(areaOf(*world().addChild(vipIcon(level))), (Rect{0, 0, 97, 35}));
+}
+
+TEST_F(CommonScreensTest, ABonusWithoutAPictureShowsTheStandInEnlargedInItsFrame) {
+    addPictures({"400001"}, {100, 100});
+    addPictures({"itemIconBox_2"}, {80, 80});
+    const auto buff = world().addChild(make<RoleBuff>("400777"));
+    EXPECT_EQ(buff->name(), "400777");
+    EXPECT_EQ(areaOf(*buff), (Rect{-65, -65, 130, 130}));
 }
 
 TEST_F(CommonScreensTest, ABigHeroPictureHasItsBaseOverItAndAnErrorIsNamedByItsRow) {

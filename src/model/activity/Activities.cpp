@@ -1,5 +1,6 @@
 #include "model/activity/Activities.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/GameData.h"
@@ -25,7 +26,7 @@ RewardState stateOfDay(std::ptrdiff_t day, int claimedDays) {
 }
 
 void Activities::load(const Value& section) {
-    *this = {};
+    *this = Activities(*pools_);
     for (const auto option : kMonthCardOptions) monthCardList.push_back(make<MonthCardModel>(SysOption::sys(option)));
     for (const auto& id : readTexts(SysOption::sys("actionAward"))) {
         auto activity = make<TimeActModel>(id);
@@ -84,21 +85,26 @@ void Activities::buildLoginAwards(const Value& info) {
 void Activities::buildLevelRewards(const Value& claimed) {
     for (const auto& row : GameData::getItems("roleExp")) {
         const auto id = row["id"].toText();
-        if (row["lvUpAwdAct"].truthy() && !claimed.has(id)) levelRewards_.own(id);
+        if (!row["lvUpAwdAct"].truthy() || claimed.has(id)) continue;
+        const auto reward = pools_->getUpLevelRewards(id);
+        if (!std::ranges::count(upLevelRewardsList_, reward)) upLevelRewardsList_.push_back(reward);
     }
     updateLevelRewards();
 }
 
 void Activities::dropClaimedLevelRewards(const Value& info) {
+    std::vector<std::string> claimedIds;
     for (const auto& group : info.entries()) {
         for (const auto& [id, claimed] : group.value.members()) {
-            if (claimed.looselyEquals(1)) levelRewards_.remove(id);
+            if (claimed.looselyEquals(1)) claimedIds.push_back(id);
         }
     }
+    std::erase_if(upLevelRewardsList_, [&](const auto& reward) { return std::ranges::count(claimedIds, reward->id); });
+    pools_->upLevelRewardsSynchronize(Value::arrayOf(claimedIds));
 }
 
 void Activities::updateLevelRewards() {
-    for (const auto& reward : levelRewards_.owned()) reward->upDate(GameConfig::instance().role.expData.lv);
+    for (const auto& reward : upLevelRewardsList_) reward->upDate(GameConfig::instance().role.expData.lv);
 }
 
 void Activities::updateMonthCards(const Value& section) {

@@ -10,11 +10,14 @@ namespace veyra {
 /// The player's state in the activities, as lists of reward rows. Times are server seconds, and 0 for never.
 class Activities {
 public:
+    /// The level rewards come from the pools.
+    explicit Activities(ModelMemoryPool& pools) : pools_(&pools) {}
+
     void load(const Value& section);
     void update(const Value& changed, const Value& deleted);
 
     /// The level rewards that are not claimed yet.
-    const std::vector<Ref<UpLevelRewardsModel>>& upLevelRewardsList() const { return levelRewards_.owned(); }
+    const std::vector<Ref<UpLevelRewardsModel>>& upLevelRewardsList() const { return upLevelRewardsList_; }
 
     std::vector<CheckInModel> checkList;  ///< The days of this month.
     int nowMonth = 0;                     ///< 1 to 12.
@@ -41,7 +44,8 @@ private:
     void updateLevelRewards();
     void updateMonthCards(const Value& section);
 
-    ModelMemoryPool<UpLevelRewardsModel> levelRewards_;
+    ModelMemoryPool* pools_;
+    std::vector<Ref<UpLevelRewardsModel>> upLevelRewardsList_;
 };
 
 }

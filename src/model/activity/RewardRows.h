@@ -5,42 +5,66 @@
 
 namespace veyra {
 
-/// The reward for reaching a level. Once it is claimed it leaves its list.
-class UpLevelRewardsModel : public BaseData {
+/// The table's reward for reaching a level.
+class UpLevelRewardsData : public BaseData {
 public:
-    explicit UpLevelRewardsModel(std::string_view levelId) : BaseData("UpLevelRewardsModel", levelId) {}
-
-    /// Claimable if a role of that level has reached this one.
-    void upDate(int roleLevel) { state = lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
+    explicit UpLevelRewardsData(std::string_view levelId) : BaseData("UpLevelRewardsData", levelId) {}
 
     std::string id = text("id");
     int lv = integer("lv");
-    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    /// In the table's order, which the claim summary keeps.
     ItemAmounts lvUpAwdAct = amounts("lvUpAwdAct");
+};
+
+/// The reward for reaching a level. Once it is claimed it leaves its list.
+class UpLevelRewardsModel : public UpLevelRewardsData {
+public:
+    using UpLevelRewardsData::UpLevelRewardsData;
+
+    /// Claimable if a role of that level has reached this one.
+    void upDate(int roleLevel) { state = lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
+    /// The rewards in the order that the row shows them.
+    ItemAmounts awdIdSortList() const;
+
     RewardState state = RewardState::NotYet;
 };
 
-/// The reward for the player's first, second, third day.
-class DayLoginAwardsModel : public BaseData {
+/// The table's reward for the player's first, second, third day.
+class DayLoginAwardsData : public BaseData {
 public:
-    DayLoginAwardsModel(std::string_view dayId, RewardState dayState)
-        : BaseData("DayLoginAwardsModel", dayId), state(dayState) {}
+    explicit DayLoginAwardsData(std::string_view dayId) : BaseData("DayLoginAwardsData", dayId) {}
 
     std::string id = text("id");
-    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    /// In the table's order, which the claim summary keeps.
     ItemAmounts awd = amounts("awd");
+};
+
+/// One day's login reward and whether it is claimed.
+class DayLoginAwardsModel : public DayLoginAwardsData {
+public:
+    DayLoginAwardsModel(std::string_view dayId, RewardState dayState) : DayLoginAwardsData(dayId), state(dayState) {}
+
+    /// The rewards in the order that the row shows them.
+    ItemAmounts awdIdSortList() const;
+
     RewardState state;
 };
 
-/// One day of the monthly check-in.
-class CheckInModel : public BaseData {
+/// One day of the monthly check-in, as the table gives it.
+class CheckInData : public BaseData {
 public:
-    CheckInModel(std::string_view dayId, RewardState dayState)
-        : BaseData("CheckInModel", dayId), checkState(dayState) {}
+    explicit CheckInData(std::string_view dayId) : BaseData("CheckInData", dayId) {}
 
     std::string id = text("id");
     std::string itemId = text("itemId");
     int count = integer("count");
+};
+
+/// One day of the monthly check-in and whether it is done.
+class CheckInModel : public CheckInData {
+public:
+    CheckInModel(std::string_view dayId, RewardState dayState) : CheckInData(dayId), checkState(dayState) {}
+
     RewardState checkState;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/ValueReaders.h"
 #include "net/LoginRecord.h"
@@ -21,6 +22,10 @@ bool isOfferedHere(const Value& row) {
     return std::ranges::count(readTexts(row["blackList"]), platform) == 0;
 }
 
+}
+
+ItemAmounts TimeActChooserModel::awdIdSortList() const {
+    return DataHelper::getItemIdSortListById(award);
 }
 
 void TimeActChooserModel::initState() {

@@ -6,13 +6,10 @@
 
 namespace veyra {
 
-/// One reward of a time-limited activity.
-class TimeActChooserModel : public BaseData {
+/// One reward of a time-limited activity, as the table gives it.
+class TimeActChooserData : public BaseData {
 public:
-    explicit TimeActChooserModel(std::string_view rowId) : BaseData("TimeActChooserModel", rowId) {}
-
-    /// Works out the three states below from the server's time and the mission counters.
-    void initState();
+    explicit TimeActChooserData(std::string_view rowId) : BaseData("TimeActChooserData", rowId) {}
 
     std::string id = text("id");
     std::string info = text("info");
@@ -21,11 +18,22 @@ public:
     bool defaultShow = integer("defaultShow") == 1;  ///< Is listed even while it can't be claimed.
     bool bProgress = integer("bProgress") == 1;      ///< Shows its count.
     int daily = integer("daily");
-    /// In the table's order, which the claim summary keeps; the row shows them sorted.
+    /// In the table's order, which the claim summary keeps.
     ItemAmounts award = amounts("award");
     // In server seconds; both are -1 for a reward that is always open.
     double openTime = config["openTime"][0].toNumber();
     double closeTime = config["openTime"][1].toNumber();
+};
+
+/// One reward of a time-limited activity and whether it can be claimed now.
+class TimeActChooserModel : public TimeActChooserData {
+public:
+    using TimeActChooserData::TimeActChooserData;
+
+    /// Works out the three states below from the server's time and the mission counters.
+    void initState();
+    /// The rewards in the order that the row shows them.
+    ItemAmounts awdIdSortList() const;
 
     bool openState = false;
     RewardState recState = RewardState::NotYet;

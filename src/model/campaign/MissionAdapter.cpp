@@ -13,9 +13,9 @@
 namespace veyra {
 namespace {
 
-bool isAcceptable(const Value& row, const MissionInfo& missions, int level) {
+bool isAcceptable(const Value& row, const MissionInfo& missions, const std::vector<std::string>& completed, int level) {
     const auto id = row["id"].toText();
-    const auto isCompleted = [&](const Value& mission) { return missions.completes.contains(mission.toText()); };
+    const auto isCompleted = [&](const Value& mission) { return std::ranges::count(completed, mission.toText()) > 0; };
     if (id.empty() || isCompleted(id) || std::ranges::count(missions.accept, id)) return false;
     return level >= row["lv"].toInt() && row["need"].isArray() && std::ranges::all_of(row["need"].items(), isCompleted);
 }
@@ -40,10 +40,11 @@ void MissionAdapter::checkAcceptableTask(Owner owner, ResultHandler onResult) {
     const auto& missions = DataLibrary::instance().missionInfo;
     const int level = GameConfig::instance().role.expData.lv;
     auto& acceptable = StaticLibrary::instance().MissionAdapter_AcceptableTask;
+    const auto completed = missions.getEffectedMission();
 
     std::vector<std::string> newIds;
     for (const auto& row : GameData::getItems("mission")) {
-        if (!isAcceptable(row, missions, level)) continue;
+        if (!isAcceptable(row, missions, completed, level)) continue;
         const auto& id = newIds.emplace_back(row["id"].toText());
         if (!std::ranges::count(acceptable, id)) acceptable.push_back(id);
     }

@@ -19,6 +19,12 @@ void MissionInfo::update(const Value& section) {
     rebuildLists();
 }
 
+std::vector<std::string> MissionInfo::getEffectedMission() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, done] : completes) ids.push_back(id);
+    return ids;
+}
+
 void MissionInfo::rebuildLists() {
     taskList.clear();
     achieveList.clear();

@@ -6,10 +6,10 @@
 
 namespace veyra {
 
-/// An accepted mission with its progress.
-class MissionModel : public BaseData {
+/// A mission as the table describes it.
+class MissionData : public BaseData {
 public:
-    explicit MissionModel(std::string_view missionId) : BaseData("MissionModel", missionId) {}
+    explicit MissionData(std::string_view missionId) : BaseData("MissionData", missionId) {}
 
     std::string id = text("id");
     std::string name = text("name");
@@ -19,6 +19,12 @@ public:
     bool daily = integer("daily") != 0;  ///< Otherwise it is an achievement.
     std::string tag = text("tag");       ///< The counter that it watches.
     int value = integer("value");        ///< The count that completes it.
+};
+
+/// An accepted mission with its progress.
+class MissionModel : public MissionData {
+public:
+    using MissionData::MissionData;
 
     int curCount = 0;
     RewardState state = RewardState::NotYet;
@@ -29,6 +35,8 @@ class MissionInfo {
 public:
     /// Replaces what the section holds and rebuilds the lists.
     void update(const Value& section);
+    /// The missions that are claimed, which are the prerequisites met.
+    std::vector<std::string> getEffectedMission() const;
 
     StringMap<int> progress;    ///< The counters by tag.
     StringMap<bool> completes;  ///< The claimed missions and timed rewards by id.

@@ -9,7 +9,7 @@ namespace {
 
 /// With a pool, each filled seat also gets its model.
 template <class Seat, class Model>
-std::vector<Ref<Seat>> buildSeats(const Value& ids, ModelMemoryPool<Model>* pool) {
+std::vector<Ref<Seat>> buildSeats(const Value& ids, ModelPool<Model>* pool) {
     std::vector<Ref<Seat>> seats;
     for (const auto& id : readSlotIds(ids)) {
         auto model = pool && !id.empty() ? pool->get(id) : nullptr;
@@ -19,13 +19,13 @@ std::vector<Ref<Seat>> buildSeats(const Value& ids, ModelMemoryPool<Model>* pool
 }
 
 template <class Model, class Flag>
-void clearFlag(const ModelMemoryPool<Model>& pool, Flag flag) {
+void clearFlag(const ModelPool<Model>& pool, Flag flag) {
     for (const auto& model : pool.owned()) (*model).*flag = false;
 }
 
 /// Goes through every stored list, because a change may name only one summoner.
 template <class Model, class Seats, class Flag>
-void flagSeated(const ModelMemoryPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
+void flagSeated(const ModelPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
     clearFlag(pool, flag);
     for (const auto& [summonerId, seats] : lists) {
         for (const auto& seat : seats) {

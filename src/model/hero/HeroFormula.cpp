@@ -40,7 +40,7 @@ struct Formula {
 
     double getRoleProp(Prop prop, double value) const {
         const double whole = toInt32(value);
-        return toInt32(std::floor(whole * upgrades.rate(prop) / 100) + upgrades.flat(prop));
+        return toInt32(std::floor(whole * upgrades.rate(prop) / 100) + upgrades.getProperty(prop));
     }
 
     double mainAttribute(Prop prop) const {

@@ -159,16 +159,16 @@ void HeroProperty::updateStar(const Value& record) {
 }
 
 void HeroProperty::rebuildAbilities() {
-    abilities.clear();
+    abilitys_.clear();
     for (const auto& equip : wornEquips()) {
-        if (equip->equipSkill) abilities.push_back(*equip->equipSkill);
+        if (equip->equipSkill) abilitys_.push_back(*equip->equipSkill);
     }
     initRoleAbilitys();
 }
 
 void HeroProperty::initRoleAbilitys() {
     const auto& granted = ownerUpgrades().abilitys();
-    abilities.insert(abilities.end(), granted.begin(), granted.end());
+    abilitys_.insert(abilitys_.end(), granted.begin(), granted.end());
 }
 
 }

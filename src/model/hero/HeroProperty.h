@@ -76,7 +76,7 @@ public:
     std::vector<SkillModel> skills;
     std::vector<int> skillLvs;
     /// Those of the worn pieces in slot order, then those of the account upgrades by id.
-    std::vector<HeldAbility> abilities;
+    const std::vector<HeldAbility>& getAbilitys() const { return abilitys_; }
 
     Properties props;
     int power = 0;
@@ -99,6 +99,7 @@ private:
     int expLimit_ = 0;
     int lv_ = integer("lv");
     int ava_ = 0;
+    std::vector<HeldAbility> abilitys_;
 };
 
 }

@@ -48,7 +48,7 @@ std::vector<SkillModel> HeroSource::battleSkills() const {
     std::vector<SkillModel> all;
     if (normalAtk) all.push_back(*normalAtk);
     all.insert(all.end(), skills.begin(), skills.end());
-    for (const auto& ability : abilities) {
+    for (const auto& ability : getAbilitys()) {
         if (!ability.skill.empty()) all.emplace_back(ability.skill);
     }
     return all;

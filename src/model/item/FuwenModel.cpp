@@ -4,7 +4,7 @@
 
 namespace veyra {
 
-FuwenModel::FuwenModel(std::string_view rowId) : BaseData("FuwenModel", rowId) {}
+FuwenModel::FuwenModel(std::string_view rowId) : FuwenData(rowId) {}
 
 void FuwenModel::upDate(const Value& inlaid) {
     parted = wholeNumber(inlaid).value_or(0);

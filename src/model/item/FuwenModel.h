@@ -4,18 +4,14 @@
 
 namespace veyra {
 
-/// One row of the rune board: a rune whose parts the player inlays, or a milestone that opens the rows behind it.
-class FuwenModel : public BaseData {
+/// One row of the rune board as the table gives it: a rune whose parts the player inlays, or a milestone that opens
+/// the rows behind it.
+class FuwenData : public BaseData {
 public:
     static constexpr int kRuneType = 0;
     static constexpr int kMilestoneType = 1;
 
-    enum class State { Open = 0, Locked = 1, Unset = 2, Complete = 3 };
-
-    explicit FuwenModel(std::string_view rowId);
-
-    /// Takes the number of inlaid parts; anything but a whole number is 0.
-    void upDate(const Value& inlaid);
+    explicit FuwenData(std::string_view rowId) : BaseData("FuwenData", rowId) {}
 
     std::string id = text("id");
     int type = integer("type");
@@ -24,6 +20,17 @@ public:
     std::string skillIcon = text("skillIcon");
     std::string skillTip = text("skillTip");
     int openNeedFuwen = integer("openNeedFuwen");  ///< The parts, over all rows, that pass a milestone.
+};
+
+/// A row of the rune board with the parts that the player has inlaid.
+class FuwenModel : public FuwenData {
+public:
+    enum class State { Open = 0, Locked = 1, Unset = 2, Complete = 3 };
+
+    explicit FuwenModel(std::string_view rowId);
+
+    /// Takes the number of inlaid parts; anything but a whole number is 0.
+    void upDate(const Value& inlaid);
 
     int parted = 0;
     State state = State::Unset;  ///< Set by the board.

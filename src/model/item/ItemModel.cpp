@@ -20,11 +20,12 @@ void ItemModel::upDate(const Value& record) {
     count = record["ct"].toInt();
 }
 
-ItemModel::DebrisSortType ItemModel::debrisSortType() const {
+void ItemModel::setDebrisSortType() {
     if (GameData::tableOf(id) == kHeroFragmentTable && DataHelper::getHeroByShortId(comp)) {
-        return DebrisSortType::OwnedHero;
+        debrisSortType = DebrisSortType::OwnedHero;
+    } else {
+        debrisSortType = count < compNeed ? DebrisSortType::TooFew : DebrisSortType::Composable;
     }
-    return count < compNeed ? DebrisSortType::TooFew : DebrisSortType::Composable;
 }
 
 std::uint32_t ItemModel::rareColor() const {

@@ -16,11 +16,13 @@ public:
 
     void upDate(const Value& record);
 
-    DebrisSortType debrisSortType() const;
+    /// Regroups the fragment by what the player now owns; the library calls it after every change of the state.
+    void setDebrisSortType();
     std::uint32_t rareColor() const;
 
     std::string globalId;  ///< Empty for a stack built from a plain id.
     int count = 0;
+    DebrisSortType debrisSortType{};  ///< None until the library first sets it.
 };
 
 }

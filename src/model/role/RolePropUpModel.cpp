@@ -23,7 +23,7 @@ RolePropUpModel::RolePropUpModel(const Value& counts) {
     }
 }
 
-int RolePropUpModel::flat(Prop prop) const {
+int RolePropUpModel::getProperty(Prop prop) const {
     return toInt32(flat_[prop]);
 }
 

@@ -23,8 +23,9 @@ public:
     /// Takes a map of upgrade id to count.
     explicit RolePropUpModel(const Value& counts);
 
-    int flat(Prop prop) const;
-    /// In percent.
+    /// What the upgrades add to the property.
+    int getProperty(Prop prop) const;
+    /// What they add to it in percent.
     int rate(Prop prop) const;
 
     /// Sorted by id, because a battle rolls them in this order.

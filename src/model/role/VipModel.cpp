@@ -61,8 +61,7 @@ void VipModel::update(const Value& section) {
     }
 }
 
-VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels)
-    : BaseData("VipSkillModel", skillId) {
+VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels) : VipSkillData(skillId) {
     for (const auto& level : levels) {
         if (level.lv == openLv) vipMol = level;
     }

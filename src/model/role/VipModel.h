@@ -31,15 +31,10 @@ struct VipProgress {
     std::string scoreText;  ///< "50/100".
 };
 
-/// One VIP level. The player's own, GameConfig::vip, also counts today's purchases.
-class VipModel : public BaseData {
+/// One VIP level as the table gives it.
+class VipData : public BaseData {
 public:
-    static constexpr std::string_view VIP_START_INDEX = "280000";
-
-    explicit VipModel(std::string_view vipId = {}) : BaseData("VipModel", vipId) {}
-
-    /// Takes the counters that the VIP section holds.
-    void update(const Value& section);
+    explicit VipData(std::string_view vipId) : BaseData("VipData", vipId) {}
 
     std::string id = text("id");
     std::string name = text("name");
@@ -52,6 +47,17 @@ public:
     VipAllowance buyGold{config["buyGold"]};
     VipAllowance resetPve{config["resetPve"]};
     VipAllowance refStore{config["refStore"]};
+};
+
+/// One VIP level. The player's own, GameConfig::vip, also counts today's purchases.
+class VipModel : public VipData {
+public:
+    static constexpr std::string_view VIP_START_INDEX = "280000";
+
+    explicit VipModel(std::string_view vipId = {}) : VipData(vipId) {}
+
+    /// Takes the counters that the VIP section holds.
+    void update(const Value& section);
 
     int buy_vit = 0;
     int buy_tra = 0;
@@ -60,14 +66,10 @@ public:
     int rf_shop = 0;
 };
 
-/// A boost of hero experience that a VIP level opens.
-class VipSkillModel : public BaseData {
+/// A boost of hero experience that a VIP level opens, as the table gives it.
+class VipSkillData : public BaseData {
 public:
-    /// Looks for its opening level among `levels`.
-    VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels);
-
-    /// Whether the player's VIP level has opened it.
-    bool openState() const;
+    explicit VipSkillData(std::string_view skillId) : BaseData("VipSkillData", skillId) {}
 
     std::string id = text("id");
     std::string name = text("name");
@@ -75,6 +77,17 @@ public:
     std::string icon = text("icon");
     std::string addBy = text("addBy");
     int openLv = integer("openLv");
+};
+
+/// A VIP skill with the level that opens it.
+class VipSkillModel : public VipSkillData {
+public:
+    /// Looks for its opening level among `levels`.
+    VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels);
+
+    /// Whether the player's VIP level has opened it.
+    bool openState() const;
+
     std::optional<VipModel> vipMol;  ///< The opening level, if the table has it.
 };
 

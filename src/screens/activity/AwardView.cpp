@@ -22,7 +22,7 @@ constexpr Point kTipFromIcon{135, -230};
 void AwardView::init() {
     const auto& layout = *config.layout;
     pushImage(layout.background)->setScaleX(layout.backgroundScaleX);
-    const auto rewards = inDisplayOrder(config.rewards);
+    const auto& rewards = config.rewards;
     for (int place = 0; place < kMostRewards; ++place) {
         if (place >= std::ssize(rewards)) {
             pushEmptyLayers(kIconLayers);

@@ -23,7 +23,7 @@ struct AwardLayout {
 /// What one reward row shows and does.
 struct AwardEntry {
     const AwardLayout* layout = nullptr;
-    ItemAmounts rewards;
+    ItemAmounts rewards;  ///< In the order shown.
     std::string title;
     /// Empty for none.
     std::string progress;

@@ -45,7 +45,7 @@ void DayLoginAwardsSpr::refresh() {
     for (std::size_t index = 0; index < days.size(); ++index) {
         const auto& day = days[index];
         AwardEntry entry{.layout = &DayLoginAwardsView,
-                         .rewards = day.awd,
+                         .rewards = day.awdIdSortList(),
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
                          .unable = day.state != RewardState::Claimable,
@@ -86,7 +86,7 @@ void UpLevelRewardsSpr::refresh() {
     for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
         const auto reward = rewards[index];
         AwardEntry entry{.layout = &DayLoginAwardsView,
-                         .rewards = reward->lvUpAwdAct,
+                         .rewards = reward->awdIdSortList(),
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
                          .unable = reward->state != RewardState::Claimable,
                          .tip = rewardsTip};

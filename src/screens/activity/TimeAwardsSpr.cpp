@@ -73,7 +73,8 @@ void TimeAwardsSpr::update() {
 }
 
 AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
-    AwardEntry entry{.layout = &TimeAwardsView, .rewards = reward->award, .title = reward->info, .tip = awardsTip};
+    AwardEntry entry{
+        .layout = &TimeAwardsView, .rewards = reward->awdIdSortList(), .title = reward->info, .tip = awardsTip};
     if (reward->bProgress && reward->recState != RewardState::Claimed) {
         entry.progress = std::to_string(reward->curProgress) + "/" + std::to_string(reward->actVal);
     }

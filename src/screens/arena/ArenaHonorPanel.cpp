@@ -124,7 +124,7 @@ void ArenaHonorView::onTouch() {
                                        GameData::getItemConfig(item)["name"].toText());
             question = replaceAll(question, "count", Value(count).toText());
             Popup_Expand::ask(question, this, [this, item, count] {
-                if (!DataCheck::checkItemEnough(item, count)) return;
+                if (!DataLibrary::instance().checkItemEnough(item, count, DataCheck())) return;
                 if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.row = config.config});
             });
             break;

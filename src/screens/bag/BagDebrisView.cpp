@@ -68,7 +68,7 @@ Ref<DisplayObject> BagDebrisView::setItem(const ItemModel& item, Point at) {
 void BagDebrisView::calCount(Fragment& fragment, Point iconAt) {
     const auto& item = *fragment.item;
     const Point at = pos() + iconAt + Point{0, kCounterDrop};
-    const auto sort = item.debrisSortType();
+    const auto sort = item.debrisSortType;
     if (sort == SortType::OwnedHero) {
         fragment.counter = addToLayer(
             make<QMBitmapText>(item.count, at, GlyphStyle{.type = "font_white", .algin = GlyphAlign::Center}));

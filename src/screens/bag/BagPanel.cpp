@@ -75,7 +75,7 @@ std::vector<DebrisSection> BagPanel::debrisList() {
         auto items = DataHelper::getItemListByType(kind, true);
         // Those that can be composed first, then those still short, then those of heroes already owned.
         std::ranges::stable_sort(items, [](const auto& a, const auto& b) {
-            if (a->debrisSortType() != b->debrisSortType()) return a->debrisSortType() > b->debrisSortType();
+            if (a->debrisSortType != b->debrisSortType) return a->debrisSortType > b->debrisSortType;
             return ItemData::sortFun(*a, *b);
         });
         sections.push_back({kind, std::move(items)});

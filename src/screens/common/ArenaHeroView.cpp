@@ -65,7 +65,7 @@ void ArenaHeroView::init() {
         case ArenaHelperModel::State::Activatable: {
             // A price that the coins don't reach is red and its button greyed; a tap still says what is short.
             const bool payable =
-                DataCheck::checkItemCount(itemId::ArenaCoins, config.need[itemId::ArenaCoins].toNumber());
+                DataCheck().checkItemCount(itemId::ArenaCoins, config.need[itemId::ArenaCoins].toNumber());
             const auto button =
                 setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
             showUnable(*button.image, !payable);

@@ -149,7 +149,7 @@ void GeneralTip::showHeroSkill(std::span<const SkillModel> skills, Point point, 
 
 void GeneralTip::addSkill(const SkillModel& skill, int index) {
     const auto row = panel_->addSprite({40, 50.0 + 150 * index});
-    row->addChild(skillIcon(skill));
+    row->addChild(quadIcon(skill));
     row->addImage("yellowWire", {90, 33})->setScaleX(0.72);
 
     const bool open = skill.lv > 0;

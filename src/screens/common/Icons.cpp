@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kDefaultHero = "122001";
 constexpr std::string_view kDefaultBigHero = "122001 (2)";
 constexpr std::string_view kDefaultItem = "itemBg";
-constexpr std::string_view kDefaultRoleBuff = "400001";
-constexpr double kRoleBuffScale = 1.3;
 constexpr double kPortraitScale = 0.8;
 constexpr Point kFragmentSignAt{-23, -20};
 constexpr Point kSummonerLabelAt{-71, -60};
@@ -98,14 +96,7 @@ Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece) {
     return plainIcon(piece);
 }
 
-Ref<QMQuadBatch> roleBuffIcon(std::string_view picture) {
-    auto icon = emptyIcon(std::string(picture));
-    stamp(*icon, picture, {.centered = true, .scale = kRoleBuffScale, .defaultImg = kDefaultRoleBuff});
-    stamp(*icon, "itemIconBox_2");
-    return icon;
-}
-
-Ref<QMQuadBatch> skillIcon(const SkillModel& skill) {
+Ref<QMQuadBatch> quadIcon(const SkillModel& skill) {
     auto icon = emptyIcon(skill.id);
     stamp(*icon, skill.icon, {.defaultImg = "heroSkillIcon_1"}, kSkillPictureAt);
     stamp(*icon, "heroSkillBox", {});

@@ -21,10 +21,8 @@ Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner);
 Ref<QMQuadBatch> itemIcon(const ItemData& item);
 Ref<QMQuadBatch> equipIcon(const EquipData& piece);
 Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece);
-/// The icon of an account upgrade, by the name of its picture.
-Ref<QMQuadBatch> roleBuffIcon(std::string_view picture);
 /// Placed by the top left corner of its frame.
-Ref<QMQuadBatch> skillIcon(const SkillModel& skill);
+Ref<QMQuadBatch> quadIcon(const SkillModel& skill);
 /// "VIP" and the digits of the level, placed by the top left corner.
 Ref<QMQuadBatch> vipIcon(const VipModel& level);
 

@@ -2,6 +2,7 @@
 
 #include "config/Language.h"
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -69,7 +70,7 @@ void nameTerms(const Offer& offer) {
     if (!allowance.allows(purchases)) return ask(Language::getTextFromId(offer.soldOutId), openPayPanel);
 
     const int cost = allowance.cost(purchases);
-    if (DataCheck::checkItemEnough(itemId::Diamonds, cost))
+    if (DataLibrary::instance().checkItemEnough(itemId::Diamonds, cost, DataCheck()))
         ask(offer.terms(cost, allowance.amount(purchases)), offer.buy);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/equipment/EquipStrengPanel.h"
 
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/equipment/EquipBoxCon.h"
@@ -75,7 +76,7 @@ void EquipStrengPanel::init() {
 /// still say why.
 void EquipStrengPanel::showAffordable() {
     const bool belowRole = piece_->lv < GameConfig::instance().role.expData.lv;
-    const bool goldEnough = DataCheck::checkItemCount(itemId::Gold, getGoldCost(piece_->lv));
+    const bool goldEnough = DataCheck().checkItemCount(itemId::Gold, getGoldCost(piece_->lv));
     cost_->setColor(goldEnough ? kCostColour : kUnpayableColour);
     showUnable(*one_, !belowRole || !goldEnough);
     showUnable(*max_, !belowRole || !goldEnough);
@@ -124,7 +125,7 @@ bool EquipStrengPanel::checkStrengthen() const {
 }
 
 void EquipStrengPanel::onStrengthen(int count) {
-    if (checkStrengthen() && DataCheck::checkItemEnough(itemId::Gold, totalCost_)) {
+    if (checkStrengthen() && DataLibrary::instance().checkItemEnough(itemId::Gold, totalCost_, DataCheck())) {
         send(VeyraRpcTypes::ER_Type_Strengthen, {{"eid", piece_->globalId}, {"ct", count}},
              [this](const Value& result) { strengthenCallback(result); });
     }

@@ -258,7 +258,7 @@ void MatterHeroPanel::addCost(const BookPick& pick) {
     cost_ = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
     costText_->setText(std::to_string(cost_));
     // The feeding charges it; here the player only sees that the gold would not reach.
-    costText_->setColor(DataCheck::checkItemCount(itemId::Gold, cost_) ? kMatterCostColour : kUnpayableColour);
+    costText_->setColor(DataCheck().checkItemCount(itemId::Gold, cost_) ? kMatterCostColour : kUnpayableColour);
     grid_->setConfigs(grid_->configs());
 }
 

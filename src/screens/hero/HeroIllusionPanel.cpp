@@ -125,7 +125,7 @@ void HeroIllusionPanel::setHeroAva() {
     if (const bool hasIcon = step.skillIndex >= 0; hasIcon) {
         auto skill = nextHero->skills[static_cast<std::size_t>(step.skillIndex)];
         skill.lv = 1;
-        const auto icon = content_->addChild(skillIcon(skill), kSkillAt);
+        const auto icon = content_->addChild(quadIcon(skill), kSkillAt);
         icon->setScale(kSkillScale);
         icon->setName("illusionSkill");
     }

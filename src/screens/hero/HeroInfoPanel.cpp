@@ -64,7 +64,7 @@ private:
 
     void init() override {
         pushImage("new_skillBg", {53, 53}, {.centered = true});
-        pushToLayer(skillIcon(config), Point{});
+        pushToLayer(quadIcon(config), Point{});
         if (config.lv == 0) {
             pushImage("skillIcon_bg", {4, 4})->setAlpha(0.7);
         } else {

@@ -8,6 +8,7 @@
 #include "config/SysOption.h"
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
 #include "net/ServerTime.h"
@@ -72,7 +73,7 @@ void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
     addImage("tip_bg", {40, 360})->setHeight(230);
     addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
     addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
-    addChild(skillIcon(skill), {180, 480});
+    addChild(quadIcon(skill), {180, 480});
     addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
     addImage("tip_little_arrow", {360, 523}, {.centered = true});
     addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
@@ -221,8 +222,8 @@ void HeroUpTrainPanel::update(std::string_view section) {
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataCheck::checkItemEnough(itemId::Gold, hero_->trainData.cost()) &&
-        DataCheck::checkItemEnough(itemId::TrainPoints, 1)) {
+    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, hero_->trainData.cost(), DataCheck()) &&
+        DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 1, DataCheck())) {
         send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/item/ItemModel.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -171,7 +172,7 @@ void GoldFingerPop::initData() {
 
 bool GoldFingerPop::setBuyGold(int count) {
     const auto purchase = goldPurchases(GameConfig::instance().vip.buyGold, used(), count);
-    if (!DataCheck::checkItemEnough(itemId::Diamonds, purchase.diamonds)) return false;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, purchase.diamonds, DataCheck())) return false;
     buyInfo_.insert(buyInfo_.begin(), purchase);
     return true;
 }

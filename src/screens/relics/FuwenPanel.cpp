@@ -267,7 +267,7 @@ void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> c
 void FuwenPanel::onReset() {
     if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
-    if (!DataCheck::checkItemEnough(itemId::Diamonds, cost)) return;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, cost, DataCheck())) return;
     Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
         send(VeyraRpcTypes::FR_Type_Reset, Value::object(), [this](const Value& result) {
             if (result.truthy()) list_->scrollTo(0);

@@ -8,6 +8,7 @@
 #include "config/Language.h"
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "protocol/DataEvent.h"
@@ -204,7 +205,7 @@ void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
 }
 
 void RoleExclusivePanel::doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones) {
-    if (!piece || !DataCheck::checkItemEnough(itemId::GrooveStones, stones)) return;
+    if (!piece || !DataLibrary::instance().checkItemEnough(itemId::GrooveStones, stones, DataCheck())) return;
     send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece->globalId}, {"remark", groove->index}},
          [](const Value& result) { onOpenGroove(result); });
 }

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "platform/Time.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
@@ -99,7 +100,7 @@ void PopUp_BuyCard::choose(int tile) {
     for (const auto& picture : tiles_) picture->setAlpha(kNearlyOpaque);
     tiles_[tile]->setAlpha(0);
     zhuanshiNum->setText(rows_[tile]["cost"].toInt());
-    const bool payable = DataCheck::checkItemCount(rows_[tile]["currency"].toText(), rows_[tile]["cost"].toNumber());
+    const bool payable = DataCheck().checkItemCount(rows_[tile]["currency"].toText(), rows_[tile]["cost"].toNumber());
     zhuanshiNum->setColor(payable ? kPriceColour : kUnpayableColour);
     showUnable(*buyButton_, !payable || rows_[tile]["cost"].toInt() == 0);
     flyCards(kTiles[tile]);
@@ -149,7 +150,7 @@ void PopUp_BuyCard::buy() {
         return;
     }
     const auto& row = rows_[chosen_];
-    if (!DataCheck::checkItemEnough(row["currency"].toText(), row["cost"].toNumber())) return;
+    if (!DataLibrary::instance().checkItemEnough(row["currency"].toText(), row["cost"].toNumber(), DataCheck())) return;
     send(VeyraRpcTypes::SR_Type_BuyItem, {{"cid", row["id"]}}, [this, tip](const Value& reply) {
         if (!reply.truthy()) return;
         buySucceed();

@@ -4,6 +4,7 @@
 
 #include "config/Language.h"
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "net/ServerTime.h"
 #include "platform/Time.h"
@@ -108,7 +109,7 @@ void StorePanel::paidRefresh() {
         return;
     }
     const int price = vip.refStore.cost(used);
-    if (!DataCheck::checkItemEnough(itemId::Diamonds, price)) return;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, price, DataCheck())) return;
     Popup_Expand::ask(
         Language::getTextFromId("refreshNeed") + std::to_string(price) + Language::getTextFromId("diamond"), this,
         [this] {

@@ -1,6 +1,7 @@
 #include "screens/shop/StoreView.h"
 
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "protocol/ItemId.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
@@ -92,7 +93,7 @@ void StoreView::showSold(bool soldMark) {
 }
 
 void StoreView::goPay() {
-    if (!DataCheck::checkItemEnough(currency(), price_)) return;
+    if (!DataLibrary::instance().checkItemEnough(currency(), price_, DataCheck())) return;
     send(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", index()}}, [this](const Value& reply) {
         if (reply.truthy()) return onBuyProp();
         if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY_REFUSED, {.index = index()});

@@ -1,7 +1,7 @@
 #include "screens/story/BuffView.h"
 
 #include "model/role/RolePropUpModel.h"
-#include "screens/common/Icons.h"
+#include "screens/common/RoleBuff.h"
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -10,7 +10,7 @@ void BuffView::init() {
     setName(std::string(look_.name));
     if (config.empty()) return pushEmptyLayers(2);
     const auto base = pushImage("icon_itembase");
-    pushToLayer(roleBuffIcon(config), {base->width() / 2, base->height() / 2});
+    pushToLayer(make<RoleBuff>(config), {base->width() / 2, base->height() / 2});
 }
 
 bool BuffView::beginEffect(const RowTouch& touch) {

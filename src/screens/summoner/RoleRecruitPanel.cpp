@@ -78,7 +78,9 @@ void RoleRecruitPanel::addGift(const ItemAmount& gift) {
 
 void RoleRecruitPanel::recruit(const SummonerModel& summoner) {
     const auto& prices = summoner.callcost;
-    if (!prices.empty() && !DataCheck::checkItemEnough(prices.front().id, prices.front().count)) return;
+    if (!prices.empty() &&
+        !DataLibrary::instance().checkItemEnough(prices.front().id, prices.front().count, DataCheck()))
+        return;
     send(VeyraRpcTypes::GI_Type_RoleRecruit, {{"sid", summoner.id}}, [this](const Value& result) {
         if (!result.truthy()) return;
         if (const auto pve = PveWorld::instance()) pve->releaseRecruitTime();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Lists.h"
 
@@ -82,7 +83,9 @@ void HelperStrip::judgeFree() {
 void HelperStrip::onCellTap(int index) {
     const auto& hero = helperList_[index];
     const bool checked = hiring_ == Hiring::Checked;
-    if (checked && (isFree(hero) || !DataCheck::checkItemEnough(hero->hireCost->id, hero->hireCost->count))) return;
+    if (checked && (isFree(hero) ||
+                    !DataLibrary::instance().checkItemEnough(hero->hireCost->id, hero->hireCost->count, DataCheck())))
+        return;
     cells_->dispatchEvent(selectHelper_, {.index = index});
     if (checked) NewbeeManager::raise();
 }

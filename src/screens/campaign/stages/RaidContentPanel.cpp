@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/campaign/FightSiteData.h"
@@ -101,7 +102,7 @@ void RaidContentPanel::fight() {
 }
 
 void RaidContentPanel::sweep(int rounds) {
-    if (!DataCheck::checkItemEnough(itemId::Stamina, stage_.pow * rounds)) return;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Stamina, stage_.pow * rounds, DataCheck())) return;
     send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
         if (result.truthy()) make<SweepPopup>(result)->show();
     });
@@ -123,7 +124,7 @@ void RaidContentPanel::nameResetPrice() {
     if (!vip.resetPve.allows(vip.reset_pve)) return offerRecharge("noResetPveTimes");
 
     const int price = vip.resetPve.cost(vip.reset_pve);
-    if (!DataCheck::checkItemEnough(itemId::Diamonds, price)) return;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, price, DataCheck())) return;
     Popup_Expand::ask(Language::fillText("resetPve", {{"count", price}}), this, [this] {
         send(VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", stage_.parentId}, {"pid", stage_.id}});
     });

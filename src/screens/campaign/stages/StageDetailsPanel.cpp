@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DataCheck.h"
+#include "model/DataLibrary.h"
 #include "protocol/DataEvent.h"
 #include "screens/campaign/stages/StageRow.h"
 #include "screens/campaign/stages/StuffView.h"
@@ -74,7 +75,7 @@ double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {
 
 void StageDetailsPanel::setForm(StartFight start) {
     const auto toBattle = [start = std::move(start), stamina = stage_.pow, helperId = helpers_->chosenId()] {
-        if (DataCheck::checkItemEnough(itemId::Stamina, stamina)) start(helperId);
+        if (DataLibrary::instance().checkItemEnough(itemId::Stamina, stamina, DataCheck())) start(helperId);
     };
     openPanelWith(PanelRemark::FIGHT_FORM_PANEL, std::function<void()>(toBattle));
 }
