@@ -33,7 +33,7 @@ std::vector<std::string> HeroSource::pngSource() const {
     };
     add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr));
     for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill));
-    for (const auto& ability : abilities) add(FightSourceFormat::abilitySourceFormat(ability));
+    for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability));
     return atlases;
 }
 

@@ -46,20 +46,20 @@ private:
 
 void RHView::init() {
     content_ = addSprite();
-    leftBtn = addGameButton("arrows", kLeftArrow, [this] { onLeft_(); }, {.centered = true});
+    leftBtn = addGameButton("arrows", kLeftArrow, [this] { onLeft_(); }, {.needProvit = true});
     leftBtn->setName("previousPage");
-    rightBtn = addGameButton("arrows", kRightArrow, [this] { onRight_(); }, {.centered = true});
+    rightBtn = addGameButton("arrows", kRightArrow, [this] { onRight_(); }, {.needProvit = true});
     rightBtn->setName("nextPage");
     rightBtn->setScaleX(-1);
 }
 
 void RHView::setProcessUI(const StoryLineModel& chapter, Callback<> onCommit) {
-    content_->releaseChildren();
+    content_->releaseChild();
     iconHexagonChooser = content_->addChild(make<IconHexagonChooser>(chapter, std::move(onCommit)));
 }
 
 void RHView::setTextUI(const std::string& title, const std::string& story) {
-    content_->releaseChildren();
+    content_->releaseChild();
     iconHexagonChooser.reset();
     if (story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
