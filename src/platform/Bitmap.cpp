@@ -81,7 +81,8 @@ PackedBitmap::PackedBitmap(Bitmap&& picture)
         const int top = std::max(0, bottom - kBand);
         for (int y = top; y < bottom; ++y) {
             for (int x = 0; x < width_; ++x) {
-                pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] = packed(picture.at(x, y), x, y);
+                pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] =
+                    packed(picture.at(x, y), x, y);
             }
         }
         forgetRowsFrom(picture, top);
@@ -92,7 +93,9 @@ PackedBitmap::PackedBitmap(Bitmap&& picture)
 
 Bitmap PackedBitmap::unpacked() const {
     Bitmap bitmap(width_, height_);
-    const auto eight = [](unsigned packed, int shift) { return static_cast<std::uint8_t>((packed >> shift & 0xF) * 17); };
+    const auto eight = [](unsigned packed, int shift) {
+        return static_cast<std::uint8_t>((packed >> shift & 0xF) * 17);
+    };
     std::ranges::transform(pixels_, bitmap.pixels().begin(), [&](std::uint16_t packed) {
         return Pixel{eight(packed, 12), eight(packed, 8), eight(packed, 4), eight(packed, 0)};
     });

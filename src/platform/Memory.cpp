@@ -36,15 +36,16 @@ void mapLargeBlocksApart() {
 
 void forgetRowsFrom(Bitmap& picture, int row) {
     if (row >= picture.height()) return;
-    forgetBytesFrom(std::as_writable_bytes(picture.pixels()),
-                    static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(Pixel));
+    forgetBytesFrom(
+        std::as_writable_bytes(picture.pixels()),
+        static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(Pixel));
 }
 
 void forgetRowsFrom(PackedBitmap& picture, int row) {
     if (row >= picture.height()) return;
-    forgetBytesFrom(std::as_writable_bytes(picture.pixels()), static_cast<std::size_t>(std::max(row, 0)) *
-                                                                  static_cast<std::size_t>(picture.width()) *
-                                                                  sizeof(std::uint16_t));
+    forgetBytesFrom(
+        std::as_writable_bytes(picture.pixels()),
+        static_cast<std::size_t>(std::max(row, 0)) * static_cast<std::size_t>(picture.width()) * sizeof(std::uint16_t));
 }
 
 }

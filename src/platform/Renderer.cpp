@@ -194,7 +194,9 @@ bool Renderer::sendPacked(SDL_Texture* handle, PackedBitmap& bitmap) {
     // The room that SDL made at four bytes a pixel gives way to two; SDL draws from it as from any of its own.
     gl.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
                   nullptr);
-    const auto rowStart = [&](int row) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width()); };
+    const auto rowStart = [&](int row) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width());
+    };
     for (int bottom = bitmap.height(); bottom > 0;) {
         const int top = std::max(0, bottom - kUploadRows);
         gl.texSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), bottom - top, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
