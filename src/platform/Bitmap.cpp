@@ -41,7 +41,8 @@ std::uint16_t packed(Pixel pixel, int x, int y) {
     // its mean shade instead of falling into bands. A colour that is a shade already keeps it, and as all four
     // channels round at one threshold, a premultiplied colour stays within its alpha.
     static constexpr std::array<unsigned, 16> kThresholds{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    const unsigned threshold = kThresholds[static_cast<std::size_t>((y & 3) * 4 + (x & 3))] * 255 + 128;
+    const unsigned threshold =
+        kThresholds[(static_cast<std::size_t>(y) & 3) * 4 + (static_cast<std::size_t>(x) & 3)] * 255 + 128;
     const auto four = [threshold](unsigned channel) { return (channel * 240 + threshold) / 4080; };
     return static_cast<std::uint16_t>(four(pixel.red) << 12 | four(pixel.green) << 8 | four(pixel.blue) << 4 |
                                       four(pixel.alpha));

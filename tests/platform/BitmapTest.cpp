@@ -38,7 +38,8 @@ TEST(Bitmap, PackedATileKeepsItsMeanShadeAndEachColourStaysWithinItsAlpha) {
         const auto half = static_cast<std::uint8_t>(value / 2);
         Bitmap tile(4, 4, {channel, half, 0, channel});
         const Bitmap unpacked = PackedBitmap(std::move(tile)).unpacked();
-        EXPECT_TRUE(tile.empty());
+        // Packing gives the picture's memory back as it goes.
+        EXPECT_TRUE(tile.empty());  // NOLINT(bugprone-use-after-move)
         double red = 0, green = 0;
         for (const Pixel pixel : unpacked.pixels()) {
             EXPECT_LE(pixel.red, pixel.alpha) << value;

@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(texture->bytes(), 4U * kRows * 2);
         Renderer& renderer = Renderer::instance();
         renderer.upload(*texture);
-        EXPECT_EQ(texture->bytes(), 4U * kRows * bytesAPixelOnTheCard);
+        EXPECT_EQ(texture->bytes(), std::size_t{4} * kRows * bytesAPixelOnTheCard);
 
         renderer.beginFrame();
         constexpr int kRowsSeen[] = {1, 5, 18, 25, 61, 85, 90, 149};
