@@ -2,6 +2,8 @@
 
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
+#include "model/role/RolePropUpModel.h"
+#include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -101,6 +103,20 @@ TEST_F(HeroTest, OnlyAnOwnedHeroCanBeASummonersOwn) {
     EXPECT_TRUE(HeroModel("40003_1").minAtkForm);
     EXPECT_FALSE(HeroModel("40003").isSumHero);
     EXPECT_FALSE(HeroModel("40001_1").isSumHero);
+}
+
+TEST_F(HeroTest, AnUpgradeCountThatIsNoNumberIsLoggedAndLeftOut) {
+    setTable("rolePropUp", R"([{"id": 400001, "ability": 290001}, {"id": 400002, "ability": 290001},
+                               {"id": 400003, "ability": 290003}, {"id": 400004, "ability": 290002}])");
+    std::vector<std::string> lines;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+
+    const RolePropUpModel upgrades(json(R"({"400001": 2, "400002": "a few", "400003": {}, "400004": "3"})"));
+    EXPECT_EQ(upgrades.getProperty(Hp), 100);
+    EXPECT_EQ(upgrades.rate(Hp), 4);
+    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::itemId), ElementsAre("290001", "290002"));
+    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::ct), ElementsAre(2, 3));
+    EXPECT_EQ(std::ranges::count(lines, "RolePropUpModel: Update Error"), 2);
 }
 
 TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {

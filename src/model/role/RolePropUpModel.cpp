@@ -1,7 +1,9 @@
 #include "model/role/RolePropUpModel.h"
 
+#include <cmath>
 #include <map>
 
+#include "support/Log.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -14,8 +16,14 @@ constexpr std::string_view kRatePrefix = "rate_";
 RolePropUpModel::RolePropUpModel(const Value& counts) {
     std::map<std::string, double> countsByAbility;
     for (const auto& [upgradeId, count] : counts.sortedMembers()) {
+        // A count that is no number would spoil the sum of every upgrade that grants the same ability or property.
+        const double times = count.toNumber();
+        if (!std::isfinite(times)) {
+            logDebug("RolePropUpModel: Update Error");
+            continue;
+        }
         const RolePropUpData upgrade(upgradeId);
-        if (!upgrade.ability.empty()) countsByAbility[upgrade.ability] += count.toNumber();
+        if (!upgrade.ability.empty()) countsByAbility[upgrade.ability] += times;
     }
     for (const auto& [abilityId, count] : countsByAbility) {
         const auto& ability = abilities_.emplace_back(abilityId, toInt32(count));
