@@ -10,6 +10,7 @@
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
 #include "screens/battle/stage/FightStage.h"
+#include "screens/battle/stage/HeroView.h"
 #include "screens/battle/stage/SkillBG.h"
 #include "screens/battle/stage/SkillNameEffect.h"
 #include "screens/battle/stage/SummonerSkillShowEffect.h"
@@ -321,6 +322,30 @@ TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
         EXPECT_FALSE(mirrored(name));
         EXPECT_EQ(mirrored(*find("summoner")), team == Team::Defender);
         overlay->release();
+    }
+}
+
+// The bar stands over the body by the way the figure faces, also while the hero walks back to its place.
+TEST_F(Effects, AHitPointBarFollowsTheWayItsFigureFaces) {
+    const struct {
+        Team team;
+        bool walksBack;
+        Point bar;
+    } cases[] = {
+        {Team::Attacker, false, kAttackerPlace + Point{-40, -150}},
+        {Team::Attacker, true, kAttackerPlace + Point{-25, -150}},
+        {Team::Defender, false, kDefenderPlace + Point{-50, -300}},
+        {Team::Defender, true, kDefenderPlace + Point{-80, -300}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(::testing::Message() << indexOf(expected.team) << expected.walksBack);
+        newStage();
+        const auto view = make<HeroView>(hero(expected.team), *stage_);
+        expected.walksBack ? view->returnToPlace() : view->endAttack();
+        view->showBlood();
+        const auto bar = stage_->bloodContainer->getChildAt(stage_->bloodContainer->numChildren() - 1);
+        EXPECT_EQ(bar->position(), expected.bar);
+        view->release();
     }
 }
 

@@ -13,8 +13,10 @@
 namespace veyra {
 namespace {
 
-// From the feet, for a figure of scale 1. The bar's offsets are by team.
-constexpr Point kBloodOffsets[] = {{-40, -150}, {-25, -150}};
+// From the feet, for a figure of scale 1. The bar's offset follows the way the figure faces at that moment, so that it
+// stays over the body of a hero that has turned to walk back.
+constexpr Point kBloodPlain{-25, -150};
+constexpr Point kBloodMirrored{-40, -150};
 constexpr double kBuffHeight = 120;
 constexpr double kNameHeight = 180;
 constexpr Point kFlashOffset{-130, -200};
@@ -138,7 +140,8 @@ void HeroView::endDrop() {
 
 void HeroView::showBlood() {
     if (!blood_) return;
-    blood_->setPosition(figure_->position() + kBloodOffsets[indexOf(hero_.team())] * figure_->boneScale());
+    const Point offset = figure_->scaleX() > 0 ? kBloodPlain : kBloodMirrored;
+    blood_->setPosition(figure_->position() + offset * figure_->boneScale());
     blood_->setTargetHp(hero_.showHp());
     blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
 }
