@@ -1,5 +1,7 @@
 #include "screens/hub/bars/PlayInfoPop.h"
 
+#include <cassert>
+
 #include <fmt/core.h>
 
 #include "model/DataHelper.h"
@@ -25,8 +27,10 @@ protected:
 
 namespace {
 constexpr double kBoardStretch = 1.25;
-constexpr Point kFirstRow{70, 256};
 constexpr Size kRowSize{500, 65};
+constexpr int kRows = 6;
+/// The rows stand in the middle of the board.
+constexpr Point kFirstRow{70, kDesignCenter.y - kRows * kRowSize.height / 2};
 constexpr double kStripeStretch = 1.3;
 constexpr Rect kTextBox{50, 10, 400, 37};
 constexpr double kArmSeconds = 0.5;
@@ -43,9 +47,9 @@ std::vector<PlayInfoLine> playerLines() {
         {.text = text("pl_exp", fmt::format("{}/{}", level.expCur, level.expLv))},
         {.text = text("pl_heroLvMax", level.lv)},
         {.text = text("pl_equipLvMax", level.lv)},
-        {},
         {.text = text("pl_pvpLv", DataHelper::getRoleDan(role.pvpScore.ct)["name"])},
     };
+    assert(lines.size() == kRows);
     for (std::size_t index = 0; index < lines.size(); index += 2) lines[index].image = "tip_stripes";
     return lines;
 }
