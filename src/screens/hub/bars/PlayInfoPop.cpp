@@ -1,7 +1,5 @@
 #include "screens/hub/bars/PlayInfoPop.h"
 
-#include <cassert>
-
 #include <fmt/core.h>
 
 #include "model/DataHelper.h"
@@ -28,9 +26,7 @@ protected:
 namespace {
 constexpr double kBoardStretch = 1.25;
 constexpr Size kRowSize{500, 65};
-constexpr int kRows = 6;
-/// The rows stand in the middle of the board.
-constexpr Point kFirstRow{70, kDesignCenter.y - kRows * kRowSize.height / 2};
+constexpr double kListX = 70;
 constexpr double kStripeStretch = 1.3;
 constexpr Rect kTextBox{50, 10, 400, 37};
 constexpr double kArmSeconds = 0.5;
@@ -49,7 +45,6 @@ std::vector<PlayInfoLine> playerLines() {
         {.text = text("pl_equipLvMax", level.lv)},
         {.text = text("pl_pvpLv", DataHelper::getRoleDan(role.pvpScore.ct)["name"])},
     };
-    assert(lines.size() == kRows);
     for (std::size_t index = 0; index < lines.size(); index += 2) lines[index].image = "tip_stripes";
     return lines;
 }
@@ -69,7 +64,10 @@ void PlayInfoPop::init() {
     const auto board = addImage("tip_bg", kDesignCenter, {.centered = true});
     board->setScaleY(kBoardStretch);
 
-    addChild(make<Chooser<PlayInfoView>>(kRowSize, playerLines()), kFirstRow);
+    // The rows stand in the middle of the board.
+    auto lines = playerLines();
+    const double top = kDesignCenter.y - kRowSize.height * static_cast<double>(lines.size()) / 2;
+    addChild(make<Chooser<PlayInfoView>>(kRowSize, std::move(lines)), {kListX, top});
     delayCall(kArmSeconds, [this] { addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); }); });
 }
 

@@ -44,7 +44,8 @@ protected:
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
         tf_recipient_ = pushText(Language::labelled("recipient", ""), kRecipientBox, kDetail);
         const double nameX = kRecipientBox.x + tf_recipient_->width() + kNameGap;
-        tf_name_ = pushText(config->recName, {nameX, kRecipientBox.y, kDateBox.x - nameX, kRecipientBox.height}, kDetail);
+        tf_name_ =
+            pushText(config->recName, {nameX, kRecipientBox.y, kDateBox.x - nameX, kRecipientBox.height}, kDetail);
         tf_time_ =
             pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });
