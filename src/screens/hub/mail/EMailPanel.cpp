@@ -19,9 +19,9 @@ constexpr ListLayout kList{.size = {550, 515}, .item = {550, 125}};
 constexpr Point kIconAt{66, 60};
 constexpr double kReadIconScale = 0.75;
 constexpr Rect kSubjectBox{128, 16, 400, 40};
-// The label, then the name after it.
-constexpr Rect kRecipientBox{128, 68, 64, 32};
-constexpr Rect kNameBox{192, 68, 196, 32};
+// The label, then the name just after its last letter, as one line reads.
+constexpr Rect kRecipientBox{128, 68, 120, 32};
+constexpr double kNameGap = 6;
 constexpr Rect kDateBox{388, 68, 140, 32};
 constexpr std::uint32_t kDetailColor = 0xD8C8F0;
 
@@ -43,7 +43,9 @@ protected:
                   {.centered = true, .scale = isNew ? 1 : kReadIconScale});
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
         tf_recipient_ = pushText(Language::labelled("recipient", ""), kRecipientBox, kDetail);
-        tf_name_ = pushText(config->recName, kNameBox, kDetail);
+        const double nameX = kRecipientBox.x + tf_recipient_->width() + kNameGap;
+        tf_name_ =
+            pushText(config->recName, {nameX, kRecipientBox.y, kDateBox.x - nameX, kRecipientBox.height}, kDetail);
         tf_time_ =
             pushText(dateText(config->time()), kDateBox, {.size = 21, .color = kDetailColor, .hAlign = HAlign::Right});
         onRowTap([this] { dispatchClickEvent(); });
