@@ -274,6 +274,12 @@ TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
     tap("choose_40006");
     tap("choose_40007");
     EXPECT_EQ(find("tf_hasOnForm").size(), 2u);
+    // A tap that misses the list by a little lands on its frame, and keeps the panel and what it holds.
+    const auto frame = areaOf("img_fightBox");
+    tapAt({frame.center().x, frame.y + 4});
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_EQ(find("tf_hasOnForm").size(), 2u);
     tapAt({600, 340});
     settle();
     ASSERT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);

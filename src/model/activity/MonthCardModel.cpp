@@ -16,6 +16,7 @@ bool MonthCardModel::openState() const {
 
 int MonthCardModel::restDay() const {
     if (!openState()) return -1;
+    // From the time left alone, so that a card of more than a month, or a device in another time zone, reads the same.
     const double days = (endTimeStamp - ServerTime::instance().serverTime()) / kSecondsPerDay;
     return toInt32(days + (recState ? 1 : 2));
 }

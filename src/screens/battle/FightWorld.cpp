@@ -55,6 +55,7 @@ void FightWorld::showWorldEffect() {
 void FightWorld::start() {
     std::exchange(loadingPicture_, nullptr)->release();
     WaitPop::instance().remove();
+    // A guided battle has a script of its own, which goes with it: a step that it left unplayed drives no later battle.
     const auto script = guide_ ? FightNewBeeManager::instance().initGuide(guide_->guideId) : nullptr;
     scene_ = addChild(make<FightScene>(format_, script));
     scene_->addEventListener(kComplete, this, &FightWorld::fightComplete);

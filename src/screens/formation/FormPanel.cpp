@@ -56,6 +56,7 @@ void FormPanel::onShowComplete() {
 
 void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor) {
     heroArea_->setY(kRaisedAreaY);
+    // The frame takes the taps on its rim, so that one that misses a cell by a little does not leave the panel.
     heroArea_->addImage("img_fightBox", kBattleFrame);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
 
