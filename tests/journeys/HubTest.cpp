@@ -86,13 +86,13 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     tap("playerInfo");
     EXPECT_TRUE(shows("Name: Tester"));
     screenshot("playerInfo");
-    // The rows follow one another without a gap, a stripe behind every other one.
+    // A blank row stands before the arena tier, and a stripe behind every other row.
     const auto cap = findText("Equipment level cap: 1");
     const auto tier = findText("Arena tier: Bronze");
     ASSERT_EQ(cap.size(), 1U);
     ASSERT_EQ(tier.size(), 1U);
-    EXPECT_NEAR(tier[0].y - cap[0].y, 65, 1);
-    EXPECT_EQ(find("tip_stripes").size(), 3U);
+    EXPECT_NEAR(tier[0].y - cap[0].y, 130, 1);
+    EXPECT_EQ(find("tip_stripes").size(), 4U);
     const auto board = QMutils::getTexture("tip_bg")->size();
     EXPECT_NEAR(areaOf("tip_bg").width, board.width, 1);
     EXPECT_NEAR(areaOf("tip_bg").height, 1.25 * board.height, 1);

@@ -25,8 +25,8 @@ protected:
 
 namespace {
 constexpr double kBoardStretch = 1.25;
+constexpr Point kFirstRow{70, 256};
 constexpr Size kRowSize{500, 65};
-constexpr double kListX = 70;
 constexpr double kStripeStretch = 1.3;
 constexpr Rect kTextBox{50, 10, 400, 37};
 constexpr double kArmSeconds = 0.5;
@@ -43,6 +43,7 @@ std::vector<PlayInfoLine> playerLines() {
         {.text = text("pl_exp", fmt::format("{}/{}", level.expCur, level.expLv))},
         {.text = text("pl_heroLvMax", level.lv)},
         {.text = text("pl_equipLvMax", level.lv)},
+        {},
         {.text = text("pl_pvpLv", DataHelper::getRoleDan(role.pvpScore.ct)["name"])},
     };
     for (std::size_t index = 0; index < lines.size(); index += 2) lines[index].image = "tip_stripes";
@@ -64,10 +65,7 @@ void PlayInfoPop::init() {
     const auto board = addImage("tip_bg", kDesignCenter, {.centered = true});
     board->setScaleY(kBoardStretch);
 
-    // The rows stand in the middle of the board.
-    auto lines = playerLines();
-    const double top = kDesignCenter.y - kRowSize.height * static_cast<double>(lines.size()) / 2;
-    addChild(make<Chooser<PlayInfoView>>(kRowSize, std::move(lines)), {kListX, top});
+    addChild(make<Chooser<PlayInfoView>>(kRowSize, playerLines()), kFirstRow);
     delayCall(kArmSeconds, [this] { addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); }); });
 }
 
