@@ -16,6 +16,7 @@ namespace {
 /// The session is the only key to the player's role, so a copy of it lives beside the stores, where a damaged store
 /// database can't take it along.
 constexpr std::string_view kSessionCopy = "stores/session";
+constexpr std::string_view kPaymentsClosedNotice = "支付功能暂未开启";
 
 Value storedSession() {
     if (auto stored = LocalBackUp::getData(backup::LocalSession); stored.truthy()) return stored;
@@ -36,6 +37,10 @@ void keepSession(const std::string& session) {
 void PlatformLocal::login() {
     if (const auto stored = storedSession(); stored.truthy()) return takeSession(stored);
     sendCommand(VeyraRpcTypes::UR_Type_CreateRole, {}, this, [this](const Value& session) { takeSession(session); });
+}
+
+void PlatformLocal::pay(const Purchase&) {
+    NetHooks::instance().showTip.emit(Language::getTextFromId(kPaymentsClosedNotice));
 }
 
 void PlatformLocal::setUp() {
