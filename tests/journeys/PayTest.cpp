@@ -53,6 +53,7 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
     EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
     EXPECT_TRUE(shows("Payments are not open yet.")) << "and says so";
+    screenshot("PAY_PANEL_noStore");
     wait(1);
 
     // The channel reports the payment, then asks for the role's state.
