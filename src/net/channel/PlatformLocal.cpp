@@ -16,7 +16,6 @@ namespace {
 /// The session is the only key to the player's role, so a copy of it lives beside the stores, where a damaged store
 /// database can't take it along.
 constexpr std::string_view kSessionCopy = "stores/session";
-constexpr std::string_view kPaymentsClosedNotice = "支付功能暂未开启";
 
 Value storedSession() {
     if (auto stored = LocalBackUp::getData(backup::LocalSession); stored.truthy()) return stored;
