@@ -52,6 +52,9 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
     EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
+    EXPECT_TRUE(shows("Payments are not open yet.")) << "and says so";
+    screenshot("PAY_PANEL_noStore");
+    wait(1);
 
     // The channel reports the payment, then asks for the role's state.
     sandbox.editRole([](Role& role) { recordPayment(role, 300, 300); });
@@ -259,6 +262,8 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
 
     tap("monthCardBuyBtn");
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
+    EXPECT_TRUE(shows("Payments are not open yet."));
+    wait(1);
     tap("btn_hero_back");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }

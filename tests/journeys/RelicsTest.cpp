@@ -1,6 +1,7 @@
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "support/Log.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -209,11 +210,20 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     tapAt({320, 80 + 70 + 155 + 70});
     EXPECT_EQ(parted("460003"), 0);
 
+    // Each inlay holds the touches under its own label until its clip is done.
+    std::vector<std::string> locks;
+    const Lifetime listening;
+    Log::instance().written.connect(listening, [&](Log::Level, const std::string& line) {
+        if (line.starts_with("remark:FuwenPanel")) locks.push_back(line.substr(0, line.rfind(' ')));
+    });
     for (int groove = 1; groove <= 3; ++groove) {
         tap("btn_inlay", 0);
         wait(1);
         settle();
         EXPECT_EQ(parted("460001"), groove);
+        EXPECT_EQ(locks, std::vector<std::string>(
+                             {"remark:FuwenPanel setTouchable:false", "remark:FuwenPanel setTouchable:true"}));
+        locks.clear();
         EXPECT_EQ(has("tip_title_fuwenSkill"), groove == 3) << "only the last groove opens the skill";
     }
     EXPECT_TRUE(has("tip_title_fuwenSkill"));

@@ -68,6 +68,9 @@ TEST_F(LocalChannelTest, OnlyTheDevelopmentBuildsUserCentreStartsAfresh) {
     plugin().onLogOut();
     EXPECT_EQ(reLogins, 0);
     EXPECT_THAT(posts, IsEmpty());
+    // With no store to pay through, a purchase says so and goes no further.
+    EXPECT_THAT(tips, ElementsAre("支付功能暂未开启"));
+    EXPECT_THAT(dialogs, IsEmpty());
 
     plugin().onSetUp();
     EXPECT_EQ(reLogins, 1);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "support/EventDispatcher.h"
 
 namespace veyra {
+
+/// The text id of the notice that a channel without payments shows for a purchase.
+inline constexpr std::string_view kPaymentsClosedNotice = "支付功能暂未开启";
 
 /// Something that the player wants to pay for.
 struct Purchase {

@@ -38,6 +38,10 @@ void PlatformLocal::login() {
     sendCommand(VeyraRpcTypes::UR_Type_CreateRole, {}, this, [this](const Value& session) { takeSession(session); });
 }
 
+void PlatformLocal::pay(const Purchase&) {
+    NetHooks::instance().showTip.emit(Language::getTextFromId(kPaymentsClosedNotice));
+}
+
 void PlatformLocal::setUp() {
     if (LoginRecord::instance().platForm != PlaftformType::PFR_DEV) return;
     LocalBackUp::clearAllData();

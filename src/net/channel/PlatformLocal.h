@@ -8,6 +8,8 @@ namespace veyra {
 class PlatformLocal : public ChannelAdapter {
 public:
     void login() override;
+    /// There is no store here to pay through, and the player is told so.
+    void pay(const Purchase&) override;
     /// A development build starts afresh as a new account.
     void setUp() override;
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kNoFlags = 0;
 constexpr std::string_view kLoginFailed = "-1000";
-constexpr std::string_view kPaymentsClosedNotice = "支付功能暂未开启";
 
 XmSdk& sdk() {
     return singleton<XmSdk>();

@@ -37,6 +37,8 @@ constexpr Rect kPoints{158, 24, 80, 36};
 constexpr Rect kInlaid{250, 24, 220, 36};
 constexpr Point kResetAt{566, 42};
 constexpr Rect kBonus{0, 906, 640, 40};
+/// How the touch lock of an inlay labels itself in the debug output.
+constexpr std::string_view kInlayLockRemark = "FuwenPanel";
 
 // A rune row.
 constexpr Point kRowBgAt{0, 4};
@@ -228,7 +230,7 @@ void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
     const bool hasPoints = DataHelper::getItemCount(itemId::RunePoints) > 0;
     if (rune->parted < rune->part && hasPoints) {
         if (!skillAniBool_) return;
-        inlayLock_ = lockTouch("inlayFuwen");
+        inlayLock_ = lockTouch(kInlayLockRemark);
         send(VeyraRpcTypes::FR_Type_Inlay, {{"fid", rune->id}}, [this, rune](const Value& result) {
             if (!result.truthy()) return inlayLock_.unlock();
             inlaySucceed(rune);
