@@ -119,6 +119,19 @@ TEST_F(CommonScreensTest, TipsArePlacedByTheirSideAndKeptOnTheScreen) {
     EXPECT_FALSE(find("tip"));
 }
 
+TEST_F(CommonScreensTest, TipsOfTheirOwnLayoutLayTheirBackgroundNearlyOpaque) {
+    const std::vector<SkillModel> skills{SkillModel("110001", 2)};
+    const std::vector<std::pair<std::function<void()>, double>> cases{
+        {[] { GeneralTip::instance().showViewTip({.name = "Claw"}); }, 1},
+        {[&] { GeneralTip::instance().showHeroSkill(skills); }, 0.99},
+        {[] { GeneralTip::instance().showViewTip({.name = "Claw"}); }, 1}};
+    for (const auto& [show, alpha] : cases) {
+        show();
+        ASSERT_TRUE(find("tip_bg"));
+        EXPECT_DOUBLE_EQ(find("tip_bg")->alpha(), alpha);
+    }
+}
+
 TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
     const auto held = world().addImage("held");
     TipManager::registTip(*held, {"Old", "Replaced"});

@@ -252,6 +252,28 @@ TEST_F(ScreenTest, APanelsAtlasStaysWhileAPopupHoldsItAndAKeptOneOutlivesItsPane
     EXPECT_TRUE(QMutils::hasTexture("sharedPicture"));
 }
 
+TEST_F(ScreenTest, TheAtlasesOfThePanelMadeLastStayUntilTheNextOneIsMade) {
+    const auto loaded = [] {
+        return std::pair{QMutils::hasTexture("ownPicture"), QMutils::hasTexture("sharedPicture")};
+    };
+    open("Loads");
+    root().setWorld("Map");
+    settle();
+    ASSERT_TRUE(root().curWorldIs("Map"));
+    EXPECT_EQ(loaded(), std::pair(true, true)) << "the panel left at the world's hide is still the last one made";
+
+    root().setWorld("Home");
+    settle();
+    EXPECT_EQ(currentPanelName(), "Loads");
+    open("Shares");
+    EXPECT_EQ(loaded(), std::pair(false, true));
+    world().hideCurPanel();
+    settle();
+    EXPECT_EQ(loaded(), std::pair(false, true)) << "a panel hidden without a successor was the last one made";
+    open("C");
+    EXPECT_EQ(loaded(), std::pair(false, false));
+}
+
 TEST_F(ScreenTest, ParametersAreTypedOptionalAndKeptUntilTheNextLogin) {
     struct Greeting : ActivePanel {
         struct Parameters {

@@ -83,12 +83,13 @@ void GeneralTip::init() {
     panel_ = addSprite();
 }
 
-void GeneralTip::startPanel(std::string_view background, Point backgroundScale) {
+void GeneralTip::startPanel(std::string_view background, Point backgroundScale, double alpha) {
     panel_->releaseChild();
     panel_->setScale(1);
     const auto image = panel_->addImage(background);
     image->setScaleX(backgroundScale.x);
     image->setScaleY(backgroundScale.y);
+    image->setAlpha(alpha);
 }
 
 void GeneralTip::setSpriteSide(Point point, TipSide side) {
@@ -107,7 +108,7 @@ void GeneralTip::showViewTip(const TipText& text, Point point, TipSide side) {
 }
 
 void GeneralTip::showVipSkillTip(const VipSkillModel& skill, const HeroModel* hero, Point point, TipSide side) {
-    startPanel(kBackground, kSmallPanel);
+    startPanel(kBackground, kSmallPanel, kNearlyOpaque);
     addLine(*panel_, skill.name, {5, 5, 260, 35}, 25, kOpenColor, HAlign::Center);
     addLine(*panel_, skill.info, {20, 40, 260, 80}, 22, kOpenColor);
     if (skill.addBy.empty()) {
@@ -123,7 +124,7 @@ void GeneralTip::showVipSkillTip(const VipSkillModel& skill, const HeroModel* he
 }
 
 void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide side) {
-    startPanel(kBackground, kEquipPanel);
+    startPanel(kBackground, kEquipPanel, kNearlyOpaque);
     const auto lineAt = [](double y) { return Rect{25, y, 556, 35}; };
     const auto addPlain = [&](const std::string& text, double y) {
         addLine(*panel_, text, lineAt(y), 23, ColorData::WHITE);
@@ -141,7 +142,7 @@ void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide s
 }
 
 void GeneralTip::showHeroSkill(std::span<const SkillModel> skills, Point point, TipSide side) {
-    startPanel(kBackground, kSkillPanel);
+    startPanel(kBackground, kSkillPanel, kNearlyOpaque);
     for (int index = 0; index < std::ssize(skills); ++index) addSkill(skills[index], index);
     setSpriteSide(point, side);
     show();

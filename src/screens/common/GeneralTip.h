@@ -62,7 +62,8 @@ protected:
     void init() override;
 
 private:
-    void startPanel(std::string_view background, Point backgroundScale);
+    /// The layouts with a background of their own lay it a shade short of opaque, as faded pieces are.
+    void startPanel(std::string_view background, Point backgroundScale, double alpha = 1);
     void addSkill(const SkillModel& skill, int index);
 
     Ref<QMSprite> panel_;

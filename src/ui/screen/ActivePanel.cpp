@@ -11,13 +11,25 @@ namespace {
 
 constexpr double kBackdropAlpha = 0.5;
 
+/// The atlases of the panel made last stay until another panel is made, even once that panel is released: the panel
+/// a world is left on goes at the world's hide, and is built anew with the same atlases when the world shows again.
+struct LatestAtlases : Object {
+    std::vector<AtlasHold> holds;
+};
+
 }
 
 ActivePanel::ActivePanel(PanelOptions options) : options_(std::move(options)) {
     auto& assets = QMGame::assetManager();
+    std::vector<AtlasHold> latest;
     for (const auto* list : {&options_.pngs, &options_.atfs}) {
-        for (const auto& atlas : *list) atlases_.push_back(assets.hold(atlas));
+        for (const auto& atlas : *list) {
+            atlases_.push_back(assets.hold(atlas));
+            latest.push_back(assets.hold(atlas));
+        }
     }
+    // Taken before the last ones go, so that what both panels list is never given back in between.
+    singleton<LatestAtlases>().holds = std::move(latest);
 }
 
 void ActivePanel::finishConstruction() {

@@ -11,6 +11,8 @@ constexpr double kBodyY = 150;
 constexpr double kHollowY = 180;
 constexpr Rect kTitleBox{170, 170, 300, 50};
 constexpr TextStyle kTitleStyle{.size = 30, .stroke = true};
+/// The front frames of the hollow kinds 1 to 4.
+constexpr std::string_view kFronts[] = {"hollow_box_1", "hollow_box_2", "hollow_box_3", "hollow_box_4"};
 
 bool isHollow(int type) {
     return type >= 1 && type <= 4;
@@ -37,7 +39,7 @@ void ActiveBox::init() {
     if (const auto body = bodyOf(type_); !body.empty()) addMirrored(body, kBodyY);
     if (isHollow(type_) && !backFirst) addMirrored("hollow_box_bg", kHollowY);
     content_ = addSprite();
-    if (isHollow(type_)) addMirrored("hollow_box_" + std::to_string(type_), kHollowY, false);
+    if (isHollow(type_)) addMirrored(kFronts[type_ - 1], kHollowY, false);
     addText(title_, kTitleBox, kTitleStyle);
 }
 
