@@ -13,6 +13,7 @@
 #include "screens/formation/ArenaFormPanels.h"
 #include "support/Text.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -130,8 +131,13 @@ void ArenaHonorView::onTouch() {
             break;
         }
         case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.config}); break;
-        case HonorModel::Active::Won:
-        case HonorModel::Active::Locked: break;
+        // The lock alone doesn't tell what opens it: the tap names the medal to win first.
+        case HonorModel::Active::Locked: {
+            const auto parent = GameData::getItemConfig(config.parentId)["name"].toText();
+            PromptPop::instance().showPromptPop(replaceAll(Language::getTextFromId("honorLockedBy"), "$medal", parent));
+            break;
+        }
+        case HonorModel::Active::Won: break;
     }
 }
 
