@@ -131,10 +131,11 @@ void ArenaHonorView::onTouch() {
             break;
         }
         case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.config}); break;
-        // The lock alone doesn't tell what opens it: the tap names the medal to win first.
+        // The lock alone doesn't tell what opens it: the tap names the boss, as its cell does, of the medal before.
         case HonorModel::Active::Locked: {
-            const auto parent = GameData::getItemConfig(config.parentId)["name"].toText();
-            PromptPop::instance().showPromptPop(replaceAll(Language::getTextFromId("honorLockedBy"), "$medal", parent));
+            const auto& parent = GameData::getItemConfig(config.parentId);
+            const auto boss = GameData::getItemConfig(parent["bossId"])["name"].toText();
+            PromptPop::instance().showPromptPop(replaceAll(Language::getTextFromId("honorLockedBy"), "$boss", boss));
             break;
         }
         case HonorModel::Active::Won: break;
