@@ -553,6 +553,8 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
 
     tap("honor330002");
     EXPECT_FALSE(has("dialog")) << "locked behind the first";
+    EXPECT_TRUE(shows("Beat Fenwick first to open this medal.")) << "the tap says what opens it";
+    wait(1);
     tap("honor330001");
     EXPECT_TRUE(shows("Unlock this medal for 10 Arena Coins?"));
     tap("quxiao");

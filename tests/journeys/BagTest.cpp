@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/bag/StuffInfoPop.h"
@@ -7,6 +9,7 @@
 #include "ui/screen/ActiveWorld.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -216,8 +219,17 @@ TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
     openBag();
     tap("bbag_debris");
     tap("debris_380015");
+    screenshot("ItemInfoPop_shards");
     EXPECT_TRUE(shows("Shards: 3/20"));
     EXPECT_FALSE(shows("Owned:"));
+    // It takes the place of the label, and so its colour, not that of the count it stands in for.
+    const auto texts = visible();
+    const auto shards = std::ranges::find_if(texts, [](const Sighting& sighting) {
+        const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+        return text && text->text() == "Shards: 3/20";
+    });
+    ASSERT_NE(shards, texts.end());
+    EXPECT_EQ(static_cast<const QMQuadText*>(shards->object)->color(), 0xFFFFFFu);
 }
 
 TEST_F(BagJourney, TheMapsBagButtonLeadsBackToTheMap) {

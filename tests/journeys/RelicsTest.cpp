@@ -256,6 +256,16 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }
 
+TEST_F(RuneBoard, AResetWithNothingInlaidOnlySaysSo) {
+    sandbox.editRole([](Role& role) { role.grant(itemId::Diamonds, 100); });
+    openBoard();
+    const auto before = sandbox.commands().size();
+    tap("btn1_reset");
+    EXPECT_TRUE(shows("nothing to reset"));
+    EXPECT_FALSE(shows("Start afresh")) << "no price is asked for nothing";
+    EXPECT_EQ(sandbox.commands().size(), before);
+}
+
 TEST_F(RuneBoard, WithoutPointsATapOnAnOpenRowOnlyPrompts) {
     openBoard();
     EXPECT_FALSE(has("btn_inlay"));

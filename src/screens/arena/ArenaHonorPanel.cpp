@@ -13,6 +13,7 @@
 #include "screens/formation/ArenaFormPanels.h"
 #include "support/Text.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -130,8 +131,14 @@ void ArenaHonorView::onTouch() {
             break;
         }
         case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.config}); break;
-        case HonorModel::Active::Won:
-        case HonorModel::Active::Locked: break;
+        // The lock alone doesn't tell what opens it: the tap names the boss, as its cell does, of the medal before.
+        case HonorModel::Active::Locked: {
+            const auto& parent = GameData::getItemConfig(config.parentId);
+            const auto boss = GameData::getItemConfig(parent["bossId"])["name"].toText();
+            PromptPop::instance().showPromptPop(replaceAll(Language::getTextFromId("honorLockedBy"), "$boss", boss));
+            break;
+        }
+        case HonorModel::Active::Won: break;
     }
 }
 

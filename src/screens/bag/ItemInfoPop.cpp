@@ -41,7 +41,8 @@ void ItemInfoPop::addCount() {
     if (item_.itemType == ItemData::kHeroFragment && !DataHelper::getHeroByShortId(item_.comp)) {
         const auto words =
             Language::getTextFromId("碎片 ") + std::to_string(owned) + "/" + std::to_string(item_.compNeed);
-        addText(words, kStuffHavingBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
+        // It stands in the label's place, and in the label's colour: there is no count beside it.
+        addText(words, kStuffHavingBox, {.size = kStuffTextSize, .hAlign = HAlign::Left});
         return;
     }
     const auto label = addLabel("nowHaving", kStuffHavingBox, {.size = kStuffTextSize, .hAlign = HAlign::Left});

@@ -20,6 +20,7 @@
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/PromptPop.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -267,7 +268,8 @@ void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> c
 }
 
 void FuwenPanel::onReset() {
-    if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return;
+    // With nothing inlaid there is nothing to take back, and the tap says so rather than pass unnoticed.
+    if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return showPrompt("fuwenResetNone");
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
     if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, cost, DataCheck())) return;
     Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
