@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
 #include "model/role/RolePropUpModel.h"
@@ -128,6 +130,12 @@ TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     EXPECT_EQ(stranger.lv(), 1);
     EXPECT_EQ(stranger.props[Hp], 560);
     EXPECT_TRUE(stranger.getAbilitys().empty());
+    for (const char* rare : {R"("0")", R"("429999")", "420001"}) {
+        FightHeroModel unranked("40001_1", ItemRole());
+        unranked.update(json(fmt::format(R"({{"exp": 650, "eq": ["70001_1"], "rare": {}}})", rare)));
+        EXPECT_EQ(unranked.props[Hp], 560) << rare;
+        EXPECT_EQ(unranked.props[AttackPower], stranger.props[AttackPower]) << rare;
+    }
 
     const ItemRole side(json(R"({"exp": 100, "propUp": {"400002": 2, "400001": 1}})"));
     FightHeroModel rival("40001_1", side, json(R"({"70001_1": {"lv": 0, "mac": [6, 0]}})"));

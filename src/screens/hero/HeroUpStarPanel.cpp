@@ -158,6 +158,7 @@ void HeroUpStarPanel::init() {
 
 void HeroUpStarPanel::showNotify() {
     ActivePanel::showNotify();
+    hidden_ = false;
     parentWorld()->setBg({QMutils::getIMG("heroMainBg")});
 }
 
@@ -223,6 +224,8 @@ void HeroUpStarPanel::heroUpStar(const Value& result) {
     if (!result.truthy()) return;
     activeList_.clear();
     commitList_.clear();
+    // An activation answered after the screen hid clears the list only: no evolve took place to show.
+    if (hidden_) return;
     display_ = delayCall(kDisplayDelay, [this] { showEff(); });
 }
 
@@ -264,9 +267,13 @@ void HeroUpStarPanel::showEff() {
 
 void HeroUpStarPanel::hideNotify() {
     ActivePanel::hideNotify();
+    hidden_ = true;
     if (commitList_.empty()) return;
+    // Each goes with the evolve's handler, which empties the list once the server has taken them; as the screen is
+    // released on hiding, the handler runs only while it is still alive.
     auto& rpc = RpcCommandManager::instance();
-    for (const auto& pending : commitList_) rpc.communicate(pending.command, pending.data);
+    for (const auto& pending : commitList_)
+        rpc.communicate(pending.command, pending.data, this, [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
 }
 

@@ -51,6 +51,7 @@ private:
 
     Ref<HeroModel> hero_;
     std::vector<CommitData> commitList_;
+    bool hidden_ = false;
     std::map<int, bool> activeList_;
     Ref<HeroNewSprite> heroSeat_;
     Ref<Chooser<StuffInfoView>> stuffs_;
