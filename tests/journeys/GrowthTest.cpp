@@ -146,6 +146,7 @@ TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapp
     settle();
     ASSERT_EQ(panel(), PanelRemark::UP_HERO_PANEL);
     screenshot(PanelRemark::UP_HERO_PANEL);
+    expectCloseOnBoard();
     const auto heroes = DataHelper::getHeroList();
     ASSERT_GE(heroes.size(), 2u);
     EXPECT_EQ(find("heorSelect").size(), 1u) << "only the centre hero is ticked";
