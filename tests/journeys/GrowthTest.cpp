@@ -9,6 +9,7 @@
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/DesignSpace.h"
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
@@ -26,6 +27,13 @@ protected:
             role.grant("60011", 12);
             role.grant("60012", 1);
         });
+    }
+
+    // The red close button is drawn whole, on the wooden board and inside the screen.
+    void expectCloseOnBoard() {
+        const auto close = areaOf("red_Closebtn_box");
+        EXPECT_EQ(close.intersection(areaOf("panelInfo_woodbg")), close);
+        EXPECT_EQ(close.intersection(kDesignArea), close);
     }
 
     void openLevelUp() {
@@ -138,6 +146,7 @@ TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapp
     settle();
     ASSERT_EQ(panel(), PanelRemark::UP_HERO_PANEL);
     screenshot(PanelRemark::UP_HERO_PANEL);
+    expectCloseOnBoard();
     const auto heroes = DataHelper::getHeroList();
     ASSERT_GE(heroes.size(), 2u);
     EXPECT_EQ(find("heorSelect").size(), 1u) << "only the centre hero is ticked";
@@ -165,6 +174,7 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     for (int i = 0; i < 3; ++i) tap("matter_60011");
     for (int i = 0; i < 5; ++i) tap("matter_60012");
     screenshot(PanelRemark::MATTER_HERO_PANEL);
+    expectCloseOnBoard();
     // Two of the small books, as many as there are, and four of the large one, at 10 gold an experience and level.
     EXPECT_TRUE(shows(std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv())));
     tap("matterConfirm");
@@ -179,6 +189,7 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
     screenshot(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
+    expectCloseOnBoard();
     const auto heroes = DataHelper::getHeroList();
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));

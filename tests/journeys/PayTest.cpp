@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
@@ -132,6 +134,13 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
+    // The longest lines of the history end well inside its window's rim.
+    const auto windows = find("tip_bg");
+    ASSERT_EQ(windows.size(), 2u);
+    const auto history = std::ranges::max(windows, {}, &Rect::y);
+    const auto bonuses = findText("Gold)");
+    ASSERT_EQ(bonuses.size(), 2u);
+    for (const auto& bonus : bonuses) EXPECT_LE(bonus.right(), history.right() - 20);
     tap("vip");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL);
     EXPECT_FALSE(shows("Left today"));

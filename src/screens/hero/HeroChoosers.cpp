@@ -22,14 +22,16 @@ namespace {
 constexpr Point kBoardAt{320, 500};
 constexpr Point kFrameAt{320, 500};
 constexpr Point kBoardTitleAt{320, 262};
-constexpr Point kCloseAt{560, 262};
+// The close button sits inside the board's top right corner.
+constexpr Point kCloseAt{533, 213};
 constexpr Point kListAt{40, 300};
 /// The scroller reaches past the board's right edge; the rows keep to the board.
 constexpr ListLayout kHeroList{.size = {680, 450}, .item = {560, 110}};
 
 constexpr Point kMatterStripAt{53, 188};
 constexpr Point kMatterBackAt{590, 150};
-constexpr Point kMatterCloseAt{566, 304};
+// Inside the board's top right corner, below the hero strip.
+constexpr Point kMatterCloseAt{533, 272};
 constexpr std::uint32_t kMatterCostColour = 0xFFE2A0;
 constexpr Point kMatterWindowAt{320, 560};
 constexpr Rect kMatterTitle{220, 300, 200, 40};

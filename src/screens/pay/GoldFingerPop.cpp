@@ -79,6 +79,8 @@ void BuyGoldSucView::init() {
     constexpr double kIconWidth = 28;
     // One line, so that a long bonus takes a smaller size of the scale rather than a second line.
     constexpr double kBonusHeight = 28;
+    // The bonus keeps clear of the window's rim on the right.
+    constexpr double kRimMargin = 16;
     constexpr Size kBox{200, 45};
     const TextStyle style{.size = 24, .hAlign = HAlign::Left, .stroke = true};
     const TextStyle amount{.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true};
@@ -100,7 +102,7 @@ void BuyGoldSucView::init() {
     put(config.gold, amount);
     pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) +
                         Language::getTextFromId("icons")),
-             {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - x, kBonusHeight},
+             {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - kRimMargin - x, kBonusHeight},
              {.size = 21, .hAlign = HAlign::Left, .stroke = true});
 }
 
