@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <regex>
+#include <set>
 
 #include "config/GameData.h"
 #include "config/Language.h"
@@ -131,6 +132,26 @@ TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(levelUps(), 0);
+}
+
+TEST_F(GrowthJourney, ARefusedFeedingGoesOutOnceMoreAsTheScreenGoesAndNamesEveryStack) {
+    setLevel(10);
+    openLevelUp();
+    const double before = serverExp();
+    tap("expBook_60011");
+    sandbox.forgetRequests();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Upgrade, Fault::refuse());
+    tap("heroBack");
+    settle();
+    // The way back is refused; the hide that follows sends the same record again, and the screen goes.
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::HR_Type_Upgrade), 2);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(serverExp(), before + 100);
+    std::multiset<int> fed;
+    for (const auto& entry : sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade)["consume"].members()) {
+        fed.insert(entry.value.toInt());
+    }
+    EXPECT_EQ(fed, (std::multiset<int>{0, 1})) << "the stack not fed from is sent with 0";
 }
 
 TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
