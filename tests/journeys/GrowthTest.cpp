@@ -485,6 +485,27 @@ TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
     EXPECT_TRUE(countdown().empty());
 }
 
+TEST_F(Journey, TrainedRatesReadAsTheTenthsOfAPercentThatTheyAddUpTo) {
+    createRole();
+    // Rates that several trainings added up: in binary fractions 0.001 + 0.009 falls a hair short of 0.01.
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto& [id, serials] : role.get(sandbox::section::Hero, "heros").members()) {
+            for (const auto& [serial, record] : serials.members()) {
+                role.editRecord(id + "_" + serial).set("xlb", Value{{"0", 0.001 + 0.009}, {"2", 0.002 + 0.018}});
+            }
+        }
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    tap("xunlian");
+    settle();
+    EXPECT_TRUE(shows("+1%"));
+    EXPECT_TRUE(shows("+2%"));
+    EXPECT_FALSE(shows("+0.9%") || shows("+1.9%"));
+}
+
 TEST_F(Journey, ATrainingGainSparklesOnceBesideItsRow) {
     createRole();
     sandbox.editRole([](sandbox::Role& role) {

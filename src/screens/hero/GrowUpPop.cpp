@@ -11,6 +11,7 @@
 #include "model/item/FuwenModel.h"
 #include "screens/common/AbilityCon.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
 #include "ui/assets/PngLoader.h"
@@ -24,8 +25,6 @@ constexpr double kBaseHeight = 100;
 constexpr double kRowHeight = 45;
 /// A star's growth is shown on top of the tenth that every hero gains with each level.
 constexpr double kBaseGrowth = 0.1;
-/// Far below a hundredth of a percent, and far above the error of adding two rates.
-constexpr double kPercentSlack = 1e-9;
 constexpr double kIconsHeight = 100;
 constexpr Point kIllusionArrowAt{320, 400};
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
@@ -44,8 +43,7 @@ std::string growthText(const HeroStarData& star) {
     for (const auto& entry : star.propUp) {
         if (entry.name == "growUp") growUp = entry.value;
     }
-    // A sum that binary fractions leave a hair below a whole percent, such as 0.35 + 0.1, still reads as that percent.
-    return fmt::format("{}%", static_cast<long long>(std::trunc((growUp + kBaseGrowth) * 100 + kPercentSlack)));
+    return fmt::format("{}%", static_cast<long long>(shownWholePart((growUp + kBaseGrowth) * 100)));
 }
 
 /// A new model of the hero as its record was before one key took its present value. The hero stays as it is.

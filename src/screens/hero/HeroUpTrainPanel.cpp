@@ -26,6 +26,7 @@
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 #include "ui/Lists.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -111,14 +112,14 @@ private:
         }
         if (config.baseTrain != 0) {
             const auto shown =
-                base ? "+" + fmt::format("{:g}", std::trunc(config.baseTrain * 1000) / 10) + "%"
+                base ? "+" + fmt::format("{:g}", shownWholePart(config.baseTrain * 1000) / 10) + "%"
                      : "+" + std::to_string(static_cast<int>(config.baseTrain)) + Language::getTextFromId("steps");
             pushText(shown, {110, 0, 120, 30}, {.size = 22, .color = 0x5A3A1E, .hAlign = HAlign::Right});
         } else {
             pushEmptyLayers();
         }
         if (config.upTrain != -1) {
-            const auto thousandths = static_cast<long long>(std::trunc(config.upTrain * 1000));
+            const auto thousandths = static_cast<long long>(shownWholePart(config.upTrain * 1000));
             const auto gain =
                 base ? "+" + std::to_string(thousandths / 10) + "d" + std::to_string(thousandths % 10) + "p"
                      : "+" + std::to_string(static_cast<int>(config.upTrain)) + "J";
