@@ -57,7 +57,7 @@ Ref<GeneralTip>& StageDetailsPanel::rardDropTip() {
 
 void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
     rardDropTip() = make<GeneralTip>();
-    madeTip_ = rardDropTip().get();
+    madeTip_ = rardDropTip();
     dataHandler();
     frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
     frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
@@ -102,7 +102,7 @@ void StageDetailsPanel::registeAnimation() {
 }
 
 void StageDetailsPanel::onRelease() {
-    if (auto& tip = rardDropTip(); tip && tip.get() == madeTip_) {
+    if (auto& tip = rardDropTip(); tip && tip == madeTip_.lock()) {
         tip->remove();
         tip.reset();
     }

@@ -65,7 +65,7 @@ private:
     void showTries();
 
     /// The drop tip that these details made, which a later build may have replaced.
-    const GeneralTip* madeTip_ = nullptr;
+    WeakRef<GeneralTip> madeTip_;
     std::vector<ItemModel> dropList_;
     Ref<QMQuadText> tries_;
     Ref<HelperStrip> helpers_;
