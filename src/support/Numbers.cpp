@@ -1,5 +1,6 @@
 #include "support/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,12 @@ std::uint32_t toUint32(double number) {
 double roundHalfUp(double number) {
     const double below = std::floor(number);
     return number - below >= 0.5 ? below + 1 : below;
+}
+
+double shownWholePart(double number) {
+    // Far below any fraction that a figure shows, and far above the error of a few additions.
+    constexpr double kSlack = 1e-9;
+    return std::trunc(number + std::copysign(kSlack * std::max(1.0, std::abs(number)), number));
 }
 
 double parseNumber(std::string_view text) {

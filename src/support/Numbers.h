@@ -18,6 +18,10 @@ std::uint32_t toUint32(double number);
 /// Rounds to the nearest whole number, halves upward: -2.5 becomes -2.
 double roundHalfUp(double number);
 
+/// The whole part of a figure that the player reads, such as a rate in tenths of a percent. A value that binary
+/// fractions leave a hair short of a whole number, as (0.35 + 0.1) x 100 is, counts as that number.
+double shownWholePart(double number);
+
 /// Reads a whole text as a decimal or "0x" number, ignoring blanks around it. The empty text is 0, anything else NaN.
 double parseNumber(std::string_view text);
 

@@ -186,6 +186,19 @@ TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {
     EXPECT_THAT(sandbox.commands(), IsEmpty());
 }
 
+TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
+    openFightForm();
+    tap("seat0");
+    switchTo(kSecond);
+    // Brannoc (type 0), Tamsin (2) and Morrow (1) stand on the first three seats; Garrick (0) takes the fourth.
+    choose("40006");
+    tap("btn_form_battle");
+    const auto seats = saved("form", kSecond);
+    ASSERT_EQ(seats.size(), 5u);
+    EXPECT_THAT(std::vector(seats.begin(), seats.begin() + 3), ElementsAre("", "40012", "40014"));
+    EXPECT_THAT(std::vector(seats.begin() + 3, seats.end()), UnorderedElementsAre("40002", "40006"));
+}
+
 TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
     openFightForm();
     tap("seat0");

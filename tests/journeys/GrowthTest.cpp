@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <regex>
+#include <set>
 
 #include "config/GameData.h"
 #include "config/Language.h"
@@ -6,6 +8,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
@@ -137,6 +140,26 @@ TEST_F(GrowthJourney, LeavingUnfedSendsNothing) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(levelUps(), 0);
+}
+
+TEST_F(GrowthJourney, ARefusedFeedingGoesOutOnceMoreAsTheScreenGoesAndNamesEveryStack) {
+    setLevel(10);
+    openLevelUp();
+    const double before = serverExp();
+    tap("expBook_60011");
+    sandbox.forgetRequests();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Upgrade, Fault::refuse());
+    tap("heroBack");
+    settle();
+    // The way back is refused; the hide that follows sends the same record again, and the screen goes.
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::HR_Type_Upgrade), 2);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(serverExp(), before + 100);
+    std::multiset<int> fed;
+    for (const auto& entry : sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade)["consume"].members()) {
+        fed.insert(entry.value.toInt());
+    }
+    EXPECT_EQ(fed, (std::multiset<int>{0, 1})) << "the stack not fed from is sent with 0";
 }
 
 TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
@@ -431,6 +454,67 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     EXPECT_EQ(record["xle"].entries().size(), 1u);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
+    createRole();
+    sandbox.editRole([&](sandbox::Role& role) {
+        role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints));
+        // A point falls due about half a minute after the screen opens.
+        role.edit(sandbox::section::Role, "tStamp").set("xlrt", sandbox.now() - 570);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    tap("xunlian");
+    settle();
+    const auto countdown = [&] {
+        for (const auto& text : texts()) {
+            if (std::regex_match(text, std::regex(R"(\d\dm\d\d)"))) return text;
+        }
+        return std::string();
+    };
+    // Without a point the countdown stands where the count would, and counts the seconds down.
+    EXPECT_FALSE(has("trainPoints"));
+    const auto first = countdown();
+    ASSERT_TRUE(first.starts_with("00m")) << first;
+    const int left = std::stoi(first.substr(3));
+    EXPECT_GT(left, 10);
+    EXPECT_LE(left, 31);
+    screenshot("HERO_UP_TRAIN_PANEL_countdown");
+    wait(2);
+    const auto later = countdown();
+    ASSERT_TRUE(later.starts_with("00m")) << later;
+    EXPECT_LT(std::stoi(later.substr(3)), left);
+    EXPECT_GE(std::stoi(later.substr(3)), left - 2);
+
+    // When the point falls due the screen asks for it, and the count takes the countdown's place.
+    waitFor("trainPoints", 40);
+    EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::GI_Type_RefreshClockProp));
+    EXPECT_EQ(sandbox.role().amount(itemId::TrainPoints), 1);
+    EXPECT_TRUE(countdown().empty());
+}
+
+TEST_F(Journey, TrainedRatesReadAsTheTenthsOfAPercentThatTheyAddUpTo) {
+    createRole();
+    // Rates that several trainings added up: in binary fractions 0.001 + 0.009 falls a hair short of 0.01.
+    sandbox.editRole([](sandbox::Role& role) {
+        for (const auto& [id, serials] : role.get(sandbox::section::Hero, "heros").members()) {
+            for (const auto& [serial, record] : serials.members()) {
+                role.editRecord(id + "_" + serial).set("xlb", Value{{"0", 0.001 + 0.009}, {"2", 0.002 + 0.018}});
+            }
+        }
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    tap("xunlian");
+    settle();
+    EXPECT_TRUE(shows("+1%"));
+    EXPECT_TRUE(shows("+2%"));
+    EXPECT_FALSE(shows("+0.9%") || shows("+1.9%"));
 }
 
 TEST_F(Journey, ATrainingGainSparklesOnceBesideItsRow) {

@@ -5,6 +5,8 @@
 
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/campaign/stages/StageDetailsPanel.h"
+#include "screens/common/GeneralTip.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -197,6 +199,10 @@ TEST_F(Stages, DropsTellWhatTheyAre) {
     press(areaOf("60021").center());
     frames(2);
     EXPECT_TRUE(shows("Wolf Fang"));
+    // The tip is the one these details made for their drops.
+    const auto tip = StageDetailsPanel::rardDropTip();
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->isShown());
     screenshot("PVE_RAID_CONTENT_PANEL_tip");
     lift();
     frames(2);
@@ -204,6 +210,18 @@ TEST_F(Stages, DropsTellWhatTheyAre) {
     // A drop only tells what it is while it is held: the lift opens nothing.
     EXPECT_THAT(tapped, ::testing::IsEmpty());
     EXPECT_FALSE(has("itemInfoPop"));
+
+    // Details built again make a tip of their own, and the details that are left take theirs along.
+    tap("btn_hero_back");
+    settle();
+    tapText("Trouble at the Mill");
+    settle();
+    EXPECT_TRUE(StageDetailsPanel::rardDropTip());
+    EXPECT_NE(StageDetailsPanel::rardDropTip(), tip);
+    tap("btn_hero_back");
+    settle();
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+    EXPECT_FALSE(StageDetailsPanel::rardDropTip());
 }
 
 TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {

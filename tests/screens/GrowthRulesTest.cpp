@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameData.h"
+#include "model/hero/HeroModel.h"
 #include "model/item/EquipModel.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Json.h"
@@ -35,6 +36,38 @@ TEST(GrowthRulesTest, AnEnchantRankShowsItsBonusesAndTheHiddenOneOnlyWhereThePie
     EquipModel jerkin("70002");
     jerkin.fmRank = 3;
     EXPECT_EQ(GrowUpPop::enchantRows(jerkin).size(), 1u);
+}
+
+TEST(GrowthRulesTest, AStarsGrowthReadsAsTheWholePercentThatItIs) {
+    const auto tables = parseJson(R"({
+        "language": {"sxcz": "Growth "},
+        "hero": [{"id": 40001, "type": 0, "initStar": 410000}],
+        "evolve": [{"id": 410000, "star": 0, "next": 410001},
+                   {"id": 410001, "star": 1, "prev": 410000, "next": 410002, "propUp": {"growUp": 0.2}},
+                   {"id": 410002, "star": 2, "prev": 410001, "next": 410003, "propUp": {"growUp": 0.35}},
+                   {"id": 410003, "star": 3, "prev": 410002, "next": 410004, "propUp": {"growUp": 0.47}},
+                   {"id": 410004, "star": 4, "prev": 410003, "propUp": {"growUp": 0.69}}]})")
+                            .valueOr({});
+    for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
+
+    // Each star's growth is shown on top of the tenth of every level, and a sum that binary fractions put a hair
+    // below a whole percent still reads as that percent.
+    struct Case {
+        const char* star;
+        const char* before;
+        const char* after;
+    };
+    for (const auto& [star, before, after] : {Case{"410001", "Growth 10%", "Growth 30%"},
+                                              {"410002", "Growth 30%", "Growth 45%"},
+                                              {"410003", "Growth 45%", "Growth 57%"},
+                                              {"410004", "Growth 57%", "Growth 79%"}}) {
+        HeroModel hero("40001_1");
+        hero.update(Value{{"es", star}});
+        const auto rows = GrowUpPop::evolveRows(hero);
+        ASSERT_EQ(rows.size(), 1u) << star;
+        EXPECT_EQ(rows[0].before, before) << star;
+        EXPECT_EQ(rows[0].after, after) << star;
+    }
 }
 
 }

@@ -11,6 +11,7 @@
 #include "model/item/FuwenModel.h"
 #include "screens/common/AbilityCon.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
 #include "ui/assets/PngLoader.h"
@@ -42,7 +43,7 @@ std::string growthText(const HeroStarData& star) {
     for (const auto& entry : star.propUp) {
         if (entry.name == "growUp") growUp = entry.value;
     }
-    return fmt::format("{}%", static_cast<long long>(std::trunc((growUp + kBaseGrowth) * 100)));
+    return fmt::format("{}%", static_cast<long long>(shownWholePart((growUp + kBaseGrowth) * 100)));
 }
 
 /// A new model of the hero as its record was before one key took its present value. The hero stays as it is.

@@ -26,6 +26,7 @@
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
+#include "support/Numbers.h"
 #include "ui/Lists.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
@@ -46,7 +47,7 @@ constexpr Rect kCostCaption{90, 745, 70, 30};
 constexpr Rect kCostText{160, 745, 130, 30};
 constexpr Rect kPointCaption{330, 745, 80, 30};
 constexpr Rect kPointText{425, 745, 120, 30};
-constexpr Point kCountdownAt{410, 771};
+constexpr Point kCountdownAt{425, 771};
 constexpr Rect kProgress{40, 710, 560, 30};
 constexpr Point kTrainAt{320, 812};
 constexpr std::uint32_t kInk = 0xFFE2A0;
@@ -111,14 +112,14 @@ private:
         }
         if (config.baseTrain != 0) {
             const auto shown =
-                base ? "+" + fmt::format("{:g}", std::trunc(config.baseTrain * 1000) / 10) + "%"
+                base ? "+" + fmt::format("{:g}", shownWholePart(config.baseTrain * 1000) / 10) + "%"
                      : "+" + std::to_string(static_cast<int>(config.baseTrain)) + Language::getTextFromId("steps");
             pushText(shown, {110, 0, 120, 30}, {.size = 22, .color = 0x5A3A1E, .hAlign = HAlign::Right});
         } else {
             pushEmptyLayers();
         }
         if (config.upTrain != -1) {
-            const auto thousandths = static_cast<long long>(std::trunc(config.upTrain * 1000));
+            const auto thousandths = static_cast<long long>(shownWholePart(config.upTrain * 1000));
             const auto gain =
                 base ? "+" + std::to_string(thousandths / 10) + "d" + std::to_string(thousandths % 10) + "p"
                      : "+" + std::to_string(static_cast<int>(config.upTrain)) + "J";
@@ -165,7 +166,9 @@ void HeroUpTrainPanel::init() {
     cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
     pointLabel_ = addLabel("点数", kPointCaption, {.size = 24, .stroke = true});
     pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
+    pointCount_->setName("trainPoints");
     countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
+    countdown_->setName("trainCountdown");
     progress_ = addText("", kProgress, {.size = 24, .stroke = true});
     addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
 
@@ -173,7 +176,7 @@ void HeroUpTrainPanel::init() {
     showPoints();
     if (points() < kPointCap) {
         armTimer();
-        ticking_ = repeatCall(1, 0, [this] { tick(); });
+        startTicking();
     }
 }
 
@@ -202,6 +205,13 @@ void HeroUpTrainPanel::armTimer() {
     if (remaining <= 0) return GameConfig::instance().role.onPowerClock();
     // A point falls due by the time of day, so the timer goes on while the game is in the background.
     timer_ = timerClock().delayCall(this, remaining, [] { GameConfig::instance().role.onPowerClock(); });
+}
+
+void HeroUpTrainPanel::startTicking() {
+    ticking_ = true;
+    ServerTime::instance().add(this, [this] { tick(); });
+    // Until the first tick the countdown would read 00m00, however long the next point is away.
+    tick();
 }
 
 void HeroUpTrainPanel::tick() {
@@ -233,9 +243,9 @@ void HeroUpTrainPanel::onTrain() {
 void HeroUpTrainPanel::onTrained(const Value& result) {
     if (result.truthy()) {
         ++trainCount_;
-        if (!ticking_.active() && points() == pointRule()[2].toInt() - 1) {
+        if (!ticking_ && points() == pointRule()[2].toInt() - 1) {
             armTimer();
-            ticking_ = repeatCall(1, 0, [this] { tick(); });
+            startTicking();
         }
         showPoints();
         buildRows();
@@ -259,7 +269,8 @@ void HeroUpTrainPanel::onTrained(const Value& result) {
 
 void HeroUpTrainPanel::onRelease() {
     timer_.cancel();
-    ticking_.cancel();
+    ServerTime::instance().remove(this);
+    ticking_ = false;
     ActivePanel::onRelease();
 }
 

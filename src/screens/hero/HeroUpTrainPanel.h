@@ -52,6 +52,8 @@ private:
     void showPoints();
     void armTimer();
     void tick();
+    /// Puts the countdown on the server clock's tick, showing the time left at once.
+    void startTicking();
     void onTrain();
     void onTrained(const Value& result);
     int points() const;
@@ -65,7 +67,8 @@ private:
     Ref<QMBitmapText> countdown_;
     Ref<QMQuadText> progress_;
     JobHandle timer_;
-    JobHandle ticking_;
+    /// Whether the countdown is on the server clock's tick.
+    bool ticking_ = false;
 };
 
 }

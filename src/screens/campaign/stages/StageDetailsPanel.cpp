@@ -7,6 +7,8 @@
 #include "protocol/DataEvent.h"
 #include "screens/campaign/stages/StageRow.h"
 #include "screens/campaign/stages/StuffView.h"
+#include "screens/common/GeneralTip.h"
+#include "support/Singleton.h"
 #include "ui/Lists.h"
 
 namespace veyra {
@@ -33,6 +35,10 @@ constexpr double kButtonRowOffset = 54;
 constexpr double kFightButtonScale = 1.35;
 constexpr std::uint32_t kCaptionColor = 0xCF9C4B;
 
+struct DropTip {
+    Ref<GeneralTip> tip;
+};
+
 double helpersTop(RaidFrame::Length length) {
     return kFirstSectionTop + (length == RaidFrame::Length::Long ? kDropsHeight : 0);
 }
@@ -45,7 +51,13 @@ StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
                    .dataEvents = {DataEvent::On_Fight_Change}}),
       stage_(stageId) {}
 
+Ref<GeneralTip>& StageDetailsPanel::rardDropTip() {
+    return singleton<DropTip>().tip;
+}
+
 void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
+    rardDropTip() = make<GeneralTip>();
+    madeTip_ = rardDropTip();
     dataHandler();
     frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
     frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
@@ -87,6 +99,14 @@ void StageDetailsPanel::update(std::string_view) {
 
 void StageDetailsPanel::registeAnimation() {
     addToTop(frame_, Transition::EaseOut);
+}
+
+void StageDetailsPanel::onRelease() {
+    if (auto& tip = rardDropTip(); tip && tip == madeTip_.lock()) {
+        tip->remove();
+        tip.reset();
+    }
+    ActivePanel::onRelease();
 }
 
 void StageDetailsPanel::dataHandler() {

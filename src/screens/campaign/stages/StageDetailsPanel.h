@@ -8,9 +8,16 @@
 
 namespace veyra {
 
+class GeneralTip;
+
 /// What the details of a campaign stage and of a dungeon stage have in common: the names, the boss, today's tries, the
 /// drops, the helpers and the button that leads through the formation into the fight.
 class StageDetailsPanel : public ActivePanel {
+public:
+    /// The tip through which the drops of the details tell what they are. Every build of the details makes a new one,
+    /// which goes when they are released.
+    static Ref<GeneralTip>& rardDropTip();
+
 protected:
     struct Layout {
         /// The short window has no room for drops.
@@ -42,6 +49,7 @@ protected:
 
     void update(std::string_view section) override;
     void registeAnimation() override;
+    void onRelease() override;
 
     /// The stage with the player's latest progress.
     FightEventModel stage_;
@@ -56,6 +64,8 @@ private:
     void addHelpers(const Layout& layout);
     void showTries();
 
+    /// The drop tip that these details made, which a later build may have replaced.
+    WeakRef<GeneralTip> madeTip_;
     std::vector<ItemModel> dropList_;
     Ref<QMQuadText> tries_;
     Ref<HelperStrip> helpers_;

@@ -1,6 +1,7 @@
 #include "screens/campaign/stages/StuffView.h"
 
 #include "config/GameData.h"
+#include "screens/campaign/stages/StageDetailsPanel.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
@@ -17,7 +18,9 @@ constexpr double kMarkScale = 0.8;
 
 void StuffView::init() {
     const auto showTip = [this](Point icon) {
-        GeneralTip::instance().showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
+        const auto& detailsTip = StageDetailsPanel::rardDropTip();
+        auto& tip = detailsTip ? *detailsTip : GeneralTip::instance();
+        tip.showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
     };
     // The tip is all it shows: the end of the touch, wherever it is, takes the tip away.
     addIcon(*this, config, kIconAt, {.onPress = showTip});
