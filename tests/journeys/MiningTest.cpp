@@ -10,8 +10,8 @@
 #include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
