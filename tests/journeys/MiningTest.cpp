@@ -7,8 +7,11 @@
 #include "model/mining/MiningAreaData.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
+#include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra::testing {
@@ -341,6 +344,43 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value("")), 2);
     EXPECT_EQ(sandbox.role().get(section::Form, "oreForm")["250002"].size(), 5u);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+}
+
+TEST_F(Mines, OnlyTheAttackAndGarrisonEditorsTellTheirPanelThatTheCarouselStartsToMove) {
+    struct Case {
+        std::string_view editor;
+        bool reform;
+        std::string_view otherSummoner;
+        bool tellsStart;
+    };
+    for (const auto& c : {Case{"attack", false, "250002", true}, Case{"re-form", true, "250001", false}}) {
+        SCOPED_TRACE(c.editor);
+        if (c.reform) hold("440002", "250002", 60);
+        openMines();
+        if (c.reform) {
+            tap("mineCell", 1);
+            tap("miningChange");
+            ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+        } else {
+            search(0);
+            ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        }
+        FormSprite* editor = nullptr;
+        forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<FormSprite*>(&object)) editor = found;
+        });
+        ASSERT_NE(editor, nullptr);
+        int starts = 0;
+        int ends = 0;
+        const Lifetime listener;
+        editor->addEventListener(FormSprite::MOVE_EVENT_START, listener, [&] { ++starts; });
+        editor->addEventListener(FormSprite::MOVE_EVENT_END, listener, [&] { ++ends; });
+        tap(c.otherSummoner);
+        wait(1);
+        EXPECT_EQ(starts > 0, c.tellsStart);
+        EXPECT_GT(ends, 0);
+        stop();
+    }
 }
 
 TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {

@@ -60,7 +60,7 @@ void FormSprite::setSummonerList() {
     addImage("formCarouselBand", kCarouselOrigin);
     const auto& carousel = heroSellectSprite_ =
         addChild(make<RoleSellectSprite>(summoners_, formIndex_, std::move(deadS)), kCarouselOrigin);
-    carousel->addEventListener(ChooserEvent::MoveStart_Event, this, &FormSprite::onMoveStart);
+    if (tellsMoveStart()) carousel->addEventListener(ChooserEvent::MoveStart_Event, this, &FormSprite::onMoveStart);
     carousel->addEventListener(ChooserEvent::Clicked_Event, this, [this](const ChooserEvent& event) {
         if (!onChangeSummoner(event.index)) clickSelf();
     });

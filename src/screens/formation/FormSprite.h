@@ -47,6 +47,9 @@ public:
 
 protected:
     void init() override;
+    /// Whether the editor tells its panel that the carousel has begun to move; an editor without a use for it
+    /// leaves the carousel's start unheard.
+    virtual bool tellsMoveStart() const { return true; }
 
 private:
     /// A figure under the finger, and how far it has been carried.

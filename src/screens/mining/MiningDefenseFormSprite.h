@@ -14,6 +14,8 @@ public:
 
 protected:
     void init() override;
+    /// Its carousel is heard for taps and for coming to rest only.
+    bool tellsMoveStart() const override { return false; }
 
 private:
     void onFightClick();
