@@ -311,6 +311,21 @@ TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
     EXPECT_EQ(figure->numChildren(), 0);
 }
 
+// Its time counts from when it was made: it fades in over 0.2 s, stays whole until then and fades out over 0.3 s.
+TEST_F(Effects, ABackdropFadesOutOnceItsTimeHasPassedSinceItWasMade) {
+    const auto backdrop = stage_->skillBGContainer->addChild(make<SkillBG>("clip0", 2));
+    const struct {
+        double at;
+        double alpha;
+    } moments[] = {{0.1, 0.5}, {0.25, 1}, {1.95, 1}, {2.15, 0.5}, {2.35, 0}};
+    double elapsed = 0;
+    for (const auto& moment : moments) {
+        advance(moment.at - elapsed);
+        elapsed = moment.at;
+        EXPECT_NEAR(backdrop->alpha(), moment.alpha, 0.1) << moment.at;
+    }
+}
+
 TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
     addPictures({"summoner", "skillName"});
     for (const Team team : kTeams) {
