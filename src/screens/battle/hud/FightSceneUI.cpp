@@ -76,7 +76,7 @@ void FightSceneUI::initDragon() {
 
 void FightSceneUI::initOther() {
     const FightFormat& format = battle_.format();
-    addChild(make<Transmission>(), kSpeedOrigin);
+    addChild(Transmission::instance(), kSpeedOrigin);
     // It has no action of its own, and is drawn faint.
     addButton("standby", kStandbyCenter, [] {})->setAlpha(kUnavailableAlpha);
     if (format.isAuto()) {
