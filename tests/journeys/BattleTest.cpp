@@ -178,6 +178,30 @@ TEST_F(BattleTest, ASkillCastByItselfIsNotShownPressed) {
     EXPECT_FALSE(shownPressed);
 }
 
+// Heroes flash in at a wave's start; a pet summoned later simply stands beside its owner.
+TEST_F(BattleTest, APetStandsBesideItsOwnerWithoutTheHeroesEntrance) {
+    enterAtLevel(6);
+    replay(fiveAgainstFive(7));
+    waitUntil("the heroes' entrance", [&] { return has("zhaohuanchuxian_"); });
+    waitUntil("its end", [&] { return !has("zhaohuanchuxian_"); });
+    const FightHero* pet = nullptr;
+    waitUntil(
+        "a pet",
+        [&] {
+            for (const Team team : kTeams) {
+                for (const FightHero* hero : battle().heroes(team)) pet = hero && hero->pet() ? hero->pet() : pet;
+            }
+            return pet != nullptr;
+        },
+        600);
+    bool flashed = has("zhaohuanchuxian_");
+    for (int frame = 0; frame < 30; ++frame) {
+        frames(1);
+        flashed = flashed || has("zhaohuanchuxian_");
+    }
+    EXPECT_FALSE(flashed);
+}
+
 TEST_F(BattleTest, AFallenHeroVanishesAndARevivedOneStandsAgain) {
     enterAtLevel(6);
     Value attacker = side("Aria", "250005", {40001, 40006, 40015, 40005, 40002});

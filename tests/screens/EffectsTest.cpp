@@ -311,18 +311,58 @@ TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
     EXPECT_EQ(figure->numChildren(), 0);
 }
 
+// Its time counts from when it was made: it fades in over 0.2 s, stays whole until then and fades out over 0.3 s.
+TEST_F(Effects, ABackdropFadesOutOnceItsTimeHasPassedSinceItWasMade) {
+    const auto backdrop = stage_->skillBGContainer->addChild(make<SkillBG>("clip0", 2));
+    const struct {
+        double at;
+        double alpha;
+    } moments[] = {{0.1, 0.5}, {0.25, 1}, {1.95, 1}, {2.15, 0.5}, {2.35, 0}};
+    double elapsed = 0;
+    for (const auto& moment : moments) {
+        advance(moment.at - elapsed);
+        elapsed = moment.at;
+        EXPECT_NEAR(backdrop->alpha(), moment.alpha, 0.1) << moment.at;
+    }
+}
+
 TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
     addPictures({"summoner", "skillName"});
     for (const Team team : kTeams) {
         SCOPED_TRACE(indexOf(team));
-        const auto overlay =
-            stage_->mcContainer->addChild(make<SummonerSkillShowEffect>("summoner", "skillName", team));
+        const auto overlay = make<SummonerSkillShowEffect>("summoner", team);
+        overlay->show("skillName", *stage_->mcContainer);
         const DisplayObject& name = *find("skillName");
         EXPECT_EQ(placeOf(name).x, team == Team::Attacker ? 420 : 220);
         EXPECT_FALSE(mirrored(name));
         EXPECT_EQ(mirrored(*find("summoner")), team == Team::Defender);
         overlay->release();
     }
+}
+
+// A summoner's one scene serves every cast: taken down in between, and put up with the name of the skill cast now.
+TEST_F(Effects, ACastOverlayServesEveryCastOfItsSummoner) {
+    addPictures({"summoner", "nameA", "nameB"});
+    const auto overlay = make<SummonerSkillShowEffect>("summoner", Team::Attacker);
+    const struct {
+        std::string name;
+        bool nameA;
+        bool nameB;
+    } casts[] = {{"nameA", true, false}, {"nameB", false, true}, {"", false, false}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(cast.name);
+        overlay->show(cast.name, *stage_->mcContainer);
+        EXPECT_EQ(stage_->mcContainer->numChildren(), 1);
+        EXPECT_EQ(find("nameA") != nullptr, cast.nameA);
+        EXPECT_EQ(find("nameB") != nullptr, cast.nameB);
+        // The summoner slides in from the left every time.
+        EXPECT_EQ(placeOf(*find("summoner")).x, -200);
+        advance(0.4);
+        EXPECT_EQ(placeOf(*find("summoner")).x, 200);
+        overlay->hide();
+        EXPECT_EQ(stage_->mcContainer->numChildren(), 0);
+    }
+    overlay->release();
 }
 
 // The bar stands over the body by the way the figure faces, also while the hero walks back to its place.

@@ -7,6 +7,7 @@
 #include "screens/battle/stage/FightMapManager.h"
 #include "screens/battle/stage/FocusPicker.h"
 #include "screens/battle/stage/HeroView.h"
+#include "screens/battle/stage/SummonerSkillShowEffect.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
 
@@ -47,6 +48,7 @@ void FightScene::advance(double seconds) {
 void FightScene::onRelease() {
     if (script_) script_->cancelCallbacks();
     for (const auto& [hero, view] : std::exchange(views_, {})) view->release();
+    for (const auto& [summoner, overlay] : std::exchange(overlays_, {})) overlay->release();
     QMSprite::onRelease();
 }
 
@@ -70,6 +72,10 @@ void FightScene::initPlayer() {
     for (const Team team : kTeams) {
         const Player*& summoner = summoners_[indexOf(team)];
         if (summoner) stage_->removeFigure(*summoner);
+        // A summoner's cast scene goes with it; the defenders' summoner is new in every wave.
+        if (summoner != battle_.player(team)) {
+            if (const auto overlay = overlays_.extract(summoner)) overlay.mapped()->release();
+        }
         summoner = battle_.player(team);
         if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
     }

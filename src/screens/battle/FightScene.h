@@ -111,7 +111,8 @@ private:
     Ref<DisplayObject> fightClip_;
     Ref<FightMap> map_;
     Ref<FocusPicker> focus_;
-    Ref<SummonerSkillShowEffect> overlay_;
+    /// Each summoner's own, made at its first cast.
+    std::unordered_map<const Player*, Ref<SummonerSkillShowEffect>> overlays_;
     std::unordered_map<const FightHero*, Ref<HeroView>> views_;
     /// By team; the defenders' is new in every wave.
     const Player* summoners_[2] = {};

@@ -43,13 +43,14 @@ void FightScene::playAtkSE(const SkillModel& skill) {
 }
 
 void FightScene::overlayStarted(const Player& player, const SkillModel& skill) {
-    overlay_ = stage_->mcContainer->addChild(
-        make<SummonerSkillShowEffect>(player.config()["texiao"].toText(), skill.skillName, player.team()));
+    auto& overlay = overlays_[&player];
+    if (!overlay) overlay = make<SummonerSkillShowEffect>(player.config()["texiao"].toText(), player.team());
+    overlay->show(skill.skillName, *stage_->mcContainer);
     QMGame::gameSound().playSE("se_shifang");
 }
 
-void FightScene::overlayEnded(const Player&) {
-    std::exchange(overlay_, nullptr)->release();
+void FightScene::overlayEnded(const Player& player) {
+    if (const auto found = overlays_.find(&player); found != overlays_.end()) found->second->hide();
 }
 
 void FightScene::summonerCastStarted(const Player& player, const SkillModel& skill) {

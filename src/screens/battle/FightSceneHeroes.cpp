@@ -97,8 +97,9 @@ void FightScene::buffRemoved(const FightHero& hero, const BuffData& buff) {
     viewOf(hero).removeBuff(buff);
 }
 
+// A pet simply stands beside its owner: the flash is the heroes' entrance at a wave's start.
 void FightScene::petSummoned(const FightHero& pet) {
-    viewOf(pet).enter(Entrance::Flash);
+    viewOf(pet);
 }
 
 }

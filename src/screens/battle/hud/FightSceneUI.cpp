@@ -7,6 +7,8 @@
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
+#include "ui/assets/QMutils.h"
+#include "ui/primitives/ChangeFlashing.h"
 
 namespace veyra {
 namespace {
@@ -74,10 +76,14 @@ void FightSceneUI::initDragon() {
 
 void FightSceneUI::initOther() {
     const FightFormat& format = battle_.format();
-    addChild(make<Transmission>(), kSpeedOrigin);
+    addChild(Transmission::instance(), kSpeedOrigin);
     // It has no action of its own, and is drawn faint.
     addButton("standby", kStandbyCenter, [] {})->setAlpha(kUnavailableAlpha);
-    if (format.isAuto()) addImage("autofight", kAutoFightCenter, {.centered = true});
+    if (format.isAuto()) {
+        // A still picture, in the holder that could make it flash.
+        const auto badge = QMutils::getIMG("autofight", {.centered = true});
+        addChild(make<ChangeFlashing>(ChangeFlashing::List{badge}), kAutoFightCenter)->setName("autofight");
+    }
     // The lock and the title come last because each has a texture of its own.
     if (!thirdSkillOpen()) {
         addChild(roleBtnList[kLockedSlot])->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});

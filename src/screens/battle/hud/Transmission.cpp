@@ -2,6 +2,7 @@
 
 #include "model/GameConfig.h"
 #include "net/LocalBackUp.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/popup/PromptPop.h"
 
@@ -17,6 +18,10 @@ struct Speed {
 constexpr Speed kNormal{"transmission_speed_num_1", 1.2};
 constexpr Speed kFast{"transmission_speed_num_2", 1.7};
 
+}
+
+Ref<Transmission> Transmission::instance() {
+    return refOf(&singleton<Transmission>());
 }
 
 void Transmission::init() {

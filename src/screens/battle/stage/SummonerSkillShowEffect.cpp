@@ -17,19 +17,34 @@ constexpr double kSlideSeconds = 0.3;
 
 void SummonerSkillShowEffect::init() {
     QMSprite::init();
-    const bool mirrored = team_ == Team::Defender;
-    if (mirrored) {
+    if (team_ == Team::Defender) {
         setScaleX(-1);
         setX(kDesignArea.width);
     }
     addQuad(kDesignArea, 0x000000);
-    const auto clip = addClip("jinengshifang_", kClipCenter, {.centered = true});
-    if (clip->width() > 0) clip->setScale(kDesignArea.width / clip->width());
+    clip_ = addClip("jinengshifang_", kClipCenter, {.centered = true});
+    if (clip_->width() > 0) clip_->setScale(kDesignArea.width / clip_->width());
+    clip_->stop();
 
-    const auto window = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
-    window->addImage(summoner_, kSummonerCenter, {.centered = true});
-    tween(window, kSlideSeconds).to(prop::x, kSlideReach).transition(Transition::EaseInOut);
-    if (!skillName_.empty()) addImage(skillName_, kNameCenter, {.centered = true, .isFlip = mirrored});
+    window_ = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
+    window_->addImage(summoner_, kSummonerCenter, {.centered = true});
+}
+
+void SummonerSkillShowEffect::show(const std::string& skillName, QMSprite& layer) {
+    clip_->setCurFrame(0);
+    clip_->play();
+    window_->setX(-kSlideReach);
+    tween(window_, kSlideSeconds).to(prop::x, kSlideReach).transition(Transition::EaseInOut);
+    if (name_) std::exchange(name_, nullptr)->release();
+    if (!skillName.empty()) {
+        name_ = addImage(skillName, kNameCenter, {.centered = true, .isFlip = team_ == Team::Defender});
+    }
+    layer.addChild(refOf(this));
+}
+
+void SummonerSkillShowEffect::hide() {
+    clip_->stop();
+    removeFromParent();
 }
 
 }
