@@ -49,6 +49,8 @@ TEST_F(HubJourney, NoticesGreetThePlayerOncePerLogin) {
     EXPECT_TRUE(shows("2,000 gold"));
     EXPECT_FALSE(has("row1"));
     screenshot("NOTICE_PANEL_page");
+    // The page's way back is the plain blue button, without a frame around it.
+    EXPECT_FALSE(has("btn_border_107_62"));
     tap("fanhui");
     EXPECT_TRUE(has("row2"));
 
