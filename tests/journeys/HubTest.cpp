@@ -181,6 +181,24 @@ TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
 }
 
+// Doors that stay open still take their time: the home world's show ends 0.8 s after it began.
+TEST_F(HubJourney, OpenDoorsHoldTheHomeWorldsShowForTheirTime) {
+    goHome();
+    const auto elsewhere = make<ActiveWorld>("Elsewhere");
+    QMGame::gameStage().setWorld(elsewhere);
+    settle();
+
+    const auto home = BuildWorld::instance();
+    home->tempShowPanel = PanelRemark::EMPTY_PANEL;
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_HEAD_PANEL);
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_BOTTOM_PANEL);
+    QMGame::gameStage().setWorld(home);
+    wait(0.6);
+    EXPECT_TRUE(home->isShowing());
+    wait(0.3);
+    EXPECT_FALSE(home->isShowing());
+}
+
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
     goHome();
     const auto elsewhere = make<ActiveWorld>("Elsewhere");
