@@ -36,7 +36,7 @@ bool isFilteredOut(std::string_view name, const Value& filter) {
     }
     std::string joined;
     for (const auto& row : filter["words"].items()) joined += row[0].toText();
-    return toLowerAscii(joined).find(toLowerAscii(name)) != std::string::npos;
+    return toLowerLatin(joined).find(toLowerLatin(name)) != std::string::npos;
 }
 
 }

@@ -97,6 +97,14 @@ std::string toLowerAscii(std::string_view text) {
     return lower;
 }
 
+std::string toLowerLatin(std::string_view text) {
+    std::u32string characters = decodeUtf8(text);
+    for (auto& c : characters) {
+        if ((c >= U'A' && c <= U'Z') || (c >= U'\uFF21' && c <= U'\uFF3A')) c += U'a' - U'A';
+    }
+    return encodeUtf8(characters);
+}
+
 std::string replaceFirst(std::string_view text, std::string_view word, std::string_view replacement) {
     std::string result(text);
     if (const auto at = text.find(word); at != text.npos) result.replace(at, word.size(), replacement);

@@ -19,6 +19,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string_view trim(std::string_view text);
 std::string toLowerAscii(std::string_view text);
+/// Latin capitals to small letters, the full-width ones included; every other character stays as it is.
+std::string toLowerLatin(std::string_view text);
 
 std::string replaceFirst(std::string_view text, std::string_view word, std::string_view replacement);
 std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement);

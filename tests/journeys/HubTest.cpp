@@ -49,6 +49,8 @@ TEST_F(HubJourney, NoticesGreetThePlayerOncePerLogin) {
     EXPECT_TRUE(shows("2,000 gold"));
     EXPECT_FALSE(has("row1"));
     screenshot("NOTICE_PANEL_page");
+    // The page's way back is the plain blue button, without a frame around it.
+    EXPECT_FALSE(has("btn_border_107_62"));
     tap("fanhui");
     EXPECT_TRUE(has("row2"));
 
@@ -177,6 +179,24 @@ TEST_F(HubJourney, DoorsCloseBehindThePlayerAndOpenOnTheSamePanel) {
     EXPECT_FALSE(has("arenaDoor_Left") || has("arenaDoor_Right"));
     EXPECT_TRUE(barsAreInPlace());
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
+}
+
+// Doors that stay open still take their time: the home world's show ends 0.8 s after it began.
+TEST_F(HubJourney, OpenDoorsHoldTheHomeWorldsShowForTheirTime) {
+    goHome();
+    const auto elsewhere = make<ActiveWorld>("Elsewhere");
+    QMGame::gameStage().setWorld(elsewhere);
+    settle();
+
+    const auto home = BuildWorld::instance();
+    home->tempShowPanel = PanelRemark::EMPTY_PANEL;
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_HEAD_PANEL);
+    PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAIN_BOTTOM_PANEL);
+    QMGame::gameStage().setWorld(home);
+    wait(0.6);
+    EXPECT_TRUE(home->isShowing());
+    wait(0.3);
+    EXPECT_FALSE(home->isShowing());
 }
 
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {

@@ -344,7 +344,8 @@ TEST(RandomNames, ListsHoldDistinctSyllablesOfTheirLengths) {
 }
 
 TEST_F(LoginJourney, FilterLooksForTheNameInsideItsWords) {
-    for (const auto* name : {"support", "ODERA", "emmod", "x维拉城x", "系 统", "\u3000"}) {
+    // Full-width letters have their case too: "ＧＭ客服" is listed.
+    for (const auto* name : {"support", "ODERA", "emmod", "x维拉城x", "系 统", "\u3000", "ｇｍ客服", "Ｇｍ客"}) {
         EXPECT_EQ(WordForbid::RegExpForbid(name), std::nullopt) << name;
     }
     for (const auto* name : {"system1", "s.stem", "(*["}) EXPECT_EQ(WordForbid::RegExpForbid(name), name);

@@ -179,6 +179,7 @@ TEST_F(ServerTest, ChecksRoleNames) {
     const auto fixed = filter["anywhere"][0].toText() + "1";
     refused.emplace_back("a listed word", listed);
     refused.emplace_back("a fixed word", fixed);
+    refused.emplace_back("a listed full-width word in another case", "ｇｍ客服");
     for (const auto& [what, name] : refused)
         EXPECT_EQ(send(VeyraRpcTypes::RR_Type_Create, {{"name", name}})["errorId"], errorOf(Refusal::BadName)) << what;
     EXPECT_TRUE(send(VeyraRpcTypes::RR_Type_Create, {{"name", "星辰光';--"}})["result"][0].truthy());

@@ -25,7 +25,7 @@ std::optional<std::string> WordForbid::RegExpForbid(std::string_view name) {
     auto characters = decodeUtf8(name);
     std::erase_if(characters, isWhiteSpace);
     auto bare = encodeUtf8(characters);
-    if (toLowerAscii(joined).find(toLowerAscii(bare)) != std::string::npos) return std::nullopt;
+    if (toLowerLatin(joined).find(toLowerLatin(bare)) != std::string::npos) return std::nullopt;
     return bare;
 }
 

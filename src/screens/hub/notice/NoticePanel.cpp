@@ -56,8 +56,7 @@ private:
         addImage(nml_.icon, kBannerAt, {.centered = true});
         addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
         initDesChooser();
-        addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); },
-                  {.border = "btn_border_107_62", .caption = "fanhui"});
+        addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); }, {.caption = "fanhui"});
     }
 
     void initDesChooser() {
