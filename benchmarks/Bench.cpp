@@ -87,15 +87,45 @@ Function real(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+/// How many timed calls are under way: a timed call that makes another, as SDL filling a texture through OpenGL, is
+/// counted once.
+int timedDepth = 0;
+
 /// Times an SDL call and records it if need be.
 template <typename Run>
 int timed(Run run) {
+    if (timedDepth > 0) return run();
+    ++timedDepth;
     const auto start = Clock::now();
     const double startThread = threadSeconds();
     const int result = run();
     recording.sdlThreadSeconds += threadSeconds() - startThread;
     recording.sdlSeconds += secondsSince(start);
+    --timedDepth;
     return result;
+}
+
+/// The OpenGL calls by which the game fills a texture itself, in SDL's context, when it keeps its pixels packed: the
+/// graphics driver's work, as when SDL fills one.
+using TexImage2D = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+using TexSubImage2D = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+TexImage2D realTexImage2D = nullptr;
+TexSubImage2D realTexSubImage2D = nullptr;
+
+void timedTexImage2D(unsigned target, int level, int inner, int width, int height, int border, unsigned format,
+                     unsigned type, const void* pixels) {
+    timed([&] {
+        realTexImage2D(target, level, inner, width, height, border, format, type, pixels);
+        return 0;
+    });
+}
+
+void timedTexSubImage2D(unsigned target, int level, int x, int y, int width, int height, unsigned format,
+                        unsigned type, const void* pixels) {
+    timed([&] {
+        realTexSubImage2D(target, level, x, y, width, height, format, type, pixels);
+        return 0;
+    });
 }
 
 template <typename Item>
@@ -189,6 +219,33 @@ SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access
 int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
     static const auto next = real<decltype(&SDL_UpdateTexture)>("SDL_UpdateTexture");
     return timed([&] { return next(texture, rect, pixels, pitch); });
+}
+
+// Binding a texture runs every drawing queued before it.
+int SDL_GL_BindTexture(SDL_Texture* texture, float* width, float* height) {
+    static const auto next = real<decltype(&SDL_GL_BindTexture)>("SDL_GL_BindTexture");
+    return timed([&] { return next(texture, width, height); });
+}
+
+int SDL_GL_UnbindTexture(SDL_Texture* texture) {
+    static const auto next = real<decltype(&SDL_GL_UnbindTexture)>("SDL_GL_UnbindTexture");
+    return timed([&] { return next(texture); });
+}
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto next = real<decltype(&SDL_GL_GetProcAddress)>("SDL_GL_GetProcAddress");
+    void* found = next(name);
+    if (!found) return found;
+    const std::string_view wanted(name);
+    if (wanted == "glTexImage2D") {
+        realTexImage2D = reinterpret_cast<TexImage2D>(found);
+        return reinterpret_cast<void*>(&timedTexImage2D);
+    }
+    if (wanted == "glTexSubImage2D") {
+        realTexSubImage2D = reinterpret_cast<TexSubImage2D>(found);
+        return reinterpret_cast<void*>(&timedTexSubImage2D);
+    }
+    return found;
 }
 
 void SDL_DestroyTexture(SDL_Texture* texture) {

@@ -86,7 +86,7 @@ PackedBitmap::PackedBitmap(Bitmap&& picture)
                     packed(picture.at(x, y), x, y);
             }
         }
-        forgetRowsFrom(picture, top);
+        forgetRowsFrom(picture, top, bottom);
         bottom = top;
     }
     picture = Bitmap();

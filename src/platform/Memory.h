@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace veyra {
 
 class Bitmap;
@@ -11,10 +13,11 @@ class PackedBitmap;
 /// room. Call it once, early; it changes nothing else.
 void mapLargeBlocksApart();
 
-/// The rows of a picture from `row` down are no longer needed, as once they have gone to the graphics card: the memory
-/// that lies wholly within them goes back to the system at once. What they read afterwards is blank or what they held;
-/// the picture keeps its size.
-void forgetRowsFrom(Bitmap& picture, int row);
-void forgetRowsFrom(PackedBitmap& picture, int row);
+/// The rows of a picture from `row` down to `until` are no longer needed, as once they have gone to the graphics
+/// card, and those from `until` on went before: the memory that lies wholly within the rows from `row` on goes back to
+/// the system at once. A picture given back a band at a time from the bottom up thus touches each page once. What the
+/// rows read afterwards is blank or what they held; the picture keeps its size.
+void forgetRowsFrom(Bitmap& picture, int row, int until = std::numeric_limits<int>::max());
+void forgetRowsFrom(PackedBitmap& picture, int row, int until = std::numeric_limits<int>::max());
 
 }

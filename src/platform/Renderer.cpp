@@ -183,7 +183,7 @@ void Renderer::sendWhole(SDL_Texture* handle, Bitmap& bitmap) {
         const int top = std::max(0, bottom - kUploadRows);
         const SDL_Rect band{0, top, bitmap.width(), bottom - top};
         SDL_UpdateTexture(handle, &band, &bitmap.at(0, top), pitch);
-        forgetRowsFrom(bitmap, top);
+        forgetRowsFrom(bitmap, top, bottom);
         bottom = top;
     }
 }
@@ -201,7 +201,7 @@ bool Renderer::sendPacked(SDL_Texture* handle, PackedBitmap& bitmap) {
         const int top = std::max(0, bottom - kUploadRows);
         gl.texSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), bottom - top, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
                          bitmap.pixels().subspan(rowStart(top)).data());
-        forgetRowsFrom(bitmap, top);
+        forgetRowsFrom(bitmap, top, bottom);
         bottom = top;
     }
     SDL_GL_UnbindTexture(handle);

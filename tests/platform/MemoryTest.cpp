@@ -58,5 +58,18 @@ TEST(Memory, RowsForgottenGiveTheirMemoryBackAndTheRowsAboveStay) {
     forgetRowsFrom(empty, 0);
 }
 
+TEST(Memory, BandsForgottenFromTheBottomUpGiveBackEachPageAndKeepTheRowsAbove) {
+    // Rows of 1,000 bytes, so that pages straddle the bands' edges.
+    Bitmap picture(250, 1024, Pixel::opaque(0x102030));
+    const long whole = anonymousKilobytes();
+    forgetRowsFrom(picture, 700, 1024);
+    forgetRowsFrom(picture, 333, 700);
+    EXPECT_LE(anonymousKilobytes(), whole - 660) << "every page below row 333 has gone, also those across row 700";
+    EXPECT_EQ(picture.at(249, 332), Pixel::opaque(0x102030));
+    forgetRowsFrom(picture, 0, 333);
+    EXPECT_LE(anonymousKilobytes(), whole - 990);
+    forgetRowsFrom(picture, 600, 400);
+}
+
 }
 }
