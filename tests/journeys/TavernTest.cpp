@@ -12,6 +12,7 @@
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/screen/Navigation.h"
 
@@ -296,6 +297,24 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
     }
     dragCard("normalCard", kTable);
     EXPECT_EQ(amount(kNormalCard), 0) << "the table still draws";
+}
+
+TEST_F(TavernJourney, AGuidedDrawsReplyMovesTheGuideOnAndRevealsNothing) {
+    // The server may write the guided draw's true as 1.
+    const std::string_view kReplies[] = {R"({"result": [true]})", R"({"result": [1]})"};
+    give(kNormalCard, 1);
+    openDrawTable();
+    for (const auto reply : kReplies) {
+        Lifetime listener;
+        int steps = 0;
+        NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++steps; });
+        sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, Fault::reply(std::string(reply)));
+        dragCard("normalCard", kTable);
+        wait(2);
+        EXPECT_EQ(steps, 1) << reply;
+        EXPECT_TRUE(CardPopUp::instanse().hasClear) << reply;
+        EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD) << reply;
+    }
 }
 
 TEST_F(TavernJourney, CardsThatAreTooFewAreNotSent) {

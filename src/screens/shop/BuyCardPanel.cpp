@@ -209,7 +209,8 @@ void BuyCardPanel::openCardRequest() {
 }
 
 void BuyCardPanel::openCard(const Value& reply) {
-    if (reply.isBool() && reply.truthy()) return NewbeeManager::raise();
+    // The guided draw's reply is true, which a server may also write as 1.
+    if (reply.looselyEquals(true)) return NewbeeManager::raise();
     if (!reply.truthy()) return;
     if (!reply.isArray()) {
         logWarning("card draw: the reply is no result");
