@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "model/item/EquipModel.h"
 #include "platform/Directory.h"
 #include "screens/activity/Screens.h"
 #include "screens/arena/Screens.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/screen/PanelDispatcher.h"
+#include "ui/screen/PanelRemark.h"
 
 namespace veyra::testing {
 namespace {
@@ -112,6 +114,29 @@ TEST_F(PanelsByNameTest, AnEnemyPanelOpenedWithoutItsMineOffersOnlyTheWayBack) {
         EXPECT_FALSE(world().currentPanel() && world().currentPanel()->name() == name);
         EXPECT_EQ(root().touchableRemark(), 1);
     }
+}
+
+TEST_F(PanelsByNameTest, APanelBuiltFromTheEntryOfTheScreenBeforeItReadsThatEntryAndNotItsOwn) {
+    // The enchanting shows the lit steps of the piece that the details hold, whatever its own name holds.
+    const auto held = make<EquipModel>("70005");
+    held->fmStep = 3;
+    const auto stale = make<EquipModel>("70005");
+    stale->fmStep = 1;
+    PanelDispatcher::setPanelParameters(PanelRemark::EQUIP_INFO_PANEL, held);
+    PanelDispatcher::setPanelParameters(PanelRemark::EQUIP_ENCHANT_PANEL, stale);
+    world().setActivePanel(PanelRemark::EQUIP_ENCHANT_PANEL);
+    advance(2);
+    refuseRequests();
+    ASSERT_TRUE(world().currentPanel());
+    int lit = 0;
+    const std::function<void(const DisplayObject&)> count = [&](const DisplayObject& object) {
+        if (object.name() == "enchantStoneLit") ++lit;
+        if (const auto* container = dynamic_cast<const DisplayContainer*>(&object)) {
+            for (const auto& child : container->children()) count(*child);
+        }
+    };
+    count(*world().currentPanel());
+    EXPECT_EQ(lit, 3);
 }
 
 }

@@ -110,7 +110,7 @@ void EquipInfoPanel::openEnchant() {
     if (piece_->skills.empty()) {
         PromptPop::instance().showPromptPop(Language::getTextFromId("拥有技能的装备可以附魔"));
     } else {
-        openPanelWith(PanelRemark::EQUIP_ENCHANT_PANEL, piece_);
+        openPanel(PanelRemark::EQUIP_ENCHANT_PANEL);
     }
     NewbeeManager::raise();
 }

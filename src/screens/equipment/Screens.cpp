@@ -30,7 +30,8 @@ void registerScreens() {
     PanelDispatcher::registerPanel<EquipInfoPanel>(PanelRemark::EQUIP_INFO_PANEL);
     PanelDispatcher::registerPanel<EquipmentChoosePanel>(PanelRemark::EQUIPMENT_CHOOSE_PANEL);
     PanelDispatcher::registerPanel<EquipStrengPanel>(PanelRemark::EQUIP_STRENGTHEN_PANEL);
-    PanelDispatcher::registerPanel<EquipEnchantPanel>(PanelRemark::EQUIP_ENCHANT_PANEL);
+    // The enchanting works on the piece of the details that lead to it.
+    PanelDispatcher::registerPanel<EquipEnchantPanel>(PanelRemark::EQUIP_ENCHANT_PANEL, PanelRemark::EQUIP_INFO_PANEL);
 }
 
 }
