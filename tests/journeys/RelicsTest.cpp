@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
 #include "tests/journeys/Journey.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -58,6 +61,12 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     screenshot(PanelRemark::ROLE_EXCLUSIVE_PANEL);
     EXPECT_TRUE(shows("Winter Sceptre"));
     EXPECT_TRUE(shows("0/1"));
+    // Under the big icon stand the casts per battle alone; the tip names them.
+    const auto drawn = visible();
+    const auto casts =
+        std::ranges::find_if(drawn, [](const Sighting& seen) { return seen.object->name() == "skillCt"; });
+    ASSERT_NE(casts, drawn.end());
+    EXPECT_EQ(dynamic_cast<const QMQuadText&>(*casts->object).text(), "2");
     EXPECT_EQ(find("gemGrooveLock").size(), 0u);
     EXPECT_TRUE(has("gemGrooveLock1") && has("gemGrooveLock4") && !has("gemGrooveLock0"));
 

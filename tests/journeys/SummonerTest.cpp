@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "protocol/DataEvent.h"
@@ -184,6 +186,13 @@ TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
 TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     ASSERT_NO_FATAL_FAILURE(reachOffer());
     screenshot("ROLE_RECRUIT_PANEL");
+    const auto drawn = visible();
+    const auto at = [&](std::string_view name) {
+        return std::ranges::find_if(drawn, [name](const Sighting& seen) { return seen.object->name() == name; }) -
+               drawn.begin();
+    };
+    EXPECT_LT(at("zhaomu"), at("recruitCloseBg")) << "the close plate and button lie over the offer";
+    EXPECT_LT(at("recruitCloseBg"), at("recruitClose"));
     sandbox.failCommand(VeyraRpcTypes::GI_Type_RoleRecruit, Fault::refuse());
     tapAndWait("zhaomu");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);

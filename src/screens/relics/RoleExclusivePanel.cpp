@@ -40,7 +40,7 @@ constexpr Point kGemsAt{20, 860};
 constexpr Size kGemCell{100, 100};
 constexpr Point kBigIconAt{243, 573};
 constexpr Point kBigIconCentre{kBigIconAt.x + 77, kBigIconAt.y + 77};
-// Centred under the big icon, as wide as the gap between the lower grooves, so that the line keeps a readable size.
+// The casts per battle, centred under the big icon; the piece's tip names them.
 constexpr Rect kSkillCt{kBigIconCentre.x - 85, kBigIconAt.y + 160, 170, 30};
 constexpr Point kPieceTipAt{13, 58};
 constexpr double kStonePause = 0.1;
@@ -137,7 +137,8 @@ void RoleExclusivePanel::initExcEquip() {
         if (touch.began()) showPieceTip();
     });
     skillCt_ = pieceArea_->addText("", kSkillCt, {.size = 24, .stroke = true});
-    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+    skillCt_->setName("skillCt");
+    skillCt_->setText(std::to_string(piece->skillCt));
 
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
@@ -151,7 +152,7 @@ void RoleExclusivePanel::changeEquip() {
     const auto& piece = currentPiece();
     if (!piece || !excEquipChooser_) return;
     pieceName_->setText(piece->name);
-    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+    skillCt_->setText(std::to_string(piece->skillCt));
     bigIcon_->removeFromParent();
     bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
@@ -165,7 +166,7 @@ void RoleExclusivePanel::update(std::string_view) {
     if (!piece || !excEquipChooser_) return;
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
     pieceName_->setText(piece->name);
-    skillCt_->setText(Language::labelled("equipCt", std::to_string(piece->skillCt)));
+    skillCt_->setText(std::to_string(piece->skillCt));
     excEquipChooser_->setConfigs(equipList_);
     gemGrooveChooser_->setConfigs(piece->gemSortArr);
     gemChooser_->refresh();

@@ -38,11 +38,9 @@ void RoleRecruitPanel::init() {
     box_->addImage("recruitBg");
     box_->addImage("yellowMiddle", kGiftPlateAt);
     box_->addImage("yellowBig", kOfferPlateAt);
-    box_->addImage("recruitCloseBg", kClosePlateAt);
-    box_->addButton("recruitClose", kCloseAt, [this] { close(); }, {.needProvit = false});
 
     const auto& offer = DataLibrary::instance().roleRecruit;
-    if (!offer) return;
+    if (!offer) return addClose();
     const auto summoner = make<SummonerModel>(offer->id);
     box_->addChild(summonerIcon(*summoner), kIconAt);
     box_->addText(Language::getTextFromId("role") + " " + summoner->name, kNameBox,
@@ -52,6 +50,13 @@ void RoleRecruitPanel::init() {
     if (!summoner->callawd.empty()) addGift(summoner->callawd.front());
     box_->addButton("btn_blue_111_45", kRecruitAt, [this, summoner] { recruit(*summoner); },
                     {.border = "btn_border_133_62", .caption = "zhaomu", .needProvit = false});
+    addClose();
+}
+
+void RoleRecruitPanel::addClose() {
+    // Last, so that the way out lies over everything the offer shows.
+    box_->addImage("recruitCloseBg", kClosePlateAt);
+    box_->addButton("recruitClose", kCloseAt, [this] { close(); }, {.needProvit = false});
 }
 
 void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {

@@ -19,6 +19,7 @@ private:
     void addSkills(const SummonerModel& summoner);
     void addPrice(const ItemAmount& price);
     void addGift(const ItemAmount& gift);
+    void addClose();
     void recruit(const SummonerModel& summoner);
     void close() { parentWorld()->removePanel(this); }
 
