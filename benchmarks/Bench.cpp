@@ -120,8 +120,8 @@ void timedTexImage2D(unsigned target, int level, int inner, int width, int heigh
     });
 }
 
-void timedTexSubImage2D(unsigned target, int level, int x, int y, int width, int height, unsigned format,
-                        unsigned type, const void* pixels) {
+void timedTexSubImage2D(unsigned target, int level, int x, int y, int width, int height, unsigned format, unsigned type,
+                        const void* pixels) {
     timed([&] {
         realTexSubImage2D(target, level, x, y, width, height, format, type, pixels);
         return 0;
