@@ -145,7 +145,8 @@ TEST_F(MissionJourney, UnknownTagsAndALockedArenaLeadNowhere) {
 TEST_F(MissionJourney, AnArenaMissionWhileTheArenaIsLockedTellsWhatOpensIt) {
     goHome();
     for (const auto* tag : {"day_jjcwin", "jjcjf", "jjczz"}) {
-        waitUntil("the last tip to go", [&] { return !shows("Reach level 5 to unlock"); }, 10);
+        waitUntil(
+            "the last tip to go", [&] { return !shows("Reach level 5 to unlock"); }, 10);
         followTag(tag);
         EXPECT_TRUE(shows("Reach level 5 to unlock")) << tag;
         EXPECT_EQ(world(), WorldName::Build) << tag;
