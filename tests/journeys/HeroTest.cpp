@@ -351,6 +351,18 @@ TEST_F(HeroJourney, TheSeatingCollectionPutsTheTappedHeroOnItsSeat) {
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
+TEST_F(HeroJourney, TheSeatingCollectionWithoutASeatSaysSoAndSendsNothing) {
+    goHome();
+    openPanel(PanelRemark::HERO_CHANGE_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
+    const auto hero = DataHelper::getHeroList({.isSort = true}).back();
+    tapText(hero->name);
+    EXPECT_TRUE(shows("No seat is chosen for a hero"));
+    EXPECT_TRUE(sandbox.lastParam(VeyraRpcTypes::HR_Type_Form).isNull());
+    EXPECT_EQ(panel(), PanelRemark::HERO_CHANGE_PANEL);
+}
+
 TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
     goHome();
     // No screen opens it.

@@ -142,6 +142,17 @@ TEST_F(MissionJourney, UnknownTagsAndALockedArenaLeadNowhere) {
     }
 }
 
+TEST_F(MissionJourney, AnArenaMissionWhileTheArenaIsLockedTellsWhatOpensIt) {
+    goHome();
+    for (const auto* tag : {"day_jjcwin", "jjcjf", "jjczz"}) {
+        waitUntil(
+            "the last tip to go", [&] { return !shows("Reach level 5 to unlock"); }, 10);
+        followTag(tag);
+        EXPECT_TRUE(shows("Reach level 5 to unlock")) << tag;
+        EXPECT_EQ(world(), WorldName::Build) << tag;
+    }
+}
+
 TEST_F(MissionJourney, TagsLeadToWhereTheirMissionsAreDone) {
     struct Case {
         std::string_view tag, world, panel;

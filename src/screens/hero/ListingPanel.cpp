@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -14,6 +15,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/widget/ActiveTab.h"
 
 namespace veyra {
@@ -66,6 +68,7 @@ constexpr int kLeftByEquipment = 4;
 /// The pictures of the tab titles, which also name the tabs.
 constexpr std::string_view kHeroesTab = "_img_equip";
 constexpr std::string_view kDebrisTab = "_bbag_debris";
+constexpr std::string_view kNoSeatTip = "未选择阵位";
 
 PanelOptions collectionOptions(bool keepAtlases) {
     return {.pngs = {"roleChoose", "bag", "mission"},
@@ -167,8 +170,9 @@ HeroChangeListingPanel::HeroChangeListingPanel(Ref<FormModel> seat)
 void HeroChangeListingPanel::onHeroTouch(const Ref<HeroModel>& hero) {
     if (!hero) return;
     if (!seat_) {
+        // Nothing says which seat the hero should take, so the tap says why it does nothing.
         logWarning("The hero change was opened without a seat");
-        return;
+        return TipInfoPopup::addTip(Language::getTextFromId(kNoSeatTip));
     }
     const Value param{{"sid", GameConfig::instance().role.role_us}, {"hidx", seat_->index}, {"hid", hero->globalId}};
     send(VeyraRpcTypes::HR_Type_Form, param, [this](const Value& result) {

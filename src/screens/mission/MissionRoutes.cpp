@@ -4,6 +4,7 @@
 
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -50,7 +51,13 @@ std::string_view keyOf(std::string_view tag) {
 void goToMission(std::string_view tag) {
     const auto* route = std::ranges::find(kRoutes, keyOf(tag), &Route::key);
     if (route == std::end(kRoutes)) return;
-    if (route->world == WorldName::Pvp && !ButtonManager::checkIndex(Feature::Arena)) return;
+    if (route->world == WorldName::Pvp) {
+        // A locked arena can't be entered, and the tap tells what opens it.
+        if (const auto locked = ButtonManager::lockTip(Feature::Arena)) {
+            if (!locked->empty()) TipInfoPopup::addTip(*locked);
+            return;
+        }
+    }
 
     // A world is entered even when it is the one shown: it is left with the mission panel, which it brings back.
     if (!route->world.empty()) return QMGame::gameStage().setWorld(route->world, route->panel);

@@ -29,6 +29,10 @@ bool ButtonManager::checkIndex(Feature feature) {
     return !singleton<ButtonManager>().lockText(feature);
 }
 
+std::optional<std::string> ButtonManager::lockTip(Feature feature) {
+    return singleton<ButtonManager>().lockText(feature);
+}
+
 void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName, double lockX,
                                  double lockY) {
     if (!button) return;

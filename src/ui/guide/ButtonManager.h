@@ -52,6 +52,9 @@ public:
     /// Whether the feature is open.
     static bool checkIndex(Feature feature);
 
+    /// What opens a locked feature: empty when nothing does, and none for an open one.
+    static std::optional<std::string> lockTip(Feature feature);
+
     /// Decides once whether the button works. A locked one tells what opens it while it is held, and carries the lock
     /// picture, unless that is empty, centred at a point of its own coordinates.
     static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = kLockPicture,
