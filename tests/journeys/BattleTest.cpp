@@ -8,6 +8,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/hud/FightButton.h"
+#include "screens/battle/hud/Transmission.h"
 #include "screens/battle/stage/UnitFigure.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/figure/SkeletonManager.h"
@@ -136,6 +137,31 @@ TEST_F(BattleTest, TheFasterSpeedWaitsForLevelSix) {
     startStage();
     tap("speed");
     EXPECT_TRUE(shows("level 6"));
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
+}
+
+TEST_F(BattleTest, EveryBattleShowsTheOneSpeedToggleAndItKeepsItsPace) {
+    enterAtLevel(6);
+    const auto shownToggle = [&]() -> const DisplayObject* {
+        for (const auto& seen : visible()) {
+            if (seen.object->name() == "speed") return seen.object;
+        }
+        return nullptr;
+    };
+    const Ref<Transmission> toggle = Transmission::instance();
+    startStage();
+    EXPECT_EQ(shownToggle(), toggle.get());
+    tap("speed");
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);
+
+    // The released controls only took it out: it is whole, and the next battle puts it up again, still fast.
+    leave();
+    EXPECT_EQ(toggle->parent(), nullptr);
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1);
+    startStage();
+    EXPECT_EQ(shownToggle(), toggle.get());
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.7);
+    tap("speed");
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedServer.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
+#include "ui/primitives/ChangeFlashing.h"
 #include "ui/screen/WorldDispatcher.h"
 
 namespace veyra::testing {
@@ -80,6 +81,20 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
     }
     EXPECT_TRUE(VideoInfo::instance().localData().has("key"));
     EXPECT_EQ(WorldDispatcher::get(WorldName::Pvp)->tempShowPanel, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
+}
+
+TEST_F(FightKindsTest, TheAutomaticFightsBadgeStandsInAHolderThatCanFlashIt) {
+    fights().pvpStart();
+    answer(VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(), walkover());
+    const ChangeFlashing* holder = nullptr;
+    for (const auto& seen : visible()) {
+        if (holder || seen.object->name() != "autofight") continue;
+        holder = dynamic_cast<const ChangeFlashing*>(seen.object);
+        if (!holder) holder = dynamic_cast<const ChangeFlashing*>(seen.object->parent());
+    }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->list().size(), 1);
+    EXPECT_EQ(holder->list().front()->name(), "autofight");
 }
 
 TEST_F(FightKindsTest, OnlyCampaignStagesAskTheOptionalGuides) {
