@@ -156,9 +156,8 @@ TEST_F(GrowthJourney, ARefusedFeedingGoesOutOnceMoreAsTheScreenGoesAndNamesEvery
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
     EXPECT_EQ(serverExp(), before + 100);
     std::multiset<int> fed;
-    for (const auto& entry : sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade)["consume"].members()) {
-        fed.insert(entry.value.toInt());
-    }
+    const Value sent = sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade);
+    for (const auto& entry : sent["consume"].members()) fed.insert(entry.value.toInt());
     EXPECT_EQ(fed, (std::multiset<int>{0, 1})) << "the stack not fed from is sent with 0";
 }
 

@@ -59,6 +59,7 @@ TEST(Memory, RowsForgottenGiveTheirMemoryBackAndTheRowsAboveStay) {
 }
 
 TEST(Memory, BandsForgottenFromTheBottomUpGiveBackEachPageAndKeepTheRowsAbove) {
+    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps a block of this size in heaps of its own";
     // Rows of 1,000 bytes, so that pages straddle the bands' edges.
     Bitmap picture(250, 1024, Pixel::opaque(0x102030));
     const long whole = anonymousKilobytes();
