@@ -36,10 +36,16 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     EXPECT_TRUE(shows("Done"));
     EXPECT_TRUE(has("checkChoose"));
 
-    // Neither the button nor the next day's cell claims again on the same day.
+    // Neither the button nor the next day's cell claims again on the same day; the cell says to come back later, and
+    // the claimed one wears its mark.
     tap("checkInButton");
+    EXPECT_FALSE(shows("Not yet: come back later"));
+    tapAt({64 + 40, 235 + 40});
+    EXPECT_FALSE(shows("Not yet: come back later"));
     tapAt({64 + 85 + 40, 235 + 40});
+    EXPECT_TRUE(shows("Not yet: come back later"));
     EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
+    wait(3);
 
     // The way back stands in the top right corner, where the head bar's VIP badge reaches over its top: a tap there
     // goes back rather than to the privileges.

@@ -10,6 +10,7 @@
 #include "screens/activity/AwardView.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -46,7 +47,10 @@ void CheckInSpr::init() {
     addImage("checkInBg")->setTouchable(false);
     grid_ = addChild(make<Chooser<CheckInView>>(kCell), kGridAt);
     grid_->onClick(this, [this](const CheckInModel& day) {
-        if (day.checkState == RewardState::Claimable && CheckInSpr::checkTime()) claim(day);
+        // A claimed day wears its mark; a later one, like today's before its check-in day has come, says to wait.
+        if (day.checkState == RewardState::Claimed) return;
+        if (day.checkState == RewardState::Claimable && CheckInSpr::checkTime()) return claim(day);
+        showPrompt("noTime");
     });
     month_ = addImage(monthPicture(), kMonthAt);
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
