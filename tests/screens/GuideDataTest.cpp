@@ -55,5 +55,18 @@ TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdW
     EXPECT_EQ(FightStepData("490009").id, "490009");
 }
 
+TEST_F(GuideDataTest, AGuidesStartNamesItsWordAndTheEventBetweenTheFirstTwoBreaks) {
+    setTable("newbee", R"([
+        {"id": 470001, "start": "FIGHT_110001"},
+        {"id": 470002, "start": "FIGHT_110002_2"},
+        {"id": 470003, "start": "CARD"},
+        {"id": 470004}])");
+    using Parts = std::pair<std::string, std::string>;
+    EXPECT_EQ(GuideData("470001").startParts(), (Parts{"FIGHT", "110001"}));
+    EXPECT_EQ(GuideData("470002").startParts(), (Parts{"FIGHT", "110002"}));
+    EXPECT_EQ(GuideData("470003").startParts(), (Parts{"CARD", ""}));
+    EXPECT_EQ(GuideData("470004").startParts(), (Parts{"", ""}));
+}
+
 }
 }

@@ -11,6 +11,14 @@ StepFamily familyOf(std::string_view stepId) {
     return StepFamily::Other;
 }
 
+std::pair<std::string, std::string> GuideData::startParts() const {
+    const std::string_view whole = start;
+    const auto cut = whole.find('_');
+    if (cut == std::string_view::npos) return {start, {}};
+    const auto rest = whole.substr(cut + 1);
+    return {std::string(whole.substr(0, cut)), std::string(rest.substr(0, rest.find('_')))};
+}
+
 std::optional<Rect> GuideStepData::hole() const {
     // The row gives the centre, then the size.
     const auto& point = config["point"];

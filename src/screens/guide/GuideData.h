@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "model/BaseData.h"
 #include "model/ValueReaders.h"
 #include "support/Geometry.h"
@@ -18,6 +21,8 @@ public:
 
     /// The hero fragment that an optional guide hands to a player of that camp.
     std::string awardFor(int camp) const { return config["awd"][camp][0].toText(); }
+    /// The first two pieces of `start` between its "_": the word, and the event it names (empty when there is none).
+    std::pair<std::string, std::string> startParts() const;
 
     std::string id = text("id");
     std::string next = text("next");  ///< Empty on the last guide of the chain.

@@ -18,13 +18,6 @@ namespace {
 constexpr std::string_view kRootGuide = "470000";
 constexpr std::string_view kFightStart = "FIGHT";
 
-/// The word before "_" and what follows it.
-std::pair<std::string, std::string> splitStart(std::string_view start) {
-    const auto cut = start.find('_');
-    if (cut == std::string_view::npos) return {std::string(start), {}};
-    return {std::string(start.substr(0, cut)), std::string(start.substr(cut + 1))};
-}
-
 void unloadGuideAtlases() {
     for (const auto atlas : Preloader::loadNewbee()) QMGame::assetManager().removeTextureAtlas(atlas);
 }
@@ -71,7 +64,7 @@ void MainGuide::initGuideByType() {
     const auto& guide = *guideData_;
     curList_.assign(guide.stepID.begin(), guide.stepID.end());
     manager.tag = guide.start;
-    const auto [word, eventId] = splitStart(guide.start);
+    const auto [word, eventId] = guide.startParts();
     switch (guide.type) {
         case GuidedBattle:
             manager.fightId = eventId;
@@ -201,7 +194,7 @@ void MainGuide::report(ResultHandler onResult) {
 
 std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {
     if (!guideData_) return std::nullopt;
-    const auto [word, eventId] = splitStart(guideData_->start);
+    const auto [word, eventId] = guideData_->startParts();
     if (word != kFightStart || eventId != fightId) return std::nullopt;
     RequestData data;
     data.guideId = guideData_->id;
