@@ -366,6 +366,7 @@ protected:
 TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    EXPECT_FALSE(has("illusionSkill"));
     // The fragments' bar, and their count against the need in the glyphs' fight alignment.
     EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
     const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
@@ -388,6 +389,10 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_illusion"));
+    // The step before kept the skill it had; the next one opens a skill, shown in its frame beside the preview.
+    ASSERT_TRUE(has("illusionSkill"));
+    EXPECT_TRUE(has("new_skillBg"));
+    screenshot("HERO_ILLUSION_PANEL_skill");
 }
 
 TEST_F(IllusionJourney, AtTheHighestRarityTheFragmentsStillTellWhereTheyComeFrom) {
