@@ -6,6 +6,7 @@
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
+#include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -16,6 +17,7 @@
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
+#include "ui/screen/PanelDispatcher.h"
 #include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
@@ -458,6 +460,21 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     EXPECT_EQ(record["xle"].entries().size(), 1u);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {
+    createRole();
+    goHome();
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_FALSE(heroes.empty());
+    const auto& hero = heroes.back();
+    PanelDispatcher::setPanelParameters(PanelRemark::HERO_UP_TRAIN_PANEL,
+                                        make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
+    openPanel(PanelRemark::HERO_UP_TRAIN_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_TRUE(has("train"));
+    EXPECT_TRUE(shows(hero->name));
 }
 
 TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
