@@ -26,7 +26,6 @@
 #include "screens/common/ViewDataHelper.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
-#include "ui/screen/PanelDispatcher.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "ui/Lists.h"
@@ -34,6 +33,7 @@
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/BasePopup.h"
 #include "ui/primitives/QMMovieClip.h"
+#include "ui/screen/PanelDispatcher.h"
 
 namespace veyra {
 namespace {
