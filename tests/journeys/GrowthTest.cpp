@@ -6,6 +6,7 @@
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
+#include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -16,6 +17,7 @@
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
+#include "ui/screen/PanelDispatcher.h"
 #include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
@@ -366,6 +368,7 @@ protected:
 TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    EXPECT_FALSE(has("illusionSkill"));
     // The fragments' bar, and their count against the need in the glyphs' fight alignment.
     EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
     const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
@@ -388,6 +391,10 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_illusion"));
+    // The step before kept the skill it had; the next one opens a skill, shown in its frame beside the preview.
+    ASSERT_TRUE(has("illusionSkill"));
+    EXPECT_TRUE(has("new_skillBg"));
+    screenshot("HERO_ILLUSION_PANEL_skill");
 }
 
 TEST_F(IllusionJourney, AtTheHighestRarityTheFragmentsStillTellWhereTheyComeFrom) {
@@ -453,6 +460,21 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     EXPECT_EQ(record["xle"].entries().size(), 1u);
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
+}
+
+TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {
+    createRole();
+    goHome();
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_FALSE(heroes.empty());
+    const auto& hero = heroes.back();
+    PanelDispatcher::setPanelParameters(PanelRemark::HERO_UP_TRAIN_PANEL,
+                                        make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
+    openPanel(PanelRemark::HERO_UP_TRAIN_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_TRUE(has("train"));
+    EXPECT_TRUE(shows(hero->name));
 }
 
 TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {

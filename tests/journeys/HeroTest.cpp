@@ -383,6 +383,10 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1);
     screenshot("SumHeroPop_summoner");
     EXPECT_TRUE(shows("Maldren"));
+    // The portrait stands as on the other summoner screens, centred on its point.
+    const auto portrait = areaOf("portrait");
+    EXPECT_NEAR(portrait.x + portrait.width / 2, 320, 1);
+    EXPECT_NEAR(portrait.y + portrait.height / 2, 553.15, 1);
     EXPECT_TRUE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1.5);

@@ -14,7 +14,7 @@ void registerGrowthScreens() {
     PanelDispatcher::registerPanel<HeroUpLevelPanel>(PanelRemark::HERO_UPLEVEL_PANEL, PanelRemark::UP_HERO_PANEL);
     PanelDispatcher::registerPanel<HeroIllusionPanel>(PanelRemark::HERO_ILLUSION_PANEL);
     PanelDispatcher::registerPanel<HeroUpStarPanel>(PanelRemark::HERO_UPRANK_PANEL);
-    PanelDispatcher::registerPanel<HeroUpTrainPanel>(PanelRemark::HERO_UP_TRAIN_PANEL);
+    PanelDispatcher::registerPanel(PanelRemark::HERO_UP_TRAIN_PANEL, &HeroUpTrainPanel::fromParameters);
     PanelDispatcher::registerPanel<UpHeroPanel>(PanelRemark::UP_HERO_PANEL);
     PanelDispatcher::registerPanel<MatterHeroPanel>(PanelRemark::MATTER_HERO_PANEL, PanelRemark::UP_HERO_PANEL);
     PanelDispatcher::registerPanel<ChooseTrainHeroPanel>(PanelRemark::CHOOSE_TRAIN_HERO_PANEL);

@@ -15,6 +15,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
 #include "screens/hero/GrowUpPop.h"
+#include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
@@ -38,6 +39,7 @@ constexpr double kCenterX = 320;
 constexpr double kSeatScale = 0.9;
 constexpr Point kSkillAt{520, 330};
 constexpr double kSkillScale = 0.7;
+constexpr Size kSkillCell{100, 100};
 constexpr Rect kHeroInfo{80, 632, 240, 30};
 constexpr Rect kNextInfo{320, 632, 240, 30};
 constexpr Point kFragmentAt{150, 722};
@@ -125,8 +127,11 @@ void HeroIllusionPanel::setHeroAva() {
     if (const bool hasIcon = step.skillIndex >= 0; hasIcon) {
         auto skill = nextHero->skills[static_cast<std::size_t>(step.skillIndex)];
         skill.lv = 1;
-        const auto icon = content_->addChild(quadIcon(skill), kSkillAt);
+        // The skill in its frame, as the details show the hero's skills.
+        const auto icon =
+            content_->addChild(make<Chooser<HeroSkillSmallView>>(kSkillCell, std::vector{std::move(skill)}), kSkillAt);
         icon->setScale(kSkillScale);
+        icon->setTouchable(false);
         icon->setName("illusionSkill");
     }
 

@@ -8,6 +8,7 @@
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
 #include "screens/common/TipManager.h"
+#include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -52,27 +53,16 @@ private:
     }
 };
 
-/// One skill of the hero; a skill that is not open yet is veiled.
-class HeroSkillSmallView : public ListRow<SkillModel> {
-public:
-    using ListRow::ListRow;
+}
 
-private:
-    static constexpr double kPitch = 88;
-
-    Point initPos() const override { return {kPitch * index(), 0}; }
-
-    void init() override {
-        pushImage("new_skillBg", {53, 53}, {.centered = true});
-        pushToLayer(quadIcon(config), Point{});
-        if (config.lv == 0) {
-            pushImage("skillIcon_bg", {4, 4})->setAlpha(0.7);
-        } else {
-            pushEmptyLayers();
-        }
+void HeroSkillSmallView::init() {
+    pushImage("new_skillBg", {53, 53}, {.centered = true});
+    pushToLayer(quadIcon(config), Point{});
+    if (config.lv == 0) {
+        pushImage("skillIcon_bg", {4, 4})->setAlpha(0.7);
+    } else {
+        pushEmptyLayers();
     }
-};
-
 }
 
 HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)

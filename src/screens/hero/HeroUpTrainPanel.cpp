@@ -10,6 +10,7 @@
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
 #include "net/ServerTime.h"
 #include "platform/Time.h"
@@ -32,6 +33,7 @@
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/BasePopup.h"
 #include "ui/primitives/QMMovieClip.h"
+#include "ui/screen/PanelDispatcher.h"
 
 namespace veyra {
 namespace {
@@ -137,6 +139,15 @@ HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
            ._blackQuad = true,
            .dataEvents = {DataEvent::On_Role_Change}}),
       hero_(std::move(hero)) {}
+
+Ref<ActivePanel> HeroUpTrainPanel::fromParameters() {
+    constexpr auto name = PanelRemark::HERO_UP_TRAIN_PANEL;
+    if (PanelDispatcher::holdsPanelParameters<Ref<FormModel>>(name)) {
+        const auto seat = PanelDispatcher::getPanelParameters<Ref<FormModel>>(name);
+        return make<HeroUpTrainPanel>(seat ? seat->hero : nullptr);
+    }
+    return make<HeroUpTrainPanel>(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(name));
+}
 
 int HeroUpTrainPanel::points() const {
     return DataHelper::getItemCount(itemId::TrainPoints);

@@ -37,9 +37,10 @@ private:
 /// keeps the player's points regenerating by asking for a refresh when the next one is due.
 class HeroUpTrainPanel : public ActivePanel {
 public:
-    using Parameters = Ref<HeroModel>;
-
     explicit HeroUpTrainPanel(Ref<HeroModel> hero);
+
+    /// Its entry holds the hero, or a formation seat whose hero is trained.
+    static Ref<ActivePanel> fromParameters();
 
     void onRelease() override;
 

@@ -19,7 +19,7 @@ constexpr double kSmall = 0.1;
 constexpr double kStageSeconds = 0.5;
 
 constexpr Point kSummonerTitleAt{320, 170};
-constexpr Point kPortraitAt{320, 500};
+constexpr Point kPortraitAt{320, 553.15};
 constexpr Point kSummonerPlateAt{320, 800};
 constexpr Rect kSummonerName{170, 778, 300, 44};
 

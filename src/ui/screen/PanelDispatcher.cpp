@@ -66,6 +66,11 @@ const std::any* PanelDispatcher::findParameters(std::string_view name, const std
     return stored;
 }
 
+const std::type_info& PanelDispatcher::heldType(std::string_view name) {
+    const auto* stored = findIn(registry().parameters, name);
+    return stored ? stored->type() : typeid(void);
+}
+
 void PanelDispatcher::release() {
     registry().parameters.clear();
 }

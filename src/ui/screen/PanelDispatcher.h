@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "support/Object.h"
 #include "ui/screen/PanelRemark.h"
@@ -46,6 +47,12 @@ public:
         return stored ? *stored : Parameters{};
     }
 
+    /// Whether the entry holds that type, for a panel that can be given one of two.
+    template <class Parameters>
+    static bool holdsPanelParameters(std::string_view name) {
+        return heldType(name) == typeid(Parameters);
+    }
+
     /// Forgets the parameters, and nothing else.
     static void release();
 
@@ -65,6 +72,8 @@ public:
 
 private:
     static const std::any* findParameters(std::string_view name, const std::type_info& type);
+    /// The type of what the entry holds; that of nothing when it holds nothing.
+    static const std::type_info& heldType(std::string_view name);
 };
 
 }
