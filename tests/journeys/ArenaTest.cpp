@@ -361,8 +361,12 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     const Rect frame = areaOf("arena_info_bg");
     EXPECT_LT(heroLevels.back().center().x + 35, frame.right() - 6);
 
+    // The card takes the touches beside it, but dims nothing: the tier bar under it is drawn as before.
+    const Rect tierBar{0, 840, 640, 110};
+    const double lit = brightness(tierBar);
     tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));
+    EXPECT_EQ(brightness(tierBar), lit);
     EXPECT_TRUE(shows("Rank: 1"));
     EXPECT_TRUE(shows("Arena tier: Gold"));
     wait(0.5);
