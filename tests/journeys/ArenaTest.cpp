@@ -411,7 +411,9 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     sandbox.forgetRequests();
     tapText("has reached");
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL) << "a report without a fight replays nothing";
+    EXPECT_TRUE(shows("This report keeps no fight to watch.")) << "and the tap says so";
     EXPECT_TRUE(sandbox.commands().empty());
+    wait(1);
 
     tapText("arena match");
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video));

@@ -11,6 +11,7 @@
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
 #include "support/Log.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -159,7 +160,8 @@ void ArenaMainPanel::updateMyInfo() {
 
 void ArenaMainPanel::replayReport(const Value& entry) {
     const auto key = entry["video"].toText();
-    if (key.empty()) return;
+    // Nothing on the row tells a report with a fight from one without, so the tap says which it is.
+    if (key.empty()) return showPrompt("arenaReportNoFight");
     auto& cache = DataLibrary::instance().tvWallInfo;
     if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
         return FightManager::getInstance().playVideo(cached->second);
