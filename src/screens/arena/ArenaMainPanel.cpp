@@ -25,6 +25,8 @@ constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
 constexpr Point kStripeAt{20, 0};
 constexpr double kIconScale = 0.6;
 constexpr std::uint32_t kPaleGold = 0xFFE2A0;
+/// Said where a report keeps no fight; in the client's own words, so that it reads against any server.
+constexpr std::string_view kNoFightTip = "该战报没有录像";
 
 // A side of a row: the left one, and the right one mirrored.
 // The level is set in a box wide enough for three figures; the tier plate follows the level's drawn width, so that
@@ -161,7 +163,7 @@ void ArenaMainPanel::updateMyInfo() {
 void ArenaMainPanel::replayReport(const Value& entry) {
     const auto key = entry["video"].toText();
     // Nothing on the row tells a report with a fight from one without, so the tap says which it is.
-    if (key.empty()) return showPrompt("arenaReportNoFight");
+    if (key.empty()) return showPrompt(kNoFightTip);
     auto& cache = DataLibrary::instance().tvWallInfo;
     if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
         return FightManager::getInstance().playVideo(cached->second);
