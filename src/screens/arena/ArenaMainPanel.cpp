@@ -111,10 +111,10 @@ void ArenaMainPanel::init() {
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
 
     info_ = addChild(make<ScrollList<ArenaInfoView>>(kListLayout), kListAt);
-    info_->setEmptyNote("arenaNoReports");
+    info_->setEmptyNote("暂无战报");
     info_->onClick(this, [this](const Value& entry) { replayReport(entry); });
     myInfo_ = addChild(make<ScrollList<ArenaMyInfoView>>(kListLayout), kListAt);
-    myInfo_->setEmptyNote("arenaNoFights");
+    myInfo_->setEmptyNote("暂无战斗记录");
     myInfo_->onClick(this,
                      [](const Ref<FightReadyModel>& record) { FightManager::getInstance().playVideo(record->data); });
 
