@@ -361,8 +361,12 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     const Rect frame = areaOf("arena_info_bg");
     EXPECT_LT(heroLevels.back().center().x + 35, frame.right() - 6);
 
+    // The card takes the touches beside it, but dims nothing: the tier bar under it is drawn as before.
+    const Rect tierBar{0, 840, 640, 110};
+    const double lit = brightness(tierBar);
     tapText("Orrin Marsh");
     EXPECT_TRUE(has("tip_bg"));
+    EXPECT_EQ(brightness(tierBar), lit);
     EXPECT_TRUE(shows("Rank: 1"));
     EXPECT_TRUE(shows("Arena tier: Gold"));
     wait(0.5);
@@ -407,7 +411,9 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     sandbox.forgetRequests();
     tapText("has reached");
     EXPECT_EQ(panel(), PanelRemark::PVP_MAIN_PANEL) << "a report without a fight replays nothing";
+    EXPECT_TRUE(shows("This report keeps no fight to watch.")) << "and the tap says so";
     EXPECT_TRUE(sandbox.commands().empty());
+    wait(1);
 
     tapText("arena match");
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Get_Video));

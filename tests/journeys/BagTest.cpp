@@ -79,6 +79,27 @@ TEST_F(BagJourney, ComposingEquipmentPutsTheNewPieceFirstOnItsTab) {
     EXPECT_FALSE(has("compose_60041"));
 }
 
+// A publisher's text table knows the game's own texts, not the notes that this client adds: where it lacks one, the
+// note stands as the client wrote it, which is words, not a name that means nothing to a player.
+TEST_F(BagJourney, AnEmptyTabsNoteReadsAsWordsWhereTheTextTableLacksIt) {
+    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
+        auto texts = game.content().table("language");
+        std::vector<std::string> notes;
+        for (const auto& [key, text] : texts.members()) {
+            if (text.toText().starts_with("No spare equipment")) notes.push_back(key);
+        }
+        for (const auto& key : notes) texts.erase(key);
+        game.content().setTable("language", texts);
+    });
+    give({{60041, 12}});
+    openBag();
+    EXPECT_FALSE(shows("bagNoEquip"));
+    EXPECT_TRUE(shows("背包中没有空闲装备"));
+    // The note that the table lacks is the one asked for in vain.
+    EXPECT_EQ(missing.size(), 1u);
+    missing.clear();
+}
+
 TEST_F(BagJourney, AnEmptyTabSaysHowToFillItUntilSomethingComes) {
     give({{60041, 12}});
     openBag();

@@ -135,7 +135,8 @@ void ArenaHonorView::onTouch() {
         case HonorModel::Active::Locked: {
             const auto& parent = GameData::getItemConfig(config.parentId);
             const auto boss = GameData::getItemConfig(parent["bossId"])["name"].toText();
-            PromptPop::instance().showPromptPop(replaceAll(Language::getTextFromId("honorLockedBy"), "$boss", boss));
+            PromptPop::instance().showPromptPop(
+                replaceAll(Language::getTextFromId("先击败$boss才能开启此勋章"), "$boss", boss));
             break;
         }
         case HonorModel::Active::Won: break;

@@ -11,6 +11,7 @@
 #include "screens/arena/ArenaSides.h"
 #include "screens/battle/FightManager.h"
 #include "support/Log.h"
+#include "ui/popup/PromptPop.h"
 
 namespace veyra {
 namespace {
@@ -24,6 +25,8 @@ constexpr ListLayout kListLayout{.size = {640, 540}, .item = {640, 120}};
 constexpr Point kStripeAt{20, 0};
 constexpr double kIconScale = 0.6;
 constexpr std::uint32_t kPaleGold = 0xFFE2A0;
+/// Said where a report keeps no fight; in the client's own words, so that it reads against any server.
+constexpr std::string_view kNoFightTip = "该战报没有录像";
 
 // A side of a row: the left one, and the right one mirrored.
 // The level is set in a box wide enough for three figures; the tier plate follows the level's drawn width, so that
@@ -108,10 +111,10 @@ void ArenaMainPanel::init() {
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
 
     info_ = addChild(make<ScrollList<ArenaInfoView>>(kListLayout), kListAt);
-    info_->setEmptyNote("arenaNoReports");
+    info_->setEmptyNote("暂无战报");
     info_->onClick(this, [this](const Value& entry) { replayReport(entry); });
     myInfo_ = addChild(make<ScrollList<ArenaMyInfoView>>(kListLayout), kListAt);
-    myInfo_->setEmptyNote("arenaNoFights");
+    myInfo_->setEmptyNote("暂无战斗记录");
     myInfo_->onClick(this,
                      [](const Ref<FightReadyModel>& record) { FightManager::getInstance().playVideo(record->data); });
 
@@ -159,7 +162,8 @@ void ArenaMainPanel::updateMyInfo() {
 
 void ArenaMainPanel::replayReport(const Value& entry) {
     const auto key = entry["video"].toText();
-    if (key.empty()) return;
+    // Nothing on the row tells a report with a fight from one without, so the tap says which it is.
+    if (key.empty()) return showPrompt(kNoFightTip);
     auto& cache = DataLibrary::instance().tvWallInfo;
     if (const auto cached = cache.videoCache.find(key); cached != cache.videoCache.end()) {
         return FightManager::getInstance().playVideo(cached->second);

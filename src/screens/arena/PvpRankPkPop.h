@@ -8,7 +8,8 @@ namespace veyra {
 /// opening is a new card, and a closed one is gone.
 class PvpRankPkPop : public BasePopup {
 public:
-    explicit PvpRankPkPop(Value row) : row_(std::move(row)) {}
+    /// The screen below stays as bright as it was: the card's catcher of stray touches is clear.
+    explicit PvpRankPkPop(Value row) : BasePopup(0), row_(std::move(row)) {}
 
     /// Opens a fresh card for that ranking row.
     static void showPkInfo(Value row) { make<PvpRankPkPop>(std::move(row))->show(); }

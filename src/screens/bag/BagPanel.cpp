@@ -97,8 +97,8 @@ void BagPanel::initTab() {
     equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     items_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     debris_ = make<ScrollList<BagDebrisView>>(kListLayout, debrisList());
-    equips_->setEmptyNote("bagNoEquip");
-    items_->setEmptyNote("bagNoProps");
+    equips_->setEmptyNote("背包中没有空闲装备");
+    items_->setEmptyNote("背包中没有道具");
     updateEquipList();
     updateItemList();
     debris_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &BagPanel::compHandler);

@@ -17,7 +17,7 @@ constexpr ListLayout kListLayout{.size = {640, 380}, .item = {640, 380}};
 constexpr Point kGoldIcon{260, 702};
 constexpr Point kTotalAt{288, 712};
 constexpr Point kSellButton{320, 780};
-constexpr std::string_view kPickFirst = "bagSellPickFirst";
+constexpr std::string_view kPickFirst = "请先选择要出售的物品";
 
 constexpr int kColumns = 5;
 constexpr Point kFirstCell{130, 50};
@@ -91,8 +91,8 @@ void BagSoldPanel::init() {
 void BagSoldPanel::initTab() {
     equips_ = make<ScrollList<BagSoldView>>(kListLayout);
     items_ = make<ScrollList<BagSoldView>>(kListLayout);
-    equips_->setEmptyNote("bagSellNoEquip");
-    items_->setEmptyNote("bagSellNoProps");
+    equips_->setEmptyNote("没有可出售的装备");
+    items_->setEmptyNote("没有可出售的道具");
     updateEquipList();
     updateItemList();
     for (const auto& list : {equips_, items_}) {

@@ -57,7 +57,7 @@ void EquipmentChoosePanel::init() {
 
     const auto list = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);
     list->setName("equipChooser");
-    list->setEmptyNote("equipChooseNone");
+    list->setEmptyNote("没有适合此部位的空闲装备");
     frameSlots(list->chooser(), {kColumns, kFirstCell, {kPitch, kPitch}}, pieces_.size(), kListLayout.size.height);
     list->chooser().addEventListener(EquipmentChooseView::ADD_EQUIP, this, &EquipmentChoosePanel::addEquip);
 }

@@ -121,7 +121,7 @@ void MiningFightWithPlayerPannel::addFigure(const std::string& figure, double li
 void MiningFightWithPlayerPannel::initInfoText() {
     const auto& side = mad_->enemyInfo;
     addText(side.name + " LV" + std::to_string(DataHelper::getRoleLv(side.exp)), onLine(kNameLine, kLines[0]), kLeft24);
-    addText(fmt::format("{} {}", Language::getTextFromId("miningFaction"), Language::getTextFromId("plunder")),
+    addText(fmt::format("{} {}", Language::getTextFromId("敌对阵营"), Language::getTextFromId("plunder")),
             onLine(kLabelBox, kLines[1]), kLeft24);
     addFigure(std::string(kPlunder), kLines[1]);
     addLabel("miningToget", onLine(kLabelBox, kLines[2]), kLeft24);

@@ -269,7 +269,8 @@ void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> c
 
 void FuwenPanel::onReset() {
     // With nothing inlaid there is nothing to take back, and the tap says so rather than pass unnoticed.
-    if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0) return showPrompt("fuwenResetNone");
+    if (FuwenBoard::fuwenInlaidNumber(DataLibrary::instance().fuwenList()) <= 0)
+        return showPrompt("尚未镶嵌符文，无需重置");
     const int cost = SysOption::sys("FuwenResetCost")[std::string(itemId::Diamonds)].toInt();
     if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, cost, DataCheck())) return;
     Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
