@@ -81,7 +81,6 @@ void RaidContentPanel::buildSite() {
 
 void RaidContentPanel::addResetButton() {
     const auto reset = [this] { askToReset(); };
-    frame_->addImage("font_green_ ", kResetAt, {.centered = true, .scale = kResetScale});
     frame_->addButton("font_green_+", kResetAt, reset)->setScale(kResetScale);
     frame_->addHitArea("reset", {kResetAt.x - kResetSide / 2, kResetAt.y - kResetSide / 2, kResetSide, kResetSide},
                        reset);
