@@ -109,6 +109,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("40013");
     screenshot(dungeon.details);
     EXPECT_TRUE(shows("3/3"));
+    EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     expectListTitle(FightEventModel(dungeon.firstStage).parentName);
 
     tap("战斗");

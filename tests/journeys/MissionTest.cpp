@@ -1,3 +1,5 @@
+#include <map>
+
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/mission/MissionRoutes.h"
 #include "tests/journeys/Journey.h"
@@ -71,13 +73,22 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     EXPECT_LT(areaOf("missionClaim").y, areaOf("missionGo", 0).y);
 
     // The card draw pays gold, diamonds and experience, and each must be readable.
-    const auto pieces = rewardPiecesAt(areaOf("smallIcon_69002").center().y);
+    const double rewardLine = areaOf("smallIcon_69002").center().y;
+    const auto pieces = rewardPiecesAt(rewardLine);
     EXPECT_EQ(pieces.size(), 6u);
     for (std::size_t one = 0; one < pieces.size(); ++one) {
         for (std::size_t other = one + 1; other < pieces.size(); ++other) {
             EXPECT_TRUE(pieces[one].intersection(pieces[other]).empty()) << one << " and " << other;
         }
     }
+    std::map<std::string, double> figureHeights;
+    for (const auto& [object, area] : visible()) {
+        const auto* figure = dynamic_cast<const QMBitmapText*>(object);
+        if (figure && area.y <= rewardLine && rewardLine < area.bottom()) figureHeights[figure->text()] = area.height;
+    }
+    ASSERT_EQ(figureHeights.size(), 3u);
+    EXPECT_NEAR(figureHeights["10"], figureHeights["800"] / 0.8, 1) << "the diamonds at full size, the gold at 0.8";
+    EXPECT_NEAR(figureHeights["20"], figureHeights["10"], 0.5);
 
     Lifetime listener;
     int guideSteps = 0;

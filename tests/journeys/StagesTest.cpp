@@ -229,6 +229,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     setLevel(20);
     openStage("The Sunken Road");
     screenshot("PVE_RAID_CONTENT_PANEL");
+    EXPECT_EQ(find("font_green_ ").size(), 1) << "the map's stamina button is framed, the reset button is not";
     tap("pveRaidSweep");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep), Value({{"pid", "150002_0"}, {"ct", 1}}));
     EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));

@@ -31,6 +31,10 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listener, [&] { ++guideSteps; });
     tap("commit");
     EXPECT_TRUE(shows("the beacons of Veyra"));
+    EXPECT_THAT(texts(), ::testing::Contains(::testing::AllOf(::testing::HasSubstr("the beacons of Veyra"),
+                                                              ::testing::HasSubstr("<br/><br/>"),
+                                                              ::testing::Not(::testing::HasSubstr("<B>")))))
+        << "the title is set over the story in the story's own plain face";
     EXPECT_EQ(guideSteps, 1);
     EXPECT_EQ(GameConfig::instance().role.propUp.getProperty(Prop::Hp), 40);
     screenshot("story_text");

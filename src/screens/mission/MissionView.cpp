@@ -50,7 +50,8 @@ void MissionView::addReward() {
         pushImage(fmt::format("smallIcon_{}", id), {left + kRewardIconWidth / 2, kRewardMiddle},
                   {.centered = true, .scale = kRewardIconScale});
     };
-    const GlyphStyle blue{.type = "font_blue", .size = 0.8};
+    // Only the gold's figure is drawn small; the diamonds' and the experience's stand at their font's size.
+    const GlyphStyle blue{.type = "font_blue"};
     const int diamonds = amountOf(config.awd, itemId::Diamonds);
     const int experience = amountOf(config.awd, itemId::Experience);
 

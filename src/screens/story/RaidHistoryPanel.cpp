@@ -63,8 +63,8 @@ void RHView::setTextUI(const std::string& title, const std::string& story) {
     iconHexagonChooser.reset();
     if (story.empty()) return;
     const auto page = make<RichTextScroller>(kText.size(), kText.width, HtmlOptions{.condenseWhite = true});
-    // The title in bold stands as the page's heading, in the size and colour of the story.
-    page->setHtml(fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'><B>{}</B><br/><br/>{}</FONT>", title, story));
+    // The title stands over the story after an empty line, in the same face, size and colour.
+    page->setHtml(fmt::format("<FONT FACE='微软雅黑' COLOR='#000000'>{}<br/><br/>{}</FONT>", title, story));
     content_->addChild(page, kText.origin());
 }
 
