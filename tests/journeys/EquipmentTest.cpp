@@ -334,6 +334,10 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     // The stones have reached the piece, whose new rank is celebrated.
     ASSERT_TRUE(has("tip_title_enchant"));
     screenshot("GrowUpPop_enchant");
+    // The rows, the hidden bonus's long one too, keep clear of the panel's frame.
+    const auto cells = findText("bonus");
+    ASSERT_EQ(cells.size(), 6u);
+    for (const auto& cell : cells) EXPECT_TRUE(cell.x >= 55 && cell.right() <= 585) << cell.x << " " << cell.right();
 }
 
 TEST_F(EquipmentJourney, ARankReachedWithASuccessWrittenAsTextIsCelebratedToo) {
