@@ -334,6 +334,43 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     // The stones have reached the piece, whose new rank is celebrated.
     ASSERT_TRUE(has("tip_title_enchant"));
     screenshot("GrowUpPop_enchant");
+    // The rows, the hidden bonus's long one too, keep clear of the panel's frame.
+    const auto cells = findText("bonus");
+    ASSERT_EQ(cells.size(), 6u);
+    for (const auto& cell : cells) EXPECT_TRUE(cell.x >= 55 && cell.right() <= 585) << cell.x << " " << cell.right();
+}
+
+TEST_F(EquipmentJourney, ARankReachedWithASuccessWrittenAsTextIsCelebratedToo) {
+    const auto pieces = grant({"70005"});
+    const auto& blade = pieces[0];
+    const auto hero = heroOf("40002");
+    dress(hero, blade, 2, 0, 5);
+    setLevel(8);
+    sandbox.editRole([](sandbox::Role& role) { role.grant("67008", 30); });
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    tap("column_weapon");
+    tap("fumo");
+    ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
+
+    // The server writes its 1 as "1", which equals 1 as well.
+    const auto asText = [](std::string& body) {
+        for (const std::string one : {"\"result\":[1", "\"result\": [1"}) {
+            if (const auto at = body.find(one); at != std::string::npos) {
+                body.replace(at, one.size(), one.substr(0, one.size() - 1) + "\"1\"");
+            }
+        }
+    };
+    const auto piece = DataHelper::getEquipById(blade);
+    for (int attempts = 0; piece->fmLv == 5 && attempts < 30; ++attempts) {
+        sandbox.failCommand(VeyraRpcTypes::ER_Type_Enchant, {.kind = Fault::Kind::Rewrite, .rewrite = asText});
+        tap("fumo");
+        if (piece->fmLv == 5) wait(1);
+    }
+    ASSERT_EQ(piece->fmLv, 6);
+    EXPECT_EQ(find("enchantFlight").size(), 6u);
+    wait(2.5);
+    EXPECT_TRUE(has("tip_title_enchant"));
 }
 
 TEST_F(EquipmentJourney, EnchantingWithoutStonesOnlySaysSo) {

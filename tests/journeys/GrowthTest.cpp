@@ -388,6 +388,10 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     wait(2);
     ASSERT_TRUE(has("tip_title_illusion"));
     screenshot("GrowUpPop_illusion");
+    // The gains, the long names too, keep clear of the panel's frame.
+    const auto gains = findText("Base ");
+    ASSERT_FALSE(gains.empty());
+    for (const auto& gain : gains) EXPECT_TRUE(gain.x >= 55 && gain.right() <= 585) << gain.x << " " << gain.right();
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_illusion"));

@@ -73,6 +73,16 @@ TEST_F(GrowthServerTest, KeepsTheSurplusButFeedsNoHeroThatHasReachedThePlayersLe
     EXPECT_EQ(books("60011"), 3);
 }
 
+TEST_F(GrowthServerTest, TwoStacksOfOneBookAreCheckedTogetherAgainstItsCount) {
+    // The shortage is told as such, before the hero's own limit is looked at.
+    ASSERT_TRUE(levelUp({{"60012_0", 1}}));
+    const auto reply = box.send(session, VeyraRpcTypes::HR_Type_Upgrade,
+                                {{"hid", hero_}, {"consume", {{"60011_0", 2}, {"60011_1", 2}}}});
+    EXPECT_FALSE(reply["result"][0].truthy());
+    EXPECT_EQ(reply["errorId"], Value(static_cast<int>(Refusal::NotEnough)));
+    EXPECT_EQ(books("60011"), 3);
+}
+
 TEST_F(GrowthServerTest, EvolvesOnlyOnceEveryMaterialIsIn) {
     box.editRole([](Role& role) {
         role.grant("60021", 2);

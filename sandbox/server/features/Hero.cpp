@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "protocol/Training.h"
@@ -67,7 +68,7 @@ Value wearAllEquipment(Call& call) {
     return true;
 }
 
-/// Feeds experience books to a hero: every stack that is named must hold the count fed from it, which may be 0. The
+/// Feeds experience books to a hero: each book must hold the counts fed from all its named stacks, which may be 0. The
 /// surplus beyond the player's level stays with the hero, as the client shows it, but a hero whose experience has
 /// already reached the end of the player's level takes no more.
 Value levelUpHero(Call& call) {
@@ -78,12 +79,15 @@ Value levelUpHero(Call& call) {
     require(consume.isObject(), Refusal::BadParameter);
 
     double experience = 0;
+    // Two stacks of one book draw on the same count.
+    std::map<std::string, double> wanted;
     for (const auto& [stack, count] : consume.members()) {
         const auto& book = call.content.row(configIdOf(Value(stack)));
         require(familyOf(Value(stack)) == Family::Item && book["itemType"].toInt() == kExperienceBook,
                 Refusal::BadParameter);
         require(count.isNumber() && count.toNumber() >= 0 && count.toNumber() == count.toInt(), Refusal::BadParameter);
-        require(role.amount(Value(configIdOf(Value(stack)))) >= count.toNumber(), Refusal::NotEnough);
+        const auto id = configIdOf(Value(stack));
+        require(role.amount(Value(id)) >= (wanted[id] += count.toNumber()), Refusal::NotEnough);
         experience += count.toNumber() * book["swallowExp"].toNumber();
     }
     if (experience <= 0) return true;

@@ -91,8 +91,8 @@ void EquipEnchantPanel::onEnchant() {
 void EquipEnchantPanel::enchantCallback(const Value& result) {
     if (result.truthy()) {
         playMCEffect("fumochenggong");
-        const bool one = result.isBool() || (result.isNumber() && result.toNumber() == 1);
-        if (one && piece_->fmRank > 0 && piece_->fmStep == 0) {
+        // Loosely: true and the text "1" count as 1.
+        if (result.looselyEquals(Value(1)) && piece_->fmRank > 0 && piece_->fmStep == 0) {
             isPlay = true;
             playTweenEffect([this] {
                 isPlay = false;

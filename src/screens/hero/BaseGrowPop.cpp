@@ -51,13 +51,13 @@ private:
         const bool arrow = config.arrow && !config.after.empty();
         const std::uint32_t after = config.color ? config.color : arrow ? ColorData::FRUSHGREEN : 0xFFFFFF;
         pushEmptyLayers();
-        // Each cell keeps clear of the arrow between them. Two gains side by side take the whole row, a step
-        // smaller, so that the longest names share one size.
+        // Each cell keeps clear of the arrow between them, and of the panel's frame at the row's ends. Two gains side
+        // by side take the whole row, a step smaller, so that the longest names share one size.
         const double size = arrow ? 24 : kTypeScale[2];
-        const Rect left = !arrow ? Rect{5, 4, 270, 36} : config.wide ? Rect{0, 4, 255, 36} : Rect{10, 4, 245, 36};
+        const Rect left = !arrow ? Rect{15, 4, 260, 36} : config.wide ? Rect{15, 4, 240, 36} : Rect{20, 4, 235, 36};
         pushText(config.before, left, {.size = size, .color = config.color ? config.color : 0xFFFFFF, .stroke = true});
         pushImage("tip_little_arrow", {275, 22}, {.centered = true})->setVisible(arrow);
-        pushText(config.after, arrow ? Rect{295, 4, 245, 36} : Rect{275, 4, 270, 36},
+        pushText(config.after, arrow ? Rect{295, 4, 240, 36} : Rect{275, 4, 260, 36},
                  {.size = size, .color = after, .stroke = true});
     }
 };
