@@ -76,7 +76,7 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", "illusionEffect", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
+    : ActivePanel({.pngs = {"roleChoose", "illusionEffect"}, ._blackQuad = true}),
       hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
