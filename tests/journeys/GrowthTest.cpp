@@ -710,10 +710,10 @@ TEST_F(Journey, EachGrowthScreenClaimsTheAtlasesOfItsOwnList) {
         std::string_view panel;
         std::set<std::string> atlases;
     } screens[] = {
-        {"shenji", PanelRemark::HERO_UPLEVEL_PANEL, {"roleChoose", "pay"}},
-        {"jinhua", PanelRemark::HERO_UPRANK_PANEL, {"roleChoose", "activeEffect", "illusionEffect"}},
-        {"xunlian", PanelRemark::HERO_UP_TRAIN_PANEL, {"roleChoose", "numAddEffect"}},
-        {"huanhua", PanelRemark::HERO_ILLUSION_PANEL, {"roleChoose", "illusionEffect"}},
+        {"shenji", PanelRemark::HERO_UPLEVEL_PANEL, {"pay"}},
+        {"jinhua", PanelRemark::HERO_UPRANK_PANEL, {"activeEffect", "illusionEffect"}},
+        {"xunlian", PanelRemark::HERO_UP_TRAIN_PANEL, {"numAddEffect"}},
+        {"huanhua", PanelRemark::HERO_ILLUSION_PANEL, {"illusionEffect"}},
     };
     for (const auto& screen : screens) {
         tap(screen.button);

@@ -145,7 +145,7 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", "pay"}, ._blackQuad = true}),
+    : ActivePanel({.pngs = {"pay"}, ._blackQuad = true}),
       hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {

@@ -131,7 +131,7 @@ private:
 
 HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose", "numAddEffect"},
+          {.pngs = {"numAddEffect"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true,
            .dataEvents = {DataEvent::On_Role_Change}}),
