@@ -367,6 +367,10 @@ protected:
 TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
+    // The heroes' title above the strip, and the screen's own below it.
+    const auto strip = areaOf("heroStrip");
+    EXPECT_LE(areaOf("img_myhero").bottom(), strip.y);
+    EXPECT_GE(areaOf("hero_title_bg").y, strip.bottom());
     // The fragments' bar, and their count against the need in the glyphs' fight alignment.
     EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
     const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
