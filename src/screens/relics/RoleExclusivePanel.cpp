@@ -80,7 +80,7 @@ void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
 
 RoleExclusivePanel::RoleExclusivePanel()
     : SummonerBrowser(
-          {.pngs = {"roleChoose", "roleExclusive", "fightUI"}, .dataEvents = {DataEvent::On_SoulWepon_Change}},
+          {.pngs = {"roleChoose", "roleExclusive"}, .dataEvents = {DataEvent::On_SoulWepon_Change}},
           Tab::Exclusive) {}
 
 Ref<ExcEquipModel>& RoleExclusivePanel::currentPiece() {
