@@ -214,8 +214,7 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
 }
 
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"bag"}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"bag"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void MatterHeroPanel::init() {
     picks_.clear();

@@ -80,8 +80,7 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"illusionEffect"}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"illusionEffect"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");

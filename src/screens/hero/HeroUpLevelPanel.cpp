@@ -145,8 +145,7 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"pay"}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"pay"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();
