@@ -13,6 +13,7 @@
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/core/DesignSpace.h"
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/primitives/QMMovieClip.h"
@@ -369,6 +370,10 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     openIllusion(20);
     screenshot(PanelRemark::HERO_ILLUSION_PANEL);
     EXPECT_FALSE(has("illusionSkill"));
+    // The heroes' title above the strip, and the screen's own below it.
+    const auto strip = areaOf("heroStrip");
+    EXPECT_LE(areaOf("img_myhero").bottom(), strip.y);
+    EXPECT_GE(areaOf("hero_title_bg").y, strip.bottom());
     // The fragments' bar, and their count against the need in the glyphs' fight alignment.
     EXPECT_EQ(areaOf("heroIllBar_Bg").size(), (Size{266, 62}));
     const auto need = std::to_string(RarityStep::of(*hero_, hero_->initRare).debris);
@@ -707,6 +712,48 @@ TEST_F(Journey, GrowthScreensWithoutAHeroStillLeadBack) {
         tap("heroBack");
         settle();
         EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL) << name;
+    }
+}
+
+// Each growth screen claims the atlases that its own list names; the common ones stay loaded for the whole game.
+TEST_F(Journey, EachGrowthScreenClaimsTheAtlasesOfItsOwnList) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        for (int debris = 380001; debris <= 380015; ++debris) role.grant(std::to_string(debris), 20);
+    });
+    setLevel(12);
+    const auto claimed = [] {
+        std::set<std::string> names;
+        for (const auto* name : {"roleChoose", "heroUp", "mc_book", "pay", "activeEffect", "illusionEffect",
+                                 "numAddEffect", "bag", "mission", "newShowHero"}) {
+            if (QMGame::assetManager().holders(name) > 0) names.insert(name);
+        }
+        return names;
+    };
+    goHome();
+    tap("heroBtn");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(claimed(), (std::set<std::string>{"mc_book", "roleChoose"}));
+    const struct {
+        const char* button;
+        std::string_view panel;
+        std::set<std::string> atlases;
+    } screens[] = {
+        {"shenji", PanelRemark::HERO_UPLEVEL_PANEL, {"pay"}},
+        {"jinhua", PanelRemark::HERO_UPRANK_PANEL, {"activeEffect", "illusionEffect"}},
+        {"xunlian", PanelRemark::HERO_UP_TRAIN_PANEL, {"numAddEffect"}},
+        {"huanhua", PanelRemark::HERO_ILLUSION_PANEL, {"illusionEffect"}},
+    };
+    for (const auto& screen : screens) {
+        tap(screen.button);
+        settle();
+        ASSERT_EQ(panel(), screen.panel);
+        EXPECT_EQ(claimed(), screen.atlases) << screen.panel;
+        EXPECT_TRUE(QMGame::assetManager().hasAtlas("heroUp"));
+        tap("heroBack");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
     }
 }
 

@@ -265,6 +265,25 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     EXPECT_NE(shownHero(), hero);
 }
 
+// The strip stands where the details screen puts it, and the titles keep above it.
+TEST_F(HeroJourney, TheTitlesKeepClearOfTheStripOfHeroes) {
+    openBrowser();
+    const auto expectClear = [this](std::string_view screen) {
+        const auto strip = areaOf("heroStrip");
+        EXPECT_EQ((Point{strip.x, strip.y}), (Point{50, 160})) << screen;
+        for (const char* title : {"img_myhero", "hero_title_bg"}) {
+            if (has(title)) {
+                EXPECT_TRUE(areaOf(title).intersection(strip).empty()) << screen << " " << title;
+            }
+        }
+        EXPECT_TRUE(has("img_myhero")) << screen;
+    };
+    expectClear(PanelRemark::HERO_PANEL);
+    tap("pedestal");
+    ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    expectClear(PanelRemark::HERO_INFO_PANEL);
+}
+
 TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     goToMap();
     tap("btn_pve_mission");

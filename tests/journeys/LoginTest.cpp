@@ -209,15 +209,17 @@ TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreen
     Lifetime lifetime;
     assets.changed.connect(lifetime, [&] {
         std::size_t held = 0;
-        for (const auto* name : {"heroUp", "mining", "dialogueImg"}) {
+        for (const auto* name : {"mining", "dialogueImg"}) {
             if (assets.hasAtlas(name)) seen.insert(name), ++held;
         }
         mostAtOnce = std::max(mostAtOnce, held);
     });
     waitUntil("the login", [&] { return world() == WorldName::Login; });
-    EXPECT_EQ(seen, (std::set<std::string>{"heroUp", "mining", "dialogueImg"})) << "each still loads at its step";
+    EXPECT_EQ(seen, (std::set<std::string>{"mining", "dialogueImg"})) << "each still loads at its step";
     EXPECT_EQ(mostAtOnce, 1U);
-    for (const auto* name : {"heroUp", "mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
+    for (const auto* name : {"mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
+    // The hero screens' common pictures stay for the whole game, as the rewards popup may show them anywhere.
+    EXPECT_TRUE(assets.hasAtlas("heroUp"));
 }
 
 TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {

@@ -2,7 +2,6 @@
 
 #include "model/BaseData.h"
 #include "model/role/RolePropUpModel.h"
-#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -66,7 +65,7 @@ private:
 /// The honor ladder: medals unlocked with a price and won in a fight against their bosses.
 class ArenaHonorPanel : public ActivePanel {
 public:
-    ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}, .atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+    ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}}) {}
 
 private:
     void init() override;

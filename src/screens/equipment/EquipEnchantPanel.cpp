@@ -32,9 +32,7 @@ constexpr double kLegSeconds = 1;
 }
 
 EquipEnchantPanel::EquipEnchantPanel(Ref<EquipModel> piece)
-    : EquipFramePanel(
-          {.pngs = {"roleChoose", "newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"},
-           ._blackQuad = true}),
+    : EquipFramePanel({.pngs = {"mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"}, ._blackQuad = true}),
       piece_(std::move(piece)) {}
 
 void EquipEnchantPanel::init() {

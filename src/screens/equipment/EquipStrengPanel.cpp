@@ -48,7 +48,7 @@ int EquipStrengPanel::getGoldCost(int level, int levels) {
 }
 
 EquipStrengPanel::EquipStrengPanel(Ref<EquipModel> piece)
-    : EquipFramePanel({.pngs = {"roleChoose", "newShowHero"}, ._blackQuad = true}), piece_(std::move(piece)) {}
+    : EquipFramePanel({.pngs = {"newShowHero"}, ._blackQuad = true}), piece_(std::move(piece)) {}
 
 void EquipStrengPanel::init() {
     addFrame("zbqh");

@@ -41,7 +41,7 @@ void EquipmentChooseView::showEquipPanel() {
 }
 
 EquipmentChoosePanel::EquipmentChoosePanel(Value parameters)
-    : EquipFramePanel({.pngs = {"roleChoose", "newShowHero"}, ._blackQuad = true}) {
+    : EquipFramePanel({.pngs = {"newShowHero"}, ._blackQuad = true}) {
     if (parameters["p"].isNumber()) {
         slot_ = parameters["p"].toInt();
     } else {

@@ -9,7 +9,6 @@
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/ViewDataHelper.h"
-#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -134,7 +133,7 @@ private:
 };
 
 template <class Row>
-HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({.pngs = {std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}) {
+HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({._blackQuad = true}) {
     animation_excute_time = kSlideSeconds;
 }
 
@@ -215,8 +214,7 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
 }
 
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"bag"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void MatterHeroPanel::init() {
     picks_.clear();

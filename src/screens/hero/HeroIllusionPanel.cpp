@@ -31,6 +31,10 @@ namespace {
 
 using heroFrame::kBackAt;
 using heroFrame::kStripAt;
+using heroFrame::kTitleAt;
+
+/// The screen's own title stands under the strip, as the details screen's does, since the top holds the heroes' title.
+constexpr Point kOwnTitleAt{320, 284};
 
 constexpr double kSeatY = 450;
 constexpr double kHeroX = 200;
@@ -78,14 +82,14 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", "illusionEffect", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"illusionEffect"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
+    addImage("img_myhero", kTitleAt, {.centered = true});
     addRoleInfoOutsideHome(*this);
     strip_ = addChild(make<HeroListSprite>(), kStripAt);
-    heroFrame::addTitle(*this, "yxhh");
+    heroFrame::addTitle(*this, "yxhh", kOwnTitleAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     content_ = addSprite();
     effects_ = addSprite();

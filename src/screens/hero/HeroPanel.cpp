@@ -8,7 +8,6 @@
 #include "protocol/DataEvent.h"
 #include "screens/common/HeroFrameLayout.h"
 #include "screens/common/HeroListSprite.h"
-#include "screens/hero/GrowUpPop.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -32,7 +31,7 @@ Ref<HeroModel>& shownHero() {
 }
 
 HeroPanel::HeroPanel()
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)},
+    : ActivePanel({.pngs = {"mc_book", "roleChoose"},
                    .bones = DataHelper::getHeroAvaList(),
                    ._blackQuad = true,
                    .needDispose = false,

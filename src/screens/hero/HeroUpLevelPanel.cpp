@@ -17,7 +17,6 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
 #include "screens/hero/GainLine.h"
-#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
@@ -146,8 +145,7 @@ private:
 };
 
 HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"roleChoose", std::string(GrowUpPop::kAtlas)}, ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"pay"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();

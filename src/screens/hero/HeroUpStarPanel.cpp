@@ -121,7 +121,7 @@ private:
 
 HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose", "activeEffect", "illusionEffect", std::string(GrowUpPop::kAtlas)},
+          {.pngs = {"activeEffect", "illusionEffect"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true}),
       hero_(std::move(hero)) {}

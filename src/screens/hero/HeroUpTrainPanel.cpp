@@ -24,7 +24,6 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RayLight.h"
 #include "screens/common/ViewDataHelper.h"
-#include "screens/hero/GrowUpPop.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
@@ -134,7 +133,7 @@ private:
 
 HeroUpTrainPanel::HeroUpTrainPanel(Ref<HeroModel> hero)
     : ActivePanel(
-          {.pngs = {"roleChoose", "numAddEffect", std::string(GrowUpPop::kAtlas)},
+          {.pngs = {"numAddEffect"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true,
            .dataEvents = {DataEvent::On_Role_Change}}),

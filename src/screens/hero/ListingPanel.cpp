@@ -71,7 +71,7 @@ constexpr std::string_view kDebrisTab = "_bbag_debris";
 constexpr std::string_view kNoSeatTip = "未选择阵位";
 
 PanelOptions collectionOptions(bool keepAtlases) {
-    return {.pngs = {"roleChoose", "bag", "mission"},
+    return {.pngs = {"bag", "mission"},
             ._blackQuad = true,
             .needDispose = !keepAtlases,
             .dataEvents = {DataEvent::On_Item_Change}};

@@ -38,7 +38,7 @@ constexpr std::string_view kGuideAtlases[] = {
 /// done unless a screen holds it, so that the loading never holds them all at once, and those screens load it again
 /// when they open and give it back when they leave. The others are kept for the whole game, though a screen may still
 /// remove one by name, as the login does its own.
-constexpr std::string_view kOnDemandAtlases[] = {"heroUp", "mining", "dialogueImg"};
+constexpr std::string_view kOnDemandAtlases[] = {"mining", "dialogueImg"};
 
 bool onDemand(std::string_view atlas) {
     return std::ranges::find(kOnDemandAtlases, atlas) != std::end(kOnDemandAtlases);

@@ -140,7 +140,7 @@ bool FuwenView::endEffect(const RowTouch& touch) {
 }
 
 FuwenPanel::FuwenPanel()
-    : ActivePanel({.pngs = {"fuwen", "medalOpenEffect", "heroSkillIcon"}, .dataEvents = {DataEvent::On_Fuwen_Change}}) {
+    : ActivePanel({.pngs = {"fuwen", "medalOpenEffect"}, .dataEvents = {DataEvent::On_Fuwen_Change}}) {
     animation_excute_time = 0.8;
 }
 

@@ -79,9 +79,8 @@ void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
 }
 
 RoleExclusivePanel::RoleExclusivePanel()
-    : SummonerBrowser(
-          {.pngs = {"roleChoose", "roleExclusive", "fightUI"}, .dataEvents = {DataEvent::On_SoulWepon_Change}},
-          Tab::Exclusive) {}
+    : SummonerBrowser({.pngs = {"roleChoose", "roleExclusive"}, .dataEvents = {DataEvent::On_SoulWepon_Change}},
+                      Tab::Exclusive) {}
 
 Ref<ExcEquipModel>& RoleExclusivePanel::currentPiece() {
     return StaticLibrary::instance().RoleExclusivePanel_Equip;
