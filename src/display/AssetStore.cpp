@@ -64,6 +64,8 @@ void AssetStore::addAtlas(std::string name, TextureAtlas atlas) {
         return;
     }
     erase(name);
+    // The newest atlas is found first, so its names take over the index.
+    for (const auto& [region, texture] : atlas.regions) found_.insert_or_assign(region, texture);
     atlases_.insert(atlases_.begin(), {std::move(name), std::move(atlas)});
     changed.emit();
 }
@@ -83,8 +85,10 @@ bool AssetStore::hasAtlas(std::string_view name) const {
 }
 
 Ref<TextureRegion> AssetStore::getTexture(std::string_view name) const {
+    if (const auto* region = findIn(found_, name)) return *region;
+    // A name that a removed atlas took out of the index may still lie in an older one.
     for (const Entry& entry : atlases_) {
-        if (auto region = entry.atlas.find(name)) return region;
+        if (auto region = entry.atlas.find(name)) return found_.try_emplace(std::string(name), region).first->second;
     }
     return nullptr;
 }
@@ -120,6 +124,10 @@ std::size_t AssetStore::textureBytes() const {
 bool AssetStore::erase(std::string_view name) {
     const auto found = std::ranges::find(atlases_, name, &Entry::name);
     if (found == atlases_.end()) return false;
+    for (const auto& [region, texture] : found->atlas.regions) {
+        const auto indexed = found_.find(region);
+        if (indexed != found_.end() && indexed->second == texture) found_.erase(indexed);
+    }
     atlases_.erase(found);
     return true;
 }

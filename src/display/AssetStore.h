@@ -77,6 +77,8 @@ private:
     void letGo(std::string_view name);
 
     std::vector<Entry> atlases_;  ///< The newest first.
+    /// Each name's region in the newest atlas that has it, for every name found or added since.
+    mutable StringMap<Ref<TextureRegion>> found_;
     std::map<std::string, int, std::less<>> holds_;
     std::set<std::string, std::less<>> lasting_;
     /// Atlases whose last claim went while they were still on their way.

@@ -116,6 +116,13 @@ bool onSomePage(const Rect& area) {
 }
 
 Result<BitmapFont> BitmapFont::parse(const TextureRegion& firstPage, std::string_view xml, std::string_view source) {
+    auto font = read(xml, source);
+    if (!font) return font.error();
+    if (auto error = font->addFirstPage(firstPage, source)) return std::move(*error);
+    return font;
+}
+
+Result<BitmapFont> BitmapFont::read(std::string_view xml, std::string_view source) {
     const auto root = parseXml(xml, source);
     if (!root) return root.error();
 
@@ -136,14 +143,24 @@ Result<BitmapFont> BitmapFont::parse(const TextureRegion& firstPage, std::string
                     entry["advance"].toNumber(),
                     areaOf(entry.attributes),
                     static_cast<int>(page)};
-        if (glyph.page == 0) glyph.picture = firstPage.part(glyph.area);
-        const bool placed = glyph.page == 0 ? glyph.picture != nullptr : onSomePage(glyph.area);
-        if (!placed || !std::isfinite(glyph.offset.x + glyph.offset.y + glyph.advance)) {
+        if (!onSomePage(glyph.area) || !std::isfinite(glyph.offset.x + glyph.offset.y + glyph.advance)) {
             return Error{fmt::format("{}: the glyph {} has wrong measures", source, entry["code"].toText())};
         }
         font.glyphs_[entry["code"].toInt()] = std::move(glyph);
     }
     return font;
+}
+
+std::optional<Error> BitmapFont::addFirstPage(const TextureRegion& picture, std::string_view source) {
+    std::vector<std::pair<Glyph*, Ref<TextureRegion>>> pictures;
+    for (auto& [code, glyph] : glyphs_) {
+        if (glyph.page != 0) continue;
+        auto part = picture.part(glyph.area);
+        if (!part) return Error{fmt::format("{}: the glyph {} has wrong measures", source, std::uint32_t{code})};
+        pictures.emplace_back(&glyph, std::move(part));
+    }
+    for (auto& [glyph, part] : pictures) glyph->picture = std::move(part);
+    return std::nullopt;
 }
 
 std::optional<Error> BitmapFont::addPage(int page, const TextureRegion& picture) {

@@ -44,6 +44,11 @@ public:
 
     /// An error begins with `source`, the name of the file.
     static Result<BitmapFont> parse(const TextureRegion& firstPage, std::string_view xml, std::string_view source);
+    /// The descriptor alone, with no page in yet: `parse` is this and then `addFirstPage`. It touches nothing shared,
+    /// so it may run on a thread of its own.
+    static Result<BitmapFont> read(std::string_view xml, std::string_view source);
+    /// Gives the glyphs of the first page their pictures; one that lies outside it is an error, and then none has one.
+    std::optional<Error> addFirstPage(const TextureRegion& picture, std::string_view source);
 
     /// Gives the glyphs of a further page their pictures. A page too small for them adds none.
     std::optional<Error> addPage(int page, const TextureRegion& picture);

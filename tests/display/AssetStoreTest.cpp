@@ -1,5 +1,7 @@
 #include "display/AssetStore.h"
 
+#include <fmt/format.h>
+
 #include "tests/display/DisplayTest.h"
 
 namespace veyra::testing {
@@ -39,6 +41,32 @@ TEST_F(AssetStoreTest, FindsRegionsByNameAndPrefixUntilTheirAtlasGoes) {
     EXPECT_FALSE(texture.expired());
     inUse = nullptr;
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(AssetStoreTest, ANameSharedByAtlasesIsFoundInTheNewestThatStillHasIt) {
+    const auto store = make<AssetStore>();
+    const auto width = [&] {
+        const auto found = store->getTexture("plate");
+        return found ? found->width() : 0.0;
+    };
+    store->addTexture("plate", picture(1, 1));
+    EXPECT_EQ(width(), 1);
+    for (const int made : {2, 3, 4}) {
+        TextureAtlas atlas;
+        atlas.regions["plate"] = picture(made, 1);
+        store->addAtlas(fmt::format("a{}", made), std::move(atlas));
+        EXPECT_EQ(width(), made);
+    }
+    // Each step: the atlas that goes, then the width found.
+    const std::pair<std::string, double> steps[] = {{"a3", 4}, {"a4", 2}, {"a4", 2}, {"plate", 2}, {"a2", 0}};
+    for (const auto& [gone, expected] : steps) {
+        store->removeAtlas(gone);
+        EXPECT_EQ(width(), expected) << "after " << gone << " went";
+    }
+    TextureAtlas again;
+    again.regions["plate"] = picture(5, 1);
+    store->addAtlas("a2", std::move(again));
+    EXPECT_EQ(width(), 5);
 }
 
 TEST_F(AssetStoreTest, AnAtlasStaysWhileAnyoneHoldsItAndGoesWithTheLastHold) {

@@ -96,6 +96,8 @@ void Preloader::showLoadingPage() {
 }
 
 void Preloader::addLoaders(PreLoadCon& page) {
+    // The descriptors are read while the pages decode.
+    QMGame::assetManager().readFontsAhead();
     const auto fontPages = make<PngLoader>(
         std::vector{std::string(QMAssetManager::kPlainFontPage), std::string(QMAssetManager::kStrokeFontPage)});
     fontPages->decodeAhead(std::exchange(fontPages_, nullptr));

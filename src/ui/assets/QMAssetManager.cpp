@@ -8,9 +8,21 @@
 
 namespace veyra {
 
+namespace {
+
+constexpr std::string_view kPlainFontFile = "assets/fonts/font.xml";
+constexpr std::string_view kStrokeFontFile = "assets/fonts/strokeFont.xml";
+
+}
+
+void QMAssetManager::readFontsAhead() {
+    if (!bitmapfont_ && !plainAhead_.valid()) plainAhead_ = startReading(kPlainFontFile);
+    if (!bitmapfontX_ && !strokeAhead_.valid()) strokeAhead_ = startReading(kStrokeFontFile);
+}
+
 void QMAssetManager::loadFont() {
-    if (!bitmapfont_) bitmapfont_ = readFont(kPlainFontPage, "assets/fonts/font.xml");
-    if (!bitmapfontX_) bitmapfontX_ = readFont(kStrokeFontPage, "assets/fonts/strokeFont.xml");
+    if (!bitmapfont_) bitmapfont_ = readFont(kPlainFontPage, kPlainFontFile, plainAhead_);
+    if (!bitmapfontX_) bitmapfontX_ = readFont(kStrokeFontPage, kStrokeFontFile, strokeAhead_);
 }
 
 const BitmapFont* QMAssetManager::font(bool stroke) const {
@@ -44,14 +56,27 @@ void QMAssetManager::batchRemoveTextureAtlas(const std::vector<std::string>& nam
     for (const auto& name : names) removeTextureAtlas(name);
 }
 
-std::optional<BitmapFont> QMAssetManager::readFont(std::string_view pageName, std::string_view file) const {
+std::future<QMAssetManager::ReadFont> QMAssetManager::startReading(std::string_view file) {
+    // The folder is found here, since the thread touches no service.
+    return std::async(std::launch::async, [folder = packageDirectory(), file = std::string(file)] {
+        const auto descriptor = folder.read(file);
+        if (!descriptor) return ReadFont{};
+        return ReadFont{.found = true, .font = BitmapFont::read(*descriptor, file)};
+    });
+}
+
+std::optional<BitmapFont> QMAssetManager::readFont(std::string_view pageName, std::string_view file,
+                                                   std::future<ReadFont>& ahead) const {
     const auto page = getTexture(pageName);
-    const auto descriptor = packageDirectory().read(file);
-    if (!page || !descriptor) {
+    auto read = (ahead.valid() ? ahead : ahead = startReading(file)).get();
+    if (!page || !read.found) {
         logMissing("font", page ? file : pageName);
         return std::nullopt;
     }
-    auto font = BitmapFont::parse(*page, *descriptor, file);
+    auto& font = read.font;
+    if (font) {
+        if (auto error = font->addFirstPage(*page, file)) font = std::move(*error);
+    }
     if (font) return std::move(*font);
     logWarning("{}", font.error().message);
     return std::nullopt;

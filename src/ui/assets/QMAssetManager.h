@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,8 @@ public:
     static constexpr std::string_view kPlainFontPage = "font_0";
     static constexpr std::string_view kStrokeFontPage = "strokeFont_0";
 
+    /// Starts reading the fonts' descriptors on threads of their own, so that `loadFont` finds them read.
+    void readFontsAhead();
     /// Builds the fonts from their pages, which must be loaded. A font that is built already stays.
     void loadFont();
     /// Null, and logged, until it is built.
@@ -32,12 +35,23 @@ public:
     void batchRemoveTextureAtlas(const std::vector<std::string>& names);
 
 private:
-    std::optional<BitmapFont> readFont(std::string_view pageName, std::string_view file) const;
+    /// A descriptor as read: whether its file was there, and the font it describes.
+    struct ReadFont {
+        bool found = false;
+        Result<BitmapFont> font = Error{};
+    };
+
+    static std::future<ReadFont> startReading(std::string_view file);
+    std::optional<BitmapFont> readFont(std::string_view pageName, std::string_view file,
+                                       std::future<ReadFont>& ahead) const;
     void addFontPage(bool stroke, int page, const std::string& name);
 
     /// The plain font and the stroked one.
     std::optional<BitmapFont> bitmapfont_;
     std::optional<BitmapFont> bitmapfontX_;
+    /// Their descriptors being read.
+    std::future<ReadFont> plainAhead_;
+    std::future<ReadFont> strokeAhead_;
     /// The further pages asked for, by the name of their atlas.
     std::set<std::string, std::less<>> pagesAsked_;
 };

@@ -40,6 +40,7 @@ void SkeletonLoader::decodeAhead(const Ref<DecodeAhead>& ahead) {
 }
 
 void SkeletonLoader::load() {
+    if (!SkeletonManager::instance().getSkeletonData(name_)) startReadingSkeleton();
     const auto loader = make<PngLoader>(std::vector{name_}, AtlasKind::Png, /*needScale=*/false);
     if (ahead_) loader->decodeAhead(std::exchange(ahead_, nullptr));
     loader->addEventListener(kComplete, this, &SkeletonLoader::finish);
@@ -57,11 +58,17 @@ void SkeletonLoader::finish() {
     dispatchEvent(kComplete);
 }
 
-std::optional<Error> SkeletonLoader::readSkeleton() const {
+void SkeletonLoader::startReadingSkeleton() {
+    // The file is found here, since the thread touches no service.
     const std::string file = name_ + "_skeleton.json";
-    const auto text = DataLoader::load(file, folderOf(name_));
-    if (!text) return text.error();
-    auto data = SkeletonData::parse(*text, file);
+    skeleton_ = std::async(std::launch::async, [text = DataLoader::load(file, folderOf(name_)), file] {
+        return text ? SkeletonData::parse(*text, file) : Result<SkeletonData>(text.error());
+    });
+}
+
+std::optional<Error> SkeletonLoader::readSkeleton() {
+    if (!skeleton_.valid()) startReadingSkeleton();
+    auto data = skeleton_.get();
     if (!data) return data.error();
     SkeletonManager::instance().addSkeletonData(name_, std::move(*data));
     return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "support/Queue.h"
+#include "display/SkeletonData.h"
 #include "support/Result.h"
 
 namespace veyra {
@@ -22,11 +24,14 @@ public:
 private:
     void load();
     void finish();
-    std::optional<Error> readSkeleton() const;
+    void startReadingSkeleton();
+    std::optional<Error> readSkeleton();
     std::optional<Error> readAtlas() const;
 
     std::string name_;
     Ref<DecodeAhead> ahead_;
+    /// The skeleton, read on a thread of its own while the picture comes.
+    std::future<Result<SkeletonData>> skeleton_;
 };
 
 }
