@@ -132,9 +132,11 @@ void FightSceneUI::onSkillPressed(int slot) {
     battle_.skillReady(slot);
 }
 
-// Nobody pressed the button, so it keeps its ready look until the cast covers it.
+// The press of a skill that was queued by itself: it sounds as a tap would, and a summoner's button only when it is
+// ready. Nobody pressed the button, so it keeps its ready look until the cast covers it.
 void FightSceneUI::autoCast(int slot) {
-    if (slot == Player::kDragonSlot) return;
+    if (slot < 0 || slot >= Player::kDragonSlot) return;
+    if (kindOf(slot) == FightButton::Kind::FightRoleSkillBtn && !button(slot).hasCooldown()) return;
     QMGame::gameSound().playSE(kQueuedSound);
 }
 
