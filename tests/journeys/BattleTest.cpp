@@ -73,6 +73,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
             << slot;
     }
     EXPECT_FALSE(looksUnavailable("skill0"));
+    EXPECT_FALSE(has("fight_tray")) << "the controls stand on the field itself";
 
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     tap("speed");

@@ -13,7 +13,6 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTrayOrigin{0, 886};
 constexpr Point kPortraitCenter{152, 902};
 constexpr double kPortraitScale = 0.84;
 constexpr Point kButtonCenters[] = {{54, 908}, {152, 818}, {250, 908}, {360, 908}, {454, 908}, {574, 900}};
@@ -44,7 +43,6 @@ FightButton::Kind kindOf(int slot) {
 
 void FightSceneUI::init() {
     QMSprite::init();
-    addImage("fight_tray", kTrayOrigin);
     initSummoner();
     initExclusive();
     initDragon();
