@@ -122,6 +122,7 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     EXPECT_FALSE(has("levelUp"));
     // The board takes a tap once it has been seen.
     wait(1);
+    screenshot(PanelRemark::FIGHT_RESULTS_PANEL);
     tap("resultCover");
     waitFor("levelUp", 5);
     wait(1);
