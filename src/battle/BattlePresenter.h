@@ -112,7 +112,8 @@ public:
 
     // The attacker's skill buttons, by Player's slots.
 
-    virtual void skillQueued(int /*slot*/, bool /*automatic*/) {}
+    /// The skill waits for its cast.
+    virtual void skillQueued(int /*slot*/) {}
     /// A summoner of either side has queued the slot's skill by itself, which presses the attacker's button of that
     /// slot, 0 to 4. Such a press is sound only, and the attacker's queue has already had the slot offered.
     virtual void pressedByItself(int /*slot*/) {}

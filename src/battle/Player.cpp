@@ -64,20 +64,20 @@ const AbilityList& Player::abilities() const {
 }
 
 void Player::skillReady(int slot, bool automatic) {
-    if (!queue(slot, automatic) || !automatic) return;
+    if (!queue(slot) || !automatic) return;
     // The dragon's button has no automatic press.
     Player* attacker = field_.player;
     if (!attacker || slot >= kDragonSlot) return;
-    if (team() == Team::Defender) attacker->queue(slot, true);
+    if (team() == Team::Defender) attacker->queue(slot);
     // Pressed whether or not the attacker's queue took the slot: the screen says for itself what that press gives.
     attacker->buttons().pressedByItself(slot);
 }
 
-bool Player::queue(int slot, bool automatic) {
+bool Player::queue(int slot) {
     const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
     if (!skill(slot) || !skill(slot)->ready() || waiting) return false;
     readySkills_.push_back(slot);
-    buttons().skillQueued(slot, automatic);
+    buttons().skillQueued(slot);
     return true;
 }
 

@@ -66,7 +66,7 @@ private:
                    const std::string& dragon);
     RoleSkill& skillAt(int slot) { return *skills_[static_cast<std::size_t>(slot)]; }
     /// False if the slot's skill can't be queued now.
-    bool queue(int slot, bool automatic);
+    bool queue(int slot);
     void perform();
     void finishCast();
     BattlePresenter& buttons() const;

@@ -222,7 +222,8 @@ TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfSoundsOnTheAttackersBut
     });
     replay(sandbox::fightData(attacker, defender, 150001, 7));
     waitUntil(
-        "the defender's exclusive skill", [&] {
+        "the defender's exclusive skill",
+        [&] {
             const Player* summoner = battle().player(Team::Defender);
             return summoner && summoner->skill(Player::kFirstExclusiveSlot)->usesLeft() < 2;
         },

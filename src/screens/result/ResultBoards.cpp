@@ -73,7 +73,6 @@ ItemAmounts cellsOf(const ItemAmounts& awards) {
     return cells;
 }
 
-
 /// The window with its prompt, squeezed to a share of its picture's height.
 Ref<QMSprite> makeBoard(double heightShare) {
     auto board = make<QMSprite>();
