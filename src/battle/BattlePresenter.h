@@ -112,8 +112,11 @@ public:
 
     // The attacker's skill buttons, by Player's slots.
 
-    /// An automatic press is sound and look only.
-    virtual void skillQueued(int /*slot*/, bool /*automatic*/) {}
+    /// The skill waits for its cast.
+    virtual void skillQueued(int /*slot*/) {}
+    /// A summoner of either side has queued the slot's skill by itself, which presses the attacker's button of that
+    /// slot, 0 to 4. Such a press is sound only, and the attacker's queue has already had the slot offered.
+    virtual void pressedByItself(int /*slot*/) {}
     /// The skill no longer waits: it has been cast, has found no target, or the wave has ended.
     virtual void skillRecovered(int /*slot*/) {}
     /// The skill has been cast; cooldownChanged() follows at once.

@@ -64,14 +64,21 @@ const AbilityList& Player::abilities() const {
 }
 
 void Player::skillReady(int slot, bool automatic) {
-    const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
-    if (!skill(slot) || !skill(slot)->ready() || waiting) return;
-    readySkills_.push_back(slot);
-    buttons().skillQueued(slot, automatic);
-    // The screen's buttons press the attacker's own skills whoever cast by themselves, so a defender's automatic cast
-    // queues the attacker's skill of the same slot too, where the attacker's queue takes it.
+    if (!queue(slot) || !automatic) return;
+    // The dragon's button has no automatic press.
     Player* attacker = field_.player;
-    if (automatic && team() == Team::Defender && attacker && slot < kDragonSlot) attacker->skillReady(slot, true);
+    if (!attacker || slot >= kDragonSlot) return;
+    if (team() == Team::Defender) attacker->queue(slot);
+    // Pressed whether or not the attacker's queue took the slot: the screen says for itself what that press gives.
+    attacker->buttons().pressedByItself(slot);
+}
+
+bool Player::queue(int slot) {
+    const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
+    if (!skill(slot) || !skill(slot)->ready() || waiting) return false;
+    readySkills_.push_back(slot);
+    buttons().skillQueued(slot);
+    return true;
 }
 
 void Player::checkAutoSkill() {

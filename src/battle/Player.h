@@ -36,8 +36,9 @@ public:
     bool hasFigure() const { return figure_.config.truthy(); }
     const AbilityList& abilities() const override;
 
-    /// Queues the slot's skill if it is ready and not waiting already. A defender's automatic cast queues the
-    /// attacker's skill of that slot as well, as the attacker's buttons do on the screen.
+    /// Queues the slot's skill if it is ready and not waiting already. What is queued automatically presses the
+    /// slot's button on the screen, and those buttons are the attacker's: so a defender's automatic pick queues the
+    /// attacker's skill of that slot as well, where the attacker's queue takes it.
     void skillReady(int slot, bool automatic);
     /// Queues the first skill that is of use, unless one is queued.
     void checkAutoSkill();
@@ -64,6 +65,8 @@ private:
     void fillSlots(const std::vector<FightSide::Skill>& roleSkills, const std::vector<Value>& exEquips,
                    const std::string& dragon);
     RoleSkill& skillAt(int slot) { return *skills_[static_cast<std::size_t>(slot)]; }
+    /// False if the slot's skill can't be queued now.
+    bool queue(int slot);
     void perform();
     void finishCast();
     BattlePresenter& buttons() const;

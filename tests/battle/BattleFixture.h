@@ -34,7 +34,8 @@ public:
     void vanished(const FightHero& hero) override { note("gone", hero); }
     void doRebirth(const FightHero& hero) override { note("revived", hero); }
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
-    void skillQueued(int slot, bool) override { lines.push_back("queued " + std::to_string(slot)); }
+    void skillQueued(int slot) override { lines.push_back("queued " + std::to_string(slot)); }
+    void pressedByItself(int slot) override { lines.push_back("pressed " + std::to_string(slot)); }
     void changeFightMap(std::string_view id) override { lines.push_back("map " + std::string(id)); }
     int clipFrames(std::string_view clip) const override {
         const auto found = clips.find(std::string(clip));

@@ -135,6 +135,22 @@ TEST_F(StepLoopTest, TheDefendersAutomaticCastLeavesTheAttackersUnreadySkillAlon
     step(2);
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19"));
     EXPECT_THAT(shown.only("queued"), IsEmpty());
+    // The attacker's button is pressed all the same; being covered, it makes nothing of it.
+    EXPECT_THAT(shown.only("pressed"), ElementsAre("pressed 0"));
+}
+
+TEST_F(StepLoopTest, TheDefendersAutomaticCastPressesTheAttackersButtonOfASlotThatTheAttackerLacks) {
+    wave("atk", {dummy()});
+    wave("def", {dummy("'speed': 100")});
+    summoner("atk", {skill("'cd': 9")});
+    summoner("def", {skill("'cd': 9")});
+    const std::string piece = row("excEquip", {{"skillId", skill()}, {"skillCt", 2}});
+    data.edit("exEq").edit("def").push({{"id", piece + "_0"}});
+    startStepping();
+    step();
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19"));
+    EXPECT_THAT(shown.only("queued"), IsEmpty());
+    EXPECT_THAT(shown.only("pressed"), ElementsAre("pressed 3"));
 }
 
 TEST_F(StepLoopTest, HeroStageSkillsAddUpAndThoseOfTheSummonerDoNot) {

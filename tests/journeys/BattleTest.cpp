@@ -2,6 +2,7 @@
 #include "battle/Player.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
+#include "platform/Audio.h"
 #include "platform/FrameLoop.h"
 #include "platform/Renderer.h"
 #include "platform/Texture.h"
@@ -72,6 +73,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
             << slot;
     }
     EXPECT_FALSE(looksUnavailable("skill0"));
+    EXPECT_FALSE(has("fight_tray")) << "the controls stand on the field itself";
 
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     tap("speed");
@@ -120,6 +122,7 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     EXPECT_FALSE(has("levelUp"));
     // The board takes a tap once it has been seen.
     wait(1);
+    screenshot(PanelRemark::FIGHT_RESULTS_PANEL);
     tap("resultCover");
     waitFor("levelUp", 5);
     wait(1);
@@ -202,6 +205,30 @@ TEST_F(BattleTest, ASkillCastByItselfIsNotShownPressed) {
         return wasReady && !buttonIsReady("skill0");
     });
     EXPECT_FALSE(shownPressed);
+}
+
+// The buttons on the screen are the attacker's, and a summoner's pick presses the button of its slot: so a defender's
+// exclusive skill sounds there as it is queued, though the attacker has no such skill.
+TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfSoundsOnTheAttackersButton) {
+    enterAtLevel(6);
+    Value attacker = side("Aria", "250001", {40006, 40002, 40010, 40008, 40001});
+    attacker.set("roleSkill", Value::array({Value::object()}));
+    Value defender = side("Brom", "250002", {40005, 40004, 40015, 40009, 40003});
+    defender.set("exEq", Value::array({Value{{"id", "580003_1"}}}));
+    int presses = 0;
+    const Lifetime listener;
+    Audio::instance().started.connect(listener, [&](const std::string& path) {
+        if (path.ends_with("/se_rolePowerFulled.mp3")) ++presses;
+    });
+    replay(sandbox::fightData(attacker, defender, 150001, 7));
+    waitUntil(
+        "the defender's exclusive skill",
+        [&] {
+            const Player* summoner = battle().player(Team::Defender);
+            return summoner && summoner->skill(Player::kFirstExclusiveSlot)->usesLeft() < 2;
+        },
+        600);
+    EXPECT_EQ(presses, 1);
 }
 
 // Heroes flash in at a wave's start; a pet summoned later simply stands beside its owner.

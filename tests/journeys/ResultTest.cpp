@@ -43,6 +43,8 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     screenshot("result_full");
 
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({"34", "0"}));
+    // The board's row holds the two labels with their amounts, and the cells stand on the board itself.
+    for (const auto* extra : {"smallIcon_69004", "smallIcon_69001", "result_shine"}) EXPECT_FALSE(has(extra)) << extra;
     EXPECT_LT(areaOf("40011").x, areaOf("40010").x);
     EXPECT_LT(areaOf("40010").x, areaOf("60031").x);
     EXPECT_GT(areaOf("60024").y, areaOf("60031").y);

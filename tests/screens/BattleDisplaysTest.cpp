@@ -250,6 +250,33 @@ TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
     EXPECT_EQ(layer->getChildAt(1), second);
 }
 
+TEST_F(BattleDisplays, ASlotStandsInItsLayerOnlyWhileItHoldsIcons) {
+    addPictures({"a", "b"});
+    const auto layer = world().addSprite();
+    const auto other = layer->addChild(make<BuffIcon>(layer));
+    const auto slot = make<BuffIcon>(layer);
+    EXPECT_EQ(slot->parent(), nullptr);
+    slot->addBuffIcon("a");
+    other->addBuffIcon("b");
+    slot->removeBuffIcon("a");
+    EXPECT_EQ(slot->parent(), nullptr);
+    EXPECT_EQ(slot->numChildren(), 0);
+    slot->addBuffIcon("a");
+    EXPECT_EQ(layer->getChildAt(layer->numChildren() - 1), slot);
+    EXPECT_EQ(slot->shownName(), "a");
+}
+
+TEST_F(BattleDisplays, TheArmourRingStartsHalfFull) {
+    addPictures({"shieldBlood"}, {20, 20});
+    const auto bar = make<HeroBlood>(100);
+    const auto ring = std::dynamic_pointer_cast<DisplayContainer>(bar->getChildAt(bar->numChildren() - 1));
+    ASSERT_TRUE(ring);
+    const auto gauge = std::dynamic_pointer_cast<CroppedImage>(ring->getChildAt(1));
+    ASSERT_TRUE(gauge);
+    EXPECT_DOUBLE_EQ(gauge->width(), 10);
+    EXPECT_DOUBLE_EQ(gauge->height(), 20);
+}
+
 TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {
     std::vector<std::string> lines;
     const Lifetime lifetime;

@@ -64,7 +64,7 @@ private:
     void overlayStarted(const Player& player, const SkillModel& skill) override;
     void overlayEnded(const Player&) override;
     void summonerCastStarted(const Player& player, const SkillModel& skill) override;
-    void skillQueued(int slot, bool automatic) override;
+    void pressedByItself(int slot) override;
     void skillRecovered(int slot) override;
     void cooldownStarted(int slot) override;
     void cooldownChanged(int slot, double readiness) override;

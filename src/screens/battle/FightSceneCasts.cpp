@@ -58,8 +58,8 @@ void FightScene::summonerCastStarted(const Player& player, const SkillModel& ski
     if (figure && HeroAva::isAction(skill.atkMode)) figure->actThenStand(skill.atkMode);
 }
 
-void FightScene::skillQueued(int slot, bool automatic) {
-    if (automatic) hud_->autoCast(slot);
+void FightScene::pressedByItself(int slot) {
+    hud_->autoCast(slot);
 }
 
 void FightScene::skillRecovered(int slot) {

@@ -13,9 +13,6 @@ namespace {
 using Kind = FightResult::Kind;
 
 constexpr double kSecondsUntilBoard = 2;
-constexpr double kFadeSeconds = 0.25;
-/// The field steps back behind the banner and the board.
-constexpr double kShade = 0.55;
 /// With no board under it, the banner moves to the middle of the screen.
 constexpr Point kLoneBannerOffset{0, 170};
 /// How long the board stands in full view, in the player's seconds, before a tap on it leads away. A tap meant for the
@@ -54,10 +51,6 @@ void returnToMines(const FightResult& result) {
 }
 
 void FightResultsPanel::init() {
-    const auto shade = addQuad(kDesignArea, 0x000000, 0);
-    shade->setTouchable(false);
-    tween(shade, kFadeSeconds).to(prop::alpha, kShade);
-
     const bool hasBoard = result_.win || result_.fightType == Kind::Pvp;
     if (result_.win) {
         addChild(make<FightWin>());
@@ -70,15 +63,13 @@ void FightResultsPanel::init() {
 }
 
 void FightResultsPanel::showBoard() {
-    const auto board = boardOf(result_);
-    addChild(board)->setAlpha(0);
-    tween(board, kFadeSeconds).to(prop::alpha, 1);
+    addChild(boardOf(result_));
     const auto cover = addQuad(kDesignArea, 0x000000, 0);
     cover->setName("resultCover");
     cover->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);
     // The game clock still runs at the battle's speed here.
     const double speed = std::max(QMGame::juggler().playSpeed, 1.0);
-    delayCall(kFadeSeconds + kReadingSeconds * speed, [this] { readable_ = true; });
+    delayCall(kReadingSeconds * speed, [this] { readable_ = true; });
 }
 
 void FightResultsPanel::onCoverTouch(const TouchEvent& touch) {

@@ -73,11 +73,6 @@ ItemAmounts cellsOf(const ItemAmounts& awards) {
     return cells;
 }
 
-void addAmount(QMSprite& board, std::string_view id, const std::string& amount, Point iconCenter) {
-    board.addImage(fmt::format("smallIcon_{}", id), iconCenter, {.centered = true, .scale = 0.8});
-    board.addText(amount, {iconCenter.x + 22, iconCenter.y - 18, 90, 36}, kAmountStyle);
-}
-
 /// The window with its prompt, squeezed to a share of its picture's height.
 Ref<QMSprite> makeBoard(double heightShare) {
     auto board = make<QMSprite>();
@@ -98,17 +93,17 @@ Ref<QMSprite> setPveWinSide(const ItemAmounts& awards) {
     board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.centered = true});
     board->addLabel("fightResult", kTitle, kTitleStyle);
 
+    // Each label is followed by its amount.
     const auto addGain = [&](std::string_view label, std::string_view id, double x) {
         auto labelStyle = kLabelStyle;
         labelStyle.hAlign = HAlign::Right;
         board->addLabel(label, {x - 140, 472, 134, 36}, labelStyle);
-        addAmount(*board, id, std::to_string(amountOf(awards, id)), {x + 18, 490});
+        board->addText(std::to_string(amountOf(awards, id)), {x + 4, 472, 100, 36}, kAmountStyle);
     };
     addGain("experience", itemId::Experience, 222);
     addGain("icons", itemId::Gold, 440);
 
     const Point firstCell{kDesignCenter.x - kCellSize.width * (columns - 1) / 2, kFirstRowY};
-    if (columns > 0) board->addImage("result_shine", {kDesignCenter.x, kFirstRowY}, {.centered = true});
     board->addChild(make<Chooser<FightResPropView>>(kCellSize, cells, firstCell));
     return board;
 }
@@ -126,9 +121,12 @@ Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
                    {120, 462, 400, 32}, kLabelStyle);
     board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
 
+    // Each label has its change under it.
     const auto addChange = [&](std::string_view label, std::string_view id, double x) {
         board->addLabel(label, {x - 100, 516, 200, 36}, kLabelStyle);
-        addAmount(*board, id, fmt::format("{:+}", amountOf(awards, id)), {x - 26, 586});
+        auto changeStyle = kAmountStyle;
+        changeStyle.hAlign = HAlign::Center;
+        board->addText(fmt::format("{:+}", amountOf(awards, id)), {x - 100, 568, 200, 36}, changeStyle);
     };
     addChange("integral", itemId::ArenaScore, 210);
     addChange("arenaIcons", itemId::ArenaCoins, 430);

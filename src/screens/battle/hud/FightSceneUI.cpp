@@ -13,7 +13,6 @@
 namespace veyra {
 namespace {
 
-constexpr Point kTrayOrigin{0, 886};
 constexpr Point kPortraitCenter{152, 902};
 constexpr double kPortraitScale = 0.84;
 constexpr Point kButtonCenters[] = {{54, 908}, {152, 818}, {250, 908}, {360, 908}, {454, 908}, {574, 900}};
@@ -44,7 +43,6 @@ FightButton::Kind kindOf(int slot) {
 
 void FightSceneUI::init() {
     QMSprite::init();
-    addImage("fight_tray", kTrayOrigin);
     initSummoner();
     initExclusive();
     initDragon();
@@ -132,9 +130,11 @@ void FightSceneUI::onSkillPressed(int slot) {
     battle_.skillReady(slot);
 }
 
-// Nobody pressed the button, so it keeps its ready look until the cast covers it.
+// The press of a skill that was queued by itself: it sounds as a tap would, and a summoner's button only when it is
+// ready. Nobody pressed the button, so it keeps its ready look until the cast covers it.
 void FightSceneUI::autoCast(int slot) {
-    if (slot == Player::kDragonSlot) return;
+    if (slot < 0 || slot >= Player::kDragonSlot) return;
+    if (kindOf(slot) == FightButton::Kind::FightRoleSkillBtn && !button(slot).hasCooldown()) return;
     QMGame::gameSound().playSE(kQueuedSound);
 }
 

@@ -19,7 +19,7 @@ public:
     /// Shows the state that the summoner's skills start with, once the battle has begun.
     void bindSkills();
     FightButton& button(int slot) const;
-    /// The battle has queued that slot's skill by itself.
+    /// A summoner of either side has queued that slot's skill by itself, which presses this button without a tap.
     void autoCast(int slot);
     void changeStepText(int wave, int waves);
 

@@ -16,7 +16,8 @@ constexpr double kHoldSeconds = 1;
 void BuffIcon::addBuffIcon(const std::string& name) {
     if (name.empty()) return;
     // The unit that has just been touched by a buff shows its icons above those of its neighbours.
-    if (auto* layer = parent()) layer->addChild(refOf(this));
+    if (auto* layer = parent()) layer_ = refOf(layer);
+    if (const auto layer = layer_.lock()) layer->addChild(refOf(this));
     if (holders_[name]++ > 0) return;
     names_.push_back(name);
     if (!picture_) {
@@ -36,6 +37,8 @@ void BuffIcon::removeBuffIcon(const std::string& name) {
         std::exchange(picture_, nullptr)->release();
         shown_.clear();
         cycling_ = false;
+        if (auto* layer = parent()) layer_ = refOf(layer);
+        removeFromParent();
     } else if (name == shown_) {
         showAt(position_);
     } else {

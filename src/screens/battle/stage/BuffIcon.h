@@ -7,9 +7,13 @@
 namespace veyra {
 
 /// One slot for the icons of a unit's buffs, placed by its centre. Several take turns, in the order of their arrival.
+/// It stands in its layer only while it holds icons.
 class BuffIcon : public QMSprite {
 public:
     static constexpr double kSide = 41;
+
+    /// The layer that it goes to when a buff lands on an empty slot.
+    explicit BuffIcon(const Ref<DisplayContainer>& layer = nullptr) : layer_(layer) {}
 
     /// The empty name is no icon. Buffs that share an icon show it once, and it stays until the last of them ends.
     void addBuffIcon(const std::string& name);
@@ -29,6 +33,8 @@ private:
     std::string shown_;
     Ref<QMImage> picture_;
     bool cycling_ = false;
+    /// Where an emptied slot goes back to when a buff lands again.
+    WeakRef<DisplayContainer> layer_;
 };
 
 }

@@ -14,6 +14,8 @@ constexpr Point kLayerOrigin{8, 3};
 constexpr Point kSkullCenter{80, 9};
 constexpr Point kRingCenter{-2, 9};
 constexpr Point kRingInset{6, 5};
+/// The armour's share that the ring shows before the unit first sets it.
+constexpr double kFirstArmorShare = 0.5;
 constexpr double kChangeSeconds = 0.2;
 constexpr double kLingerSeconds = 1;
 
@@ -32,6 +34,7 @@ void HeroBlood::init() {
     const auto ring = addSprite(kRingCenter);
     ring->addImage("shieldDi");
     armor_ = ring->addChild(make<CroppedImage>(QMutils::getTexture("shieldBlood")), kRingInset);
+    armor_->setShown(kFirstArmorShare, 1);
     ring->addImage("shieldKuang");
     QMutils::rePivot(*ring);
     ring->setRotation(-kPi / 2);

@@ -44,8 +44,8 @@ void HeroView::init() {
         blood_ = stage_.bloodContainer->addChild(make<HeroBlood>(hero_.stats().maxHp()));
         blood_->setScale(kBloodScale);
     }
-    benefits_ = stage_.buffIconContainer->addChild(make<BuffIcon>());
-    harms_ = stage_.buffIconContainer->addChild(make<BuffIcon>());
+    benefits_ = make<BuffIcon>(stage_.buffIconContainer);
+    harms_ = make<BuffIcon>(stage_.buffIconContainer);
 }
 
 void HeroView::release() {
