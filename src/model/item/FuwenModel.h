@@ -33,6 +33,7 @@ public:
     /// Takes the number of inlaid parts; anything but a whole number is 0.
     void upDate(const Value& inlaid);
 
+    std::string globalId;  ///< Empty for a plain row id, as the board's rows are.
     int parted = 0;
     State state = State::Unset;  ///< Set by the board.
 };
