@@ -102,7 +102,8 @@ bool DataLibrary::checkItemEnough(std::string_view id, double count, const IChec
 }
 
 void DataLibrary::commit() {
-    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) { load(result); });
+    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this,
+                [this](const Value& result) { load(result); });
 }
 
 void DataLibrary::load(const Value& result) {

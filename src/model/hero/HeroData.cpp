@@ -14,8 +14,8 @@ constexpr std::string_view kUnknownHeroStar = "410000";
 
 /// The row field of each property's growth per level, in the order of Prop.
 constexpr std::array<std::string_view, kPropCount> kGrowthFields{
-    "upAttackPower", "upDefence",  "upMagicPower", "upMagicDefence", "upBreakArmor",  "upDodge",   "upCrit",
-    "upCritPower",   "upTenacity", "upSpeed",      "upHp",           "upStrongth",    "upAgility", "upIntelligence",
+    "upAttackPower", "upDefence",  "upMagicPower", "upMagicDefence", "upBreakArmor", "upDodge",   "upCrit",
+    "upCritPower",   "upTenacity", "upSpeed",      "upHp",           "upStrongth",   "upAgility", "upIntelligence",
 };
 
 std::string_view growthField(Prop prop) {

@@ -19,7 +19,7 @@ public:
     std::string skillId = text("skillId");  ///< Opens when every part is inlaid.
     std::string skillIcon = text("skillIcon");
     std::string skillTip = text("skillTip");
-    Value cost = config["cost"];  ///< As the table gives it.
+    Value cost = config["cost"];                   ///< As the table gives it.
     int openNeedFuwen = integer("openNeedFuwen");  ///< The parts, over all rows, that pass a milestone.
 };
 

@@ -46,9 +46,9 @@ public:
     int create = 0;
     int lastLog = 0;
     int lastVisit = 0;
-    bool mail = false;     ///< The server's flag of mail.
-    Value bbag;            ///< Bag expansions bought, by bag ("h" for heroes).
-    Value hc_ct;           ///< Card draws made, by kind of draw.
+    bool mail = false;  ///< The server's flag of mail.
+    Value bbag;         ///< Bag expansions bought, by bag ("h" for heroes).
+    Value hc_ct;        ///< Card draws made, by kind of draw.
     TimeStamps tStamp;
     Value hc_t_ct;  ///< The counters of card draws, by kind of draw.
 
