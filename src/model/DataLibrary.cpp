@@ -102,27 +102,33 @@ bool DataLibrary::checkItemEnough(std::string_view id, double count, const IChec
 }
 
 void DataLibrary::commit() {
-    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this, [this](const Value& result) {
-        if (result.truthy()) return load(result);
-        logDebug("{}", kRule);
-        logDebug("DataLibrary: Role's Session Check Error.");
-        logDebug("{}", kRule);
-        // Without the game's data the start-up cannot go on: the player asks for it again or goes back to the login.
-        NetHooks::instance().showDialog.emit({
-            .text = Language::getTextFromId("connection"),
-            .hasCancel = true,
-            .onConfirm = {this, [this] { commit(); }},
-            .onCancel = {this, [] { NetHooks::instance().resendDeclined.emit(); }},
-        });
+    sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this,
+                [this](const Value& result) { load(result); });
+}
+
+void DataLibrary::load(const Value& result) {
+    if (result.truthy()) {
+        initData(result);
+        // The start-up goes on inside this call, and must not see the player's level as a rise.
+        dispatchEvent(kComplete);
+        isInit_ = true;
+        return;
+    }
+    logDebug("{}", kRule);
+    logDebug("DataLibrary: Role's Session Check Error.");
+    logDebug("{}", kRule);
+    // Without the game's data the start-up cannot go on: the player asks for it again or goes back to the login.
+    NetHooks::instance().showDialog.emit({
+        .text = Language::getTextFromId("connection"),
+        .hasCancel = true,
+        .onConfirm = {this, [this] { commit(); }},
+        .onCancel = {this, [] { NetHooks::instance().resendDeclined.emit(); }},
     });
 }
 
-void DataLibrary::load(const Value& gameData) {
+void DataLibrary::initData(const Value& gameData) {
     applySections(gameData, true);
     onSetComplete();
-    // The start-up goes on inside this call, and must not see the player's level as a rise.
-    dispatchEvent(kComplete);
-    isInit_ = true;
 }
 
 void DataLibrary::update(const Value& changes) {

@@ -36,8 +36,11 @@ public:
 
     /// Announces kComplete once the state is applied, and never if the server refuses.
     void commit() override;
-    /// Applies the full game data, announces kComplete and from then on takes changes.
-    void load(const Value& gameData);
+    /// Handles the reply to the request for the game data: with the data it applies them, announces kComplete and from
+    /// then on takes changes; without, the player may ask again. (The name init() is the two-phase construction's.)
+    void load(const Value& result);
+    /// Applies the full game data, every section in order.
+    void initData(const Value& gameData);
     /// Applies a reply's changes and announces Data_Update_Complete. Those that arrive before the game data are
     /// dropped, and announce nothing.
     void update(const Value& changes);

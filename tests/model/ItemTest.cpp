@@ -68,6 +68,9 @@ TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     EXPECT_THAT(each(grooves, &GemModel::preLv), ElementsAre(1, 0));
     EXPECT_THAT(each(grooves, &GemModel::curLvInlayCount), ElementsAre(30, 15));
     EXPECT_THAT(each(grooves, &GemModel::nextLvInlayCount), ElementsAre(30, 30));
+    EXPECT_EQ(piece.dataObj["stone"][1].toInt(), 29) << "the piece keeps the last record";
+    piece.upDate();
+    EXPECT_EQ(piece.dataObj["stone"][0].toInt(), 40) << "a recount without a record keeps it";
 
     login();
     EXPECT_EQ(piece.getGemGrooveById("61001"), grooves[0]);

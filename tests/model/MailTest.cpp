@@ -30,6 +30,8 @@ TEST_F(MailTest, ARefusedClaimMakesTheMailNewAgain) {
     login(R"({"Mail": {"mails": {"100_1": {"ax": {"69001": 500}}}}})");
     auto& mail = *library().mailbox.eMailList().at(0);
     EXPECT_THAT(mail.rwd, ElementsAre(ItemAmount{"69001", 500}));
+    EXPECT_EQ(mail.type(), 1);
+    EXPECT_EQ(EMailModel("100_2", json("{}")).type(), 0) << "a mail without attachments";
     Mailbox::addLocalEMail(mail);
     Mailbox::removeLocalEMail(mail);
     EXPECT_EQ(mail.state(), EMailModel::State::New);

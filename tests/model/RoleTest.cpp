@@ -49,6 +49,18 @@ TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
     EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300001"]})"));
 }
 
+TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {
+    role().update(json(R"({"create": 1700000000, "lastLog": "1700000500", "lastVisit": 1700000600.9, "mail": 1,
+                           "bbag": {"h": 2}, "hc_ct": {"1": 4}})"));
+    role().update(json(R"({"name": "Ash", "bbag": "full", "lastLog": null})"));
+    EXPECT_EQ(std::tuple(role().create, role().lastLog, role().lastVisit, role().mail),
+              std::tuple(1700000000, 1700000500, 1700000600, true));
+    EXPECT_EQ(role().bbag["h"].toInt(), 2);
+    EXPECT_EQ(role().hc_ct["1"].toInt(), 4);
+    role().update(json(R"({"mail": 0})"));
+    EXPECT_FALSE(role().mail);
+}
+
 TEST_F(RoleTest, TheStaminaClockAsksTheServerSilentlyOncePerStamp) {
     login();
     setStaminaStamp(300);

@@ -11,7 +11,11 @@ constexpr double kSecondsPerDay = 24 * 60 * 60;
 }
 
 bool MonthCardModel::openState() const {
-    return endTimeStamp > 0 && ServerTime::instance().serverTime() < endTimeStamp;
+    return endTimeStamp > 0 && checkTime();
+}
+
+bool MonthCardModel::checkTime() const {
+    return ServerTime::instance().serverTime() < endTimeStamp;
 }
 
 int MonthCardModel::restDay() const {

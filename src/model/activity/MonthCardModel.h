@@ -12,6 +12,8 @@ public:
 
     /// Whether the card is in force.
     bool openState() const;
+    /// Whether the server's clock is still before the card's end.
+    bool checkTime() const;
     /// The days to show: the whole days left and the one begun, and one more while today's reward waits. -1 if the
     /// card is not in force.
     int restDay() const;

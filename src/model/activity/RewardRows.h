@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseData.h"
+#include "model/GlobalId.h"
 #include "model/RewardState.h"
 
 namespace veyra {
@@ -19,13 +20,15 @@ public:
 /// The reward for reaching a level. Once it is claimed it leaves its list.
 class UpLevelRewardsModel : public UpLevelRewardsData {
 public:
-    using UpLevelRewardsData::UpLevelRewardsData;
+    explicit UpLevelRewardsModel(std::string_view levelId)
+        : UpLevelRewardsData(levelId), globalId(GlobalId::ifIndexed(levelId)) {}
 
     /// Claimable if a role of that level has reached this one.
     void upDate(int roleLevel) { state = lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 
+    std::string globalId;  ///< Empty for a plain row id.
     RewardState state = RewardState::NotYet;
 };
 
@@ -42,11 +45,13 @@ public:
 /// One day's login reward and whether it is claimed.
 class DayLoginAwardsModel : public DayLoginAwardsData {
 public:
-    DayLoginAwardsModel(std::string_view dayId, RewardState dayState) : DayLoginAwardsData(dayId), state(dayState) {}
+    DayLoginAwardsModel(std::string_view dayId, RewardState dayState)
+        : DayLoginAwardsData(dayId), globalId(GlobalId::ifIndexed(dayId)), state(dayState) {}
 
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 
+    std::string globalId;  ///< Empty for a plain row id.
     RewardState state;
 };
 

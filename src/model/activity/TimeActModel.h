@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseData.h"
+#include "model/GlobalId.h"
 #include "model/RewardState.h"
 #include "support/Object.h"
 
@@ -28,13 +29,15 @@ public:
 /// One reward of a time-limited activity and whether it can be claimed now.
 class TimeActChooserModel : public TimeActChooserData {
 public:
-    using TimeActChooserData::TimeActChooserData;
+    explicit TimeActChooserModel(std::string_view rowId)
+        : TimeActChooserData(rowId), globalId(GlobalId::ifIndexed(rowId)) {}
 
     /// Works out the three states below from the server's time and the mission counters.
     void initState();
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 
+    std::string globalId;  ///< Empty for a plain row id.
     bool openState = false;
     RewardState recState = RewardState::NotYet;
     int curProgress = 0;

@@ -1,6 +1,6 @@
 #include "model/hero/HeroData.h"
 
-#include <cctype>
+#include <array>
 
 #include "model/ValueReaders.h"
 
@@ -12,11 +12,14 @@ constexpr std::string_view kUnknownHeroRare = "421001";
 constexpr std::string_view kUnknownHeroMaxRare = "423003";
 constexpr std::string_view kUnknownHeroStar = "410000";
 
-/// "upAttackPower" for attack power.
-std::string growthField(Prop prop) {
-    auto field = "up" + std::string(propName(prop));
-    field[2] = static_cast<char>(std::toupper(field[2]));
-    return field;
+/// The row field of each property's growth per level, in the order of Prop.
+constexpr std::array<std::string_view, kPropCount> kGrowthFields{
+    "upAttackPower", "upDefence",  "upMagicPower", "upMagicDefence", "upBreakArmor", "upDodge",   "upCrit",
+    "upCritPower",   "upTenacity", "upSpeed",      "upHp",           "upStrongth",   "upAgility", "upIntelligence",
+};
+
+std::string_view growthField(Prop prop) {
+    return kGrowthFields[static_cast<std::size_t>(prop)];
 }
 
 }

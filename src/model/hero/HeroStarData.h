@@ -18,6 +18,8 @@ public:
     int star = integer("star");
     int needLv = integer("needLv");
     std::optional<ItemAmount> cost = amount("cost");
+    int costType = config["cost"][0].toInt();  ///< The currency of the cost.
+    int costValue = config["cost"][1].toInt();
     ItemAmounts need = amounts("need");  ///< The materials that lead to this star.
     std::vector<NamedValue> propUp = readNamedValues(config["propUp"]);
 

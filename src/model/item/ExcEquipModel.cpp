@@ -21,6 +21,7 @@ ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), 
 }
 
 void ExcEquipModel::upDate(const Value& record) {
+    if (!record.isNull()) dataObj = record;
     const auto stones = record["stone"].items();
     for (std::size_t i = 0; i < stones.size() && i < gemSortArr.size(); ++i) {
         gemSortArr[i]->setInlayCount(stones[i].toInt());

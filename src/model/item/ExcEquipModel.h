@@ -50,6 +50,7 @@ public:
     bool minDefForm = false;
     bool minDef = false;
     int index = 0;
+    Value dataObj = Value::object();  ///< The last record from the server.
 
 private:
     void sumValues();

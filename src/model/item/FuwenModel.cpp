@@ -1,10 +1,11 @@
 #include "model/item/FuwenModel.h"
 
+#include "model/GlobalId.h"
 #include "model/ValueReaders.h"
 
 namespace veyra {
 
-FuwenModel::FuwenModel(std::string_view rowId) : FuwenData(rowId) {}
+FuwenModel::FuwenModel(std::string_view rowId) : FuwenData(rowId), globalId(GlobalId::ifIndexed(rowId)) {}
 
 void FuwenModel::upDate(const Value& inlaid) {
     parted = wholeNumber(inlaid).value_or(0);

@@ -19,6 +19,7 @@ public:
     std::string skillId = text("skillId");  ///< Opens when every part is inlaid.
     std::string skillIcon = text("skillIcon");
     std::string skillTip = text("skillTip");
+    Value cost = config["cost"];                   ///< As the table gives it.
     int openNeedFuwen = integer("openNeedFuwen");  ///< The parts, over all rows, that pass a milestone.
 };
 
@@ -32,6 +33,7 @@ public:
     /// Takes the number of inlaid parts; anything but a whole number is 0.
     void upDate(const Value& inlaid);
 
+    std::string globalId;  ///< Empty for a plain row id, as the board's rows are.
     int parted = 0;
     State state = State::Unset;  ///< Set by the board.
 };

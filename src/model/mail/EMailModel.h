@@ -16,6 +16,9 @@ public:
     /// When it was sent, in the device's time zone.
     LocalDate time() const { return LocalDate::at(timeStamp * 1000); }
 
+    /// 1 for a mail with attachments, 0 for one without.
+    int type() const { return rwd.empty() ? 0 : 1; }
+
     /// A mail with attachments is read once they are claimed.
     State state() const { return deleteTimeStamp() == 0 ? State::New : State::Read; }
     /// When a read mail leaves the list, in milliseconds; 0 for a new one.

@@ -17,6 +17,7 @@ public:
     int lv = integer("lv", 1);
     int limit = integer("limit");  ///< The experience at which this level ends.
     int pow = integer("pow");      ///< Stamina regenerates up to this.
+    int addPow = integer("addPow");
     int itemBag = integer("itemBag");
     int heroBag = integer("heroBag");
     int equipBag = integer("equipBag");

@@ -53,6 +53,12 @@ void RoleModel::update(const Value& fields) {
     }
     if (const auto& value = fields["name"]; isScalar(value)) name = value.toText();
     if (const auto& value = fields["camp"]; isScalar(value)) camp = value.toInt();
+    if (const auto& value = fields["create"]; isScalar(value)) create = value.toInt();
+    if (const auto& value = fields["lastLog"]; isScalar(value)) lastLog = value.toInt();
+    if (const auto& value = fields["lastVisit"]; isScalar(value)) lastVisit = value.toInt();
+    if (const auto& value = fields["mail"]; isScalar(value)) mail = value.truthy();
+    if (const auto& value = fields["bbag"]; isMap(value)) bbag = value;
+    if (const auto& value = fields["hc_ct"]; isMap(value)) hc_ct = value;
     if (const auto& value = fields["role_us"]; isScalar(value)) setSummonerInUse(value.toText());
     if (const auto& value = fields["jjc_us"]; isScalar(value)) jjc_us = value.toText();
     if (const auto& value = fields["skill3Switch"]; isScalar(value)) skill3Switch = value.truthy();

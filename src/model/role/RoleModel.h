@@ -42,6 +42,13 @@ public:
     std::string roleId;
     std::string name;
     int camp = 0;
+    // Times that the server keeps, in its seconds.
+    int create = 0;
+    int lastLog = 0;
+    int lastVisit = 0;
+    bool mail = false;  ///< The server's flag of mail.
+    Value bbag;         ///< Bag expansions bought, by bag ("h" for heroes).
+    Value hc_ct;        ///< Card draws made, by kind of draw.
     TimeStamps tStamp;
     Value hc_t_ct;  ///< The counters of card draws, by kind of draw.
 

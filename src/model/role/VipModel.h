@@ -77,6 +77,7 @@ public:
     std::string icon = text("icon");
     std::string addBy = text("addBy");
     int openLv = integer("openLv");
+    std::vector<std::string> hExp = texts("hExp");
 };
 
 /// A VIP skill with the level that opens it.

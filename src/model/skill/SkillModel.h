@@ -23,12 +23,17 @@ public:
     std::string icon = text("icon");
     std::string info = text("info");
     std::string describe = text("describe");
+    Value synNeed = config["synNeed"];    ///< What composing it needs, for the screens.
+    Value lvUpNeed = config["lvUpNeed"];  ///< What a level needs, for the screens.
 
     // What a cast does.
     int skillType = integer("skillType");
     double attack = realOrNaN("attack");
     double lvAttack = realOrNaN("lvAttack");
     double defence = realOrNaN("defence");
+    double magicAttack = realOrNaN("magicAttack");
+    double magicDefence = realOrNaN("magicDefence");
+    int dealMp = integer("dealMp");
     int crit = integer("crit");
     int xixue = integer("xixue");  ///< Life steal in percent.
     int breakArma = integer("breakArma");
