@@ -40,7 +40,9 @@ void SkeletonLoader::decodeAhead(const Ref<DecodeAhead>& ahead) {
 }
 
 void SkeletonLoader::load() {
-    if (!SkeletonManager::instance().getSkeletonData(name_)) startReadingSkeleton();
+    // Only looked into here, not made: the cache's clock starts when the first skeleton comes.
+    const auto* manager = existingSingleton<SkeletonManager>();
+    if (!manager || !manager->getSkeletonData(name_)) startReadingSkeleton();
     const auto loader = make<PngLoader>(std::vector{name_}, AtlasKind::Png, /*needScale=*/false);
     if (ahead_) loader->decodeAhead(std::exchange(ahead_, nullptr));
     loader->addEventListener(kComplete, this, &SkeletonLoader::finish);
