@@ -70,7 +70,8 @@ void RpcCommandManager::sendBatch(Route route) {
     rpcEvents.emit({.type = RpcEvent::START});
     std::vector<Ref<RpcCommand>> commands;
     for (const auto& command : commandQueue_) {
-        if (commands.size() < MAX_COMMAND_NUM && !isBatched(*command)) commands.push_back(command);
+        if (commands.size() < MAX_COMMAND_NUM && !command->answered && !isBatched(*command))
+            commands.push_back(command);
     }
     if (commands.empty()) return rpcEvents.emit({.type = RpcEvent::SUCCESS});
 
@@ -95,7 +96,6 @@ void RpcCommandManager::doReLoad(RpcBatch& batch) {
 
 void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
     const auto answers = takeAnswers(batch, reply["result"]);
-    std::erase_if(commandQueue_, [](const auto& command) { return command->answered; });
     std::erase_if(batches_, [](const auto& sent) { return sent.batch->answered() && !sent.batch->inTransit(); });
 
     // Any listener or callback may start a re-login, which drops the rest of the answers.
@@ -116,9 +116,12 @@ void RpcCommandManager::doFail(const Value& reply) {
 }
 
 void RpcCommandManager::doComp(const std::vector<Answer>& answers, const Owner& login) {
+    // A command leaves the queue once its callback has run, so a callback still finds itself queued, with those of
+    // its batch that follow it.
     for (const auto& [command, result] : answers) {
         if (!login.alive()) return;
         command->onDone(result);
+        std::erase(commandQueue_, command);
         commandEvents.emit({});
     }
     if (login.alive()) rpcEvents.emit({.type = RpcEvent::SUCCESS});

@@ -38,7 +38,8 @@ public:
     /// Sends the queued commands that aren't on their way yet, without waiting for any other batch.
     void commit();
 
-    /// The number of unanswered commands.
+    /// The number of queued commands. While a reply is handed out, the command being called back and those of its
+    /// batch after it still count.
     std::size_t count() const { return commandQueue_.size(); }
     /// Forgets the unanswered commands without calling back, and gives back the locks of their batches.
     void dropCommands();

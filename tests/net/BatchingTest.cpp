@@ -63,6 +63,27 @@ TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
     EXPECT_THAT(posted(), ::testing::EndsWith("29 30|31"));
 }
 
+// A command is taken off the queue only after its callback: the callback still finds itself and the rest of its batch
+// queued, and what it queues or sends at once goes out in a later post, without the commands already answered.
+TEST_F(BatchingTest, ACallbackFindsItselfStillQueuedAndWhatItSendsTravelsLater) {
+    std::vector<std::size_t> counts;
+    const auto countAndSend = [&](int number) {
+        return [&, number](const Value&) {
+            counts.push_back(commands().count());
+            commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", number}}, test, collect());
+            commands().commit();
+        };
+    };
+    commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 1}}, test, countAndSend(4));
+    commands().communicate(VeyraRpcTypes::RR_Type_BuyGold, {{"ct", 2}}, test, countAndSend(5));
+    queue(3);
+    commands().forceCommit();
+    posts.at(0).reply({true, true, "three"});
+    EXPECT_THAT(counts, ElementsAre(3u, 3u)) << "itself and the two behind it, then itself, the third and the fourth";
+    EXPECT_EQ(posted(), "1 2 3|4|5");
+    EXPECT_EQ(commands().count(), 2u);
+}
+
 TEST_F(BatchingTest, FlushesDuringABatchGoOutTogetherAfterItsReply) {
     for (int number = 1; number <= 4; ++number) send(number);
     EXPECT_EQ(posted(), "1");
