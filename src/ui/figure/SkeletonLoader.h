@@ -3,8 +3,8 @@
 #include <future>
 #include <optional>
 
-#include "support/Queue.h"
 #include "display/SkeletonData.h"
+#include "support/Queue.h"
 #include "support/Result.h"
 
 namespace veyra {
