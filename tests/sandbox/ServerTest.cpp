@@ -269,6 +269,19 @@ TEST_F(ServerTest, DailyLimitsHoldUntilMidnight) {
     EXPECT_FALSE(send(VeyraRpcTypes::RR_Type_BuyStrength).has("errorId"));
 }
 
+TEST_F(ServerTest, TrainingPointsAreSoldOnlyAsTheirOwnGoods) {
+    const auto diamonds = box.role().amount(itemId::Diamonds);
+    const auto points = box.role().amount(itemId::TrainPoints);
+    for (const Value& cid : {Value(59001), Value(), Value("")}) {
+        EXPECT_EQ(send(VeyraRpcTypes::RR_Type_BuyTrainPoint, {{"cid", cid}})["errorId"], errorOf(Refusal::BadParameter))
+            << cid.toText();
+    }
+    EXPECT_EQ(box.role().amount(itemId::Diamonds), diamonds);
+    EXPECT_EQ(send(VeyraRpcTypes::RR_Type_BuyTrainPoint, {{"cid", 59002}})["errorId"], errorOf(Refusal::LimitReached))
+        << "the goods are right; the first VIP level sells no training points";
+    EXPECT_EQ(box.role().amount(itemId::TrainPoints), points);
+}
+
 TEST_F(ServerTest, StagesOpenInOrderAndOnTheirDay) {
     const auto start = [&](const char* stage) {
         return send(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", stage}, {"helper", ""}})["errorId"];

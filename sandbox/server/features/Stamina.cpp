@@ -19,7 +19,11 @@ Value buyStamina(Call& call) {
     return true;
 }
 
+/// The training points are sold as one row of goods; another id is not this offer.
+constexpr int kTrainPointGoods = 59002;
+
 Value buyTrainingPoints(Call& call) {
+    require(call.param["cid"].toInt() == kTrainPointGoods, Refusal::BadParameter);
     auto& role = call.role();
     role.grant(itemId::TrainPoints, role.buyAllowance("buyTrain", "buy_tra"));
     // The training screen counts its points again only when the role changes.
