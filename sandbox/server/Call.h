@@ -20,6 +20,8 @@ struct Call {
     std::function<double()> random;
 
     std::string server;
+    /// The platform code that the batch's envelope names.
+    std::string platform;
     std::optional<int> account;
     std::optional<Role> loadedRole;
 

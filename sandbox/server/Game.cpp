@@ -57,6 +57,7 @@ Value Game::runBatch(const Value& envelope, double now) {
               .saves = saves_,
               .random = [this] { return static_cast<double>(random_() >> 11) * 0x1p-53; },
               .server = envelope["server"].toText(),
+              .platform = envelope["platform"].toText(),
               .account = saves_.accountOf(envelope["session"].toText())};
     if (const auto state = call.account ? saves_.loadRole(*call.account, call.server) : Value(); state.isObject()) {
         catchUp(call.loadedRole.emplace(content_, state), now);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Json.h"
 #include "tests/support/Sandbox.h"
 
 namespace veyra::testing {
@@ -77,5 +78,26 @@ TEST_F(ActivityTest, TimedRewardsNeedAnOpenSpanAndTheirCount) {
     EXPECT_EQ(send(VeyraRpcTypes::GI_Type_ActRec, {{"taId", 600001}})["errorId"], errorOf(Refusal::AlreadyDone));
 }
 
+TEST_F(ActivityTest, TimedRewardsPayOnlyOnThePlatformsTheirRowOffersThemOn) {
+    box.editRole([](Role& role) { role.count("fb", 10); });
+    const struct {
+        Value white, black;
+        bool pays;
+    } cases[] = {
+        {Value::array({"XM"}), Value::array(), false},
+        {Value::array(), Value::array({"Develop"}), false},
+        {Value::array({"XM", "Develop"}), Value::array({"Develop"}), true},
+        {Value::array(), Value::array({"XM"}), true},
+    };
+    for (const auto& row : cases) {
+        box.editRow("actionAward", 600001, {{"whiteList", row.white}, {"blackList", row.black}});
+        box.editRole([](Role& role) { role.edit(section::Mission, "task") = Value::object(); });
+        const auto reply = send(VeyraRpcTypes::GI_Type_ActRec, {{"taId", 600001}});
+        EXPECT_EQ(reply["errorId"], row.pays ? Value() : errorOf(Refusal::NotOpen))
+            << toJson(row.white) << " " << toJson(row.black);
+    }
 }
+
+}
+
 }

@@ -80,11 +80,21 @@ Value claimLevelReward(Call& call) {
     return true;
 }
 
-/// A row of a time-limited activity pays once, while its span is open and its counter has reached the target.
+/// A row names the platforms it is offered on, or those it is not offered on when it names none.
+bool offeredOn(const Value& row, const std::string& platform) {
+    const auto named = [&](const Value& list) {
+        return std::ranges::any_of(list.items(), [&](const Value& code) { return code.toText() == platform; });
+    };
+    if (row["whiteList"].size() > 0) return named(row["whiteList"]);
+    return !named(row["blackList"]);
+}
+
+/// A row of a time-limited activity pays once, on the platforms it is offered on, while its span is open and its counter has reached the target.
 Value claimTimedAward(Call& call) {
     auto& role = call.role();
     const auto& row = call.content.row(call.param["taId"]);
     require(row.isObject() && std::ranges::count(call.content.rows("actionAward"), row) > 0, Refusal::BadParameter);
+    require(offeredOn(row, call.platform), Refusal::NotOpen);
     const double opens = row["openTime"][0].toNumber();
     const double closes = row["openTime"][1].toNumber();
     require((opens == -1 && closes == -1) || (call.now >= opens && call.now < closes), Refusal::NotOpen);
