@@ -66,5 +66,17 @@ TEST_F(GuideServerTest, OnlyAGuideOfItsOwnTableIsRecorded) {
     EXPECT_EQ(box.role().get(section::Guide, "step").toText(), "470000");
 }
 
+TEST_F(GuideServerTest, AReportCannotSkipAheadInTheChain) {
+    const auto first = box.row(470000)["next"].toText();
+    const auto second = box.row(first)["next"].toText();
+    EXPECT_FALSE(report(second).truthy()) << "the first guide is not done";
+    EXPECT_EQ(box.role().get(section::Guide, "step").toText(), "470000");
+    EXPECT_EQ(report(first), Value(true));
+    EXPECT_EQ(report(first), Value(true)) << "a guide reports itself more than once";
+    EXPECT_EQ(report("470000"), Value(false)) << "nor does the chain go back";
+    EXPECT_EQ(report(second), Value(true));
+    EXPECT_EQ(box.role().get(section::Guide, "step").toText(), second);
+}
+
 }
 }

@@ -36,8 +36,12 @@ Value lessonDraw(Call& call) {
     return Value::array({Value::array({fragments[0].toInt()}), Value(), Value{{fragments[0].toText(), count}}});
 }
 
+/// The chain is walked in its order: a report names the guide on record again, or the one after it.
 Value saveGuideStep(Call& call) {
     const auto& row = guideRow(call, kChainFamily);
+    const auto recorded = call.role().get(section::Guide, "step");
+    const auto id = row["id"].toText();
+    require(id == recorded.toText() || id == call.content.row(recorded)["next"].toText(), Refusal::BadParameter);
     call.role().edit(section::Guide, "step") = row["id"].toText();
     if (row["start"].toText() == "CARD") return lessonDraw(call);
     return true;
