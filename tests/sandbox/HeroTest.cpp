@@ -103,6 +103,12 @@ TEST_F(HeroServerTest, ASeatChangeMovesTheHeroButNeverASummonersOwn) {
     EXPECT_FALSE(seat("250009", 0, moved)) << "a summoner not owned";
     EXPECT_FALSE(seat("250001", 5, moved)) << "no such seat";
     EXPECT_EQ(seats("250001")[1].toText(), ownFirst);
+
+    // The empty text empties a seat, but not the one of the summoner's own hero.
+    EXPECT_TRUE(seat("250002", empty, ""));
+    EXPECT_EQ(seats("250002")[empty].toText(), "");
+    EXPECT_FALSE(seat("250001", 1, ""));
+    EXPECT_EQ(seats("250001")[1].toText(), ownFirst);
 }
 
 }

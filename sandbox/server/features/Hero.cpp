@@ -267,8 +267,10 @@ Value seatHero(Call& call) {
     const auto& summoner = call.param["sid"];
     const auto& heroId = call.param["hid"];
     const int seat = call.param["hidx"].toInt();
+    // The empty text empties the seat.
+    const bool emptying = heroId.isText() && heroId.toText().empty();
     require(role.ownsSummoner(summoner), Refusal::NotOwned);
-    require(role.ownsHero(heroId), Refusal::NotOwned);
+    require(emptying || role.ownsHero(heroId), Refusal::NotOwned);
     const auto& seats = role.get(section::Form, "form")[summoner.toText()];
     require(seat >= 0 && seat < static_cast<int>(seats.size()), Refusal::BadParameter);
 
@@ -280,6 +282,7 @@ Value seatHero(Call& call) {
     require(replaced == heroId.toText() || !ownHeroes.contains(replaced), Refusal::OwnHeroStays);
 
     for (const auto& [id, list] : role.get(section::Form, "form").members()) {
+        if (emptying) break;
         for (std::size_t place = 0; place < list.size(); ++place) {
             if (list[static_cast<std::int64_t>(place)].toText() != heroId.toText()) continue;
             require(!ownHeroes.contains(heroId.toText()) || (id == summoner.toText()), Refusal::OwnHeroStays);
