@@ -174,7 +174,8 @@ std::string Sandbox::createRole(const std::string& name) {
 
 Value Sandbox::send(const Value& session, Command asked, const Value& param) {
     const Value command{{"action", asked.action}, {"data", {{"param", param}, {"type", asked.type}}}};
-    const Value envelope{{"commands", Value::array({command})}, {"platform", "Develop"}, {"server", "s1"}, {"session", session}};
+    const Value envelope{
+        {"commands", Value::array({command})}, {"platform", "Develop"}, {"server", "s1"}, {"session", session}};
     Value reply;
     access([&](Game& game, Release&) { reply = game.handle(toJson(envelope), std::floor(now())); });
     return reply;

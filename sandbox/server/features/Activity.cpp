@@ -89,7 +89,8 @@ bool offeredOn(const Value& row, const std::string& platform) {
     return !named(row["blackList"]);
 }
 
-/// A row of a time-limited activity pays once, on the platforms it is offered on, while its span is open and its counter has reached the target.
+/// A row of a time-limited activity pays once, on the platforms it is offered on, while its span is open and its
+/// counter has reached the target.
 Value claimTimedAward(Call& call) {
     auto& role = call.role();
     const auto& row = call.content.row(call.param["taId"]);
