@@ -237,6 +237,19 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     EXPECT_FALSE(slot->isShow());
 }
 
+// The turns go by place in the list: an icon that leaves before the one on show moves the rest up by one place.
+TEST_F(BattleDisplays, ARemovedIconLeavesTheTurnAtItsPlace) {
+    addPictures({"a", "b", "c", "d"});
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b", "c", "d"}) slot->addBuffIcon(name);
+    advance(1 + 2.5);
+    ASSERT_EQ(slot->shownName(), "c");
+    slot->removeBuffIcon("a");
+    EXPECT_EQ(slot->shownName(), "c");
+    advance(2.5);
+    EXPECT_EQ(slot->shownName(), "b");
+}
+
 TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
     addPictures({"a", "b"});
     const auto layer = world().addSprite();

@@ -41,8 +41,6 @@ void BuffIcon::removeBuffIcon(const std::string& name) {
         removeFromParent();
     } else if (name == shown_) {
         showAt(position_);
-    } else {
-        position_ = static_cast<std::size_t>(std::ranges::find(names_, shown_) - names_.begin());
     }
 }
 
