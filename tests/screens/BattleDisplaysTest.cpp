@@ -317,6 +317,22 @@ TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     EXPECT_EQ(stage->heroContainer->position(), Point());
 }
 
+TEST_F(BattleDisplays, TheHeroLayerIsSortedByDepthFromTheFirstWavesSetUp) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = make<FightStage>(battle);
+    const auto lower = stage->heroContainer->addSprite({0, 500});
+    const auto higher = stage->heroContainer->addSprite({0, 300});
+    advance(0.1);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), lower);
+
+    stage->startDepthSort();
+    stage->startDepthSort();
+    advance(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), lower);
+    advance(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), higher);
+}
+
 TEST_F(BattleDisplays, TheHeroesStopShakingAtTheirFirstStepThatBeginsAfterTheBackgroundsLast) {
     const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
     const auto stage = make<FightStage>(battle);

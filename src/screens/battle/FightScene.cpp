@@ -96,6 +96,7 @@ void FightScene::initHeros() {
         }
     }
     focus_->reset();
+    stage_->startDepthSort();
 }
 
 void FightScene::showClip() {
