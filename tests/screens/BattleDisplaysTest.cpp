@@ -54,6 +54,26 @@ TEST_F(ExclusiveButton, TakesOneTapOnceItsCoverHasGone) {
     EXPECT_EQ(presses_, 2);
 }
 
+// The button keeps one press effect, made with it, and lays it on top for half a second after each press.
+TEST_F(ExclusiveButton, ShowsItsOwnPressEffectForAMomentAfterAPress) {
+    const auto effectOnTop = [this]() -> Ref<DisplayObject> {
+        const auto top = button_->getChildAt(button_->numChildren() - 1);
+        return top && top->name() == "equipLvUp" ? top : nullptr;
+    };
+    EXPECT_FALSE(effectOnTop());
+    button_->updateCooldown(1);
+    advance(1.1);
+    tapAt(kDesignCenter);
+    const auto effect = effectOnTop();
+    ASSERT_TRUE(effect);
+    advance(0.6);
+    EXPECT_FALSE(effectOnTop());
+
+    button_->recover();
+    tapAt(kDesignCenter);
+    EXPECT_EQ(effectOnTop(), effect);
+}
+
 TEST_F(ExclusiveButton, StaysCoveredIfTheSkillIsCastWhileTheCoverMoves) {
     button_->updateCooldown(1);
     advance(0.5);
