@@ -270,6 +270,25 @@ TEST_F(BattleDisplays, ARemovedIconLeavesTheTurnAtItsPlace) {
     EXPECT_EQ(slot->shownName(), "b");
 }
 
+TEST_F(BattleDisplays, AnEmptiedSlotKeepsItsPlaceInTheTurns) {
+    addPictures({"a", "b", "c", "d", "e"});
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b", "c"}) slot->addBuffIcon(name);
+    advance(1 + 2.5);
+    ASSERT_EQ(slot->shownName(), "c");
+    for (const auto* name : {"a", "b", "c"}) slot->removeBuffIcon(name);
+    ASSERT_FALSE(slot->isShow());
+
+    // The turn after the third place is the first one's.
+    slot->addBuffIcon("d");
+    EXPECT_EQ(slot->shownName(), "d");
+    slot->addBuffIcon("e");
+    advance(1);
+    EXPECT_EQ(slot->shownName(), "d");
+    advance(2.5);
+    EXPECT_EQ(slot->shownName(), "e");
+}
+
 TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
     addPictures({"a", "b"});
     const auto layer = world().addSprite();
