@@ -301,6 +301,8 @@ TEST_F(EquipmentJourney, EnchantingLightsStonesAndARankOpensTheNextSkill) {
     EXPECT_TRUE(has("equipSkillLocked"));
     tap("fumo");
     ASSERT_EQ(panel(), PanelRemark::EQUIP_ENCHANT_PANEL);
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<EquipModel>>(PanelRemark::EQUIP_ENCHANT_PANEL),
+              DataHelper::getEquipById(blade));
     EXPECT_EQ(find("enchantStoneLit").size(), 5u);
     EXPECT_TRUE(shows("30"));
 

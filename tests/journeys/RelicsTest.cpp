@@ -86,6 +86,8 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_EQ(sandbox.role().amount(61001), 2);
     wait(1);
     EXPECT_TRUE(shows("0/2"));
+    // Each bonus of the gem's option as it stands, in the option's order.
+    EXPECT_TRUE(shows("Power + 0.02"));
     EXPECT_TRUE(shows("Attack + 6"));
     EXPECT_TRUE(shows("Ruby Lv + 1"));
 

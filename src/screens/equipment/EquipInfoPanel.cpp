@@ -110,7 +110,8 @@ void EquipInfoPanel::openEnchant() {
     if (piece_->skills.empty()) {
         PromptPop::instance().showPromptPop(Language::getTextFromId("拥有技能的装备可以附魔"));
     } else {
-        openPanel(PanelRemark::EQUIP_ENCHANT_PANEL);
+        // The enchanting itself is built from the piece these details hold; its own entry names the piece as well.
+        openPanelWith(PanelRemark::EQUIP_ENCHANT_PANEL, piece_);
     }
     NewbeeManager::raise();
 }

@@ -1,7 +1,5 @@
 #include "screens/relics/RoleExclusivePanel.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "config/GameData.h"
@@ -59,15 +57,10 @@ std::string itemName(std::string_view id) {
     return GameData::getItemConfig(Value(std::string(id)))["name"].toText();
 }
 
-/// What one groove has gained by the last inlay: each bonus, then the levels if it rose.
-/// A bonus below 1 is a share, and reads as a percentage.
-std::string bonusText(double value) {
-    return std::abs(value) < 1 ? numberText(std::round(value * 10000) / 100) + "%" : numberText(value);
-}
-
+/// What one groove has gained by the last inlay: each bonus as the option gives it, then the levels if it rose.
 void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
     for (const auto& bonus : groove.addProperty) {
-        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), bonusText(bonus.value)));
+        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), numberText(bonus.value)));
     }
     if (groove.preLv < groove.lv) {
         // The level word leads a number elsewhere ("Lv 14"); here it follows the name, so it stands apart from both.
