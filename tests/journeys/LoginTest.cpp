@@ -202,24 +202,42 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
 }
 
 TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreensShow) {
-    start();
-    auto& assets = QMGame::assetManager();
     std::set<std::string> seen;
     std::size_t mostAtOnce = 0;
     Lifetime lifetime;
-    assets.changed.connect(lifetime, [&] {
-        std::size_t held = 0;
-        for (const auto* name : {"mining", "dialogueImg"}) {
-            if (assets.hasAtlas(name)) seen.insert(name), ++held;
-        }
-        mostAtOnce = std::max(mostAtOnce, held);
-    });
-    waitUntil("the login", [&] { return world() == WorldName::Login; });
-    EXPECT_EQ(seen, (std::set<std::string>{"mining", "dialogueImg"})) << "each still loads at its step";
-    EXPECT_EQ(mostAtOnce, 1U);
-    for (const auto* name : {"mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << name;
-    // The hero screens' common pictures stay for the whole game, as the rewards popup may show them anywhere.
-    EXPECT_TRUE(assets.hasAtlas("heroUp"));
+    const auto loadUntilTheLogin = [&](const std::string& when) {
+        seen.clear();
+        mostAtOnce = 0;
+        lifetime.cancelCallbacks();
+        auto& assets = QMGame::assetManager();
+        assets.changed.connect(lifetime, [&] {
+            std::size_t held = 0;
+            for (const auto* name : {"mining", "dialogueImg"}) {
+                if (QMGame::assetManager().hasAtlas(name)) seen.insert(name), ++held;
+            }
+            mostAtOnce = std::max(mostAtOnce, held);
+        });
+        waitUntil("the login", [&] { return world() == WorldName::Login && has("login_enter"); });
+        EXPECT_EQ(seen, (std::set<std::string>{"mining", "dialogueImg"})) << when << ": each still loads at its step";
+        EXPECT_EQ(mostAtOnce, 1U) << when;
+        for (const auto* name : {"mining", "dialogueImg"}) EXPECT_FALSE(assets.hasAtlas(name)) << when << name;
+        // The hero screens' common pictures stay for the whole game, as the rewards popup may show them anywhere.
+        EXPECT_TRUE(assets.hasAtlas("heroUp")) << when;
+    };
+    start();
+    loadUntilTheLogin("the first start");
+
+    // Logging in again loads while the home screen is still up, and loads those two again all the same.
+    login();
+    if (panel() == PanelRemark::NOTICE_PANEL) tap("noticeCloseBtn");
+    tap("settingBtn");
+    tap("chooseBg", 0);
+    tap("jinru");
+    tapAt(areaOf("queding").center());
+    loadUntilTheLogin("a login again");
+    screenshot("login_again");
+    login();
+    EXPECT_EQ(world(), WorldName::Build);
 }
 
 TEST_F(LoginJourney, AnAtlasThatTheServerUpdatesIsLoadedAsTheUpdateLeftIt) {

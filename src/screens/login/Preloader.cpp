@@ -56,7 +56,7 @@ Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind = AtlasKind::Pn
 
 Ref<PngLoader> atlasLoader(std::string_view name, AtlasKind kind, const Ref<DecodeAhead>& ahead) {
     auto loader = atlasLoader(name, kind);
-    loader->decodeAhead(ahead);
+    if (ahead) loader->decodeAhead(ahead);
     return loader;
 }
 
@@ -109,8 +109,11 @@ void Preloader::addLoaders(PreLoadCon& page) {
     page.addQueue(make<VersionLoader>());
     page.addQueue(make<FileLoader>());
     // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.
-    const auto ahead = make<DecodeAhead>();
-    page.addQueue([ahead] { ahead->begin(); });
+    // At a login again, the world that the player leaves still holds its own until the loading world replaces it, and
+    // only the few atlases let go since the first loading are to come back: they are decoded at their own steps, one
+    // at a time, so that they don't pile up on top of what that world holds.
+    const auto ahead = QMGame::gameStage().curWorld() ? nullptr : make<DecodeAhead>();
+    if (ahead) page.addQueue([ahead] { ahead->begin(); });
     page.addTables(make<BatchLoadXml>());
 
     for (const auto name : kCompressedAtlases) {

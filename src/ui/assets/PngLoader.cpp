@@ -54,9 +54,11 @@ AtlasFiles filesOf(const std::string& name, AtlasKind kind) {
 
 // Runs on a thread of its own, so it touches no service.
 Result<DecodedAtlas> decode(const AtlasFiles& files) {
-    const auto bytes = files.directory.read(files.picture);
+    auto bytes = files.directory.read(files.picture);
     if (!bytes) return bytes.error();
     auto picture = decodeBitmap(*bytes, files.picture);
+    // The file is let go before the picture is packed, which is when the picture takes the most room.
+    std::string().swap(*bytes);
     if (!picture) return picture.error();
     auto descriptor = files.directory.read(files.descriptor);
     DecodedAtlas decoded{.descriptor = descriptor ? std::optional(std::move(*descriptor)) : std::nullopt};
