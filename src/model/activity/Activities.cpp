@@ -86,10 +86,11 @@ void Activities::buildLevelRewards(const Value& claimed) {
     for (const auto& row : GameData::getItems("roleExp")) {
         const auto id = row["id"].toText();
         if (!row["lvUpAwdAct"].truthy() || claimed.has(id)) continue;
-        const auto reward = pools_->getUpLevelRewards(id);
+        const auto reached = row["lv"].toInt() <= GameConfig::instance().role.expData.lv;
+        const auto reward =
+            pools_->getUpLevelRewards(id, reached ? RewardState::Claimable : RewardState::NotYet);
         if (!std::ranges::count(upLevelRewardsList_, reward)) upLevelRewardsList_.push_back(reward);
     }
-    updateLevelRewards();
 }
 
 void Activities::dropClaimedLevelRewards(const Value& info) {
