@@ -100,8 +100,14 @@ void Activities::dropClaimedLevelRewards(const Value& info) {
             if (claimed.looselyEquals(1)) claimedIds.push_back(id);
         }
     }
-    std::erase_if(upLevelRewardsList_, [&](const auto& reward) { return std::ranges::count(claimedIds, reward->id); });
-    pools_->upLevelRewardsSynchronize(Value::arrayOf(claimedIds));
+    // Only a listed reward is claimed; the pool keeps whatever else it holds.
+    std::vector<std::string> leaving;
+    std::erase_if(upLevelRewardsList_, [&](const auto& reward) {
+        if (!std::ranges::count(claimedIds, reward->id)) return false;
+        leaving.push_back(reward->id);
+        return true;
+    });
+    pools_->upLevelRewardsSynchronize(Value::arrayOf(leaving));
 }
 
 void Activities::updateLevelRewards() {
