@@ -87,8 +87,7 @@ void Activities::buildLevelRewards(const Value& claimed) {
         const auto id = row["id"].toText();
         if (!row["lvUpAwdAct"].truthy() || claimed.has(id)) continue;
         const auto reached = row["lv"].toInt() <= GameConfig::instance().role.expData.lv;
-        const auto reward =
-            pools_->getUpLevelRewards(id, reached ? RewardState::Claimable : RewardState::NotYet);
+        const auto reward = pools_->getUpLevelRewards(id, reached ? RewardState::Claimable : RewardState::NotYet);
         if (!std::ranges::count(upLevelRewardsList_, reward)) upLevelRewardsList_.push_back(reward);
     }
 }
