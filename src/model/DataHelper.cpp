@@ -180,9 +180,10 @@ std::vector<FightEventModel> getSuperFightList(std::string_view siteId) {
     return clearedOrOpen(FightSiteData(siteId).sfightEventList());
 }
 
-std::vector<FightEventModel> judgeSuperEvent(const FightSiteData& site) {
+std::optional<std::vector<FightEventModel>> judgeSuperEvent(const FightSiteData& site) {
     auto stages = site.sfightEventList();
     std::erase_if(stages, [](const FightEventModel& stage) { return !stage.isOpen; });
+    if (stages.empty()) return std::nullopt;
     return stages;
 }
 

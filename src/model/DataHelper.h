@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/campaign/FightSiteData.h"
 #include "model/formation/FormationStore.h"
 #include "model/item/EquipModel.h"
@@ -62,8 +64,8 @@ int getItemCount(std::string_view id);
 /// The stages of a site that are cleared or open.
 std::vector<FightEventModel> getNormalFightList(std::string_view siteId);
 std::vector<FightEventModel> getSuperFightList(std::string_view siteId);
-/// The elite stages that are open.
-std::vector<FightEventModel> judgeSuperEvent(const FightSiteData& site);
+/// The elite stages that are open; none rather than an empty list when no elite stage is.
+std::optional<std::vector<FightEventModel>> judgeSuperEvent(const FightSiteData& site);
 
 /// Rewards as they are shown: plain items, fragments, equipment, then heroes. Each group rises by rarity (heroes have
 /// none here), then by the last four digits of the id.

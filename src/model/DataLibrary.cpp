@@ -268,17 +268,20 @@ void DataLibrary::applyMissions(const Section& section) {
 }
 
 void DataLibrary::applyRunes(const Section& section) {
-    if (section.loading) {
-        for (const auto& row : GameData::getItems("fuwen")) runes_.own(row["id"].toText());
-    }
     const auto& counts = section.data["fuwen"];
+    if (section.loading) {
+        // Each row of the board starts with the parts that the game data gives it.
+        for (const auto& row : GameData::getItems("fuwen")) {
+            const auto id = row["id"].toText();
+            runes_.own(id, counts[id]);
+        }
+        return;
+    }
     // An empty list means that the board has been reset; an empty object only that nothing changed.
     if (counts.isArray() && counts.size() == 0) {
         for (const auto& rune : fuwenList()) rune->parted = 0;
     }
-    for (const auto& [id, count] : counts.members()) {
-        if (const auto rune = runes_.findOwned(id)) rune->upDate(count);
-    }
+    for (const auto& [id, count] : counts.members()) getFuwen(id)->upDate(count);
 }
 
 void DataLibrary::applyRecruitOffer(const Section& section) {

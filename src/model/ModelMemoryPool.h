@@ -20,12 +20,17 @@ namespace veyra {
 template <class Model>
 class ModelPool {
 public:
-    /// The model of that id, built if there is none yet. It need not be owned.
-    Ref<Model> get(std::string_view globalId) { return entry(globalId).model; }
+    /// The model of that id, built if there is none yet, from the id and whatever else is given. What else is given
+    /// counts only for the building: a model already pooled is returned as it stands. It need not be owned.
+    template <class... Extra>
+    Ref<Model> get(std::string_view globalId, const Extra&... extra) {
+        return entry(globalId, extra...).model;
+    }
 
     /// As get(), and appends the model to the list unless it is there.
-    Ref<Model> own(std::string_view globalId) {
-        auto& found = entry(globalId);
+    template <class... Extra>
+    Ref<Model> own(std::string_view globalId, const Extra&... extra) {
+        auto& found = entry(globalId, extra...);
         if (!std::exchange(found.owned, true)) owned_.push_back(found.model);
         return found.model;
     }
@@ -49,9 +54,10 @@ private:
         bool owned = false;
     };
 
-    Entry& entry(std::string_view globalId) {
+    template <class... Extra>
+    Entry& entry(std::string_view globalId, const Extra&... extra) {
         auto& found = entries_[GlobalId(globalId).text()];
-        if (!found.model) found.model = make<Model>(globalId);
+        if (!found.model) found.model = make<Model>(globalId, extra...);
         return found;
     }
 
@@ -67,9 +73,14 @@ public:
     Ref<ItemModel> getItem(std::string_view globalId) { return items_.get(globalId); }
     Ref<EquipModel> getEquip(std::string_view globalId) { return equips_.get(globalId); }
     Ref<ExcEquipModel> getExcEquip(std::string_view globalId) { return excEquips_.get(globalId); }
-    /// Rune rows and level rewards are pooled by their row id alone.
-    Ref<FuwenModel> getFuwen(std::string_view globalId) { return runes_.get(globalId); }
-    Ref<UpLevelRewardsModel> getUpLevelRewards(std::string_view globalId) { return levelRewards_.get(globalId); }
+    /// Rune rows and level rewards are pooled by their row id alone. The inlaid parts and the state are those of a
+    /// model built here; one already pooled keeps its own.
+    Ref<FuwenModel> getFuwen(std::string_view globalId, const Value& inlaid = {}) {
+        return runes_.get(globalId, inlaid);
+    }
+    Ref<UpLevelRewardsModel> getUpLevelRewards(std::string_view globalId, RewardState state = RewardState::NotYet) {
+        return levelRewards_.get(globalId, state);
+    }
 
     // Each takes a list of global ids that the server has deleted; an id that is not pooled is passed over. Only the
     // library and its records call them.

@@ -27,11 +27,15 @@ TEST_F(ActivityTest, AClaimedLevelRewardLeavesItsList) {
     login(R"({"Activity": {"levelAwardInfo": {"record": []}}})");
     const auto& rewards = library().activities.upLevelRewardsList();
     EXPECT_THAT(each(rewards, &UpLevelRewardsModel::state), ElementsAre(Claimable, NotYet));
+    const auto claimed = rewards.at(0);
+    const auto unlisted = library().getUpLevelRewards("80099");
 
     change(R"({"RoleProp": {"update": {"prop": {"69004": [{"ct": 600}]}}},
-               "Activity": {"update": {"levelAwardInfo": {"record": {"80002": 1, "80006": 0}}}}})");
+               "Activity": {"update": {"levelAwardInfo": {"record": {"80002": 1, "80006": 0, "80099": 1}}}}})");
     EXPECT_THAT(each(rewards, &UpLevelRewardsModel::id), ElementsAre("80006"));
     EXPECT_THAT(each(rewards, &UpLevelRewardsModel::state), ElementsAre(Claimable));
+    EXPECT_NE(library().getUpLevelRewards("80002"), claimed) << "a claimed reward leaves the pool";
+    EXPECT_EQ(library().getUpLevelRewards("80099"), unlisted) << "one that no list holds stays";
 }
 
 TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndStaysClaimedThroughOtherChanges) {

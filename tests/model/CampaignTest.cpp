@@ -30,6 +30,19 @@ TEST_F(CampaignTest, ACountAloneClearsAStageButOnlyAWinOpensTheMap) {
     EXPECT_EQ(FightEventModel("150001").count, 0);
 }
 
+TEST_F(CampaignTest, OnlyASiteWithAnOpenEliteStageHasAnEliteList) {
+    setTable("fightSite", R"([{"id": 140001, "child": [150001], "schild": [350001, 350002]},
+                              {"id": 140002, "child": [150002], "schild": [350003]}, {"id": 140003, "child": [150003]}])");
+    setTable("superFightEvent", R"([{"id": 350001, "parentId": 140001}, {"id": 350002, "parentId": 140001,
+                                     "frontPoint": 350001}, {"id": 350003, "parentId": 140002, "frontPoint": 150002}])");
+    login();
+    const auto elite = DataHelper::judgeSuperEvent(FightSiteData("140001"));
+    ASSERT_TRUE(elite.has_value());
+    EXPECT_THAT(each(*elite, &FightEventModel::id), ElementsAre("350001"));
+    EXPECT_EQ(DataHelper::judgeSuperEvent(FightSiteData("140002")), std::nullopt) << "its one stage is closed";
+    EXPECT_EQ(DataHelper::judgeSuperEvent(FightSiteData("140003")), std::nullopt) << "it has no elite stage";
+}
+
 TEST_F(CampaignTest, DungeonsOpenByTheWeekdayOfTheLogin) {
     setTable("arsenalSite",
              R"([{"id": 570001, "day": 3}, {"id": 570002, "day": -1}, {"id": 570003, "day": 4}, {"id": 570004}])");

@@ -175,6 +175,19 @@ TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     EXPECT_NE(library().getEquip("70001_9"), stranger);
 }
 
+TEST_F(DataLibraryTest, WhatAPooledRowIsBuiltWithCountsOnlyForItsBuilding) {
+    const auto reward = library().getUpLevelRewards("300005", RewardState::Claimable);
+    EXPECT_EQ(library().getUpLevelRewards("300005", RewardState::NotYet), reward);
+    EXPECT_EQ(reward->state, RewardState::Claimable);
+    EXPECT_EQ(library().getUpLevelRewards("300006")->state, RewardState::NotYet);
+
+    const auto rune = library().getFuwen("460001", 3);
+    EXPECT_EQ(library().getFuwen("460001", 1), rune);
+    EXPECT_EQ(rune->parted, 3);
+    EXPECT_EQ(library().getFuwen("460002", 2.5)->parted, 0) << "only a whole number of parts";
+    EXPECT_EQ(library().getFuwen("460003", "3")->parted, 0);
+}
+
 TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     login(kVeteran);
     const auto seats = DataHelper::getFormList();

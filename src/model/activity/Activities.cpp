@@ -86,10 +86,10 @@ void Activities::buildLevelRewards(const Value& claimed) {
     for (const auto& row : GameData::getItems("roleExp")) {
         const auto id = row["id"].toText();
         if (!row["lvUpAwdAct"].truthy() || claimed.has(id)) continue;
-        const auto reward = pools_->getUpLevelRewards(id);
+        const auto reached = row["lv"].toInt() <= GameConfig::instance().role.expData.lv;
+        const auto reward = pools_->getUpLevelRewards(id, reached ? RewardState::Claimable : RewardState::NotYet);
         if (!std::ranges::count(upLevelRewardsList_, reward)) upLevelRewardsList_.push_back(reward);
     }
-    updateLevelRewards();
 }
 
 void Activities::dropClaimedLevelRewards(const Value& info) {
@@ -99,8 +99,14 @@ void Activities::dropClaimedLevelRewards(const Value& info) {
             if (claimed.looselyEquals(1)) claimedIds.push_back(id);
         }
     }
-    std::erase_if(upLevelRewardsList_, [&](const auto& reward) { return std::ranges::count(claimedIds, reward->id); });
-    pools_->upLevelRewardsSynchronize(Value::arrayOf(claimedIds));
+    // Only a listed reward is claimed; the pool keeps whatever else it holds.
+    std::vector<std::string> leaving;
+    std::erase_if(upLevelRewardsList_, [&](const auto& reward) {
+        if (!std::ranges::count(claimedIds, reward->id)) return false;
+        leaving.push_back(reward->id);
+        return true;
+    });
+    pools_->upLevelRewardsSynchronize(Value::arrayOf(leaving));
 }
 
 void Activities::updateLevelRewards() {

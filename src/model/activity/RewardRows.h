@@ -20,8 +20,8 @@ public:
 /// The reward for reaching a level. Once it is claimed it leaves its list.
 class UpLevelRewardsModel : public UpLevelRewardsData {
 public:
-    explicit UpLevelRewardsModel(std::string_view levelId)
-        : UpLevelRewardsData(levelId), globalId(GlobalId::ifIndexed(levelId)) {}
+    explicit UpLevelRewardsModel(std::string_view levelId, RewardState levelState = RewardState::NotYet)
+        : UpLevelRewardsData(levelId), globalId(GlobalId::ifIndexed(levelId)), state(levelState) {}
 
     /// Claimable if a role of that level has reached this one.
     void upDate(int roleLevel) { state = lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
@@ -29,7 +29,7 @@ public:
     ItemAmounts awdIdSortList() const;
 
     std::string globalId;  ///< Empty for a plain row id.
-    RewardState state = RewardState::NotYet;
+    RewardState state;
 };
 
 /// The table's reward for the player's first, second, third day.

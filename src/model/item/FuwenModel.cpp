@@ -5,7 +5,10 @@
 
 namespace veyra {
 
-FuwenModel::FuwenModel(std::string_view rowId) : FuwenData(rowId), globalId(GlobalId::ifIndexed(rowId)) {}
+FuwenModel::FuwenModel(std::string_view rowId, const Value& inlaid)
+    : FuwenData(rowId), globalId(GlobalId::ifIndexed(rowId)) {
+    if (inlaid.truthy()) upDate(inlaid);
+}
 
 void FuwenModel::upDate(const Value& inlaid) {
     parted = wholeNumber(inlaid).value_or(0);

@@ -28,7 +28,8 @@ class FuwenModel : public FuwenData {
 public:
     enum class State { Open = 0, Locked = 1, Unset = 2, Complete = 3 };
 
-    explicit FuwenModel(std::string_view rowId);
+    /// Starts with the inlaid parts given, when they are a whole number above 0.
+    explicit FuwenModel(std::string_view rowId, const Value& inlaid = {});
 
     /// Takes the number of inlaid parts; anything but a whole number is 0.
     void upDate(const Value& inlaid);

@@ -20,7 +20,7 @@ constexpr int kFingerLayer = 2;
 }
 
 bool MapBottomView::hasOpenEliteStages() const {
-    return !DataHelper::judgeSuperEvent(config).empty();
+    return DataHelper::judgeSuperEvent(config).has_value();
 }
 
 void MapBottomView::init() {

@@ -192,7 +192,8 @@ void HeroUpStarPanel::showBonus(const ItemModel& item) {
 }
 
 void HeroUpStarPanel::activeProp(int index) {
-    commitList_.push_back({VeyraRpcTypes::HR_PROP_ACTIVE, Value{{"idx", index}, {"hid", hero_->globalId}}, {}});
+    constexpr auto activation = VeyraRpcTypes::HR_PROP_ACTIVE;
+    commitList_.emplace_back(activation.action, Value{{"idx", index}, {"hid", hero_->globalId}}, activation.type);
     activeList_[index] = true;
     initData(index);
     setEffect();
@@ -214,7 +215,7 @@ void HeroUpStarPanel::upStars() {
     if (records.empty() || !std::ranges::all_of(records, [](const StarStuff& stuff) { return stuff.active; })) return;
     stuffs_->setTouchable(false);
     auto& rpc = RpcCommandManager::instance();
-    for (const auto& pending : commitList_) rpc.communicate(pending.command, pending.data);
+    for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
     rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", hero_->globalId}}, this,
                     [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
@@ -273,7 +274,7 @@ void HeroUpStarPanel::hideNotify() {
     // released on hiding, the handler runs only while it is still alive.
     auto& rpc = RpcCommandManager::instance();
     for (const auto& pending : commitList_)
-        rpc.communicate(pending.command, pending.data, this, [this](const Value& result) { heroUpStar(result); });
+        rpc.communicate(pending.command(), pending.data(), this, [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
 }
 
