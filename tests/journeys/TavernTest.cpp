@@ -83,6 +83,14 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     screenshot(PanelRemark::STORE_BUY_CARD);
 
     EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
+    for (int check = 0; check < 4; ++check) {
+        wait(0.3);
+        for (const auto& sighting : visible()) {
+            if (sighting.object->name() == "normalCard") {
+                EXPECT_EQ(sighting.object->alpha(), 1) << "as it is drawn";
+            }
+        }
+    }
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
