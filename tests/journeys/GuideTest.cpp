@@ -292,6 +292,26 @@ TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
     EXPECT_EQ(nameX(), 30);
 }
 
+TEST_F(GuideJourney, AShadeStaysUnderTheDialogueThatFollowsItUntilTheGuideCompletes) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "world": "BuildWorld", "stepID": [480001, 370001]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    ASSERT_TRUE(guide.overlay()->parent());
+    NewbeeManager::raise();
+    waitFor("Welcome, summoner.");
+    EXPECT_TRUE(guide.overlay()->parent()) << "the shade of the step before lies under the box";
+    EXPECT_EQ(guide.overlay()->shadeAreas().size(), 4u);
+    tapAt({320, 400});
+    tapAt({320, 400});
+    settle();
+    EXPECT_FALSE(guide.dialogue()->parent());
+    EXPECT_FALSE(guide.overlay()->parent()) << "the guide is complete";
+}
+
 TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {
     writeGuideContent(sandbox);
     sandbox.setTable("dialogue",
