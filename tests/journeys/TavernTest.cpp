@@ -250,6 +250,7 @@ TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     EXPECT_EQ(amount(kSuperCard), 0);
     wait(2);
     screenshot("CARD_REVEAL_five");
+    EXPECT_FALSE(shows("Fragment")) << "a card shows its picture alone; the awards are named when the reveal closes";
     EXPECT_EQ(find("texiao3_").size() + find("hero_big_debris_sign_text").size(), 5u);
     tapAt({320, 820});
     wait(2);
