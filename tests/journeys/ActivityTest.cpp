@@ -22,6 +22,7 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     settle();
     screenshot(PanelRemark::CHECKIN_PANEL);
     EXPECT_TRUE(shows("Check in"));
+    EXPECT_EQ(areaOf("checkInButton").size(), (Size{88, 45})) << "the button is its picture's size";
     EXPECT_TRUE(has("Month_2"));
     EXPECT_FALSE(has("checkChoose"));
 

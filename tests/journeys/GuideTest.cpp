@@ -35,7 +35,8 @@ void writeGuideContent(Sandbox& sandbox) {
         {"id": 480003, "point": [40, 30, 80, 60], "visible": false},
         {"id": 480004, "point": []},
         {"id": 480005, "point": [320, 560, 640, 720], "visible": false},
-        {"id": 480006, "point": [320, 480, 100, 100]}])"));
+        {"id": 480006, "point": [320, 480, 100, 100]},
+        {"id": 480007, "point": [401.5, 700.5, 220, 70]}])"));
 }
 
 Point centreOf(const Rect& area) {
@@ -143,18 +144,30 @@ TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHol
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }
 
-TEST_F(GuideJourney, TheFingerOfANewStepBobsOnlyAboutItsOwnHole) {
+TEST_F(GuideJourney, TheFingerPointsFromTheMiddleOfItsOwnHoleAndBobsBelowIt) {
     writeGuideContent(sandbox);
     createRole();
     goHome();
     const auto overlay = make<NewbeeGuide>();
     const auto finger = overlay->getChildByName("newBee_finger");
+    const auto ring = overlay->getChildAt(overlay->numChildren() - 1);
+    // A square hole, and a wide one such as a captioned button's: the same for both, cut to whole units.
+    const struct {
+        std::string_view step;
+        Point middle;
+    } cases[] = {{"480006", {320, 480}}, {"480007", {401, 700}}};
     overlay->playStep("480001");
     wait(0.25);
-    overlay->playStep("480006");
-    for (int check = 0; check < 8; ++check) {
-        wait(0.1);
-        EXPECT_THAT(finger->y(), ::testing::AllOf(::testing::Ge(480), ::testing::Le(490))) << check;
+    for (const auto& [step, middle] : cases) {
+        SCOPED_TRACE(step);
+        overlay->playStep(step);
+        EXPECT_EQ(ring->position(), middle);
+        EXPECT_EQ(finger->scaleY(), 1) << "the hand stands upright";
+        for (int check = 0; check < 8; ++check) {
+            wait(0.1);
+            EXPECT_EQ(finger->x(), middle.x) << check;
+            EXPECT_THAT(finger->y(), ::testing::AllOf(::testing::Ge(middle.y), ::testing::Le(middle.y + 10))) << check;
+        }
     }
     overlay->hide();
 }
@@ -277,6 +290,26 @@ TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
     tapAt({320, 400});
     EXPECT_TRUE(shows("And they held it."));
     EXPECT_EQ(nameX(), 30);
+}
+
+TEST_F(GuideJourney, AShadeStaysUnderTheDialogueThatFollowsItUntilTheGuideCompletes) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([
+        {"id": 470000, "next": "470001"},
+        {"id": 470001, "type": 97, "world": "BuildWorld", "stepID": [480001, 370001]}])"));
+    createRole();
+    login();
+    auto& guide = singleton<MainGuide>();
+    ASSERT_TRUE(guide.overlay()->parent());
+    NewbeeManager::raise();
+    waitFor("Welcome, summoner.");
+    EXPECT_TRUE(guide.overlay()->parent()) << "the shade of the step before lies under the box";
+    EXPECT_EQ(guide.overlay()->shadeAreas().size(), 4u);
+    tapAt({320, 400});
+    tapAt({320, 400});
+    settle();
+    EXPECT_FALSE(guide.dialogue()->parent());
+    EXPECT_FALSE(guide.overlay()->parent()) << "the guide is complete";
 }
 
 TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {

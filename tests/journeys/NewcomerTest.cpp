@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -225,32 +226,20 @@ protected:
             if (std::ranges::count(pointed_, stepId) == 1) screenshot(shots_ + stepId + "_again");
         }
         if (guide.curstep()->visible) {
-            // One hand points, and it leaves the words of what it points at to be read.
+            // One hand points, its fingertip (the picture's top left corner) on the middle of the hole, bobbing
+            // downwards from there.
             std::vector<Rect> hands;
             for (const auto& sighting : visible()) {
                 if (sighting.object->name() == "newBee_finger" && sighting.object->alpha() > 0) {
                     hands.push_back(sighting.area);
                 }
             }
-            EXPECT_EQ(hands.size(), 1) << stepId;
-            // A row's title and a button's caption lie across their middle, and the hand rises away from them.
-            static const std::map<std::string, std::string> captions = {
-                {"480111", "Trouble at the Mill"},
-                {"480112", "Fight"},
-                {"480117", "Upgrade"},
-                {"480121", "Claim"},
-                {"480202", "Evolve"},
-                {"480206", "Train"},
-            };
-            if (const auto caption = captions.find(stepId); caption != captions.end()) {
-                for (const auto& words : findText(caption->second)) {
-                    for (const auto& hand : hands) {
-                        EXPECT_TRUE(hand.intersection(words).empty())
-                            << stepId << " hand " << hand.x << "," << hand.y << " " << hand.width << "x" << hand.height
-                            << " over " << words.x << "," << words.y << " " << words.width << "x" << words.height;
-                    }
-                }
-            }
+            ASSERT_EQ(hands.size(), 1) << stepId;
+            const auto middle = hole->center();
+            EXPECT_NEAR(hands[0].x, std::trunc(middle.x), 1) << stepId;
+            EXPECT_THAT(hands[0].y, ::testing::AllOf(::testing::Ge(std::trunc(middle.y) - 1),
+                                                     ::testing::Le(std::trunc(middle.y) + 11)))
+                << stepId;
         }
         if (lesson->second.holds && std::ranges::count(pointed_, stepId) > 0) return lesson->second.act();
         const auto times = std::ranges::count(pointed_, stepId);

@@ -222,6 +222,7 @@ TEST_F(PayJourney, FirstPayLeadsToTheRechargeAndBack) {
     ASSERT_EQ(panel(), PanelRemark::FIRSTPAY_PANEL);
     screenshot(PanelRemark::FIRSTPAY_PANEL);
     EXPECT_TRUE(shows("a hero joins you"));
+    EXPECT_EQ(areaOf("chongzhi").size(), (Size{88, 45})) << "the button is its picture's size";
     tap("chongzhi");
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
     tap("payCloseBtn");

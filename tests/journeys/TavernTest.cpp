@@ -83,6 +83,14 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     screenshot(PanelRemark::STORE_BUY_CARD);
 
     EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
+    for (int check = 0; check < 4; ++check) {
+        wait(0.3);
+        for (const auto& sighting : visible()) {
+            if (sighting.object->name() == "normalCard") {
+                EXPECT_EQ(sighting.object->alpha(), 1) << "as it is drawn";
+            }
+        }
+    }
     const auto heroesBefore = sandbox.role().get(section::Hero, "heros").size();
     dragCard("normalCard", kTable);
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::HR_Type_Buy));
@@ -242,6 +250,7 @@ TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     EXPECT_EQ(amount(kSuperCard), 0);
     wait(2);
     screenshot("CARD_REVEAL_five");
+    EXPECT_FALSE(shows("Fragment")) << "a card shows its picture alone; the awards are named when the reveal closes";
     EXPECT_EQ(find("texiao3_").size() + find("hero_big_debris_sign_text").size(), 5u);
     tapAt({320, 820});
     wait(2);

@@ -87,6 +87,8 @@ void ActivitiesPanel::buildStrip() {
 }
 
 void ActivitiesPanel::showPage(std::string_view event) {
+    // The page shown goes before the next one is made.
+    host_->clear();
     auto page = pageOf(event);
     if (!page) logDebug("No activity page for {}", event);
     curSprType = page ? std::string(event) : "";

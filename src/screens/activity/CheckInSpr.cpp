@@ -21,9 +21,6 @@ constexpr Point kIconAt{40, 40};
 constexpr Point kMarkAt{10, 20};
 constexpr Point kMonthAt{465, 695};
 constexpr Point kButtonAt{265, 710};
-// The picture alone would squeeze its caption below a readable size, so the button is drawn larger about its
-// centre.
-constexpr double kButtonScale = 1.35;
 
 std::string monthPicture() {
     return fmt::format("Month_{}", DataLibrary::instance().activities.nowMonth - 1);
@@ -55,7 +52,6 @@ void CheckInSpr::init() {
     month_ = addImage(monthPicture(), kMonthAt);
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
                         {.caption = "qiandao", .captionStyle = {.size = 25, .stroke = true}});
-    button_->setScale(kButtonScale);
     button_->setName("checkInButton");
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();

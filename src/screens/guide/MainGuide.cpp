@@ -154,8 +154,8 @@ void MainGuide::playStep() {
     if (GuideStepData(id).complete) report();
     switch (familyOf(id)) {
         case StepFamily::Dialogue:
-            // The box takes every touch, and the hole of the step before would lie over whatever shows now.
-            newbeeGuide_->hide();
+            // The shade of an overlay step before stays under the box, which takes every touch, until the next
+            // overlay step replaces it or the guide completes.
             dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
             dialogue_->startDialogue(id);
             break;

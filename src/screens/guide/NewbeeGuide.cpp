@@ -18,9 +18,6 @@ constexpr std::string_view kFinger = "newBee_finger";
 constexpr std::string_view kRing = "circle_click";
 constexpr double kBobDistance = 10;
 constexpr double kBobSeconds = 0.5;
-/// A hole this many times wider than high is a captioned button or a list row, whose words lie across its middle: the
-/// hand points near its upper right corner and rises away from it, so that the caption or title stays readable.
-constexpr double kCaptionedShape = 1.5;
 /// Shows the summoner's own hero in the hero panel.
 constexpr std::string_view kOwnHeroStep = "489000";
 /// Shows the camp's hero in the hero panel.
@@ -60,9 +57,6 @@ void NewbeeGuide::init() {
     shade_ = addSprite();
     finger_ = addImage(kFinger);
     finger_->setTouchable(false);
-    // Turned over, the hand rises to the upper right of the point it aims at and points down at it, so that it leaves
-    // the caption under a button's picture, or in its lower half, to be read.
-    finger_->setScaleY(-1);
     ring_ = addChild(make<BoneContainer>(std::string(kRing)));
     ring_->setTouchable(false);
     ring_->gotoAndPlay(kRing, {.loops = 0});
@@ -80,7 +74,7 @@ void NewbeeGuide::playStep(std::string_view stepId) {
         jump(step);
     } else if (const auto hole = step.hole()) {
         setRectClip(*hole, step.alpha);
-        if (step.visible) setArrow(aimOf(*hole));
+        if (step.visible) setArrow(hole->center());
     } else {
         addRectQuad(kDesignArea, 0);
     }
@@ -106,12 +100,6 @@ void NewbeeGuide::removeRect() {
     finger_->setVisible(false);
     ring_->setVisible(false);
     if (auto& guide = NewbeeManager::instance(); guide.pointer == this) guide.pointer = nullptr;
-}
-
-Point NewbeeGuide::aimOf(const Rect& hole) {
-    if (hole.width < kCaptionedShape * hole.height) return hole.center();
-    const double inset = hole.height / 4;
-    return {hole.x + hole.width - inset, hole.y + inset};
 }
 
 void NewbeeGuide::setRectClip(const Rect& hole, double alpha) {

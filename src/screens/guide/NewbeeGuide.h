@@ -32,8 +32,6 @@ private:
     void setRectClip(const Rect& hole, double alpha);
     void addRectQuad(const Rect& area, double alpha);
     void setArrow(Point centre);
-    /// Where the hand points in the hole.
-    static Point aimOf(const Rect& hole);
     void arrowEffectByY(double distance);
 
     Ref<QMSprite> shade_;

@@ -9,8 +9,6 @@ constexpr Point kPage{0, 150};
 constexpr Point kBackButton{54, 188};
 constexpr Rect kTip{0, 530, 640, 60};
 constexpr Point kPayButton{320, 630};
-// The picture alone would squeeze its caption below a readable size.
-constexpr double kPayButtonScale = 1.35;
 
 }
 
@@ -19,8 +17,7 @@ void FirstPaySpr::init() {
     followData(DataEvent::On_Activity_Change, [] {});
     addImage("firstPayBg");
     addLabel("firstPayTip", kTip, {.size = 22, .stroke = true});
-    addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); }, {.caption = "chongzhi"})
-        ->setScale(kPayButtonScale);
+    addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); }, {.caption = "chongzhi"});
 }
 
 void FirstPayPanel::init() {

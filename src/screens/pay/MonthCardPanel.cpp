@@ -72,7 +72,6 @@ void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onCl
     if (card.index == 0) {
         addImage("recDiaCount", {middle, kAwardY}, {.centered = true});
     } else if (model) {
-        addImage("recTreBg", {middle, kAwardY}, {.centered = true});
         addChild(make<Chooser<TreMonthCardView>>(kAwardLine, model->awds), Point{middle, 0} + kAwardList);
     }
     card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.centered = true});

@@ -1,7 +1,5 @@
 #include "screens/shop/BuyCardPanel.h"
 
-#include <cmath>
-
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "config/SysOption.h"
@@ -41,8 +39,6 @@ constexpr Size kCountBox{70, 36};
 /// Under the normal card, between it and the bottom of the screen.
 /// Centred under the deck, as wide as the room beside the carpet allows.
 constexpr Rect kDragHintBox{0, 872, 300, 40};
-constexpr double kBreathSeconds = 1.6;
-constexpr double kBreathAlpha = 0.7;
 constexpr Point kRecharge{150, 600};
 constexpr Point kClickBuy{490, 600};
 
@@ -138,16 +134,7 @@ void BuyCardPanel::setCardCount() {
 }
 
 void BuyCardPanel::showDragHint(bool drawable) {
-    if (!dragHint_) return;
-    dragHint_->setVisible(drawable);
-    QMGame::juggler().removeTweens(normalCard.get());
-    normalCard->setAlpha(1);
-    // A card that can be drawn breathes, to ask for the drag.
-    if (!drawable) return;
-    tween(normalCard, kBreathSeconds)
-        .between(0, 1,
-                 [card = normalCard.get()](double t) { card->setAlpha(1 - (1 - kBreathAlpha) * std::sin(t * M_PI)); })
-        .repeatCount(0);
+    if (dragHint_) dragHint_->setVisible(drawable);
 }
 
 void BuyCardPanel::upDataCardCount() {

@@ -9,7 +9,6 @@
 #include "model/item/ItemModel.h"
 #include "screens/common/Icons.h"
 #include "screens/common/PopupHooks.h"
-#include "screens/common/ViewDataHelper.h"
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
@@ -42,26 +41,6 @@ constexpr double kAwardX = 320;
 constexpr Rect kAwardName{0, 0, 200, 40};
 constexpr double kAwardNameSize = 30;
 constexpr double kSignGap = 6;
-// What was drawn is named on the foot of its card, with a hero's stars above the name.
-constexpr Rect kCardCaption{-56, 50, 112, 26};
-constexpr double kItemCaptionY = 62;
-/// An item's caption is not held to a card's width, so that a fragment's longer name keeps the caption size.
-constexpr double kItemCaptionWidth = 170;
-/// Gap between the stars' foot and the caption plate.
-constexpr double kStarsGap = 2;
-constexpr double kCaptionPlateAlpha = 0.6;
-
-void addCaption(QMSprite& card, const std::string& name, std::uint32_t colour, int stars, double y = kCardCaption.y,
-                double width = kCardCaption.width) {
-    const Rect box{-width / 2, y, width, kCardCaption.height};
-    card.addQuad(box, 0x000000, kCaptionPlateAlpha);
-    card.addText(name, box, {.size = 20, .color = colour, .stroke = true});
-    if (stars <= 0) return;
-    auto row = ViewDataHelper::getStars(stars);
-    const double height = row->height();
-    card.addChild(std::move(row), Point{0, y - height - kStarsGap});
-}
-
 // The glyphs stand on this line, which centres them on the line's middle.
 constexpr double kGlyphBaseline = 13;
 constexpr int kItemTable = 6;
@@ -179,14 +158,12 @@ void CardPopUp::showList(const Value& batch) {
         if (const auto hero = DataHelper::getHeroById(id)) {
             card->addClip("texiao3_", {}, {.fps = 12, .centered = true})->setScale(kCardGlowScale);
             card->addChild(heroBigIcon(*hero));
-            addCaption(*card, hero->name, hero->rareData.color, hero->starData.star);
             if (!isAwarded(hero->debris)) newHeroPopupAsked().emit(hero->hid);
         } else if (GameData::getItemConfig(ids[index]).isObject()) {
             const ItemModel item(id);
             card->addChild(itemIcon(item));
             card->addImage("hero_big_debris_sign_text", {0, kFragmentSignBelow},
                            {.centered = true, .scale = kFragmentSignScale});
-            addCaption(*card, item.name, ColorData::getRareColor(item.rare), 0, kItemCaptionY, kItemCaptionWidth);
         } else {
             logWarning("card draw: nothing is known of {}", id);
         }
