@@ -103,6 +103,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("btn_hero_back");
 
     tap("row0");
+    screenshot(dungeon.stages);
     expectListTitle(dungeon.stagesTitle);
     EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
     tap("row1");

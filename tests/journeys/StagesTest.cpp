@@ -84,8 +84,8 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     screenshot("PVE_RAID_PANEL");
     EXPECT_LT(areaOf("newBee_finger").y, areaOf("row1").y);
     EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
-    // Each row pictures its own foe: the orc raider of the road, the goblin archer of the mill.
-    EXPECT_LT(areaOf("170003").y, areaOf("170002").y);
+    EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);
+    EXPECT_FALSE(has("170002")) << "a row shows its texts, not its foe";
 
     tap("hard");
     EXPECT_FALSE(shows("Cleared") || shows("The Sunken Road")) << "the elite stage is not open yet";
