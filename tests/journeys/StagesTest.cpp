@@ -2,6 +2,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -77,6 +79,26 @@ protected:
     }
     double amount(const Value& item) { return sandbox.role().amount(item); }
 };
+
+// A publisher's text table lacks the note that this client adds to the reset; it then reads as words.
+TEST_F(Stages, TheResetsNoteReadsAsWordsWhereTheTextTableLacksIt) {
+    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
+        auto texts = game.content().table("language");
+        std::vector<std::string> notes;
+        for (const auto& [key, text] : texts.members()) {
+            if (text.toText().starts_with("All of today's tries")) notes.push_back(key);
+        }
+        for (const auto& key : notes) texts.erase(key);
+        game.content().setTable("language", texts);
+    });
+    clearStagesUpTo(kFirstStage);
+    openFirstSite();
+    tap("row0");
+    tap("reset");
+    EXPECT_FALSE(shows("resetPveUnused"));
+    EXPECT_TRUE(shows("今日挑战次数尚未使用"));
+    missing.clear();
+}
 
 TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     clearStagesUpTo(kFirstStage);
