@@ -276,6 +276,9 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     EXPECT_LT(place("raidVigorBg"), place("btn_pve_bag"));
     EXPECT_LT(place("btn_pve_mission"), place("city_mine"));
     EXPECT_LT(place("btn_pve_mission"), place("city_college"));
+    // The town's stamina is bought with the bare glyph; the map's button stands in a ring.
+    EXPECT_TRUE(has("font_green_+"));
+    EXPECT_FALSE(has("font_green_ "));
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
     settle();

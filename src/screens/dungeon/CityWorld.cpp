@@ -82,7 +82,7 @@ void CityWorld::init() {
     clouds_->setTouchable(false);
     back_ = town->addButton("btn_hero_back", kBackAt, leaveTown);
     weatherLayer_ = town->addSprite();
-    town->addChild(make<StaminaBox>());
+    town->addChild(make<StaminaBox>(StaminaBox::Button::Bare));
     shortcutLayer_ = town->addSprite();
     buttonLayer_ = town->addSprite();
     plateLayer_ = town->addSprite();
