@@ -25,7 +25,6 @@ public:
         bool showsLocked = true;
     };
 
-
     StageRow(const RowSlot& slot, FightEventModel stage, const Look& look)
         : ListRow(slot, std::move(stage)), look_(look) {}
 
