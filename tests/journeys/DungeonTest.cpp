@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/StaticLibrary.h"
 #include "model/campaign/FightEventModel.h"
@@ -101,6 +103,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("btn_hero_back");
 
     tap("row0");
+    screenshot(dungeon.stages);
     expectListTitle(dungeon.stagesTitle);
     EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
     tap("row1");
@@ -262,6 +265,20 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
 
 TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     enterTown();
+    // The town is drawn from the back: its way back, the stamina, the bag and missions, then the buildings.
+    std::vector<std::string> order;
+    for (const auto& sighting : visible()) {
+        const auto& name = sighting.object->name();
+        if (std::ranges::find(order, name) == order.end()) order.push_back(name);
+    }
+    const auto place = [&](std::string_view name) { return std::ranges::find(order, name) - order.begin(); };
+    EXPECT_LT(place("btn_hero_back"), place("raidVigorBg"));
+    EXPECT_LT(place("raidVigorBg"), place("btn_pve_bag"));
+    EXPECT_LT(place("btn_pve_mission"), place("city_mine"));
+    EXPECT_LT(place("btn_pve_mission"), place("city_college"));
+    // The town's stamina is bought with the bare glyph; the map's button stands in a ring.
+    EXPECT_TRUE(has("font_green_+"));
+    EXPECT_FALSE(has("font_green_ "));
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
     settle();

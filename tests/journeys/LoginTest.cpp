@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
@@ -8,6 +11,7 @@
 #include "platform/Input.h"
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/login/Preloader.h"
 #include "screens/login/WordForbid.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -181,6 +185,19 @@ TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
     sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Develop"; });
     tap("queding");
     waitFor("login_enter");
+}
+
+// The guide's list is one entry for each step of the bar, so its names come round again; the guide gives them all back.
+TEST(GuideAtlases, AreEightyNineEntriesOfThirtyNamesInTheOrderOfTheirFirstAppearance) {
+    const auto list = Preloader::loadNewbee();
+    EXPECT_EQ(list.size(), 89u);
+    std::vector<std::string_view> names;
+    for (const auto name : list) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    ASSERT_EQ(names.size(), 30u);
+    EXPECT_EQ(names.front(), "skill_tongyongjineng");
+    EXPECT_EQ(names.back(), "fightMap_8001");
 }
 
 TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/mail/EMailAdapter.h"
@@ -96,6 +98,34 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     sandbox.setTime(sandbox.now() + 4 * 24 * 3600);
     openMailbox();
     EXPECT_FALSE(has("row0"));
+}
+
+// A publisher's text table lacks the notes that this client adds to the mail screens; they then read as words.
+TEST_F(MailJourney, TheEmptyNotesReadAsWordsWhereTheTextTableLacksThem) {
+    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
+        auto texts = game.content().table("language");
+        std::vector<std::string> notes;
+        for (const auto& [key, text] : texts.members()) {
+            const auto words = text.toText();
+            if (words.starts_with("No mail.") || words.starts_with("Nothing attached.")) notes.push_back(key);
+        }
+        for (const auto& key : notes) texts.erase(key);
+        game.content().setTable("language", texts);
+    });
+    openMailbox();
+    read(kAdvice);
+    EXPECT_FALSE(shows("mailNoAttachment"));
+    EXPECT_TRUE(shows("没有附件"));
+    tapAt({20, 480});
+    read(kGift);
+    tap("receive");
+
+    stop();
+    sandbox.setTime(sandbox.now() + 4 * 24 * 3600);
+    openMailbox();
+    EXPECT_FALSE(shows("mailNone"));
+    EXPECT_TRUE(shows("暂无邮件"));
+    missing.clear();
 }
 
 TEST_F(MailJourney, RefusedClaimCanBeTriedAgain) {

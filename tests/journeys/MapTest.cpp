@@ -1,9 +1,11 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "screens/campaign/PveWorld.h"
+#include "screens/hub/BuildWorld.h"
 #include "screens/hub/PvpWorld.h"
 #include "tests/journeys/Journey.h"
 #include "ui/Controls.h"
+#include "ui/screen/ActivePanel.h"
 
 namespace veyra::testing {
 namespace {
@@ -85,6 +87,19 @@ TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
     waitFor("site141001");
     EXPECT_FALSE(has(kOpeningEffect));
     EXPECT_EQ(PveWorld::instance()->numChildren(), layers);
+}
+
+// Shown without the zoom, the portal stands opaque; the zoom into the vortex fades it from there.
+TEST_F(MapJourney, TheZoomIntoTheVortexGoesOnFromTheViewAsItStands) {
+    goToPortal();
+    const auto portal = BuildWorld::instance()->currentPanel();
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(portal->alpha(), 1);
+    tapAt(areaOf(kVortex).center());
+    // The view has grown and faded by the same share of the way.
+    const double share = portal->scaleX() - 1;
+    ASSERT_GT(share, 0);
+    EXPECT_NEAR(portal->alpha(), 1 - share, 1e-9);
 }
 
 TEST_F(MapJourney, PendingGuidedFightKeepsThePlayerAtThePortal) {

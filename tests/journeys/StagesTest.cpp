@@ -2,6 +2,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -78,14 +80,34 @@ protected:
     double amount(const Value& item) { return sandbox.role().amount(item); }
 };
 
+// A publisher's text table lacks the note that this client adds to the reset; it then reads as words.
+TEST_F(Stages, TheResetsNoteReadsAsWordsWhereTheTextTableLacksIt) {
+    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
+        auto texts = game.content().table("language");
+        std::vector<std::string> notes;
+        for (const auto& [key, text] : texts.members()) {
+            if (text.toText().starts_with("All of today's tries")) notes.push_back(key);
+        }
+        for (const auto& key : notes) texts.erase(key);
+        game.content().setTable("language", texts);
+    });
+    clearStagesUpTo(kFirstStage);
+    openFirstSite();
+    tap("row0");
+    tap("reset");
+    EXPECT_FALSE(shows("resetPveUnused"));
+    EXPECT_TRUE(shows("今日挑战次数尚未使用"));
+    missing.clear();
+}
+
 TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     clearStagesUpTo(kFirstStage);
     openFirstSite();
     screenshot("PVE_RAID_PANEL");
     EXPECT_LT(areaOf("newBee_finger").y, areaOf("row1").y);
     EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
-    // Each row pictures its own foe: the orc raider of the road, the goblin archer of the mill.
-    EXPECT_LT(areaOf("170003").y, areaOf("170002").y);
+    EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);
+    EXPECT_FALSE(has("170002")) << "a row shows its texts, not its foe";
 
     tap("hard");
     EXPECT_FALSE(shows("Cleared") || shows("The Sunken Road")) << "the elite stage is not open yet";

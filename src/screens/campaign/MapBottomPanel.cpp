@@ -36,7 +36,6 @@ void MapBottomPanel::init() {
 }
 
 void MapBottomPanel::addSceneSwitch() {
-    addImage("fightWorld_nameBg", kSceneName.center(), {.centered = true});
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);

@@ -1,5 +1,7 @@
 #include "screens/campaign/MapNavigationPanel.h"
 
+#include <optional>
+
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/PvpWorld.h"
@@ -80,15 +82,17 @@ void MapNavigationPanel::enterCampaign() {
     NewbeeManager::raise();
 }
 
-void MapNavigationPanel::zoomIfAsked(Depth from, Depth to) {
+void MapNavigationPanel::zoomIfAsked(std::optional<Depth> from, Depth to) {
     if (!PanelDispatcher::takeWorldNotify(PanelRemark::MAPNAVIGATION_PANEL)) return;
     animation_extend_time = kZoomSeconds;
     setPivot(kZoomCenter);
     setPosition(kZoomCenter);
     addToExtension([this, from, to] {
-        ring_->setScale(from.ringScale);
-        setScale(from.scale);
-        setAlpha(from.alpha);
+        if (from) {
+            ring_->setScale(from->ringScale);
+            setScale(from->scale);
+            setAlpha(from->alpha);
+        }
         tween(ring_, kZoomSeconds).to(prop::scale, to.ringScale);
         tween(this, kZoomSeconds).to(prop::scale, to.scale).to(prop::alpha, to.alpha);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -25,11 +27,12 @@ private:
 
     void init() override;
     void registeShowAnimation() override { zoomIfAsked(kInside, kOutside); }
-    void registeHideAnimation() override { zoomIfAsked(kOutside, kInside); }
+    /// The zoom in goes on from wherever the view stands.
+    void registeHideAnimation() override { zoomIfAsked(std::nullopt, kInside); }
 
     void addVortex();
     void enterCampaign();
-    void zoomIfAsked(Depth from, Depth to);
+    void zoomIfAsked(std::optional<Depth> from, Depth to);
 
     Ref<QMImage> ring_;
 };

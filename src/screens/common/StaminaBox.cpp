@@ -35,7 +35,8 @@ void StaminaBox::init() {
     addImage("raidVigorBg", kArea.origin());
     text_ = addGlyphs("", kTextCenter, {.type = "font_white", .algin = GlyphAlign::Center});
     addHitArea("staminaBox", kTouchArea, &buyStamina);
-    buy_ = addButton("font_green_+", kBuyButton, &buyStamina, {.border = "font_green_ "});
+    buy_ =
+        addButton("font_green_+", kBuyButton, &buyStamina, {.border = button_ == Button::Ringed ? "font_green_ " : ""});
     buy_->setScale(kBuyButtonScale);
 
     refresh();

@@ -14,6 +14,10 @@ public:
     /// What a tap on the box does: it offers stamina for sale, or says that the player's is full.
     static void buyStamina();
 
+    /// The map's buy button stands in a ring; the town's is the bare glyph.
+    enum class Button { Ringed, Bare };
+    explicit StaminaBox(Button button = Button::Ringed) : button_(button) {}
+
 protected:
     void init() override;
 
@@ -22,6 +26,7 @@ private:
 
     Ref<QMBitmapText> text_;
     Ref<QMButton> buy_;
+    Button button_;
 };
 
 }

@@ -82,7 +82,8 @@ void CityWorld::init() {
     clouds_->setTouchable(false);
     back_ = town->addButton("btn_hero_back", kBackAt, leaveTown);
     weatherLayer_ = town->addSprite();
-    town->addChild(make<StaminaBox>());
+    town->addChild(make<StaminaBox>(StaminaBox::Button::Bare));
+    shortcutLayer_ = town->addSprite();
     buttonLayer_ = town->addSprite();
     plateLayer_ = town->addSprite();
 
@@ -116,10 +117,12 @@ void CityWorld::onStow() {
 void CityWorld::addButtons() {
     auto& layer = *buttonLayer_;
     auto& plates = *plateLayer_;
+    auto& shortcuts = *shortcutLayer_;
     layer.releaseChild();
     plates.releaseChild();
-    addShortcut(plates, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
-    addShortcut(plates, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
+    shortcuts.releaseChild();
+    addShortcut(shortcuts, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
+    addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
     addBuilding(layer, plates, kMine, openMines);
@@ -128,6 +131,7 @@ void CityWorld::addButtons() {
 /// The town stays as the panel's scenery; its way back, shortcuts and name plates would compete with the panel's own.
 void CityWorld::panelCovers(bool covered) {
     back_->setVisible(!covered);
+    shortcutLayer_->setVisible(!covered);
     plateLayer_->setVisible(!covered);
 }
 

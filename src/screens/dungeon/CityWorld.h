@@ -26,6 +26,7 @@ private:
     Ref<QMMovieClip> fountain_;
     Ref<BoneContainer> clouds_;
     Ref<QMSprite> weatherLayer_;
+    Ref<QMSprite> shortcutLayer_;
     Ref<QMSprite> buttonLayer_;
     Ref<QMSprite> plateLayer_;
     Ref<QMButton> back_;

@@ -1,5 +1,6 @@
 #include "screens/hub/BuildWorld.h"
 
+#include "protocol/DataEvent.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/bars/BottomPanel.h"
 #include "screens/hub/bars/HeadPanel.h"
@@ -20,6 +21,7 @@ void BuildWorld::init() {
 void BuildWorld::reload() {
     head_->reload();
     bottom_->reload();
+    registeDataEvent(DataEvent::On_RoleProp_Change, this, [this] { static_cast<HeadPanel&>(*head_).updateData(); });
 }
 
 void BuildWorld::showNotify() {

@@ -1,6 +1,7 @@
 #include "screens/login/Preloader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "net/LocalBackUp.h"
 #include "net/loader/BatchLoadXml.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kAtlases[] = {
     "pveMap_small", "heroUp", "newBee", "levelUp", "dialogueImg", "summoner", "mining", "fightUI",
     "skill_tongyongjineng", "mc_dandao", "skillNameEffect"};
 
-constexpr std::string_view kGuideAtlases[] = {
+constexpr std::string_view kGuideAtlasNames[] = {
     "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "skill_seryn_baozha", "skill_zhtx", "skill_huoyanchongji",
     "skill_zhaohuo", "skill_jianyu", "skill_dijingxiubujiang_bianshen", "skill_liuxingyu", "skill_baofengzhichui",
     "czlight", "skill_huimiezhichui", "skill_wudizhan", "skill_yanzhan", "skill_xieerliliang", "skill_baofengzhan",
@@ -44,8 +45,16 @@ bool onDemand(std::string_view atlas) {
     return std::ranges::find(kOnDemandAtlases, atlas) != std::end(kOnDemandAtlases);
 }
 
-/// The guide's atlases take this many steps of the bar; beyond the first round, each ends at once.
+/// The guide's atlases take this many steps of the bar: the names again and again, so that beyond the first round
+/// each step ends at once.
 constexpr std::size_t kGuideSteps = 89;
+constexpr auto kGuideAtlases = [] {
+    std::array<std::string_view, kGuideSteps> atlases{};
+    for (std::size_t step = 0; step < kGuideSteps; ++step) {
+        atlases[step] = kGuideAtlasNames[step % std::size(kGuideAtlasNames)];
+    }
+    return atlases;
+}();
 
 /// The thickness at which the pictures around the design area are painted.
 constexpr Size kBorderThickness{80, 88};
@@ -132,9 +141,7 @@ void Preloader::addLoaders(PreLoadCon& page) {
         page.addQueue(std::move(loader));
     }
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
-        for (std::size_t step = 0; step < kGuideSteps; ++step) {
-            page.addQueue(atlasLoader(kGuideAtlases[step % std::size(kGuideAtlases)], AtlasKind::Png, ahead));
-        }
+        for (const auto name : kGuideAtlases) page.addQueue(atlasLoader(name, AtlasKind::Png, ahead));
     }
     page.addQueue(make<ParticleLoader>());
     page.addQueue(coverLetterbox);

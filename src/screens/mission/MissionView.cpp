@@ -81,7 +81,6 @@ void MissionView::addClaimButton() {
 
 void MissionView::addProgress() {
     pushEmptyLayers(kClaimLayers);
-    pushImage("mission_goBg", kAction, {.centered = true});
     pushLabel("前往", kGoCaption, {.size = 25, .color = kProgressColor, .stroke = true});
     pushText(fmt::format("{} / {}", config.curCount, config.value), kProgress, {.size = 30, .color = kProgressColor});
 

@@ -118,7 +118,7 @@ void RaidContentPanel::sweepTen() {
 
 void RaidContentPanel::askToReset() {
     // Nothing to give back: the tap says so rather than pass unnoticed.
-    if (stage_.count <= 0 || !stage_.isClear) return showPrompt("resetPveUnused");
+    if (stage_.count <= 0 || !stage_.isClear) return showPrompt("今日挑战次数尚未使用");
     Popup_Expand::ask(Language::getTextFromId("goResetPve"), this, [this] { nameResetPrice(); });
 }
 

@@ -1,20 +1,15 @@
 #include "screens/campaign/stages/StageRow.h"
 
-#include "model/hero/HeroModel.h"
-#include "screens/common/Icons.h"
 #include "ui/Controls.h"
 
 namespace veyra {
 namespace {
 
 constexpr Point kBackgroundAt{45, 3};
-// The stage's foe stands at the row's left, above the cost; the texts are centred in the room between it and the
-// guide's finger at the right end.
-constexpr Point kBossAt{98, 46};
-constexpr double kBossScale = 0.85;
-constexpr Rect kNameBox{142, 10, 380, 36};
-constexpr Point kSeparatorAt{332, 49};
-constexpr Rect kDescriptionBox{142, 54, 380, 30};
+// The texts are centred on the row, clear of the guide's finger at its right end.
+constexpr Rect kNameBox{120, 10, 400, 36};
+constexpr Point kSeparatorAt{320, 49};
+constexpr Rect kDescriptionBox{100, 54, 440, 30};
 constexpr Point kCostAt{70, 86};
 constexpr Rect kStateBox{390, 86, 180, 30};
 constexpr Size kCostCaptionSize{92, 30};
@@ -34,12 +29,6 @@ State stateOf(const FightEventModel& stage, bool showsLocked) {
 
 void StageRow::init() {
     pushImage(look_.background, kBackgroundAt);
-    if (auto foe = look_.foe(config.bossId)) {
-        foe->setScale(kBossScale);
-        pushToLayer(std::move(foe), kBossAt);
-    } else {
-        pushEmptyLayers();
-    }
     if (look_.separator) {
         pushImage("fightLine", kSeparatorAt, {.centered = true, .scale = 0.7});
     } else {
@@ -53,10 +42,6 @@ void StageRow::init() {
     const auto state = stateOf(config, look_.showsLocked);
     pushLabel(state.textId, kStateBox, {.size = 23, .color = state.color, .hAlign = HAlign::Right, .stroke = true});
     onRowTap([this] { dispatchClickEvent(); });
-}
-
-Ref<DisplayObject> StageRow::campaignFoe(const std::string& bossId) {
-    return heroIcon(HeroModel(bossId));
 }
 
 void pushStaminaCost(BaseView& row, int stamina, Point offset) {

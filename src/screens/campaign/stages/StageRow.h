@@ -23,12 +23,7 @@ public:
         /// Whether a stage whose prerequisite is not won says that it is locked, or counts as new like any other that
         /// is still to be won.
         bool showsLocked = true;
-        /// The centred, framed picture of the stage's foe, from the stage's boss id.
-        Ref<DisplayObject> (*foe)(const std::string& bossId) = campaignFoe;
     };
-
-    /// A campaign stage's foe is a hero or monster of the hero table.
-    static Ref<DisplayObject> campaignFoe(const std::string& bossId);
 
     StageRow(const RowSlot& slot, FightEventModel stage, const Look& look)
         : ListRow(slot, std::move(stage)), look_(look) {}

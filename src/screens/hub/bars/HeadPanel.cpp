@@ -55,12 +55,13 @@ void HeadPanel::init() {
 }
 
 void HeadPanel::showNotify() {
-    updateData();
     SlidingBar::showNotify();
+    updateData();
 }
 
+/// The bar's own subscription; the home world's, on the same change, runs the full refresh.
 void HeadPanel::update(std::string_view) {
-    updateData();
+    display_->refreshDiamonds();
 }
 
 void HeadPanel::tick() {

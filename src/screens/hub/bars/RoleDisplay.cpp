@@ -36,6 +36,10 @@ void RoleDisplay::init() {
     refresh();
 }
 
+void RoleDisplay::refreshDiamonds() {
+    diamonds_->setText(GameConfig::instance().role.credit.ct);
+}
+
 void RoleDisplay::refresh() {
     const auto& role = GameConfig::instance().role;
     name_->setText(role.name);

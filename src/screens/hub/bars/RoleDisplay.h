@@ -12,6 +12,8 @@ public:
 
     /// Reads the values again.
     void refresh();
+    /// The diamonds alone.
+    void refreshDiamonds();
 
 protected:
     void init() override;
