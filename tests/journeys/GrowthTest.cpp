@@ -24,6 +24,14 @@
 namespace veyra::testing {
 namespace {
 
+/// Answers every command of the batch with 0: an answer that is no refusal.
+void answerZero(std::string& body) {
+    std::smatch results;
+    if (!std::regex_search(body, results, std::regex(R"("result":\s*\[[^\]]*\])"))) return;
+    const auto zeros = std::regex_replace(results.str(), std::regex("true"), "0");
+    body.replace(static_cast<std::size_t>(results.position(0)), static_cast<std::size_t>(results.length(0)), zeros);
+}
+
 class GrowthJourney : public Journey {
 protected:
     void SetUp() override {
@@ -162,6 +170,19 @@ TEST_F(GrowthJourney, ARefusedFeedingGoesOutOnceMoreAsTheScreenGoesAndNamesEvery
     const Value sent = sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade);
     for (const auto& entry : sent["consume"].members()) fed.insert(entry.value.toInt());
     EXPECT_EQ(fed, (std::multiset<int>{0, 1})) << "the stack not fed from is sent with 0";
+}
+
+TEST_F(GrowthJourney, AFeedingAnsweredWithZeroIsTakenAndNotSentAgain) {
+    setLevel(10);
+    openLevelUp();
+    tap("expBook_60011");
+    sandbox.forgetRequests();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Upgrade, {.kind = Fault::Kind::Rewrite, .rewrite = answerZero});
+    tap("heroBack");
+    settle();
+    // Only false, null or an empty answer is a refusal: the record is emptied, so the hide has nothing to send.
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::HR_Type_Upgrade), 1);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }
 
 TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
@@ -338,6 +359,18 @@ TEST_F(EvolveJourney, AnEvolveRefusedAfterEveryMaterialWentInIsAskedForAgainByAT
     tap("stuff_60021");
     settle();
     EXPECT_NE(record()["es"].toText(), star);
+    wait(3);
+    EXPECT_TRUE(has("tip_title_evolve"));
+}
+
+TEST_F(EvolveJourney, AnEvolveAnsweredWithZeroIsCelebrated) {
+    openEvolve();
+    const auto star = record()["es"].toText();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Evolve, {.kind = Fault::Kind::Rewrite, .rewrite = answerZero});
+    tap("stuff_60021");
+    tap("stuff_60022");
+    settle();
+    ASSERT_NE(record()["es"].toText(), star);
     wait(3);
     EXPECT_TRUE(has("tip_title_evolve"));
 }
