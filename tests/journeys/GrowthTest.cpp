@@ -504,6 +504,42 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
+TEST_F(Journey, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant(std::string(itemId::TrainPoints), 5);
+        role.grant(std::string(itemId::Gold), 1000000);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero && hero->skills.size() >= 3);
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    // The reply names the third skill before the first.
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Train,
+                        {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) {
+                             body = std::regex_replace(body, std::regex(R"(,?"sk":\{[^}]*\})"), "");
+                             std::smatch head;
+                             if (!std::regex_search(body, head, std::regex(R"("result":\s*\[\{)"))) return;
+                             const auto at = static_cast<std::size_t>(head.position(0) + head.length(0));
+                             body.insert(at, body[at] == '}' ? R"("sk":{"2":1,"0":1})" : R"("sk":{"2":1,"0":1},)");
+                         }});
+    tap("train");
+    wait(1.2);
+    ASSERT_THAT(texts(), ::testing::IsSupersetOf({hero->skills[0].name, hero->skills[2].name}));
+    // The first skill's note came first, so the third's lies on top and goes first.
+    press({320, 900});
+    frames(1);
+    lift();
+    settle();
+    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[0].name));
+    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[2].name)));
+}
+
 TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {
     createRole();
     goHome();
