@@ -9,7 +9,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
-#include "protocol/Answer.h"
+#include "net/Answer.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/HeroFrameLayout.h"

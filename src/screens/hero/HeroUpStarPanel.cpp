@@ -5,7 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
-#include "protocol/Answer.h"
+#include "net/Answer.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/GeneralTip.h"
