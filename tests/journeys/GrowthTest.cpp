@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataHelper.h"
+#include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
@@ -593,6 +594,26 @@ TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
     EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::GI_Type_RefreshClockProp));
     EXPECT_EQ(sandbox.role().amount(itemId::TrainPoints), 1);
     EXPECT_TRUE(countdown().empty());
+}
+
+TEST_F(Journey, ACountdownWholePeriodsBehindBringsTheStampUpToThePeriodUnderWay) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints));
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    // The last point fell due two and a half periods ago, and the refresh that the screen asks for is refused.
+    auto& stamp = GameConfig::instance().role.tStamp.xlrt;
+    const double behind = sandbox.now() - 1500;
+    stamp = behind;
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, Fault::refuse());
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_EQ(stamp, behind + 1200);
 }
 
 TEST_F(Journey, TrainedRatesReadAsTheTenthsOfAPercentThatTheyAddUpTo) {

@@ -227,11 +227,16 @@ void HeroUpTrainPanel::startTicking() {
 
 void HeroUpTrainPanel::tick() {
     const double period = pointRule()[1].toNumber();
-    const double stamp = GameConfig::instance().role.tStamp.xlrt;
+    auto& stamp = GameConfig::instance().role.tStamp.xlrt;
     double left = 0;
     if (points() < pointRule()[2].toNumber() && stamp > 0 && period > 0) {
-        left = period + stamp - ServerTime::instance().serverTime() + 1;
-        if (left < 0) left += period * std::trunc((period - left) / period);
+        const double now = ServerTime::instance().serverTime();
+        left = period + stamp - now + 1;
+        // A stamp whole periods behind is brought up to the period under way, so the next timer counts from it.
+        if (left < 0) {
+            stamp += period * std::trunc((period - left) / period);
+            left = period + stamp - now + 1;
+        }
     }
     countdown_->setText(ViewDataHelper::timeFormat(static_cast<int>(left), true));
 }
