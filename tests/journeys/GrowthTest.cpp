@@ -598,9 +598,8 @@ TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
 
 TEST_F(Journey, ACountdownWholePeriodsBehindBringsTheStampUpToThePeriodUnderWay) {
     createRole();
-    sandbox.editRole([](sandbox::Role& role) {
-        role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints));
-    });
+    sandbox.editRole(
+        [](sandbox::Role& role) { role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints)); });
     setLevel(12);
     goHome();
     tap("heroBtn");
