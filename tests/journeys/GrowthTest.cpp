@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/DataHelper.h"
+#include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
@@ -23,6 +24,14 @@
 
 namespace veyra::testing {
 namespace {
+
+/// Answers every command of the batch with 0: an answer that is no refusal.
+void answerZero(std::string& body) {
+    std::smatch results;
+    if (!std::regex_search(body, results, std::regex(R"("result":\s*\[[^\]]*\])"))) return;
+    const auto zeros = std::regex_replace(results.str(), std::regex("true"), "0");
+    body.replace(static_cast<std::size_t>(results.position(0)), static_cast<std::size_t>(results.length(0)), zeros);
+}
 
 class GrowthJourney : public Journey {
 protected:
@@ -162,6 +171,19 @@ TEST_F(GrowthJourney, ARefusedFeedingGoesOutOnceMoreAsTheScreenGoesAndNamesEvery
     const Value sent = sandbox.lastParam(VeyraRpcTypes::HR_Type_Upgrade);
     for (const auto& entry : sent["consume"].members()) fed.insert(entry.value.toInt());
     EXPECT_EQ(fed, (std::multiset<int>{0, 1})) << "the stack not fed from is sent with 0";
+}
+
+TEST_F(GrowthJourney, AFeedingAnsweredWithZeroIsTakenAndNotSentAgain) {
+    setLevel(10);
+    openLevelUp();
+    tap("expBook_60011");
+    sandbox.forgetRequests();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Upgrade, {.kind = Fault::Kind::Rewrite, .rewrite = answerZero});
+    tap("heroBack");
+    settle();
+    // Only false, null or an empty answer is a refusal: the record is emptied, so the hide has nothing to send.
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::HR_Type_Upgrade), 1);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }
 
 TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapped) {
@@ -342,6 +364,18 @@ TEST_F(EvolveJourney, AnEvolveRefusedAfterEveryMaterialWentInIsAskedForAgainByAT
     EXPECT_TRUE(has("tip_title_evolve"));
 }
 
+TEST_F(EvolveJourney, AnEvolveAnsweredWithZeroIsCelebrated) {
+    openEvolve();
+    const auto star = record()["es"].toText();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Evolve, {.kind = Fault::Kind::Rewrite, .rewrite = answerZero});
+    tap("stuff_60021");
+    tap("stuff_60022");
+    settle();
+    ASSERT_NE(record()["es"].toText(), star);
+    wait(3);
+    EXPECT_TRUE(has("tip_title_evolve"));
+}
+
 class IllusionJourney : public Journey {
 protected:
     /// Gives so many fragments of every hero.
@@ -471,6 +505,42 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
+TEST_F(Journey, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
+    createRole();
+    sandbox.editRole([](sandbox::Role& role) {
+        role.grant(std::string(itemId::TrainPoints), 5);
+        role.grant(std::string(itemId::Gold), 1000000);
+    });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
+    ASSERT_TRUE(hero && hero->skills.size() >= 3);
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    // The reply names the third skill before the first.
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Train,
+                        {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) {
+                             body = std::regex_replace(body, std::regex(R"(,?"sk":\{[^}]*\})"), "");
+                             std::smatch head;
+                             if (!std::regex_search(body, head, std::regex(R"("result":\s*\[\{)"))) return;
+                             const auto at = static_cast<std::size_t>(head.position(0) + head.length(0));
+                             body.insert(at, body[at] == '}' ? R"("sk":{"2":1,"0":1})" : R"("sk":{"2":1,"0":1},)");
+                         }});
+    tap("train");
+    wait(1.2);
+    ASSERT_THAT(texts(), ::testing::IsSupersetOf({hero->skills[0].name, hero->skills[2].name}));
+    // The first skill's note came first, so the third's lies on top and goes first.
+    press({320, 900});
+    frames(1);
+    lift();
+    settle();
+    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[0].name));
+    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[2].name)));
+}
+
 TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {
     createRole();
     goHome();
@@ -524,6 +594,25 @@ TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
     EXPECT_THAT(sandbox.commands(), ::testing::Contains(VeyraRpcTypes::GI_Type_RefreshClockProp));
     EXPECT_EQ(sandbox.role().amount(itemId::TrainPoints), 1);
     EXPECT_TRUE(countdown().empty());
+}
+
+TEST_F(Journey, ACountdownWholePeriodsBehindBringsTheStampUpToThePeriodUnderWay) {
+    createRole();
+    sandbox.editRole(
+        [](sandbox::Role& role) { role.charge(std::string(itemId::TrainPoints), role.amount(itemId::TrainPoints)); });
+    setLevel(12);
+    goHome();
+    tap("heroBtn");
+    settle();
+    // The last point fell due two and a half periods ago, and the refresh that the screen asks for is refused.
+    auto& stamp = GameConfig::instance().role.tStamp.xlrt;
+    const double behind = sandbox.now() - 1500;
+    stamp = behind;
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, Fault::refuse());
+    tap("xunlian");
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    EXPECT_EQ(stamp, behind + 1200);
 }
 
 TEST_F(Journey, TrainedRatesReadAsTheTenthsOfAPercentThatTheyAddUpTo) {

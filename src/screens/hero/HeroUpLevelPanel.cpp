@@ -9,6 +9,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/hero/HeroModel.h"
+#include "net/Answer.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/HeroFrameLayout.h"
@@ -346,7 +347,8 @@ void HeroUpLevelPanel::bCommunicate(std::function<void()> then) {
 
 void HeroUpLevelPanel::commitCallback(const Value& result) {
     committing_ = false;
-    if (result.truthy()) useBook_.set("consume", Value::object());
+    // Any answer but false, null or an empty text means the books were taken, a 0 too.
+    if (notFalse(result)) useBook_.set("consume", Value::object());
     if (commitFun_) std::exchange(commitFun_, {})();
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
+#include "net/Answer.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/StuffInfoPop.h"
 #include "screens/common/GeneralTip.h"
@@ -222,7 +223,8 @@ void HeroUpStarPanel::upStars() {
 }
 
 void HeroUpStarPanel::heroUpStar(const Value& result) {
-    if (!result.truthy()) return;
+    // Any answer but false, null or an empty text means the evolve stands, a 0 too.
+    if (!notFalse(result)) return;
     activeList_.clear();
     commitList_.clear();
     // An activation answered after the screen hid clears the list only: no evolve took place to show.

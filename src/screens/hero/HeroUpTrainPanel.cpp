@@ -1,5 +1,6 @@
 #include "screens/hero/HeroUpTrainPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -226,11 +227,16 @@ void HeroUpTrainPanel::startTicking() {
 
 void HeroUpTrainPanel::tick() {
     const double period = pointRule()[1].toNumber();
-    const double stamp = GameConfig::instance().role.tStamp.xlrt;
+    auto& stamp = GameConfig::instance().role.tStamp.xlrt;
     double left = 0;
     if (points() < pointRule()[2].toNumber() && stamp > 0 && period > 0) {
-        left = period + stamp - ServerTime::instance().serverTime() + 1;
-        if (left < 0) left += period * std::trunc((period - left) / period);
+        const double now = ServerTime::instance().serverTime();
+        left = period + stamp - now + 1;
+        // A stamp whole periods behind is brought up to the period under way, so the next timer counts from it.
+        if (left < 0) {
+            stamp += period * std::trunc((period - left) / period);
+            left = period + stamp - now + 1;
+        }
     }
     countdown_->setText(ViewDataHelper::timeFormat(static_cast<int>(left), true));
 }
@@ -259,7 +265,10 @@ void HeroUpTrainPanel::onTrained(const Value& result) {
         }
         showPoints();
         buildRows();
-        for (const auto& [index, gain] : result["sk"].entries()) {
+        // One note per raised skill, by the skill's place in the hero's list whatever order the reply gives.
+        auto raised = result["sk"].entries();
+        std::ranges::stable_sort(raised, {}, [](const Member& entry) { return std::atoi(entry.key.c_str()); });
+        for (const auto& [index, gain] : raised) {
             const auto at = static_cast<std::size_t>(std::atoi(index.c_str()));
             if (at < hero_->skills.size()) make<SkillLvUpTop>()->showPop(hero_->skills[at], gain.toInt());
         }
