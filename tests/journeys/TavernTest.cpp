@@ -1,4 +1,6 @@
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
@@ -111,6 +113,23 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     for (int id = 380001; id <= 380009; ++id) fragments += amount(id);
     EXPECT_TRUE(newHero || fragments > 0);
     EXPECT_TRUE(shows("1"));
+}
+
+// A publisher's text table lacks the hint that this client adds to the table; it then reads as words, not a name.
+TEST_F(TavernJourney, TheDragHintReadsAsWordsWhereTheTextTableLacksIt) {
+    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
+        auto texts = game.content().table("language");
+        std::vector<std::string> hints;
+        for (const auto& [key, text] : texts.members())
+            if (text.toText().starts_with("Drag a card")) hints.push_back(key);
+        for (const auto& key : hints) texts.erase(key);
+        game.content().setTable("language", texts);
+    });
+    give(kNormalCard, 1);
+    openDrawTable();
+    EXPECT_FALSE(shows("buyCard_dragHint"));
+    EXPECT_TRUE(shows("拖动卡牌到转盘"));
+    missing.clear();
 }
 
 TEST_F(TavernJourney, ADrawWhoseReplyWasLostIsPaidAndCountedOnceAfterARestart) {

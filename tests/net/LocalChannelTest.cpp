@@ -52,7 +52,7 @@ TEST_F(LocalChannelTest, ARefusedSessionOrAnUnknownCodeLeavesTheStepOpen) {
         log, ::testing::HasSubstr("平台匹配失败：PlatformPlguin\nno store channel has the platform code \"develop\""));
     // The player is told why and given a way on: confirming starts the whole start-up again.
     ASSERT_EQ(dialogs.size(), 2u) << "the refused session's, then the channel's";
-    EXPECT_EQ(dialogs[1].text, "channel_unavailable");
+    EXPECT_EQ(dialogs[1].text, "当前渠道不可用，点击确定重新开始") << "words, where a text table lacks the line";
     EXPECT_FALSE(dialogs[1].hasCancel);
     EXPECT_EQ(reLogins, 0);
     dialogs[1].onConfirm();

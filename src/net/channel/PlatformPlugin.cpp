@@ -43,7 +43,7 @@ void PlatformPlugin::commit() {
     if (!adapter) {
         // The start-up can't go on with this reply: say why, and let the player start again, for the servers may
         // name another channel by then.
-        NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("channel_unavailable"),
+        NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("当前渠道不可用，点击确定重新开始"),
                                               .onConfirm = {this, [] { NetHooks::instance().reLogin.emit(); }}});
         return;
     }

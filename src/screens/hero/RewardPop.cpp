@@ -22,7 +22,7 @@ void RewardPop::updata(const Value&) {
     content_ = addSprite();
     content_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
     content_->addBackBtn(kCloseAt, [this] { remove(); });
-    content_->addLabel("rewardHeroes", kLine, {.size = 26, .color = 0xFFE2A0, .stroke = true});
+    content_->addLabel("加入你的英雄", kLine, {.size = 26, .color = 0xFFE2A0, .stroke = true});
     heroList_ =
         content_->addChild(make<ScrollList<HeroCheckView>>(kHeroList, DataLibrary::instance().heroList()), kListAt);
     heroList_->setName("rewardHeroes");

@@ -100,7 +100,7 @@ void BuyCardPanel::init() {
     };
     normalCard = addCard("normalCard", kNormalCard, normalBadge_, normalCount_);
     superCard = addCard("superCard", kSuperCard, superBadge_, superCount_);
-    dragHint_ = addText(Language::getTextFromId("buyCard_dragHint"), kDragHintBox,
+    dragHint_ = addText(Language::getTextFromId("拖动卡牌到转盘"), kDragHintBox,
                         {.size = 22, .color = 0xFFE07A, .stroke = true});
     dragHint_->setTouchable(false);
 
