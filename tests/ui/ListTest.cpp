@@ -49,6 +49,28 @@ private:
     void init() override { pushText(config, {0, 0, 200, 30}); }
 };
 
+/// A plate, and an icon on every row but the first.
+class TwoLayerRow : public ListRow<int> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override {
+        pushImage("plate");
+        if (config == 0) return pushEmptyLayers();
+        pushImage("small");
+    }
+};
+
+/// A row with no layers, which draws itself.
+class PlainRow : public ListRow<int> {
+public:
+    using ListRow::ListRow;
+
+private:
+    void init() override { setName("plain" + std::to_string(config)); }
+};
+
 class ListTest : public UiFixture {
 protected:
     static std::vector<int> upTo(int count) {
@@ -170,6 +192,23 @@ TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {
     EXPECT_EQ(chooser->curPage(), 2);
     tapAt({270, 350});
     EXPECT_THAT(log_, ElementsAre("clicked 4", "take 4"));
+}
+
+TEST_F(ListTest, ABatchShowsOnlyWithSomethingInItAndRowsThatDrawThemselvesComeBackOnTop) {
+    addPictures({"plate"}, {300, 100});
+    addPictures({"small"}, {40, 40});
+    const auto layered = make<Chooser<TwoLayerRow>>(Size{300, 100}, std::vector{0});
+    ASSERT_EQ(layered->layerCount(), 2);
+    EXPECT_TRUE(layered->getChildAt(0)->visible());
+    EXPECT_FALSE(layered->getChildAt(1)->visible()) << "no row has an icon";
+    layered->setConfigs({0, 1});
+    EXPECT_TRUE(layered->getChildAt(1)->visible());
+
+    const auto plain = make<Chooser<PlainRow>>(Size{300, 100}, std::vector{0, 1});
+    const auto cover = plain->addSprite();
+    plain->setPage();
+    EXPECT_EQ(plain->getChildIndex(cover.get()), 0);
+    EXPECT_EQ(plain->getChildAt(2)->name(), "plain1");
 }
 
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {

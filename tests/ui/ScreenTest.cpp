@@ -35,6 +35,28 @@ private:
     Journal& journal_;
 };
 
+/// A panel with one piece, registered in the named lists in that order.
+class TwoListPanel : public ActivePanel {
+public:
+    explicit TwoListPanel(std::vector<std::string_view> lists) : lists_(std::move(lists)) {}
+
+    Ref<QMSprite> piece;
+
+private:
+    void init() override { piece = addSprite({100, 200}); }
+    void registeAnimation() override {
+        for (const auto list : lists_) {
+            if (list == "bottom") addToButtom(piece);
+            if (list == "top") addToTop(piece);
+            if (list == "right") addToRight(piece);
+            if (list == "left") addToLeft(piece);
+            if (list == "small") smallToBig(piece);
+        }
+    }
+
+    std::vector<std::string_view> lists_;
+};
+
 class SlowBar : public ActivePanel {
     void registeAnimation() override {
         addToExtension([this] { animation_extend_time = 0.8; });
@@ -151,6 +173,27 @@ TEST_F(ScreenTest, ASwitchSlidesOutThenInUnderOneLockAndTellsTheGuideOnce) {
     EXPECT_EQ(root().touchableRemark(), 1);
     EXPECT_EQ(steps, 1);
     EXPECT_THAT(journal_, ElementsAre("init"));
+}
+
+// The slides start bottom first, then top, right, left and small, whatever the order of registration. Only a piece
+// in two lists can show it: it ends where the slide started later takes it.
+TEST_F(ScreenTest, SlidesStartFromTheBottomThenTopRightLeftAndSmall) {
+    struct Case {
+        std::vector<std::string_view> lists;
+        bool show;
+        Point end;
+    };
+    for (const auto& [lists, show, end] : std::vector<Case>{
+             {{"top", "bottom"}, true, {100, 1160}},
+             {{"left", "right"}, true, {740, 200}},
+             {{"small", "left"}, true, {-540, 200}},
+             {{"top", "bottom"}, false, {100, -760}},
+         }) {
+        const auto panel = make<TwoListPanel>(lists);
+        show ? panel->showNotify() : panel->hideNotify();
+        settle();
+        EXPECT_EQ(panel->piece->position(), end) << lists.front() << ", " << lists.back() << (show ? " in" : " out");
+    }
 }
 
 TEST_F(ScreenTest, TheWayBackFollowsTheHistoryAndEndsAtTheDefaultPanel) {

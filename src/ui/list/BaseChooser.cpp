@@ -46,9 +46,6 @@ void BaseChooser::buildRows() {
     while (building() && (all || views_.empty() || !reachesPastWindow(*views_.back()))) addRow();
     const int layers = views_.empty() ? 0 : views_.front()->layerCount();
     for (int layer = 0; layer < layers; ++layer) batches_.push_back(addChild(make<QMQuadBatch>()));
-    if (layers == 0) {
-        for (const auto& row : views_) addChild(row);
-    }
     setPage();
     if (!building()) return;
     rowsPerFrame_ = views_.size();
@@ -108,6 +105,10 @@ void BaseChooser::releaseRows() {
 
 void BaseChooser::setPage() {
     for (int layer = 0; layer < layerCount(); ++layer) setPageAt(layer);
+    // Rows that draw themselves come back on top, in their order, over anything added to the list since.
+    if (batches_.empty()) {
+        for (const auto& row : std::vector(views_)) addChild(row);
+    }
     measuredSize_ = size();
 }
 
@@ -115,9 +116,15 @@ void BaseChooser::setPageAt(int layer) {
     if (layer < 0 || layer >= layerCount()) return;
     auto& batch = *batches_[layer];
     batch.reset();
+    // Hidden while no row has anything in the layer.
+    batch.setVisible(false);
     for (const auto& row : pageRows()) {
         if (layer >= row->layerCount()) continue;
-        for (const auto& element : row->layers()[layer]) batch.addObject(element.get());
+        for (const auto& element : row->layers()[layer]) {
+            if (!element) continue;
+            batch.addObject(element.get());
+            batch.setVisible(true);
+        }
     }
     dispatchEventWith(init_complete_event);
 }

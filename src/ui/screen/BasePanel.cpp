@@ -70,6 +70,8 @@ void BasePanel::animate(Direction direction) {
     for (const auto& interrupted : std::exchange(slides_, {})) interrupted.cancel();
 
     const auto run = make<Run>(Run{direction, ++latestRun_, std::exchange(pieces_, {})});
+    // Bottom, top, right, left, small: a piece in two lists ends where its later slide takes it.
+    std::ranges::stable_sort(run->pieces, {}, &Piece::slide);
     const auto waitFor = [&](double seconds) {
         ++run->pending;
         delayCall(seconds, [this, run] { countDown(*run); });

@@ -38,6 +38,7 @@ protected:
 
 private:
     enum class Direction { In, Out };
+    /// In the order in which the slides start.
     enum class Slide { Bottom, Top, Right, Left, Small };
 
     struct Piece {
