@@ -74,6 +74,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     }
     EXPECT_FALSE(looksUnavailable("skill0"));
     EXPECT_FALSE(has("fight_tray")) << "the controls stand on the field itself";
+    EXPECT_FALSE(has("roleIcon_bottom")) << "the portrait lies in its frame by itself";
 
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     tap("speed");
