@@ -3,6 +3,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/figure/BoneContainer.h"
 #include "ui/figure/SkeletonManager.h"
 #include "ui/list/BaseChooser.h"
 #include "ui/screen/Navigation.h"
@@ -94,6 +95,33 @@ TEST_F(ResultJourney, ADefeatWithoutItsBannerStillReturns) {
     settle();
     EXPECT_EQ(world(), WorldName::Pve);
     missing.clear();
+}
+
+// A defeat that leads back by itself shows its banner where an arena defeat shows it over the board.
+TEST_F(ResultJourney, ADefeatBannerStandsInOnePlaceWithOrWithoutABoard) {
+    const std::function<const DisplayObject*(const DisplayObject&)> banner = [&](const DisplayObject& object) {
+        if (const auto* figure = dynamic_cast<const BoneContainer*>(&object);
+            figure && figure->boneName() == "fightfail") {
+            return &object;
+        }
+        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+        for (int i = 0; container && i < container->numChildren(); ++i) {
+            if (const auto* found = banner(*container->getChildAt(i))) return found;
+        }
+        return static_cast<const DisplayObject*>(nullptr);
+    };
+    goHome();
+    std::vector<Point> places;
+    for (const Kind kind : {Kind::Pvp, Kind::Pve}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        showResult({.fightType = kind, .win = false});
+        wait(0.5);
+        const auto* found = banner(QMGame::stage());
+        ASSERT_NE(found, nullptr);
+        places.push_back(found->localToGlobal({}));
+        if (kind == Kind::Pve) screenshot("result_defeat");
+    }
+    EXPECT_EQ(places[0], places[1]);
 }
 
 TEST_F(ResultJourney, EachKindOfFightLeadsBackToItsWorld) {
