@@ -208,6 +208,15 @@ TEST_F(Effects, AVoidStormLaysItsGroundCircleWithTheRequestAndOpensItAtTheShow) 
     EXPECT_DOUBLE_EQ(circle->scaleX(), 1.3);
 }
 
+// The beasts stand by their corners, in a herd that starts 300 to the left and 30 below the top.
+TEST_F(Effects, AStampedesBeastsStandByTheirCorners) {
+    addPictures({"wanshoubenteng_00"}, {40, 20});
+    show("'type': '4'", Team::Attacker);
+    const DisplayObject* last = find("wanshoubenteng_");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(areaOf(*last), (Rect{886 - 300, 518 + 30, 80, 40}));
+}
+
 TEST_F(Effects, ATypeThatIsNoTextBuildsNothing) {
     show("'type': 1, 'effectName': 'clip'");
     EXPECT_EQ(shownCount(), 0);
