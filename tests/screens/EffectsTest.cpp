@@ -6,6 +6,7 @@
 #include "display/ParticleSystem.h"
 #include "display/QuadBatch.h"
 #include "model/fight/FightFormat.h"
+#include "screens/battle/effects/AreaEffects.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
@@ -215,6 +216,15 @@ TEST_F(Effects, AStampedesBeastsStandByTheirCorners) {
     const DisplayObject* last = find("wanshoubenteng_");
     ASSERT_TRUE(last);
     EXPECT_EQ(areaOf(*last), (Rect{886 - 300, 518 + 30, 80, 40}));
+}
+
+// The wash is laid once the first piece falls, so that it lies over every piece.
+TEST_F(Effects, ABlizzardsColourWashLiesOverItsFirstPiece) {
+    show("'type': '3', 'param': {'dandaoName': 'clip', 'showFrame': 99, 'clip': 255}");
+    const auto blizzard = refAs<DisplayContainer>(stage_->mcContainer->getChildAt(0));
+    ASSERT_TRUE(blizzard);
+    ASSERT_EQ(blizzard->numChildren(), 2);
+    EXPECT_TRUE(dynamic_cast<const BlizzardItem*>(blizzard->getChildAt(0).get()));
 }
 
 TEST_F(Effects, ATypeThatIsNoTextBuildsNothing) {
