@@ -74,6 +74,7 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     }
     EXPECT_FALSE(looksUnavailable("skill0"));
     EXPECT_FALSE(has("fight_tray")) << "the controls stand on the field itself";
+    EXPECT_FALSE(has("roleIcon_bottom")) << "the portrait lies in its frame by itself";
 
     EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     tap("speed");
@@ -229,6 +230,21 @@ TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfSoundsOnTheAttackersBut
         },
         600);
     EXPECT_EQ(presses, 1);
+}
+
+// A summoner's cast scene is made as the summoner takes the field, not at its first cast.
+TEST_F(BattleTest, ASummonersCastSceneIsMadeWithTheSummoner) {
+    sandbox.editRow("role", 250002, {{"texiao", "summonerCast_unpainted"}});
+    enterAtLevel(6);
+    int casts = 0;
+    const Lifetime listener;
+    Audio::instance().started.connect(listener, [&](const std::string& path) {
+        if (path.ends_with("/se_shifang.mp3")) ++casts;
+    });
+    replay(fiveAgainstFive(7));
+    ASSERT_EQ(casts, 0);
+    EXPECT_THAT(missing, ::testing::Contains(::testing::HasSubstr("summonerCast_unpainted")));
+    missing.clear();
 }
 
 // Heroes flash in at a wave's start; a pet summoned later simply stands beside its owner.

@@ -3,6 +3,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/figure/BoneContainer.h"
 #include "ui/figure/SkeletonManager.h"
 #include "ui/list/BaseChooser.h"
 #include "ui/screen/Navigation.h"
@@ -20,6 +21,25 @@ protected:
         settle();
         openPanelWith(PanelRemark::FIGHT_RESULTS_PANEL, result);
         settle();
+    }
+
+    /// The first object on the stage that is wanted, seen or not.
+    static const DisplayObject* seek(const std::function<bool(const DisplayObject&)>& wanted) {
+        const std::function<const DisplayObject*(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+            if (wanted(object)) return &object;
+            const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+            for (int i = 0; container && i < container->numChildren(); ++i) {
+                if (const auto* found = walk(*container->getChildAt(i))) return found;
+            }
+            // Rows drawn in their list's batches are no children of the list.
+            if (const auto* list = dynamic_cast<const BaseChooser*>(&object)) {
+                for (const auto& row : list->views()) {
+                    if (const auto* found = walk(*row)) return found;
+                }
+            }
+            return static_cast<const DisplayObject*>(nullptr);
+        };
+        return walk(QMGame::stage());
     }
 };
 
@@ -49,21 +69,7 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     EXPECT_LT(areaOf("40010").x, areaOf("60031").x);
     EXPECT_GT(areaOf("60024").y, areaOf("60031").y);
     EXPECT_FALSE(has("60032"));
-    const std::function<const DisplayObject*(const DisplayObject&)> named = [&](const DisplayObject& object) {
-        if (object.name() == "60032") return &object;
-        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
-        for (int i = 0; container && i < container->numChildren(); ++i) {
-            if (const auto* found = named(*container->getChildAt(i))) return found;
-        }
-        // Rows drawn in their list's batches are no children of the list.
-        if (const auto* list = dynamic_cast<const BaseChooser*>(&object)) {
-            for (const auto& row : list->views()) {
-                if (const auto* found = named(*row)) return found;
-            }
-        }
-        return static_cast<const DisplayObject*>(nullptr);
-    };
-    const auto* tenth = named(QMGame::stage());
+    const auto* tenth = seek([](const DisplayObject& object) { return object.name() == "60032"; });
     ASSERT_NE(tenth, nullptr) << "the tenth cell is built, only beyond the screen";
     EXPECT_GE(tenth->localToGlobal({}).x, 640);
 }
@@ -94,6 +100,25 @@ TEST_F(ResultJourney, ADefeatWithoutItsBannerStillReturns) {
     settle();
     EXPECT_EQ(world(), WorldName::Pve);
     missing.clear();
+}
+
+// A defeat that leads back by itself shows its banner where an arena defeat shows it over the board.
+TEST_F(ResultJourney, ADefeatBannerStandsInOnePlaceWithOrWithoutABoard) {
+    goHome();
+    std::vector<Point> places;
+    for (const Kind kind : {Kind::Pvp, Kind::Pve}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        showResult({.fightType = kind, .win = false});
+        wait(0.5);
+        const auto* found = seek([](const DisplayObject& object) {
+            const auto* figure = dynamic_cast<const BoneContainer*>(&object);
+            return figure && figure->boneName() == "fightfail";
+        });
+        ASSERT_NE(found, nullptr);
+        places.push_back(found->localToGlobal({}));
+        if (kind == Kind::Pve) screenshot("result_defeat");
+    }
+    EXPECT_EQ(places[0], places[1]);
 }
 
 TEST_F(ResultJourney, EachKindOfFightLeadsBackToItsWorld) {

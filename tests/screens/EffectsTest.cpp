@@ -6,6 +6,7 @@
 #include "display/ParticleSystem.h"
 #include "display/QuadBatch.h"
 #include "model/fight/FightFormat.h"
+#include "screens/battle/effects/AreaEffects.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
@@ -206,6 +207,24 @@ TEST_F(Effects, AVoidStormLaysItsGroundCircleWithTheRequestAndOpensItAtTheShow) 
     advance(0.4);
     EXPECT_EQ(circle->alpha(), 1);
     EXPECT_DOUBLE_EQ(circle->scaleX(), 1.3);
+}
+
+// The beasts stand by their corners, in a herd that starts 300 to the left and 30 below the top.
+TEST_F(Effects, AStampedesBeastsStandByTheirCorners) {
+    addPictures({"wanshoubenteng_00"}, {40, 20});
+    show("'type': '4'", Team::Attacker);
+    const DisplayObject* last = find("wanshoubenteng_");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(areaOf(*last), (Rect{886 - 300, 518 + 30, 80, 40}));
+}
+
+// The wash is laid once the first piece falls, so that it lies over every piece.
+TEST_F(Effects, ABlizzardsColourWashLiesOverItsFirstPiece) {
+    show("'type': '3', 'param': {'dandaoName': 'clip', 'showFrame': 99, 'clip': 255}");
+    const auto blizzard = refAs<DisplayContainer>(stage_->mcContainer->getChildAt(0));
+    ASSERT_TRUE(blizzard);
+    ASSERT_EQ(blizzard->numChildren(), 2);
+    EXPECT_TRUE(dynamic_cast<const BlizzardItem*>(blizzard->getChildAt(0).get()));
 }
 
 TEST_F(Effects, ATypeThatIsNoTextBuildsNothing) {

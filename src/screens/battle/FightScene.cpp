@@ -78,12 +78,20 @@ void FightScene::initPlayer() {
     for (const Team team : kTeams) {
         const Player*& summoner = summoners_[indexOf(team)];
         if (summoner) stage_->removeFigure(*summoner);
-        // A summoner's cast scene goes with it; the defenders' summoner is new in every wave.
+        // A summoner's cast scene is made with it and goes with it; the defenders' summoner is new in every wave.
         if (summoner != battle_.player(team)) {
             if (const auto overlay = overlays_.extract(summoner)) overlay.mapped()->release();
+            if (const Player* coming = battle_.player(team)) makeOverlay(*coming);
         }
         summoner = battle_.player(team);
         if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
+    }
+}
+
+/// A summoner whose row gives it no picture casts without a scene.
+void FightScene::makeOverlay(const Player& player) {
+    if (const Value picture = player.config()["texiao"]; picture.truthy()) {
+        overlays_[&player] = make<SummonerSkillShowEffect>(picture.toText(), player.team());
     }
 }
 

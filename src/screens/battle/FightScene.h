@@ -38,6 +38,7 @@ private:
     /// The summoners of a new wave, and then its heroes with their tap boxes.
     void initPlayer();
     void initHeros();
+    void makeOverlay(const Player& player);
     void showMap(FightBackground background);
     /// The cover takes every touch while it shows.
     void showClip();
@@ -111,7 +112,7 @@ private:
     Ref<DisplayObject> fightClip_;
     Ref<FightMap> map_;
     Ref<FocusPicker> focus_;
-    /// Each summoner's own, made at its first cast.
+    /// Each summoner's own, made with it.
     std::unordered_map<const Player*, Ref<SummonerSkillShowEffect>> overlays_;
     std::unordered_map<const FightHero*, Ref<HeroView>> views_;
     /// By team; the defenders' is new in every wave.

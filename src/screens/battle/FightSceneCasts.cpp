@@ -43,9 +43,10 @@ void FightScene::playAtkSE(const SkillModel& skill) {
 }
 
 void FightScene::overlayStarted(const Player& player, const SkillModel& skill) {
-    auto& overlay = overlays_[&player];
-    if (!overlay) overlay = make<SummonerSkillShowEffect>(player.config()["texiao"].toText(), player.team());
-    overlay->show(skill.skillName, *stage_->mcContainer);
+    if (!overlays_.contains(&player)) makeOverlay(player);
+    if (const auto found = overlays_.find(&player); found != overlays_.end()) {
+        found->second->show(skill.skillName, *stage_->mcContainer);
+    }
     QMGame::gameSound().playSE("se_shifang");
 }
 

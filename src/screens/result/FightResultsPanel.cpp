@@ -13,8 +13,6 @@ namespace {
 using Kind = FightResult::Kind;
 
 constexpr double kSecondsUntilBoard = 2;
-/// With no board under it, the banner moves to the middle of the screen.
-constexpr Point kLoneBannerOffset{0, 170};
 /// How long the board stands in full view, in the player's seconds, before a tap on it leads away. A tap meant for the
 /// battle as it ended would otherwise skip the rewards unseen.
 constexpr double kReadingSeconds = 0.6;
@@ -57,7 +55,8 @@ void FightResultsPanel::init() {
     } else if (hasBoard) {
         addChild(make<FightFail>());
     } else {
-        addChild(make<FightFail>(Callback<>(this, [this] { leave(); })), kLoneBannerOffset);
+        // No board follows; the banner stands where it stands over one.
+        addChild(make<FightFail>(Callback<>(this, [this] { leave(); })));
     }
     if (hasBoard) delayCall(kSecondsUntilBoard, [this] { showBoard(); });
 }

@@ -75,12 +75,11 @@ void Blizzard_Effect::show() {
         circle_->setName(std::string(kCircleName));
         zoom(circle_, kCircleFade, kOpenScale, 1);
     }
-    if (const Value& color = row()["param"]["clip"]; color.truthy()) addQuad(kWash, color.toInt(), kWashAlpha);
-
     dropPiece(kPieces[0]);
     for (std::size_t piece = 1; piece < std::size(kPieces); ++piece) {
         delayCall(kPieceGap * piece, [this, piece] { dropPiece(kPieces[piece]); });
     }
+    if (const Value& color = row()["param"]["clip"]; color.truthy()) addQuad(kWash, color.toInt(), kWashAlpha);
 }
 
 void Blizzard_Effect::dropPiece(Point place) {

@@ -48,7 +48,8 @@ void Wanshou::show() {
     setY(kTop);
 
     const auto herd = addSprite({kStartX, 0});
-    for (const Point place : kBeasts) herd->addChild(addPiece("wanshoubenteng_", place, kBeastScale));
+    // The beasts stand by their corners, not by their middles.
+    for (const Point place : kBeasts) herd->addClip("wanshoubenteng_", place)->setScale(kBeastScale);
     herd->setAlpha(0);
     tween(herd, kFadeIn).to(prop::alpha, 1);
     tween(herd, kLength).to(prop::x, kStartX - kSpeed * kLength);

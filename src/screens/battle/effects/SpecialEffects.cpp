@@ -90,11 +90,11 @@ void DragonSkill::show() {
 
 void DragonSkill::roar() {
     QMGame::gameSound().playSE("se_anyingjian2");
+    dragon_->addEventListener(kComplete, this, &DragonSkill::leave);
+    dragon_->skill();
     fightStage().strike();
     // The storm outlasts the dragon, so it belongs to the layer.
     layer().delayCall(dragon_->skillDelay(), [&layer = layer()] { showDragonStorm(layer); });
-    dragon_->addEventListener(kComplete, this, &DragonSkill::leave);
-    dragon_->skill();
 }
 
 void DragonSkill::leave() {

@@ -51,7 +51,6 @@ void FightSceneUI::init() {
 
 void FightSceneUI::initSummoner() {
     const FightSide& side = battle_.format().atk();
-    addImage("roleIcon_bottom", kPortraitCenter, {.centered = true});
     addImage("roleIcon_" + side.role.sid, kPortraitCenter,
              {.centered = true, .scale = kPortraitScale, .defaultImg = "roleIcon_250001"});
     addImage("fight_role_box", kPortraitCenter, {.centered = true});
