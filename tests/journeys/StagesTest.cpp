@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "display/Image.h"
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
-#include "display/Image.h"
 #include "screens/campaign/stages/StageDetailsPanel.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/PopupHooks.h"
@@ -114,8 +114,8 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     const auto tints = [this] {
         std::map<std::string, std::uint32_t> seen;
         for (const auto& sighting : visible()) {
-            if (const auto* text = dynamic_cast<const QMQuadText*>(sighting.object); text &&
-                (text->text() == "Normal" || text->text() == "Elite")) {
+            if (const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+                text && (text->text() == "Normal" || text->text() == "Elite")) {
                 seen[text->text()] = text->color();
             }
             if (const auto* picture = dynamic_cast<const Image*>(sighting.object))
