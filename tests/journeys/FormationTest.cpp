@@ -78,6 +78,7 @@ protected:
 constexpr double kFightEditorY = 115;
 constexpr double kOverviewEditorY = -20;
 constexpr Point kBackdrop{20, 560};
+constexpr Point kFightBackdrop{58, 351};
 constexpr Point kBlankListSpot{400, 240};
 
 TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
@@ -144,7 +145,10 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
 // The figures on the back seats reach up to the title on the list's rim: it stays whole over them, and a tap on it
 // still takes the figure under it.
 TEST_F(FormationJourney, TheTitleReadsWholeOverTheBackSeatsAndLetsTheirTapsThrough) {
-    openFightForm();
+    // The team's editing panel carries the title; the panel before a fight has none.
+    open(PanelRemark::HERO_MAIN_PANEL);
+    tap("btn_form_edit");
+    settle();
     const auto sightings = visible();
     // Its words are drawn after the ribbon, so nothing of a figure may come after the ribbon where it lies.
     const auto isTitle = [](const Sighting& sighting) { return sighting.object->name() == "formTitle"; };
@@ -220,10 +224,12 @@ TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
 
 TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     openFightForm();
+    // The dim backdrop is the way out, without a title or a hint of the panel's own over it.
+    EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     tap("seat0");
     choose("580001");
     sandbox.failNext(Fault::refuse());
-    tap("formBackHint");
+    tapAt(kFightBackdrop);
     wait(1);
     EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::OR_Type_PutOn));
     EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL);

@@ -1,7 +1,9 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "net/RpcCommandManager.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/HeroListSprite.h"
 #include "screens/common/PopupHooks.h"
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
@@ -63,6 +65,36 @@ TEST_F(HeroJourney, BrowserStepsRoundTheSortedHeroes) {
     tap("heroBtn");
     settle();
     EXPECT_EQ(shownHero(), heroes[1]);
+}
+
+TEST_F(HeroJourney, AHeroGainedWhileTheBrowserIsOpenStepsInAtOnceAndJoinsTheStripAtTheNextOpening) {
+    sandbox.editRole([](sandbox::Role& role) { role.grant("380010", 20); });
+    openBrowser();
+    const auto strip = [this]() -> const HeroListSprite* {
+        for (const auto& seen : visible())
+            if (const auto* found = dynamic_cast<const HeroListSprite*>(seen.object)) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(strip());
+    const auto before = strip()->heroes().size();
+
+    sendCommand(VeyraRpcTypes::OR_Type_Comp, {{"id", "380010"}, {"ct", 1}});
+    settle();
+    const auto gained = DataHelper::getHeroByShortId("40010");
+    ASSERT_TRUE(gained);
+    EXPECT_EQ(strip()->heroes().size(), before);
+    std::vector<Ref<HeroModel>> stepped;
+    for (std::size_t step = 0; step <= before; ++step) {
+        tap("heroRight");
+        stepped.push_back(shownHero());
+    }
+    EXPECT_THAT(stepped, Contains(gained)) << "the arrows step through every hero";
+
+    tap("heroBack");
+    tap("heroBtn");
+    settle();
+    ASSERT_TRUE(strip());
+    EXPECT_EQ(strip()->heroes().size(), before + 1);
 }
 
 TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Image.h"
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/campaign/stages/StageDetailsPanel.h"
@@ -109,8 +110,31 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);
     EXPECT_FALSE(has("170002")) << "a row shows its texts, not its foe";
 
+    // An unchosen tab is dimmed whole, its caption as dark as its picture.
+    const auto tints = [this] {
+        std::map<std::string, std::uint32_t> seen;
+        for (const auto& sighting : visible()) {
+            if (const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+                text && (text->text() == "Normal" || text->text() == "Elite")) {
+                seen[text->text()] = text->color();
+            }
+            if (const auto* picture = dynamic_cast<const Image*>(sighting.object))
+                if (picture->name().starts_with("btn1_raid")) seen[std::string(picture->name())] = picture->color();
+        }
+        return seen;
+    };
+    EXPECT_EQ(tints(), (std::map<std::string, std::uint32_t>{{"Elite", 0x505050},
+                                                             {"Normal", 0xFFFFFF},
+                                                             {"btn1_raidhardChooser", 0x505050},
+                                                             {"btn1_raidnormalChooser", 0xFFFFFF}}));
+
     tap("hard");
     EXPECT_FALSE(shows("Cleared") || shows("The Sunken Road")) << "the elite stage is not open yet";
+    EXPECT_EQ(tints(), (std::map<std::string, std::uint32_t>{{"Elite", 0xFFFFFF},
+                                                             {"Normal", 0x505050},
+                                                             {"btn1_raidhardChooser", 0xFFFFFF},
+                                                             {"btn1_raidnormalChooser", 0x505050}}));
+    screenshot("PVE_RAID_PANEL_hard");
 
     tap("normal");
     tap("row0");

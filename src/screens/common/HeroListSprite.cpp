@@ -85,6 +85,10 @@ void HeroListSprite::update() {
     scroll_->setConfigs(heroesToShow());
 }
 
+void HeroListSprite::refresh() {
+    scroll_->chooser().refresh();
+}
+
 HeroListSprite::Heroes HeroListSprite::heroesToShow() {
     return sortedHeroes();
 }

@@ -19,6 +19,8 @@ public:
     const Heroes& heroes() const;
     /// Shows the heroes as they are now.
     void update();
+    /// Draws the heroes on show again, in the order they have, so that the chosen frame follows the hero on show.
+    void refresh();
 
     /// Carries the hero on show, which may be a copy.
     Signal<const Ref<HeroModel>&> heroTapped;

@@ -22,7 +22,6 @@ void FightFormPanel::init() {
     backQuad_->setName("backQuad");
     FormPanel::init();
     addBattleEditor(FormKind::normal());
-    addBackHint();
 
     if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
     addBattleButton([this] { save(continuation_); });

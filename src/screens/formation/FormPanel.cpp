@@ -56,13 +56,12 @@ void FormPanel::onShowComplete() {
 
 void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor) {
     heroArea_->setY(kRaisedAreaY);
+    for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
     // The frame takes the taps on its rim, so that one that misses a cell by a little does not leave the panel.
     heroArea_->addImage("img_fightBox", kBattleFrame);
-    for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
 
     if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
-    addTitle();
     battleChoices_ = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     updateHeroScroll(kind, kBattleList, battleChoices_());
     listenToMoves();

@@ -84,13 +84,15 @@ void HeroPanel::changeHero(const Ref<HeroModel>& hero) {
     outfit_ = addChild(make<HeroOutfitCon>(hero), kOutfitDrop);
     sumHeroMark_->setVisible(hero->isSumHero);
     addChild(sumHeroMark_);
-    strip_->update();
+    strip_->refresh();
     outfit_->refresh();
 }
 
+// The strip keeps the heroes it was built with: one gained meanwhile steps in with the arrows at once and joins the
+// strip at the next opening.
 void HeroPanel::update(std::string_view section) {
     loadHeroes();
-    strip_->update();
+    strip_->refresh();
     if (!outfit_) {
         if (shownHero()) changeHero(shownHero());
         return;

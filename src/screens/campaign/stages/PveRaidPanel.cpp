@@ -18,9 +18,8 @@ constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlig
 constexpr Point kFirstTabAt{52, 204};
 constexpr double kTabPitch = 180;
 constexpr Rect kTabCaptionBox{54, 8, 106, 44};
+/// An unchosen tab is dimmed whole, caption and all; the caption's plate in the tab keeps it readable.
 constexpr std::uint32_t kUnchosenTint = 0x505050;
-/// Lighter than its tab, on which it could not be read otherwise.
-constexpr std::uint32_t kUnchosenCaptionTint = 0xB8B8B8;
 constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
@@ -111,8 +110,9 @@ void PveRaidPanel::onTabTap(int level) {
 void PveRaidPanel::showTabs(int chosenLevel) {
     for (int level = 0; const auto& tab : tabs_) {
         const bool chosen = level++ == chosenLevel;
-        tab.picture->setColor(chosen ? kNoTint : kUnchosenTint);
-        tab.caption->setColor(chosen ? kNoTint : kUnchosenCaptionTint);
+        const auto tint = chosen ? kNoTint : kUnchosenTint;
+        tab.picture->setColor(tint);
+        tab.caption->setColor(tint);
     }
 }
 

@@ -6,10 +6,10 @@
 
 namespace veyra {
 
-std::vector<NoticeData> NoticeData::getNoticeData(std::string_view platform) {
-    std::vector<NoticeData> notices;
+std::vector<NoticeModel> NoticeData::getNoticeData(std::string_view platform) {
+    std::vector<NoticeModel> notices;
     for (const auto& row : GameData::getItems("notice")) {
-        if (NoticeData notice(row); notice.showsOn(platform)) notices.push_back(std::move(notice));
+        if (NoticeModel notice(row); notice.showsOn(platform)) notices.push_back(std::move(notice));
     }
     return notices;
 }

@@ -22,10 +22,10 @@ constexpr Point kBackAt{320, 752};
 }
 
 struct NoticeTouch : Event {
-    NoticeData notice;
+    NoticeModel notice;
 };
 
-class NoticeView : public ListRow<NoticeData> {
+class NoticeView : public ListRow<NoticeModel> {
 public:
     /// Raised on the list with the notice whose banner was tapped.
     static constexpr EventType<NoticeTouch> NOTICE_TOUCH{"NOTICE_TOUCH"};
@@ -48,7 +48,7 @@ class NoticeSpr : public QMSprite {
 public:
     static constexpr EventType<> NOTICE_BACK{"NOTICE_BACK"};
 
-    explicit NoticeSpr(NoticeData nml) : nml_(std::move(nml)) {}
+    explicit NoticeSpr(NoticeModel nml) : nml_(std::move(nml)) {}
 
 private:
     void init() override {
@@ -64,7 +64,7 @@ private:
             ->setHtml(nml_.html());
     }
 
-    NoticeData nml_;
+    NoticeModel nml_;
 };
 
 void NoticePanel::init() {
@@ -90,7 +90,7 @@ void NoticePanel::showNotify() {
     ActivePanel::showNotify();
 }
 
-void NoticePanel::onNoticeTouch(const NoticeData& notice) {
+void NoticePanel::onNoticeTouch(const NoticeModel& notice) {
     removeSpr();
     noticeScroll_->setVisible(false);
     const auto decSpr = tempSpr_->addChild(make<NoticeSpr>(notice));

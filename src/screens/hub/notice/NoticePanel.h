@@ -4,7 +4,7 @@
 
 namespace veyra {
 
-class NoticeData;
+class NoticeModel;
 class NoticeSpr;
 class QMButton;
 
@@ -22,7 +22,7 @@ protected:
 private:
     void initNoticeChooser();
     /// The list gives way to the notice, and keeps its scroll for the way back.
-    void onNoticeTouch(const NoticeData& notice);
+    void onNoticeTouch(const NoticeModel& notice);
     void onNoticeBack();
     void removeSpr();
 
