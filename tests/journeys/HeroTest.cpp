@@ -227,6 +227,7 @@ TEST_F(HeroJourney, AutoEquipFloatsEveryChangeInTheGainsFontTheLastFirst) {
         }
         frames(3);
     }
+    screenshot("HERO_PANEL_gains");
     // The last change shows first, and a loss keeps its minus sign in the same font as the gains.
     std::vector<std::pair<std::string, std::string>> expected;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {

@@ -135,12 +135,12 @@ TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
     EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
 }
 
-// The ground of a skill stands by its corner inside the icon, whatever its picture's size; a skill not learnt is veiled.
+// A skill's ground stands by its corner inside the icon, whatever its picture's size; a skill not learnt is veiled.
 TEST_F(HeroScreensTest, ASkillsGroundAndVeilStandInsideItsIcon) {
     addPictures({"new_skillBg"}, {96, 96});
     addPictures({"skillIcon_bg"}, {98, 98});
-    world().addChild(make<Chooser<HeroSkillSmallView>>(Size{100, 100},
-                                                       std::vector{SkillModel("110001"), SkillModel("110002", 0)}));
+    world().addChild(
+        make<Chooser<HeroSkillSmallView>>(Size{100, 100}, std::vector{SkillModel("110001"), SkillModel("110002", 0)}));
     step();
     // The topmost of each is the second cell's, 88 along.
     const auto* ground = find("new_skillBg");
