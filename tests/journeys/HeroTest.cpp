@@ -233,12 +233,19 @@ TEST_F(HeroJourney, AutoEquipFloatsEveryChangeInTheGainsFontTheLastFirst) {
     const auto changes = DataHelper::calEquipPropDiffer(*free, worn.get());
     ASSERT_TRUE(std::ranges::any_of(changes, [](const PropDelta& change) { return change.delta < 0; }));
 
-    const auto numbers = [this] {
+    // Each number stands 60 right of where its caption begins, whichever property it is.
+    std::vector<double> gaps;
+    const auto numbers = [this, &gaps] {
         std::vector<std::pair<std::string, std::string>> shown;
-        for (const auto& sighting : visible()) {
+        const auto sightings = visible();
+        for (const auto& sighting : sightings) {
             const auto* glyphs = dynamic_cast<const QMBitmapText*>(sighting.object);
-            if (glyphs && (glyphs->text().starts_with("+") || glyphs->text().starts_with("-")))
-                shown.emplace_back(glyphs->text(), glyphs->type());
+            if (!glyphs || !(glyphs->text().starts_with("+") || glyphs->text().starts_with("-"))) continue;
+            shown.emplace_back(glyphs->text(), glyphs->type());
+            for (const auto& caption : sightings) {
+                if (caption.object->parent() == glyphs->parent() && caption.object->name().starts_with("green_"))
+                    gaps.push_back(sighting.area.x - caption.area.x);
+            }
         }
         return shown;
     };
@@ -252,12 +259,15 @@ TEST_F(HeroJourney, AutoEquipFloatsEveryChangeInTheGainsFontTheLastFirst) {
         }
         frames(3);
     }
+    screenshot("HERO_PANEL_gains");
     // The last change shows first, and a loss keeps its minus sign in the same font as the gains.
     std::vector<std::pair<std::string, std::string>> expected;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         expected.emplace_back((change->delta >= 0 ? "+" : "") + std::to_string(change->delta), "font_green");
     }
     EXPECT_EQ(seen, expected);
+    ASSERT_FALSE(gaps.empty());
+    for (const double gap : gaps) EXPECT_NEAR(gap, 60, 2);
 }
 
 TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {

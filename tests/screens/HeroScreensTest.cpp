@@ -4,6 +4,7 @@
 #include "model/hero/HeroModel.h"
 #include "model/skill/SkillModel.h"
 #include "screens/hero/HeroCheckView.h"
+#include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hero/HeroUpTrainPanel.h"
 #include "screens/hero/RewardPop.h"
 #include "screens/hero/SumHeroPop.h"
@@ -132,6 +133,23 @@ TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
     tapAt({300, 180});
     EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero, other);
     EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
+}
+
+// A skill's ground stands by its corner inside the icon, whatever its picture's size; a skill not learnt is veiled.
+TEST_F(HeroScreensTest, ASkillsGroundAndVeilStandInsideItsIcon) {
+    addPictures({"new_skillBg"}, {96, 96});
+    addPictures({"skillIcon_bg"}, {98, 98});
+    world().addChild(
+        make<Chooser<HeroSkillSmallView>>(Size{100, 100}, std::vector{SkillModel("110001"), SkillModel("110002", 0)}));
+    step();
+    // The topmost of each is the second cell's, 88 along.
+    const auto* ground = find("new_skillBg");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(areaOf(*ground), (Rect{108, 20, 96, 96}));
+    const auto* veil = find("skillIcon_bg");
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(areaOf(*veil), (Rect{92, 4, 98, 98}));
+    EXPECT_DOUBLE_EQ(veil->alpha(), 0.7);
 }
 
 TEST_F(HeroScreensTest, ARewardMarkPreparesOneRowAHeroWithoutShowingIt) {

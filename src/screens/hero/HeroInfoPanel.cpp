@@ -56,7 +56,8 @@ private:
 }
 
 void HeroSkillSmallView::init() {
-    pushImage("new_skillBg", {53, 53}, {.centered = true});
+    // The ground of the skill's picture, which the icon's box holds 18 inside it.
+    pushImage("new_skillBg", {20, 20});
     pushToLayer(quadIcon(config), Point{});
     if (config.lv == 0) {
         pushImage("skillIcon_bg", {4, 4})->setAlpha(0.7);

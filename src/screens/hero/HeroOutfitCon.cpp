@@ -237,8 +237,9 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
     auto line = make<QMSprite>();
     const auto name = line->addImage("green_" + std::string(propName(change.prop)));
     const auto sign = change.delta >= 0 ? "+" : "";
-    // Every change is written in the gains' font, a loss with its minus sign. Glyphs stand on their point, so the
-    // number's foot goes a half glyph below the name's middle.
+    // Every change is written in the gains' font, a loss with its minus sign, 60 from where the name begins (further
+    // only for a name's picture wider than that). Glyphs stand on their point, so the number's foot goes a half glyph
+    // below the name's middle.
     line->addGlyphs(sign + std::to_string(change.delta),
                     {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
                     {.type = "font_green"});
