@@ -82,7 +82,8 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     wait(1);
     screenshot(PanelRemark::STORE_BUY_CARD);
 
-    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
+    EXPECT_FALSE(shows("Drag a card to the wheel")) << "the table shows no lasting hint";
+    EXPECT_FALSE(has("buyCardTable")) << "the table is part of the background";
     for (int check = 0; check < 4; ++check) {
         wait(0.3);
         for (const auto& sighting : visible()) {
@@ -274,8 +275,14 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     give(kNormalCard, 1);
     openDrawTable();
 
+    tap("normalCard");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "a tap";
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a tap on a card says how to draw";
+    wait(5);
     dragCard("normalCard", {320, 620});
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "beside the table";
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "beside the table";
     dragCard("normalCard", {90, 60});
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "on the back button";
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
