@@ -315,6 +315,22 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
     EXPECT_EQ(amount(kNormalCard), 0) << "the table still draws";
 }
 
+TEST_F(TavernJourney, AFragmentAwardsSignStandsThirtyUnitsOnForEachCharacterOfItsName) {
+    give(kNormalCard, 1);
+    openDrawTable();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy,
+                        Fault::reply(R"({"result": [[["380001"], null, {"380001": 5}]]})"));
+    dragCard("normalCard", kTable);
+    wait(2);
+    tapThroughReveal();
+    wait(0.5);
+    const auto names = findText("Isolde Fragment");
+    const auto signs = find("tf_card_debris");
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_NEAR(signs[0].x - names[0].x, 30 * 15, 1) << "fifteen characters";
+}
+
 TEST_F(TavernJourney, AGuidedDrawsReplyMovesTheGuideOnAndRevealsNothing) {
     // The server may write the guided draw's true as 1.
     const std::string_view kReplies[] = {R"({"result": [true]})", R"({"result": [1]})"};
