@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "display/Image.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -384,11 +385,22 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     wait(1);
     screenshot("CARD_PACKS");
 
+    // The buy button has one look; its tap says what is missing.
+    const auto buttonColour = [&] {
+        for (const auto& seen : visible()) {
+            if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "btn_blue_111_45")
+                return image->color();
+        }
+        return 0u;
+    };
+    EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "nothing chosen";
     tap("btn_blue_111_45");
     wait(1);
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem))) << "no pack is chosen";
     EXPECT_TRUE(shows("Choose a pack first."));
 
+    tap("quad_card4");
+    EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "a pack dearer than the diamonds";
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
     tap("btn_blue_111_45");
