@@ -48,7 +48,6 @@ void DayLoginAwardsSpr::refresh() {
                          .rewards = day.awdIdSortList(),
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
-                         .unable = day.state != RewardState::Claimable,
                          .tip = awardsTip};
         entry.onClaim = [this, day] { recRewards(day); };
         entries.push_back(std::move(entry));
@@ -88,7 +87,6 @@ void UpLevelRewardsSpr::refresh() {
         AwardEntry entry{.layout = &DayLoginAwardsView,
                          .rewards = reward->awdIdSortList(),
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
-                         .unable = reward->state != RewardState::Claimable,
                          .tip = rewardsTip};
         entry.onClaim = [this, reward] { recRewards(reward); };
         entries.push_back(std::move(entry));
