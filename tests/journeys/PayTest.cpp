@@ -47,6 +47,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("payBtn");
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
     screenshot(PanelRemark::PAY_PANEL);
+    // The header is its icon, its bar with the score, the amount and the next level; the rest is the window's art.
+    EXPECT_FALSE(has("vipInteBg") || has("payArrow"));
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
