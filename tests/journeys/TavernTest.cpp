@@ -319,8 +319,7 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
 TEST_F(TavernJourney, AFragmentAwardsSignStandsThirtyUnitsOnForEachCharacterOfItsName) {
     give(kNormalCard, 1);
     openDrawTable();
-    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy,
-                        Fault::reply(R"({"result": [[["380001"], null, {"380001": 5}]]})"));
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, Fault::reply(R"({"result": [[["380001"], null, {"380001": 5}]]})"));
     dragCard("normalCard", kTable);
     wait(2);
     tapThroughReveal();
@@ -388,7 +387,8 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     // The buy button has one look; its tap says what is missing.
     const auto buttonColour = [&] {
         for (const auto& seen : visible()) {
-            if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "btn_blue_111_45")
+            if (const auto* image = dynamic_cast<const Image*>(seen.object);
+                image && image->name() == "btn_blue_111_45")
                 return image->color();
         }
         return 0u;
