@@ -27,6 +27,8 @@ const AwardLayout DayLoginAwardsView{
     .button = {430, 86},
     .buttonBorder = "btn_border_107_62",
 };
+// A level's row stands as a login day's does.
+const AwardLayout& UpLevelRewardsView = DayLoginAwardsView;
 
 }
 
@@ -84,7 +86,7 @@ void UpLevelRewardsSpr::refresh() {
     std::vector<AwardEntry> entries;
     for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
         const auto reward = rewards[index];
-        AwardEntry entry{.layout = &DayLoginAwardsView,
+        AwardEntry entry{.layout = &UpLevelRewardsView,
                          .rewards = reward->awdIdSortList(),
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
                          .tip = rewardsTip};
