@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "display/Image.h"
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
@@ -201,7 +202,12 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     EXPECT_TRUE(shows("Not yet: come back later"));
     EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
     wait(3);
-    // A later day's greyed button says why too, and sends nothing.
+    // Every day's button has the one look of its row, claimed, today's or later; a tap says why it can't.
+    for (const auto& seen : visible()) {
+        if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "awardClaim") {
+            EXPECT_EQ(image->color(), 0xFFFFFFu);
+        }
+    }
     tap("awardClaim", 2);
     EXPECT_TRUE(shows("Not yet: come back later"));
     EXPECT_EQ(activity("loginAwardsInfo")["loginTimes"].toInt(), 1);
@@ -212,6 +218,11 @@ TEST_F(ActivityJourney, LoginRewardPaysOnceADateAndLevelRewardsWaitForTheLevel) 
     screenshot("ACTIVITIES_PANEL_levels");
     EXPECT_EQ(ActivitiesPanel::curSprType, "UPLEVELREWARDS_TOUCH");
     EXPECT_TRUE(shows("5-level reward"));
+    for (const auto& seen : visible()) {
+        if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "awardClaim") {
+            EXPECT_EQ(image->color(), 0xFFFFFFu) << "a level not reached yet";
+        }
+    }
     tap("awardClaim", 0);
     EXPECT_TRUE(shows("Level too low, not claimable yet"));
     EXPECT_FALSE(activity("levelAwardInfo")["record"].has("80005"));

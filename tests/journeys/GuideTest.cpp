@@ -264,7 +264,7 @@ TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuides
     EXPECT_EQ(NewbeeManager::instance().tag, "");
 }
 
-TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
+TEST_F(GuideJourney, ALineSpokenFromTheMiddleLeavesThePlateAndTheNameAsTheyWere) {
     writeGuideContent(sandbox);
     sandbox.setTable("dialogueInfo", *parseJson(R"([
         {"id": 360001, "name": "Chronicler", "info": "It began at the pass.", "source": "speaker_chronicler",
@@ -281,9 +281,9 @@ TEST_F(GuideJourney, ALineSpokenFromTheMiddleNamesItsSpeakerOnThePlatesTab) {
     auto& guide = singleton<MainGuide>();
     ASSERT_TRUE(guide.dialogue()->parent());
     const auto nameX = [&] { return guide.dialogue()->nameText().x(); };
-    // The plate's tab is on the right until a speaker on the left turns it over; the middle leaves it as it is.
+    // The middle moves neither the plate nor the name, which starts at the left on the plate's band.
     EXPECT_TRUE(shows("It began at the pass."));
-    EXPECT_EQ(nameX(), 460);
+    EXPECT_EQ(nameX(), 30);
     screenshot("guide_dialogue_middle");
     tapAt({320, 400});
     EXPECT_EQ(nameX(), 30);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/Image.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
@@ -46,6 +47,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("payBtn");
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
     screenshot(PanelRemark::PAY_PANEL);
+    // The header is its icon, its bar with the score, the amount and the next level; the rest is the window's art.
+    EXPECT_FALSE(has("vipInteBg") || has("payArrow"));
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
@@ -123,6 +126,12 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
     screenshot("GoldFingerPop");
 
+    // Buying five with one purchase left looks as buying one does; its tap says why it can't.
+    for (const auto& seen : visible()) {
+        if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "btn_blue_111_45") {
+            EXPECT_EQ(image->color(), 0xFFFFFFu);
+        }
+    }
     tap("useTimes");
     EXPECT_TRUE(shows("Not enough purchases left today."));
     EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 1);
@@ -241,13 +250,13 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(find("monthCardBuyBtn").size(), 1u);
     EXPECT_EQ(find("monthCardRestDay").size(), 1u);
     EXPECT_THAT(texts(), Contains("12"));
-    // The unbought card's claim reads as out of use, the running card's as ready.
+    // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {
         const auto* caption = dynamic_cast<const QMQuadText*>(sighting.object);
         if (caption && caption->text() == "Claim") dimmed.push_back(caption->dimmed());
     }
-    EXPECT_THAT(dimmed, ::testing::ElementsAre(true, false));
+    EXPECT_THAT(dimmed, ::testing::ElementsAre(false, false));
 
     tap("receive", 0);
     EXPECT_TRUE(shows("You have no month card yet."));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Image.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -84,7 +85,8 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     wait(1);
     screenshot(PanelRemark::STORE_BUY_CARD);
 
-    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a card that can be drawn says how";
+    EXPECT_FALSE(shows("Drag a card to the wheel")) << "the table shows no lasting hint";
+    EXPECT_FALSE(has("buyCardTable")) << "the table is part of the background";
     for (int check = 0; check < 4; ++check) {
         wait(0.3);
         for (const auto& sighting : visible()) {
@@ -115,7 +117,7 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     EXPECT_TRUE(shows("1"));
 }
 
-// A publisher's text table lacks the hint that this client adds to the table; it then reads as words, not a name.
+// A publisher's text table lacks the hint that this client gives at the table; it then reads as words, not a name.
 TEST_F(TavernJourney, TheDragHintReadsAsWordsWhereTheTextTableLacksIt) {
     sandbox.access([](sandbox::Game& game, sandbox::Release&) {
         auto texts = game.content().table("language");
@@ -127,8 +129,9 @@ TEST_F(TavernJourney, TheDragHintReadsAsWordsWhereTheTextTableLacksIt) {
     });
     give(kNormalCard, 1);
     openDrawTable();
-    EXPECT_FALSE(shows("buyCard_dragHint"));
-    EXPECT_TRUE(shows("拖动卡牌到转盘"));
+    tap("normalCard");
+    settle();
+    EXPECT_TRUE(shows("拖动卡牌到转盘")) << "a tap on a card says how to draw";
     missing.clear();
 }
 
@@ -293,8 +296,14 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     give(kNormalCard, 1);
     openDrawTable();
 
+    tap("normalCard");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "a tap";
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "a tap on a card says how to draw";
+    wait(5);
     dragCard("normalCard", {320, 620});
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "beside the table";
+    EXPECT_TRUE(shows("Drag a card to the wheel")) << "beside the table";
     dragCard("normalCard", {90, 60});
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "on the back button";
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
@@ -325,6 +334,21 @@ TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {
     }
     dragCard("normalCard", kTable);
     EXPECT_EQ(amount(kNormalCard), 0) << "the table still draws";
+}
+
+TEST_F(TavernJourney, AFragmentAwardsSignStandsThirtyUnitsOnForEachCharacterOfItsName) {
+    give(kNormalCard, 1);
+    openDrawTable();
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Buy, Fault::reply(R"({"result": [[["380001"], null, {"380001": 5}]]})"));
+    dragCard("normalCard", kTable);
+    wait(2);
+    tapThroughReveal();
+    wait(0.5);
+    const auto names = findText("Isolde Fragment");
+    const auto signs = find("tf_card_debris");
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_EQ(signs.size(), 1u);
+    EXPECT_NEAR(signs[0].x - names[0].x, 30 * 15, 1) << "fifteen characters";
 }
 
 TEST_F(TavernJourney, AGuidedDrawsReplyMovesTheGuideOnAndRevealsNothing) {
@@ -380,11 +404,23 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     wait(1);
     screenshot("CARD_PACKS");
 
+    // The buy button has one look; its tap says what is missing.
+    const auto buttonColour = [&] {
+        for (const auto& seen : visible()) {
+            if (const auto* image = dynamic_cast<const Image*>(seen.object);
+                image && image->name() == "btn_blue_111_45")
+                return image->color();
+        }
+        return 0u;
+    };
+    EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "nothing chosen";
     tap("btn_blue_111_45");
     wait(1);
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyItem))) << "no pack is chosen";
     EXPECT_TRUE(shows("Choose a pack first."));
 
+    tap("quad_card4");
+    EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "a pack dearer than the diamonds";
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
     tap("btn_blue_111_45");

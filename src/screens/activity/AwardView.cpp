@@ -6,7 +6,6 @@
 #include "screens/common/GeneralTip.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/popup/Popup_Expand.h"
 
 namespace veyra {
@@ -42,8 +41,6 @@ void AwardView::init() {
         setViewBtn("awardClaim", config.button, layout.button, config.onClaim,
                    {.border = layout.buttonBorder, .caption = config.caption, .clickState = config.pressDarkens});
     button.setAlpha(config.buttonAlpha);
-    showUnable(*button.image, config.unable);
-    if (button.caption) showUnable(*button.caption, config.unable);
 }
 
 void announceRewards(const ItemAmounts& rewards) {

@@ -31,8 +31,6 @@ struct AwardEntry {
     std::string_view caption = "receive";
     double buttonAlpha = 1;
     bool pressDarkens = true;
-    /// Greys the button while there is nothing to claim yet, or any more; a tap still says why.
-    bool unable = false;
     std::function<void()> onClaim;
     /// The page's own tip, which a pressed reward fills; without one, the shared tip.
     Ref<GeneralTip> tip;

@@ -27,6 +27,8 @@ const AwardLayout DayLoginAwardsView{
     .button = {430, 86},
     .buttonBorder = "btn_border_107_62",
 };
+// A level's row stands as a login day's does.
+const AwardLayout& UpLevelRewardsView = DayLoginAwardsView;
 
 }
 
@@ -48,7 +50,6 @@ void DayLoginAwardsSpr::refresh() {
                          .rewards = day.awdIdSortList(),
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
-                         .unable = day.state != RewardState::Claimable,
                          .tip = awardsTip};
         entry.onClaim = [this, day] { recRewards(day); };
         entries.push_back(std::move(entry));
@@ -85,10 +86,9 @@ void UpLevelRewardsSpr::refresh() {
     std::vector<AwardEntry> entries;
     for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
         const auto reward = rewards[index];
-        AwardEntry entry{.layout = &DayLoginAwardsView,
+        AwardEntry entry{.layout = &UpLevelRewardsView,
                          .rewards = reward->awdIdSortList(),
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
-                         .unable = reward->state != RewardState::Claimable,
                          .tip = rewardsTip};
         entry.onClaim = [this, reward] { recRewards(reward); };
         entries.push_back(std::move(entry));

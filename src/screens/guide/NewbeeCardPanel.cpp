@@ -22,7 +22,6 @@ void NewbeeCardPanel::showNotify() {
     if (inGuide()) {
         setGuide();
         if (normalCard) normalCard->setTouchable(true);
-        showDragHint(true);
         for (const auto& locked : {Ref<DisplayObject>(superCard), Ref<DisplayObject>(btn_back),
                                    Ref<DisplayObject>(btn_recharge), Ref<DisplayObject>(clickBuy)}) {
             if (locked) locked->setTouchable(false);

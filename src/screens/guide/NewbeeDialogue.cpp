@@ -105,10 +105,8 @@ void NewbeeDialogue::showHeroImg(const std::string& source, TalkData::Position p
             name_->setX(kNameBox.x);
             break;
         case TalkData::Position::Centre:
+            // The plate and the name stay as they were.
             portrait->setX(320);
-            // The plate stays as it was, and the name goes on its tab, wherever that is: a first line in the middle
-            // would otherwise leave the tab empty on one side and the name bare on the other.
-            name_->setX(textBox_->scaleX() < 0 ? kNameBox.x : kRightNameX);
             break;
         case TalkData::Position::Right:
             portrait->setX(480);

@@ -10,7 +10,6 @@
 #include "screens/common/Icons.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelRemark.h"
@@ -164,8 +163,6 @@ void GoldFingerPop::initData() {
     offer_->setVisible(left > 0);
     soldOut_->setVisible(left <= 0);
     if (left <= 0) return;
-    // Five can't be bought with fewer left today; its tap says why.
-    showUnable(*useTimes_, left < kMany);
 
     cost_->setText(offer.buyCost);
     acquire_->setText(offer.buyAcquire);

@@ -5,7 +5,6 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/pay/Orders.h"
 #include "support/Numbers.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
@@ -97,8 +96,6 @@ void MonthCardSpr::showCard(const Card& card) {
     card.price->setVisible(!running);
     if (running) card.restDay->setText(model->restDay());
     card.claim->setCaption(Language::getTextFromId(model && model->recState ? "outReceive" : "receive"));
-    // Until a card runs there is nothing to claim; the tap still says so.
-    showUnable(*card.claim, !running || model->recState);
 }
 
 void MonthCardSpr::onPay(const Card& card) {

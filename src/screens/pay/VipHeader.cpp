@@ -14,11 +14,8 @@ namespace {
 
 constexpr Point kIconAt{0, 4};
 constexpr Rect kBar{120, 10, 266, 20};
-constexpr Point kBarTrough{117, 7};
 constexpr Rect kScoreText{178, 6, 150, 29};
-constexpr Point kDiamondAt{132, 60};
 constexpr Rect kAmount{148, 44, 110, 32};
-constexpr Point kArrowAt{280, 60};
 constexpr Rect kNextLevel{300, 44, 90, 32};
 constexpr std::uint32_t kAmountColor = 0xFFE2A0;
 
@@ -42,12 +39,9 @@ std::optional<VipModel> previousVipLevel(const VipModel& level) {
 }
 
 void VipHeader::init() {
-    addImage("vipInteBg", kBarTrough);
     bar_ = addChild(make<ProgressClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
     scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
-    addImage("smallIcon_69002", kDiamondAt, {.centered = true, .scale = 0.8});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
-    addImage("payArrow", kArrowAt, {.centered = true});
     nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
     refresh();
 }

@@ -23,7 +23,6 @@ namespace veyra {
 namespace {
 
 constexpr Rect kDropArea{170, 200, 300, 300};
-constexpr Point kTable{320, 350};
 constexpr Point kBackButton{52, 60};
 constexpr Point kGem{112, 38};
 constexpr double kGemScale = 0.5;
@@ -36,9 +35,6 @@ constexpr Point kSuperCard{490, 770};
 constexpr double kCardScale = 0.8;
 constexpr Point kBadgeOffset{52, -86};
 constexpr Size kCountBox{70, 36};
-/// Under the normal card, between it and the bottom of the screen.
-/// Centred under the deck, as wide as the room beside the carpet allows.
-constexpr Rect kDragHintBox{0, 872, 300, 40};
 constexpr Point kRecharge{150, 600};
 constexpr Point kClickBuy{490, 600};
 
@@ -67,7 +63,6 @@ int BuyCardPanel::remainingDraws() {
 void BuyCardPanel::init() {
     NewbeeManager::raise();
     addImage("buyCardBg");
-    addImage("buyCardTable", kTable, {.centered = true})->setTouchable(false);
 
     hitTestArea = addQuad(kDropArea, 0x000000, 0);
     hitTestArea->setName("hitTestArea");
@@ -100,9 +95,6 @@ void BuyCardPanel::init() {
     };
     normalCard = addCard("normalCard", kNormalCard, normalBadge_, normalCount_);
     superCard = addCard("superCard", kSuperCard, superBadge_, superCount_);
-    dragHint_ = addText(Language::getTextFromId("拖动卡牌到转盘"), kDragHintBox,
-                        {.size = 22, .color = 0xFFE07A, .stroke = true});
-    dragHint_->setTouchable(false);
 
     tf_times->setText(remainingDraws());
     setCardCount();
@@ -129,12 +121,7 @@ void BuyCardPanel::setCardCount() {
     const int normal = DataHelper::getItemCount(drawOption(kNormalDraw)[0].toText());
     normalCount_->setText(countText(normal));
     normalCard->setTouchable(normal > 0);
-    showDragHint(normal > 0);
     upDataCardCount();
-}
-
-void BuyCardPanel::showDragHint(bool drawable) {
-    if (dragHint_) dragHint_->setVisible(drawable);
 }
 
 void BuyCardPanel::upDataCardCount() {
@@ -176,8 +163,12 @@ void BuyCardPanel::drop(Point inPanel, int type) {
         dragged_->release();
         dragged_ = nullptr;
     }
-    // What lies on top there decides, shown or not, touchable or not.
-    if (hitTest(toPixels(inPanel), HitMode::Everything) != hitTestArea.get()) return;
+    // What lies on top there decides, shown or not, touchable or not. A card let go elsewhere, a mere tap
+    // included, says how a draw is made.
+    if (hitTest(toPixels(inPanel), HitMode::Everything) != hitTestArea.get()) {
+        PromptPop::instance().showPromptPop(Language::getTextFromId("拖动卡牌到转盘"));
+        return;
+    }
     moveType = type;
     openCardRequest();
 }

@@ -29,8 +29,6 @@ public:
     static int remainingDraws();
 
 protected:
-    /// Asks for the drag of the normal card while it can be drawn.
-    void showDragHint(bool drawable);
     void init() override;
     void registeWorldData() override;
 
@@ -59,8 +57,6 @@ private:
     void showCardCallback();
 
     Ref<QMQuadText> normalCount_;
-    /// Says under the normal card what to do with it, while it can be drawn.
-    Ref<QMQuadText> dragHint_;
     Ref<QMImage> normalBadge_;
     Ref<QMQuadText> superCount_;
     Ref<QMImage> superBadge_;

@@ -10,6 +10,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/PopupHooks.h"
 #include "support/Log.h"
+#include "support/Text.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
 #include "ui/core/QMGame.h"
@@ -40,7 +41,8 @@ constexpr Point kSingleSlot{320, 350};
 constexpr double kAwardX = 320;
 constexpr Rect kAwardName{0, 0, 200, 40};
 constexpr double kAwardNameSize = 30;
-constexpr double kSignGap = 6;
+// The fragment sign stands this far from the line's start for each character of the name.
+constexpr double kSignPerCharacter = 30;
 // The glyphs stand on this line, which centres them on the line's middle.
 constexpr double kGlyphBaseline = 13;
 constexpr int kItemTable = 6;
@@ -205,13 +207,12 @@ void CardPopUp::showAward() {
         } else {
             const ItemModel item(key);
             const Rect box{0, -kAwardName.height / 2, kAwardName.width, kAwardName.height};
-            const auto name = line->addText(item.name, box,
-                                            {.size = kAwardNameSize,
-                                             .color = ColorData::getRareColor(item.rare),
-                                             .hAlign = HAlign::Left,
-                                             .stroke = true});
-            // The sign follows the name as it is drawn.
-            const double after = std::min(kAwardName.width, name->width()) + kSignGap;
+            line->addText(item.name, box,
+                          {.size = kAwardNameSize,
+                           .color = ColorData::getRareColor(item.rare),
+                           .hAlign = HAlign::Left,
+                           .stroke = true});
+            const double after = kSignPerCharacter * static_cast<double>(decodeUtf8(item.name).size());
             const auto sign = line->addImage("tf_card_debris", {after, 0});
             sign->setY(-sign->height() / 2);
             line->addGlyphs(amount, {after + sign->width(), kGlyphBaseline}, {.type = "font_blue"});

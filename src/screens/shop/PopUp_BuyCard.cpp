@@ -9,7 +9,6 @@
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/core/QMGame.h"
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/text/QMQuadText.h"
@@ -26,7 +25,6 @@ constexpr double kTileXs[] = {140, 257, 374, 491};
 constexpr double kTileY = 476;
 constexpr Point kPriceIcon{250, 580};
 constexpr Rect kPrice{274, 562, 120, 36};
-constexpr std::uint32_t kPriceColour = 0xFFFFFF;
 constexpr Point kBuyButton{320, 650};
 
 // A row of five cards, in the flown-in container's units.
@@ -72,8 +70,6 @@ void PopUp_BuyCard::init() {
     zhuanshiNum = cardSprite->addText("0", kPrice, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
     buyButton_ = cardSprite->addButton("btn_blue_111_45", kBuyButton, [this] { buy(); },
                                        {.border = "btn_border_133_62", .caption = "goumai"});
-    // Nothing can be bought until a pack is chosen; the tap says so.
-    showUnable(*buyButton_, true);
     flown_ = cardSprite->addSprite(kFlownOrigin);
     flown_->setTouchable(false);
 
@@ -100,9 +96,6 @@ void PopUp_BuyCard::choose(int tile) {
     for (const auto& picture : tiles_) picture->setAlpha(kNearlyOpaque);
     tiles_[tile]->setAlpha(0);
     zhuanshiNum->setText(rows_[tile]["cost"].toInt());
-    const bool payable = DataCheck().checkItemCount(rows_[tile]["currency"].toText(), rows_[tile]["cost"].toNumber());
-    zhuanshiNum->setColor(payable ? kPriceColour : kUnpayableColour);
-    showUnable(*buyButton_, !payable || rows_[tile]["cost"].toInt() == 0);
     flyCards(kTiles[tile]);
 }
 
