@@ -3,6 +3,7 @@
 #include "battle/FightHero.h"
 #include "model/hero/FightHeroModel.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/battle/stage/FightMap.h"
 #include "support/Json.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/Controls.h"
@@ -21,6 +22,22 @@ const FightHero* attacker(const Battle& battle, std::string_view hid) {
 
 bool talking() {
     return QMGame::gameStage().dialogueContainer().numChildren() > 0;
+}
+
+const FightMap* mapIn(const DisplayContainer& container) {
+    for (int index = 0; index < container.numChildren(); ++index) {
+        const auto child = container.getChildAt(index);
+        if (const auto* map = dynamic_cast<const FightMap*>(child.get())) return map;
+        if (const auto* inner = dynamic_cast<const DisplayContainer*>(child.get())) {
+            if (const auto* map = mapIn(*inner)) return map;
+        }
+    }
+    return nullptr;
+}
+
+const FightMap* shownMap() {
+    const auto world = QMGame::gameStage().curWorld();
+    return world ? mapIn(*world) : nullptr;
 }
 
 TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAsAWinWhereItsStepsSay) {
@@ -86,6 +103,28 @@ TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwar
     // It stays there, unhurt by later hits.
     wait(20);
     EXPECT_EQ(hero->stats().hp(), floor);
+}
+
+// The stage's two waves stand on one map, so the second mirrors the map that stands: the one the lesson put up.
+TEST_F(GuideBattleJourney, AWaveOnTheMapOfTheWaveBeforeMirrorsTheMapThatAScriptedCastPutUp) {
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490011, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "userHid": "40006",
+         "targetHid": [40006], "targetFun": "priorAction", "skillMapId": "340003"}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490011], "fightSource": ["fightMap_shore"]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::getInstance().pveStart("150001_0");
+    settle();
+
+    waitUntil(
+        "the scripted cast's map", [] { return shownMap() && shownMap()->id() == 340003; }, 60);
+    EXPECT_FALSE(shownMap()->mirrored());
+    waitUntil(
+        "the second wave's map", [] { return shownMap() && shownMap()->mirrored(); }, 240);
+    EXPECT_EQ(shownMap()->id(), 340003);
+    EXPECT_EQ(battle().stageCount(), 1);
 }
 
 TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {

@@ -54,6 +54,26 @@ TEST_F(ExclusiveButton, TakesOneTapOnceItsCoverHasGone) {
     EXPECT_EQ(presses_, 2);
 }
 
+// The button keeps one press effect, made with it, and lays it on top for half a second after each press.
+TEST_F(ExclusiveButton, ShowsItsOwnPressEffectForAMomentAfterAPress) {
+    const auto effectOnTop = [this]() -> Ref<DisplayObject> {
+        const auto top = button_->getChildAt(button_->numChildren() - 1);
+        return top && top->name() == "equipLvUp" ? top : nullptr;
+    };
+    EXPECT_FALSE(effectOnTop());
+    button_->updateCooldown(1);
+    advance(1.1);
+    tapAt(kDesignCenter);
+    const auto effect = effectOnTop();
+    ASSERT_TRUE(effect);
+    advance(0.6);
+    EXPECT_FALSE(effectOnTop());
+
+    button_->recover();
+    tapAt(kDesignCenter);
+    EXPECT_EQ(effectOnTop(), effect);
+}
+
 TEST_F(ExclusiveButton, StaysCoveredIfTheSkillIsCastWhileTheCoverMoves) {
     button_->updateCooldown(1);
     advance(0.5);
@@ -237,6 +257,38 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     EXPECT_FALSE(slot->isShow());
 }
 
+// The turns go by place in the list: an icon that leaves before the one on show moves the rest up by one place.
+TEST_F(BattleDisplays, ARemovedIconLeavesTheTurnAtItsPlace) {
+    addPictures({"a", "b", "c", "d"});
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b", "c", "d"}) slot->addBuffIcon(name);
+    advance(1 + 2.5);
+    ASSERT_EQ(slot->shownName(), "c");
+    slot->removeBuffIcon("a");
+    EXPECT_EQ(slot->shownName(), "c");
+    advance(2.5);
+    EXPECT_EQ(slot->shownName(), "b");
+}
+
+TEST_F(BattleDisplays, AnEmptiedSlotKeepsItsPlaceInTheTurns) {
+    addPictures({"a", "b", "c", "d", "e"});
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b", "c"}) slot->addBuffIcon(name);
+    advance(1 + 2.5);
+    ASSERT_EQ(slot->shownName(), "c");
+    for (const auto* name : {"a", "b", "c"}) slot->removeBuffIcon(name);
+    ASSERT_FALSE(slot->isShow());
+
+    // The turn after the third place is the first one's.
+    slot->addBuffIcon("d");
+    EXPECT_EQ(slot->shownName(), "d");
+    slot->addBuffIcon("e");
+    advance(1);
+    EXPECT_EQ(slot->shownName(), "d");
+    advance(2.5);
+    EXPECT_EQ(slot->shownName(), "e");
+}
+
 TEST_F(BattleDisplays, TheSlotOfTheLatestBuffLiesOnTop) {
     addPictures({"a", "b"});
     const auto layer = world().addSprite();
@@ -302,6 +354,22 @@ TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     advance(1.5);
     EXPECT_EQ(stage->bgContainer->position(), Point());
     EXPECT_EQ(stage->heroContainer->position(), Point());
+}
+
+TEST_F(BattleDisplays, TheHeroLayerIsSortedByDepthFromTheFirstWavesSetUp) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = make<FightStage>(battle);
+    const auto lower = stage->heroContainer->addSprite({0, 500});
+    const auto higher = stage->heroContainer->addSprite({0, 300});
+    advance(0.1);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), lower);
+
+    stage->startDepthSort();
+    stage->startDepthSort();
+    advance(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), lower);
+    advance(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), higher);
 }
 
 TEST_F(BattleDisplays, TheHeroesStopShakingAtTheirFirstStepThatBeginsAfterTheBackgroundsLast) {

@@ -194,6 +194,20 @@ TEST_F(Effects, ThereIsOneHealingRainAndOneBlizzardCircleAtATime) {
     EXPECT_EQ(stage_->mcDiContainer->numChildren(), 1);
 }
 
+TEST_F(Effects, AVoidStormLaysItsGroundCircleWithTheRequestAndOpensItAtTheShow) {
+    addPictures({"xukongfazhen"});
+    show("'type': '6'", Team::Attacker);
+    ASSERT_EQ(stage_->skillBGContainer->numChildren(), 1);
+    const auto circle = stage_->skillBGContainer->getChildAt(0);
+    EXPECT_EQ(placeOf(*circle), Point(500, 525));
+    EXPECT_EQ(circle->alpha(), 0);
+    advance(0.7);
+    EXPECT_EQ(circle->alpha(), 0);
+    advance(0.4);
+    EXPECT_EQ(circle->alpha(), 1);
+    EXPECT_DOUBLE_EQ(circle->scaleX(), 1.3);
+}
+
 TEST_F(Effects, ATypeThatIsNoTextBuildsNothing) {
     show("'type': 1, 'effectName': 'clip'");
     EXPECT_EQ(shownCount(), 0);

@@ -60,7 +60,13 @@ HeroView& FightScene::viewOf(const FightHero& hero) {
 
 void FightScene::waveStarted() {
     const FightFormat& format = battle_.format();
-    showMap(format.getFightBG(battle_.stageCount()));
+    const int wave = battle_.stageCount();
+    // A wave on the map of the wave before mirrors the map that stands, also one that a scripted cast put up.
+    if (map_ && wave > 0 && format.getFightBG(wave).mapId == format.getFightBG(wave - 1).mapId) {
+        map_->changeMap();
+    } else {
+        showMap(format.getFightBG(wave));
+    }
     hideClip();
     initPlayer();
     initHeros();
@@ -96,6 +102,7 @@ void FightScene::initHeros() {
         }
     }
     focus_->reset();
+    stage_->startDepthSort();
 }
 
 void FightScene::showClip() {

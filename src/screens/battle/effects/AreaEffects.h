@@ -62,9 +62,15 @@ class XuKongFengbao : public IEffect {
 public:
     using IEffect::IEffect;
 
+protected:
+    void init() override;
+
 private:
     void show() override;
     double delay() const override;
+
+    /// Laid on the ground with the request, unseen until the storm shows.
+    Ref<QMImage> groundCircle_;
 };
 
 /// One streak of a healing rain: it falls from somewhere above the circle and stays where its fall ends.

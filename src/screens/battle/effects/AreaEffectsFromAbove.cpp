@@ -117,16 +117,21 @@ double XuKongFengbao::delay() const {
     return storm::kDelay;
 }
 
-void XuKongFengbao::show() {
+void XuKongFengbao::init() {
+    IEffect::init();
     using namespace storm;
     setPosition({sideX(request_.targetTeam, kPlace.x), kPlace.y});
     setScale(kScale);
+    groundCircle_ = addMark(*fightStage().skillBGContainer, kCircle, position() + kGroundCircle, kClosedScale);
+}
 
+void XuKongFengbao::show() {
+    using namespace storm;
     const auto columns = addSprite();
     const auto pillars = addSprite();
     for (const Point foot : kPillars) addStanding(*pillars, "xukongleizhu", foot, {.fps = kPillarFps});
     const auto sky = addMark(*this, kCircle, kSkyCircle, kClosedScale);
-    const auto ground = addMark(*fightStage().skillBGContainer, kCircle, position() + kGroundCircle, kClosedScale);
+    const auto ground = groundCircle_;
     zoom(sky, kFade, 1, 1);
     zoom(ground, kFade, kGroundScale, 1);
 

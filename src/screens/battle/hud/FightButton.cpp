@@ -1,6 +1,7 @@
 #include "screens/battle/hud/FightButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/stage/CroppedImage.h"
@@ -44,6 +45,11 @@ constexpr double kSparkleSeconds = 0.5;
 
 void FightButton::init() {
     QMSprite::init();
+    // Made with the button, it rests without emitting until a press shows it.
+    sparkle_ = make<QMParticle>("equipLvUp");
+    sparkle_->setTouchable(false);
+    sparkle_->stop();
+
     const Style& style = styleOf(kind_);
     const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::FightDragonBtn ? "" : "_1");
     const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = style.fallbackIcon});
@@ -125,10 +131,19 @@ void FightButton::touchHandler() {
 
 void FightButton::press() {
     waitCast();
-    auto* sparkle = addChild(make<QMParticle>("equipLvUp")).get();
-    sparkle->setTouchable(false);
-    QMGame::juggler().delayCall(sparkle, kSparkleSeconds, [sparkle] { sparkle->release(); });
+    addChild(sparkle_);
+    sparkle_->start();
+    sparkling_.cancel();
+    sparkling_ = delayCall(kSparkleSeconds, [this] {
+        sparkle_->stop();
+        sparkle_->removeFromParent();
+    });
     if (onPress_) onPress_();
+}
+
+void FightButton::onRelease() {
+    if (sparkle_) std::exchange(sparkle_, nullptr)->release();
+    QMSprite::onRelease();
 }
 
 void FightButton::setCovered(double share) {

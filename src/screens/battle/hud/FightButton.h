@@ -5,6 +5,7 @@
 namespace veyra {
 
 class CroppedImage;
+class QMParticle;
 
 /// A summoner's skill button in battle, placed by its centre. A grey cover draws back as the skill cools down; then it
 /// is ready, and after a tap it is pressed until the skill has been cast.
@@ -30,6 +31,8 @@ public:
     void waitCast();
     void recover();
 
+    void onRelease() override;
+
 protected:
     void init() override;
 
@@ -52,7 +55,10 @@ private:
     Ref<QMBitmapText> uses_;
     Ref<QMMovieClip> readyClip_;
     Ref<QMMovieClip> pressedClip_;
+    /// The press effect, on the button only for a moment after a press.
+    Ref<QMParticle> sparkle_;
     JobHandle uncovering_;
+    JobHandle sparkling_;
 };
 
 }

@@ -20,10 +20,11 @@ void BuffIcon::addBuffIcon(const std::string& name) {
     if (const auto layer = layer_.lock()) layer->addChild(refOf(this));
     if (holders_[name]++ > 0) return;
     names_.push_back(name);
+    // A slot that was emptied keeps its place in the turns.
     if (!picture_) {
         picture_ = addImage(name, {-kSide / 2, -kSide / 2});
         picture_->setAlpha(kNearlyOpaque);
-        showAt(0);
+        shown_ = name;
     }
     if (!cycling_) cycle();
 }
@@ -41,8 +42,6 @@ void BuffIcon::removeBuffIcon(const std::string& name) {
         removeFromParent();
     } else if (name == shown_) {
         showAt(position_);
-    } else {
-        position_ = static_cast<std::size_t>(std::ranges::find(names_, shown_) - names_.begin());
     }
 }
 

@@ -29,6 +29,7 @@ private:
     std::vector<std::string> names_;
     /// How many of the unit's buffs show each of the names.
     std::map<std::string, int, std::less<>> holders_;
+    /// The place in the list whose icon is shown, which a removal leaves as it is, also when it empties the slot.
     std::size_t position_ = 0;
     std::string shown_;
     Ref<QMImage> picture_;

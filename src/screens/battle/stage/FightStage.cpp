@@ -1,5 +1,7 @@
 #include "screens/battle/stage/FightStage.h"
 
+#include <utility>
+
 #include "battle/FightItem.h"
 #include "platform/Time.h"
 
@@ -23,7 +25,10 @@ void FightStage::init() {
     heroChooseContainer = addSprite();
     mapContainer = bgContainer->addSprite();
     skillBGContainer = bgContainer->addSprite();
+}
 
+void FightStage::startDepthSort() {
+    if (std::exchange(sorting_, true)) return;
     QMGame::juggler().everyTick(this, [this, gathered = 0.0](double seconds) mutable {
         gathered += seconds;
         if (gathered <= kSortInterval) return;

@@ -25,6 +25,10 @@ public:
     /// Where the unit's feet are at this moment; without a figure, its place.
     Point avaPos(const FightItem& unit) const;
 
+    /// Keeps the hero layer sorted by depth from now on, every 0.03 s of game time. Each wave's set-up calls it; the
+    /// first call starts the sort and later ones change nothing.
+    void startDepthSort();
+
     /// Shakes the background and the heroes.
     void strike(int count = 40, double distance = 30, double stepSeconds = 0.02);
 
@@ -65,6 +69,7 @@ private:
     const Battle& battle_;
     std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;
     Shake shake_;
+    bool sorting_ = false;
 };
 
 }
