@@ -16,6 +16,9 @@ Point shifted(Point feet, Point offset, double direction, double scale) {
 
 }
 
+CastPlayback::CastPlayback(Battlefield& field, const FightSkill& cast, FightItem& caster)
+    : field_(field), cast_(cast), caster_(caster), id_(ActionController::getFightId("effect")) {}
+
 void CastPlayback::holdStep() {
     field_.actionController.addAction(id_);
 }

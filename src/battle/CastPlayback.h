@@ -13,8 +13,7 @@ struct Battlefield;
 /// arrives.
 class CastPlayback {
 public:
-    CastPlayback(Battlefield& field, const FightSkill& cast, FightItem& caster)
-        : field_(field), cast_(cast), caster_(caster) {}
+    CastPlayback(Battlefield& field, const FightSkill& cast, FightItem& caster);
 
     /// Keeps the step open until the last record has played and the last projectile has arrived.
     void holdStep();

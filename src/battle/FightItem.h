@@ -18,6 +18,8 @@ public:
     FightItem& operator=(const FightItem&) = delete;
     virtual ~FightItem() = default;
 
+    /// "hero" and a number of this battle, for a summoner too. What the unit waits for at the barrier is named by it.
+    const std::string& fightId() const { return fightId_; }
     Team team() const { return team_; }
     /// The slot on its side. A pet has its owner's, a summoner 0.
     int pos() const { return pos_; }
@@ -42,19 +44,14 @@ protected:
         Point place;
     };
 
-    FightItem(Battlefield& field, Placement placement, const BaseStats& base, FigureData figure)
-        : field_(field),
-          stats_(base),
-          figure_(std::move(figure)),
-          team_(placement.team),
-          pos_(placement.pos),
-          place_(placement.place) {}
+    FightItem(Battlefield& field, Placement placement, const BaseStats& base, FigureData figure);
 
     Battlefield& field_;
     UnitStats stats_;
     FigureData figure_;
 
 private:
+    std::string fightId_;
     Team team_;
     int pos_;
     Point place_;

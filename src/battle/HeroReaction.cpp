@@ -7,6 +7,9 @@
 
 namespace veyra {
 
+HeroReaction::HeroReaction(Battlefield& field, FightHero& hero)
+    : field_(field), hero_(hero), hurtId_("hurt_" + hero.fightId()), flyId_(hero.fightId() + "fly") {}
+
 void HeroReaction::strike(Pose pose) {
     flyCallback = nullptr;
     pose_ = pose;

@@ -13,7 +13,7 @@ class FightHero;
 /// is computed until the hero has settled.
 class HeroReaction {
 public:
-    HeroReaction(Battlefield& field, FightHero& hero) : field_(field), hero_(hero) {}
+    HeroReaction(Battlefield& field, FightHero& hero);
 
     bool died() const { return died_; }
     /// The hurt is playing.

@@ -50,7 +50,8 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
     : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
-      sumHero_(getSumHero(field.heroController.side(team))) {
+      sumHero_(getSumHero(field.heroController.side(team))),
+      id_(fightId()) {
     fillSlots(roleSkills, exEquips, dragon);
 }
 

@@ -196,7 +196,6 @@ void DataLibrary::applyRole(const Section& section) {
 
 void DataLibrary::applyCurrencies(const Section& section) {
     auto& role = GameConfig::instance().role;
-    const int oldLevel = role.expData.lv;
     // A new role may be sent without experience, and still has its first level.
     if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
     for (const auto& [id, stacks] : section.data[RecordKey::Currencies].members()) {
@@ -208,10 +207,6 @@ void DataLibrary::applyCurrencies(const Section& section) {
     if (section.loading) return;
 
     vipLevels.chooseLevel();
-    if (role.expData.lv > oldLevel) {
-        ModelHooks::instance().levelRose.emit();
-        MissionAdapter::checkAcceptableTask();
-    }
 }
 
 void DataLibrary::applyVip(const Section& section) {

@@ -23,6 +23,8 @@ struct StaticLibrary {
     // Battles.
     /// The fight data of the battle in progress, stored before its world is made, until that world is put away.
     Ref<const FightFormat> FightManager_Format;
+    /// The number last given to something that a battle step waits for; each battle counts from 0.
+    int ActionController_FightId = 0;
 
     // The campaign.
     std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.

@@ -1,6 +1,8 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "battle/ActionController.h"
 #include "battle/HeroSkill.h"
+#include "support/Log.h"
 
 namespace veyra::testing {
 namespace {
@@ -283,6 +285,26 @@ TEST(BrokenFights, SurviveAbsurdNumbers) {
         EXPECT_TRUE(fight.battle->outcome()) << number;
         EXPECT_EQ(fight.battle->pendingCount(), 0) << number;
     }
+}
+
+TEST(StepBarrier, NamesWhatWaitsAndTellsWhatComesAndGoes) {
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    ActionController barrier;
+    EXPECT_EQ(ActionController::getFightId("effect"), "effect1");
+    EXPECT_EQ(ActionController::getFightId("hero"), "hero2");
+
+    PendingId hurt("hurt_hero2");
+    barrier.addAction(hurt);
+    barrier.addAction(hurt);
+    EXPECT_EQ(barrier.pendingCount(), 1);
+    barrier.removeAction(hurt);
+    barrier.removeAction(hurt);
+    EXPECT_EQ(barrier.pendingCount(), 0);
+    EXPECT_THAT(lines, ElementsAre("ActionController addAction: hurt_hero2",
+                                   "ActionController removeAction: hurt_hero2", "ActionController pending: 0",
+                                   "ActionController removeAction error: hurt_hero2 is not pending"));
 }
 
 }

@@ -49,6 +49,24 @@ TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
     EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300001"]})"));
 }
 
+TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {
+    int rises = 0;
+    ModelHooks::instance().levelRose.connect(lifetime, [&] { ++rises; });
+    MineExpData before;
+    before.setLv(700);
+    EXPECT_EQ(std::pair(before.lv, rises), std::pair(6, 0)) << "a rise computed during the load is quiet";
+
+    login();
+    const ExpData other(1000);
+    EXPECT_EQ(std::pair(other.lv, rises), std::pair(6, 0)) << "another role's level never reacts";
+    MineExpData own;
+    own.setLv(700);
+    own.setLv(300);
+    EXPECT_EQ(std::pair(own.lv, rises), std::pair(3, 1)) << "a fall is quiet";
+    role().setCurrency(itemId::Experience, 1000);
+    EXPECT_EQ(std::pair(role().expData.lv, rises), std::pair(6, 2)) << "however the experience is stored";
+}
+
 TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {
     role().update(json(R"({"create": 1700000000, "lastLog": "1700000500", "lastVisit": 1700000600.9, "mail": 1,
                            "bbag": {"h": 2}, "hc_ct": {"1": 4}})"));

@@ -232,6 +232,17 @@ TEST(FightNum, WordsComeBeforeDigits) {
     for (const auto& [hit, number] : cases) EXPECT_EQ(FightNum::of(hit), number) << hit.value;
 }
 
+// The battle's loading looks up the digits of the four number fonts before the fight shows: a set that lacks them is
+// told then, and not at the first hit.
+TEST_F(BattleDisplays, TheNumberFontsDigitsAreLookedUpBeforeTheFight) {
+    FightNum::initFightNum();
+    ASSERT_EQ(missing_.size(), 40u);
+    EXPECT_EQ(missing_.front(), R"(missing picture "fightNum_R_0")");
+    EXPECT_EQ(missing_[10], R"(missing picture "fightNum_G_0")");
+    EXPECT_EQ(missing_[20], R"(missing picture "fightNum_Y_0")");
+    EXPECT_EQ(missing_.back(), R"(missing picture "fightNum_B_9")");
+}
+
 TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     addPictures({"a", "b", "c"});
     const auto slot = make<BuffIcon>();

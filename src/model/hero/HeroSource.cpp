@@ -27,31 +27,27 @@ std::string HeroSource::horseName() const {
 }
 
 std::vector<std::string> HeroSource::pngSource() const {
+    return pngSource(nullptr);
+}
+
+std::vector<std::string> HeroSource::pngSource(std::vector<std::string>* skNameAva) const {
     std::vector<std::string> atlases;
     const auto add = [&atlases](std::vector<std::string> names) {
         std::ranges::move(names, std::back_inserter(atlases));
     };
-    add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr));
-    for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill));
-    for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability));
+    add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr, skNameAva));
+    for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill, skNameAva));
+    for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability, skNameAva));
     return atlases;
 }
 
 std::vector<std::string> HeroSource::avaSource() const {
+    std::vector<std::string> skNameAva;
+    pngSource(&skNameAva);
     std::vector<std::string> skeletons{avaName(), horseName()};
-    for (const auto& skill : battleSkills()) skeletons.push_back(skill.namePic);
     std::erase(skeletons, "");
+    std::ranges::move(skNameAva, std::back_inserter(skeletons));
     return skeletons;
-}
-
-std::vector<SkillModel> HeroSource::battleSkills() const {
-    std::vector<SkillModel> all;
-    if (normalAtk) all.push_back(*normalAtk);
-    all.insert(all.end(), skills.begin(), skills.end());
-    for (const auto& ability : getAbilitys()) {
-        if (!ability.skill.empty()) all.emplace_back(ability.skill);
-    }
-    return all;
 }
 
 }

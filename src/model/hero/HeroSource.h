@@ -23,7 +23,8 @@ public:
     std::vector<std::string> avaSource() const;
 
 private:
-    std::vector<SkillModel> battleSkills() const;
+    /// Gathers the skills' name pictures into skNameAva on the way.
+    std::vector<std::string> pngSource(std::vector<std::string>* skNameAva) const;
 };
 
 }

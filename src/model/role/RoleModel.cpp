@@ -18,7 +18,6 @@ namespace veyra {
 namespace {
 
 constexpr int kDefaultStaminaSeconds = 600;
-constexpr int kFastBattleLevel = 6;
 constexpr std::string_view kRule = "--------------------------";
 
 /// The role's currencies, each of which knows its item id.
@@ -82,8 +81,7 @@ const RolePropModel* RoleModel::currency(std::string_view id) const {
 void RoleModel::setCurrency(std::string_view id, double amount) {
     if (auto* found = findCurrency(*this, id)) found->ct = amount;
     if (id != exp.id) return;
-    expData = ExpData(toInt32(amount));
-    speedSwitch = expData.lv >= kFastBattleLevel;
+    expData.setLv(toInt32(amount));
 }
 
 int RoleModel::getVigorTime() {

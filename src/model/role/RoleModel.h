@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/role/ExpData.h"
+#include "model/role/MineExpData.h"
 #include "model/role/RolePropUpModel.h"
 #include "model/role/SummonerModel.h"
 #include "platform/Time.h"
@@ -30,7 +30,7 @@ public:
 
     /// The currency with that item id, or null.
     const RolePropModel* currency(std::string_view id) const;
-    /// Ignores an id that is no currency. The level follows the experience.
+    /// Ignores an id that is no currency. The level follows the experience (and may raise the level-up popup).
     void setCurrency(std::string_view id, double amount);
 
     /// The seconds until the next point of stamina; 0 while it is full. Points that have come due since the server
@@ -64,7 +64,7 @@ public:
     RolePropModel trainPoint{itemId::TrainPoints};
     RolePropModel pvpDodge{itemId::ArenaDodges};
 
-    ExpData expData;
+    MineExpData expData;
     RolePropUpModel propUp;
 
     std::vector<Ref<SummonerModel>> summonerList;  ///< Replaced by new models whenever the server sends them.

@@ -7,7 +7,8 @@
 
 namespace veyra {
 
-std::vector<std::string> FightSourceFormat::skillSourceFormat(const SkillModel* skill) {
+std::vector<std::string> FightSourceFormat::skillSourceFormat(const SkillModel* skill,
+                                                              std::vector<std::string>* skNameAva) {
     if (!skill) return {};
     auto names = skill->source();
     // The pictures of every effect, not just of the last one that names some: each effect is drawn in the fight.
@@ -16,13 +17,15 @@ std::vector<std::string> FightSourceFormat::skillSourceFormat(const SkillModel* 
             for (auto& name : readTexts(GameData::getItemConfig(id)["source"])) names.push_back(std::move(name));
         }
     }
+    if (skNameAva && !skill->namePic.empty()) skNameAva->push_back(skill->namePic);
     return names;
 }
 
-std::vector<std::string> FightSourceFormat::abilitySourceFormat(const HeldAbility& ability) {
+std::vector<std::string> FightSourceFormat::abilitySourceFormat(const HeldAbility& ability,
+                                                                std::vector<std::string>* skNameAva) {
     if (ability.skill.empty()) return {};
     const SkillModel skill(ability.skill);
-    return skillSourceFormat(&skill);
+    return skillSourceFormat(&skill, skNameAva);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "model/mining/MiningAreaData.h"
 #include "platform/Audio.h"
 #include "screens/battle/FightScene.h"
+#include "screens/battle/stage/FightNum.h"
 #include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/GameSound.h"
@@ -47,6 +48,7 @@ void FightWorld::showWorldEffect() {
     WaitPop::instance().show();
     loading_ = make<Queue>();
     loading_->addQueue(make<PngLoader>(assets_.atlases()));
+    loading_->addQueue(this, [] { FightNum::initFightNum(); });
     for (const auto& name : assets_.skeletons()) loading_->addQueue(make<SkeletonLoader>(name));
     loading_->addQueue(this, [this] { start(); });
     loading_->commit();

@@ -44,6 +44,12 @@ std::optional<FightNum> FightNum::of(const SkillValue::Entry& hit) {
     return hit.critical() ? FightNum{"fightNum_R", "c" + digits} : FightNum{"fightNum_Y", digits};
 }
 
+void FightNum::initFightNum() {
+    for (const auto* font : {"fightNum_R", "fightNum_G", "fightNum_Y", "fightNum_B"}) {
+        make<QMBitmapText>("0123456789", Point{}, GlyphStyle{.type = font})->release();
+    }
+}
+
 void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::Entry& hit) {
     const auto number = FightNum::of(hit);
     if (!number) return;

@@ -15,6 +15,9 @@ class FightStage;
 struct FightNum {
     /// Nothing for a plain 0.
     static std::optional<FightNum> of(const SkillValue::Entry& hit);
+    /// Looks up the digits of the number fonts once, when the battle's atlases have come, so that the first numbers
+    /// of the fight find their glyphs remembered.
+    static void initFightNum();
 
     bool operator==(const FightNum&) const = default;
 

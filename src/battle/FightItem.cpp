@@ -1,0 +1,16 @@
+#include "battle/FightItem.h"
+
+#include "battle/ActionController.h"
+
+namespace veyra {
+
+FightItem::FightItem(Battlefield& field, Placement placement, const BaseStats& base, FigureData figure)
+    : field_(field),
+      stats_(base),
+      figure_(std::move(figure)),
+      fightId_(ActionController::getFightId("hero")),
+      team_(placement.team),
+      pos_(placement.pos),
+      place_(placement.place) {}
+
+}
