@@ -81,7 +81,7 @@ protected:
         return clicked;
     }
 
-    /// Taps through a replay until the arena is back.
+    /// Taps through a fight or a replay until the arena is back.
     void watchToTheEnd() {
         waitUntil(
             "the replay", [&] { return world() == WorldName::Fight; }, 20);
@@ -383,16 +383,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     tap("btn_form_battle");
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::BR_Type_Pvp_Test_Fight));
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Test_Fight)["pid"], "590003");
-    waitUntil(
-        "the test", [&] { return world() == WorldName::Fight; }, 20);
-    waitUntil(
-        "the arena",
-        [&] {
-            if (world() == WorldName::Fight) tapAt(kDesignCenter);
-            return world() == WorldName::Pvp;
-        },
-        600);
-    settle();
+    watchToTheEnd();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::BR_Type_Pvp_FightEnd)));
     EXPECT_EQ(amount(itemId::ArenaChallenges), challenges);

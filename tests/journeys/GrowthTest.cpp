@@ -466,21 +466,32 @@ TEST_F(IllusionJourney, TooFewFragmentsSendNothing) {
     EXPECT_EQ(sandbox.role().amount(hero_->debris), 1);
 }
 
-TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
-    createRole();
-    sandbox.editRole([](sandbox::Role& role) {
-        role.grant(std::string(itemId::TrainPoints), 20);
-        role.grant(std::string(itemId::Gold), 1000000);
-    });
-    setLevel(12);
-    goHome();
-    tap("heroBtn");
-    settle();
-    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
-    ASSERT_TRUE(hero);
-    tap("xunlian");
-    settle();
-    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+class TrainingJourney : public Journey {
+protected:
+    /// Opens the training screen of the hero panel's first hero, with so many training points to spend.
+    void openTraining(int points) {
+        createRole();
+        sandbox.editRole([points](sandbox::Role& role) {
+            role.grant(std::string(itemId::TrainPoints), points);
+            role.grant(std::string(itemId::Gold), 1000000);
+        });
+        setLevel(12);
+        goHome();
+        tap("heroBtn");
+        settle();
+        hero_ = StaticLibrary::instance().HeroPanel_Hero;
+        ASSERT_TRUE(hero_);
+        tap("xunlian");
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+    }
+
+    Ref<HeroModel> hero_;
+};
+
+TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
+    ASSERT_NO_FATAL_FAILURE(openTraining(20));
+    const auto& hero = hero_;
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     const double points = sandbox.role().amount(itemId::TrainPoints);
 
@@ -505,21 +516,10 @@ TEST_F(Journey, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
-TEST_F(Journey, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
-    createRole();
-    sandbox.editRole([](sandbox::Role& role) {
-        role.grant(std::string(itemId::TrainPoints), 5);
-        role.grant(std::string(itemId::Gold), 1000000);
-    });
-    setLevel(12);
-    goHome();
-    tap("heroBtn");
-    settle();
-    const auto hero = StaticLibrary::instance().HeroPanel_Hero;
-    ASSERT_TRUE(hero && hero->skills.size() >= 3);
-    tap("xunlian");
-    settle();
-    ASSERT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
+TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
+    ASSERT_NO_FATAL_FAILURE(openTraining(5));
+    const auto& hero = hero_;
+    ASSERT_GE(hero->skills.size(), 3u);
     // The reply names the third skill before the first.
     sandbox.failCommand(VeyraRpcTypes::HR_Type_Train,
                         {.kind = Fault::Kind::Rewrite, .rewrite = [](std::string& body) {

@@ -40,6 +40,14 @@ protected:
         sandbox.editRole([&](Role& role) { role.grant(id, count); });
     }
 
+    void openMarket() {
+        goHome();
+        tap("tavernBtn");
+        settle();
+        tap("tavern_store");
+        settle();
+    }
+
     void openDrawTable() {
         goHome();
         tap("tavernBtn");
@@ -483,11 +491,7 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
 TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     give(itemId::Gold, 100000);
     give(itemId::Diamonds, 1000);
-    goHome();
-    tap("tavernBtn");
-    settle();
-    tap("tavern_store");
-    settle();
+    openMarket();
     EXPECT_EQ(panel(), PanelRemark::STORE_PANEL);
     EXPECT_EQ(find("listingViewBg").size(), 6u);
     EXPECT_FALSE(has("img_sold"));
@@ -531,11 +535,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
 TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);
-    goHome();
-    tap("tavernBtn");
-    settle();
-    tap("tavern_store");
-    settle();
+    openMarket();
     EXPECT_TRUE(shows("12:00"));
     sandbox.forgetRequests();
     sandbox.setTime(noon + 1);
@@ -553,11 +553,7 @@ TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysN
     give(itemId::Diamonds, 1000);
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);
-    goHome();
-    tap("tavernBtn");
-    settle();
-    tap("tavern_store");
-    settle();
+    openMarket();
     const auto shown = sandbox.role().get(section::Private, "store");
     sandbox.setTime(noon + 1);
     sandbox.forgetRequests();
@@ -577,11 +573,7 @@ TEST_F(TavernJourney, APurchaseJustAfterTheRefreshPointShowsTheNewOffersAndBuysN
 TEST_F(TavernJourney, ALeftMarketFetchesNothingLater) {
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);
-    goHome();
-    tap("tavernBtn");
-    settle();
-    tap("tavern_store");
-    settle();
+    openMarket();
     tap("btn_hero_back");
     settle();
     sandbox.forgetRequests();
