@@ -15,6 +15,7 @@
 #include "screens/common/GeneralTip.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDesigner.h"
+#include "screens/hub/BuildWorld.h"
 #include "screens/relics/RelicViews.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -171,6 +172,22 @@ void RoleExclusivePanel::showPieceTip() {
 void RoleExclusivePanel::onTouch(const TouchEvent& touch) {
     // Only the portrait and the arrows browse: a touch on the title, the name or the pieces leaves the panel open.
     if (isCarouselPart(touch.touched)) browseBy(touch);
+}
+
+void RoleExclusivePanel::onback() {
+    // The home bars come back as the player leaves, before the summoner is put to use.
+    if (const auto home = BuildWorld::instance(); home && parentWorld() == home.get()) {
+        home->showEffect();
+        barsBack_ = true;
+    }
+    leave();
+}
+
+void RoleExclusivePanel::onLeaveRefused() {
+    // The panel stays, so the bars make way for it again.
+    if (!barsBack_) return;
+    if (const auto home = BuildWorld::instance()) home->hideEffect();
+    barsBack_ = false;
 }
 
 void RoleExclusivePanel::registeShowAnimation() {

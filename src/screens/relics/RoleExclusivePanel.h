@@ -43,6 +43,8 @@ protected:
     void onRelease() override;
 
     void updateRole() override;
+    void onback() override;
+    void onLeaveRefused() override;
 
 private:
     static Ref<ExcEquipModel>& currentPiece();
