@@ -107,8 +107,8 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
     EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
-    // No record of fights is kept: its button looks so, and a tap on it says so.
-    EXPECT_TRUE(looksUnavailable("record"));
+    // No record of fights is kept: the button keeps its one look, and a tap on it says so.
+    EXPECT_FALSE(looksUnavailable("record"));
     tap("record");
     EXPECT_TRUE(shows("The mines keep no fight records yet"));
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
@@ -200,8 +200,8 @@ TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
     EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
-    // No record of fights is kept, and its button looks so.
-    EXPECT_TRUE(looksUnavailable("record"));
+    // The record button keeps its one look.
+    EXPECT_FALSE(looksUnavailable("record"));
 }
 
 TEST_F(Mines, NoSearchWhenEverySummonerDefendsAMine) {
@@ -430,8 +430,8 @@ TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
     frames(2);
     EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 2);
     lift();
-    // Confirming sends nothing, and the button looks as if it can't.
-    EXPECT_TRUE(looksUnavailable("btn1_miningBtn"));
+    // Confirming sends nothing; the button keeps its one look and its tap says why.
+    EXPECT_FALSE(looksUnavailable("btn1_miningBtn"));
     sandbox.forgetRequests();
     tap("btn1_miningBtn");
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());
