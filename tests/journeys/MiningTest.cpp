@@ -167,6 +167,9 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     EXPECT_EQ(StaticLibrary::instance().MiningAreaPanel_CurMad->miningId, "440002");
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     screenshot(PanelRemark::MINING_GARRISION_PANEL);
+    // Its fields are part of the background, which is all that stands behind its lines and defenders.
+    EXPECT_TRUE(has("img_miningBg"));
+    EXPECT_FALSE(has("miningHeldBox") || has("miningSquadBox"));
     // The player's own level, whatever the summoner's; the yield of an hour.
     EXPECT_TRUE(shows("Korrag LV13"));
     EXPECT_TRUE(shows("Held for less than an hour"));
