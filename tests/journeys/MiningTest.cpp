@@ -126,6 +126,8 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Search), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 2);
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // The dim backdrop is the way out, with no hint of the panel's own over it.
+    EXPECT_FALSE(has("formBackHint"));
 }
 
 TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
@@ -329,6 +331,7 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     tap("miningChange");
     ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
     screenshot(PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    EXPECT_FALSE(has("formBackHint"));
     // The other mine's summoner follows read-only, so the carousel shows the defender first.
     EXPECT_EQ(find("tf_hasOnForm").size(), 1u);
     tap("choose_40009");
