@@ -106,6 +106,7 @@ void RoleExclusivePanel::initExcEquip() {
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
+    equipInfoObj.data = nullptr;
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
     currentPiece() = equipList_.empty() ? nullptr : equipList_.front();
     refreshStones();
@@ -135,6 +136,7 @@ void RoleExclusivePanel::initExcEquip() {
 
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
+    equipInfoObj.data = piece;
 }
 
 void RoleExclusivePanel::refreshStones() {
@@ -144,6 +146,7 @@ void RoleExclusivePanel::refreshStones() {
 void RoleExclusivePanel::changeEquip() {
     const auto& piece = currentPiece();
     if (!piece || !excEquipChooser_) return;
+    equipInfoObj.data = piece;
     pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
     bigIcon_->removeFromParent();
@@ -166,7 +169,7 @@ void RoleExclusivePanel::update(std::string_view) {
 }
 
 void RoleExclusivePanel::showPieceTip() {
-    if (const auto& piece = currentPiece()) tip->showExcEquip(*piece, kPieceTipAt, TipSide::Right);
+    if (const auto& piece = equipInfoObj.data) tip->showExcEquip(*piece, kPieceTipAt, TipSide::Right);
 }
 
 void RoleExclusivePanel::onTouch(const TouchEvent& touch) {
