@@ -7,8 +7,8 @@
 #include "model/hero/HeroModel.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
-#include "ui/text/QMQuadText.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
