@@ -472,11 +472,14 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     tap("poolActivate");
     EXPECT_TRUE(sandbox.commands().empty()) << "60 coins are more than 50";
     EXPECT_TRUE(shows("Not enough arena coins"));
+    int buttons = 0;
     for (const auto& seen : visible()) {
         if (const auto* hire = dynamic_cast<const Image*>(seen.object); hire && hire->name() == "poolActivate") {
-            EXPECT_NE(hire->color(), 0xFFFFFFu) << "a refused tap leaves the button greyed";
+            EXPECT_EQ(hire->color(), 0xFFFFFFu) << "the button keeps its one look; its tap says what is short";
+            ++buttons;
         }
     }
+    EXPECT_EQ(buttons, 1);
     screenshot("PVP_HERO_PANEL_short");
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/Image.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/bag/ItemInfoPop.h"
 #include "screens/bag/StuffInfoPop.h"
@@ -313,6 +314,15 @@ TEST_F(SellingJourney, PicksFromBothTabsGoOutInOneSale) {
     EXPECT_TRUE(has("70001"));
     EXPECT_FALSE(has("70004"));
     const double before = gold();
+    // With nothing picked the sell button keeps its one look; its tap says why nothing happens.
+    const auto buttonColour = [&] {
+        for (const auto& seen : visible()) {
+            if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "btn_bag_sell")
+                return image->color();
+        }
+        return 0u;
+    };
+    EXPECT_EQ(buttonColour(), 0xFFFFFFu);
     tap("btn_bag_sell");
     EXPECT_EQ(gold(), before);
     EXPECT_TRUE(shows("Pick what to sell first.")) << "a sale of nothing says why nothing happens";

@@ -1,12 +1,14 @@
 #include <cmath>
 #include <set>
 
+#include "display/Image.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -227,6 +229,20 @@ TEST_F(EquipmentJourney, StrengtheningChargesGoldAndStopsAtThePlayersLevel) {
     EXPECT_TRUE(has("equipLevels"));
     wait(1.5);
     screenshot(PanelRemark::EQUIP_STRENGTHEN_PANEL);
+
+    // At the player's level, and short of the next level's gold, the buttons and the cost keep their one look.
+    int buttons = 0;
+    for (const auto& seen : visible()) {
+        if (const auto* image = dynamic_cast<const Image*>(seen.object); image && image->name() == "btn_blue_111_45") {
+            EXPECT_EQ(image->color(), 0xFFFFFFu);
+            ++buttons;
+        }
+        if (const auto* text = dynamic_cast<const QMQuadText*>(seen.object); text && text->name() == "strengthenCost") {
+            EXPECT_EQ(text->color(), 0xFFE08Au);
+            EXPECT_FALSE(text->dimmed());
+        }
+    }
+    EXPECT_EQ(buttons, 2);
 
     // At the player's level both buttons only say so.
     sandbox.forgetRequests();

@@ -107,8 +107,8 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
     EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
-    // No record of fights is kept: its button looks so, and a tap on it says so.
-    EXPECT_TRUE(looksUnavailable("record"));
+    // No record of fights is kept: the button keeps its one look, and a tap on it says so.
+    EXPECT_FALSE(looksUnavailable("record"));
     tap("record");
     EXPECT_TRUE(shows("The mines keep no fight records yet"));
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
@@ -126,6 +126,8 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Search), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 2);
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // The dim backdrop is the way out, with no hint of the panel's own over it.
+    EXPECT_FALSE(has("formBackHint"));
 }
 
 TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
@@ -167,6 +169,9 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     EXPECT_EQ(StaticLibrary::instance().MiningAreaPanel_CurMad->miningId, "440002");
     EXPECT_THAT(sandbox.commands(), ::testing::Not(::testing::Contains(VeyraRpcTypes::BR_Type_Pvp_Mining_Search)));
     screenshot(PanelRemark::MINING_GARRISION_PANEL);
+    // Its fields are part of the background, which is all that stands behind its lines and defenders.
+    EXPECT_TRUE(has("img_miningBg"));
+    EXPECT_FALSE(has("miningHeldBox") || has("miningSquadBox"));
     // The player's own level, whatever the summoner's; the yield of an hour.
     EXPECT_TRUE(shows("Korrag LV13"));
     EXPECT_TRUE(shows("Held for less than an hour"));
@@ -200,8 +205,8 @@ TEST_F(Mines, GivingAMineUpAsksFirstAndFreesIt) {
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
     EXPECT_NEAR((first.y + last.y + last.height) / 2, kDesignCenter.y, 1);
-    // No record of fights is kept, and its button looks so.
-    EXPECT_TRUE(looksUnavailable("record"));
+    // The record button keeps its one look.
+    EXPECT_FALSE(looksUnavailable("record"));
 }
 
 TEST_F(Mines, NoSearchWhenEverySummonerDefendsAMine) {
@@ -326,6 +331,7 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     tap("miningChange");
     ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
     screenshot(PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    EXPECT_FALSE(has("formBackHint"));
     // The other mine's summoner follows read-only, so the carousel shows the defender first.
     EXPECT_EQ(find("tf_hasOnForm").size(), 1u);
     tap("choose_40009");
@@ -430,8 +436,8 @@ TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
     frames(2);
     EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 2);
     lift();
-    // Confirming sends nothing, and the button looks as if it can't.
-    EXPECT_TRUE(looksUnavailable("btn1_miningBtn"));
+    // Confirming sends nothing; the button keeps its one look and its tap says why.
+    EXPECT_FALSE(looksUnavailable("btn1_miningBtn"));
     sandbox.forgetRequests();
     tap("btn1_miningBtn");
     EXPECT_THAT(sandbox.commands(), ::testing::IsEmpty());

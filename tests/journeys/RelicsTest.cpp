@@ -174,10 +174,27 @@ TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {
     EXPECT_TRUE(shows("Storm Totem"));
     tap("roleChoose_right");
     wait(1);
+    EXPECT_FALSE(has("battleBtn"));
+
+    // A refused change of summoner keeps the panel, and the home bars that came back for the leaving go again.
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_SellectSummoner, Fault::refuse());
     tapAt({340, 420});
     wait(1.5);
     settle();
-    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 1);
+    EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    EXPECT_FALSE(has("battleBtn"));
+    wait(2);
+
+    // The bars slide back in as the player leaves, while the server is still asked.
+    sandbox.failCommand(VeyraRpcTypes::GI_Type_SellectSummoner, Fault::hold());
+    tapAt({340, 420});
+    wait(1);
+    EXPECT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    EXPECT_TRUE(has("battleBtn"));
+    sandbox.releaseHeld();
+    wait(1.5);
+    settle();
+    EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 2);
     EXPECT_EQ(sandbox.role().get(section::Role, "role_us").toText(), "250002");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }

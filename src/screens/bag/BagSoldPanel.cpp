@@ -3,7 +3,6 @@
 #include "model/DataHelper.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/RowIcons.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/list/BaseChooser.h"
 #include "ui/popup/PromptPop.h"
 
@@ -83,7 +82,7 @@ void BagSoldPanel::init() {
     content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");
-    sell_ = content_->addButton("btn_bag_sell", kSellButton, [this] { onConfirm(); }, {.caption = "shouchu"});
+    content_->addButton("btn_bag_sell", kSellButton, [this] { onConfirm(); }, {.caption = "shouchu"});
     initTab();
     updateCost();
 }
@@ -117,16 +116,10 @@ void BagSoldPanel::updateItemList() {
 
 void BagSoldPanel::updateCost() {
     double total = 0;
-    bool picked = false;
     for (const auto& list : {equips_, items_}) {
-        forPicked(list, [&](const BagSoldView& row) {
-            total += row.cost();
-            picked = true;
-        });
+        forPicked(list, [&](const BagSoldView& row) { total += row.cost(); });
     }
     tf_count->setText(total);
-    // Until something is picked there is nothing to sell; a tap then says so.
-    if (sell_) showUnable(*sell_, !picked);
 }
 
 void BagSoldPanel::onConfirm() {

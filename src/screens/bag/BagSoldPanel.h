@@ -51,7 +51,6 @@ private:
     Ref<QMSprite> content_;
     Ref<BagTabs> tabs_;
     Ref<QMBitmapText> tf_count;
-    Ref<QMButton> sell_;
     Ref<ScrollList<BagSoldView>> equips_;
     Ref<ScrollList<BagSoldView>> items_;
 };

@@ -1,13 +1,12 @@
 #include "screens/common/ArenaHeroView.h"
 
-#include "model/DataCheck.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/ItemId.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
-#include "ui/buttons/UnableLook.h"
 
 namespace veyra {
 namespace {
@@ -63,16 +62,10 @@ void ArenaHeroView::init() {
             break;
         }
         case ArenaHelperModel::State::Activatable: {
-            // A price that the coins don't reach is red and its button greyed; a tap still says what is short.
-            const bool payable =
-                DataCheck().checkItemCount(itemId::ArenaCoins, config.need[itemId::ArenaCoins].toNumber());
-            const auto button =
-                setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
-            showUnable(*button.image, !payable);
+            setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
             pushImage("smallIcon_69006", kCostIconAt, {.centered = true});
-            pushText(
-                config.need[itemId::ArenaCoins].toText(), kCostBox,
-                {.size = 22, .color = payable ? 0xFFFFFFu : kUnpayableColour, .hAlign = HAlign::Left, .stroke = true});
+            pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
+                     {.size = 22, .color = 0xFFFFFFu, .hAlign = HAlign::Left, .stroke = true});
             pushEmptyLayers();
             break;
         }

@@ -6,7 +6,6 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "support/Log.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/particle/QMParticle.h"
 #include "ui/popup/TipInfoPopup.h"
 
@@ -65,21 +64,10 @@ void EquipStrengPanel::init() {
     cost_ = addText(getGoldCost(piece_->lv), kCostValue,
                     {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("strengthenCost");
-    one_ = addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
-                     {.border = "btn_border_133_62", .caption = "qianghua"});
-    max_ = addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
-                     {.border = "btn_border_133_62", .caption = "zdqh"});
-    showAffordable();
-}
-
-/// A cost the player can't pay is red, and the buttons look unable while the next level can't be had; their taps
-/// still say why.
-void EquipStrengPanel::showAffordable() {
-    const bool belowRole = piece_->lv < GameConfig::instance().role.expData.lv;
-    const bool goldEnough = DataCheck().checkItemCount(itemId::Gold, getGoldCost(piece_->lv));
-    cost_->setColor(goldEnough ? kCostColour : kUnpayableColour);
-    showUnable(*one_, !belowRole || !goldEnough);
-    showUnable(*max_, !belowRole || !goldEnough);
+    addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
+              {.border = "btn_border_133_62", .caption = "qianghua"});
+    addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
+              {.border = "btn_border_133_62", .caption = "zdqh"});
 }
 
 void EquipStrengPanel::addPreview() {
@@ -137,7 +125,6 @@ void EquipStrengPanel::strengthenCallback(const Value& result) {
     QMGame::gameSound().playSE("se_equipStreng");
     box_->update();
     cost_->setText(getGoldCost(piece_->lv));
-    showAffordable();
     addPreview();
     if (effect_) {
         effect_->release();

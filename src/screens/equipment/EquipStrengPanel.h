@@ -25,7 +25,6 @@ protected:
 
 private:
     void addPreview();
-    void showAffordable();
     void onStrengthenOne();
     void onStrengthenMax();
     void onStrengthen(int count);
@@ -36,8 +35,6 @@ private:
     Ref<EquipBoxCon> box_;
     Ref<QMSprite> preview_;
     Ref<QMQuadText> cost_;
-    Ref<QMButton> one_;
-    Ref<QMButton> max_;
     Ref<QMParticle> effect_;
     int totalCost_ = 0;
 };

@@ -47,7 +47,7 @@ void FormSprite::addWaitingButton() {
     if (!commitButton_) return;
     auto [picture, position, onTap, options] = std::move(*commitButton_);
     commitButton_.reset();
-    if (!summoners_.empty()) formArea_->addButton(picture, position, std::move(onTap), options);
+    if (!summoners_.empty()) btn_fight = formArea_->addButton(picture, position, std::move(onTap), options);
 }
 
 void FormSprite::setSummonerList() {
@@ -196,6 +196,7 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
 void FormSprite::onRelease() {
     if (!formArea_) Popup_AssetLoading::instance().remove();
     memory_.kind().restoreFlags();
+    btn_fight = nullptr;
     QMSprite::onRelease();
 }
 

@@ -51,6 +51,9 @@ protected:
     /// leaves the carousel's start unheard.
     virtual bool tellsMoveStart() const { return true; }
 
+    /// The commit button, once it stands among the seats.
+    Ref<QMButton> btn_fight;
+
 private:
     /// A figure under the finger, and how far it has been carried.
     struct Grip {

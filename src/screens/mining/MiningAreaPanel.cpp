@@ -67,10 +67,9 @@ void MiningAreaPanel::start() {
     grid_ = addChild(make<Chooser<MiningAreaView>>(kCell, mines), origin);
     grid_->onClick(this, [this](const Ref<MiningAreaData>& mine) { onMine(mine); });
 
-    // The record of fights is not kept, so its button is shown faint and a tap on it says so.
+    // The record of fights is not kept, so a tap on its button says so.
     addGameButton("record", kRecordButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoRecordTip)); },
-                  {.needProvit = true})
-        ->setAlpha(kUnavailableAlpha);
+                  {.needProvit = true});
     addImage("miningLine", kLine, {.centered = true});
     const auto summoners = GameConfig::instance().role.summonerList.size();
     const auto defending = shared.MiningAreaPanel_DefenseSumId.size();

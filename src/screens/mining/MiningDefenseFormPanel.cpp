@@ -19,7 +19,6 @@ void MiningDefenseFormPanel::init() {
     FormPanel::init();
     const auto kind = miningForm::reform(defSumId());
     addBattleEditor(kind, make<MiningDefenseFormSprite>(oreId_, kind));
-    addBackHint();
 }
 
 void MiningDefenseFormPanel::touchQuad() {

@@ -25,8 +25,6 @@ constexpr Rect kYieldLabel{200, 350, 200, 40};
 constexpr Point kYieldFigure{580, 382};
 constexpr double kProductGap = 26;
 constexpr Point kLine{320, 430};
-constexpr Point kHeldBox{320, 320};
-constexpr Point kSquadBox{320, 530};
 constexpr Rect kSquad{60, 450, 200, 36};
 constexpr Point kDefenders{60, 495};
 constexpr Point kChangeButton{220, 650};
@@ -60,8 +58,6 @@ void MiningGarrisonPanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     if (!mine_) return;
 
-    addImage("miningHeldBox", kHeldBox, {.centered = true});
-    addImage("miningSquadBox", kSquadBox, {.centered = true});
     const auto& side = mine_->defInfo;
     const auto& role = GameConfig::instance().role;
     if (side.summoner) {

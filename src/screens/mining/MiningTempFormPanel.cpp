@@ -67,7 +67,6 @@ void MiningTempFormPanel::init() {
     // The shade lets touches through to the backdrop, whose tap leaves the panel.
     addQuad({0, 0, kScreen.width, kScreen.height}, 0x000000, kShadeAlpha)->setTouchable(false);
     FormPanel::init();
-    addBackHint();
     if (!mad_) return;
     const auto kind = MiningTempFormSprite::kindOf(spriteType_);
     addBattleEditor(kind,

@@ -97,10 +97,9 @@ void MiningTowerSellectPanel::init() {
                   kTowerRowY});
     towers_->onClick(this, [this](const std::string&, const ChooserEvent& event) { sellect(event.index); });
     addImage("miningtowerbox_1", kYieldBox);
-    // Confirming chooses nothing for the mine yet: the button looks so, and a tap on it says so.
+    // Confirming chooses nothing for the mine yet, and a tap on it says so.
     addGameButton("miningBtn", kConfirmButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoTowerTip)); },
-                  {.caption = "miningOK", .needProvit = true})
-        ->setAlpha(kUnavailableAlpha);
+                  {.caption = "miningOK", .needProvit = true});
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.
     if (!mine_) return logWarning("The mine {} is not in the list", mineId_);

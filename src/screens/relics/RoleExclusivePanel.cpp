@@ -15,6 +15,7 @@
 #include "screens/common/GeneralTip.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDesigner.h"
+#include "screens/hub/BuildWorld.h"
 #include "screens/relics/RelicViews.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
@@ -105,6 +106,7 @@ void RoleExclusivePanel::initExcEquip() {
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
+    equipInfoObj.data = nullptr;
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
     currentPiece() = equipList_.empty() ? nullptr : equipList_.front();
     refreshStones();
@@ -134,6 +136,7 @@ void RoleExclusivePanel::initExcEquip() {
 
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
+    equipInfoObj.data = piece;
 }
 
 void RoleExclusivePanel::refreshStones() {
@@ -143,6 +146,7 @@ void RoleExclusivePanel::refreshStones() {
 void RoleExclusivePanel::changeEquip() {
     const auto& piece = currentPiece();
     if (!piece || !excEquipChooser_) return;
+    equipInfoObj.data = piece;
     pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
     bigIcon_->removeFromParent();
@@ -165,12 +169,28 @@ void RoleExclusivePanel::update(std::string_view) {
 }
 
 void RoleExclusivePanel::showPieceTip() {
-    if (const auto& piece = currentPiece()) tip->showExcEquip(*piece, kPieceTipAt, TipSide::Right);
+    if (const auto& piece = equipInfoObj.data) tip->showExcEquip(*piece, kPieceTipAt, TipSide::Right);
 }
 
 void RoleExclusivePanel::onTouch(const TouchEvent& touch) {
     // Only the portrait and the arrows browse: a touch on the title, the name or the pieces leaves the panel open.
     if (isCarouselPart(touch.touched)) browseBy(touch);
+}
+
+void RoleExclusivePanel::onback() {
+    // The home bars come back as the player leaves, before the summoner is put to use.
+    if (const auto home = BuildWorld::instance(); home && parentWorld() == home.get()) {
+        home->showEffect();
+        barsBack_ = true;
+    }
+    leave();
+}
+
+void RoleExclusivePanel::onLeaveRefused() {
+    // The panel stays, so the bars make way for it again.
+    if (!barsBack_) return;
+    if (const auto home = BuildWorld::instance()) home->hideEffect();
+    barsBack_ = false;
 }
 
 void RoleExclusivePanel::registeShowAnimation() {

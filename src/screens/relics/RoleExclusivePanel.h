@@ -34,6 +34,11 @@ public:
     static void floatText(const std::string& text, std::uint32_t color);
 
     Ref<GeneralTip> tip;
+    /// What the piece's tip is about: the current piece.
+    struct PieceInfo {
+        Ref<ExcEquipModel> data;
+    };
+    PieceInfo equipInfoObj;
 
 protected:
     void init() override;
@@ -43,6 +48,8 @@ protected:
     void onRelease() override;
 
     void updateRole() override;
+    void onback() override;
+    void onLeaveRefused() override;
 
 private:
     static Ref<ExcEquipModel>& currentPiece();

@@ -111,7 +111,7 @@ void SummonerBrowser::showNotify() {
 
 void SummonerBrowser::hideNotify() {
     if (showsBars(parentWorld()->nextPanelName())) {
-        if (const auto home = BuildWorld::instance()) home->showEffect();
+        if (const auto home = BuildWorld::instance(); home && !barsBack_) home->showEffect();
         glidePortrait(*curAva_, pose_, kHomePose);
     } else if (tab_ == Tab::Skills) {
         curAva_->setScale(kHomePose.scale);

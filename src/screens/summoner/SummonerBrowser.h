@@ -54,6 +54,8 @@ protected:
 
     /// True while the screen is being left, when no touch is acted on.
     bool onPlay_ = false;
+    /// The home bars have been called back already, before the screen is left.
+    bool barsBack_ = false;
 
 private:
     void addTabs();
