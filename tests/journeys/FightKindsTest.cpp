@@ -83,6 +83,22 @@ TEST_F(FightKindsTest, EachKindSendsItsCommandsAndOpensTheResult) {
     EXPECT_EQ(WorldDispatcher::get(WorldName::Pvp)->tempShowPanel, PanelRemark::PVP_ROLE_CHOOSE_PANEL);
 }
 
+TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
+    fights().arsenalStart("153001");
+    answer(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", "153001"}, {"helper", ""}}, walkover());
+    waitForTheEnd();
+    answer(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}}, {{"awd", Value::object()}});
+    const auto posts = server_->posts.size();
+
+    // The end handler has let go of the world, so an end raised again sends nothing.
+    auto& world = *QMGame::gameStage().curWorld();
+    FightEvent again;
+    again.win = 1;
+    world.dispatchEvent(FightWorld::FIGHT_END, again);
+    settle();
+    EXPECT_EQ(server_->posts.size(), posts);
+}
+
 TEST_F(FightKindsTest, TheAutomaticFightsBadgeStandsInAHolderThatCanFlashIt) {
     fights().pvpStart();
     answer(VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(), walkover());

@@ -74,6 +74,21 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     EXPECT_GE(tenth->localToGlobal({}).x, 640);
 }
 
+// Each board is laid from its window down, and its prompt comes last, under nothing but the cover.
+TEST_F(ResultJourney, EachBoardEndsWithItsPrompt) {
+    goHome();
+    for (const Kind kind : {Kind::Pve, Kind::Pvp}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        showResult({.fightType = kind, .awd = readItemAmounts({{"69004", 34}, {"60031", 3}})});
+        waitFor("Tap to continue", 2.1);
+        const auto shown = texts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), "Tap to continue");
+        tap("resultCover");
+        settle();
+    }
+}
+
 TEST_F(ResultJourney, ATapBeforeTheBoardCanBeReadLeavesItStanding) {
     goHome();
     // The battle's clock runs on at three times the speed while its result shows.

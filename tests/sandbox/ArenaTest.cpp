@@ -69,7 +69,8 @@ TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
     const auto end = send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", -1}});
     EXPECT_EQ(amount(itemId::ArenaScore), 0);
     EXPECT_EQ(amount(itemId::ArenaCoins), 5);
-    EXPECT_FALSE(end["awd"].has(std::string(itemId::ArenaScore)));
+    // The result board shows the score that the loss took, with its minus sign.
+    EXPECT_EQ(end["awd"][std::string(itemId::ArenaScore)], -10);
 }
 
 TEST_F(ArenaServerTest, PoolsAreBoughtAlongTheirChainWithCoinsAndOnlyOwnedOnesChosen) {

@@ -187,15 +187,17 @@ TEST_F(BattleDisplays, TheBarMeasuresLargeHitPointsInLayers) {
 }
 
 TEST_F(BattleDisplays, TheBarStaysASecondAfterItsLastChange) {
-    const auto bar = make<HeroBlood>(100);
+    const auto layer = world().addSprite();
+    const auto bar = layer->addChild(make<HeroBlood>(100));
     bar->setTargetHp(80);
     advance(0.5);
     bar->setTargetHp(-5);
     advance(1.1);
     EXPECT_EQ(bar->hp(), 0);
+    EXPECT_EQ(bar->parent(), layer.get());
     EXPECT_TRUE(bar->visible());
     advance(0.2);
-    EXPECT_FALSE(bar->visible());
+    EXPECT_EQ(bar->parent(), nullptr) << "the bar leaves the stage until its next change";
 }
 
 TEST_F(BattleDisplays, TheBarChangedLastLiesOnTop) {

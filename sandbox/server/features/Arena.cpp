@@ -288,7 +288,8 @@ Value endFight(Call& call) {
     record.set("win", won ? 1 : 0);
     videos.set(key, record);
     Value award{{std::string(itemId::ArenaCoins), coins}};
-    if (score > 0) award.set(std::string(itemId::ArenaScore), score);
+    // A loss reports the score it took, so that the result board shows the change as it was.
+    if (score != 0) award.set(std::string(itemId::ArenaScore), score);
     return {{"awd", award}, {"video", {{key, record}}}};
 }
 

@@ -149,7 +149,14 @@ void FightManager::enter(const Value& data, const Fight& fight) {
     StaticLibrary::instance().FightManager_Format = make<FightFormat>(data, fight.type, fight.isAuto);
     const auto world = make<FightWorld>(fight.guide);
     world->addEventListener(FightWorld::FIGHT_END, world,
-                            [world = world.get(), onEnd = fight.onEnd](const FightEvent& end) { onEnd(*world, end); });
+                            [world = world.get(), onEnd = fight.onEnd](const FightEvent& end) {
+                                // The handler lets go of the world before it reports, so a battle reports its end once.
+                                // Taking it off ends this listener, so what it holds is taken first.
+                                FightWorld& ended = *world;
+                                const auto finish = onEnd;
+                                ended.removeEventListener(FightWorld::FIGHT_END, &ended);
+                                finish(ended, end);
+                            });
     QMGame::gameStage().setWorld(world);
 }
 

@@ -73,14 +73,19 @@ ItemAmounts cellsOf(const ItemAmounts& awards) {
     return cells;
 }
 
-/// The window with its prompt, squeezed to a share of its picture's height.
+/// The window, squeezed to a share of its picture's height.
 Ref<QMSprite> makeBoard(double heightShare) {
     auto board = make<QMSprite>();
     const auto window = board->addImage("tip_bg", {}, {.centered = true});
     window->setScaleY(heightShare);
     window->setPosition({kDesignCenter.x, kBoardTop + window->height() / 2});
-    board->addLabel("forward", {120, kBoardTop + window->height() - 54, 400, 36},
-                    {.size = 22, .color = ColorData::YELLOW});
+    return board;
+}
+
+/// The prompt at the window's foot, laid last.
+Ref<QMSprite> addPrompt(Ref<QMSprite> board) {
+    const double foot = board->getChildByName("tip_bg")->height();
+    board->addLabel("forward", {120, kBoardTop + foot - 54, 400, 36}, {.size = 22, .color = ColorData::YELLOW});
     return board;
 }
 
@@ -105,7 +110,7 @@ Ref<QMSprite> setPveWinSide(const ItemAmounts& awards) {
 
     const Point firstCell{kDesignCenter.x - kCellSize.width * (columns - 1) / 2, kFirstRowY};
     board->addChild(make<Chooser<FightResPropView>>(kCellSize, cells, firstCell));
-    return board;
+    return addPrompt(std::move(board));
 }
 
 Ref<QMSprite> setCollegeWinSide(const ItemAmounts& awards) {
@@ -130,7 +135,7 @@ Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
     };
     addChange("integral", itemId::ArenaScore, 210);
     addChange("arenaIcons", itemId::ArenaCoins, 430);
-    return board;
+    return addPrompt(std::move(board));
 }
 
 }

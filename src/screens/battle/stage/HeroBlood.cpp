@@ -40,7 +40,6 @@ void HeroBlood::init() {
     ring->setRotation(-kPi / 2);
 
     setHp(maxHp_);
-    setVisible(false);
 }
 
 void HeroBlood::setHp(double hp) {
@@ -60,14 +59,16 @@ void HeroBlood::setTargetHp(double hp) {
     hiding_.cancel();
     // The bar that has changed last is drawn over those of its neighbours.
     if (auto* layer = parent()) layer->addChild(refOf(this));
-    setVisible(true);
     tween(this, kChangeSeconds).to(Property{&HeroBlood::hp, &HeroBlood::setHp}, hp).onComplete(this, [this] {
         changeEnd();
     });
 }
 
 void HeroBlood::changeEnd() {
-    hiding_ = delayCall(kLingerSeconds, [this] { setVisible(false); });
+    hiding_ = delayCall(kLingerSeconds, [this] {
+        QMGame::juggler().removeTweens(this);
+        removeFromParent();
+    });
 }
 
 void HeroBlood::setArmor(double defence, double baseDefence) {

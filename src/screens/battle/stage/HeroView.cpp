@@ -41,7 +41,8 @@ void HeroView::init() {
     mount();
     updateVisibility();
     if (!hero_.owner()) {
-        blood_ = stage_.bloodContainer->addChild(make<HeroBlood>(hero_.stats().maxHp()));
+        // On the stage only from a change until a second after it.
+        blood_ = make<HeroBlood>(hero_.stats().maxHp());
         blood_->setScale(kBloodScale);
     }
     benefits_ = make<BuffIcon>(stage_.buffIconContainer);
@@ -142,6 +143,8 @@ void HeroView::showBlood() {
     if (!blood_) return;
     const Point offset = figure_->scaleX() > 0 ? kBloodPlain : kBloodMirrored;
     blood_->setPosition(figure_->position() + offset * figure_->boneScale());
+    // The bar that has changed last is drawn over those of its neighbours.
+    stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());
     blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
 }
