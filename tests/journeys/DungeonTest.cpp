@@ -263,6 +263,18 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     EXPECT_TRUE(has("dialog"));
 }
 
+TEST_F(Town, KeepsItsWayBackShortcutsAndPlatesUnderAPanel) {
+    enterTown(3);
+    tap("city_college");
+    ASSERT_EQ(panel(), PanelRemark::MINING_ROLECOLLEGE_PANEL);
+    wait(1);
+    screenshot(PanelRemark::MINING_ROLECOLLEGE_PANEL);
+    EXPECT_EQ(find("btn_hero_back").size(), 2u) << "the town's and the list's";
+    EXPECT_TRUE(has("btn_pve_bag") && has("btn_pve_mission") && has("cityBtnDi"));
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+}
+
 TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     enterTown();
     // The town is drawn from the back: its way back, the stamina, the bag and missions, then the buildings.
