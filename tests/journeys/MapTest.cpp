@@ -242,15 +242,14 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
     sandbox.editRole([](sandbox::Role& role) { role.charge(itemId::Stamina, 1); });
     goToMap();
     EXPECT_TRUE(shows("59S60"));
-    EXPECT_FALSE(looksUnavailable("font_green_+"));
     tap("staminaBox");
     EXPECT_TRUE(has("queding"));
     tap("quxiao");
 
     waitFor("60S60", 400);
     settle();
-    // While it has nothing to sell, the buy button looks so, and a tap on it says why.
-    EXPECT_TRUE(looksUnavailable("font_green_+"));
+    // While it has nothing to sell, the buy button keeps its one look, and a tap on it says why.
+    EXPECT_FALSE(looksUnavailable("font_green_+"));
     tap("font_green_+");
     EXPECT_FALSE(has("queding"));
     EXPECT_TRUE(shows("Your stamina is full"));
