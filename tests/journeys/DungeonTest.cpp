@@ -224,6 +224,7 @@ TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
     EXPECT_TRUE(shows("Nobody has come back"));
     tap("row0");
     EXPECT_TRUE(shows("Possible drops") && has("战斗"));
+    EXPECT_FALSE(shows("Nobody is for hire")) << "an empty helper row stands bare";
 
     tapAt({320, 90});
     wait(1);
