@@ -224,6 +224,7 @@ TEST_F(Town, LeavesOutASiteWithoutStagesAndTakesMissingListsAsEmpty) {
     EXPECT_TRUE(shows("Nobody has come back"));
     tap("row0");
     EXPECT_TRUE(shows("Possible drops") && has("战斗"));
+    EXPECT_FALSE(shows("Nobody is for hire")) << "an empty helper row stands bare";
 
     tapAt({320, 90});
     wait(1);
@@ -261,6 +262,18 @@ TEST_F(Town, LocksWhatIsNotOpenAndSellsStaminaOverItsPanels) {
     tap("row0");
     tap("staminaArea");
     EXPECT_TRUE(has("dialog"));
+}
+
+TEST_F(Town, KeepsItsWayBackShortcutsAndPlatesUnderAPanel) {
+    enterTown(3);
+    tap("city_college");
+    ASSERT_EQ(panel(), PanelRemark::MINING_ROLECOLLEGE_PANEL);
+    wait(1);
+    screenshot(PanelRemark::MINING_ROLECOLLEGE_PANEL);
+    EXPECT_EQ(find("btn_hero_back").size(), 2u) << "the town's and the list's";
+    EXPECT_TRUE(has("btn_pve_bag") && has("btn_pve_mission") && has("cityBtnDi"));
+    tap("btn_pve_bag");
+    EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
 }
 
 TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {

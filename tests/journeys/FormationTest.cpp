@@ -243,6 +243,17 @@ TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     EXPECT_EQ(figures(), 3);
 }
 
+TEST_F(FormationJourney, BeforeAFightATouchOnTheFramesRimSavesAndLeaves) {
+    openFightForm();
+    tap("seat0");
+    choose("580001");
+    const auto frame = areaOf("img_fightBox");
+    tapAt({frame.center().x, frame.y + 4});
+    wait(1);
+    EXPECT_THAT(sandbox.commands(), ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::OR_Type_PutOn));
+    EXPECT_NE(panel(), PanelRemark::FIGHT_FORM_PANEL);
+}
+
 TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     open(PanelRemark::HERO_MAIN_PANEL);
     screenshot(PanelRemark::HERO_MAIN_PANEL);

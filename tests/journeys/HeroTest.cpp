@@ -126,8 +126,9 @@ TEST_F(HeroJourney, OverTheMapTheBrowserCarriesTheHeadBarAndLeavesTheMapInView) 
     tap("btn_pve_hero");
     ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
     screenshot("HERO_PANEL_map");
-    // The head bar's copy as a player meets it: over the hero browser outside the town.
-    EXPECT_EQ(find("btn_hero_back").size(), 2);
+    // The head bar's copy as a player meets it: over the hero browser outside the town. Its way back and the
+    // browser's stand over the map bar's own.
+    EXPECT_EQ(find("btn_hero_back").size(), 3);
     EXPECT_TRUE(shows("Tester"));
     screenshot("RoleInfoSprite");
     EXPECT_TRUE(has("heroLeft"));

@@ -89,6 +89,22 @@ TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
     EXPECT_EQ(PveWorld::instance()->numChildren(), layers);
 }
 
+TEST_F(MapJourney, TheBarKeepsItsControlsUnderAPanel) {
+    clearStagesUpTo(150017);
+    goToMap();
+    wait(3);
+    ASSERT_TRUE(has("fightWorld_left") && has("fightWorld_right"));
+    openPanel(PanelRemark::MISSION_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::MISSION_PANEL);
+    screenshot("MISSION_PANEL_map");
+    for (const auto* control : {"fightWorld_left", "fightWorld_right", "btn_pve_story", "btn_pve_hero", "btn_pve_bag",
+                                "btn_pve_mission", "staminaBox"}) {
+        EXPECT_TRUE(has(control)) << control;
+    }
+    EXPECT_EQ(find("btn_hero_back").size(), 2u) << "the bar's and the panel's";
+}
+
 // Shown without the zoom, the portal stands opaque; the zoom into the vortex fades it from there.
 TEST_F(MapJourney, TheZoomIntoTheVortexGoesOnFromTheViewAsItStands) {
     goToPortal();
@@ -226,15 +242,14 @@ TEST_F(MapJourney, StaminaComesBackAndIsOfferedOnlyBelowItsCap) {
     sandbox.editRole([](sandbox::Role& role) { role.charge(itemId::Stamina, 1); });
     goToMap();
     EXPECT_TRUE(shows("59S60"));
-    EXPECT_FALSE(looksUnavailable("font_green_+"));
     tap("staminaBox");
     EXPECT_TRUE(has("queding"));
     tap("quxiao");
 
     waitFor("60S60", 400);
     settle();
-    // While it has nothing to sell, the buy button looks so, and a tap on it says why.
-    EXPECT_TRUE(looksUnavailable("font_green_+"));
+    // While it has nothing to sell, the buy button keeps its one look, and a tap on it says why.
+    EXPECT_FALSE(looksUnavailable("font_green_+"));
     tap("font_green_+");
     EXPECT_FALSE(has("queding"));
     EXPECT_TRUE(shows("Your stamina is full"));
@@ -264,8 +279,8 @@ TEST_F(MapJourney, ARecruitSpeaksOnceAndThenWaitsOnTheBar) {
     tap("dialogue");
     tap("dialogue");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
-    // The offer's own panel covers the map, and with it the bar's countdown.
-    EXPECT_FALSE(has("recruitCountdown"));
+    // The countdown stays on the bar under the offer's own panel, like the bar's other controls.
+    EXPECT_TRUE(has("recruitCountdown"));
 
     PveWorld::instance()->closeToDefault();
     wait(1);

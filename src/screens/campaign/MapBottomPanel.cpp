@@ -28,11 +28,9 @@ void goHome() {
 
 void MapBottomPanel::init() {
     addChild(make<StaminaBox>());
-    const int first = numChildren();
     addSceneSwitch();
     addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
     addFeatureButtons();
-    for (int index = first; index < numChildren(); ++index) controls_.push_back(getChildAt(index));
 }
 
 void MapBottomPanel::addSceneSwitch() {
@@ -63,11 +61,6 @@ void MapBottomPanel::addFeatureButtons() {
     add("btn_pve_hero", PanelRemark::HERO_PANEL, Guide::Told);
     add("btn_pve_bag", PanelRemark::ROLE_BAG_PANEL, Guide::NotTold);
     add("btn_pve_mission", PanelRemark::MISSION_PANEL, Guide::NotTold);
-}
-
-void MapBottomPanel::setCovered(bool covered) {
-    for (const auto& control : controls_) control->setVisible(!covered);
-    if (!covered) updateSceneSwitch();
 }
 
 void MapBottomPanel::changeScene(const FightSceneData* scene) {

@@ -13,9 +13,6 @@ class MapBottomPanel : public ActivePanel {
 public:
     explicit MapBottomPanel(Ref<PveSceneScprite> map) : map_(std::move(map)) {}
 
-    /// Under a panel only the stamina and the recruit countdown stay: the panel brings its own way back.
-    void setCovered(bool covered);
-
 private:
     void init() override;
     void addSceneSwitch();
@@ -24,8 +21,6 @@ private:
     void updateSceneSwitch();
 
     Ref<PveSceneScprite> map_;
-    /// All but the stamina and the recruit countdown.
-    std::vector<Ref<DisplayObject>> controls_;
     Ref<QMImage> leftArrow_;
     Ref<QMImage> rightArrow_;
     Ref<QMQuadText> sceneName_;

@@ -21,7 +21,6 @@ void PveWorld::reload() {
     sceneBaseGround_ = addChild(make<PveSceneScprite>());
     bar_ = addChild(make<MapBottomPanel>(sceneBaseGround_));
     setPanelLayer(numChildren() - 1);
-    if (currentPanel()) bar_->setCovered(true);
     registeDataEvent(DataEvent::On_Map_Change, sceneBaseGround_.get(), &PveSceneScprite::update);
     registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
 }
@@ -53,12 +52,6 @@ void PveWorld::onShowComplete() {
     sceneBaseGround_->commit();
     checkRecruitOffer();
     onFightEnd();
-}
-
-void PveWorld::panelCovers(bool covered) {
-    if (bar_) bar_->setCovered(covered);
-    // The recruit offer's countdown is one of the map's own controls: a panel over the map hides it.
-    if (countdown_) countdown_->setVisible(!covered);
 }
 
 void PveWorld::onFightEnd() {
@@ -99,7 +92,6 @@ void PveWorld::initRecruitTimer() {
     releaseRecruitTime();
     countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);
     countdown_->addEventListener(kComplete, this, &PveWorld::endRecruitOffer);
-    countdown_->setVisible(!currentPanel());
 }
 
 void PveWorld::endRecruitOffer() {

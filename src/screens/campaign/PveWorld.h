@@ -46,7 +46,6 @@ private:
     void showWorldEffect() override;
     void hideWorldEffect() override;
     void onShowComplete() override;
-    void panelCovers(bool covered) override;
     void fade(double from, double to, Action onEnd);
 
     void checkRecruitOffer();

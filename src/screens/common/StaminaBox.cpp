@@ -35,9 +35,8 @@ void StaminaBox::init() {
     addImage("raidVigorBg", kArea.origin());
     text_ = addGlyphs("", kTextCenter, {.type = "font_white", .algin = GlyphAlign::Center});
     addHitArea("staminaBox", kTouchArea, &buyStamina);
-    buy_ =
-        addButton("font_green_+", kBuyButton, &buyStamina, {.border = button_ == Button::Ringed ? "font_green_ " : ""});
-    buy_->setScale(kBuyButtonScale);
+    addButton("font_green_+", kBuyButton, &buyStamina, {.border = button_ == Button::Ringed ? "font_green_ " : ""})
+        ->setScale(kBuyButtonScale);
 
     refresh();
     ServerTime::instance().add(this, [this] { refresh(); });
@@ -47,8 +46,6 @@ void StaminaBox::refresh() {
     auto& role = GameConfig::instance().role;
     role.getVigorTime();
     text_->setText(fmt::format("{}S{}", role.power.ct, role.expData.pow));
-    // Full stamina can't be bought, and the button says so by its look.
-    buy_->setAlpha(isFull() ? kUnavailableAlpha : 1);
 }
 
 }

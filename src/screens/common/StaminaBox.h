@@ -25,7 +25,6 @@ private:
     void refresh();
 
     Ref<QMBitmapText> text_;
-    Ref<QMButton> buy_;
     Button button_;
 };
 

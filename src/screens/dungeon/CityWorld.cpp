@@ -38,7 +38,7 @@ constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 108, 1};
 constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 132, 1.3};
 constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 108, 1.3};
 
-/// The name plate goes to a layer of its own, which a panel over the town hides.
+/// The name plate goes to a layer of its own, over every building.
 Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& building, QMSprite::Action onTap) {
     auto button = layer.addButton(building.picture, building.centre, std::move(onTap));
     const Point at = building.centre + Point{0, building.plateDrop};
@@ -80,7 +80,7 @@ void CityWorld::init() {
     town->addImage("city");
     clouds_ = town->addChild(make<BoneContainer>("yun"), kCloudsAt);
     clouds_->setTouchable(false);
-    back_ = town->addButton("btn_hero_back", kBackAt, leaveTown);
+    town->addButton("btn_hero_back", kBackAt, leaveTown);
     weatherLayer_ = town->addSprite();
     town->addChild(make<StaminaBox>(StaminaBox::Button::Bare));
     shortcutLayer_ = town->addSprite();
@@ -126,13 +126,6 @@ void CityWorld::addButtons() {
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
     addBuilding(layer, plates, kMine, openMines);
-}
-
-/// The town stays as the panel's scenery; its way back, shortcuts and name plates would compete with the panel's own.
-void CityWorld::panelCovers(bool covered) {
-    back_->setVisible(!covered);
-    shortcutLayer_->setVisible(!covered);
-    plateLayer_->setVisible(!covered);
 }
 
 void CityWorld::chooseWeather() {

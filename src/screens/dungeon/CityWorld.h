@@ -17,7 +17,6 @@ protected:
     void onStow() override;
     void reload() override;
     void showNotify() override;
-    void panelCovers(bool covered) override;
 
 private:
     void addButtons();
@@ -29,7 +28,6 @@ private:
     Ref<QMSprite> shortcutLayer_;
     Ref<QMSprite> buttonLayer_;
     Ref<QMSprite> plateLayer_;
-    Ref<QMButton> back_;
     Lifetime weatherLoad_;
 };
 

@@ -22,6 +22,8 @@ void FightFormPanel::init() {
     backQuad_->setName("backQuad");
     FormPanel::init();
     addBattleEditor(FormKind::normal());
+    // Before a fight the frame is only a picture: a touch on its rim goes to the backdrop, which saves and leaves.
+    if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
 
     if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
     addBattleButton([this] { save(continuation_); });

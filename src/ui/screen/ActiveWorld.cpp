@@ -111,14 +111,12 @@ void ActiveWorld::addPanel(const Ref<ActivePanel>& panel, const std::string& nam
     currentPanel_ = panel;
     currentPanelName_ = name;
     panelLayer_->addChild(panel);
-    panelCovers(true);
 }
 
 void ActiveWorld::removePanel(const ActivePanel* panel) {
     if (!panel || panel != currentPanel_.get()) return;
     const auto leaving = std::exchange(currentPanel_, nullptr);
     currentPanelName_.clear();
-    panelCovers(false);
     // Leaving the stage releases a panel, but a world that is not on the stage cannot count on that.
     leaving->removeEventListener(kRemovedFromStage, leaving.get(), &ActivePanel::leaveStage);
     leaving->release();
@@ -129,7 +127,6 @@ void ActiveWorld::onPanelGone(const ActivePanel& panel) {
     if (&panel == currentPanel_.get()) {
         currentPanel_ = nullptr;
         currentPanelName_.clear();
-        panelCovers(false);
     }
     if (&panel == nextPanel_.get() || (!currentPanel_ && phase_ == SwitchPhase::Showing)) {
         endSwitch();

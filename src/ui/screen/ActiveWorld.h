@@ -110,10 +110,6 @@ protected:
 
     void setPanelLayer(int index) { setChildIndex(panelLayer_.get(), index); }
 
-    /// Runs whenever a panel comes to cover the world's own scene or leaves it uncovered. A world hides here the
-    /// controls of its scene that a panel would otherwise show beside its own: a second way back, shortcuts, captions.
-    virtual void panelCovers(bool /*covered*/) {}
-
     /// The bars that move together with the panel in the next show or hide.
     AnimationEngine::Items animationItems;
 

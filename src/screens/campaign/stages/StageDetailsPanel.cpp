@@ -153,10 +153,6 @@ void StageDetailsPanel::addHelpers(const Layout& layout) {
     helpers_ = frame_->addChild(
         make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring, layout.selectHelper, layout.helperCells),
         {kDesignCenter.x, top + kSectionCaptionHeight});
-    if (stage_.hireenemy.empty()) {
-        frame_->addLabel("暂无友军", {kNameBox.x, top, kNameBox.width, kHelpersHeight + kSectionCaptionHeight / 2},
-                         {.size = 22, .color = 0x9A8FB8});
-    }
 }
 
 void StageDetailsPanel::showTries() {
