@@ -91,6 +91,14 @@ Rect Journey::textBox(std::string_view words) const {
     return {};
 }
 
+const QMQuadText* Journey::shownText(std::string_view words) const {
+    for (const auto& [object, area] : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(object);
+        if (text && text->text() == words) return text;
+    }
+    return nullptr;
+}
+
 double Journey::brightness(const Rect& area) {
     const Bitmap frame = FrameLoop::instance().screenshot();
     double sum = 0;
