@@ -4,8 +4,8 @@
 #include "display/Image.h"
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
-#include "ui/text/QMQuadText.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
