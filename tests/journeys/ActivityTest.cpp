@@ -5,6 +5,7 @@
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -15,6 +16,15 @@ protected:
 
     double amount(const Value& item) { return sandbox.role().amount(item); }
     Value activity(std::string_view key) { return sandbox.role().get(sandbox::section::Activity, key); }
+
+    /// A floating notice is plain text in its colour, without the outline of names and captions.
+    void expectPlainNotice(std::string_view words, std::uint32_t color) {
+        const auto* notice = shownText(words);
+        ASSERT_TRUE(notice) << words;
+        EXPECT_FALSE(notice->style().stroke) << words;
+        EXPECT_EQ(notice->color(), color) << words;
+        EXPECT_EQ(notice->style().size, 27) << words;
+    }
 };
 
 TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
@@ -98,6 +108,13 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     EXPECT_EQ(textBox("Runs all season long"), (Rect{52, 105, 495, 35}));
     EXPECT_EQ(textBox("Win and train for festival rewards."), (Rect{52, 140, 495, 35}));
     EXPECT_EQ(textBox("Win 5 campaign stages"), (Rect{37, 25, 250, 30}));
+
+    // A row whose counter is short says so.
+    tap("awardClaim", 1);
+    expectPlainNotice("Not done yet", 0xDA1414);
+    wait(1);
+    screenshot("TIMELIMITACT_PANEL_notYet");
+    wait(4);
 
     const double diamonds = amount(itemId::Diamonds);
     tap("awardClaim", 0);
@@ -275,7 +292,7 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     const double stamina = amount(itemId::Stamina);
     tapAt(areaOf("lunch").center());
     EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
-    EXPECT_TRUE(shows("Gained Stamina: 60"));
+    expectPlainNotice("Gained Stamina: 60", 0x00FF00);
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));

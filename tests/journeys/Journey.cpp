@@ -84,11 +84,16 @@ void Journey::setLevel(int level) {
 }
 
 Rect Journey::textBox(std::string_view words) const {
+    const auto* text = shownText(words);
+    return text ? Rect{text->x(), text->y(), text->textWidth(), text->textHeight()} : Rect{};
+}
+
+const QMQuadText* Journey::shownText(std::string_view words) const {
     for (const auto& [object, area] : visible()) {
         const auto* text = dynamic_cast<const QMQuadText*>(object);
-        if (text && text->text() == words) return {text->x(), text->y(), text->textWidth(), text->textHeight()};
+        if (text && text->text() == words) return text;
     }
-    return {};
+    return nullptr;
 }
 
 double Journey::brightness(const Rect& area) {

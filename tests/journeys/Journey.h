@@ -5,6 +5,10 @@
 #include "tests/support/Driver.h"
 #include "ui/screen/PanelRemark.h"
 
+namespace veyra {
+class QMQuadText;
+}
+
 namespace veyra::testing {
 
 /// A test that plays the game. It fails if the client asked for a picture, clip, skeleton or text that doesn't exist.
@@ -38,6 +42,8 @@ protected:
     bool looksUnavailable(std::string_view name) const;
     /// The box that a shown text of exactly these words is set in, in its parent's units; empty when none shows.
     Rect textBox(std::string_view words) const;
+    /// The shown text of exactly these words, or null when none shows.
+    const QMQuadText* shownText(std::string_view words) const;
     /// The sum of the colour channels of the screen's pixels over that area, to tell frames of an animation apart.
     static double brightness(const Rect& area);
 

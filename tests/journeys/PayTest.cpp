@@ -259,7 +259,11 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_THAT(dimmed, ::testing::ElementsAre(false, false));
 
     tap("receive", 0);
-    EXPECT_TRUE(shows("You have no month card yet."));
+    // A floating notice: plain red text, without the outline of names and captions.
+    const auto* notice = shownText("You have no month card yet.");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->style().stroke);
+    EXPECT_EQ(notice->color(), 0xDA1414u);
     EXPECT_EQ(sent(VeyraRpcTypes::AR_Type_MonthCard), 0);
     // The tip floats away before the other card is claimed, so that it doesn't stand beside that claim's summary.
     wait(4.5);

@@ -233,16 +233,17 @@ TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
     EXPECT_TRUE(find("tip_unopen"));
 }
 
-TEST_F(PopupTest, ALockStandsAtTheButtonsOriginAndTheCaptionMovesFromUnderIt) {
+TEST_F(PopupTest, ALockStandsAtTheButtonsOriginOverAButtonThatKeepsItsLook) {
     GameData::loadTable("buttonManager", Value::array({Value{{"index", 5}, {"condition", "LV_10"}}}));
     ButtonManager::initData(make<LevelNine>());
     // A centred button's origin is its middle, which its caption covers.
     const auto centred = world().addButton("feature", {300, 100}, [] {}, {.caption = "quxiao"});
+    const Rect captionBefore = areaOf(*centred->caption());
     ButtonManager::registButton(centred, Feature::Runes);
     const auto lock = [](const QMButton& button) { return button.getChildAt(button.numChildren() - 1); };
     EXPECT_EQ(lock(*centred)->name(), "btn_lock2");
     EXPECT_EQ(areaOf(*lock(*centred)).center(), areaOf(*centred->btnImg()).center());
-    EXPECT_GE(areaOf(*centred->caption()).y, areaOf(*centred->btnImg()).bottom());
+    EXPECT_EQ(areaOf(*centred->caption()), captionBefore);
 
     // Another's is its top left corner, clear of the caption.
     const auto cornered = world().addButton("feature", {300, 300}, [] {}, {.caption = "quxiao", .needProvit = false});

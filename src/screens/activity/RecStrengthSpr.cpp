@@ -138,8 +138,8 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
         const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
                                       GameData::getItemConfig(itemId::Stamina)["name"].toText(),
                                       Language::getTextFromId("："), MealTimes::award());
-        const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
-        TipInfoPopup::instance().showContent(make<StrokeQuadText>(text, kNoticeBox, style));
+        const TextStyle style{.size = 27, .color = 0x00FF00};
+        TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, style));
     });
 }
 

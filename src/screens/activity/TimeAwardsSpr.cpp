@@ -93,9 +93,8 @@ AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
         case RewardState::NotYet:
             entry.buttonAlpha = 0.6;
             entry.onClaim = [] {
-                const TextStyle style{.size = 27, .color = 0xDA1414, .stroke = true};
-                TipInfoPopup::instance().showContent(
-                    make<StrokeQuadText>(Language::getTextFromId("noRec"), kNotYetBox, style));
+                const TextStyle style{.size = 27, .color = 0xDA1414};
+                TipInfoPopup::instance().showContent(makeText(Language::getTextFromId("noRec"), kNotYetBox, style));
             };
             break;
     }

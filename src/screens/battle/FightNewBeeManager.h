@@ -30,6 +30,8 @@ public:
     static constexpr EventType<GuidedTap> FightEvent_Guide_Complete{"FightEvent_Guide_Complete"};
     /// The dialogues before a guided battle's first step are over: the battle goes on.
     static constexpr EventType<> FightEvent_DialogueStr_Complete{"FightEvent_DialogueStr_Complete"};
+    /// The dialogues after a guided battle's last step are over; no battle has any, so it is never raised.
+    static constexpr EventType<> FightEvent_DialogueEnd_Complete{"FightEvent_DialogueEnd_Complete"};
 
     using ScriptFactory = std::function<Ref<FightScript>(std::string_view guideId)>;
 

@@ -14,6 +14,8 @@ namespace {
 /// The statuses of the battle steps that count: dialogues before the first action, and a step that waits for its hook.
 constexpr std::string_view Fight_Status_Str = "on_str";
 constexpr std::string_view Fight_Status_Ing = "on_ing";
+/// Dialogues after the last action: their steps are not collected, so none is played.
+constexpr std::string_view Fight_Status_End = "on_end";
 }
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
@@ -73,13 +75,20 @@ std::vector<FightHero*> ScriptedBattle::getTargetHero() const {
 }
 
 bool ScriptedBattle::playOpening() {
-    if (dialogueOnStr_.empty()) return false;
-    const auto next = dialogueOnStr_.front();
-    dialogueOnStr_.pop_front();
-    startDialogueWithHero(next, [this] {
-        if (playOpening()) return;
+    return playDialogue(Fight_Status_Str);
+}
+
+bool ScriptedBattle::playDialogue(std::string_view status) {
+    const bool atEnd = status == Fight_Status_End;
+    auto& dialogues = atEnd ? dialogueOnEnd_ : dialogueOnStr_;
+    if (dialogues.empty()) return false;
+    const auto next = dialogues.front();
+    dialogues.pop_front();
+    startDialogueWithHero(next, [this, status, atEnd] {
+        if (playDialogue(status)) return;
         dialogue_->hide();
-        FightNewBeeManager::instance().dispatchEventWith(FightNewBeeManager::FightEvent_DialogueStr_Complete);
+        FightNewBeeManager::instance().dispatchEventWith(atEnd ? FightNewBeeManager::FightEvent_DialogueEnd_Complete
+                                                               : FightNewBeeManager::FightEvent_DialogueStr_Complete);
     });
     return true;
 }

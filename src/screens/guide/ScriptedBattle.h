@@ -48,12 +48,16 @@ private:
     void nextGuide();
     void playGuide(const std::string& stepId);
     void startDialogueWithHero(const std::string& dialogueId, std::function<void()> then);
+    /// Plays the dialogues of that status one after another, then raises its completion; false when it has none.
+    bool playDialogue(std::string_view status);
 
     std::string guideId_;
     Battle* battle_ = nullptr;
     Ref<NewbeeDialogue> dialogue_;
     Ref<NewbeeGuide> guide_;
     std::deque<std::string> dialogueOnStr_;
+    /// Stays empty: the steps of the battle's end are not collected.
+    std::deque<std::string> dialogueOnEnd_;
     std::deque<FightStepData> ingEvents_;
     std::optional<FightStepData> current_;
     std::deque<std::string> targetValue_;

@@ -129,7 +129,7 @@ void MonthCardSpr::onReceived(const Card& card, const Value& result) {
 
 void MonthCardSpr::onNoMonthCard() {
     auto tip = make<QMSprite>();
-    tip->addLabel("tf_noMonthCard", kTipBox, {.size = 27, .color = kRed, .stroke = true});
+    tip->addLabel("tf_noMonthCard", kTipBox, {.size = 27, .color = kRed});
     tip->setX(320);
     TipInfoPopup::instance().showContent(tip);
 }

@@ -7,11 +7,9 @@
 #include "ui/buttons/QMButton.h"
 #include "ui/popup/TipPop.h"
 #include "ui/primitives/QMImage.h"
-#include "ui/text/QMQuadText.h"
 
 namespace veyra {
 namespace {
-constexpr double kCaptionGap = 2;
 constexpr std::string_view kClearedEvent = "FB";
 constexpr std::string_view kRoleLevel = "LV";
 }
@@ -41,13 +39,9 @@ void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, s
     if (!text) return;
     TipPop::instance().registTip(button.get(), *text);
     if (lockName.empty()) return;
-    // The button's own origin: its middle, or the top left corner of one that is not centred.
-    const auto lock =
-        button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
-    // A lock over the middle of the caption would hide it, so the caption moves under the button.
-    if (const auto& caption = button->caption(); caption && lock->bounds().contains(caption->bounds().center())) {
-        caption->setY(caption->y() + button->btnImg()->bounds().bottom() - caption->bounds().y + kCaptionGap);
-    }
+    // The button's own origin: its middle, or the top left corner of one that is not centred. The button keeps its
+    // look beneath the lock, caption and all.
+    button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
 }
 
 std::optional<std::string> ButtonManager::lockText(Feature feature) const {
