@@ -342,6 +342,8 @@ TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
 
 TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    // As before any fight, the dim backdrop is the way out, with no title or hint of the panel's own over it.
+    EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     switchTo(kSecond);
     choose("40006");
     choose("40006");

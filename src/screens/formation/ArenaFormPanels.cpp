@@ -29,8 +29,6 @@ void returnToArena() {
 void ArenaFightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::arena());
-    addTitle();
-    addBackHint();
     addBattleButton([this] { save(continuation_); }, "se_pipei");
 }
 
