@@ -11,8 +11,8 @@ namespace veyra::testing {
 namespace {
 
 TEST(GrowthRulesTest, AMaterialsBonusIsWrittenAsAPercentageBelowOneAndAsItselfAbove) {
-    const std::pair<double, std::string_view> cases[] = {
-        {0.05, "+5%"}, {0.07, "+7%"}, {0.125, "+12.5%"}, {1, "+1"}, {1.5, "+1.5"}, {40, "+40"}, {7.9, "+7.9"}};
+    const std::pair<double, std::string_view> cases[] = {{0.05, "+5%"}, {0.07, "+7%"}, {0.125, "+12.5%"}, {1, "+1"},
+                                                         {1.5, "+1.5"}, {40, "+40"},   {7.9, "+7.9"}};
     for (const auto& [value, shown] : cases) EXPECT_EQ(bonusAmount(value), shown) << value;
 }
 
