@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "display/DisplayContainer.h"
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -142,36 +141,6 @@ TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     EXPECT_THAT(saved("wepon", kSecond), ElementsAre("580003", ""));
 }
 
-// The figures on the back seats reach up to the title on the list's rim: it stays whole over them, and a tap on it
-// still takes the figure under it.
-TEST_F(FormationJourney, TheTitleReadsWholeOverTheBackSeatsAndLetsTheirTapsThrough) {
-    // The team's editing panel carries the title; the panel before a fight has none.
-    open(PanelRemark::HERO_MAIN_PANEL);
-    tap("btn_form_edit");
-    settle();
-    const auto sightings = visible();
-    // Its words are drawn after the ribbon, so nothing of a figure may come after the ribbon where it lies.
-    const auto isTitle = [](const Sighting& sighting) { return sighting.object->name() == "formTitle"; };
-    const auto title = std::ranges::find_if(sightings, isTitle);
-    ASSERT_NE(title, sightings.end());
-    for (const auto* seat : {"seat0", "seat4"}) {
-        const auto reach = areaOf(seat).intersection(title->area);
-        ASSERT_FALSE(reach.empty()) << seat << " no longer reaches the title, so this shows nothing";
-        const auto* figure =
-            std::ranges::find_if(sightings, [&](const Sighting& s) { return s.object->name() == seat; })->object;
-        const auto* container = dynamic_cast<const DisplayContainer*>(figure);
-        const auto over = std::find_if(std::next(title), sightings.end(), [&](const Sighting& s) {
-            const bool ofFigure = s.object == figure || (container && container->contains(s.object));
-            return ofFigure && !s.area.intersection(title->area).empty();
-        });
-        EXPECT_TRUE(over == sightings.end()) << seat << " is drawn over the title";
-    }
-
-    const auto before = figures();
-    tapAt(areaOf("seat0").intersection(areaOf("formTitle")).center());
-    EXPECT_EQ(figures(), before - 1) << "the tap went to the title, not the figure";
-}
-
 TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {
     openFightForm();
     tap("seat1");
@@ -265,6 +234,8 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
 
     tap("seat2");
     screenshot(PanelRemark::HERO_FORM_PANEL);
+    // The list, the seats and the completion: no title or back hint of the panel's own.
+    EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     // Full-sized figures, and names in their whole boxes that read over the heads of the row in front.
     const auto sightings = visible();
     const auto drawnAt = [&](const auto& isIt) {
@@ -353,6 +324,8 @@ TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
 
 TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    // As before any fight, the dim backdrop is the way out, with no title or hint of the panel's own over it.
+    EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     switchTo(kSecond);
     choose("40006");
     choose("40006");
@@ -373,6 +346,7 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     // Over the arena it stands on the dimmed hub with the arena's bars away, as the pre-fight formation does.
     open(PanelRemark::Arena_Form_Panel);
     EXPECT_EQ(figures(), 2);
+    EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));
     tap(kFirst);
     EXPECT_FALSE(has("btn1_form_complete"));

@@ -21,6 +21,7 @@
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelDispatcher.h"
 #include "ui/text/QMBitmapText.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     sandbox.editRole([](sandbox::Role& role) {
         role.charge("60011", 10);
         role.grant("60012", 9);
+        role.charge(std::string(itemId::Gold), role.amount(itemId::Gold));
     });
     openLevelUp();
     openPanel(PanelRemark::MATTER_HERO_PANEL);
@@ -223,7 +225,16 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     screenshot(PanelRemark::MATTER_HERO_PANEL);
     expectCloseOnBoard();
     // Two of the small books, as many as there are, and four of the large one, at 10 gold an experience and level.
-    EXPECT_TRUE(shows(std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv())));
+    const auto cost = std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv());
+    EXPECT_TRUE(shows(cost));
+    // It is only a preview, in its one colour whether or not the gold would reach.
+    const auto texts = visible();
+    const auto preview = std::ranges::find_if(texts, [&](const Sighting& sighting) {
+        const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+        return text && text->text() == cost;
+    });
+    ASSERT_NE(preview, texts.end());
+    EXPECT_EQ(static_cast<const QMQuadText*>(preview->object)->color(), 0xFFE2A0u);
     tap("matterConfirm");
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);

@@ -80,6 +80,16 @@ TEST_F(HeroRulesTest, ARarityStepTakesTheCountOfTheFirstRaritysClassAndOpensItsS
             EXPECT_EQ(step.preview->rareData.id, next);
         }
     }
+
+    // The preview is a fresh hero of that kind at the hero's level and stars: it wears nothing of the hero's, so a
+    // mount does not carry over to its figure.
+    HeroModel worn("40001_1");
+    worn.update(json(R"({"rare": 420002, "exp": 0, "eq": ["", "", "", "70001_1"], "sk": [3]})"));
+    const auto step = RarityStep::of(worn, worn.initRare);
+    ASSERT_TRUE(step.preview);
+    EXPECT_EQ(step.preview->equipAt(3), "");
+    EXPECT_EQ(step.preview->lv(), worn.lv());
+    EXPECT_EQ(step.preview->starData.star, worn.starData.star);
 }
 
 /// Four weapons for slot 0, with their rarity and strengthen level, and one hero that wears none or one of them.

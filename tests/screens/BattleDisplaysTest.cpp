@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/GameData.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/FightAssets.h"
@@ -416,6 +418,25 @@ TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
     EXPECT_EQ(half.at(4, 58).alpha, 0);
     EXPECT_EQ(half.at(80, 58).alpha, 0);
     EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, 50, 58, 0), Bitmap(116, 116));
+    EXPECT_EQ(half.at(58, 58).alpha, 0) << "the middle stays open";
+
+    // The last frame leaves a gap of 3.6 degrees left of the top.
+    const Bitmap nearlyFull = ViewDesigner::getCycle(0x39B1E6, 50, 58, 99);
+    EXPECT_EQ(nearlyFull.at(56, 3).alpha, 0);
+    EXPECT_EQ(nearlyFull.at(59, 3), Pixel::opaque(0x39B1E6));
+
+    // The path's straight end across the ring is smoothed as its curved rims are: an eighth of a turn ends on the
+    // diagonal, which cuts pixels in the middle of the ring in part.
+    const Bitmap eighth = ViewDesigner::getCycle(0x39B1E6, 50, 58, 12.5);
+    int smoothed = 0;
+    for (int y = 0; y < eighth.height(); ++y) {
+        for (int x = 0; x < eighth.width(); ++x) {
+            const double distance = std::hypot(x + 0.5 - 58, y + 0.5 - 58);
+            const auto alpha = eighth.at(x, y).alpha;
+            if (distance > 52 && distance < 56 && alpha > 0 && alpha < 255) ++smoothed;
+        }
+    }
+    EXPECT_GT(smoothed, 2);
 
     RoleSkillClip::cacheBitMap();
     RoleSkillClip::cacheBitMap();

@@ -3,11 +3,18 @@
 #include "config/GameData.h"
 #include "model/hero/HeroModel.h"
 #include "model/item/EquipModel.h"
+#include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Json.h"
 
 namespace veyra::testing {
 namespace {
+
+TEST(GrowthRulesTest, AMaterialsBonusIsWrittenAsAPercentageBelowOneAndAsItselfAbove) {
+    const std::pair<double, std::string_view> cases[] = {{0.05, "+5%"}, {0.07, "+7%"}, {0.125, "+12.5%"}, {1, "+1"},
+                                                         {1.5, "+1.5"}, {40, "+40"},   {7.9, "+7.9"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(bonusAmount(value), shown) << value;
+}
 
 TEST(GrowthRulesTest, AnEnchantRankShowsItsBonusesAndTheHiddenOneOnlyWhereThePieceHasIt) {
     const auto tables = parseJson(R"({

@@ -11,8 +11,12 @@ RarityStep RarityStep::of(const HeroModel& hero, std::string_view initRare) {
     if (std::atoi(hero.rareData.id.c_str()) >= std::atoi(hero.maxRare.c_str()) || !next.isObject()) return step;
 
     step.next = next["id"].toText();
+    // A fresh hero of its kind at its level and stars: nothing that it wears or has learned comes along.
     step.preview = make<HeroModel>(hero.globalId.empty() ? hero.hid : hero.globalId);
-    auto record = hero.serverData;
+    auto record = Value::object();
+    for (const auto* key : {"exp", "es"}) {
+        if (hero.serverData.has(key)) record.set(key, hero.serverData[key]);
+    }
     record.set("rare", step.next);
     step.preview->update(record);
 

@@ -13,7 +13,8 @@ void setFloat(DisplayObject& display, double seconds, double distance, double pa
 /// The same at the usual pace, which differs a little from display to display.
 void setFloat(DisplayObject& display, double pause);
 
-/// An arc of a ring, clockwise from the top, in device pixels. A full hundred percent is empty again.
+/// An arc of a ring, clockwise from the top, in device pixels. A full hundred percent is empty again. It is drawn as a
+/// vector path: each of its two sectors as eight quadratic curves, filled together by the even-odd rule.
 Bitmap getCycle(std::uint32_t color, double innerRadius, double radius, double percent);
 
 }

@@ -29,8 +29,6 @@ void returnToArena() {
 void ArenaFightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::arena());
-    addTitle();
-    addBackHint();
     addBattleButton([this] { save(continuation_); }, "se_pipei");
 }
 
@@ -54,7 +52,6 @@ void ArenaFightFormPanel::touchQuad() {
 void ArenaFormPanel::init() {
     FormPanel::init();
     addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid);
-    addBackHint();
 
     const Callback<> complete{this, [this] { onCompleteClick(); }};
     complete_ = heroArea_->addChild(make<ExpandBtn>("form_complete", complete, kCompleteReach), kCompleteButton);

@@ -16,10 +16,6 @@ constexpr Point kDividers[] = {{20, -119}, {20, 122}};
 constexpr Point kBattleEditor{0, -40};
 constexpr Point kBattleButton{320, 420};
 constexpr Point kBackHint{58, 196};
-// The title rides on the list frame's lower rim. The figures on the back seats reach up to it, so it is drawn above
-// them and lets their touches through.
-constexpr Point kTitleRibbon{320, 150};
-constexpr Rect kTitleText{240, 130, 160, 40};
 
 std::vector<std::string> withHeroBones(const std::vector<std::string>& extraBones) {
     auto bones = DataHelper::getHeroAvaList();
@@ -84,15 +80,9 @@ void FormPanel::addBackHint() {
     heroArea_->addImage("formBackHint", kBackHint, {.centered = true})->setTouchable(false);
 }
 
-void FormPanel::addTitle() {
-    heroArea_->addImage("formTitle", kTitleRibbon, {.centered = true})->setTouchable(false);
-    heroArea_->addLabel("pl_pvpForm", kTitleText, {.size = 27, .color = 0xFFE2A0, .stroke = true})->setTouchable(false);
-}
-
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
-    addTitle();
     updateHeroScroll(kind, kTeamList, heroChoices());
     listenToMoves();
 }

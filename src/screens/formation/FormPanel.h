@@ -20,14 +20,12 @@ protected:
     void onShowComplete() override;
 
     /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame. A panel may
-    /// bring an editor of its own for that kind. It has no title: a panel that wants one adds it.
+    /// bring an editor of its own for that kind.
     void addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor = nullptr);
     /// A fight sounds "se_btn_battle_start" as it is called, an arena match "se_pipei".
     void addBattleButton(Action onTap, std::string_view sound = "se_btn_battle_start");
     /// Shows the player that the backdrop leads back. It is only a picture: a tap goes through it.
     void addBackHint();
-    /// The screen's title, over the figures. It takes no touch, so a figure under it can still be taken.
-    void addTitle();
     /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
     void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {});
 

@@ -15,6 +15,7 @@ constexpr Size kPitch{95, 110};
 constexpr Point kExclusiveLabel{-3, -43};
 constexpr Rect kHitArea{-40, -46, 85, 93};
 
+constexpr int kBandLayers = 4;
 constexpr int kStatusLayers = 2;
 
 }
@@ -24,6 +25,8 @@ Point HeroFormChooserView::initPos() const {
 }
 
 void HeroFormChooserView::init() {
+    // The first layers are kept for a band behind the rows, which the cells leave empty.
+    pushEmptyLayers(kBandLayers);
     if (config.hero) {
         addIcon(*this, *config.hero, {});
         pushEmptyLayers();

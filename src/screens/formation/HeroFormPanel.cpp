@@ -8,7 +8,6 @@ void HeroFormPanel::init() {
     FormPanel::init();
     heroArea_->setY(teamLayout::kEditingDrop);
     addTeamEditor(FormKind::normal(), teamLayout::kEditorY);
-    addBackHint();
     heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
 }

@@ -1,11 +1,16 @@
 #include "screens/hero/GainLine.h"
 
+#include <cmath>
+
+#include "support/Numbers.h"
 #include "ui/Controls.h"
 
 namespace veyra {
 namespace {
 
 constexpr double kGap = 8;
+/// A percentage keeps two decimals, so that the error of the multiplication never shows.
+constexpr double kPercentSteps = 10000;
 
 }
 
@@ -17,6 +22,11 @@ Ref<QMSprite> gainLine(std::string_view picture, const std::string& amount, bool
     // Glyphs stand on their point, so the number is lowered until its middle meets the name's.
     number->setY((name->height() + number->height()) / 2);
     return line;
+}
+
+std::string bonusAmount(double value) {
+    if (value < 1) return "+" + numberText(std::round(value * kPercentSteps) / (kPercentSteps / 100)) + "%";
+    return "+" + numberText(value);
 }
 
 }

@@ -12,4 +12,8 @@ namespace veyra {
 Ref<QMSprite> gainLine(std::string_view picture, const std::string& amount, bool loss = false,
                        std::string_view fallback = {});
 
+/// A material's bonus as it floats up: a fraction below 1 as its percentage, a larger one as the number itself, each
+/// after "+" and with as many decimals as it has.
+std::string bonusAmount(double value);
+
 }

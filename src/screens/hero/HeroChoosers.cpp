@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/DataCheck.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -12,7 +11,6 @@
 #include "screens/hub/RoleInfoSprite.h"
 #include "support/Log.h"
 #include "ui/Lists.h"
-#include "ui/buttons/UnableLook.h"
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
@@ -257,8 +255,6 @@ void MatterHeroPanel::addCost(const BookPick& pick) {
     for (const auto& pick : picks_) experience += pick->swallowExp;
     cost_ = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
     costText_->setText(std::to_string(cost_));
-    // The feeding charges it; here the player only sees that the gold would not reach.
-    costText_->setColor(DataCheck().checkItemCount(itemId::Gold, cost_) ? kMatterCostColour : kUnpayableColour);
     grid_->setConfigs(grid_->configs());
 }
 

@@ -44,11 +44,6 @@ constexpr double kBonusSpacing = 0.5;
 constexpr double kGainCenter = 320;
 constexpr double kPulseSeconds = 1;
 
-std::string bonusText(double value) {
-    if (value < 1) return "+" + std::to_string(static_cast<long long>(std::round(value * 100))) + "%";
-    return "+" + std::to_string(static_cast<long long>(value));
-}
-
 }
 
 /// One material: its icon and how many are owned of how many needed, green when it can be put in.
@@ -185,7 +180,7 @@ void HeroUpStarPanel::initData(int activated) {
 void HeroUpStarPanel::showBonus(const ItemModel& item) {
     for (std::size_t k = 0; k < item.propUp.size(); ++k) {
         delayCall(kBonusSpacing * static_cast<double>(k), [entry = item.propUp[k]] {
-            const auto line = gainLine("green_" + entry.name, bonusText(entry.value), false, "green_hp");
+            const auto line = gainLine("green_" + entry.name, bonusAmount(entry.value), false, "green_hp");
             line->setX(kGainCenter - line->width() / 2);
             TipInfoPopup::instance().showContent(line);
         });
