@@ -32,7 +32,7 @@ using ::testing::Not;
 constexpr std::string_view kTables = R"({
 "language": {"goBuyPower": "More?", "goBuyTrainPoint": "Train?", "buyPower": "Buy count.", "need": "Costs ",
     "diamond": "gems ", "buyTrainPoint": "cost for count", "noBuyVitalityTimes": "Sold out", "diamondLess": "Too poor",
-    "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens"},
+    "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens", "Lv": "Lv "},
 "roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
 "heroExp": [{"id": 90001, "lv": 1, "limit": 100}],
 "hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"}],

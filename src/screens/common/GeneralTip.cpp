@@ -42,8 +42,8 @@ std::string textOf(std::string_view id) {
 
 std::string gemLine(const GemModel& gem) {
     const int percent = toInt32(gem.inlayCount() * gem.ability * 100);
-    return fmt::format("{} {}{}{}+{}%, {}+{}%", Language::level(gem.lv), gem.name, textOf("："), textOf("equipBuffAdd"),
-                       percent, textOf("equipRoleAdd"), percent);
+    return fmt::format("Lv{}{}{}{}+{}%,{}+{}%", gem.lv, gem.name, textOf("："), textOf("equipBuffAdd"), percent,
+                       textOf("equipRoleAdd"), percent);
 }
 
 std::string openCondition(int skillIndex) {
@@ -155,7 +155,7 @@ void GeneralTip::addSkill(const SkillModel& skill, int index) {
 
     const bool open = skill.lv > 0;
     const auto color = open ? kOpenColor : ColorData::RED;
-    const auto name = open ? skill.name + " " + Language::level(skill.lv) : skill.name;
+    const auto name = open ? fmt::format("{} Lv{}", skill.name, skill.lv) : skill.name;
     const auto title = addLine(*row, name, {110, 5, 170, 35}, 25, color);
     if (!open) addLine(*row, openCondition(index), {title->x() + title->width(), 5, 190, 35}, 25, color);
     addLine(*row, skill.info, {110, 40, 360, 60}, 22, color);
