@@ -77,8 +77,8 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
         EXPECT_TRUE(shows("Inlaid gems")) << held;
         if (std::string_view(held) == "excEquipBig") {
             screenshot("ROLE_EXCLUSIVE_PANEL_tip");
-            // A gem's line runs on without spaces but for those of its texts.
-            EXPECT_TRUE(shows("Lv0Ruby: relic effects +0%,summoner +0%"));
+            // A gem's line runs on without spaces but for those of its texts, its colon a wide one.
+            EXPECT_TRUE(shows("Lv0Ruby：relic effects +0%,summoner +0%"));
         }
         lift();
         frames(2);
