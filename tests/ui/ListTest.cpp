@@ -171,6 +171,15 @@ TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
     lift({171, 251});
     EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250", "icon began 0",
                                   "icon moved", "icon ended"));
+
+    // A hidden button over the icon still takes the touch, and it is told of first.
+    log_.clear();
+    row->button.image->setVisible(false);
+    row->button.image->setPosition({150, 50});
+    row->addChild(row->button.image);
+    press({170, 250});
+    lift({170, 250});
+    EXPECT_THAT(log_, ElementsAre("button began", "170,250", "icon began 0", "take 0", "button ended", "icon ended"));
 }
 
 TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {
