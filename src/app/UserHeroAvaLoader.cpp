@@ -11,7 +11,7 @@ void UserHeroAvaLoader::commit() {
     // The heroes' pictures are decoded several at once; the skeletons are still built one after another.
     const auto ahead = make<DecodeAhead>();
     for (const auto& name : DataHelper::getHeroAvaList()) {
-        const auto loader = make<SkeletonLoader>(name);
+        const auto loader = make<SkeletonLoader>(name, /*needSign=*/true);
         loader->decodeAhead(ahead);
         addQueue(loader);
     }

@@ -75,7 +75,11 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
         press(areaOf(held).center());
         frames(2);
         EXPECT_TRUE(shows("Inlaid gems")) << held;
-        if (std::string_view(held) == "excEquipBig") screenshot("ROLE_EXCLUSIVE_PANEL_tip");
+        if (std::string_view(held) == "excEquipBig") {
+            screenshot("ROLE_EXCLUSIVE_PANEL_tip");
+            // A gem's line runs on without spaces but for those of its texts, its colon a wide one.
+            EXPECT_TRUE(shows("Lv0Ruby：relic effects +0%,summoner +0%"));
+        }
         lift();
         frames(2);
         EXPECT_FALSE(shows("Inlaid gems")) << held;

@@ -32,7 +32,7 @@ using ::testing::Not;
 constexpr std::string_view kTables = R"({
 "language": {"goBuyPower": "More?", "goBuyTrainPoint": "Train?", "buyPower": "Buy count.", "need": "Costs ",
     "diamond": "gems ", "buyTrainPoint": "cost for count", "noBuyVitalityTimes": "Sold out", "diamondLess": "Too poor",
-    "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens"},
+    "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens", "Lv": "Lv ", "x": " ×"},
 "roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
 "heroExp": [{"id": 90001, "lv": 1, "limit": 100}],
 "hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"}],
@@ -173,6 +173,8 @@ TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce)
     const auto strip = world().addChild(make<HeroListCopySprite>());
     const auto& owned = DataLibrary::instance().heroList();
     ASSERT_EQ(strip->heroes().size(), 2);
+    // A hero's caption is its level after "Lv", as it stands.
+    EXPECT_THAT(texts(), ElementsAre("Lv1", "Lv1"));
     EXPECT_THAT(owned, Not(Contains(strip->heroes().front())));
 
     tap("40001");

@@ -134,14 +134,17 @@ TEST_F(FigureTest, ARemovedSkeletonLeavesItsFiguresWholeAndLoadsAgain) {
     EXPECT_EQ(loadedHero()->width(), 15);
 }
 
-TEST_F(FigureTest, AllSkeletonsGoTogetherWithTheirPictures) {
+TEST_F(FigureTest, TheHeroesSkeletonsGoTogetherWithTheirPicturesAndOthersStay) {
     const auto hero = loadedHero();
     const auto horse = make<BoneContainer>("horse");
     finishLoading();
     ASSERT_THAT(SkeletonManager::instance().names(), ::testing::UnorderedElementsAre("knight", "horse"));
+    EXPECT_THAT(SkeletonManager::instance().loaded(), ElementsAre("knight"));
     SkeletonManager::instance().removeAllSkeletons();
-    EXPECT_THAT(SkeletonManager::instance().names(), ::testing::IsEmpty());
-    for (const auto* name : {"knight", "horse"}) EXPECT_FALSE(QMGame::assetManager().hasAtlas(name)) << name;
+    EXPECT_THAT(SkeletonManager::instance().names(), ElementsAre("horse"));
+    EXPECT_THAT(SkeletonManager::instance().loaded(), ::testing::IsEmpty());
+    EXPECT_FALSE(QMGame::assetManager().hasAtlas("knight"));
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("horse"));
 }
 
 TEST_F(FigureTest, ActionsChainAndShowTheMount) {

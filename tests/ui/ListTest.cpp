@@ -171,6 +171,15 @@ TEST_F(ListTest, ARowTellsOfTouchesOnItsButtonsAndIconsOnItself) {
     lift({171, 251});
     EXPECT_THAT(log_, ElementsAre("button began", "button moved", "take 0", "button ended", "170,250", "icon began 0",
                                   "icon moved", "icon ended"));
+
+    // A hidden button over the icon still takes the touch, and it is told of first.
+    log_.clear();
+    row->button.image->setVisible(false);
+    row->button.image->setPosition({150, 50});
+    row->addChild(row->button.image);
+    press({170, 250});
+    lift({170, 250});
+    EXPECT_THAT(log_, ElementsAre("button began", "170,250", "icon began 0", "take 0", "button ended", "icon ended"));
 }
 
 TEST_F(ListTest, AListWithPagesShowsAndTakesTapsOnlyOnThePageOnShow) {
@@ -306,6 +315,30 @@ TEST_F(ListTest, AListThatChangesLengthEndsUpInRangeAndTouchable) {
     EXPECT_TRUE(list_->touchable()) << "the end that it was springing to has moved away";
 }
 
+TEST(ScrollMotionTest, ALetGoBeyondAnEndTurnsBackExceptWhereAHardEndStopsIt) {
+    struct Case {
+        ScrollAxis axis;
+        double stretch, speed, position, expected;
+    };
+    for (const auto& [axis, stretch, speed, position, expected] : {
+             Case{ScrollAxis::SCROLL_Y, 150, 5, 20, -1},
+             Case{ScrollAxis::SCROLL_Y, 150, -5, -120, 1},
+             Case{ScrollAxis::SCROLL_Y, 0, 5, 3, 5},
+             Case{ScrollAxis::SCROLL_Y, 0, -5, -120, -5},
+             // Its length changed under a list at rest: nothing else would bring it back.
+             Case{ScrollAxis::SCROLL_Y, 0, 0, -120, 1},
+             Case{ScrollAxis::SCROLL_X, 0, 5, 3, -1},
+             Case{ScrollAxis::SCROLL_X, 0, -5, -120, 1},
+         }) {
+        ScrollMotion motion(axis);
+        motion.setStretch(stretch);
+        motion.setLowest(-100);
+        motion.setSpeed(speed);
+        motion.release(position);
+        EXPECT_EQ(motion.speed(), expected) << stretch << " " << speed << " " << position;
+    }
+}
+
 TEST_F(ListTest, WithDraggingSwitchedOffRowsStillTakeTaps) {
     showList(10);
     ScrollContainer::setCanTouch(false);
@@ -338,6 +371,20 @@ TEST_F(ListTest, ASnappingScrollerRestsOnTheNearestItem) {
 
     chooser->setConfigs(upTo(2));
     advance(0.8);
+    EXPECT_EQ(chooser->x(), -100);
+}
+
+TEST_F(ListTest, ARefreshedCarouselStepsOnceInPlaceAndTellsOfIt) {
+    addPictures({"plate", "small"}, {300, 100});
+    const auto chooser = make<Chooser<SampleRow>>(Size{100, 100}, upTo(3), &log_);
+    const auto scroller = world().addChild(
+        make<ScrollTargetContainer>(chooser, Size{100, 100}, ScrollOptions{.path = ScrollAxis::SCROLL_X}));
+    scroller->moveToX(1, false);
+    int told = 0;
+    scroller->onScroll(lifetime_, [&] { ++told; });
+    chooser->setConfigs(upTo(3));
+    step(3);
+    EXPECT_EQ(told, 2);
     EXPECT_EQ(chooser->x(), -100);
 }
 

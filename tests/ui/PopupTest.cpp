@@ -57,6 +57,16 @@ TEST_F(PopupTest, AMessageIsShownWholeOrAsThePictureThatItNames) {
     EXPECT_EQ(areaOf(*find("queding")).origin(), (Point{260, 489}));
     tap("queding");
 
+    // A caption starts 25 left of its button's middle and stands in a band from 13 above it to 17 below.
+    Popup_Expand::ask("Sure?", lifetime_, [] {});
+    for (const auto& [button, middle] : {std::pair{"queding", Point{229, 509}}, std::pair{"quxiao", Point{393, 509}}}) {
+        const auto& caption = dynamic_cast<const DisplayContainer&>(*find(button)).children().back();
+        const Rect area = areaOf(*caption);
+        EXPECT_EQ(area.x, middle.x - 25) << button;
+        EXPECT_NEAR(area.y + area.height / 2, middle.y + 2, 1) << button;
+    }
+    tap("quxiao");
+
     const std::string longMessage(150, 'x');
     Popup_Expand::inform(longMessage);
     const auto& dialog = dynamic_cast<DisplayContainer&>(*find("dialog"));

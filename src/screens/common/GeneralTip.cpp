@@ -26,6 +26,8 @@ constexpr double kGapAbove = 15;
 constexpr double kGapRight = 5;
 constexpr Point kFixedOrigin{300, 480};
 constexpr int kFirstTypeIcon = 67010;
+/// The tips of relics set their labels apart with the wide colon, whatever the text table writes for one.
+constexpr std::string_view kColon = "：";
 
 Ref<QMQuadText> addLine(QMSprite& parent, const std::string& text, const Rect& box, double size, std::uint32_t color,
                         HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Center) {
@@ -42,13 +44,13 @@ std::string textOf(std::string_view id) {
 
 std::string gemLine(const GemModel& gem) {
     const int percent = toInt32(gem.inlayCount() * gem.ability * 100);
-    return fmt::format("{} {}{}{}+{}%, {}+{}%", Language::level(gem.lv), gem.name, textOf("："), textOf("equipBuffAdd"),
-                       percent, textOf("equipRoleAdd"), percent);
+    return fmt::format("Lv{}{}{}{}+{}%,{}+{}%", gem.lv, gem.name, kColon, textOf("equipBuffAdd"), percent,
+                       textOf("equipRoleAdd"), percent);
 }
 
 std::string openCondition(int skillIndex) {
-    return textOf("（") + replaceAll(textOf("huanhua"), " ", "") +
-           std::to_string(GeneralTip::getOpenRequire(skillIndex)) + textOf("open_0") + textOf("）");
+    return "（" + replaceAll(textOf("huanhua"), " ", "") + std::to_string(GeneralTip::getOpenRequire(skillIndex)) +
+           textOf("open_0") + "）";
 }
 
 Point originOf(Size panel, Point point, TipSide side) {
@@ -130,9 +132,9 @@ void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide s
         addLine(*panel_, text, lineAt(y), 23, ColorData::WHITE);
     };
     addLine(*panel_, piece.name, {25, 15, 556, 40}, 27, ColorData::WHITE, HAlign::Center);
-    addPlain(Language::labelled("equipCt", std::to_string(piece.skillCt)), 65);
+    addPlain(textOf("equipCt").append(kColon) + std::to_string(piece.skillCt), 65);
     addPlain(piece.declare, 110);
-    if (piece.equipSkill) addPlain(piece.equipSkill->name + textOf("：") + piece.equipSkill->info, 155);
+    if (piece.equipSkill) addPlain(std::string(piece.equipSkill->name).append(kColon) + piece.equipSkill->info, 155);
     addPlain(textOf("gemInlaid"), 220);
     for (const auto& gem : piece.gemSortArr) {
         addLine(*panel_, gemLine(*gem), lineAt(260 + 40 * gem->index), 22, gem->colorData());
@@ -155,7 +157,7 @@ void GeneralTip::addSkill(const SkillModel& skill, int index) {
 
     const bool open = skill.lv > 0;
     const auto color = open ? kOpenColor : ColorData::RED;
-    const auto name = open ? skill.name + " " + Language::level(skill.lv) : skill.name;
+    const auto name = open ? fmt::format("{} Lv{}", skill.name, skill.lv) : skill.name;
     const auto title = addLine(*row, name, {110, 5, 170, 35}, 25, color);
     if (!open) addLine(*row, openCondition(index), {title->x() + title->width(), 5, 190, 35}, 25, color);
     addLine(*row, skill.info, {110, 40, 360, 60}, 22, color);

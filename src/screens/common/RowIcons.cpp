@@ -62,7 +62,7 @@ Ref<QMQuadBatch> addPiece(ActiveView& row, const Piece& piece, Point offset, con
 Ref<QMQuadBatch> addIcon(ActiveView& row, const HeroModel& hero, Point offset, const RowIconOptions& options) {
     auto icon = heroIcon(hero);
     pushIcon(row, icon, keyOf(hero, *icon), IconLayer::Heroes, offset, options);
-    pushCaption(row, Language::level(hero.lv()), hero.lv() >= 1, offset + kHeroCaptionOffset, options);
+    pushCaption(row, "Lv" + std::to_string(hero.lv()), hero.lv() >= 1, offset + kHeroCaptionOffset, options);
     return icon;
 }
 
@@ -70,9 +70,9 @@ Ref<QMQuadBatch> addIcon(ActiveView& row, const ItemModel& item, Point offset, c
     const bool fragment = item.itemType == ItemData::kHeroFragment;
     auto icon = itemIcon(item);
     pushIcon(row, icon, keyOf(item, *icon), fragment ? IconLayer::Heroes : IconLayer::Things, offset, options);
-    const auto prefix = fragment ? Language::getTextFromId("debris") : "";
+    const auto count = std::to_string(item.count);
     const Point corner{-icon->width() / 2, icon->height() / kCaptionDrop};
-    pushCaption(row, fragment ? Language::amount(prefix, item.count) : std::to_string(item.count), item.count > 1,
+    pushCaption(row, fragment ? Language::getTextFromId("debris") + "x" + count : count, item.count > 1,
                 offset + corner, options);
     return icon;
 }

@@ -11,7 +11,7 @@ void BoneContainer::init() {
     boneSprite_ = addSprite();
     if (boneName_.empty()) return build();
 
-    const auto loader = make<SkeletonLoader>(boneName_);
+    const auto loader = make<SkeletonLoader>(boneName_, needSign_);
     loader->addEventListener(kComplete, this, &BoneContainer::build);
     loader->commit();
 }

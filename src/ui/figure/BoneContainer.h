@@ -9,8 +9,9 @@ namespace veyra {
 /// animation that has an end. If the skeleton or the animation is missing it shows nothing, but still completes.
 class BoneContainer : public QMSprite {
 public:
-    explicit BoneContainer(std::string boneName, double boneScale = 1)
-        : boneName_(std::move(boneName)), boneScale_(boneScale) {}
+    /// A signed skeleton goes with SkeletonManager::removeAllSkeletons().
+    explicit BoneContainer(std::string boneName, double boneScale = 1, bool needSign = false)
+        : boneName_(std::move(boneName)), boneScale_(boneScale), needSign_(needSign) {}
 
     const std::string& boneName() const { return boneName_; }
     double boneScale() const { return boneScale_; }
@@ -39,6 +40,7 @@ private:
 
     std::string boneName_;
     double boneScale_;
+    bool needSign_;
     Ref<QMSprite> boneSprite_;
     Ref<Armature> bone_;
     std::function<void()> pendingAction_;

@@ -13,7 +13,7 @@ double positiveOr(const Value& value, double fallback) {
 }
 
 HeroAva::HeroAva(const Value& config)
-    : BoneContainer(config["ava"].toText(), positiveOr(config["scale"], 1)),
+    : BoneContainer(config["ava"].toText(), positiveOr(config["scale"], 1), /*needSign=*/true),
       atkDelay_(positiveOr(config["atkDelay"], 0)),
       skillDelay_(positiveOr(config["skillDelay"], 0)),
       pets_(config["pets"]) {
@@ -63,7 +63,7 @@ void HeroAva::afterSummon() {
 
 void HeroAva::addHorse(std::string name) {
     if (horse_) return;
-    horse_ = boneSprite().addChildAt(make<BoneContainer>(std::move(name)), 0);
+    horse_ = boneSprite().addChildAt(make<BoneContainer>(std::move(name), 1, /*needSign=*/true), 0);
     horse_->stop();
 }
 

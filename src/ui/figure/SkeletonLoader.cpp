@@ -51,12 +51,13 @@ void SkeletonLoader::load() {
 
 // The skeleton and its atlas are cached apart, and only what the cache lacks is read.
 void SkeletonLoader::finish() {
-    const auto& manager = SkeletonManager::instance();
+    auto& manager = SkeletonManager::instance();
     if (!manager.getSkeletonData(name_)) report(readSkeleton(), name_);
     if (!manager.getTextureData(name_)) report(readAtlas(), name_);
     auto& line = singleton<WaitingLoaders>().line;
     line.pop_front();
     if (!line.empty()) line.front()->load();
+    if (needSign_) manager.sign(name_);
     dispatchEvent(kComplete);
 }
 

@@ -15,7 +15,8 @@ class DecodeAhead;
 /// commits, and finish even if whoever committed them has gone. A skeleton that can't be read is logged and left out.
 class SkeletonLoader : public IQueue {
 public:
-    explicit SkeletonLoader(std::string name) : name_(std::move(name)) {}
+    /// A signed skeleton is one that the manager's removeAllSkeletons() takes away again: the heroes' own.
+    explicit SkeletonLoader(std::string name, bool needSign = false) : name_(std::move(name)), needSign_(needSign) {}
 
     void commit() override;
     /// Takes its picture from one that decodes ahead.
@@ -29,6 +30,7 @@ private:
     std::optional<Error> readAtlas() const;
 
     std::string name_;
+    bool needSign_;
     Ref<DecodeAhead> ahead_;
     /// The skeleton, read on a thread of its own while the picture comes.
     std::future<Result<SkeletonData>> skeleton_;

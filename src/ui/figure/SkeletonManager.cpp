@@ -1,5 +1,7 @@
 #include "ui/figure/SkeletonManager.h"
 
+#include <algorithm>
+
 #include "support/Singleton.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
@@ -44,6 +46,15 @@ void SkeletonManager::removeSkeleton(std::string_view name) {
     skeletons_.erase(std::string(name));
     atlases_.erase(std::string(name));
     QMGame::assetManager().removeTextureAtlas(name);
+    std::erase(loaded_, name);
+}
+
+void SkeletonManager::sign(const std::string& name) {
+    if (std::ranges::find(loaded_, name) == loaded_.end()) loaded_.push_back(name);
+}
+
+void SkeletonManager::removeAllSkeletons() {
+    while (!loaded_.empty()) removeSkeleton(std::string(loaded_.front()));
 }
 
 void SkeletonManager::removeSkeletons(const std::vector<std::string>& names) {

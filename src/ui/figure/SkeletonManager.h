@@ -24,8 +24,12 @@ public:
     /// Forgets the skeleton and unloads its picture. Figures that exist keep what they need.
     void removeSkeleton(std::string_view name);
     void removeSkeletons(const std::vector<std::string>& names);
-    /// Forgets every skeleton held, as removeSkeleton() does.
-    void removeAllSkeletons() { removeSkeletons(names()); }
+    /// Notes a skeleton that was loaded signed, once.
+    void sign(const std::string& name);
+    /// The signed skeletons, in the order they were first loaded.
+    const std::vector<std::string>& loaded() const { return loaded_; }
+    /// Forgets every signed skeleton, as removeSkeleton() does.
+    void removeAllSkeletons();
 
     /// A new figure, not yet on the clock. Without both the skeleton and its atlas it is one without bones.
     Ref<Armature> buildArmature(std::string_view name) const;
@@ -39,6 +43,7 @@ protected:
 private:
     StringMap<Ref<const SkeletonData>> skeletons_;
     StringMap<TextureAtlas> atlases_;
+    std::vector<std::string> loaded_;
     Ref<Juggler> clock_ = make<Juggler>();
     double passedTime_ = 0;
 };

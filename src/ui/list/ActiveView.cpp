@@ -85,9 +85,7 @@ const StringMap<ActiveView::Icon>::value_type* ActiveView::iconAt(const RowTouch
 
 const std::string* ActiveView::showPress(const RowTouch& touch, std::uint32_t color) {
     const auto* name = buttonAt(touch);
-    if (!name) return nullptr;
-    if (btn_clickState_.at(*name)) btn_status_up_.at(*name).tint(color);
-    dispatchRefreshEvent();
+    if (name && btn_clickState_.at(*name)) btn_status_up_.at(*name).tint(color);
     return name;
 }
 
@@ -95,32 +93,38 @@ void ActiveView::allBtnUp() {
     for (const auto& [name, button] : btn_status_up_) button.tint(kNoTint);
 }
 
+// Buttons first, then icons; the layers are batched again last, once, when a button's tint may have changed.
 bool ActiveView::beginEffect(const RowTouch& touch) {
+    const bool button = showPress(touch, kPressedTint) != nullptr;
+    if (button) dispatchEventWith(VIEW_BTN_BEGIN);
     if (const auto* icon = iconAt(touch)) {
         const Point point = toDesignArea(icon->second.display->position());
         icon->second.onPress(point);
         dispatchEvent(VIEW_ICON_BEGIN, {.key = icon->first, .point = point});
     }
-    if (showPress(touch, kPressedTint)) dispatchEventWith(VIEW_BTN_BEGIN);
+    if (button) dispatchRefreshEvent();
     return true;
 }
 
 bool ActiveView::moveEffect(const RowTouch& touch) {
+    const bool button = showPress(touch, kNoTint) != nullptr;
+    if (button) dispatchEventWith(VIEW_BTN_MOVE);
     if (iconAt(touch)) dispatchEventWith(VIEW_ICON_MOVE);
-    if (showPress(touch, kNoTint)) dispatchEventWith(VIEW_BTN_MOVE);
+    if (button) dispatchRefreshEvent();
     return true;
 }
 
 bool ActiveView::endEffect(const RowTouch& touch) {
     const auto* button = buttonAt(touch);
     if (const auto* callBack = button ? findIn(fun_status_all_, *button) : nullptr) (*callBack)();
+    if (button && showPress(touch, kNoTint)) dispatchEventWith(VIEW_BTN_END);
     if (const auto* icon = iconAt(touch)) {
         dispatchEventWith(VIEW_ICON_END);
         icon->second.onTap();
     } else if (!button) {
         onRowTap_();
     }
-    if (showPress(touch, kNoTint)) dispatchEventWith(VIEW_BTN_END);
+    if (button) dispatchRefreshEvent();
     return true;
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kSensitivity = 16;
 constexpr double kSpeedPerPixel = 0.5;
-/// Too slow to be seen, but it has the next frame look at where the list stands.
 constexpr double kNudge = 0.1;
 constexpr double kNoteMargin = 50;
 /// A window may reach past the frame that a screen draws around it, as the bag's does by 25 on each side.
@@ -155,8 +154,12 @@ void ScrollContainer::takeOver() {
     blockWhileSpringing();
 }
 
-void ScrollContainer::checkBorder() {
+void ScrollContainer::nudge() {
     motion_.setSpeed(kNudge);
+}
+
+void ScrollContainer::checkBorder() {
+    nudge();
     endOnPath();
 }
 

@@ -68,6 +68,12 @@ protected:
     double along(Size size) const { return along(Point{size.width, size.height}); }
     void setListPosition(double position);
     void announceScroll() const { touchFun_(); }
+    /// Gives the list a speed too small to be seen, so that its next frame looks at where it stands.
+    void nudge();
+    /// Measures the list, which sets how far it may go.
+    void readContentSize();
+    /// The position of the list at its far end, as last measured.
+    double lowestPosition() const { return motion_.lowest(); }
     /// Stops the list, and leaves nothing for the end of the present touch to do.
     void takeOver();
     /// Runs endOnX() or endOnY(), unless that has been done for the latest touch.
@@ -79,7 +85,6 @@ private:
     /// Counts a move that has gone far enough from the last counted one, `cur`.
     void countMove(double& cur, double finger);
     void letGo();
-    void readContentSize();
     void blockWhileSpringing();
     void showEmptyNote();
 

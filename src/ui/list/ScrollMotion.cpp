@@ -15,6 +15,10 @@ void ScrollMotion::release(double position) {
     testEnd_ = true;
     // A list that fits its window is left to the rubber band, as long as that still has a speed to turn round.
     const bool turnsByItself = lowest_ == 0 && speed_ != 0;
+    // An upright list with hard ends keeps its speed, which its next step stops at the end; one that has no speed
+    // left, because its length changed under it, is still given the step that puts it back.
+    const bool hardEndStops = stretch_ == 0 && axis_ == ScrollAxis::SCROLL_Y && speed_ != 0;
+    if (hardEndStops) return;
     if (position > 0) {
         speed_ = -kLeastSpeed;
     } else if (position < lowest_ && !turnsByItself) {

@@ -13,6 +13,10 @@ void ScrollTargetContainer::snapToNearest() {
 }
 
 void ScrollTargetContainer::checkBorder() {
+    // Out of range, with a window wider than an item, the still step would only creep: the snap owns the release.
+    readContentSize();
+    const double position = listPosition();
+    if (position <= 0 && position >= lowestPosition()) nudge();
     endTouch();
     if (endIndex_ > std::max(0, chooser().rowCount() - 1)) moveAlongPath(endIndex_);
 }

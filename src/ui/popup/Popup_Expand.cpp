@@ -13,10 +13,14 @@ constexpr Point kConfirmOrigin{179, 489};
 constexpr Point kLoneConfirmOrigin{260, 489};
 constexpr Point kCancelOrigin{343, 489};
 
+/// From the button's centre: a caption of two broad characters stands in the middle.
+constexpr Rect kCaptionBox{-25, -13, 100, 30};
+
 ButtonOptions buttonOptions(std::string_view captionId) {
     return {.border = "btn_border_107_62",
             .caption = captionId,
-            .captionStyle = {.size = 25, .stroke = true},
+            .captionStyle = {.size = 25, .hAlign = HAlign::Left, .stroke = true},
+            .captionBox = kCaptionBox,
             .needProvit = false};
 }
 
