@@ -10,6 +10,7 @@
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
+#include "screens/battle/stage/CroppedImage.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroView.h"
 #include "screens/battle/stage/SkillBG.h"
@@ -396,6 +397,35 @@ TEST_F(Effects, ACastOverlayServesEveryCastOfItsSummoner) {
         EXPECT_EQ(stage_->mcContainer->numChildren(), 0);
     }
     overlay->release();
+}
+
+// The armour ring reads the defence as it stands, whether the hit points or the armour alone have changed.
+TEST_F(Effects, TheArmourRingShowsTheDefenceAsItStandsAfterEveryChange) {
+    GameData::loadTable("hero", parsed("[{'id': 40001, 'hp': 9, 'defence': 100, 'avaList': ['120001']},"
+                                       " {'id': 40002, 'hp': 9, 'avaList': ['120002']}]"));
+    const Value data = parsed("{'form': {'atk': [[{'id': 40001}]], 'def': [[{'id': 40002}]]}}");
+    battle_ = std::make_unique<Battle>(make<FightFormat>(data, FightType::FIGHTTYPE_PVP, true));
+    battle_->start();
+    newStage();
+    addPictures({"shieldBlood"}, {20, 20});
+    FightHero& attacker = *battle_->clockHeroes()[0];
+    ASSERT_EQ(attacker.team(), Team::Attacker);
+    const double base = attacker.stats().base().defence;
+    ASSERT_EQ(base, 90) << "the fight's own scale of the table's 100";
+    attacker.add(UnitProperty::UpDefence, -18);
+
+    const auto view = make<HeroView>(attacker, *stage_);
+    const auto ringShare = [this] {
+        const auto bar = std::dynamic_pointer_cast<DisplayContainer>(stage_->bloodContainer->getChildAt(0));
+        const auto ring = std::dynamic_pointer_cast<DisplayContainer>(bar->getChildAt(bar->numChildren() - 1));
+        return std::dynamic_pointer_cast<CroppedImage>(ring->getChildAt(1))->width() / 20;
+    };
+    view->showBlood();
+    EXPECT_DOUBLE_EQ(ringShare(), 0.8);
+    attacker.add(UnitProperty::UpArmor, -27);
+    view->updateArmor();
+    EXPECT_DOUBLE_EQ(ringShare(), 0.5);
+    view->release();
 }
 
 // The bar stands over the body by the way the figure faces, also while the hero walks back to its place.

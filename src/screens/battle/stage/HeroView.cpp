@@ -146,12 +146,12 @@ void HeroView::showBlood() {
     // The bar that has changed last is drawn over those of its neighbours.
     stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());
-    blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
+    updateArmor();
 }
 
+// The ring shows the defence as it stands, with its rates and gains, against the hero's own.
 void HeroView::updateArmor() {
-    const double base = hero_.stats().base().defence;
-    if (blood_) blood_->setArmor(base + hero_.stats()[UnitProperty::UpArmor], base);
+    if (blood_) blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
 }
 
 void HeroView::flinch() {
