@@ -226,13 +226,20 @@ protected:
             if (std::ranges::count(pointed_, stepId) == 1) screenshot(shots_ + stepId + "_again");
         }
         if (guide.curstep()->visible) {
-            // One hand points, its fingertip (the picture's top left corner) on the middle of the hole, bobbing
-            // downwards from there.
+            // The guide's hand points once, its fingertip (the picture's top left corner) on the middle of the hole,
+            // bobbing downwards from there. A stage's or a site's own finger goes on bobbing beside it.
             std::vector<Rect> hands;
             for (const auto& sighting : visible()) {
-                if (sighting.object->name() == "newBee_finger" && sighting.object->alpha() > 0) {
+                if (sighting.object->name() == "newBee_finger" && sighting.object->parent() == &guide) {
                     hands.push_back(sighting.area);
                 }
+            }
+            if (stepId == "480111") {
+                const auto own = std::ranges::count_if(visible(), [&](const Sighting& sighting) {
+                    return sighting.object->name() == "newBee_finger" && sighting.object->parent() != &guide &&
+                           sighting.object->alpha() > 0;
+                });
+                EXPECT_GE(own, 1) << "the stage still to be won keeps its finger under the guide's hand";
             }
             ASSERT_EQ(hands.size(), 1) << stepId;
             const auto middle = hole->center();

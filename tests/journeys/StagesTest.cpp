@@ -276,6 +276,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     openStage("The Sunken Road");
     screenshot("PVE_RAID_CONTENT_PANEL");
     EXPECT_EQ(find("font_green_ ").size(), 1) << "the map's stamina button is framed, the reset button is not";
+    EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     tap("pveRaidSweep");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_RaidSweep), Value({{"pid", "150002_0"}, {"ct", 1}}));
     EXPECT_TRUE(shows("Battle 1") && shows("Gold   250") && shows("Experience   40"));

@@ -1,7 +1,6 @@
 #include "screens/campaign/BobbingFinger.h"
 
 #include "ui/Controls.h"
-#include "ui/guide/NewbeeManager.h"
 
 namespace veyra {
 namespace {
@@ -21,12 +20,8 @@ void bob(BaseView& row, const Ref<QMImage>& finger, double distance) {
 Ref<QMImage> pushBobbingFinger(BaseView& row, Point offset, const ImageOptions& options) {
     auto finger = row.pushImage("newBee_finger", offset, options);
     bob(row, finger, kBobDistance);
-    // A list draws copies of its rows, so a movement shows only when the layer is copied again. While the guide's hand
-    // points, this one stands aside: two hands on one place say nothing more than one.
-    row.repeatCall(kRedrawSeconds, 0, [&row, finger, layer = row.layerCount() - 1] {
-        finger->setAlpha(NewbeeManager::instance().pointer ? 0 : 1);
-        row.dispatchRefreshEvent(layer);
-    });
+    // A list draws copies of its rows, so a movement shows only when the layer is copied again.
+    row.repeatCall(kRedrawSeconds, 0, [&row, layer = row.layerCount() - 1] { row.dispatchRefreshEvent(layer); });
     return finger;
 }
 

@@ -99,7 +99,6 @@ void NewbeeGuide::removeRect() {
     QMGame::juggler().removeTweens(finger_);
     finger_->setVisible(false);
     ring_->setVisible(false);
-    if (auto& guide = NewbeeManager::instance(); guide.pointer == this) guide.pointer = nullptr;
 }
 
 void NewbeeGuide::setRectClip(const Rect& hole, double alpha) {
@@ -125,7 +124,6 @@ void NewbeeGuide::setArrow(Point centre) {
     ring_->setPosition(at);
     finger_->setVisible(true);
     ring_->setVisible(true);
-    NewbeeManager::instance().pointer = this;
     arrowEffectByY(kBobDistance);
 }
 
@@ -145,7 +143,6 @@ void NewbeeGuide::show() {
 }
 
 void NewbeeGuide::hide() {
-    if (auto& guide = NewbeeManager::instance(); guide.pointer == this) guide.pointer = nullptr;
     QMGame::gameStage().newbeeContainer().removeChild(this);
 }
 

@@ -48,8 +48,6 @@ public:
     std::string tag;
     /// The campaign event of a guided battle that has not ended yet.
     std::string fightId;
-    /// The guide whose hand points at a control now, if any: a screen's own pointing hand stands aside meanwhile.
-    const void* pointer = nullptr;
 
 private:
     Ref<Hooks> hooks_;

@@ -36,8 +36,6 @@ constexpr Point kResetAt{446, 308};
 constexpr double kResetScale = 1.3;
 constexpr double kResetSide = 50;
 constexpr double kSiteCaptionY = 200;
-/// The campaign's fight button is framed: the guide's step that points at it outlines the button with its frame.
-constexpr std::string_view kFightFrame = "btn_border_107_62";
 
 }
 
@@ -60,8 +58,7 @@ void RaidContentPanel::buildStage() {
                         .selectHelper = HelperStrip::PVE_SELECT_HELPER,
                         .helperCells = "PveHelperView",
                         .dropCells = "StuffView",
-                        .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x,
-                        .fightFrame = kFightFrame};
+                        .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
     buildDetails(layout, heroIcon(*stage_.bossData()), [this] { fight(); });
     addResetButton();
     if (!stage_.isClear) return;
@@ -77,10 +74,9 @@ void RaidContentPanel::buildSite() {
     frame_ = addChild(make<RaidFrame>(site.name, length));
     addCaption(site.camp == kAllyCamp ? "选择友军" : "哨站补给品奖励", kSiteCaptionY);
     // A site is no stage, so there is no fight to ask for: the button is faint and a tap on it says so.
-    addFightButton(
-        {kDesignCenter.x, buttonRowY(length)}, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoSiteFightTip)); },
-        kFightFrame)
-        ->setAlpha(kUnavailableAlpha);
+    addFightButton({kDesignCenter.x, buttonRowY(length)}, [] {
+        TipInfoPopup::addTip(Language::getTextFromId(kNoSiteFightTip));
+    })->setAlpha(kUnavailableAlpha);
 }
 
 void RaidContentPanel::addResetButton() {

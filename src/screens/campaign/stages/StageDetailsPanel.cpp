@@ -65,7 +65,7 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
     if (layout.length == RaidFrame::Length::Long) addDrops(layout);
     addHelpers(layout);
     frame_->addSeparator(helpersTop(layout.length) + kHelpersHeight);
-    addFightButton({layout.fightButtonX, buttonRowY(layout.length)}, std::move(onFight), layout.fightFrame);
+    addFightButton({layout.fightButtonX, buttonRowY(layout.length)}, std::move(onFight));
 }
 
 void StageDetailsPanel::addCaption(std::string_view textId, double y) {
@@ -74,8 +74,8 @@ void StageDetailsPanel::addCaption(std::string_view textId, double y) {
                      {.size = 22, .color = kCaptionColor, .stroke = true});
 }
 
-Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight, std::string_view frame) {
-    auto button = frame_->addButton("btn_blue_88_45", centre, std::move(onFight), {.border = frame, .caption = "战斗"});
+Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight) {
+    auto button = frame_->addButton("btn_blue_88_45", centre, std::move(onFight), {.caption = "战斗"});
     button->setScale(kFightButtonScale);
     return button;
 }

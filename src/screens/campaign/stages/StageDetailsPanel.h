@@ -30,8 +30,6 @@ protected:
         std::string_view helperCells;
         std::string_view dropCells;
         double fightButtonX = kDesignCenter.x;
-        /// The fight button is a plain image button unless a frame is named here.
-        std::string_view fightFrame;
         TextStyle titleStyle = RaidFrame::kTitleStyle;
     };
 
@@ -43,7 +41,7 @@ protected:
     /// For a subclass's init().
     void buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight);
     void addCaption(std::string_view textId, double y);
-    Ref<QMButton> addFightButton(Point centre, Action onFight, std::string_view frame);
+    Ref<QMButton> addFightButton(Point centre, Action onFight);
     static double buttonRowY(RaidFrame::Length length);
 
     /// Opens the formation panel, after which the fight starts if the player has the stamina.
