@@ -24,10 +24,6 @@
 namespace veyra {
 namespace {
 
-void connectToGameServer() {
-    RpcCommandManager::instance().initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
-}
-
 void enterGame() {
     initFeatureLocks();
     startGuides();
@@ -42,7 +38,7 @@ void VeyraStage::startUp(Callback<> removeFrontPage) {
     NetHooks::instance().resendDeclined.connect(this, [this] {
         if (starting_) reInit();
     });
-    runSteps(Run::First, std::move(removeFrontPage));
+    runSteps(std::move(removeFrontPage));
 }
 
 void VeyraStage::reInit() {
@@ -53,8 +49,7 @@ void VeyraStage::reInit() {
     sound.lastPlayBGM.clear();
 
     releaseLoginState();
-    // What the first run does once is still to do if it never got that far.
-    runSteps(enteredOnce_ ? Run::Again : Run::First, {});
+    runSteps({});
 }
 
 void VeyraStage::releaseLoginState() {
@@ -67,11 +62,18 @@ void VeyraStage::releaseLoginState() {
     releaseLogin();
 }
 
-void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
+// The transport and the skill rings are made once a run: a re-login keeps the game server of the first version reply.
+// A step that an earlier login never reached is still to do.
+void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (steps_) steps_->cancelCallbacks();
     steps_ = make<Queue>();
     steps_->addQueue(make<Preloader>(std::move(removeFrontPage)));
-    if (run == Run::First) steps_->addQueue(this, connectToGameServer);
+    if (!connected_) {
+        steps_->addQueue(this, [this] {
+            connected_ = true;
+            RpcCommandManager::instance().initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
+        });
+    }
     steps_->addQueue(refOf(&ServerTime::instance()));
     steps_->addQueue(refOf(&PlatformPlugin::instance()));
     steps_->addWait(this, [this](Callback<> onEntered) {
@@ -79,11 +81,15 @@ void VeyraStage::runSteps(Run run, Callback<> removeFrontPage) {
     });
     steps_->addQueue(refOf(&DataLibrary::instance()));
     steps_->addQueue(make<MissionAdapter>());
-    if (run == Run::First) steps_->addQueue(this, RoleSkillClip::cacheBitMap);
+    if (!ringsDrawn_) {
+        steps_->addQueue(this, [this] {
+            ringsDrawn_ = true;
+            RoleSkillClip::cacheBitMap();
+        });
+    }
     steps_->addQueue(make<UserHeroAvaLoader>());
     steps_->addQueue(this, [this] {
         starting_ = false;
-        enteredOnce_ = true;
         enterGame();
     });
     starting_ = true;

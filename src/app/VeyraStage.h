@@ -16,15 +16,14 @@ public:
     static void releaseLoginState();
 
 private:
-    enum class Run { First, Again };
-
     void reInit();
-    void runSteps(Run run, Callback<> removeFrontPage);
+    void runSteps(Callback<> removeFrontPage);
 
     Ref<Queue> steps_;
     /// From the start of the steps until the game is entered.
     bool starting_ = false;
-    bool enteredOnce_ = false;
+    bool connected_ = false;
+    bool ringsDrawn_ = false;
 };
 
 }

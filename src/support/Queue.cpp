@@ -34,7 +34,7 @@ void Queue::commit() {
     if (inQueue_) return;
     inQueue_ = true;
     totalCount_ = static_cast<int>(steps_.size());
-    run();
+    if (!awaitingStep_) run();
 }
 
 // A loop, not a recursion, so that any number of steps may finish at once.

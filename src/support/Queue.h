@@ -26,7 +26,10 @@ public:
     /// Starts a run unless one is under way. Steps that finish at once are run before this returns.
     void commit() override;
 
+    /// Whether a run is under way. Cleared, it lets the next commit() take the steps added since: a step that is still
+    /// waiting is not started again, and the run goes on when it finishes.
     bool inQueue() const { return inQueue_; }
+    void setInQueue(bool inQueue) { inQueue_ = inQueue; }
     /// The number of steps when the run began.
     int totalCount() const { return totalCount_; }
     /// The number of those that have finished.

@@ -13,6 +13,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/login/Preloader.h"
 #include "screens/login/WordForbid.h"
+#include "support/Json.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
 #include "ui/GameSound.h"
@@ -185,6 +186,26 @@ TEST_F(LoginJourney, LoadingSaysWhenThisBuildHasNoStoreChannelForTheServer) {
     sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Develop"; });
     tap("queding");
     waitFor("login_enter");
+}
+
+// The transport is made once a run: a later version reply that names another game server changes nothing.
+TEST_F(LoginJourney, StartingAgainKeepsTheGameServerOfTheFirstVersionReply) {
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Elsewhere"; });
+    start();
+    waitFor("This server's store channel is not available here. OK starts again.");
+
+    sandbox.access([](sandbox::Game&, sandbox::Release& release) { release.platformCode = "Develop"; });
+    sandbox.failNext({.kind = Fault::Kind::Rewrite,
+                      .rewrite =
+                          [](std::string& body) {
+                              auto reply = *parseJson(body);
+                              reply.set("gameUrl", "http://127.0.0.1:9/nowhere");
+                              body = toJson(reply);
+                          }},
+                     "zun_version");
+    tap("queding");
+    waitFor("login_enter");
+    EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::UR_Type_CreateRole));
 }
 
 // The guide's list is one entry for each step of the bar, so its names come round again; the guide gives them all back.

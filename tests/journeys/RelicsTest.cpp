@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
@@ -245,8 +246,11 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     // Each inlay holds the touches under its own label until its clip is done.
     std::vector<std::string> locks;
     const Lifetime listening;
+    // The lock writes its remark, then its value.
+    bool remarked = false;
     Log::instance().written.connect(listening, [&](Log::Level, const std::string& line) {
-        if (line.starts_with("remark:FuwenPanel")) locks.push_back(line.substr(0, line.rfind(' ')));
+        if (std::exchange(remarked, false)) locks.push_back("remark:FuwenPanel " + line);
+        remarked = line == "remark:FuwenPanel";
     });
     for (int groove = 1; groove <= 3; ++groove) {
         tap("btn_inlay", 0);

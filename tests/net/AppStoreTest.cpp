@@ -31,7 +31,7 @@ protected:
     ScriptedStore& store = script<PurchaseService, ScriptedStore>();
 };
 
-TEST_F(AppStoreTest, NeedsNoLoginAndAsksAboutItsProductsUntilTheStoreAnswers) {
+TEST_F(AppStoreTest, NeedsNoLoginAndAsksAboutItsProductsUntilTheStoreAnswersAndAgainAtEachLogin) {
     GameData::loadTable("sysoption", {{"appStorePay", R"([{"id": "a"}, {"id": "b"}])"}});
     store.failsDetails = true;
     logIn("AppCheck");
@@ -42,6 +42,10 @@ TEST_F(AppStoreTest, NeedsNoLoginAndAsksAboutItsProductsUntilTheStoreAnswers) {
     play(1);
     plugin().onPurchase({.itemId = "order", .quantity = 0});
     EXPECT_THAT(SdkCalls::take(), ElementsAre("details a,b", "details a,b", "purchase order 1"));
+
+    // A re-login adds the listed products to the list once more.
+    logIn("AppCheck");
+    EXPECT_THAT(SdkCalls::take(), ElementsAre("details a,b,a,b"));
 }
 
 TEST_F(AppStoreTest, FinishesEachTransactionOnlyOnceItsReceiptIsAnswered) {

@@ -91,5 +91,35 @@ TEST(Queue, WaitsForEachStepOnceAndTakesMoreDuringARun) {
     EXPECT_EQ(calls, "ab!!");
 }
 
+TEST(Queue, ACommitAfterItsFlagIsClearedTakesTheNewStepsWithoutStartingAWaitingOneTwice) {
+    struct Counted : IQueue {
+        void commit() override { ++commits; }
+        int commits = 0;
+    };
+    const auto queue = make<Queue>();
+    const auto waiting = make<Counted>();
+    std::string calls;
+    queue->addEventListener(kComplete, queue, [&] { calls += "!"; });
+    queue->addQueue(waiting);
+    queue->commit();
+    queue->setInQueue(false);
+    queue->addQueue(queue, [&] { calls += "a"; });
+    queue->commit();
+    EXPECT_EQ(waiting->commits, 1);
+    EXPECT_EQ(queue->totalCount(), 2);
+    EXPECT_TRUE(queue->inQueue());
+    waiting->dispatchEvent(kComplete);
+    EXPECT_EQ(calls, "a!");
+
+    // Set by hand, the flag keeps a commit from starting anything.
+    queue->setInQueue(true);
+    queue->addQueue(queue, [&] { calls += "b"; });
+    queue->commit();
+    EXPECT_EQ(calls, "a!");
+    queue->setInQueue(false);
+    queue->commit();
+    EXPECT_EQ(calls, "a!b!");
+}
+
 }
 }

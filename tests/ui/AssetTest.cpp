@@ -54,6 +54,17 @@ TEST_F(AssetTest, WaitingLoadersStartNewestFirstAndABadAtlasHoldsNoneUp) {
     EXPECT_TRUE(QMutils::hasTexture("late")) << "a failed atlas is tried again";
 }
 
+TEST_F(AssetTest, ALoaderCallsBackBeforeTheOneWaitingNextStarts) {
+    packageAtlas("a", {"a1"});
+    packageAtlas("b", {"b1"});
+    load({"a"});
+    finishLoading();
+    load({"b"});
+    load({"a"});
+    finishLoading();
+    EXPECT_THAT(finished_, ElementsAre("a", "b", "a"));
+}
+
 TEST_F(AssetTest, ALoadedAtlasIsOnTheGraphicsCardBeforeItIsFirstDrawn) {
     Renderer::instance();
     packageAtlas("a", {"a1"});

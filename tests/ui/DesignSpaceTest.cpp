@@ -1,5 +1,6 @@
 #include "display/Stage.h"
 #include "net/NetHooks.h"
+#include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/primitives/ClippedSprite.h"
 
@@ -84,6 +85,7 @@ TEST_P(DesignSpaceTest, TextKeepsItsSizeInUnitsAndShrinksIntoItsBox) {
 }
 
 using RootStageTest = UiFixture;
+using ::testing::ElementsAre;
 
 TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnouncedOnTheStage) {
     int taps = 0;
@@ -111,6 +113,19 @@ TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnouncedOnThe
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(phases, "BEBE");
     EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+// The remark only labels the debug output: any unlock gives back any lock.
+TEST_F(RootStageTest, ALockAndItsUnlockEachWriteTheirRemarkTheirValueAndTheCount) {
+    Lifetime listener;
+    std::vector<std::string> lines;
+    Log::instance().written.connect(listener, [&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Debug) lines.push_back(line);
+    });
+    root().setTouchable(false, "MISSION_PANEL");
+    root().setTouchable(true, "QMGame");
+    EXPECT_THAT(lines, ElementsAre("remark:MISSION_PANEL", "setTouchable:false", "0", "remark:QMGame",
+                                   "setTouchable:true", "1"));
 }
 
 }

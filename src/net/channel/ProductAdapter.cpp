@@ -37,7 +37,7 @@ void ProductAdapter::init() {
     reportWhenUnavailable(service(), this);
     service().detailsSucceeded.connect(this, &ProductAdapter::finishRecorded);
     // A store that fails inside the request must not send us into endless recursion.
-    service().detailsFailed.connect(this, [this] { timerClock().delayCall(this, 0, [this] { initPayProduct(); }); });
+    service().detailsFailed.connect(this, [this] { timerClock().delayCall(this, 0, [this] { requestDetails(); }); });
     service().purchaseSucceeded.connect(this, &ProductAdapter::onPurchased);
     service().purchaseFailed.connect(this, &ProductAdapter::onPurchaseFailed);
     service().purchaseCancelled.connect(this, &ProductAdapter::onPurchaseFailed);
@@ -49,10 +49,14 @@ void ProductAdapter::makePurchase(const std::string& identifier, int quantity) {
     service().purchase(identifier, quantity == 0 ? 1 : quantity);
 }
 
+// Each set-up adds the listed products once more, so a re-login asks about them again.
 void ProductAdapter::initPayProduct() {
-    std::vector<std::string> productIds;
-    for (const auto& row : SysOption::sys("appStorePay").items()) productIds.push_back(row["id"].toText());
-    service().requestProductDetails(productIds);
+    for (const auto& row : SysOption::sys("appStorePay").items()) productIds_.push_back(row["id"].toText());
+    requestDetails();
+}
+
+void ProductAdapter::requestDetails() {
+    service().requestProductDetails(productIds_);
 }
 
 void ProductAdapter::finishRecorded() {

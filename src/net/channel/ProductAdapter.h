@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "net/LoadingLock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/sdk/PurchaseService.h"
@@ -20,6 +23,7 @@ public:
 private:
     void init() override;
 
+    void requestDetails();
     void finishRecorded();
     void onPurchased(const PurchaseService::Transactions& transactions);
     void onReceiptAnswered(const std::string& transactionId, const Value& result);
@@ -28,6 +32,7 @@ private:
 
     /// Holds the transactions that the server has answered and the store has not yet confirmed as finished.
     KeyValueStore record_;
+    std::vector<std::string> productIds_;
     LoadingLock lock_;
 };
 

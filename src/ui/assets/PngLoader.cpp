@@ -204,7 +204,7 @@ PngLoader::~PngLoader() = default;
 
 void PngLoader::load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded, AtlasKind kind) {
     const auto loader = make<PngLoader>(std::move(pngs), kind);
-    loader->addEventListener(kComplete, std::move(owner), std::move(onLoaded));
+    loader->completeFun_ = {std::move(owner), std::move(onLoaded)};
     loader->commit();
 }
 
@@ -279,6 +279,7 @@ void PngLoader::poll() {
 void PngLoader::finish() {
     const auto self = refOf(this);
     std::exchange(work_, nullptr)->polling.cancel();
+    if (completeFun_) std::exchange(completeFun_, {})();
     auto& waiting = singleton<WaitingList>().loaders;
     std::erase(waiting, self);
     if (!waiting.empty()) waiting.back()->start();

@@ -5,6 +5,7 @@
 
 #include "display/AssetStore.h"
 #include "platform/Job.h"
+#include "support/Callback.h"
 #include "support/Queue.h"
 
 namespace veyra {
@@ -68,6 +69,8 @@ private:
     void finish();
 
     std::vector<std::string> pngs_;
+    /// Called as the loader finishes, before the next one waiting starts and before kComplete.
+    Callback<> completeFun_;
     AtlasKind kind_;
     bool needScale_;
     std::unique_ptr<Work> work_;

@@ -63,9 +63,11 @@ bool QMGameStage::prevWorldIs(std::string_view worldName) const {
 }
 
 void QMGameStage::setTouchable(bool touchable, std::string_view remark) {
+    logDebug("remark:{}", remark);
+    logDebug("setTouchable:{}", touchable);
     touchableRemark_ += touchable ? 1 : -1;
     setTouchable(touchableRemark_ > 0);
-    logDebug("remark:{} setTouchable:{} {}", remark, touchable, touchableRemark_);
+    logDebug("{}", touchableRemark_);
 }
 
 void QMGameStage::hideWorld(const Ref<ActiveWorld>& world) {
