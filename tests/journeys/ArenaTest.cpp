@@ -437,6 +437,7 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     wait(1);
     screenshot(PanelRemark::PVP_HERO_PANEL);
     EXPECT_EQ(find("poolActivate").size(), 1u) << "only the first of the chain";
+    EXPECT_FALSE(has("smallIcon_69006")) << "the price is written beside the button, and only that";
     EXPECT_FALSE(has("poolChoose"));
     EXPECT_FALSE(shows("Tavern Call") || shows("Empty Pool"));
 

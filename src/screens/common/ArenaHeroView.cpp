@@ -18,8 +18,8 @@ constexpr Size kShade{80, 80};
 constexpr Point kBoxAt{560, 60};
 constexpr Point kActivateAt{550, 46};
 constexpr double kActivateScale = 1.2;
-constexpr Point kCostIconAt{530, 96};
-constexpr Rect kCostBox{548, 82, 70, 28};
+/// The price stands under the button, centred on it.
+constexpr Rect kCostBox{kActivateAt.x - 50, 82, 100, 28};
 
 }
 
@@ -63,9 +63,9 @@ void ArenaHeroView::init() {
         }
         case ArenaHelperModel::State::Activatable: {
             setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
-            pushImage("smallIcon_69006", kCostIconAt, {.centered = true});
+            pushEmptyLayers();
             pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
-                     {.size = 22, .color = 0xFFFFFFu, .hAlign = HAlign::Left, .stroke = true});
+                     {.size = 22, .color = 0xFFFFFFu, .stroke = true});
             pushEmptyLayers();
             break;
         }
