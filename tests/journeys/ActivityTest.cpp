@@ -279,7 +279,8 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     tap("activityTab", 2);
     settle();
     EXPECT_EQ(heard, std::vector<std::string>{"MONTHCARD_TOUCH"});
-    for (const auto event : ActivitiesPanel::kPageEvents) strip->removeEventListener(EventType<>{event}, listener.get());
+    for (const auto event : ActivitiesPanel::kPageEvents)
+        strip->removeEventListener(EventType<>{event}, listener.get());
     screenshot("ACTIVITIES_PANEL_monthCard");
     EXPECT_EQ(ActivitiesPanel::curSprType, "MONTHCARD_TOUCH");
     EXPECT_FALSE(shows("Top up for the first time"));

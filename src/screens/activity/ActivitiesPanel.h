@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view LOGINAWARDS_TOUCH = "LOGINAWARDS_TOUCH";
     static constexpr std::string_view RECSTRENGTH_TOUCH = "RECSTRENGTH_TOUCH";
     /// The six page events, which the panel hears on the strip.
-    static constexpr std::string_view kPageEvents[] = {FIRSTPAY_TOUCH,        CHECKIN_TOUCH,     MONTHCARD_TOUCH,
+    static constexpr std::string_view kPageEvents[] = {FIRSTPAY_TOUCH,       CHECKIN_TOUCH,     MONTHCARD_TOUCH,
                                                        UPLEVELREWARDS_TOUCH, LOGINAWARDS_TOUCH, RECSTRENGTH_TOUCH};
 
     /// The event of the first page; empty for the first-pay page.
