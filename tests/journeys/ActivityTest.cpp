@@ -4,6 +4,8 @@
 #include "display/Image.h"
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenWalk.h"
+#include "ui/core/QMGame.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
@@ -263,8 +265,22 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     // The page's buttons are the plain blue ones, without a frame.
     EXPECT_FALSE(has("btn_border_107_62"));
 
+    // A tab raises its page's own event on the strip.
+    BaseChooser* strip = nullptr;
+    forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+        if (const auto* tab = dynamic_cast<ActivitiesView*>(&object); tab && !strip) strip = tab->parentChooser().get();
+    });
+    ASSERT_TRUE(strip);
+    std::vector<std::string> heard;
+    const auto listener = make<Object>();
+    for (const auto event : ActivitiesPanel::kPageEvents) {
+        strip->addEventListener(EventType<>{event}, listener, [&heard, event] { heard.emplace_back(event); });
+    }
     tap("activityTab", 2);
     settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"MONTHCARD_TOUCH"});
+    for (const auto event : ActivitiesPanel::kPageEvents)
+        strip->removeEventListener(EventType<>{event}, listener.get());
     screenshot("ACTIVITIES_PANEL_monthCard");
     EXPECT_EQ(ActivitiesPanel::curSprType, "MONTHCARD_TOUCH");
     EXPECT_FALSE(shows("Top up for the first time"));

@@ -191,6 +191,17 @@ TEST_F(EquipmentJourney, AnUnenchantedPieceShowsItsFirstSkillLocked) {
     EXPECT_FALSE(shows("Crit + "));
     // Strengthening and enchanting are not open at the first level.
     screenshot("EQUIP_INFO_PANEL_locked");
+    // Each padlock sits on its button's frame, clear of the caption, so that the locked feature can be read.
+    const auto locks = find("btn_lock2");
+    ASSERT_EQ(locks.size(), 2u);
+    for (const auto* caption : {"Enhance", "Enchant"}) {
+        const auto drawn = findText(caption);
+        ASSERT_EQ(drawn.size(), 1u) << caption;
+        for (const auto& lock : locks) {
+            EXPECT_FALSE(lock.contains(drawn[0].center())) << caption;
+            EXPECT_FALSE(drawn[0].contains(lock.center())) << caption;
+        }
+    }
     tap("qianghua");
     tap("fumo");
     EXPECT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);

@@ -1,5 +1,7 @@
 #include "screens/activity/ActivitiesPanel.h"
 
+#include <algorithm>
+
 #include "screens/activity/CheckInSpr.h"
 #include "screens/activity/RecStrengthSpr.h"
 #include "screens/activity/RewardPages.h"
@@ -57,8 +59,11 @@ std::string ActivitiesView::touchType() const {
 }
 
 void ActivitiesView::init() {
-    setViewBtn("activityTab", config, kIconAt,
-               [this] { parentChooser()->dispatchEvent(PAGE_TOUCH, {.type = touchType()}); });
+    setViewBtn("activityTab", config, kIconAt, [this] {
+        const auto event = std::ranges::find(ActivitiesPanel::kPageEvents, touchType());
+        if (event == std::end(ActivitiesPanel::kPageEvents)) return logDebug("No page event for the tab {}", config);
+        parentChooser()->dispatchEventWith(EventType<>{*event});
+    });
 }
 
 ActivitiesPanel::ActivitiesPanel(Parameters parameters)
@@ -81,8 +86,9 @@ void ActivitiesPanel::init() {
 
 void ActivitiesPanel::buildStrip() {
     strip_ = addChild(make<ScrollList<ActivitiesView>>(kStripLayout, kTabs), kStripAt);
-    strip_->chooser().addEventListener(ActivitiesView::PAGE_TOUCH, this,
-                                       [this](const ActivityPageTouch& touch) { showPage(touch.type); });
+    for (const auto event : kPageEvents) {
+        strip_->chooser().addEventListener(EventType<>{event}, this, [this, event] { showPage(event); });
+    }
     showPage(curSprType);
 }
 

@@ -7,20 +7,13 @@
 
 namespace veyra {
 
-struct ActivityPageTouch : Event {
-    /// The page event, such as "CHECKIN_TOUCH".
-    std::string type;
-};
-
 /// The icon of one page on the strip. Its entry is the page's name, which is also its picture.
 class ActivitiesView : public ListRow<std::string> {
 public:
     using ListRow::ListRow;
 
-    /// Announced on the strip when the tab is tapped.
-    static constexpr EventType<ActivityPageTouch> PAGE_TOUCH{"ACTIVITY_PAGE_TOUCH"};
-
-    /// The event that asks for its page: the name upper-cased, with "_TOUCH" after it.
+    /// The event that asks for its page, and that the tab raises on the strip when it is tapped: the name
+    /// upper-cased, with "_TOUCH" after it.
     std::string touchType() const;
 
 protected:
@@ -38,6 +31,9 @@ public:
     static constexpr std::string_view UPLEVELREWARDS_TOUCH = "UPLEVELREWARDS_TOUCH";
     static constexpr std::string_view LOGINAWARDS_TOUCH = "LOGINAWARDS_TOUCH";
     static constexpr std::string_view RECSTRENGTH_TOUCH = "RECSTRENGTH_TOUCH";
+    /// The six page events, which the panel hears on the strip.
+    static constexpr std::string_view kPageEvents[] = {FIRSTPAY_TOUCH,       CHECKIN_TOUCH,     MONTHCARD_TOUCH,
+                                                       UPLEVELREWARDS_TOUCH, LOGINAWARDS_TOUCH, RECSTRENGTH_TOUCH};
 
     /// The event of the first page; empty for the first-pay page.
     struct Parameters {

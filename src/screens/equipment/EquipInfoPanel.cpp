@@ -86,9 +86,14 @@ void EquipInfoPanel::addProperties() {
 }
 
 void EquipInfoPanel::addButtons() {
+    // Each stands by its top left corner, where a padlock then sits on its frame's corner and leaves the caption to
+    // be read. The middle stays where it was.
     const auto add = [this](int index, std::string_view caption, Action action) {
-        return addButton("btn_blue_111_45", {kButtonLeft + kButtonPitch * index, kButtonsY}, std::move(action),
-                         {.border = "btn_border_133_62", .caption = caption});
+        const Point middle{kButtonLeft + kButtonPitch * index, kButtonsY};
+        auto button = addButton("btn_blue_111_45", middle, std::move(action),
+                                {.border = "btn_border_133_62", .caption = caption, .needProvit = false});
+        button->setPosition(middle - Point{button->width() / 2, button->height() / 2});
+        return button;
     };
     add(0, "xiexia", [this] { unload(); });
     ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen);

@@ -42,8 +42,10 @@ void SkillInfoBox::init() {
     addImage(kPointsIcon, kCostIconAt, {.centered = true, .scale = 0.75});
     cost_ = addText("", kCostBox, {.size = 22, .color = kGold, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("skillCost");
+    // By its top left corner, where a padlock sits on the frame's corner and leaves the caption to be read.
     const auto skillUpBtn = addButton("btn_blue_111_45", kButtonAt, [this] { onSkillUp_(); },
-                                      {.border = "btn_border_133_62", .caption = "shenji"});
+                                      {.border = "btn_border_133_62", .caption = "shenji", .needProvit = false});
+    skillUpBtn->setPosition(kButtonAt - Point{skillUpBtn->width() / 2, skillUpBtn->height() / 2});
     ButtonManager::registButton(skillUpBtn, Feature::SummonerSkill);
 }
 
