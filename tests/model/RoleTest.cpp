@@ -37,10 +37,11 @@ TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
     ModelHooks::instance().levelRose.connect(lifetime, [&] {
         ++rises;
         EXPECT_THAT(role().expData.lvUpAwd, ElementsAre(ItemAmount{"69002", 20}));
-        EXPECT_TRUE(role().speedSwitch);
+        EXPECT_FALSE(role().speedSwitch) << "the switch follows the reactions to the rise";
     });
     login(R"({"RoleProp": {"prop": {"69004": [{"ct": 100}]}}})");
     setCurrency(itemId::Experience, 700);
+    EXPECT_TRUE(role().speedSwitch);
     setCurrency(itemId::Experience, 800);
     setCurrency(itemId::Experience, 300);
     EXPECT_EQ(rises, 1);
