@@ -68,6 +68,16 @@ TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {
     EXPECT_EQ(std::pair(role().expData.lv, rises), std::pair(6, 2)) << "however the experience is stored";
 }
 
+TEST_F(RoleTest, ACurrencyReadsItsItemRowWhenAskedSoTablesThatComeAfterTheRoleCount) {
+    const auto& stamina = role().power;
+    EXPECT_EQ(stamina.name(), "");
+    setTable("item", R"([{"id": 69005, "name": "Stamina", "icon": "itemIcon_5", "stack": 999, "occupied": 1,
+                          "declare": "Spent on fights"}])");
+    EXPECT_EQ(std::tuple(stamina.name(), stamina.icon(), stamina.stack(), stamina.occupied(), stamina.declare()),
+              std::tuple("Stamina", "itemIcon_5", "999", true, "Spent on fights"));
+    EXPECT_EQ(role().gold.name(), "") << "a currency without a row has no name";
+}
+
 TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {
     role().update(json(R"({"create": 1700000000, "lastLog": "1700000500", "lastVisit": 1700000600.9, "mail": 1,
                            "bbag": {"h": 2}, "hc_ct": {"1": 4}})"));
