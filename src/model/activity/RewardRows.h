@@ -49,8 +49,6 @@ public:
     DayLoginAwardsModel(std::string_view dayId, RewardState dayState)
         : DayLoginAwardsData(dayId), globalId(GlobalId::ifIndexed(dayId)), state(dayState) {}
 
-    void upDate(RewardState newState) { state = newState; }
-
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 
