@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/StaticLibrary.h"
 #include "support/Numbers.h"
 
 namespace veyra {
 namespace {
 
 using enum UnitProperty;
-
-/// The speed that a unit must gather before it acts.
-constexpr double FightClock_TotalSpeed = 3000;
 
 double cutToType(UnitProperty property, double value) {
     return property < kFirstRealProperty ? toInt32(value) : value;
@@ -58,8 +56,9 @@ void UnitStats::setNextActionTurn() {
     const double speed = (*this)[Speed] + ((*this)[ActionCount] == 0 ? base_.startSpeed : 0);
     const double surplus = (*this)[ExtraSpeed];
     // Without speed the interval is 0 and the surplus falls, so such a unit keeps leading.
-    const double interval = speed != 0 ? toInt32(std::ceil((FightClock_TotalSpeed - surplus) / speed)) : 0;
-    set(ExtraSpeed, speed * interval + surplus - FightClock_TotalSpeed);
+    const double toGather = StaticLibrary::FightClock_TotalSpeed - surplus;
+    const double interval = speed != 0 ? toInt32(std::ceil(toGather / speed)) : 0;
+    set(ExtraSpeed, speed * interval + surplus - StaticLibrary::FightClock_TotalSpeed);
     set(NextActionTurn, (*this)[NextActionTurn] + interval);
 }
 

@@ -114,9 +114,12 @@ void DataLibrary::load(const Value& result) {
         isInit_ = true;
         return;
     }
-    logDebug("{}", kRule);
-    logDebug("DataLibrary: Role's Session Check Error.");
-    logDebug("{}", kRule);
+    // Only the server's refusal is told; another empty reply is not one.
+    if (result.isBool()) {
+        logDebug("{}", kRule);
+        logDebug("DataLibrary: Role's Session Check Error.");
+        logDebug("{}", kRule);
+    }
     // Without the game's data the start-up cannot go on: the player asks for it again or goes back to the login.
     NetHooks::instance().showDialog.emit({
         .text = Language::getTextFromId("connection"),

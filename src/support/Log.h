@@ -18,6 +18,9 @@ public:
 
     void write(Level level, const std::string& message);
 
+    /// Whether a debug message would go anywhere, printed or heard. Without that it is not even put together.
+    bool takesDebug() const { return printsDebug || !written.empty(); }
+
     /// Debug messages are printed only while this is set.
     bool printsDebug = false;
     Signal<Level, const std::string&> written;
@@ -26,6 +29,7 @@ public:
 /// For a developer who follows what the client does.
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {
+    if (!Log::instance().takesDebug()) return;
     Log::instance().write(Log::Level::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 

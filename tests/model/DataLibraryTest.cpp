@@ -66,12 +66,20 @@ TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
     int changesApplied = 0;
     library().addEventListener(Data_Update_Complete, lifetime, [&] { ++changesApplied; });
 
+    int refusalsTold = 0;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) {
+        refusalsTold += line == "DataLibrary: Role's Session Check Error." ? 1 : 0;
+    });
+
     library().commit();
     server->posts.back().reply({false});
     change(R"({"Role": {"update": {"name": "Early"}}})");
     EXPECT_FALSE(library().isInit());
     EXPECT_EQ(role().name, "");
     EXPECT_EQ(changesApplied, 0);
+    library().commit();
+    server->posts.back().reply({Value()});
+    EXPECT_EQ(refusalsTold, 1) << "an empty reply is no refusal";
 
     library().commit();
     EXPECT_EQ(server->posts.back().command(), VeyraRpcTypes::GI_Type_Initialize);

@@ -37,10 +37,11 @@ TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
     ModelHooks::instance().levelRose.connect(lifetime, [&] {
         ++rises;
         EXPECT_THAT(role().expData.lvUpAwd, ElementsAre(ItemAmount{"69002", 20}));
-        EXPECT_TRUE(role().speedSwitch);
+        EXPECT_FALSE(role().speedSwitch) << "the switch follows the reactions to the rise";
     });
     login(R"({"RoleProp": {"prop": {"69004": [{"ct": 100}]}}})");
     setCurrency(itemId::Experience, 700);
+    EXPECT_TRUE(role().speedSwitch);
     setCurrency(itemId::Experience, 800);
     setCurrency(itemId::Experience, 300);
     EXPECT_EQ(rises, 1);
@@ -65,6 +66,16 @@ TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {
     EXPECT_EQ(std::pair(own.lv, rises), std::pair(3, 1)) << "a fall is quiet";
     role().setCurrency(itemId::Experience, 1000);
     EXPECT_EQ(std::pair(role().expData.lv, rises), std::pair(6, 2)) << "however the experience is stored";
+}
+
+TEST_F(RoleTest, ACurrencyReadsItsItemRowWhenAskedSoTablesThatComeAfterTheRoleCount) {
+    const auto& stamina = role().power;
+    EXPECT_EQ(stamina.name(), "");
+    setTable("item", R"([{"id": 69005, "name": "Stamina", "icon": "itemIcon_5", "stack": 999, "occupied": 1,
+                          "declare": "Spent on fights"}])");
+    EXPECT_EQ(std::tuple(stamina.name(), stamina.icon(), stamina.stack(), stamina.occupied(), stamina.declare()),
+              std::tuple("Stamina", "itemIcon_5", "999", true, "Spent on fights"));
+    EXPECT_EQ(role().gold.name(), "") << "a currency without a row has no name";
 }
 
 TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {

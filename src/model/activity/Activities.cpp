@@ -110,7 +110,8 @@ void Activities::dropClaimedLevelRewards(const Value& info) {
 }
 
 void Activities::updateLevelRewards() {
-    for (const auto& reward : upLevelRewardsList_) reward->upDate(GameConfig::instance().role.expData.lv);
+    const int level = GameConfig::instance().role.expData.lv;
+    for (const auto& reward : upLevelRewardsList_) reward->upDate(reward->stateAt(level));
 }
 
 void Activities::updateMonthCards(const Value& section) {

@@ -23,8 +23,9 @@ public:
     explicit UpLevelRewardsModel(std::string_view levelId, RewardState levelState = RewardState::NotYet)
         : UpLevelRewardsData(levelId), globalId(GlobalId::ifIndexed(levelId)), state(levelState) {}
 
+    void upDate(RewardState newState) { state = newState; }
     /// Claimable if a role of that level has reached this one.
-    void upDate(int roleLevel) { state = lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
+    RewardState stateAt(int roleLevel) const { return lv <= roleLevel ? RewardState::Claimable : RewardState::NotYet; }
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 

@@ -15,11 +15,12 @@ constexpr int kFastBattleLevel = 6;
 void MineExpData::setLv(int experience) {
     const int before = lv;
     static_cast<ExpData&>(*this) = ExpData(experience);
-    // Before the popup, so that it and whoever follows it see all that the new level allows.
+    if (lv > before && DataLibrary::instance().isInit()) {
+        ModelHooks::instance().levelRose.emit();
+        MissionAdapter::checkAcceptableTask();
+    }
+    // Last, after the reactions to a rise, as a fall sets it too.
     GameConfig::instance().role.speedSwitch = lv >= kFastBattleLevel;
-    if (lv <= before || !DataLibrary::instance().isInit()) return;
-    ModelHooks::instance().levelRose.emit();
-    MissionAdapter::checkAcceptableTask();
 }
 
 }

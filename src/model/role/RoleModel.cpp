@@ -39,6 +39,26 @@ int secondsPerStamina() {
 
 }
 
+std::string RolePropData::name() const {
+    return GameData::getItemConfig(id)["name"].toText();
+}
+
+std::string RolePropData::icon() const {
+    return GameData::getItemConfig(id)["icon"].toText();
+}
+
+std::string RolePropData::stack() const {
+    return GameData::getItemConfig(id)["stack"].toText();
+}
+
+bool RolePropData::occupied() const {
+    return GameData::getItemConfig(id)["occupied"].truthy();
+}
+
+std::string RolePropData::declare() const {
+    return GameData::getItemConfig(id)["declare"].toText();
+}
+
 RoleModel::RoleModel() {
     logDebug("{}", kRule);
     logDebug("|Init RoleModel。。。。。|");

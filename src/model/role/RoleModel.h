@@ -7,9 +7,20 @@
 
 namespace veyra {
 
-/// One currency of the role. Its name and icon are those of ItemData(id).
-struct RolePropModel {
+/// A currency of the role, as its row of the item table describes it. The role is made before the tables arrive, so
+/// each field is read from that row when it is asked for.
+struct RolePropData {
     std::string_view id;
+
+    std::string name() const;
+    std::string icon() const;
+    std::string stack() const;
+    bool occupied() const;
+    std::string declare() const;  ///< The description.
+};
+
+/// One currency of the role, with the amount that the player holds.
+struct RolePropModel : RolePropData {
     double ct = 0;
 };
 
@@ -52,17 +63,17 @@ public:
     TimeStamps tStamp;
     Value hc_t_ct;  ///< The counters of card draws, by kind of draw.
 
-    RolePropModel gold{itemId::Gold};
-    RolePropModel credit{itemId::Diamonds};
-    RolePropModel skillPoint{itemId::SkillPoints};
-    RolePropModel exp{itemId::Experience};
-    RolePropModel power{itemId::Stamina};
-    RolePropModel pvpCoin{itemId::ArenaCoins};
-    RolePropModel pvpChallenge{itemId::ArenaChallenges};
-    RolePropModel pvpScore{itemId::ArenaScore};
-    RolePropModel vipScore{itemId::VipScore};
-    RolePropModel trainPoint{itemId::TrainPoints};
-    RolePropModel pvpDodge{itemId::ArenaDodges};
+    RolePropModel gold{{itemId::Gold}};
+    RolePropModel credit{{itemId::Diamonds}};
+    RolePropModel skillPoint{{itemId::SkillPoints}};
+    RolePropModel exp{{itemId::Experience}};
+    RolePropModel power{{itemId::Stamina}};
+    RolePropModel pvpCoin{{itemId::ArenaCoins}};
+    RolePropModel pvpChallenge{{itemId::ArenaChallenges}};
+    RolePropModel pvpScore{{itemId::ArenaScore}};
+    RolePropModel vipScore{{itemId::VipScore}};
+    RolePropModel trainPoint{{itemId::TrainPoints}};
+    RolePropModel pvpDodge{{itemId::ArenaDodges}};
 
     MineExpData expData;
     RolePropUpModel propUp;

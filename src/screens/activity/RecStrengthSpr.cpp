@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "config/GameData.h"
 #include "model/DataLibrary.h"
+#include "model/GameConfig.h"
 #include "net/ServerTime.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
@@ -135,9 +135,9 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
     if (!front.holds(now.hour)) return showPrompt("noTime");
     send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [](const Value& result) {
         if (!result.truthy()) return;
-        const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
-                                      GameData::getItemConfig(itemId::Stamina)["name"].toText(),
-                                      Language::getTextFromId("："), MealTimes::award());
+        const auto text =
+            fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"), GameConfig::instance().role.power.name(),
+                        Language::getTextFromId("："), MealTimes::award());
         const TextStyle style{.size = 27, .color = 0x00FF00};
         TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, style));
     });

@@ -73,7 +73,8 @@ void DayLoginAwardsSpr::recRewards(const DayLoginAwardsModel& day) {
 
 void UpLevelRewardsSpr::init() {
     const int level = GameConfig::instance().role.expData.lv;
-    for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList()) reward->upDate(level);
+    for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList())
+        reward->upDate(reward->stateAt(level));
     addImage("upLevelRewardsBg", {0, 10});
     rewardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
