@@ -35,10 +35,10 @@ Rect boxAt(Point corner, Size size) {
 
 void FormSeats::init() {
     seatCon_ = addSprite();
-    heroCon_ = addSprite(kFigureOffset);
-    // Above the figures, whose heads would hide the names of the row behind.
+    // Over every seat image and under the figures.
     captionCon_ = addSprite();
     captionCon_->setTouchable(false);
+    heroCon_ = addSprite(kFigureOffset);
     equipCon_ = addSprite();
     eSeatCon_ = addSprite();
     eSeatCon_->setTouchable(false);
