@@ -165,6 +165,15 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     switchTo(kSecond);
     // Brannoc (type 0), Tamsin (2) and Morrow (1) stand on the first three seats; Garrick (0) takes the fourth.
     choose("40006");
+    // The transfer effect plays over each seated hero, on top of the carousel as well.
+    const auto sightings = visible();
+    const auto drawnAt = [&](std::string_view name) {
+        return std::ranges::find_if(sightings, [&](const Sighting& seen) { return seen.object->name() == name; }) -
+               sightings.begin();
+    };
+    EXPECT_EQ(std::ranges::count_if(sightings, [](const Sighting& seen) { return seen.object->name() == "transferEffect"; }),
+              4);
+    EXPECT_GT(drawnAt("transferEffect"), drawnAt("formCarouselBand"));
     tap("btn_form_battle");
     const auto seats = saved("form", kSecond);
     ASSERT_EQ(seats.size(), 5u);
