@@ -171,8 +171,9 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
         return std::ranges::find_if(sightings, [&](const Sighting& seen) { return seen.object->name() == name; }) -
                sightings.begin();
     };
-    EXPECT_EQ(std::ranges::count_if(sightings, [](const Sighting& seen) { return seen.object->name() == "transferEffect"; }),
-              4);
+    EXPECT_EQ(
+        std::ranges::count_if(sightings, [](const Sighting& seen) { return seen.object->name() == "transferEffect"; }),
+        4);
     EXPECT_GT(drawnAt("transferEffect"), drawnAt("formCarouselBand"));
     tap("btn_form_battle");
     const auto seats = saved("form", kSecond);

@@ -71,8 +71,8 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
 }
 
 void RoleRecruitPanel::addPrice(const ItemAmount& price) {
-    box_->addText(Language::getTextFromId("recruitNeed") + std::string(kIconRoom) + std::to_string(price.count), kPriceBox,
-                  {.size = 20, .color = kInk, .hAlign = HAlign::Left});
+    box_->addText(Language::getTextFromId("recruitNeed") + std::string(kIconRoom) + std::to_string(price.count),
+                  kPriceBox, {.size = 20, .color = kInk, .hAlign = HAlign::Left});
     box_->addImage("smallIcon_" + price.id, kPriceIconAt);
 }
 
