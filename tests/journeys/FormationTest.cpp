@@ -165,6 +165,16 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     switchTo(kSecond);
     // Brannoc (type 0), Tamsin (2) and Morrow (1) stand on the first three seats; Garrick (0) takes the fourth.
     choose("40006");
+    // The transfer effect plays over each seated hero, on top of the carousel as well.
+    const auto sightings = visible();
+    const auto drawnAt = [&](std::string_view name) {
+        return std::ranges::find_if(sightings, [&](const Sighting& seen) { return seen.object->name() == name; }) -
+               sightings.begin();
+    };
+    EXPECT_EQ(
+        std::ranges::count_if(sightings, [](const Sighting& seen) { return seen.object->name() == "transferEffect"; }),
+        4);
+    EXPECT_GT(drawnAt("transferEffect"), drawnAt("formCarouselBand"));
     tap("btn_form_battle");
     const auto seats = saved("form", kSecond);
     ASSERT_EQ(seats.size(), 5u);
@@ -236,7 +246,7 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     screenshot(PanelRemark::HERO_FORM_PANEL);
     // The list, the seats and the completion: no title or back hint of the panel's own.
     EXPECT_FALSE(has("formTitle") || has("formBackHint"));
-    // Full-sized figures, and names in their whole boxes that read over the heads of the row in front.
+    // Full-sized figures, standing over the names and levels, which lie over every seat image.
     const auto sightings = visible();
     const auto drawnAt = [&](const auto& isIt) {
         return std::ranges::find_if(sightings, [&](const Sighting& seen) { return isIt(*seen.object); }) -
@@ -246,11 +256,12 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     ASSERT_LT(frontFigure, std::ssize(sightings));
     EXPECT_EQ(sightings[frontFigure].object->scaleX(), -1);
     EXPECT_EQ(sightings[frontFigure].object->scaleY(), 1);
-    EXPECT_GT(drawnAt([](const DisplayObject& object) {
-                  const auto* text = dynamic_cast<const QMQuadText*>(&object);
-                  return text && text->text() == "Cinder";
-              }),
-              frontFigure);
+    const auto name = drawnAt([](const DisplayObject& object) {
+        const auto* text = dynamic_cast<const QMQuadText*>(&object);
+        return text && text->text() == "Cinder";
+    });
+    EXPECT_LT(name, frontFigure);
+    EXPECT_GT(name, drawnAt([](const DisplayObject& object) { return object.name() == "heroSeat_onForm"; }));
     EXPECT_EQ(textBox("Cinder").width, 120);
     tapAt(kBackdrop);
     settle();

@@ -579,13 +579,15 @@ TEST_F(Journey, TrainingPointsCountDownAndComeBackWhileTheScreenIsOpen) {
     tap("heroBtn");
     settle();
     tap("xunlian");
-    settle();
     const auto countdown = [&] {
         for (const auto& text : texts()) {
             if (std::regex_match(text, std::regex(R"(\d\dm\d\d)"))) return text;
         }
         return std::string();
     };
+    waitFor("trainCountdown", 5);
+    EXPECT_EQ(countdown(), "00m00") << "until the clock's first tick";
+    settle();
     // Without a point the countdown stands where the count would, and counts the seconds down.
     EXPECT_FALSE(has("trainPoints"));
     const auto first = countdown();

@@ -193,6 +193,9 @@ TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     };
     EXPECT_LT(at("zhaomu"), at("recruitCloseBg")) << "the close plate and button lie over the offer";
     EXPECT_LT(at("recruitCloseBg"), at("recruitClose"));
+    EXPECT_TRUE(shows(Language::getTextFromId("recruitNeed") + "        200"))
+        << "the price is one line, its icon over the eight blanks between the label and the count";
+    EXPECT_TRUE(has("smallIcon_69002"));
     sandbox.failCommand(VeyraRpcTypes::GI_Type_RoleRecruit, Fault::refuse());
     tapAndWait("zhaomu");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);

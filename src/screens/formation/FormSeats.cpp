@@ -25,7 +25,6 @@ constexpr Size kLevelSize{50, 30};
 constexpr double kCaptionSize = 30;
 constexpr double kEmptyMarkScale = 0.75;
 constexpr double kPieceScale = 0.8;
-constexpr int kFlashFps = 45;
 
 Rect boxAt(Point corner, Size size) {
     return {corner.x, corner.y, size.width, size.height};
@@ -35,10 +34,10 @@ Rect boxAt(Point corner, Size size) {
 
 void FormSeats::init() {
     seatCon_ = addSprite();
-    heroCon_ = addSprite(kFigureOffset);
-    // Above the figures, whose heads would hide the names of the row behind.
+    // Over every seat image and under the figures.
     captionCon_ = addSprite();
     captionCon_->setTouchable(false);
+    heroCon_ = addSprite(kFigureOffset);
     equipCon_ = addSprite();
     eSeatCon_ = addSprite();
     eSeatCon_->setTouchable(false);
@@ -139,22 +138,20 @@ void FormSeats::stopHeroAnimation() {
     }
 }
 
-void FormSeats::flashHeroes() {
+std::vector<Point> FormSeats::heroFlashCorners() const {
+    std::vector<Point> corners;
     for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
-        if (avaList_[seat]) flash(pointList[seat] + kHeroFlashOffset);
+        if (avaList_[seat]) corners.push_back(pointList[seat] + kHeroFlashOffset);
     }
+    return corners;
 }
 
-void FormSeats::flashPieces() {
+std::vector<Point> FormSeats::pieceFlashCorners() const {
+    std::vector<Point> corners;
     for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) {
-        if (eAvaList_[seat]) flash(equipPointList[seat] + kPieceFlashOffset);
+        if (eAvaList_[seat]) corners.push_back(equipPointList[seat] + kPieceFlashOffset);
     }
-}
-
-void FormSeats::flash(Point corner) {
-    const auto clip = addClip("chuansongm_", corner, {.fps = kFlashFps});
-    clip->setTouchable(false);
-    clip->playOnce();
+    return corners;
 }
 
 void FormSeats::displaceHero(std::size_t seat, Point offset) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "model/formation/FormationStore.h"
 #include "ui/primitives/QMSprite.h"
@@ -23,8 +24,9 @@ public:
     void stopHeroAnimation();
 
     /// Plays the light of arrival over every seat of that kind that is taken.
-    void flashHeroes();
-    void flashPieces();
+    /// Where the transfer effect goes for each seated hero (piece), in the seats' own units.
+    std::vector<Point> heroFlashCorners() const;
+    std::vector<Point> pieceFlashCorners() const;
 
     /// Puts the figure of that seat above the others, and that far from where it belongs.
     void displaceHero(std::size_t seat, Point offset);
@@ -50,7 +52,6 @@ private:
     void removeHeroAnimation();
     void addEquipAnimation(const EquipSeats& pieces);
     void removeEquipAnimation();
-    void flash(Point corner);
 
     Ref<QMSprite> seatCon_;
     Ref<QMSprite> captionCon_;

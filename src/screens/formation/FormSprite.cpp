@@ -17,6 +17,7 @@ namespace {
 constexpr Point kCarouselOrigin{0, 710};
 /// A figure that was carried less far than this, on both axes, was tapped.
 constexpr double kTapSlack = 10;
+constexpr int kFlashFps = 45;
 
 }
 
@@ -130,7 +131,7 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
         return false;
     }
     showEdit();
-    formArea_->flashHeroes();
+    flash(formArea_->heroFlashCorners());
     dispatchEventWith(kPlacementChanged);
     return true;
 }
@@ -138,9 +139,19 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
 bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
     showEdit();
-    formArea_->flashPieces();
+    flash(formArea_->pieceFlashCorners());
     dispatchEventWith(kPlacementChanged);
     return true;
+}
+
+void FormSprite::flash(const std::vector<Point>& corners) {
+    // On top of everything, the carousel too.
+    for (const auto corner : corners) {
+        const auto clip = addClip("chuansongm_", formArea_->position() + corner, {.fps = kFlashFps});
+        clip->setName("transferEffect");
+        clip->setTouchable(false);
+        clip->playOnce();
+    }
 }
 
 void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {

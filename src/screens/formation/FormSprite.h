@@ -74,6 +74,8 @@ private:
     void clickSelf();
     void changeForm(const std::string& summonerId, int steering);
 
+    /// The transfer effect at each of these corners.
+    void flash(const std::vector<Point>& corners);
     /// A touch on a seated figure, handed on by its phase.
     void onHeroTouch(std::size_t seat, const TouchEvent& touch);
     void onTouchBegan(std::size_t seat);

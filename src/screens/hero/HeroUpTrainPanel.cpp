@@ -220,9 +220,8 @@ void HeroUpTrainPanel::armTimer() {
 
 void HeroUpTrainPanel::startTicking() {
     ticking_ = true;
+    // The countdown reads 00m00 until the clock's first tick writes it.
     ServerTime::instance().add(this, [this] { tick(); });
-    // Until the first tick the countdown would read 00m00, however long the next point is away.
-    tick();
 }
 
 void HeroUpTrainPanel::tick() {

@@ -22,9 +22,10 @@ constexpr Point kIconAt{90, 90};
 constexpr Rect kNameBox{280, 80, 260, 44};
 constexpr Point kSkillsAt{50, 160};
 constexpr double kSkillGap = 50;
-constexpr Rect kNeedBox{30, 280, 80, 50};
+constexpr Rect kPriceBox{30, 280, 240, 50};
 constexpr Point kPriceIconAt{115, 285};
-constexpr Rect kPriceBox{160, 280, 140, 50};
+// The icon stands over these, between the label and the count.
+constexpr std::string_view kIconRoom = "        ";
 constexpr Rect kGiftBox{280, 357, 245, 40};
 constexpr Point kRecruitAt{405, 278};
 constexpr Point kClosePlateAt{490, 10};
@@ -70,9 +71,9 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
 }
 
 void RoleRecruitPanel::addPrice(const ItemAmount& price) {
-    box_->addLabel("recruitNeed", kNeedBox, {.size = 20, .color = kInk, .hAlign = HAlign::Right});
+    box_->addText(Language::getTextFromId("recruitNeed") + std::string(kIconRoom) + std::to_string(price.count),
+                  kPriceBox, {.size = 20, .color = kInk, .hAlign = HAlign::Left});
     box_->addImage("smallIcon_" + price.id, kPriceIconAt);
-    box_->addText(price.count, kPriceBox, {.size = 20, .color = kInk, .hAlign = HAlign::Left});
 }
 
 void RoleRecruitPanel::addGift(const ItemAmount& gift) {
