@@ -129,7 +129,7 @@ TEST_F(BattleTest, ALevelWonInBattleIsShownOnTheMapWithItsOwnRewards) {
     wait(1);
     screenshot("levelUp");
     EXPECT_EQ(world(), WorldName::Pve);
-    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv 2", "Lv 3"}));
+    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv2", "Lv3"}));
     ASSERT_GT(rewards.size(), 0);
     for (const Value& reward : rewards.items()) EXPECT_TRUE(has(reward[0].toText()) && shows(reward[1].toText()));
     tap("levelUp");

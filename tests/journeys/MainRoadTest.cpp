@@ -47,7 +47,7 @@ TEST_F(MainRoad, FirstFightIsWonAndItsRewardsSurviveARestart) {
 
     tap("resultCover");
     EXPECT_EQ(world(), WorldName::Pve);
-    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv 1", "Lv 2"}));
+    EXPECT_THAT(texts(), ::testing::IsSupersetOf({"Lv1", "Lv2"}));
     screenshot("level_up");
     tap("levelUp");
     EXPECT_FALSE(has("levelUp"));

@@ -122,7 +122,7 @@ TEST_F(MissionJourney, AClaimThatRaisesThePlayersLevelCelebratesIt) {
     wait(0.5);
     screenshot("MISSION_PANEL_levelUp");
     EXPECT_TRUE(has("tip_title_levelUp"));
-    EXPECT_TRUE(shows("Lv 5"));
+    EXPECT_TRUE(shows("Lv5"));
 }
 
 TEST_F(MissionJourney, RefusedClaimLeavesTheRow) {
