@@ -315,6 +315,8 @@ TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
     choose("580001");
     tap("btn_form_battle");
     open(PanelRemark::PVE_HERO_PANEL);
+    // The dim backdrop is the way back, with no hint of the panel's own over it.
+    EXPECT_FALSE(has("formBackHint"));
     screenshot(PanelRemark::PVE_HERO_PANEL);
     tap("btn_form_edit");
     tap("equipSeat0");

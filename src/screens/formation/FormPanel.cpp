@@ -15,7 +15,6 @@ constexpr Point kBattleFrame{10, -127};
 constexpr Point kDividers[] = {{20, -119}, {20, 122}};
 constexpr Point kBattleEditor{0, -40};
 constexpr Point kBattleButton{320, 420};
-constexpr Point kBackHint{58, 196};
 
 std::vector<std::string> withHeroBones(const std::vector<std::string>& extraBones) {
     auto bones = DataHelper::getHeroAvaList();
@@ -74,10 +73,6 @@ void FormPanel::onFormSpriteMoveEnd() {
 
 void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
     heroArea_->addButton("btn_form_battle", kBattleButton, std::move(onTap), {.sound = sound});
-}
-
-void FormPanel::addBackHint() {
-    heroArea_->addImage("formBackHint", kBackHint, {.centered = true})->setTouchable(false);
 }
 
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {

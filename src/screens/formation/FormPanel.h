@@ -24,8 +24,6 @@ protected:
     void addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor = nullptr);
     /// A fight sounds "se_btn_battle_start" as it is called, an arena match "se_pipei".
     void addBattleButton(Action onTap, std::string_view sound = "se_btn_battle_start");
-    /// Shows the player that the backdrop leads back. It is only a picture: a tap goes through it.
-    void addBackHint();
     /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
     void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {});
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kMoveSeconds = 0.8;
 constexpr double kMapDimmerAlpha = 0.4;
-/// Beside the first row of seats, where the editing panel has the same sign in its area.
-constexpr Point kBackHint{58, 196};
 
 void enterFormationWorld() {
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
@@ -79,8 +77,6 @@ void HeroMainPanel::moveArea(double fromY, double toY) {
 void PveHeroPanel::init() {
     addDimmer(kMapDimmerAlpha, [this] { onBack(); });
     HeroMainPanel::init();
-    // Only a sign that the backdrop leads back: a tap goes through it.
-    addImage("formBackHint", kBackHint, {.centered = true})->setTouchable(false);
 }
 
 }
