@@ -289,6 +289,14 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     EXPECT_LT(place("raidVigorBg"), place("btn_pve_bag"));
     EXPECT_LT(place("btn_pve_mission"), place("city_mine"));
     EXPECT_LT(place("btn_pve_mission"), place("city_college"));
+    // The name plates lie under the buildings, each clear of every building's picture.
+    EXPECT_LT(place("btn_pve_mission"), place("cityBtnDi"));
+    EXPECT_LT(place("cityBtnDi"), place("city_mine"));
+    for (const auto& plate : find("cityBtnDi")) {
+        for (const auto building : {"city_mine", "city_college", "city_smithy"}) {
+            EXPECT_TRUE(plate.intersection(areaOf(building)).empty()) << building;
+        }
+    }
     // The town's stamina is bought with the bare glyph; the map's button stands in a ring.
     EXPECT_TRUE(has("font_green_+"));
     EXPECT_FALSE(has("font_green_ "));

@@ -68,7 +68,6 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     tapAt({20, 480});
     wait(0.6);
     EXPECT_TRUE(shows("tap a skill")) << "closed too early";
-    EXPECT_TRUE(shows("Nothing attached.")) << "a bare attachment box";
     screenshot("EMAIL_PANEL_letter");
     tapAt({20, 480});
     screenshot("EMAIL_PANEL");
@@ -100,22 +99,12 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     EXPECT_FALSE(has("row0"));
 }
 
-// A publisher's text table lacks the notes that this client adds to the mail screens; they then read as words.
-TEST_F(MailJourney, TheEmptyNotesReadAsWordsWhereTheTextTableLacksThem) {
-    sandbox.access([](sandbox::Game& game, sandbox::Release&) {
-        auto texts = game.content().table("language");
-        std::vector<std::string> notes;
-        for (const auto& [key, text] : texts.members()) {
-            const auto words = text.toText();
-            if (words.starts_with("No mail.") || words.starts_with("Nothing attached.")) notes.push_back(key);
-        }
-        for (const auto& key : notes) texts.erase(key);
-        game.content().setTable("language", texts);
-    });
+// A mail without attachments shows its body alone, and an empty mailbox is just its window.
+TEST_F(MailJourney, NothingIsWrittenWhereThereIsNothingToShow) {
     openMailbox();
     read(kAdvice);
-    EXPECT_FALSE(shows("mailNoAttachment"));
-    EXPECT_TRUE(shows("没有附件"));
+    EXPECT_FALSE(has("receive") || has("outReceive"));
+    EXPECT_FALSE(shows("Nothing attached.") || shows("没有附件"));
     tapAt({20, 480});
     read(kGift);
     tap("receive");
@@ -123,9 +112,8 @@ TEST_F(MailJourney, TheEmptyNotesReadAsWordsWhereTheTextTableLacksThem) {
     stop();
     sandbox.setTime(sandbox.now() + 4 * 24 * 3600);
     openMailbox();
-    EXPECT_FALSE(shows("mailNone"));
-    EXPECT_TRUE(shows("暂无邮件"));
-    missing.clear();
+    EXPECT_FALSE(has("row0"));
+    EXPECT_FALSE(shows("No mail. Letters and gifts arrive here.") || shows("暂无邮件"));
 }
 
 TEST_F(MailJourney, RefusedClaimCanBeTriedAgain) {

@@ -327,8 +327,8 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     EXPECT_TRUE(shows("Battle 9") && shows("Battle 10"));
     EXPECT_NEAR(areaOf("sweepViewBg", 0).height, 242, 1) << "the ninth card stands whole at the top";
     screenshot("SweepPopup");
-    // The tickets are counted under the sweep button's picture, which is no button here.
-    EXPECT_TRUE(looksUnavailable("sweepTickets"));
+    // The tickets are counted beside the sweep button's picture, at its full strength.
+    EXPECT_FALSE(looksUnavailable("sweepTickets"));
     tap("close");
     EXPECT_TRUE(shows("10/20"));
 

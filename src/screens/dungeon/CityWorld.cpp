@@ -34,11 +34,11 @@ struct Building {
     double plateStretch;
 };
 
-constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 108, 1};
-constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 132, 1.3};
-constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 108, 1.3};
+constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 122, 1};
+constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 146, 1.3};
+constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 122, 1.3};
 
-/// The name plate goes to a layer of its own, over every building.
+/// The name plate goes to a layer of its own, under the buildings and clear of their pictures.
 Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& building, QMSprite::Action onTap) {
     auto button = layer.addButton(building.picture, building.centre, std::move(onTap));
     const Point at = building.centre + Point{0, building.plateDrop};
@@ -84,8 +84,8 @@ void CityWorld::init() {
     weatherLayer_ = town->addSprite();
     town->addChild(make<StaminaBox>(StaminaBox::Button::Bare));
     shortcutLayer_ = town->addSprite();
-    buttonLayer_ = town->addSprite();
     plateLayer_ = town->addSprite();
+    buttonLayer_ = town->addSprite();
 
     setPanelLayer(getChildIndex(town.get()));
     addHitArea("staminaArea", StaminaBox::kArea, &StaminaBox::buyStamina);

@@ -103,10 +103,9 @@ void SweepPopup::init() {
 
 void SweepPopup::addTickets() {
     const auto stacks = DataHelper::getItemById(itemId::SweepTicket);
-    // The tickets are counted under the sweep button's picture, which here is no button: it is drawn faint.
+    // The tickets are counted beside the sweep button's picture, drawn as it stands; here it is only a picture.
     const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
     ticket->setName("sweepTickets");
-    ticket->setAlpha(kUnavailableAlpha);
     addGlyphs(stacks.empty() ? 0 : stacks.front()->count, kTicketCountAt, {.type = "font_wite"});
 }
 

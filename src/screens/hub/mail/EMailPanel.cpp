@@ -69,7 +69,6 @@ void EMailPanel::init() {
     closeBtn_ = frame->closeBtn();
     tf_tip_ = frame->titleText();
     eMailScroll_ = make<ScrollList<EMailView>>(kList, DataLibrary::instance().mailbox.eMailListSort());
-    eMailScroll_->setEmptyNote("暂无邮件");
     eMailChooser_ = &eMailScroll_->chooser();
     eMailChooser_->onClick(this, [this](const Ref<EMailModel>& mail) { open(mail); });
     eMailSpr_->addChild(eMailScroll_, kListAt);

@@ -76,8 +76,7 @@ void EMailPop::initDeclareChooser(QMSprite& emSprite) {
 void EMailPop::initRewardsChooser(QMSprite& emSprite) {
     rewardsScroll_ = emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
     rewardsChooser_ = &rewardsScroll_->chooser();
-    // The attachment box says that it is empty rather than standing bare.
-    if (mail_->rwd.empty()) return rewardsScroll_->setEmptyNote("没有附件");
+    if (mail_->rwd.empty()) return;
     const bool isNew = mail_->state() == EMailModel::State::New;
     const auto recBtn =
         emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
