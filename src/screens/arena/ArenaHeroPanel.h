@@ -10,7 +10,7 @@ namespace veyra {
 class ArenaHeroPanel : public ActivePanel {
 public:
     ArenaHeroPanel()
-        : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}, .dataEvents = {DataEvent::On_Arena_Change}}) {}
+        : ActivePanel({.dataEvents = {DataEvent::On_Arena_Change}}) {}
 
 private:
     void init() override;
