@@ -7,6 +7,7 @@
 #include "model/hero/HeroModel.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
@@ -175,6 +176,54 @@ TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
     tap("fumo");
     EXPECT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
     EXPECT_TRUE(shows("Only equipment with skills can be enchanted."));
+}
+
+// The details and the strengthening draw on the atlas held for the whole game and open at once; the chooser and the
+// enchanting hold the atlases of their own lists.
+TEST_F(EquipmentJourney, EachEquipmentScreenHoldsOnlyTheAtlasesOfItsOwnList) {
+    const auto pieces = grant({"70005"});
+    const auto hero = heroOf("40002");
+    dress(hero, pieces[0], 2);
+    setLevel(8);
+    openBrowser();
+    while (shownHero()->globalId != hero) tap("heroRight");
+    const auto held = [] {
+        std::set<std::string> names;
+        for (const auto* name : {"newShowHero", "mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"}) {
+            if (QMGame::assetManager().holders(name) > 0) names.insert(name);
+        }
+        return names;
+    };
+    const std::set<std::string> enchanting{"mc_ui_enchant", "mc_enchant_success", "mc_enchant_failure"};
+    const struct {
+        const char* button;
+        std::string_view panel;
+        std::set<std::string> atlases;
+    } screens[] = {
+        {"column_weapon", PanelRemark::EQUIP_INFO_PANEL, {}},
+        {"qianghua", PanelRemark::EQUIP_STRENGTHEN_PANEL, {}},
+        {"fumo", PanelRemark::EQUIP_ENCHANT_PANEL, enchanting},
+        {"column_Helmet", PanelRemark::EQUIPMENT_CHOOSE_PANEL, {"newShowHero"}},
+    };
+    for (const auto& screen : screens) {
+        if (screen.panel == PanelRemark::EQUIPMENT_CHOOSE_PANEL) {
+            // Back from the enchanting to the details, and from there to the hero.
+            for (int step = 0; step < 2; ++step) {
+                tap("heroBack");
+                settle();
+            }
+            ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+        } else if (screen.panel == PanelRemark::EQUIP_ENCHANT_PANEL) {
+            goBack();
+            settle();
+            ASSERT_EQ(panel(), PanelRemark::EQUIP_INFO_PANEL);
+        }
+        tap(screen.button);
+        settle();
+        ASSERT_EQ(panel(), screen.panel);
+        EXPECT_EQ(held(), screen.atlases) << screen.panel;
+    }
+    EXPECT_TRUE(has("equipChooseBg"));
 }
 
 TEST_F(EquipmentJourney, AnUnenchantedPieceShowsItsFirstSkillLocked) {

@@ -3,11 +3,14 @@
 #include "config/GameData.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
+#include "screens/arena/ArenaHeroPanel.h"
+#include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/ArenaRoleChoosePanel.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/ArenaStorePanel.h"
+#include "screens/hub/ArenaRulePanel.h"
 #include "support/Json.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
@@ -90,8 +93,15 @@ TEST_F(ArenaScreensTest, AScoreBeyondTheLastTierNamesTheLastTier) {
     }
 }
 
-TEST_F(ArenaScreensTest, TheHubLoadsNothingOfItsOwnAndIsBuiltAtOnce) {
+// The arena's pictures stay loaded while its world lives, so none of its panels waits for them.
+TEST_F(ArenaScreensTest, TheArenaPanelsLoadNothingOfTheirOwnAndAreBuiltAtOnce) {
+    const auto server = ScriptedServer::install();
     EXPECT_FALSE(make<ArenaRoleChoosePanel>()->inDelay());
+    EXPECT_FALSE(make<ArenaMainPanel>()->inDelay());
+    EXPECT_FALSE(make<ArenaHeroPanel>()->inDelay());
+    EXPECT_FALSE(make<ArenaRankPanel>()->inDelay());
+    EXPECT_FALSE(make<ArenaStorePanel>()->inDelay());
+    EXPECT_FALSE(make<ArenaRulePanel>()->inDelay());
 }
 
 TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {

@@ -9,8 +9,7 @@ namespace veyra {
 /// The arena's helper pools: bought with arena coins along a chain, at most one of them chosen.
 class ArenaHeroPanel : public ActivePanel {
 public:
-    ArenaHeroPanel()
-        : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}, .dataEvents = {DataEvent::On_Arena_Change}}) {}
+    ArenaHeroPanel() : ActivePanel({.dataEvents = {DataEvent::On_Arena_Change}}) {}
 
 private:
     void init() override;

@@ -2,7 +2,6 @@
 
 #include "model/arena/FightReadyModel.h"
 #include "screens/arena/ArenaFrame.h"
-#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -31,7 +30,7 @@ private:
 /// The arena's reports and the player's own fights, on two tabs. A row with a fight replays it.
 class ArenaMainPanel : public ActivePanel {
 public:
-    ArenaMainPanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+    ArenaMainPanel() = default;
 
     /// The newest that the records tab shows.
     static constexpr std::size_t kShownRecords = 20;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -21,7 +20,7 @@ private:
 /// The arena ranking, with the player's own rank below it. A row opens its player's challenge card.
 class ArenaRankPanel : public ActivePanel {
 public:
-    ArenaRankPanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+    ArenaRankPanel() = default;
 
 private:
     void init() override;

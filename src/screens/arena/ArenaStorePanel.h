@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/arena/ArenaFrame.h"
-#include "screens/common/ArenaHeroView.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -44,7 +43,7 @@ protected:
 /// on which the season ends. A purchase is decided by the server.
 class ArenaStorePanel : public ActivePanel {
 public:
-    ArenaStorePanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+    ArenaStorePanel() = default;
 
     /// The line that names the season's end: the first day of the month after that of the moment, in local time.
     static std::string seasonEndLine(double epochMs);

@@ -31,7 +31,7 @@ bool isRating(std::string_view name) {
 }
 
 EquipInfoPanel::EquipInfoPanel(Ref<EquipModel> piece)
-    : EquipFramePanel({.pngs = {"newShowHero"}, ._blackQuad = true}), piece_(std::move(piece)) {}
+    : EquipFramePanel({._blackQuad = true}), piece_(std::move(piece)) {}
 
 void EquipInfoPanel::init() {
     addFrame("zbxx");

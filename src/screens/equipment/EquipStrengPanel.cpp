@@ -47,7 +47,7 @@ int EquipStrengPanel::getGoldCost(int level, int levels) {
 }
 
 EquipStrengPanel::EquipStrengPanel(Ref<EquipModel> piece)
-    : EquipFramePanel({.pngs = {"newShowHero"}, ._blackQuad = true}), piece_(std::move(piece)) {}
+    : EquipFramePanel({._blackQuad = true}), piece_(std::move(piece)) {}
 
 void EquipStrengPanel::init() {
     addFrame("zbqh");

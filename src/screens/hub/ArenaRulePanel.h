@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/common/ArenaHeroView.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -8,7 +7,7 @@ namespace veyra {
 /// The rules of the arena, as one scrolling text.
 class ArenaRulePanel : public ActivePanel {
 public:
-    ArenaRulePanel() : ActivePanel({.atfs = {std::string(ArenaHeroView::kAtlas)}}) {}
+    ArenaRulePanel() = default;
 
 protected:
     void init() override;
