@@ -166,7 +166,8 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
     show(rowOfType(1, "clip"));
     const std::string fightNum = "fightNum" + std::to_string(number);
     const std::string effect = "effect" + std::to_string(number + 1);
-    EXPECT_THAT(lines, ::testing::ElementsAre("ActionController addAction: " + fightNum, "ActionController addAction: " + effect));
+    EXPECT_THAT(lines, ::testing::ElementsAre("ActionController addAction: " + fightNum,
+                                              "ActionController addAction: " + effect));
     advance(2);
     EXPECT_FALSE(holdsStep());
     EXPECT_THAT(lines, ::testing::UnorderedElementsAre(
