@@ -57,6 +57,8 @@ public:
 
     /// The screen's holds are counted apart from the rules' ids: they only delay a step that the rules have finished.
     StepHold hold() const { return holds_; }
+    /// A hold that waits under the prefix and the battle's next number, as the rules' ids do, and says so.
+    StepHold hold(std::string_view prefix) const;
     bool held() const { return holds_.use_count() > 1; }
 
 private:

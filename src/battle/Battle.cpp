@@ -34,6 +34,10 @@ StepHold Battle::holdStep() const {
     return field_->actionController.hold();
 }
 
+StepHold Battle::holdStep(std::string_view prefix) const {
+    return field_->actionController.hold(prefix);
+}
+
 void Battle::skillReady(int slot) {
     if (Player* attacker = field_->player; attacker && !format_->isAuto()) {
         attacker->skillReady(slot, false);

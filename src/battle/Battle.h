@@ -31,6 +31,8 @@ public:
     /// Runs on until the fight is over, or a hold or the guide makes it wait.
     void runToEnd();
     StepHold holdStep() const;
+    /// The same, waiting under the prefix and the battle's next number.
+    StepHold holdStep(std::string_view prefix) const;
 
     // The player's commands. An automatic fight ignores them.
 

@@ -48,11 +48,15 @@ void CastPlayback::playRecord(std::uint32_t record) {
 }
 
 void CastPlayback::launch(const ProjectileData& projectile, Index index) {
+    PendingId& flightId = flights_.emplace_back(ActionController::getFightId("dandao"));
+    field_.actionController.addAction(flightId);
     const Flight flight = flightOf(projectile, index);
     field_.presenter->projectileLaunched(cast_, flight);
     ++outstanding_;
-    field_.timeline.after(flight.length, [this, index] {
+    field_.timeline.after(flight.length, [this, index, &flightId] {
+        // The hit waits under ids of its own before the projectile's goes.
         doEffect(index);
+        field_.actionController.removeAction(flightId);
         finishOne();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "battle/ActionController.h"
 #include "battle/BattlePresenter.h"
@@ -40,6 +41,8 @@ private:
     const FightSkill& cast_;
     FightItem& caster_;
     PendingId id_;
+    /// One for each projectile, from its launch until its hit has been shown.
+    std::deque<PendingId> flights_;
     /// The records and projectiles that are still to come.
     int outstanding_ = 0;
     const SkillValue::Entry* lastEntry_ = nullptr;

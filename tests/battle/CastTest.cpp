@@ -1,5 +1,7 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "support/Log.h"
+
 namespace veyra::testing {
 namespace {
 
@@ -139,6 +141,32 @@ TEST_F(CastTest, ProjectilesFlyFromTheStrikePlaceAndBeamsChain) {
     EXPECT_THAT(shown.flights, ElementsAre(300 * kMillisecond, timing::kBeam, timing::kBeam, 65 * kMillisecond));
     EXPECT_EQ(shown.only("launch")[2], "launch " + nameOf(shown.hits[1].target()));
     EXPECT_THAT(shown.routines, ElementsAre(Routine::Attack, Routine::Attack, Routine::Skill));
+}
+
+// Each projectile waits at the step under a battle-wide number of its own, from its launch until its hit is shown.
+TEST_F(CastTest, AProjectileWaitsUnderANumberOfItsOwn) {
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) {
+        if (line.find("dandao") != std::string::npos) lines.push_back(line);
+    });
+    const std::string arrow = row("dandao", json("{'dandaoType': 1, 'time': 0.5}"));
+    wave("atk", {hero("", skill("'dandao': " + arrow + ", 'atkTime': 2"))});
+    wave("def", {dummy("'hp': 5000")});
+    startStepping();
+    step();
+    ASSERT_EQ(shown.flights.size(), 2);
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+    for (const auto& line : lines) {
+        const auto name = line.substr(line.rfind(' ') + 1);
+        if (line.starts_with("ActionController addAction: ")) added.push_back(name);
+        if (line.starts_with("ActionController removeAction: ")) removed.push_back(name);
+    }
+    EXPECT_EQ(added.size(), 2);
+    EXPECT_EQ(added, removed);
+    for (const auto& name : added) EXPECT_TRUE(name.starts_with("dandao")) << name;
+    EXPECT_EQ(battle->pendingCount(), 0);
 }
 
 TEST_F(CastTest, ABeamLastsOnePassOfItsClipAtAnyDistance) {

@@ -99,6 +99,30 @@ TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
     EXPECT_EQ(server_->posts.size(), posts);
 }
 
+// Of the stages outside the campaign only the arsenal's tells a waiting guide of its end, before it reports it.
+TEST_F(FightKindsTest, AGuideWaitingOnAnArsenalFightHearsItsEndFirst) {
+    for (const bool arsenal : {true, false}) {
+        SCOPED_TRACE(arsenal);
+        arsenal ? fights().arsenalStart("153001") : fights().collegeStart("152001");
+        server_->posts.back().reply({walkover()});
+        settle();
+        auto* world = dynamic_cast<FightWorld*>(QMGame::gameStage().curWorld().get());
+        ASSERT_NE(world, nullptr);
+        std::vector<int> heard;
+        const auto posts = server_->posts.size();
+        world->fightResponse = Callback<int>(world, [&](int win) {
+            heard.push_back(win);
+            EXPECT_EQ(server_->posts.size(), posts) << "the end is told before it is reported";
+        });
+        waitForTheEnd();
+        EXPECT_EQ(heard, arsenal ? std::vector<int>{1} : std::vector<int>{});
+        server_->posts.back().reply({{{"awd", Value::object()}}});
+        settle();
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+    }
+}
+
 TEST_F(FightKindsTest, TheAutomaticFightsBadgeStandsInAHolderThatCanFlashIt) {
     fights().pvpStart();
     answer(VeyraRpcTypes::BR_Type_Pvp_FightStart, Value::object(), walkover());

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "battle/ActionController.h"
 #include "battle/FightHero.h"
 #include "config/GameData.h"
 #include "config/SysOption.h"
@@ -11,12 +12,14 @@
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
 #include "screens/battle/stage/CroppedImage.h"
+#include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroView.h"
 #include "screens/battle/stage/SkillBG.h"
 #include "screens/battle/stage/SkillNameEffect.h"
 #include "screens/battle/stage/SummonerSkillShowEffect.h"
 #include "support/Json.h"
+#include "support/Log.h"
 #include "support/Text.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
@@ -148,6 +151,28 @@ TEST_F(Effects, HoldTheStepFromTheRequestForAsLongAsTheirTypeSays) {
         EXPECT_EQ(shownCount(), type == 13 ? 1 : 0);
         newStage();
     }
+}
+
+// A number and an effect each wait at the step under their prefix and the battle's next number, and say so.
+TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) {
+        if (line.starts_with("ActionController")) lines.push_back(line);
+    });
+    const std::string next = ActionController::getFightId();
+    const int number = std::stoi(next) + 1;
+    showFightNum(*stage_, hero(Team::Defender), {.value = -12});
+    show(rowOfType(1, "clip"));
+    const std::string fightNum = "fightNum" + std::to_string(number);
+    const std::string effect = "effect" + std::to_string(number + 1);
+    EXPECT_THAT(lines, ::testing::ElementsAre("ActionController addAction: " + fightNum,
+                                              "ActionController addAction: " + effect));
+    advance(2);
+    EXPECT_FALSE(holdsStep());
+    EXPECT_THAT(lines, ::testing::UnorderedElementsAre(
+                           "ActionController addAction: " + fightNum, "ActionController addAction: " + effect,
+                           "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
 }
 
 TEST_F(Effects, AMissingClipEndsAtOnce) {

@@ -86,8 +86,12 @@ void FightManager::arsenalStart(std::string_view pveId, std::string_view helper)
 }
 
 void FightManager::dungeonStart(std::string_view eventId, std::string_view helper, Kind fightType) {
-    // No guide is asked: only campaign stages and the tutorial are guided.
-    const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) { pveEnd(world, end.win, fightType); };
+    // No guide is asked: only campaign stages and the tutorial are guided. A guide that waits on an arsenal fight all
+    // the same hears its end first, as it would a campaign stage's.
+    const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) {
+        if (fightType == Kind::Arsenal && world.fightResponse) world.fightResponse(end.win);
+        pveEnd(world, end.win, fightType);
+    };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
 }
 

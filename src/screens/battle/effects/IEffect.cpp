@@ -7,7 +7,7 @@
 namespace veyra {
 
 void IEffect::start() {
-    if (holdsStep()) hold_ = fightStage().holdStep();
+    if (holdsStep()) hold_ = fightStage().holdStep("effect");
     if (delay() <= 0) return appear();
     setVisible(false);
     layer().addChild(refOf(this));

@@ -54,7 +54,7 @@ void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::En
     const auto number = FightNum::of(hit);
     if (!number) return;
     const Point start = stage.avaPos(unit) - Point{0, kNumberHeight};
-    auto* text = stage.numContainer->addChild(make<FloatingText>(*number, stage.holdStep()), start).get();
+    auto* text = stage.numContainer->addChild(make<FloatingText>(*number, stage.holdStep("fightNum")), start).get();
     text->setScale(0.1);
     text->setAlpha(0);
     text->riseTo(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);

@@ -14,8 +14,9 @@ public:
     /// The battle must outlive the stage's release.
     explicit FightStage(const Battle& battle) : battle_(battle) {}
 
-    /// Keeps the battle's current step open until the result is dropped.
-    [[nodiscard]] StepHold holdStep() const { return battle_.holdStep(); }
+    /// Keeps the battle's current step open until the result is dropped, waiting under the prefix and the battle's
+    /// next number.
+    [[nodiscard]] StepHold holdStep(std::string_view prefix) const { return battle_.holdStep(prefix); }
 
     /// Gives the unit its figure, standing in its place on that layer.
     Ref<UnitFigure> addFigure(const FightItem& unit, QMSprite& layer);
