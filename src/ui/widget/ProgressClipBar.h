@@ -30,7 +30,7 @@ public:
     /// Called after each setIndex().
     Callback<> onUpdate;
 
-private:
+protected:
     /// The whole bar.
     double progressWidth_;
     double progressHeight_;
@@ -43,7 +43,8 @@ class LevelUpBar : public ProgressClipBar {
 public:
     using ProgressClipBar::ProgressClipBar;
 
-    /// Shows a position at once, and ends any roll.
+    /// Moves the position on show on by so many percent points at once, without a roll; a fresh bar shows it as its
+    /// start. A roll under way goes on from there.
     void setStart(double percent);
     /// Rolls on by so many percent points, after what is still to roll.
     void addGain(double points);
@@ -54,6 +55,8 @@ public:
 
 private:
     void rollStep();
+    /// The bar's own drawing, which tells `onUpdate` nothing.
+    void show(double percent);
 
     /// The position on show, in percent points; it passes 100 while the bar rolls over.
     double heroUpPreIndex_ = 0;
