@@ -38,6 +38,12 @@ protected:
     double index_ = 0;
 };
 
+/// The VIP score's bar of the recharge screens: a plain bar, which never rolls.
+class ProgressVipClipBar : public ProgressClipBar {
+public:
+    using ProgressClipBar::ProgressClipBar;
+};
+
 /// An experience bar that rolls: it fills by a percent point every 0.01 s, and starts again from empty for each level.
 class LevelUpBar : public ProgressClipBar {
 public:
