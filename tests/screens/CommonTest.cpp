@@ -144,6 +144,13 @@ TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
     lift({600, 900});
     press({10, 10});
     EXPECT_FALSE(find("tip"));
+    lift({10, 10});
+
+    TipManager::registTip(*held, std::vector<SkillModel>{});
+    press({10, 10});
+    EXPECT_FALSE(find("tip")) << "a list without skills";
+    lift({10, 10});
+    TipManager::unRegistTip(*held);
 }
 
 class RewardRow : public ListRow<ItemAmount> {

@@ -85,6 +85,8 @@ TEST_F(FigureTest, LoadsInTurnAndKeepsOnlyTheLastRequest) {
     EXPECT_EQ(stopped->bone()->animationName(), "");
     EXPECT_FALSE(SkeletonManager::instance().clock().contains(stopped->bone().get()));
     EXPECT_FALSE(released->bone());
+    EXPECT_FALSE(released->inActive());
+    EXPECT_TRUE(playing->inActive());
     EXPECT_NE(SkeletonManager::instance().getSkeletonData("horse"), nullptr);
     EXPECT_EQ(log_, "");
 }

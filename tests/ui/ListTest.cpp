@@ -220,6 +220,19 @@ TEST_F(ListTest, ABatchShowsOnlyWithSomethingInItAndRowsThatDrawThemselvesComeBa
     EXPECT_EQ(plain->getChildAt(2)->name(), "plain1");
 }
 
+TEST_F(ListTest, ARefreshKeepsTheBackgroundAndTakesOutWhatElseWasPutAmongTheRows) {
+    addPictures({"plate"}, {300, 100});
+    addPictures({"small"}, {40, 40});
+    const auto list = make<Chooser<TwoLayerRow>>(Size{300, 100}, std::vector{0, 1});
+    const auto background = make<QMSprite>();
+    list->setBackground(background);
+    const auto added = list->addSprite();
+    list->setConfigs({0});
+    EXPECT_EQ(list->getChildIndex(background.get()), 0);
+    EXPECT_EQ(added->parent(), nullptr);
+    EXPECT_EQ(list->numChildren(), 1 + list->layerCount());
+}
+
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
     step();
     const long before = DisplayObject::liveCount();

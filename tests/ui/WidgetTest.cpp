@@ -168,6 +168,27 @@ TEST_F(WidgetTest, ALevelUpBarRollsOverAndStopsWithItsRelease) {
     EXPECT_EQ(runtimeClock().activeCount(), jobsAtRest);
 }
 
+// A start moves the position on from where it stands, and a roll under way goes on from there without telling the
+// bar's update listener.
+TEST_F(WidgetTest, ALevelUpBarsStartMovesItOnAndLeavesARollRunning) {
+    addPictures({"bar"});
+    const auto bar = world().addChild(make<LevelUpBar>(Size{100, 20}, "bar"));
+    int updates = 0;
+    bar->onUpdate = {lifetime_, [&updates] { ++updates; }};
+    bar->setStart(30);
+    bar->setStart(50);
+    EXPECT_EQ(bar->shownWidth(), 80);
+    bar->addGain(10);
+    advance(0.05);
+    bar->setStart(30);
+    EXPECT_TRUE(bar->isRolling());
+    advance(0.5);
+    EXPECT_FALSE(bar->isRolling());
+    EXPECT_EQ(bar->shownWidth(), 20);
+    EXPECT_EQ(bar->heroUpNowIndex(), 20);
+    EXPECT_EQ(updates, 0);
+}
+
 TEST_F(WidgetTest, AWindowMayBeReleasedByItsOwnCloseButton) {
     addPictures({"window", "cross"});
     auto* window = world()

@@ -20,7 +20,8 @@ void TipManager::registTip(DisplayObject& display, TipText text, std::optional<P
 void TipManager::registTip(DisplayObject& display, std::span<const SkillModel> skills) {
     auto& self = singleton<TipManager>();
     self.targetList_->watch(display, [&self, skills = std::vector(skills.begin(), skills.end())] {
-        self.tip_->showHeroSkill(skills, kSkillTipPoint, TipSide::Right);
+        // A list that holds no skill has no tip.
+        if (!skills.empty()) self.tip_->showHeroSkill(skills, kSkillTipPoint, TipSide::Right);
     });
 }
 

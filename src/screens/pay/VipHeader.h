@@ -4,7 +4,7 @@
 
 namespace veyra {
 
-class ProgressClipBar;
+class ProgressVipClipBar;
 class QMQuadBatch;
 class VipModel;
 
@@ -19,7 +19,7 @@ private:
     void init() override;
 
     Ref<QMQuadBatch> icon_;
-    Ref<ProgressClipBar> bar_;
+    Ref<ProgressVipClipBar> bar_;
     Ref<QMQuadText> scoreText_;
     Ref<QMQuadText> amount_;
     Ref<QMQuadText> nextLevel_;

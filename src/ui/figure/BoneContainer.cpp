@@ -17,6 +17,7 @@ void BoneContainer::init() {
 }
 
 void BoneContainer::build() {
+    if (!inActive_) return;
     bone_ = boneSprite_->addChild(SkeletonManager::instance().buildArmature(boneName_));
     bone_->setScale(toPixels(boneScale_));
     bone_->addEventListener(kComplete, this, &BoneContainer::armMovementHandler);
@@ -44,7 +45,9 @@ void BoneContainer::start() {
 
 // Releasing ends the wait for the loader, and takes the armature, which is a descendant, off its clock.
 void BoneContainer::onRelease() {
+    inActive_ = false;
     bone_ = nullptr;
+    pendingAction_ = nullptr;
     QMSprite::onRelease();
 }
 

@@ -17,6 +17,8 @@ public:
     double boneScale() const { return boneScale_; }
     /// The figure itself, in device pixels; null while it loads and once it is released.
     const Ref<Armature>& bone() const { return bone_; }
+    /// Until it is released: a released figure builds nothing when its skeleton comes.
+    bool inActive() const { return inActive_; }
 
     /// `gotoAndPlay("play", kPlayOnce)`. Of the plays and stops asked for while it loads, the last one is kept.
     void gotoAndPlay(std::string_view animation, const Playback& playback = {});
@@ -41,6 +43,7 @@ private:
     std::string boneName_;
     double boneScale_;
     bool needSign_;
+    bool inActive_ = true;
     Ref<QMSprite> boneSprite_;
     Ref<Armature> bone_;
     std::function<void()> pendingAction_;

@@ -19,12 +19,17 @@ void BaseChooser::init() {
 }
 
 void BaseChooser::setBackground(const Ref<DisplayObject>& background) {
+    background_ = background;
     addChildAt(background, 0);
     measuredSize_ = size();
 }
 
 void BaseChooser::refresh() {
     releaseRows();
+    const auto background = background_.lock();
+    for (const auto& child : std::vector(children())) {
+        if (child != background) removeChild(child.get());
+    }
     buildRows();
     dispatchEventWith(kRefreshed);
 }

@@ -41,7 +41,8 @@ public:
     /// Lies under the rows and scrolls with them. It outlasts a refresh.
     void setBackground(const Ref<DisplayObject>& background);
 
-    /// Releases the rows and builds new ones from the entries.
+    /// Releases the rows and builds new ones from the entries. Whatever else was put into the list is taken out with
+    /// the old rows; only the background stays.
     void refresh();
     /// Copies every layer of the rows again, and measures the list.
     void setPage();
@@ -92,6 +93,7 @@ private:
     void onTouch(const TouchEvent& touch);
 
     Size itemSize_;
+    WeakRef<DisplayObject> background_;
     Size measuredSize_;
     Size fixedSize_;
     std::vector<Ref<BaseView>> views_;

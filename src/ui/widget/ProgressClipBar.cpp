@@ -1,5 +1,6 @@
 #include "ui/widget/ProgressClipBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Time.h"
@@ -34,14 +35,20 @@ double ProgressClipBar::shownWidth() const {
 }
 
 void LevelUpBar::setStart(double percent) {
-    roll_.cancel();
-    heroUpNum_ = 0;
-    setIndex(std::fmod(percent, kFull));
-    heroUpPreIndex_ = index();
+    if (!std::isfinite(percent)) return;
+    index_ = std::clamp(percent, 0.0, kFull);
+    heroUpPreIndex_ += percent;
+    show(std::fmod(heroUpPreIndex_, kFull));
+    heroUpPreIndex_ = std::fmod(heroUpPreIndex_, kFull);
+}
+
+void LevelUpBar::show(double percent) {
+    clip_->changeClipSize({progressWidth_ * std::clamp(percent, 0.0, kFull) / kFull, progressHeight_});
 }
 
 void LevelUpBar::addGain(double points) {
     if (!std::isfinite(points)) return;
+    index_ = std::clamp(points, 0.0, kFull);
     heroUpNum_ += points;
     // The runtime's clock, so that the speed of a battle has no say.
     if (!isRolling()) roll_ = runtimeClock().repeatCall(this, kRollInterval, 0, [this] { rollStep(); });
@@ -52,10 +59,14 @@ double LevelUpBar::heroUpNowIndex() const {
 }
 
 void LevelUpBar::rollStep() {
-    if (heroUpNum_ <= 0) return setStart(heroUpPreIndex_);
+    if (heroUpNum_ <= 0) {
+        heroUpNum_ = 0;
+        heroUpPreIndex_ = std::fmod(heroUpPreIndex_, kFull);
+        return roll_.cancel();
+    }
     --heroUpNum_;
     ++heroUpPreIndex_;
-    setIndex(std::fmod(heroUpPreIndex_, kFull));
+    show(std::fmod(heroUpPreIndex_, kFull));
 }
 
 }

@@ -30,7 +30,7 @@ public:
     /// Called after each setIndex().
     Callback<> onUpdate;
 
-private:
+protected:
     /// The whole bar.
     double progressWidth_;
     double progressHeight_;
@@ -38,12 +38,19 @@ private:
     double index_ = 0;
 };
 
+/// The VIP score's bar of the recharge screens: a plain bar, which never rolls.
+class ProgressVipClipBar : public ProgressClipBar {
+public:
+    using ProgressClipBar::ProgressClipBar;
+};
+
 /// An experience bar that rolls: it fills by a percent point every 0.01 s, and starts again from empty for each level.
 class LevelUpBar : public ProgressClipBar {
 public:
     using ProgressClipBar::ProgressClipBar;
 
-    /// Shows a position at once, and ends any roll.
+    /// Moves the position on show on by so many percent points at once, without a roll; a fresh bar shows it as its
+    /// start. A roll under way goes on from there.
     void setStart(double percent);
     /// Rolls on by so many percent points, after what is still to roll.
     void addGain(double points);
@@ -54,6 +61,8 @@ public:
 
 private:
     void rollStep();
+    /// The bar's own drawing, which tells `onUpdate` nothing.
+    void show(double percent);
 
     /// The position on show, in percent points; it passes 100 while the bar rolls over.
     double heroUpPreIndex_ = 0;
