@@ -362,12 +362,14 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));
     tap(kFirst);
-    EXPECT_FALSE(has("btn1_form_complete"));
+    EXPECT_FALSE(has("btn1_form_done"));
     wait(0.7);
     choose("40007");
     wait(1.2);
     screenshot(PanelRemark::Arena_Form_Panel);
-    tap("btn1_form_complete");
+    // Its corner at (270, 758) of the area, over the foot of the card on show.
+    EXPECT_EQ(areaOf("btn1_form_done").origin(), Point(270, 923));
+    tap("btn1_form_done");
     settle();
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));

@@ -6,8 +6,8 @@ namespace veyra {
 namespace {
 
 constexpr double kEditorY = -38;
-/// Where the team's editing panel has its button too.
-constexpr Point kCompleteButton{514, 156};
+/// Over the foot of the summoner card on show, which completes too; the button's corner.
+constexpr Point kCompleteButton{270, 758};
 constexpr double kCompleteReach = 1.3;
 
 /// The arena, when it is the world that the panel lies in.
@@ -54,7 +54,7 @@ void ArenaFormPanel::init() {
     addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid);
 
     const Callback<> complete{this, [this] { onCompleteClick(); }};
-    complete_ = heroArea_->addChild(make<ExpandBtn>("form_complete", complete, kCompleteReach), kCompleteButton);
+    complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
     complete_->flash();
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
 }
