@@ -131,10 +131,15 @@ bool RpcCommandManager::isBatched(const RpcCommand& command) const {
     return std::ranges::any_of(batches_, [&](const SentBatch& sent) { return sent.batch->carries(command); });
 }
 
-bool RpcCommandManager::inTranse() const {
-    return std::ranges::any_of(batches_, [](const SentBatch& sent) {
+std::size_t RpcCommandManager::currentCount() const {
+    const auto sent = std::ranges::find_if(batches_, [](const SentBatch& sent) {
         return sent.route == Route::Managed && sent.batch->inTransit() && !sent.batch->answered();
     });
+    return sent == batches_.end() ? 0 : sent->batch->commands().size();
+}
+
+bool RpcCommandManager::inTranse() const {
+    return currentCount() > 0;
 }
 
 void sendCommand(Command command, Value param, Owner owner, ResultHandler onResult) {

@@ -41,6 +41,9 @@ public:
     /// The number of queued commands. While a reply is handed out, the command being called back and those of its
     /// batch after it still count.
     std::size_t count() const { return commandQueue_.size(); }
+    /// How many of them, from the head of the queue, the batch of the request queue that is on its way holds; 0 while
+    /// none is.
+    std::size_t currentCount() const;
     /// Forgets the unanswered commands without calling back, and gives back the locks of their batches.
     void dropCommands();
 

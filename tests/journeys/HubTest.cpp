@@ -12,6 +12,7 @@
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
+#include "ui/core/Accelerometer.h"
 
 namespace veyra::testing {
 namespace {
@@ -276,6 +277,19 @@ TEST_F(HubJourney, SettingsLeaveByTheBackPictureOnly) {
     tapAt(back + Point{width / 2 + 3, 0});
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL) << "a tap beside the picture";
     tapAt(back);
+    EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+TEST_F(HubJourney, TheHomeScreenListensToTheAccelerometerFromItsBuildingToItsRelease) {
+    goHome();
+    EXPECT_EQ(aceCallClass().size(), 1U);
+    tap("settingBtn");
+    EXPECT_TRUE(aceCallClass().empty());
+    tap("btn_hero_back");
+    ASSERT_EQ(panel(), PanelRemark::MAIN_PANEL);
+    EXPECT_EQ(aceCallClass().size(), 1U);
+    // Nothing on the screen follows a reading.
+    passAccelerometerReading({.accelerationX = 1});
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 

@@ -55,7 +55,9 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
 TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
     for (int number = 1; number <= 31; ++number) queue(number);
     commands().forceCommit();
+    EXPECT_EQ(commands().currentCount(), 30u);
     posts.at(0).reply({});
+    EXPECT_EQ(commands().currentCount(), 0u);
     EXPECT_EQ(results.size(), 30u);
     EXPECT_EQ(posts.size(), 1u);
 

@@ -88,6 +88,11 @@ void openAndTellGuide(std::string_view panel) {
 
 }
 
+void RoleMainPanel::onRelease() {
+    leaveAceCallClass(this);
+    ActivePanel::onRelease();
+}
+
 void RoleMainPanel::init() {
     addEventListener(kTouch, this, &RoleMainPanel::onTouch);
     roleLayer_ = addSprite();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/Accelerometer.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -9,15 +10,19 @@ class SummonerAva;
 struct ChooserEvent;
 
 /// The home screen: the summoner in use, the cards that choose another, and the buttons that lead to the features.
-/// Its badges show the state at the time it was built.
-class RoleMainPanel : public ActivePanel {
+/// Its badges show the state at the time it was built. It listens to the accelerometer from its building to its
+/// release; a reading changes nothing on it.
+class RoleMainPanel : public ActivePanel, public IAceListener {
 public:
-    RoleMainPanel() : ActivePanel({.bones = {"seryn", "maerdelun"}}) {}
+    RoleMainPanel() : ActivePanel({.bones = {"seryn", "maerdelun"}}) { aceCallClass().push_back(this); }
+    ~RoleMainPanel() override { leaveAceCallClass(this); }
 
     void showNotify() override;
+    void onAccelerometerUpdate(const AccelerometerReading& /*reading*/) override {}
 
 protected:
     void init() override;
+    void onRelease() override;
 
 private:
     Ref<QMButton> addFeature(std::string name, std::string_view picture, Point position, Action onTap);
