@@ -157,6 +157,9 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     EXPECT_TRUE(shows("Found in") && shows("Rowena Fragment") && shows("Elite") && shows("not yet open"));
     EXPECT_EQ(textBox("Found in").origin(), (Point{270, 415}));
     EXPECT_EQ(textBox("Rowena Fragment").origin(), (Point{300, 330}));
+    // The item's own icon, as large as in the bag's grid, centred where the card puts it.
+    EXPECT_EQ(areaOf("stuffInfoIcon").center(), (Point{230, 360}));
+    EXPECT_EQ(areaOf("stuffInfoIcon").width, areaOf("debris_380011").width);
     tapAt({320, 800});
     EXPECT_FALSE(shows("Found in"));
 
@@ -165,6 +168,8 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     screenshot("ItemInfoPop");
     EXPECT_TRUE(shows("Garrick Fragment") && shows("Owned:") && shows("Elite stages"));
     EXPECT_EQ(textBox("Owned:").origin(), (Point{270, 360}));
+    EXPECT_EQ(areaOf("itemInfoIcon").center(), (Point{230, 360}));
+    EXPECT_EQ(areaOf("itemInfoIcon").width, areaOf("debris_380006").width);
     EXPECT_EQ(textBox("Gather twenty to summon Garrick."), (Rect{170, 440, 300, 180}));
     tapAt({320, 480});
     EXPECT_FALSE(shows("Garrick Fragment"));

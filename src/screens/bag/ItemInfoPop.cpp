@@ -22,7 +22,8 @@ ItemInfoPop::ItemInfoPop(ItemModel item, Buttons funs)
 void ItemInfoPop::init() {
     setName("itemInfoPop");
     addStuffFrame(*this);
-    addChild(itemIcon(item_), kStuffIconAt)->setScale(kStuffIconScale);
+    const auto icon = addChild(itemIcon(item_), kStuffIconAt);
+    icon->setName("itemInfoIcon");
     addText(item_.name, kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
     addCount();
     addText(item_.declare, kDeclareBox,

@@ -87,6 +87,7 @@ void addStuffFrame(QMSprite& popup) {
 
 void StuffInfoPop::init() {
     addStuffFrame(*this);
+    iconLayer_ = addSprite();
     name_ = addText("", kStuffNameBox, {.size = 24, .color = kStuffNameColor, .hAlign = HAlign::Left});
     addLabel("nowHaving", kHavingBox, {.size = kStuffTextSize, .hAlign = HAlign::Left});
     count_ = addText("", kCountBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
@@ -98,8 +99,8 @@ void StuffInfoPop::init() {
 void StuffInfoPop::showItem(const ItemModel& item) {
     show();
     if (icon_) icon_->removeFromParent();
-    icon_ = addChild(itemIcon(item), kStuffIconAt);
-    icon_->setScale(kStuffIconScale);
+    icon_ = iconLayer_->addChild(itemIcon(item), kStuffIconAt);
+    icon_->setName("stuffInfoIcon");
     name_->setText(item.name);
     count_->setText(DataHelper::getItemCount(item.id));
     list_->setConfigs(item.access);

@@ -11,8 +11,6 @@ namespace veyra {
 inline constexpr std::uint32_t kStuffNameColor = 0xFFE2A8;
 inline constexpr std::uint32_t kStuffCountColor = 0x03CDF2;
 inline constexpr Point kStuffIconAt{230, 360};
-/// Keeps the icon's frame clear of the owned count beside it.
-inline constexpr double kStuffIconScale = 0.9;
 inline constexpr Rect kStuffNameBox{300, 330, 180, 34};
 inline constexpr Rect kStuffHavingBox{270, 360, 210, 30};
 inline constexpr double kStuffTextSize = 22;
@@ -53,6 +51,8 @@ private:
     Ref<QMQuadText> name_;
     Ref<QMQuadText> count_;
     Ref<ScrollList<StuffSourceView>> list_;
+    /// Holds the icon beneath the texts, so that the label beside it stays whole.
+    Ref<QMSprite> iconLayer_;
     Ref<DisplayObject> icon_;
 };
 

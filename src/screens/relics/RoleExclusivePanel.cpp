@@ -64,9 +64,8 @@ void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
         lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), numberText(bonus.value)));
     }
     if (groove.preLv < groove.lv) {
-        // The level word leads a number elsewhere ("Lv 14"); here it follows the name, so it stands apart from both.
-        lines.push_back(
-            fmt::format("{} {} + {}", groove.name, trim(Language::getTextFromId("hr_lv")), groove.lv - groove.preLv));
+        lines.push_back(groove.name + Language::getTextFromId("hr_lv") + " + " +
+                        std::to_string(groove.lv - groove.preLv));
     }
 }
 
