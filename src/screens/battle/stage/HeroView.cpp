@@ -29,7 +29,6 @@ constexpr double kVoiceChance = 0.33;
 constexpr double kDropHeight = 400;
 constexpr double kKnockUpHeight = 300;
 constexpr double kDodgeDistance = 30;
-constexpr double kDodgeSeconds = 0.3;
 
 /// By Routine.
 constexpr std::string_view kRoutineActions[] = {"attack", "skill", "skill1", "skill2", "skill3"};
@@ -181,10 +180,13 @@ void HeroView::dodge() {
     if (attacking_) return;
     const double x = hero_.posX();
     figure_->halt();
-    QMSprite::tween(figure_, kDodgeSeconds)
+    QMSprite::tween(figure_, toSeconds(timing::kDodgeHop))
         .to(prop::x, x - facing(hero_.team()) * kDodgeDistance)
         .transition(Transition::EaseOut);
-    QMSprite::tween(figure_, kDodgeSeconds).to(prop::x, x).transition(Transition::EaseIn).delay(kDodgeSeconds);
+    QMSprite::tween(figure_, toSeconds(timing::kDodgeHop))
+        .to(prop::x, x)
+        .transition(Transition::EaseIn)
+        .delay(toSeconds(timing::kDodgeHop));
 }
 
 void HeroView::die() {
