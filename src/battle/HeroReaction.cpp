@@ -9,9 +9,6 @@
 namespace veyra {
 namespace {
 
-constexpr double kKnockUpHeight = 300;
-constexpr double kHopDistance = 30;
-
 /// The eases of the screen's tweens, which are cubic.
 double easeIn(double ratio) {
     return ratio * ratio * ratio;
@@ -98,7 +95,7 @@ Point HeroReaction::figureOffset() const {
     }
     if (!hopStart_) return {};
     // Back with an easing out, then forward to the place with an easing in.
-    const double back = -facing(hero_.team()) * kHopDistance;
+    const double back = -facing(hero_.team()) * kDodgeDistance;
     const Micros elapsed = now - *hopStart_;
     if (elapsed < timing::kDodgeHop)
         return {hopFrom_ + (back - hopFrom_) * easeOut(ratioOf(elapsed, timing::kDodgeHop)), 0};

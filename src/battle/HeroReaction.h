@@ -16,6 +16,10 @@ class FightHero;
 /// is computed until the hero has settled.
 class HeroReaction {
 public:
+    /// How high a knock-up lifts the figure, and how far a dodge hops it back.
+    static constexpr double kKnockUpHeight = 300;
+    static constexpr double kDodgeDistance = 30;
+
     HeroReaction(Battlefield& field, FightHero& hero);
 
     bool died() const { return died_; }
