@@ -14,6 +14,12 @@ Point shifted(Point feet, Point offset, double direction, double scale) {
     return {feet.x + offset.x * scale * direction, feet.y - offset.y * scale};
 }
 
+/// Where a knock-up or a dodge hop has taken the figure of a hero that stands at its place.
+Point figureOffsetOf(const FightItem& unit) {
+    const FightHero* hero = unit.asHero();
+    return hero ? hero->reaction().figureOffset() : Point{};
+}
+
 }
 
 CastPlayback::CastPlayback(Battlefield& field, const FightSkill& cast, FightItem& caster)
@@ -68,8 +74,12 @@ Flight CastPlayback::flightOf(const ProjectileData& projectile, Index index) con
     const FightHero& target = entryAt(index).target();
     const double direction = facing(from.team());
     const auto scaleOf = [&](const FightItem& unit) { return projectile.isBeam() ? 1 : unit.figure().scale; };
-    const Point start = shifted(chained ? from.place() : cast_.origin(), projectile.start, direction, scaleOf(from));
-    const Point end = shifted(target.place(), projectile.end, -direction, scaleOf(target));
+    // From the figures where they are at the launch; only a beam ends at its target's place, wherever its figure is.
+    const Point feet = chained ? from.place() : cast_.origin();
+    const Point start =
+        shifted(feet == from.place() ? feet + figureOffsetOf(from) : feet, projectile.start, direction, scaleOf(from));
+    const Point aim = projectile.isBeam() ? target.place() : target.place() + figureOffsetOf(target);
+    const Point end = shifted(aim, projectile.end, -direction, scaleOf(target));
 
     // Not std::hypot, whose last digit differs between machines.
     const Point path = end - start;

@@ -62,8 +62,10 @@ public:
     // For the rules.
 
     FightHero* asHero() override { return this; }
+    const FightHero* asHero() const override { return this; }
     HeroAction& action() { return action_; }
     HeroReaction& reaction() { return reaction_; }
+    const HeroReaction& reaction() const { return reaction_; }
     BuffList& buffs() { return buffs_; }
     FightHero* pet();
 

@@ -36,6 +36,7 @@ public:
     virtual const AbilityList& abilities() const = 0;
     /// Itself, unless it is a summoner, which takes neither hits nor buffs.
     virtual FightHero* asHero() { return nullptr; }
+    virtual const FightHero* asHero() const { return nullptr; }
 
 protected:
     struct Placement {

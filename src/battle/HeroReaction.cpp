@@ -1,11 +1,28 @@
 #include "battle/HeroReaction.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/Battlefield.h"
 #include "model/hero/FightHeroModel.h"
 
 namespace veyra {
+namespace {
+
+/// The eases of the screen's tweens, which are cubic.
+double easeIn(double ratio) {
+    return ratio * ratio * ratio;
+}
+
+double easeOut(double ratio) {
+    return 1 - easeIn(1 - ratio);
+}
+
+double ratioOf(Micros elapsed, Micros length) {
+    return static_cast<double>(elapsed) / static_cast<double>(length);
+}
+
+}
 
 HeroReaction::HeroReaction(Battlefield& field, FightHero& hero)
     : field_(field), hero_(hero), hurtId_("hurt_" + hero.fightId()), flyId_(hero.fightId() + "fly") {}
@@ -37,7 +54,11 @@ void HeroReaction::takeHit(const SkillValue::Entry& entry, bool damaging) {
         if (entry.fly && !hero_.hero().immune) fly();
         return;
     }
-    if (entry.dodged && !inFlyIng_) field_.presenter->dodged(hero_);
+    if (entry.dodged && !inFlyIng_) {
+        hopFrom_ = figureOffset().x;
+        hopStart_ = field_.timeline.now();
+        field_.presenter->dodged(hero_);
+    }
     checkHurtCount();
 }
 
@@ -62,6 +83,28 @@ void HeroReaction::releaseIfSettled() {
     if (hurtCount_ == 0 && pose_ == Pose::Standing) field_.actionController.removeAction(hurtId_);
 }
 
+Point HeroReaction::figureOffset() const {
+    const Micros now = field_.timeline.now();
+    if (inFlyIng_) {
+        // Up with an easing out in half the time, down with an easing in in the other half.
+        const Micros half = timing::kKnockUp / 2;
+        const Micros elapsed = now - flyStart_;
+        const double rise =
+            elapsed < half ? easeOut(ratioOf(elapsed, half)) : 1 - easeIn(std::min(1.0, ratioOf(elapsed - half, half)));
+        return {0, -kKnockUpHeight * rise};
+    }
+    if (!hopStart_) return {};
+    // Back with an easing out, then forward to the place with an easing in.
+    const double back = -facing(hero_.team()) * kDodgeDistance;
+    const Micros elapsed = now - *hopStart_;
+    if (elapsed < timing::kDodgeHop)
+        return {hopFrom_ + (back - hopFrom_) * easeOut(ratioOf(elapsed, timing::kDodgeHop)), 0};
+    if (elapsed < 2 * timing::kDodgeHop) {
+        return {back * (1 - easeIn(ratioOf(elapsed - timing::kDodgeHop, timing::kDodgeHop))), 0};
+    }
+    return {};
+}
+
 void HeroReaction::doHurt() {
     if (hero_.showHp() <= 0) return hero_.checkHeroHp();
     // Under-attack buffs count once for each hurt, not for each hit.
@@ -83,6 +126,8 @@ void HeroReaction::checkHurtCount() {
 
 void HeroReaction::fly() {
     inFlyIng_ = true;
+    flyStart_ = field_.timeline.now();
+    hopStart_.reset();
     field_.actionController.addAction(flyId_);
     field_.presenter->knockedUp(hero_);
     field_.timeline.after(timing::kKnockUp, [this, flight = ++flights_] {

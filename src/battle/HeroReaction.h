@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/ActionController.h"
 #include "battle/SkillValue.h"
 #include "battle/Timing.h"
+#include "support/Geometry.h"
 
 namespace veyra {
 
@@ -13,6 +16,10 @@ class FightHero;
 /// is computed until the hero has settled.
 class HeroReaction {
 public:
+    /// How high a knock-up lifts the figure, and how far a dodge hops it back.
+    static constexpr double kKnockUpHeight = 300;
+    static constexpr double kDodgeDistance = 30;
+
     HeroReaction(Battlefield& field, FightHero& hero);
 
     bool died() const { return died_; }
@@ -30,6 +37,8 @@ public:
 
     /// Lets go of the step unless a hit waits, or the hurt or the death is still playing.
     void releaseIfSettled();
+    /// How far a knock-up or a dodge hop has moved the figure off the hero's place at this moment of the battle.
+    Point figureOffset() const;
 
 private:
     enum class Pose { Standing, Hurt, Dying, Fading };
@@ -57,6 +66,10 @@ private:
     int poses_ = 0;
     int flights_ = 0;
     bool inFlyIng_ = false;
+    Micros flyStart_ = 0;
+    /// The hop of the last dodge, from the figure's offset when it began. It ends by itself; a knock-up cuts it off.
+    std::optional<Micros> hopStart_;
+    double hopFrom_ = 0;
     /// What waits for the hero to land: the fade of a death that has played out in the air. A new pose voids it.
     void (HeroReaction::*flyCallback)() = nullptr;
     bool died_ = false;

@@ -49,7 +49,8 @@ inline constexpr Micros kCastOverlay = 800 * kMillisecond;
 
 // Being hit.
 inline constexpr Micros kHurt = 400 * kMillisecond;
-inline constexpr Micros kKnockUp = 800 * kMillisecond;  ///< Half of it up, half of it down.
+inline constexpr Micros kKnockUp = 800 * kMillisecond;   ///< Half of it up, half of it down.
+inline constexpr Micros kDodgeHop = 300 * kMillisecond;  ///< Back, and as long again forward to the place.
 inline constexpr Micros kDeath = 800 * kMillisecond;
 inline constexpr Micros kFade = 200 * kMillisecond;
 

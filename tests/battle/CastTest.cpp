@@ -1,5 +1,7 @@
 #include "tests/battle/BattleFixture.h"
 
+#include <cmath>
+
 #include "support/Log.h"
 
 namespace veyra::testing {
@@ -141,6 +143,32 @@ TEST_F(CastTest, ProjectilesFlyFromTheStrikePlaceAndBeamsChain) {
     EXPECT_THAT(shown.flights, ElementsAre(300 * kMillisecond, timing::kBeam, timing::kBeam, 65 * kMillisecond));
     EXPECT_EQ(shown.only("launch")[2], "launch " + nameOf(shown.hits[1].target()));
     EXPECT_THAT(shown.routines, ElementsAre(Routine::Attack, Routine::Attack, Routine::Skill));
+}
+
+// A flight is timed between the figures as they are at its launch: the second arrow finds its target in the air or
+// hopping back from the first, 320 units off at its place.
+TEST(Projectiles, FlyToTheFigureWhereAKnockUpOrADodgeHasTakenIt) {
+    struct Case {
+        std::string skill, defender;
+        double milliseconds;
+    };
+    // At 0.18 s of the 0.4 s rise 300 x (1 - 0.55^3) up, or at 0.18 s of the 0.3 s hop 30 x (1 - 0.4^3) back.
+    const Case cases[] = {{", 'fly': 1", "", std::sqrt(320 * 320 + std::pow(300 * (1 - std::pow(0.55, 3)), 2))},
+                          {"", "'dodge': 1000", 320 + 30 * (1 - std::pow(0.4, 3))}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.skill + test.defender);
+        BattleCase fight;
+        fight.options.set("fight_param_per_unit", json("{'crit': -1, 'dodge': 1}"));
+        const std::string arrow = fight.row("dandao", json("{'dandaoType': 1, 'time': 0.64, 'sameSpeed': 1}"));
+        fight.wave("atk", {fight.hero(
+                              "", fight.skill("'dandao': " + arrow + ", 'atkTime': 2, 'interval': 0.5" + test.skill))});
+        fight.wave("def", {fight.dummy(test.defender)});
+        fight.startStepping();
+        fight.step();
+        ASSERT_EQ(fight.shown.flights.size(), 2u);
+        EXPECT_EQ(fight.shown.flights[0], 320 * kMillisecond);
+        EXPECT_EQ(fight.shown.flights[1], toMicros(test.milliseconds / 1000));
+    }
 }
 
 // Each projectile waits at the step under a battle-wide number of its own, from its launch until its hit is shown.

@@ -27,9 +27,6 @@ constexpr double kFlashScale = 2;
 constexpr double kStrikeJitter = 4;
 constexpr double kVoiceChance = 0.33;
 constexpr double kDropHeight = 400;
-constexpr double kKnockUpHeight = 300;
-constexpr double kDodgeDistance = 30;
-constexpr double kDodgeSeconds = 0.3;
 
 /// By Routine.
 constexpr std::string_view kRoutineActions[] = {"attack", "skill", "skill1", "skill2", "skill3"};
@@ -168,7 +165,7 @@ void HeroView::fly() {
     figure_->halt();
     figure_->setX(place.x);
     stage_.heroFlyContainer->addChild(figure_);
-    QMSprite::tween(figure_, half).to(prop::y, place.y - kKnockUpHeight).transition(Transition::EaseOut);
+    QMSprite::tween(figure_, half).to(prop::y, place.y - HeroReaction::kKnockUpHeight).transition(Transition::EaseOut);
     QMSprite::tween(figure_, half).to(prop::y, place.y).transition(Transition::EaseIn).delay(half);
 }
 
@@ -181,10 +178,13 @@ void HeroView::dodge() {
     if (attacking_) return;
     const double x = hero_.posX();
     figure_->halt();
-    QMSprite::tween(figure_, kDodgeSeconds)
-        .to(prop::x, x - facing(hero_.team()) * kDodgeDistance)
+    QMSprite::tween(figure_, toSeconds(timing::kDodgeHop))
+        .to(prop::x, x - facing(hero_.team()) * HeroReaction::kDodgeDistance)
         .transition(Transition::EaseOut);
-    QMSprite::tween(figure_, kDodgeSeconds).to(prop::x, x).transition(Transition::EaseIn).delay(kDodgeSeconds);
+    QMSprite::tween(figure_, toSeconds(timing::kDodgeHop))
+        .to(prop::x, x)
+        .transition(Transition::EaseIn)
+        .delay(toSeconds(timing::kDodgeHop));
 }
 
 void HeroView::die() {
