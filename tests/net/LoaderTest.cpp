@@ -165,6 +165,23 @@ TEST_F(LoaderTest, AFailedDownloadDoesNotLetTheOldTablePassAsCurrent) {
     EXPECT_NE(LocalBackUp::getData(backup::MissionTableVersion), oldVersion);
 }
 
+// A login after the first loads the tables again: while it waits for one, the rows of the tables after it are gone,
+// and those before it are the new ones. Options and texts stay until their own tables replace them.
+TEST_F(LoaderTest, ABatchStartsFromNoRows) {
+    downloadsOfAStart();
+    ASSERT_FALSE(GameData::getItems("buttonManager").empty());
+    sandbox.editRow("mission", 309999, {{"name", "New"}});
+    sandbox.failNext(Fault::drop(), "mission.bin");
+    beginLoading();
+
+    ASSERT_TRUE(steps->inQueue());
+    EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
+    EXPECT_TRUE(GameData::getItems("buttonManager").empty());
+    EXPECT_NE(Language::getTextFromId("connection"), "connection");
+    finishLoading();
+    EXPECT_FALSE(GameData::getItems("buttonManager").empty());
+}
+
 TEST_F(LoaderTest, AFileThatCannotBeWrittenIsTriedAFewTimesThenDoneWithoutUntilTheNextStart) {
     offerFile("a.png", "1", "A");
     std::filesystem::create_directories(storageDirectory().pathOf("updates/a.png"));

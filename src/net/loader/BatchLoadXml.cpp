@@ -76,6 +76,10 @@ void BatchLoadXml::setVersions(const Value& versions) {
 }
 
 void BatchLoadXml::commit() {
+    // Each batch starts from no rows, so that a lookup made while it runs finds none of an earlier login's.
+    for (const auto name : kTableNames) {
+        if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
+    }
     tables_ = make<Queue>();
     for (const auto name : kTableNames) {
         tables_->addQueue(make<LoadXML>(name));
