@@ -43,7 +43,7 @@ private:
 };
 
 /// The strip over copies of the player's heroes, made once, for a screen that shows what a hero would become before the
-/// server says so. Each such screen has its own, which opens at its start; a tap opens the hero browser on the real hero.
+/// server says so. Each such screen has its own, which opens at its start; a tap opens the browser on the real hero.
 class HeroListCopySprite : public HeroListSprite {
 public:
     bool livesOn() const override { return false; }

@@ -33,7 +33,6 @@ public:
 
 protected:
     void init() override;
-
 };
 
 }
