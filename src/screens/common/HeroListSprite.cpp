@@ -100,9 +100,9 @@ HeroListSprite::Heroes HeroListCopySprite::heroesToShow() {
 }
 
 void HeroListSprite::onHeroTap(const Ref<HeroModel>& hero) {
-    const auto owned = DataHelper::getHeroById(hero->globalId);
-    if (owned && currentPanelName() != PanelRemark::HERO_PANEL) {
-        StaticLibrary::instance().HeroPanel_Hero = owned;
+    if (currentPanelName() != PanelRemark::HERO_PANEL) {
+        // The strip outlives a login: a hero that is no longer the player's opens the browser on the player's first.
+        StaticLibrary::instance().HeroPanel_Hero = DataHelper::getHeroById(hero->globalId);
         openPanel(PanelRemark::HERO_PANEL);
     }
     heroTapped.emit(hero);
