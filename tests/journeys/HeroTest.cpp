@@ -327,6 +327,29 @@ TEST_F(HeroJourney, TheTitlesKeepClearOfTheStripOfHeroes) {
     expectClear(PanelRemark::HERO_INFO_PANEL);
 }
 
+// One strip of heroes serves every hero screen: a screen that goes takes it out, and the next one puts it up again.
+TEST_F(HeroJourney, EveryHeroScreenPutsUpTheOneStripOfHeroes) {
+    openBrowser();
+    const auto stripOnShow = [this]() -> const DisplayObject* {
+        for (const auto& [object, area] : visible()) {
+            if (object->name() == "heroStrip") return object;
+        }
+        return nullptr;
+    };
+    const auto* strip = stripOnShow();
+    ASSERT_TRUE(strip);
+    tap("pedestal");
+    ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
+    EXPECT_EQ(stripOnShow(), strip);
+    tap("heroBack");
+    ASSERT_EQ(panel(), PanelRemark::HERO_PANEL);
+    EXPECT_EQ(stripOnShow(), strip);
+    // Still whole: its heroes show and answer a tap.
+    EXPECT_TRUE(has("hero_list_choose_bg"));
+    tap("hero_list_unChoose_bg", 0);
+    EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
+}
+
 TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
     goToMap();
     tap("btn_pve_mission");

@@ -14,6 +14,7 @@
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDataHelper.h"
 #include "support/Json.h"
+#include "support/Singleton.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Lists.h"
@@ -189,6 +190,20 @@ TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce)
     tap("40002");
     EXPECT_THAT(owned, Contains(StaticLibrary::instance().HeroPanel_Hero));
     EXPECT_EQ(StaticLibrary::instance().HeroPanel_Hero->hid, "40001");
+}
+
+// The one strip lasts across a login, so it may still show a hero of the login before.
+TEST_F(CommonScreensTest, AStripHeroOfAnEarlierLoginOpensTheBrowserOnThePlayersOwn) {
+    world().addChild(HeroListSprite::instance());
+    resetSingleton<DataLibrary>();
+    DataLibrary::instance().load(parseJson(R"({"Src_Core_Model_Role": {"roleId": "8"},
+        "Src_Core_Model_Hero": {"heros": {"40002": {"5": {"exp": 0}}}}})")
+                                     .valueOr({}));
+    tap("40001");
+    EXPECT_EQ(world().currentPanelName(), PanelRemark::HERO_PANEL);
+    // The browser shows none of the earlier login's heroes.
+    const auto shown = StaticLibrary::instance().HeroPanel_Hero;
+    EXPECT_TRUE(!shown || shown->hid == "40002");
 }
 
 TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {

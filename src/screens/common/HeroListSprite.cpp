@@ -5,6 +5,7 @@
 #include "model/hero/HeroModel.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
+#include "support/Singleton.h"
 #include "ui/Lists.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelRemark.h"
@@ -16,10 +17,6 @@ constexpr ListLayout kLayout{.size = {534, 100}, .item = {100, 100}, .scroll = {
 constexpr Point kFirstCell{60, 50};
 constexpr double kCellPitch = 106;
 constexpr Point kSummonerMarkOffset{-94, -58};
-
-struct StripMemory {
-    double position = 0;
-};
 
 HeroListSprite::Heroes sortedHeroes() {
     return DataHelper::getHeroList({.isSort = true});
@@ -72,9 +69,10 @@ void HeroListSprite::init() {
     scroll_ = addChild(make<ScrollList<HeroListView>>(kLayout, heroesToShow()));
     scroll_->chooser().addEventListener(HeroListView::VIEW_CLICK, this,
                                         [this](const HeroViewClick& click) { onHeroTap(click.hero); });
-    if (!sharesScroll()) return;
-    scroll_->scrollTo(singleton<StripMemory>().position);
-    scroll_->onScroll(this, [this] { singleton<StripMemory>().position = scroll_->listPosition(); });
+}
+
+Ref<HeroListSprite> HeroListSprite::instance() {
+    return refOf(&singleton<HeroListSprite>());
 }
 
 const HeroListSprite::Heroes& HeroListSprite::heroes() const {
@@ -102,9 +100,9 @@ HeroListSprite::Heroes HeroListCopySprite::heroesToShow() {
 }
 
 void HeroListSprite::onHeroTap(const Ref<HeroModel>& hero) {
-    const auto owned = DataHelper::getHeroById(hero->globalId);
-    if (owned && currentPanelName() != PanelRemark::HERO_PANEL) {
-        StaticLibrary::instance().HeroPanel_Hero = owned;
+    if (currentPanelName() != PanelRemark::HERO_PANEL) {
+        // The strip outlives a login: a hero that is no longer the player's opens the browser on the player's first.
+        StaticLibrary::instance().HeroPanel_Hero = DataHelper::getHeroById(hero->globalId);
         openPanel(PanelRemark::HERO_PANEL);
     }
     heroTapped.emit(hero);

@@ -9,11 +9,17 @@ class HeroModel;
 template <class Row>
 class ScrollList;
 
-/// The strip of the player's heroes above the hero screens, 534 x 100 and named "heroStrip". Each screen makes its own,
-/// and it opens where the last one was scrolled to. A tap on a hero opens the hero browser, unless that is on show.
+/// The strip of the player's heroes above the hero screens, 534 x 100 and named "heroStrip". There is one for the whole
+/// run, which every hero screen puts up in turn, so it keeps its scroll between them; it shows the heroes as of its
+/// building or its last update. A tap on a hero opens the hero browser, unless that is on show.
 class HeroListSprite : public QMSprite {
 public:
     using Heroes = std::vector<Ref<HeroModel>>;
+
+    static Ref<HeroListSprite> instance();
+
+    /// Released screens only take it out: the next one shows it again.
+    bool livesOn() const override { return true; }
 
     /// The heroes on show, in their order.
     const Heroes& heroes() const;
@@ -29,8 +35,6 @@ protected:
     void init() override;
     /// What the strip shows, at its building and at each update.
     virtual Heroes heroesToShow();
-    /// Whether the strip opens where the last one was scrolled to.
-    virtual bool sharesScroll() const { return true; }
 
 private:
     void onHeroTap(const Ref<HeroModel>& hero);
@@ -39,11 +43,13 @@ private:
 };
 
 /// The strip over copies of the player's heroes, made once, for a screen that shows what a hero would become before the
-/// server says so. It opens at its start; a tap opens the hero browser on the real hero.
+/// server says so. Each such screen has its own, which opens at its start; a tap opens the browser on the real hero.
 class HeroListCopySprite : public HeroListSprite {
+public:
+    bool livesOn() const override { return false; }
+
 protected:
     Heroes heroesToShow() override;
-    bool sharesScroll() const override { return false; }
 
 private:
     Heroes copies_;

@@ -16,7 +16,7 @@ using heroFrame::kStripAt;
 void EquipFramePanel::addFrame(std::string_view titleId) {
     addImage("hero_bg");
     heroFrame::addTitle(*this, titleId);
-    addChild(make<HeroListSprite>(), kStripAt);
+    addChild(HeroListSprite::instance(), kStripAt);
     addRoleInfoOutsideHome(*this);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
 }

@@ -219,7 +219,7 @@ void MatterHeroPanel::init() {
     cost_ = 0;
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addChild(make<HeroListSprite>(), kMatterStripAt);
+    addChild(HeroListSprite::instance(), kMatterStripAt);
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
     addLabel("myBag", kMatterTitle, {.size = 28, .stroke = true});

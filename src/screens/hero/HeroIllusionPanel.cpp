@@ -88,7 +88,7 @@ void HeroIllusionPanel::init() {
     addImage("hero_bg");
     addImage("img_myhero", kTitleAt, {.centered = true});
     addRoleInfoOutsideHome(*this);
-    strip_ = addChild(make<HeroListSprite>(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
     heroFrame::addTitle(*this, "yxhh", kOwnTitleAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     content_ = addSprite();

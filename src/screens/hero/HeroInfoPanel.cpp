@@ -77,7 +77,7 @@ void HeroInfoPanel::init() {
     addImage("hero_bg");
     addImage("img_myhero", kTitleAt, {.centered = true});
     addRoleInfoOutsideHome(*this);
-    const auto strip = addChild(make<HeroListSprite>(), kStripAt);
+    const auto strip = addChild(HeroListSprite::instance(), kStripAt);
     addImage("hero_title_bg", kPlateAt, {.centered = true});
     addLabel("yxxx", kPlateText, {.size = 20, .stroke = true});
     if (hero_) addChild(make<HeroNewSprite>(hero_), kSeatAt);

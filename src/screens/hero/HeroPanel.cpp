@@ -49,7 +49,9 @@ void HeroPanel::init() {
     addRoleInfoOutsideHome(*this);
     addImage("img_myhero", kTitleAt, {.centered = true});
 
-    strip_ = addChild(make<HeroListSprite>(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
+    // The strip lasts for the whole run: it takes up the heroes as they are now each time the browser opens.
+    strip_->update();
     strip_->heroTapped.connect(this, [this](const Ref<HeroModel>& hero) {
         // The strip shows the player's own models, so the tapped one is the hero itself.
         if (hero) changeHero(hero);

@@ -131,7 +131,7 @@ void HeroUpStarPanel::init() {
     activeList_.clear();
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addChild(make<HeroListSprite>(), kStripAt);
+    addChild(HeroListSprite::instance(), kStripAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     heroFrame::addTitle(*this, "yxjh");
     if (!hero_) {

@@ -156,7 +156,7 @@ int HeroUpTrainPanel::points() const {
 void HeroUpTrainPanel::init() {
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addChild(make<HeroListSprite>(), kStripAt);
+    addChild(HeroListSprite::instance(), kStripAt);
     heroFrame::addTitle(*this, "yxxl");
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     if (!hero_) {
