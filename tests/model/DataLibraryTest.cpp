@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 using DataLibraryTest = ModelTest;
 
 constexpr std::string_view kVeteran = R"({
@@ -210,6 +211,27 @@ TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onForm), ElementsAre(false, true));
     EXPECT_THAT(each(library().heroList(), &HeroModel::arenaForm), ElementsAre(true, false));
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
+}
+
+// The plain query gives a new list of the stored seats; asked for the reference, the stored list itself.
+TEST_F(DataLibraryTest, AFormationListIsTheStoredOneOnlyWhenAskedForByReference) {
+    login(kVeteran);
+    auto copy = DataHelper::getFormList();
+    copy.pop_back();
+    EXPECT_THAT(DataHelper::getFormList(), SizeIs(2)) << "a new list";
+    EXPECT_EQ(DataHelper::getFormList().front(), copy.front()) << "of the same seats";
+
+    auto& stored = DataHelper::getFormList({}, DataHelper::reference);
+    EXPECT_EQ(&stored, &library().formations.roleForm.getFormById(GameConfig::instance().role.role_us));
+    stored.pop_back();
+    EXPECT_THAT(DataHelper::getFormList(), SizeIs(1));
+    auto& pieces = DataHelper::getEquipFormList({}, DataHelper::reference);
+    pieces.clear();
+    EXPECT_THAT(DataHelper::getEquipFormList(), IsEmpty());
+
+    // A summoner without a list gets the first one of the normal store, and nothing of the arena's.
+    EXPECT_EQ(&DataHelper::getFormList("250009", DataHelper::reference), &stored);
+    EXPECT_THAT(DataHelper::getFormList("250009", DataHelper::reference, FormType::Arena), IsEmpty());
 }
 
 TEST_F(DataLibraryTest, HeroesAreSortedByRarityStarIdAndPower) {

@@ -3,12 +3,13 @@
 namespace veyra {
 namespace {
 
-template <class Seats>
-Seats seatsOf(const SeatsBySummoner<Seats>& lists, std::string_view summonerId, FormationStore::Fallback fallback) {
-    for (const auto& [id, seats] : lists) {
+template <class Lists, class Seats>
+Seats& seatsOf(Lists& lists, std::string_view summonerId, FormationStore::Fallback fallback, Seats& none) {
+    for (auto& [id, seats] : lists) {
         if (id == summonerId) return seats;
     }
-    return fallback == FormationStore::Fallback::FirstList && !lists.empty() ? lists.front().second : Seats();
+    if (fallback == FormationStore::Fallback::FirstList && !lists.empty()) return lists.front().second;
+    return none;
 }
 
 template <class Seats>
@@ -23,12 +24,24 @@ void store(SeatsBySummoner<Seats>& lists, std::string_view summonerId, Seats new
 
 }
 
-HeroSeats FormationStore::getFormById(std::string_view summonerId) const {
-    return seatsOf(forms_, summonerId, fallback_);
+HeroSeats& FormationStore::getFormById(std::string_view summonerId) {
+    noHeroes_.clear();
+    return seatsOf(forms_, summonerId, fallback_, noHeroes_);
 }
 
-EquipSeats FormationStore::getEquipById(std::string_view summonerId) const {
-    return seatsOf(eForm_, summonerId, fallback_);
+EquipSeats& FormationStore::getEquipById(std::string_view summonerId) {
+    noPieces_.clear();
+    return seatsOf(eForm_, summonerId, fallback_, noPieces_);
+}
+
+const HeroSeats& FormationStore::getFormById(std::string_view summonerId) const {
+    static const HeroSeats none;
+    return seatsOf(forms_, summonerId, fallback_, none);
+}
+
+const EquipSeats& FormationStore::getEquipById(std::string_view summonerId) const {
+    static const EquipSeats none;
+    return seatsOf(eForm_, summonerId, fallback_, none);
 }
 
 void FormationStore::setFormById(std::string_view summonerId, HeroSeats seats) {
