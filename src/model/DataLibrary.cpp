@@ -224,7 +224,7 @@ void DataLibrary::applyLeaders(const Section& section) {
     const auto& leaders = section.data["roles"];
     if (!isMap(leaders)) return;
     leaderList.clear();
-    for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id, record);
+    for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id).upDate(record);
 }
 
 void DataLibrary::applyEquips(const Section& section) {

@@ -213,6 +213,23 @@ TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
 }
 
+// A leader reads its row, and the server's record replaces the row's skills; the list is built anew each time.
+TEST_F(DataLibraryTest, ALeaderTakesItsRowAndTheSkillsOfItsRecord) {
+    setTable("role", R"([{"id": 250001, "name": "Ada", "rare": 2, "skills": ["100001", "100002"]}])");
+    EXPECT_THAT(LeaderModel("250001_4").skills, ElementsAre("100001", "100002"));
+    EXPECT_EQ(LeaderModel("250001_4").globalId, "250001_4");
+
+    login(R"({"RoleList": {"roles": {"250001": {"sk": [3, 1]}}}})");
+    ASSERT_THAT(library().leaderList, SizeIs(1));
+    EXPECT_EQ(library().leaderList[0].name, "Ada");
+    EXPECT_EQ(library().leaderList[0].rare, "2");
+    EXPECT_THAT(library().leaderList[0].skills, ElementsAre("3", "1"));
+
+    change(R"({"RoleList": {"update": {"roles": {"250001": {}}}}})");
+    ASSERT_THAT(library().leaderList, SizeIs(1));
+    EXPECT_THAT(library().leaderList[0].skills, IsEmpty());
+}
+
 // The plain query gives a new list of the stored seats; asked for the reference, the stored list itself.
 TEST_F(DataLibraryTest, AFormationListIsTheStoredOneOnlyWhenAskedForByReference) {
     login(kVeteran);
