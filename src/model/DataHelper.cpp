@@ -123,8 +123,16 @@ Ref<EquipModel> getEquipById(std::string_view globalId) {
     return library().findEquip(globalId);
 }
 
+Ref<EquipModel> getEquipById(std::string_view globalId, const std::vector<Ref<EquipModel>>& list) {
+    return globalId.empty() ? nullptr : firstWith(list, &EquipModel::globalId, globalId);
+}
+
 Ref<EquipModel> getEquipByShortId(std::string_view equipId) {
-    return firstWith(library().equipList(), &EquipModel::id, equipId);
+    return getEquipByShortId(equipId, library().equipList());
+}
+
+Ref<EquipModel> getEquipByShortId(std::string_view equipId, const std::vector<Ref<EquipModel>>& list) {
+    return firstWith(list, &EquipModel::id, equipId);
 }
 
 std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece) {

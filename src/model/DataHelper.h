@@ -42,8 +42,11 @@ std::vector<std::string> getHeroAvaList();
 
 /// New pieces first, then by rarity and id, both falling.
 std::vector<Ref<EquipModel>> getEquipList(EquipQuery query = {});
+/// The first piece of the list, all the owned ones by default, with that global id or that configuration id.
 Ref<EquipModel> getEquipById(std::string_view globalId);
+Ref<EquipModel> getEquipById(std::string_view globalId, const std::vector<Ref<EquipModel>>& list);
 Ref<EquipModel> getEquipByShortId(std::string_view equipId);
+Ref<EquipModel> getEquipByShortId(std::string_view equipId, const std::vector<Ref<EquipModel>>& list);
 /// What putting on a piece, in the place of the old one if any, changes. Properties that stay are left out.
 std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece = nullptr);
 
