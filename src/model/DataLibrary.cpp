@@ -199,6 +199,7 @@ void DataLibrary::applyRole(const Section& section) {
 
 void DataLibrary::applyCurrencies(const Section& section) {
     auto& role = GameConfig::instance().role;
+    role.makeCurrencies();
     // A new role may be sent without experience, and still has its first level.
     if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
     for (const auto& [id, stacks] : section.data[RecordKey::Currencies].members()) {
