@@ -232,7 +232,8 @@ void DataLibrary::applyEquips(const Section& section) {
     forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
         const auto piece = equips_.own(id);
         piece->upDate(record);
-        if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
+        // The pool's model of the wearer, owned or not: a seat may already hold it.
+        if (!heroList().empty() && !piece->heroId.empty()) getHero(piece->heroId)->calProp();
     });
     equipSynchronize(section.deleted[RecordKey::Equips]);
 }

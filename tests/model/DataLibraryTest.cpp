@@ -213,6 +213,17 @@ TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
 }
 
+// A piece's wearer recomputes through the pool, so a seated hero that the player does not own is counted too.
+TEST_F(DataLibraryTest, AChangedPieceRecomputesItsWearerWhereverThatHeroIsHeld) {
+    login(kVeteran);
+    const auto stranger = library().getHero("40001_9");
+    const int before = stranger->power;
+    change(R"({"Equip": {"update": {"equips": {"70001": {"2": {"iu": "40001_9", "lv": 3}}}}}})");
+    EXPECT_EQ(library().getHero("40001_9"), stranger);
+    EXPECT_NE(stranger->power, before);
+    EXPECT_EQ(library().findHero("40001_9"), nullptr) << "it is still not the player's";
+}
+
 // A leader reads its row, and the server's record replaces the row's skills; the list is built anew each time.
 TEST_F(DataLibraryTest, ALeaderTakesItsRowAndTheSkillsOfItsRecord) {
     setTable("role", R"([{"id": 250001, "name": "Ada", "rare": 2, "skills": ["100001", "100002"]}])");
