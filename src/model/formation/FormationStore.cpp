@@ -3,13 +3,15 @@
 namespace veyra {
 namespace {
 
-template <class Lists, class Seats>
-Seats& seatsOf(Lists& lists, std::string_view summonerId, FormationStore::Fallback fallback, Seats& none) {
+/// The stored list of the summoner, else the fallback's; null when there is none.
+template <class Lists>
+auto* storedSeats(Lists& lists, std::string_view summonerId, FormationStore::Fallback fallback) {
+    decltype(&lists.front().second) found = nullptr;
     for (auto& [id, seats] : lists) {
-        if (id == summonerId) return seats;
+        if (id == summonerId) return &seats;
     }
-    if (fallback == FormationStore::Fallback::FirstList && !lists.empty()) return lists.front().second;
-    return none;
+    if (fallback == FormationStore::Fallback::FirstList && !lists.empty()) found = &lists.front().second;
+    return found;
 }
 
 template <class Seats>
@@ -25,23 +27,27 @@ void store(SeatsBySummoner<Seats>& lists, std::string_view summonerId, Seats new
 }
 
 HeroSeats& FormationStore::getFormById(std::string_view summonerId) {
+    if (auto* seats = storedSeats(forms_, summonerId, fallback_)) return *seats;
     noHeroes_.clear();
-    return seatsOf(forms_, summonerId, fallback_, noHeroes_);
+    return noHeroes_;
 }
 
 EquipSeats& FormationStore::getEquipById(std::string_view summonerId) {
+    if (auto* seats = storedSeats(eForm_, summonerId, fallback_)) return *seats;
     noPieces_.clear();
-    return seatsOf(eForm_, summonerId, fallback_, noPieces_);
+    return noPieces_;
 }
 
 const HeroSeats& FormationStore::getFormById(std::string_view summonerId) const {
     static const HeroSeats none;
-    return seatsOf(forms_, summonerId, fallback_, none);
+    const auto* seats = storedSeats(forms_, summonerId, fallback_);
+    return seats ? *seats : none;
 }
 
 const EquipSeats& FormationStore::getEquipById(std::string_view summonerId) const {
     static const EquipSeats none;
-    return seatsOf(eForm_, summonerId, fallback_, none);
+    const auto* seats = storedSeats(eForm_, summonerId, fallback_);
+    return seats ? *seats : none;
 }
 
 void FormationStore::setFormById(std::string_view summonerId, HeroSeats seats) {
