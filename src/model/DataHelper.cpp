@@ -51,7 +51,7 @@ int idNumber(std::string_view id) {
     return toInt32(parseNumber(id));
 }
 
-const FormationStore& storeOf(FormType type) {
+FormationStore& storeOf(FormType type) {
     if (type == FormType::Arena) return library().formations.arenaForm;
     return library().formations.roleForm;
 }
@@ -123,8 +123,16 @@ Ref<EquipModel> getEquipById(std::string_view globalId) {
     return library().findEquip(globalId);
 }
 
+Ref<EquipModel> getEquipById(std::string_view globalId, const std::vector<Ref<EquipModel>>& list) {
+    return globalId.empty() ? nullptr : firstWith(list, &EquipModel::globalId, globalId);
+}
+
 Ref<EquipModel> getEquipByShortId(std::string_view equipId) {
-    return firstWith(library().equipList(), &EquipModel::id, equipId);
+    return getEquipByShortId(equipId, library().equipList());
+}
+
+Ref<EquipModel> getEquipByShortId(std::string_view equipId, const std::vector<Ref<EquipModel>>& list) {
+    return firstWith(list, &EquipModel::id, equipId);
 }
 
 std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece) {
@@ -141,20 +149,28 @@ std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summoner
     return select(pieces, [&](const ExcEquipModel& piece) { return !(clearForm && piece.onForm); });
 }
 
-HeroSeats getFormList(std::string_view summonerId, FormType type) {
-    auto seats = storeOf(type).getFormById(orSummonerInUse(summonerId, type));
+HeroSeats& getFormList(std::string_view summonerId, Reference, FormType type) {
+    auto& seats = storeOf(type).getFormById(orSummonerInUse(summonerId, type));
     for (const auto& seat : seats) {
         if (auto hero = library().findHero(seat->hid)) seat->hero = std::move(hero);
     }
     return seats;
 }
 
-EquipSeats getEquipFormList(std::string_view summonerId, FormType type) {
-    auto seats = storeOf(type).getEquipById(orSummonerInUse(summonerId, type));
+EquipSeats& getEquipFormList(std::string_view summonerId, Reference, FormType type) {
+    auto& seats = storeOf(type).getEquipById(orSummonerInUse(summonerId, type));
     for (const auto& seat : seats) {
         if (auto piece = library().findExcEquip(seat->hid)) seat->equip = std::move(piece);
     }
     return seats;
+}
+
+HeroSeats getFormList(std::string_view summonerId, FormType type) {
+    return getFormList(summonerId, reference, type);
+}
+
+EquipSeats getEquipFormList(std::string_view summonerId, FormType type) {
+    return getEquipFormList(summonerId, reference, type);
 }
 
 std::vector<Ref<ItemModel>> getItemListByType(int type, bool occupied) {

@@ -42,18 +42,28 @@ std::vector<std::string> getHeroAvaList();
 
 /// New pieces first, then by rarity and id, both falling.
 std::vector<Ref<EquipModel>> getEquipList(EquipQuery query = {});
+/// The first piece of the list, all the owned ones by default, with that global id or that configuration id.
 Ref<EquipModel> getEquipById(std::string_view globalId);
+Ref<EquipModel> getEquipById(std::string_view globalId, const std::vector<Ref<EquipModel>>& list);
 Ref<EquipModel> getEquipByShortId(std::string_view equipId);
+Ref<EquipModel> getEquipByShortId(std::string_view equipId, const std::vector<Ref<EquipModel>>& list);
 /// What putting on a piece, in the place of the old one if any, changes. Properties that stay are left out.
 std::vector<PropDelta> calEquipPropDiffer(const EquipModel& newPiece, const EquipModel* oldPiece = nullptr);
 
 /// The exclusive pieces of a summoner, or of all; with `clearForm` without those in a normal formation.
 std::vector<Ref<ExcEquipModel>> getExcEquipListBySumId(std::string_view summonerId = {}, bool clearForm = false);
 
+/// Asks getFormList and getEquipFormList for the stored list itself.
+inline constexpr struct Reference {
+} reference;
+
 /// A summoner's seats with their models filled in; without an id, those of the summoner in use for that type. The
-/// seats are the stored ones, so an editor copies them before it changes them.
+/// list is a new one, but its seats are the stored ones, so an editor copies them before it changes them.
 HeroSeats getFormList(std::string_view summonerId = {}, FormType type = FormType::Normal);
 EquipSeats getEquipFormList(std::string_view summonerId = {}, FormType type = FormType::Normal);
+/// The same, as the stored list itself: what the caller adds or takes away stands in the store.
+HeroSeats& getFormList(std::string_view summonerId, Reference, FormType type = FormType::Normal);
+EquipSeats& getEquipFormList(std::string_view summonerId, Reference, FormType type = FormType::Normal);
 
 /// With `occupied`, only the stacks that take a place in the bag.
 std::vector<Ref<ItemModel>> getItemListByType(int type, bool occupied = false);

@@ -199,6 +199,7 @@ void DataLibrary::applyRole(const Section& section) {
 
 void DataLibrary::applyCurrencies(const Section& section) {
     auto& role = GameConfig::instance().role;
+    role.makeCurrencies();
     // A new role may be sent without experience, and still has its first level.
     if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
     for (const auto& [id, stacks] : section.data[RecordKey::Currencies].members()) {
@@ -224,14 +225,15 @@ void DataLibrary::applyLeaders(const Section& section) {
     const auto& leaders = section.data["roles"];
     if (!isMap(leaders)) return;
     leaderList.clear();
-    for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id, record);
+    for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id).upDate(record);
 }
 
 void DataLibrary::applyEquips(const Section& section) {
     forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
         const auto piece = equips_.own(id);
         piece->upDate(record);
-        if (const auto wearer = findHero(piece->heroId)) wearer->calProp();
+        // The pool's model of the wearer, owned or not: a seat may already hold it.
+        if (!heroList().empty() && !piece->heroId.empty()) getHero(piece->heroId)->calProp();
     });
     equipSynchronize(section.deleted[RecordKey::Equips]);
 }

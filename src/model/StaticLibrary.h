@@ -9,6 +9,8 @@ class ExcEquipModel;
 class FightFormat;
 class HeroModel;
 class MiningAreaData;
+class QMMovieClip;
+class QMParticle;
 class TimeActModel;
 
 /// What one screen leaves for another. Each member is named after the screen that owns it, and lasts for one login.
@@ -27,6 +29,10 @@ struct StaticLibrary {
     Ref<const FightFormat> FightManager_Format;
     /// The number last given to something that a battle step waits for; each battle counts from 0.
     int ActionController_FightId = 0;
+    /// The particle projectiles in flight, each once, in the order they set off; a battle ends those still listed.
+    std::vector<WeakRef<QMParticle>> EffectController_Particles;
+    /// The same for the clip projectiles.
+    std::vector<WeakRef<QMMovieClip>> EffectController_Effect;
 
     // The campaign.
     std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.

@@ -23,6 +23,18 @@ TEST_F(ActivityTest, CheckInListsTheDaysOfTheMonthsParity) {
     EXPECT_THAT(each(activities.checkList, &CheckInModel::checkState), ElementsAre(Claimable, NotYet));
 }
 
+// A row built without a state is a claimed day, or a later check-in day; a day's state can be set afterwards.
+TEST_F(ActivityTest, RewardRowsStartAsTheirKindSaysAndTakeTheStateTheyAreGiven) {
+    setTable("dayLoginAwards", R"([{"id": 540001, "awd": {"69001": 5}}])");
+    DayLoginAwardsModel day("540001_2");
+    EXPECT_EQ(day.state, Claimed);
+    EXPECT_EQ(day.globalId, "540001_2");
+    EXPECT_EQ(day.id, "540001");
+    day.upDate(Claimable);
+    EXPECT_EQ(day.state, Claimable);
+    EXPECT_EQ(CheckInModel("501001").checkState, NotYet);
+}
+
 TEST_F(ActivityTest, AClaimedLevelRewardLeavesItsList) {
     login(R"({"Activity": {"levelAwardInfo": {"record": []}}})");
     const auto& rewards = library().activities.upLevelRewardsList();

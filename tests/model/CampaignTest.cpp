@@ -61,13 +61,16 @@ TEST_F(CampaignTest, AChapterCountsWhatThePlayerHolds) {
 }
 
 TEST_F(CampaignTest, MissionsThatCanBeClaimedComeFirst) {
-    setTable("mission",
-             R"([{"id": 300001, "daily": 1, "tag": "a", "value": 3}, {"id": 300002, "daily": 1, "tag": "a", "value": 2},
+    setTable(
+        "mission",
+        R"([{"id": 300001, "daily": 1, "tag": "a", "value": 3, "lv": 4, "need": [300004]}, {"id": 300002, "daily": 1, "tag": "a", "value": 2},
                             {"id": 300003, "tag": "b", "value": 0}, {"id": 300004, "tag": "a", "value": 1}])");
     login(
         R"({"Mission": {"accept": [300001, 300002, 300003, 300004], "tagValue": {"a": 2, "b": 0}, "task": {"300004": 1}}})");
     const auto& missions = library().missionInfo;
     EXPECT_THAT(each(missions.taskList, &MissionModel::id), ElementsAre("300002", "300001"));
+    EXPECT_EQ(missions.taskList[1].lv, 4);
+    EXPECT_THAT(missions.taskList[1].need, ElementsAre("300004"));
     EXPECT_THAT(each(missions.achieveList, &MissionModel::state), ElementsAre(RewardState::NotYet));
     EXPECT_EQ(missions.canReceiveCount, 1);
 

@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::SizeIs;
 using DataLibraryTest = ModelTest;
 
 constexpr std::string_view kVeteran = R"({
@@ -210,6 +211,55 @@ TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onForm), ElementsAre(false, true));
     EXPECT_THAT(each(library().heroList(), &HeroModel::arenaForm), ElementsAre(true, false));
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
+}
+
+// A piece's wearer recomputes through the pool, so a seated hero that the player does not own is counted too.
+TEST_F(DataLibraryTest, AChangedPieceRecomputesItsWearerWhereverThatHeroIsHeld) {
+    login(kVeteran);
+    const auto stranger = library().getHero("40001_9");
+    const int before = stranger->power;
+    change(R"({"Equip": {"update": {"equips": {"70001": {"2": {"iu": "40001_9", "lv": 3}}}}}})");
+    EXPECT_EQ(library().getHero("40001_9"), stranger);
+    EXPECT_NE(stranger->power, before);
+    EXPECT_EQ(library().findHero("40001_9"), nullptr) << "it is still not the player's";
+}
+
+// A leader reads its row, and the server's record replaces the row's skills; the list is built anew each time.
+TEST_F(DataLibraryTest, ALeaderTakesItsRowAndTheSkillsOfItsRecord) {
+    setTable("role", R"([{"id": 250001, "name": "Ada", "rare": 2, "skills": ["100001", "100002"]}])");
+    EXPECT_THAT(LeaderModel("250001_4").skills, ElementsAre("100001", "100002"));
+    EXPECT_EQ(LeaderModel("250001_4").globalId, "250001_4");
+
+    login(R"({"RoleList": {"roles": {"250001": {"sk": [3, 1]}}}})");
+    ASSERT_THAT(library().leaderList, SizeIs(1));
+    EXPECT_EQ(library().leaderList[0].name, "Ada");
+    EXPECT_EQ(library().leaderList[0].rare, "2");
+    EXPECT_THAT(library().leaderList[0].skills, ElementsAre("3", "1"));
+
+    change(R"({"RoleList": {"update": {"roles": {"250001": {}}}}})");
+    ASSERT_THAT(library().leaderList, SizeIs(1));
+    EXPECT_THAT(library().leaderList[0].skills, IsEmpty());
+}
+
+// The plain query gives a new list of the stored seats; asked for the reference, the stored list itself.
+TEST_F(DataLibraryTest, AFormationListIsTheStoredOneOnlyWhenAskedForByReference) {
+    login(kVeteran);
+    auto copy = DataHelper::getFormList();
+    copy.pop_back();
+    EXPECT_THAT(DataHelper::getFormList(), SizeIs(2)) << "a new list";
+    EXPECT_EQ(DataHelper::getFormList().front(), copy.front()) << "of the same seats";
+
+    auto& stored = DataHelper::getFormList({}, DataHelper::reference);
+    EXPECT_EQ(&stored, &library().formations.roleForm.getFormById(GameConfig::instance().role.role_us));
+    stored.pop_back();
+    EXPECT_THAT(DataHelper::getFormList(), SizeIs(1));
+    auto& pieces = DataHelper::getEquipFormList({}, DataHelper::reference);
+    pieces.clear();
+    EXPECT_THAT(DataHelper::getEquipFormList(), IsEmpty());
+
+    // A summoner without a list gets the first one of the normal store, and nothing of the arena's.
+    EXPECT_EQ(&DataHelper::getFormList("250009", DataHelper::reference), &stored);
+    EXPECT_THAT(DataHelper::getFormList("250009", DataHelper::reference, FormType::Arena), IsEmpty());
 }
 
 TEST_F(DataLibraryTest, HeroesAreSortedByRarityStarIdAndPower) {

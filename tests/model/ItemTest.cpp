@@ -86,6 +86,13 @@ TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
     EXPECT_THAT(ids({.clearEquiped = true, .withOutNotSold = true}), ElementsAre("70001_2", "70001_1"));
     EXPECT_THAT(ids({.choosePosition = 3}), ElementsAre("70002_5", "70002_4"));
 
+    // A search may be given a list of its own, such as the unworn pieces.
+    const auto unworn = DataHelper::getEquipList({.clearEquiped = true});
+    EXPECT_EQ(DataHelper::getEquipById("70001_3", unworn), nullptr);
+    EXPECT_EQ(DataHelper::getEquipById("70001_1", unworn), DataHelper::getEquipById("70001_1"));
+    EXPECT_EQ(DataHelper::getEquipByShortId("70001", unworn), unworn.at(1)) << "the first of the given list";
+    EXPECT_EQ(DataHelper::getEquipByShortId("70001", {}), nullptr);
+
     const auto rewards =
         json(R"({"40002": 1, "40001": 1, "70002": 1, "60001": 1, "380001": 1, "69001": 1, "60002": 1})");
     EXPECT_THAT(each(DataHelper::getItemIdSortListById(readItemAmounts(rewards)), &ItemAmount::id),

@@ -68,14 +68,22 @@ TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {
     EXPECT_EQ(std::pair(role().expData.lv, rises), std::pair(6, 2)) << "however the experience is stored";
 }
 
-TEST_F(RoleTest, ACurrencyReadsItsItemRowWhenAskedSoTablesThatComeAfterTheRoleCount) {
+// The role is made before the tables come; each currency reads its item row when the game data brings the currencies.
+TEST_F(RoleTest, ACurrencyIsMadeFromItsItemRowWhenTheGameDataBringsTheCurrencies) {
     const auto& stamina = role().power;
-    EXPECT_EQ(stamina.name(), "");
+    EXPECT_FALSE(stamina.made);
     setTable("item", R"([{"id": 69005, "name": "Stamina", "icon": "itemIcon_5", "stack": 999, "occupied": 1,
                           "declare": "Spent on fights"}])");
-    EXPECT_EQ(std::tuple(stamina.name(), stamina.icon(), stamina.stack(), stamina.occupied(), stamina.declare()),
-              std::tuple("Stamina", "itemIcon_5", "999", true, "Spent on fights"));
-    EXPECT_EQ(role().gold.name(), "") << "a currency without a row has no name";
+    EXPECT_EQ(stamina.name, "") << "not before the game data";
+
+    login(R"({"RoleProp": {"prop": {"69005": {"0": {"ct": 12}}}}})");
+    EXPECT_TRUE(stamina.made);
+    EXPECT_EQ(std::tuple(stamina.id, stamina.name, stamina.icon, stamina.stack, stamina.occupied, stamina.declare),
+              std::tuple("69005", "Stamina", "itemIcon_5", "999", true, "Spent on fights"));
+    EXPECT_EQ(stamina.ct, 12);
+    EXPECT_EQ(role().gold.name, "") << "a currency without a row has no name";
+    EXPECT_EQ(role().gold.ct, 0);
+    EXPECT_EQ(role().currency("69001"), &role().gold);
 }
 
 TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "battle/ActionController.h"
 #include "battle/FightHero.h"
@@ -6,8 +7,10 @@
 #include "config/SysOption.h"
 #include "display/ParticleSystem.h"
 #include "display/QuadBatch.h"
+#include "model/StaticLibrary.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/effects/AreaEffects.h"
+#include "screens/battle/effects/EffectController.h"
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
@@ -205,6 +208,32 @@ TEST_F(Effects, NothingOutlivesTheStage) {
         EXPECT_EQ(QMGame::juggler().activeCount(), jobs) << moment;
         EXPECT_EQ(DisplayObject::liveCount(), objects) << moment;
     }
+}
+
+TEST_F(Effects, ParticleAndClipProjectilesAreListedWhileTheyFlyAndTheBattlesEndEndsThem) {
+    using Kind = ProjectileData::Kind;
+    const auto& library = StaticLibrary::instance();
+    const auto listed = [&library] {
+        return std::pair{library.EffectController_Particles.size(), library.EffectController_Effect.size()};
+    };
+    // They leave the lists in their own release: the clip on arrival, the particles once their trail has faded.
+    for (const Kind kind : {Kind::Particle, Kind::Clip, Kind::Beam}) fly(kind, "'scale': 1");
+    EXPECT_EQ(listed(), std::pair(std::size_t{1}, std::size_t{1}));
+    advance(1.1);
+    EXPECT_EQ(listed(), std::pair(std::size_t{1}, std::size_t{0}));
+    advance(0.5);
+    EXPECT_EQ(listed(), std::pair(std::size_t{0}, std::size_t{0}));
+
+    // A battle that ends while they fly ends them; the beam is not listed and goes by itself.
+    fly(Kind::Particle, "'scale': 1");
+    fly(Kind::Particle, "'scale': 1");
+    fly(Kind::Clip, "'scale': 1");
+    fly(Kind::Beam, "'scale': 1");
+    EXPECT_EQ(listed(), std::pair(std::size_t{2}, std::size_t{1}));
+    advance(0.2);
+    EffectController::release();
+    EXPECT_EQ(listed(), std::pair(std::size_t{0}, std::size_t{0}));
+    EXPECT_EQ(shownCount(), 1);
 }
 
 TEST_F(Effects, ThereIsOneHealingRainAndOneBlizzardCircleAtATime) {

@@ -46,9 +46,10 @@ public:
 /// One day's login reward and whether it is claimed.
 class DayLoginAwardsModel : public DayLoginAwardsData {
 public:
-    DayLoginAwardsModel(std::string_view dayId, RewardState dayState)
+    explicit DayLoginAwardsModel(std::string_view dayId, RewardState dayState = RewardState::Claimed)
         : DayLoginAwardsData(dayId), globalId(GlobalId::ifIndexed(dayId)), state(dayState) {}
 
+    void upDate(RewardState newState) { state = newState; }
     /// The rewards in the order that the row shows them.
     ItemAmounts awdIdSortList() const;
 
@@ -69,7 +70,8 @@ public:
 /// One day of the monthly check-in and whether it is done.
 class CheckInModel : public CheckInData {
 public:
-    CheckInModel(std::string_view dayId, RewardState dayState) : CheckInData(dayId), checkState(dayState) {}
+    explicit CheckInModel(std::string_view dayId, RewardState dayState = RewardState::NotYet)
+        : CheckInData(dayId), checkState(dayState) {}
 
     RewardState checkState;
 };

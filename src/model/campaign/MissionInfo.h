@@ -15,6 +15,8 @@ public:
     std::string name = text("name");
     std::string info = text("info");
     std::string icon = text("icon");
+    int lv = integer("lv");                         ///< The role level it needs, if any.
+    std::vector<std::string> need = texts("need");  ///< The missions to complete first.
     ItemAmounts awd = amounts("awd");
     bool daily = integer("daily") != 0;  ///< Otherwise it is an achievement.
     std::string tag = text("tag");       ///< The counter that it watches.

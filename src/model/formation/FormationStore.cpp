@@ -3,12 +3,15 @@
 namespace veyra {
 namespace {
 
-template <class Seats>
-Seats seatsOf(const SeatsBySummoner<Seats>& lists, std::string_view summonerId, FormationStore::Fallback fallback) {
-    for (const auto& [id, seats] : lists) {
-        if (id == summonerId) return seats;
+/// The stored list of the summoner, else the fallback's; null when there is none.
+template <class Lists>
+auto* storedSeats(Lists& lists, std::string_view summonerId, FormationStore::Fallback fallback) {
+    decltype(&lists.front().second) found = nullptr;
+    for (auto& [id, seats] : lists) {
+        if (id == summonerId) return &seats;
     }
-    return fallback == FormationStore::Fallback::FirstList && !lists.empty() ? lists.front().second : Seats();
+    if (fallback == FormationStore::Fallback::FirstList && !lists.empty()) found = &lists.front().second;
+    return found;
 }
 
 template <class Seats>
@@ -23,12 +26,28 @@ void store(SeatsBySummoner<Seats>& lists, std::string_view summonerId, Seats new
 
 }
 
-HeroSeats FormationStore::getFormById(std::string_view summonerId) const {
-    return seatsOf(forms_, summonerId, fallback_);
+HeroSeats& FormationStore::getFormById(std::string_view summonerId) {
+    if (auto* seats = storedSeats(forms_, summonerId, fallback_)) return *seats;
+    noHeroes_.clear();
+    return noHeroes_;
 }
 
-EquipSeats FormationStore::getEquipById(std::string_view summonerId) const {
-    return seatsOf(eForm_, summonerId, fallback_);
+EquipSeats& FormationStore::getEquipById(std::string_view summonerId) {
+    if (auto* seats = storedSeats(eForm_, summonerId, fallback_)) return *seats;
+    noPieces_.clear();
+    return noPieces_;
+}
+
+const HeroSeats& FormationStore::getFormById(std::string_view summonerId) const {
+    static const HeroSeats none;
+    const auto* seats = storedSeats(forms_, summonerId, fallback_);
+    return seats ? *seats : none;
+}
+
+const EquipSeats& FormationStore::getEquipById(std::string_view summonerId) const {
+    static const EquipSeats none;
+    const auto* seats = storedSeats(eForm_, summonerId, fallback_);
+    return seats ? *seats : none;
 }
 
 void FormationStore::setFormById(std::string_view summonerId, HeroSeats seats) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "model/hero/HeroModel.h"
 #include "model/item/ExcEquipModel.h"
 
@@ -33,9 +35,10 @@ struct equipFormModel {
 using HeroSeats = std::vector<Ref<FormModel>>;
 using EquipSeats = std::vector<Ref<equipFormModel>>;
 
-/// Seat lists by summoner id, in the order in which the summoners first arrived.
+/// Seat lists by summoner id, in the order in which the summoners first arrived. A list stays where it is while other
+/// summoners are added, so whoever holds it holds the stored list.
 template <class Seats>
-using SeatsBySummoner = std::vector<std::pair<std::string, Seats>>;
+using SeatsBySummoner = std::deque<std::pair<std::string, Seats>>;
 
 /// The formations of every summoner for one purpose: normal fights, the arena or the defence of mines.
 class FormationStore {
@@ -45,8 +48,12 @@ public:
 
     explicit FormationStore(Fallback fallback = Fallback::Nothing) : fallback_(fallback) {}
 
-    HeroSeats getFormById(std::string_view summonerId) const;
-    EquipSeats getEquipById(std::string_view summonerId) const;
+    /// The stored list itself, which the caller may change; a summoner without one gets the store's fallback. The
+    /// empty fallback is a list of no one's, emptied again at the next such call.
+    HeroSeats& getFormById(std::string_view summonerId);
+    EquipSeats& getEquipById(std::string_view summonerId);
+    const HeroSeats& getFormById(std::string_view summonerId) const;
+    const EquipSeats& getEquipById(std::string_view summonerId) const;
     void setFormById(std::string_view summonerId, HeroSeats seats);
     void setEquipById(std::string_view summonerId, EquipSeats seats);
 
@@ -57,6 +64,8 @@ private:
     Fallback fallback_;
     SeatsBySummoner<HeroSeats> forms_;
     SeatsBySummoner<EquipSeats> eForm_;
+    HeroSeats noHeroes_;
+    EquipSeats noPieces_;
 };
 
 /// The formations of normal fights. A summoner without one of its own is given the first that is stored.

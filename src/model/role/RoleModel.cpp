@@ -39,26 +39,6 @@ int secondsPerStamina() {
 
 }
 
-std::string RolePropData::name() const {
-    return GameData::getItemConfig(id)["name"].toText();
-}
-
-std::string RolePropData::icon() const {
-    return GameData::getItemConfig(id)["icon"].toText();
-}
-
-std::string RolePropData::stack() const {
-    return GameData::getItemConfig(id)["stack"].toText();
-}
-
-bool RolePropData::occupied() const {
-    return GameData::getItemConfig(id)["occupied"].truthy();
-}
-
-std::string RolePropData::declare() const {
-    return GameData::getItemConfig(id)["declare"].toText();
-}
-
 RoleModel::RoleModel() {
     logDebug("{}", kRule);
     logDebug("|Init RoleModel。。。。。|");
@@ -96,6 +76,16 @@ void RoleModel::update(const Value& fields) {
 
 const RolePropModel* RoleModel::currency(std::string_view id) const {
     return findCurrency(*this, id);
+}
+
+void RoleModel::makeCurrencies() {
+    for (const auto currency : Role_Prop_Map) {
+        auto& record = this->*currency;
+        if (record.made) continue;
+        const double held = record.ct;
+        record = RolePropModel(record.id);
+        record.ct = held;
+    }
 }
 
 void RoleModel::setCurrency(std::string_view id, double amount) {

@@ -7,21 +7,31 @@
 
 namespace veyra {
 
-/// A currency of the role, as its row of the item table describes it. The role is made before the tables arrive, so
-/// each field is read from that row when it is asked for.
-struct RolePropData {
-    std::string_view id;
+/// A currency of the role, as its row of the item table describes it.
+class RolePropData : public BaseData {
+public:
+    explicit RolePropData(std::string_view itemId) : BaseData("RolePropData", itemId), id(itemId) {}
 
-    std::string name() const;
-    std::string icon() const;
-    std::string stack() const;
-    bool occupied() const;
-    std::string declare() const;  ///< The description.
+    std::string id;
+    std::string name = text("name");
+    std::string icon = text("icon");
+    std::string stack = text("stack");
+    bool occupied = flag("occupied");
+    std::string declare = text("declare");  ///< The description.
+
+    /// A currency that the game data has not brought yet, which reads no row: the tables may not have come.
+    struct NotMade {};
+    RolePropData(std::string_view itemId, NotMade) : id(itemId) {}
 };
 
 /// One currency of the role, with the amount that the player holds.
-struct RolePropModel : RolePropData {
+class RolePropModel : public RolePropData {
+public:
+    explicit RolePropModel(std::string_view itemId) : RolePropData(itemId), made(true) {}
+    RolePropModel(std::string_view itemId, NotMade) : RolePropData(itemId, NotMade{}) {}
+
     double ct = 0;
+    bool made = false;  ///< Built from its row, when the game data first brought the currencies.
 };
 
 /// The player's account: its currencies, level, summoners and upgrades, and the clock of its stamina.
@@ -41,6 +51,8 @@ public:
 
     /// The currency with that item id, or null.
     const RolePropModel* currency(std::string_view id) const;
+    /// Gives each currency that has none yet a record built from its item row, holding 0.
+    void makeCurrencies();
     /// Ignores an id that is no currency. The level follows the experience (and may raise the level-up popup).
     void setCurrency(std::string_view id, double amount);
 
@@ -63,17 +75,18 @@ public:
     TimeStamps tStamp;
     Value hc_t_ct;  ///< The counters of card draws, by kind of draw.
 
-    RolePropModel gold{{itemId::Gold}};
-    RolePropModel credit{{itemId::Diamonds}};
-    RolePropModel skillPoint{{itemId::SkillPoints}};
-    RolePropModel exp{{itemId::Experience}};
-    RolePropModel power{{itemId::Stamina}};
-    RolePropModel pvpCoin{{itemId::ArenaCoins}};
-    RolePropModel pvpChallenge{{itemId::ArenaChallenges}};
-    RolePropModel pvpScore{{itemId::ArenaScore}};
-    RolePropModel vipScore{{itemId::VipScore}};
-    RolePropModel trainPoint{{itemId::TrainPoints}};
-    RolePropModel pvpDodge{{itemId::ArenaDodges}};
+    // Each holds 0 and reads no row until the game data brings the currencies (makeCurrencies).
+    RolePropModel gold{itemId::Gold, kNotMade};
+    RolePropModel credit{itemId::Diamonds, kNotMade};
+    RolePropModel skillPoint{itemId::SkillPoints, kNotMade};
+    RolePropModel exp{itemId::Experience, kNotMade};
+    RolePropModel power{itemId::Stamina, kNotMade};
+    RolePropModel pvpCoin{itemId::ArenaCoins, kNotMade};
+    RolePropModel pvpChallenge{itemId::ArenaChallenges, kNotMade};
+    RolePropModel pvpScore{itemId::ArenaScore, kNotMade};
+    RolePropModel vipScore{itemId::VipScore, kNotMade};
+    RolePropModel trainPoint{itemId::TrainPoints, kNotMade};
+    RolePropModel pvpDodge{itemId::ArenaDodges, kNotMade};
 
     MineExpData expData;
     RolePropUpModel propUp;
@@ -87,6 +100,8 @@ public:
     bool skill3Switch = false;  ///< The guide has opened the summoners' third skill.
 
 private:
+    static constexpr RolePropData::NotMade kNotMade{};
+
     void setSummonerInUse(std::string id);
     void setPowerClock();
 

@@ -27,7 +27,11 @@ std::string SummonerModel::ownerOfHero(std::string_view heroId) {
     return {};
 }
 
-LeaderModel::LeaderModel(std::string_view leaderId, const Value& record)
-    : BaseData("LeaderModel", leaderId), globalId(GlobalId::ifIndexed(leaderId)), skills(readTexts(record["sk"])) {}
+LeaderModel::LeaderModel(std::string_view leaderId)
+    : BaseData("LeaderModel", leaderId), globalId(GlobalId::ifIndexed(leaderId)) {}
+
+void LeaderModel::upDate(const Value& record) {
+    skills = readTexts(record["sk"]);
+}
 
 }

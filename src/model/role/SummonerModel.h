@@ -40,7 +40,10 @@ public:
 /// An entry of the server's list of leaders.
 class LeaderModel : public BaseData {
 public:
-    LeaderModel(std::string_view leaderId, const Value& record);
+    explicit LeaderModel(std::string_view leaderId = {});
+
+    /// Takes the server's record: its "sk" replaces the row's skills.
+    void upDate(const Value& record);
 
     std::string globalId;
     std::string id = text("id");
@@ -49,7 +52,7 @@ public:
     std::string rare = text("rare");
     int ability = integer("ability");
     int up = integer("up");
-    std::vector<std::string> skills;
+    std::vector<std::string> skills = texts("skills");
 };
 
 }

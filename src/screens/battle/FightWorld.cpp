@@ -4,6 +4,7 @@
 #include "model/mining/MiningAreaData.h"
 #include "platform/Audio.h"
 #include "screens/battle/FightScene.h"
+#include "screens/battle/effects/EffectController.h"
 #include "screens/battle/stage/FightNum.h"
 #include "support/Singleton.h"
 #include "ui/Controls.h"
@@ -77,6 +78,7 @@ void FightWorld::onStow() {
     if (loading_ && !isLoaded()) WaitPop::instance().remove();
     // Unlike a hub world, this one is never shown again, though the stage remembers it as the previous one.
     cancelCallbacks();
+    EffectController::release();
     releaseChild();
     loading_ = nullptr;
     loadingPicture_ = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/FightHero.h"
+#include "screens/battle/effects/EffectController.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/particle/QMParticle.h"
@@ -73,10 +74,14 @@ public:
         clip->setScale(course_.clipScale() * course_.userScale);
         if (course_.rightwards) clip->setScaleX(-clip->scaleX());
         if (course_.turns()) clip->setRotation(course_.rightwards ? course_.angle() - kPi : course_.angle());
+        EffectController::addEffect(*clip);
         QMSprite::tween(clip, course_.seconds)
             .to(prop::x, course_.end.x)
             .to(prop::y, course_.end.y)
-            .onComplete(clip, [clip] { clip->release(); });
+            .onComplete(clip, [clip] {
+                EffectController::removeEffect(*clip);
+                clip->release();
+            });
     }
 };
 
@@ -96,6 +101,7 @@ public:
             system->setRotation(kPi);
         }
 
+        EffectController::addParticle(*system);
         auto flight = QMSprite::tween(system, course_.seconds);
         if (course_.row["moveType"].toInt() == kMovesWholeSystem) {
             system->setPosition(course_.start);
@@ -107,7 +113,10 @@ public:
         }
         flight.onComplete(system, [system] {
             system->stop();
-            QMGame::juggler().delayCall(system, kAfterglow, [system] { system->release(); });
+            QMGame::juggler().delayCall(system, kAfterglow, [system] {
+                EffectController::removeParticle(*system);
+                system->release();
+            });
         });
     }
 };
