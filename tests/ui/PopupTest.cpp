@@ -126,24 +126,29 @@ TEST_F(PopupTest, HeroLinesRiseWithoutBlockingAndThePopupLeavesWithTheLast) {
     EXPECT_TRUE(pop.expired());
 }
 
-// Callers space their notices out in time: the popup floats each on its own, the newest above, and none waits.
-TEST_F(PopupTest, NoticesShownTogetherFloatEachOnItsOwn) {
-    const auto first = QMutils::getIMG("sentence");
-    const auto second = QMutils::getIMG("sentence");
-    first->setX(30);
-    auto& notices = TipInfoPopup::instance();
-    notices.showContent(first);
-    notices.showContent(second, 2);
-    ASSERT_EQ(second->parent(), &notices);
-    EXPECT_GT(notices.getChildIndex(second.get()), notices.getChildIndex(first.get()));
-    EXPECT_EQ((Point{first->x(), first->y()}), (Point{30, 450}));
-    EXPECT_DOUBLE_EQ(second->y(), 450);
-    EXPECT_DOUBLE_EQ(first->pivotY(), 0);
-    advance(2);
-    EXPECT_FALSE(second->parent());
-    EXPECT_NEAR(first->y(), 275, 0.01);
-    advance(2);
-    EXPECT_FALSE(first->parent());
+TEST_F(PopupTest, NoticesThatComeTogetherStackAFewHighAndTheRestWaitTheirTurn) {
+    std::vector<Ref<DisplayObject>> lines;
+    for (int count = 0; count < 12; ++count) {
+        lines.push_back(QMutils::getIMG("sentence"));
+        TipInfoPopup::instance().showContent(lines.back());
+    }
+    EXPECT_TRUE(lines[1]->parent()) << "the second one stacks at once";
+    EXPECT_FALSE(lines.back()->parent()) << "a burst waits";
+    for (const auto& line : lines) {
+        if (line->parent()) {
+            EXPECT_GE(line->bounds().y, 250) << "a burst stays below the screen's title";
+        }
+    }
+    for (int step = 0; step < 400 && !lines.back()->parent(); ++step) {
+        advance(0.05);
+        for (std::size_t below = 1; below < lines.size(); ++below) {
+            // Near the end of the rise a line has faded out, and the next may pass it.
+            const auto reads = [](const auto& line) { return line->parent() && line->alpha() > 0.3; };
+            if (!reads(lines[below]) || !reads(lines[below - 1])) continue;
+            EXPECT_LE(lines[below - 1]->bounds().bottom(), lines[below]->bounds().y) << "at step " << step;
+        }
+    }
+    EXPECT_TRUE(lines.back()->parent()) << "the last one has started";
 }
 
 TEST_F(PopupTest, TheIndicatorStaysUntilTheLastRequestIsWithdrawn) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "ui/popup/BasePopup.h"
 
 namespace veyra {
@@ -24,7 +26,8 @@ public:
     /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
     static void addTip(std::string_view errorId);
 
-    /// Lets the display rise from y 450 to y 100 while it fades out, above those already rising. Its x stays.
+    /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays. Lines that come together stack, up
+    /// to a few, and the rest wait their turn.
     void showContent(const Ref<DisplayObject>& display, double seconds = 4);
     /// Takes a floating display out before its rise ends. One that has already gone is left alone.
     void withdraw(const DisplayObject* display);
@@ -33,6 +36,19 @@ public:
 
 protected:
     void init() override;
+
+private:
+    struct Waiting {
+        Ref<DisplayObject> display;
+        double seconds;
+    };
+
+    bool makeRoomFor(const DisplayObject& display);
+    void startWaiting();
+    void rise(const Ref<DisplayObject>& display, double seconds);
+
+    std::deque<Waiting> waiting_;
+    JobHandle retry_;
 };
 
 }
