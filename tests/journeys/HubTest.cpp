@@ -12,6 +12,7 @@
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
+#include "ui/screen/WorldDispatcher.h"
 
 namespace veyra::testing {
 namespace {
@@ -197,6 +198,16 @@ TEST_F(HubJourney, OpenDoorsHoldTheHomeWorldsShowForTheirTime) {
     EXPECT_TRUE(home->isShowing());
     wait(0.3);
     EXPECT_FALSE(home->isShowing());
+}
+
+TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
+    login();
+    const std::pair<std::string_view, std::string_view> names[] = {{WorldName::Build, "BuildWorld"},
+                                                                   {WorldName::Pve, "PveWorld"},
+                                                                   {WorldName::Pvp, "PvpWorld"},
+                                                                   {WorldName::City, "WORLD"},
+                                                                   {WorldName::Formation, "WORLD"}};
+    for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
 }
 
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
