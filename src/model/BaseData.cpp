@@ -39,6 +39,11 @@ std::vector<std::string> BaseData::texts(std::string_view field) const {
     return readTexts(list(field));
 }
 
+Value BaseData::values(std::string_view field) const {
+    const auto& value = list(field);
+    return value.isArray() ? value : Value::array();
+}
+
 std::optional<ItemAmount> BaseData::amount(std::string_view field) const {
     return readItemAmount(list(field));
 }

@@ -34,6 +34,8 @@ protected:
     /// For the figures that a battle multiplies: NaN if the row lacks the field.
     double realOrNaN(std::string_view field) const;
     std::vector<std::string> texts(std::string_view field) const;
+    /// The row's list as it stands, or an empty list.
+    Value values(std::string_view field) const;
     std::optional<ItemAmount> amount(std::string_view field) const;
     ItemAmounts amounts(std::string_view field) const;
 

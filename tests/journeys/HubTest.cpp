@@ -13,6 +13,7 @@
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
 #include "ui/core/Accelerometer.h"
+#include "ui/screen/WorldDispatcher.h"
 
 namespace veyra::testing {
 namespace {
@@ -198,6 +199,16 @@ TEST_F(HubJourney, OpenDoorsHoldTheHomeWorldsShowForTheirTime) {
     EXPECT_TRUE(home->isShowing());
     wait(0.3);
     EXPECT_FALSE(home->isShowing());
+}
+
+TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
+    login();
+    const std::pair<std::string_view, std::string_view> names[] = {{WorldName::Build, "BuildWorld"},
+                                                                   {WorldName::Pve, "PveWorld"},
+                                                                   {WorldName::Pvp, "PvpWorld"},
+                                                                   {WorldName::City, "WORLD"},
+                                                                   {WorldName::Formation, "WORLD"}};
+    for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
 }
 
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {

@@ -275,6 +275,7 @@ TEST_F(Stages, SweepsOnceAndKeepsTheCountAcrossOtherPanels) {
     setLevel(20);
     openStage("The Sunken Road");
     screenshot("PVE_RAID_CONTENT_PANEL");
+    EXPECT_EQ(find("fightLine").size(), 4U);
     EXPECT_EQ(find("font_green_ ").size(), 1) << "the map's stamina button is framed, the reset button is not";
     EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     tap("pveRaidSweep");
@@ -371,6 +372,7 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
     setLevel(20);
     openStage("Trouble at the Mill");
     EXPECT_TRUE(has("raidShortBg"));
+    EXPECT_EQ(find("fightLine").size(), 4U) << "as many lines as the layout with drops";
     screenshot("PVE_RAID_CONTENT_PANEL_short");
 
     tap("pveRaidSweep");

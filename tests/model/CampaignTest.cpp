@@ -43,6 +43,27 @@ TEST_F(CampaignTest, OnlyASiteWithAnOpenEliteStageHasAnEliteList) {
     EXPECT_EQ(DataHelper::judgeSuperEvent(FightSiteData("140003")), std::nullopt) << "it has no elite stage";
 }
 
+TEST_F(CampaignTest, RecordsKeepTheWholeRowAndTheirDefaultsWhereItHasNone) {
+    setTable("pveforward", R"([{"id": 130001, "coord": [3, 4]}, {"id": 130002}])");
+    setTable("fightScene", R"([{"id": 200001, "frontPoint": 150009}])");
+    setTable("fightSite", R"([{"id": 140001, "color": 16711680}])");
+    setTable("fightEvent",
+             R"([{"id": 150001, "enemy": [[170001]], "award": [[69001, 5]], "star": 3}, {"id": 150002}])");
+    login();
+    EXPECT_EQ(pveForwardData().coord, json("[3, 4]"));
+    EXPECT_EQ(pveForwardData("130002").coord, Value::array());
+    EXPECT_EQ(FightSceneData("200001").frontPoint, "150009");
+    EXPECT_EQ(FightSiteData("140001").color, 0xFF0000);
+    const FightEventData stage("150001");
+    EXPECT_EQ(stage.enemy, json("[[170001]]"));
+    EXPECT_EQ(stage.award, json("[[69001, 5]]"));
+    EXPECT_EQ(stage.star, 3);
+    const FightEventData bare("150002");
+    EXPECT_EQ(bare.enemy, Value::array());
+    EXPECT_EQ(bare.award, Value::array());
+    EXPECT_EQ(bare.star, 0);
+}
+
 TEST_F(CampaignTest, DungeonsOpenByTheWeekdayOfTheLogin) {
     setTable("arsenalSite",
              R"([{"id": 570001, "day": 3}, {"id": 570002, "day": -1}, {"id": 570003, "day": 4}, {"id": 570004}])");

@@ -28,6 +28,10 @@ public:
     int ct = integer("ct");                                   ///< The fights allowed in a day.
     std::vector<std::string> hireenemy = texts("hireenemy");  ///< The heroes offered for hire.
     std::vector<std::string> showaward = texts("showaward");  ///< The items shown as possible drops.
+    /// The enemy waves. The scripted first battle reads them from the row; no screen reads them here.
+    Value enemy = values("enemy");
+    Value award = values("award");
+    int star = integer("star");
 };
 
 /// A stage with the player's progress as it stood when the model was built.

@@ -25,6 +25,7 @@ public:
     std::string parentId = text("parentId");  ///< The site's scene.
     std::vector<std::string> child = texts("child");
     std::vector<std::string> schild = texts("schild");
+    int color = integer("color");  ///< The colour of the site's name, which the map does not show.
     int camp = integer("camp");
     Point coord{config["coord"][0].toNumber(), config["coord"][1].toNumber()};
     int offsetY = integer("offsetY");  ///< How far the page scrolls while this is its newest open site.
@@ -62,7 +63,8 @@ public:
     std::string id = text("id");
     std::string name = text("name");
     std::vector<std::string> child = texts("child");
-    int scene = integer("scene", -1);  ///< Its slot in the ring of scenes; below 0 it has none.
+    std::string frontPoint = text("frontPoint");  ///< Read with the row; the campaign opens scenes by their sites.
+    int scene = integer("scene", -1);             ///< Its slot in the ring of scenes; below 0 it has none.
     std::vector<WeatherChance> weather;
 };
 
@@ -75,6 +77,7 @@ public:
 
     std::string id = text("id");
     std::string name = text("name");
+    Value coord = values("coord");
     std::vector<std::string> child = texts("child");
 };
 

@@ -68,7 +68,7 @@ void StuffSourceView::openStage() const {
     const auto world = QMGame::gameStage().curWorld();
     if (!world) return;
     // After a fight from the stage, a world other than the campaign's comes back to where the player was.
-    if (world->worldName() != WorldName::Pve) world->tempShowPanel = std::string(currentPanelName());
+    if (world->WORLD_NAME != WorldName::Pve) world->tempShowPanel = std::string(currentPanelName());
     if (currentPanelName() == PanelRemark::HERO_UPRANK_PANEL)
         if (const auto home = BuildWorld::instance()) home->hideEffect();
     openPanelWith(PanelRemark::PVE_RAID_CONTENT_PANEL, config);

@@ -30,7 +30,9 @@ FightWorld::FightWorld(std::optional<RequestData> guide)
       fightResponse(guide ? guide->callBack : Callback<int>()),
       format_(StaticLibrary::instance().FightManager_Format),
       guide_(std::move(guide)),
-      assets_(*format_, guide_ ? guide_->fightSource : std::vector<std::string>()) {}
+      assets_(*format_, guide_ ? guide_->fightSource : std::vector<std::string>()) {
+    WORLD_NAME = WorldName::Fight;
+}
 
 void FightWorld::init() {
     loadingPicture_ = addImage("fightLoading", kDesignCenter, {.centered = true});

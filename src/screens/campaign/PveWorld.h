@@ -18,7 +18,7 @@ public:
 
     static Ref<PveWorld> instance();
 
-    PveWorld() : ActiveWorld(WorldName::Pve) {}
+    PveWorld() : ActiveWorld(WorldName::Pve) { WORLD_NAME = WorldName::Pve; }
 
     /// Runs the first thing that is queued, or else lets the guides go on. It follows every show, and the level-up
     /// popup calls it again when it closes.

@@ -121,7 +121,7 @@ void MainGuide::setWorld(std::string_view worldName, std::string_view panel) {
 
 bool MainGuide::updateCustoms() {
     if (customsId_.empty() || !hasEntry(customsId_)) return false;
-    if (const auto pve = PveWorld::instance(); pve && QMGame::gameStage().curWorldIs(WorldName::Fight)) {
+    if (const auto pve = PveWorld::instance(); pve && QMGame::gameStage().curWorldNamed(WorldName::Fight)) {
         pve->queueDic[PveWorld::plot_guide] = [guide = refOf(this)] { guide->playCustoms(); };
     } else {
         playCustoms();
@@ -216,7 +216,7 @@ void MainGuide::responseFight(int win) {
 
 void MainGuide::setBuildWorldBg() {
     const auto& world = QMGame::gameStage().curWorld();
-    if (world && world->worldName() == WorldName::Build) world->setBg({QMutils::getIMG("heroMainBg")});
+    if (world && world->WORLD_NAME == WorldName::Build) world->setBg({QMutils::getIMG("heroMainBg")});
 }
 
 void MainGuide::release() {

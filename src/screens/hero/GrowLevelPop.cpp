@@ -32,7 +32,7 @@ void GrowLevelPop::init() {
 
 void GrowLevelPop::show() {
     auto& stage = QMGame::gameStage();
-    if (!stage.curWorldIs(WorldName::Fight)) return BaseGrowPop::show();
+    if (!stage.curWorldNamed(WorldName::Fight)) return BaseGrowPop::show();
     // A campaign fight goes back to the map, which shows it among what waits for the fight's end. Any other fight
     // goes back elsewhere, and the map might not show for long: there it waits for the next world to show.
     if (const auto pve = PveWorld::instance(); pve && stage.prevWorldIs(WorldName::Pve)) {
@@ -45,7 +45,7 @@ void GrowLevelPop::show() {
     waiting = refOf(this);
     stage.addEventListener(WorldEvent::Show_World_Complete_Event, this, [self = refOf(this)] {
         auto& shown = QMGame::gameStage();
-        if (shown.curWorldIs(WorldName::Fight)) return;
+        if (shown.curWorldNamed(WorldName::Fight)) return;
         // Dropping the listener drops this closure, so the popup is held outside it.
         const auto popup = self;  // NOLINT(performance-unnecessary-copy-initialization): outlives the closure
         shown.removeEventListener(WorldEvent::Show_World_Complete_Event, popup.get());

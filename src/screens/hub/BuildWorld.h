@@ -7,7 +7,7 @@ namespace veyra {
 /// The home world. The head bar and the bottom bar lie above its panel, and the door curtain above them.
 class BuildWorld : public BarredWorld {
 public:
-    BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL) {}
+    BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL) { WORLD_NAME = WorldName::Build; }
 
     /// The home world of this login.
     static Ref<BuildWorld> instance();

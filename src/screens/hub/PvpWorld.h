@@ -8,7 +8,7 @@ namespace veyra {
 /// reload() at every show, which is where it subscribes to the player's data and brings itself up to date.
 class PvpWorld : public BarredWorld {
 public:
-    PvpWorld() : BarredWorld(WorldName::Pvp) {}
+    PvpWorld() : BarredWorld(WorldName::Pvp) { WORLD_NAME = WorldName::Pvp; }
 
     /// The arena world of this login.
     static Ref<PvpWorld> instance();

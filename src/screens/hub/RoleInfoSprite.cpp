@@ -41,7 +41,7 @@ void RoleInfoSprite::refresh() {
 }
 
 void addRoleInfoOutsideHome(ActivePanel& panel) {
-    if (panel.parentWorld()->worldName() != WorldName::Build) panel.addChild(make<RoleInfoSprite>());
+    if (panel.parentWorld()->WORLD_NAME != WorldName::Build) panel.addChild(make<RoleInfoSprite>());
 }
 
 }

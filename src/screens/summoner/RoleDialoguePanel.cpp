@@ -64,7 +64,7 @@ void RoleDialoguePanel::advance() {
     const auto& offer = DataLibrary::instance().roleRecruit;
     if (!offer) return onBack();
     if (speaker_ == Speaker::Own) return speak(Speaker::Offered, offer->id);
-    if (QMGame::gameStage().curWorldIs(WorldName::Pve)) PveWorld::instance()->addRecruitPanel();
+    if (QMGame::gameStage().curWorldNamed(WorldName::Pve)) PveWorld::instance()->addRecruitPanel();
 }
 
 }

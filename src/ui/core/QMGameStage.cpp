@@ -58,6 +58,10 @@ bool QMGameStage::curWorldIs(std::string_view worldName) const {
     return curWorld_ && curWorld_->worldName() == worldName;
 }
 
+bool QMGameStage::curWorldNamed(std::string_view worldName) const {
+    return curWorld_ && curWorld_->WORLD_NAME == worldName;
+}
+
 bool QMGameStage::prevWorldIs(std::string_view worldName) const {
     return prevWorld_ && prevWorld_->worldName() == worldName;
 }

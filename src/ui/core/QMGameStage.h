@@ -46,6 +46,8 @@ public:
     const Ref<ActiveWorld>& prevWorld() const { return prevWorld_; }
     bool curWorldIs(std::string_view worldName) const;
     bool prevWorldIs(std::string_view worldName) const;
+    /// By the current world's WORLD_NAME, which worlds other than the home, campaign, arena and battle worlds share.
+    bool curWorldNamed(std::string_view worldName) const;
     /// Whether a world switch is under way.
     bool isOperate() const { return isOperate_; }
 

@@ -32,6 +32,10 @@ public:
 
     /// One of WorldName.
     const std::string& worldName() const { return worldName_; }
+    /// The name that screens compare to tell where they are: the home, campaign, arena and battle worlds set their
+    /// own, and the others share this one. A world is found by its worldName(), which no two share.
+    static constexpr std::string_view kWorldName = "WORLD";
+    std::string WORLD_NAME{kWorldName};
     /// The root stage that last switched to the world, which takes its touch locks and hears that it has shown.
     QMGameStage& parentStage() const;
 

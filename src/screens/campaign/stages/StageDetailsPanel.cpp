@@ -32,6 +32,7 @@ constexpr double kHelpersHeight = 182;
 constexpr Size kDropWindow{540, 104};
 constexpr double kDropCellWidth = 100;
 constexpr double kButtonRowOffset = 54;
+constexpr double kLineUnderButtons = 54;
 constexpr double kFightButtonScale = 1.35;
 constexpr std::uint32_t kCaptionColor = 0xCF9C4B;
 
@@ -65,6 +66,8 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
     if (layout.length == RaidFrame::Length::Long) addDrops(layout);
     addHelpers(layout);
     frame_->addSeparator(helpersTop(layout.length) + kHelpersHeight);
+    // Without drops there is a section fewer, and a line under the buttons keeps the four of the longer layout.
+    if (layout.length == RaidFrame::Length::Short) frame_->addSeparator(buttonRowY(layout.length) + kLineUnderButtons);
     addFightButton({layout.fightButtonX, buttonRowY(layout.length)}, std::move(onFight));
 }
 
