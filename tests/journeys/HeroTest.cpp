@@ -8,6 +8,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
+#include "ui/text/QMQuadText.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
@@ -432,7 +433,10 @@ TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::Demo_Panel_Describe);
     screenshot(PanelRemark::Demo_Panel_Describe);
-    EXPECT_TRUE(shows("231232"));
+    const auto* text = shownText("231232");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->style().stroke) << "a plain text, not a caption";
+    EXPECT_EQ(text->style().size, 50);
     tapAt({180, 380});
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);

@@ -23,7 +23,7 @@ void DemoPannel::init() {
         const Point at = kFirstButton + Point{(i % 2) * kButtonPitch.width, (i / 2) * kButtonPitch.height};
         pieces_.push_back(addGameButton("heroMenu", at, [] {}, {.caption = kCaptions[i], .needProvit = true}));
     }
-    addText("231232", kText, {.size = 50, .stroke = true});
+    addText("231232", kText, {.size = 50});
     // Whatever the touch lands on, buttons included, leads back.
     addEventListener(kTouch, this, [this](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::Began) onBack();
