@@ -133,6 +133,9 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
+    // The history's lines are plain text, of size 24 and 21.
+    expectPlain("Spent", 24);
+    expectPlain("(Bonus 0 Gold)", 21);
     screenshot("GoldFingerPop");
 
     // Buying five with one purchase left looks as buying one does; its tap says why it can't.
