@@ -8,7 +8,6 @@
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
-#include "ui/text/QMQuadText.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"

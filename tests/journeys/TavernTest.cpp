@@ -95,8 +95,8 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
         SCOPED_TRACE(title);
         EXPECT_GE(drawnAt(title), 0);
         EXPECT_LT(drawnAt(title), drawnAt("tavern_buyCard"));
-        for (const auto* other : {"tavern_buyCard", "tavern_store", "tavern_pound", "tavern_card_l", "tavern_card_c",
-                                  "tavern_card_r"}) {
+        for (const auto* other :
+             {"tavern_buyCard", "tavern_store", "tavern_pound", "tavern_card_l", "tavern_card_c", "tavern_card_r"}) {
             EXPECT_TRUE(areaOf(title).intersection(areaOf(other)).empty()) << other;
         }
     }

@@ -14,8 +14,9 @@ namespace veyra {
 inline constexpr EventType<> COMPLETE_DIALOGUE{"COMPLETE_DIALOGUE"};
 
 /// A character speaks one line at a time, with portrait and name; a tap anywhere shows the next line. It lies in the
-/// stage's dialogue layer and catches every touch while shown. It holds the atlas of its plate and speakers from when it
-/// is made, or from its first dialogue, until it lets go or goes: a dialogue started before that is in begins once it is.
+/// stage's dialogue layer and catches every touch while shown. It holds the atlas of its plate and speakers from when
+/// it is made, or from its first dialogue, until it lets go or goes: a dialogue started before that is in begins once
+/// it is.
 class NewbeeDialogue : public QMSprite {
 public:
     static constexpr std::string_view kAtlas = "dialogueImg";
