@@ -208,6 +208,9 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
 
     stop();
     login();
+    // The guides start at the last step of the loading, which ends in the home world.
+    waitUntil("the home world", [&] { return world() == WorldName::Build; });
+    settle();
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
     EXPECT_TRUE(guides.dialogue()) << "the engine's own box is made as it starts";
     EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
