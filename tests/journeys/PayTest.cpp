@@ -36,6 +36,14 @@ protected:
     }
 
     double amount(const Value& item) { return sandbox.role().amount(item); }
+    /// Lines, titles and figures that are not names or captions are plain text, without an outline.
+    void expectPlain(std::string_view words, double size, std::uint32_t color = 0xFFFFFF) {
+        const auto* text = shownText(words);
+        ASSERT_TRUE(text) << words;
+        EXPECT_FALSE(text->style().stroke) << words;
+        EXPECT_EQ(text->style().size, size) << words;
+        EXPECT_EQ(text->color(), color) << words;
+    }
     int sent(Command command) {
         const auto commands = sandbox.commands();
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
@@ -93,6 +101,7 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
     // The right arrow is drawn first.
     for (int page = 1; page <= 5; ++page) tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Refresh the market without limit"));
+    expectPlain("Privileges of VIP 5", 24);
     EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level after the last";
     screenshot("VIP_PANEL_last");
 
@@ -124,6 +133,9 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
+    // The history's lines are plain text, of size 24 and 21.
+    expectPlain("Spent", 24);
+    expectPlain("(Bonus 0 Gold)", 21);
     screenshot("GoldFingerPop");
 
     // Buying five with one purchase left looks as buying one does; its tap says why it can't.
@@ -231,6 +243,7 @@ TEST_F(PayJourney, FirstPayLeadsToTheRechargeAndBack) {
     ASSERT_EQ(panel(), PanelRemark::FIRSTPAY_PANEL);
     screenshot(PanelRemark::FIRSTPAY_PANEL);
     EXPECT_TRUE(shows("a hero joins you"));
+    expectPlain("Top up for the first time and a hero joins you, with gold and sweep tickets!", 22);
     EXPECT_EQ(areaOf("chongzhi").size(), (Size{88, 45})) << "the button is its picture's size";
     tap("chongzhi");
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
@@ -250,6 +263,8 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(find("monthCardBuyBtn").size(), 1u);
     EXPECT_EQ(find("monthCardRestDay").size(), 1u);
     EXPECT_THAT(texts(), Contains("12"));
+    expectPlain("12", 25);
+    expectPlain("Gold ×5000", 18);
     // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {
