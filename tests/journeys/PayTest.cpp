@@ -264,7 +264,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(find("monthCardRestDay").size(), 1u);
     EXPECT_THAT(texts(), Contains("12"));
     expectPlain("12", 25);
-    expectPlain("Gold ×5000", 18);
+    expectPlain("Goldx5000", 18);
     // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {
@@ -287,7 +287,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     const double gold = amount(itemId::Gold);
     tap("receive", 1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::AR_Type_MonthCard), Value({{"type", 1}}));
-    EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
+    EXPECT_TRUE(shows("Claimed：Goldx5000;Sweep Ticketx5;"));
     tapText("OK");
     EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
     EXPECT_EQ(amount(itemId::Gold), gold + 5000);

@@ -137,7 +137,7 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
         if (!result.truthy()) return;
         const auto text =
             fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"), GameConfig::instance().role.power.name(),
-                        Language::getTextFromId("："), MealTimes::award());
+                        "：", MealTimes::award());
         const TextStyle style{.size = 27, .color = 0x00FF00};
         TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, style));
     });

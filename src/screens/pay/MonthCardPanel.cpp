@@ -38,13 +38,13 @@ std::string itemName(const std::string& id) {
 }
 
 std::string rewardSummary(const ItemAmounts& rewards) {
-    std::vector<std::string> entries;
-    for (const auto& reward : rewards) entries.push_back(Language::amount(itemName(reward.id), reward.count));
-    return Language::labelled("outReceive", Language::listed(entries));
+    std::vector<std::pair<std::string, long long>> entries;
+    for (const auto& reward : rewards) entries.emplace_back(itemName(reward.id), reward.count);
+    return Language::rewardNotice("outReceive", entries);
 }
 
 void TreMonthCardView::init() {
-    pushText(Language::amount(itemName(config.id), config.count), {0, 0, 250, 24},
+    pushText(itemName(config.id) + "x" + std::to_string(config.count), {0, 0, 250, 24},
              {.size = 18, .hAlign = HAlign::Left});
 }
 
