@@ -125,13 +125,13 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
-    EXPECT_TRUE(shows("Left today: 2/2") && shows("Bonus 0%"));
+    EXPECT_TRUE(shows("Left today：2/2") && shows("Bonus 0%"));
     EXPECT_TRUE(shows("5000"));
 
     tap("use");
     EXPECT_EQ(amount(itemId::Gold), 10000);
     EXPECT_EQ(amount(itemId::Diamonds), 290);
-    EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
+    EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
     // The history's lines are plain text, of size 24 and 21.
     expectPlain("Spent", 24);
@@ -152,7 +152,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     tap("use");
     EXPECT_EQ(amount(itemId::Gold), 15500);
     EXPECT_EQ(amount(itemId::Diamonds), 270);
-    EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
+    EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
     // The longest lines of the history end well inside its window's rim.
@@ -180,7 +180,7 @@ TEST_F(PayJourney, AGoldPurchaseWhoseReplyIsLostIsChargedOnceWhetherPostedAgainO
     EXPECT_EQ(amount(itemId::Gold), 10000);
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_EQ(GameConfig::instance().role.gold.ct, 10000);
-    EXPECT_TRUE(shows("Left today: 1/2"));
+    EXPECT_TRUE(shows("Left today：1/2"));
 
     // The second is lost too, and the window closes before the player answers.
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::lose());
@@ -202,7 +202,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     tap("40011");
     EXPECT_TRUE(shows("Not enough gold"));
     tapText("OK");
-    EXPECT_TRUE(shows("Buy Gold") && shows("Left today: 2/2"));
+    EXPECT_TRUE(shows("Buy Gold") && shows("Left today：2/2"));
     tap("btn1_tipClose");
     EXPECT_FALSE(shows("Buy Gold"));
     EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
@@ -215,12 +215,12 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     tapText("OK");
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::refuse());
     tap("use");
-    EXPECT_TRUE(shows("Left today: 2/2"));
+    EXPECT_TRUE(shows("Left today：2/2"));
     wait(2);  // for the error prompt to go
     tap("use");
     const auto texts = this->texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
-    EXPECT_TRUE(shows("Left today: 1/2"));
+    EXPECT_TRUE(shows("Left today：1/2"));
 }
 
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
