@@ -57,6 +57,16 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     screenshot(PanelRemark::PAY_PANEL);
     // The header is its icon, its bar with the score, the amount and the next level; the rest is the window's art.
     EXPECT_FALSE(has("vipInteBg") || has("payArrow"));
+    // The list is laid before the header, which stands above it.
+    const auto drawnAt = [&](std::string_view name) {
+        const auto sightings = visible();
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    };
+    EXPECT_LT(drawnAt("payChooserBg"), drawnAt("vipHeader"));
+    EXPECT_GE(drawnAt("payChooserBg"), 0);
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
