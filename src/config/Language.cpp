@@ -101,6 +101,12 @@ std::string Language::listed(const std::vector<std::string>& entries, ListEnd en
     return text;
 }
 
+std::string Language::rewardNotice(std::string_view id, const std::vector<std::pair<std::string, long long>>& rewards) {
+    auto text = getTextFromId(id).append("：");
+    for (const auto& [name, count] : rewards) text.append(name).append("x").append(std::to_string(count)).append(";");
+    return text;
+}
+
 void Language::loadLanguage(const Value& table) {
     auto& texts = singleton<Texts>();
     texts.textBody = table.isObject() ? table : Value::object();

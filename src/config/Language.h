@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/Value.h"
@@ -34,6 +35,10 @@ public:
     /// by it. A table that gives the separator a text of its own drops the last one, so that an English list ends
     /// without it.
     enum class ListEnd { Separator, Bare };
+
+    /// A claim's notice as the activity screens write it, whatever the table gives the punctuation: the text of the
+    /// id, "：", then for each reward its name, "x", its count and ";".
+    static std::string rewardNotice(std::string_view id, const std::vector<std::pair<std::string, long long>>& rewards);
     static std::string listed(const std::vector<std::string>& entries, ListEnd end = ListEnd::Separator);
 
     /// Replaces the texts of the table. The client's own replacements stay.

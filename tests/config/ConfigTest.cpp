@@ -106,6 +106,13 @@ TEST_F(ConfigTest, AmountsAndListsKeepTheClientsPunctuationUnlessTheTableGivesIt
     EXPECT_EQ(Language::listed({}), "");
 }
 
+TEST_F(ConfigTest, AClaimsNoticeKeepsItsPunctuationWhateverTheTableGives) {
+    Language::loadLanguage(Value({{"outReceive", "Claimed"}, {"：", ": "}, {"x", " ×"}, {";", ", "}}));
+    EXPECT_EQ(Language::rewardNotice("outReceive", {{"Gold", 5000}, {"Sweep Ticket", 5}}),
+              "Claimed：Goldx5000;Sweep Ticketx5;");
+    EXPECT_EQ(Language::rewardNotice("outReceive", {}), "Claimed：");
+}
+
 TEST_F(ConfigTest, ReportsEachUnknownIdOnceButNoNameNumberOrSentence) {
     Lifetime test;
     std::vector<std::string> missing;

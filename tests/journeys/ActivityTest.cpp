@@ -44,7 +44,7 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     tap("checkInButton");
     EXPECT_EQ(amount(itemId::Gold), gold + 3000);
     EXPECT_EQ(activity("checkInInfo")["loginTimes"].toInt(), 1);
-    EXPECT_TRUE(shows("Claimed: Gold ×3000"));
+    EXPECT_TRUE(shows("Claimed：Goldx3000;"));
     screenshot("CHECKIN_PANEL_claimed");
     tap("queding");
     EXPECT_TRUE(shows("Done"));
@@ -122,7 +122,7 @@ TEST_F(ActivityJourney, TimedRewardPaysOnceItsCounterIsReached) {
     tap("awardClaim", 0);
     EXPECT_EQ(amount(itemId::Diamonds), diamonds + 50);
     // The row shows gold first, but the summary names the rewards in the table's order.
-    EXPECT_TRUE(shows("Claimed: Diamonds ×50, Gold ×5000"));
+    EXPECT_TRUE(shows("Claimed：Diamondsx50;Goldx5000;"));
     tap("queding");
     tap("awardClaim", 0);
     EXPECT_EQ(amount(itemId::Diamonds), diamonds + 50);
@@ -308,7 +308,7 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     const double stamina = amount(itemId::Stamina);
     tapAt(areaOf("lunch").center());
     EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
-    expectPlainNotice("Gained Stamina: 60", 0x00FF00);
+    expectPlainNotice("Gained Stamina：60", 0x00FF00);
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));

@@ -199,14 +199,20 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     EXPECT_FALSE(guides.current());
     EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
     EXPECT_FALSE(guides.overlay()->parent());
-    // The box and the pictures of its speakers are given back with the guide, and a login without a guide that
-    // talks doesn't keep them.
-    EXPECT_FALSE(guides.dialogue());
+    // The engine keeps its box, but the pictures of its plate and speakers are given back with the guide, and a login
+    // without a guide that talks doesn't load them.
+    ASSERT_TRUE(guides.dialogue());
+    EXPECT_FALSE(guides.dialogue()->parent());
+    EXPECT_FALSE(guides.dialogue()->ready());
     EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 
     stop();
     login();
+    // The guides start at the last step of the loading, which ends in the home world.
+    waitUntil("the home world", [&] { return world() == WorldName::Build; });
+    settle();
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
+    EXPECT_TRUE(guides.dialogue()) << "the engine's own box is made as it starts";
     EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 }
 
@@ -238,6 +244,33 @@ TEST_F(GuideJourney, ADialogueStartedBeforeItsPlateIsInWaitsWithEmptyTextsAndBeg
     EXPECT_TRUE(hidden->ready());
     EXPECT_FALSE(hidden->parent());
     EXPECT_EQ(hidden->lineText().text(), "");
+}
+
+TEST_F(GuideJourney, ABoxWhosePlateComesOnDemandTalksAgainAfterLettingItGo) {
+    writeGuideContent(sandbox);
+    createRole();
+    goHome();
+    const auto box = make<NewbeeDialogue>(NewbeeDialogue::Plate::OnDemand);
+    settle();
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas)) << "made, it asks for nothing";
+    for (const auto* when : {"first", "after letting go"}) {
+        SCOPED_TRACE(when);
+        box->startDialogue("370001");
+        settle();
+        ASSERT_TRUE(box->ready());
+        EXPECT_EQ(box->lineText().text(), "Welcome, summoner.");
+        EXPECT_EQ(find("dialogue_bottom").size(), 1u) << "one plate";
+        box->letGo();
+        EXPECT_FALSE(box->parent());
+        settle();
+        EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
+    }
+    // A plate let go of while its atlas is still coming is not built when it comes.
+    box->startDialogue("370001");
+    box->letGo();
+    settle();
+    EXPECT_FALSE(box->ready());
+    EXPECT_FALSE(box->parent());
 }
 
 TEST_F(GuideJourney, CardLessonDrawsTheFirstHeroWithoutADrawItemThroughTheGuidesReport) {

@@ -455,15 +455,10 @@ TEST_F(HeroJourney, TheDemonstrationLeavesOnAnyTouch) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::Demo_Panel_Describe);
     screenshot(PanelRemark::Demo_Panel_Describe);
-    EXPECT_TRUE(shows("231232"));
-    // Its text stands plain, at its size, without an outline.
-    for (const auto& sighting : visible()) {
-        const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
-        if (text && text->text() == "231232") {
-            EXPECT_FALSE(text->style().stroke);
-            EXPECT_EQ(text->style().size, 50);
-        }
-    }
+    const auto* text = shownText("231232");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->style().stroke) << "a plain text, not a caption";
+    EXPECT_EQ(text->style().size, 50);
     tapAt({180, 380});
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);

@@ -36,6 +36,14 @@ protected:
     }
 
     double amount(const Value& item) { return sandbox.role().amount(item); }
+    /// Lines, titles and figures that are not names or captions are plain text, without an outline.
+    void expectPlain(std::string_view words, double size, std::uint32_t color = 0xFFFFFF) {
+        const auto* text = shownText(words);
+        ASSERT_TRUE(text) << words;
+        EXPECT_FALSE(text->style().stroke) << words;
+        EXPECT_EQ(text->style().size, size) << words;
+        EXPECT_EQ(text->color(), color) << words;
+    }
     int sent(Command command) {
         const auto commands = sandbox.commands();
         return static_cast<int>(std::count(commands.begin(), commands.end(), command));
@@ -49,6 +57,16 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     screenshot(PanelRemark::PAY_PANEL);
     // The header is its icon, its bar with the score, the amount and the next level; the rest is the window's art.
     EXPECT_FALSE(has("vipInteBg") || has("payArrow"));
+    // The list is laid before the header, which stands above it.
+    const auto drawnAt = [&](std::string_view name) {
+        const auto sightings = visible();
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    };
+    EXPECT_LT(drawnAt("payChooserBg"), drawnAt("vipHeader"));
+    EXPECT_GE(drawnAt("payChooserBg"), 0);
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
@@ -93,6 +111,7 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
     // The right arrow is drawn first.
     for (int page = 1; page <= 5; ++page) tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Refresh the market without limit"));
+    expectPlain("Privileges of VIP 5", 24);
     EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level after the last";
     screenshot("VIP_PANEL_last");
 
@@ -116,14 +135,17 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
     settle();
     tapText("OK");
-    EXPECT_TRUE(shows("Left today: 2/2") && shows("Bonus 0%"));
+    EXPECT_TRUE(shows("Left today：2/2") && shows("Bonus 0%"));
     EXPECT_TRUE(shows("5000"));
 
     tap("use");
     EXPECT_EQ(amount(itemId::Gold), 10000);
     EXPECT_EQ(amount(itemId::Diamonds), 290);
-    EXPECT_TRUE(shows("Left today: 1/2") && shows("Bonus 10%") && shows("5500"));
+    EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
+    // The history's lines are plain text, of size 24 and 21.
+    expectPlain("Spent", 24);
+    expectPlain("(Bonus 0 Gold)", 21);
     screenshot("GoldFingerPop");
 
     // Buying five with one purchase left looks as buying one does; its tap says why it can't.
@@ -140,7 +162,7 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     tap("use");
     EXPECT_EQ(amount(itemId::Gold), 15500);
     EXPECT_EQ(amount(itemId::Diamonds), 270);
-    EXPECT_TRUE(shows("Left today: 0/2") && shows("A higher VIP level"));
+    EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
     screenshot("GoldFingerPop_soldOut");
     // The longest lines of the history end well inside its window's rim.
@@ -168,7 +190,7 @@ TEST_F(PayJourney, AGoldPurchaseWhoseReplyIsLostIsChargedOnceWhetherPostedAgainO
     EXPECT_EQ(amount(itemId::Gold), 10000);
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_EQ(GameConfig::instance().role.gold.ct, 10000);
-    EXPECT_TRUE(shows("Left today: 1/2"));
+    EXPECT_TRUE(shows("Left today：1/2"));
 
     // The second is lost too, and the window closes before the player answers.
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::lose());
@@ -190,7 +212,7 @@ TEST_F(PayJourney, AHelperBeyondThePlayersGoldOffersToSellSome) {
     tap("40011");
     EXPECT_TRUE(shows("Not enough gold"));
     tapText("OK");
-    EXPECT_TRUE(shows("Buy Gold") && shows("Left today: 2/2"));
+    EXPECT_TRUE(shows("Buy Gold") && shows("Left today：2/2"));
     tap("btn1_tipClose");
     EXPECT_FALSE(shows("Buy Gold"));
     EXPECT_EQ(sent(VeyraRpcTypes::RR_Type_BuyGold), 0);
@@ -203,12 +225,12 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     tapText("OK");
     sandbox.failCommand(VeyraRpcTypes::RR_Type_BuyGold, Fault::refuse());
     tap("use");
-    EXPECT_TRUE(shows("Left today: 2/2"));
+    EXPECT_TRUE(shows("Left today：2/2"));
     wait(2);  // for the error prompt to go
     tap("use");
     const auto texts = this->texts();
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
-    EXPECT_TRUE(shows("Left today: 1/2"));
+    EXPECT_TRUE(shows("Left today：1/2"));
 }
 
 TEST_F(PayJourney, GoldThatTheDiamondsDoNotCoverIsNotAskedFor) {
@@ -231,6 +253,7 @@ TEST_F(PayJourney, FirstPayLeadsToTheRechargeAndBack) {
     ASSERT_EQ(panel(), PanelRemark::FIRSTPAY_PANEL);
     screenshot(PanelRemark::FIRSTPAY_PANEL);
     EXPECT_TRUE(shows("a hero joins you"));
+    expectPlain("Top up for the first time and a hero joins you, with gold and sweep tickets!", 22);
     EXPECT_EQ(areaOf("chongzhi").size(), (Size{88, 45})) << "the button is its picture's size";
     tap("chongzhi");
     ASSERT_EQ(panel(), PanelRemark::PAY_PANEL);
@@ -250,6 +273,8 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_EQ(find("monthCardBuyBtn").size(), 1u);
     EXPECT_EQ(find("monthCardRestDay").size(), 1u);
     EXPECT_THAT(texts(), Contains("12"));
+    expectPlain("12", 25);
+    expectPlain("Goldx5000", 18);
     // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {
@@ -272,7 +297,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     const double gold = amount(itemId::Gold);
     tap("receive", 1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::AR_Type_MonthCard), Value({{"type", 1}}));
-    EXPECT_TRUE(shows("Claimed: Gold ×5000, Sweep Ticket ×5"));
+    EXPECT_TRUE(shows("Claimed：Goldx5000;Sweep Ticketx5;"));
     tapText("OK");
     EXPECT_FALSE(shows("You have no month card yet.")) << "a claim is not refused";
     EXPECT_EQ(amount(itemId::Gold), gold + 5000);

@@ -175,8 +175,16 @@ TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
     EXPECT_TRUE(has("btn_lock"));
 
     NewBeeRebuild::instance().onPlay = true;
+    // The guide hears of the unlocking first; the skill buttons are drawn again after it.
+    std::optional<bool> lockedWhenHeard;
+    Lifetime listening;
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listening, [&] {
+        if (!lockedWhenHeard) lockedWhenHeard = has("btn_lock");
+    });
     tap("skill2");
+    listening.cancelCallbacks();
     NewBeeRebuild::instance().onPlay = false;
+    EXPECT_EQ(lockedWhenHeard, true);
     EXPECT_FALSE(has("btn_lock"));
     tap("shenji");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::GI_Type_SummonerSkillUp)["skillIdx"], 2);

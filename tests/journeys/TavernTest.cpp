@@ -83,6 +83,24 @@ TEST_F(TavernJourney, ANormalCardOnTheTableDrawsAHero) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::TAVERN_PANEL);
     screenshot(PanelRemark::TAVERN_PANEL);
+    // The titles lie beneath the buttons and the floating cards above them all, and nothing covers a title.
+    const auto drawnAt = [&](std::string_view name) {
+        const auto sightings = visible();
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    };
+    for (const auto* title : {"title_store", "title_buyCard", "title_pound"}) {
+        SCOPED_TRACE(title);
+        EXPECT_GE(drawnAt(title), 0);
+        EXPECT_LT(drawnAt(title), drawnAt("tavern_buyCard"));
+        for (const auto* other :
+             {"tavern_buyCard", "tavern_store", "tavern_pound", "tavern_card_l", "tavern_card_c", "tavern_card_r"}) {
+            EXPECT_TRUE(areaOf(title).intersection(areaOf(other)).empty()) << other;
+        }
+    }
+    EXPECT_LT(drawnAt("tavern_store"), drawnAt("tavern_card_l"));
 
     tap("tavern_buyCard");
     settle();

@@ -44,11 +44,11 @@ void AwardView::init() {
 }
 
 void announceRewards(const ItemAmounts& rewards) {
-    std::vector<std::string> entries;
+    std::vector<std::pair<std::string, long long>> entries;
     for (const auto& reward : rewards) {
-        entries.push_back(Language::amount(GameData::getItemConfig(reward.id)["name"].toText(), reward.count));
+        entries.emplace_back(GameData::getItemConfig(reward.id)["name"].toText(), reward.count);
     }
-    Popup_Expand::inform(Language::labelled("outReceive", Language::listed(entries)));
+    Popup_Expand::inform(Language::rewardNotice("outReceive", entries));
 }
 
 }

@@ -135,9 +135,8 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
     if (!front.holds(now.hour)) return showPrompt("noTime");
     send(VeyraRpcTypes::AR_Type_RecStrength, Value::object(), [](const Value& result) {
         if (!result.truthy()) return;
-        const auto text =
-            fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"), GameConfig::instance().role.power.name,
-                        Language::getTextFromId("："), MealTimes::award());
+        const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
+                                      GameConfig::instance().role.power.name, "：", MealTimes::award());
         const TextStyle style{.size = 27, .color = 0x00FF00};
         TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, style));
     });

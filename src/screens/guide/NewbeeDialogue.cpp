@@ -46,10 +46,31 @@ void NewbeeDialogue::init() {
     plate_ = addSprite();
     name_ = addText("", kNameBox, kNameStyle);
     line_ = addText("", kDialogueLineBox, kLineStyle);
+    if (plateAtOnce_) loadPlate();
+}
+
+void NewbeeDialogue::loadPlate() {
+    if (plateWanted_) return;
+    plateWanted_ = true;
+    // The atlas may be in already, and then the plate is built, and a waiting dialogue begun, within this call.
     atlas_ = PngLoader::holdAndLoad({std::string(kAtlas)}, AtlasKind::Png, this, [this] { build(); });
 }
 
+void NewbeeDialogue::letGo() {
+    hide();
+    plateWanted_ = false;
+    built_ = false;
+    textBox_ = nullptr;
+    plate_->removeChildren(0, -1, true);
+    portrait_->removeChildren(0, -1, true);
+    name_->setText("");
+    line_->setText("");
+    talkList_.clear();
+    atlas_.clear();
+}
+
 void NewbeeDialogue::build() {
+    if (built_ || !plateWanted_) return;
     textBox_ = plate_->addImage("dialogue_bottom", {320, 850}, {.centered = true});
     plate_->addImage("dialogue_click", {540, 920}, {.centered = true});
     built_ = true;
@@ -61,7 +82,8 @@ void NewbeeDialogue::startDialogue(std::string_view dialogueId) {
         // Shown meanwhile, so that the screen beneath waits for the dialogue as it would for one on show.
         waiting_ = std::string(dialogueId);
         talkList_.clear();
-        return show();
+        show();
+        return loadPlate();
     }
     talkList_.clear();
     for (const auto& id : GameData::getItemConfig(Value(std::string(dialogueId)))["dialogues"].items()) {

@@ -14,11 +14,16 @@ namespace veyra {
 inline constexpr EventType<> COMPLETE_DIALOGUE{"COMPLETE_DIALOGUE"};
 
 /// A character speaks one line at a time, with portrait and name; a tap anywhere shows the next line. It lies in the
-/// stage's dialogue layer and catches every touch while shown. It holds the atlas of its plate and speakers for as long
-/// as it lives, and loads it if need be: a dialogue started before that is in begins once it is.
+/// stage's dialogue layer and catches every touch while shown. It holds the atlas of its plate and speakers from when
+/// it is made, or from its first dialogue, until it lets go or goes: a dialogue started before that is in begins once
+/// it is.
 class NewbeeDialogue : public QMSprite {
 public:
     static constexpr std::string_view kAtlas = "dialogueImg";
+
+    /// When the plate's atlas is asked for: as the box is made, or only once a dialogue starts.
+    enum class Plate { AtOnce, OnDemand };
+    explicit NewbeeDialogue(Plate plate = Plate::AtOnce) : plateAtOnce_(plate == Plate::AtOnce) {}
 
     /// Plays the lines of a dialogue row, in place of any that are still to come.
     void startDialogue(std::string_view dialogueId);
@@ -30,6 +35,8 @@ public:
     void completeDialogue();
     void show();
     void hide();
+    /// Hides, and gives back the plate and its atlas until the next dialogue starts.
+    void letGo();
 
     const std::deque<std::string>& talkList() const { return talkList_; }
     const QMQuadText& nameText() const { return *name_; }
@@ -39,6 +46,7 @@ protected:
     void init() override;
 
 private:
+    void loadPlate();
     void build();
     void nextLine();
     void showHeroImg(const std::string& source, TalkData::Position position);
@@ -56,6 +64,9 @@ private:
     /// The dialogue asked for before the atlas was in.
     std::optional<std::string> waiting_;
     bool built_ = false;
+    bool plateAtOnce_;
+    /// Whether the plate is wanted: a load that ends after the box let go of it builds nothing.
+    bool plateWanted_ = false;
 };
 
 /// Plot text typed out on a black screen, one character at a time, with a tap to go on after each line.

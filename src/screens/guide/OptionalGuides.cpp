@@ -53,7 +53,8 @@ void OptionalGuides::init() {
 void OptionalGuides::startNewbee() {
     listGuides();
     newbeeGuide_ = make<NewbeeGuide>();
-    dialogue_ = nullptr;
+    // Most logins meet no guide that talks, so the box asks for its plate's atlas only when one does.
+    dialogue_ = make<NewbeeDialogue>(NewbeeDialogue::Plate::OnDemand);
     judgeData();
     goTo(WorldName::Build, {});
     setRoleSkill();
@@ -140,8 +141,8 @@ void OptionalGuides::playStep() {
         }
         curData_.reset();
         NewBeeRebuild::instance().onPlay = false;
-        // Most logins meet no guide that talks, so the box and its atlas are there only while one does.
-        if (dialogue_) std::exchange(dialogue_, nullptr)->hide();
+        // The plate's atlas is held only while a guide talks.
+        if (dialogue_) dialogue_->letGo();
         return judgeData();
     }
     const std::string id = stepList_.front();
@@ -154,7 +155,7 @@ void OptionalGuides::playStep() {
 }
 
 void OptionalGuides::showDialouge(const std::string& dialogueId) {
-    if (!dialogue_) dialogue_ = make<NewbeeDialogue>();
+    if (!dialogue_) dialogue_ = make<NewbeeDialogue>(NewbeeDialogue::Plate::OnDemand);
     dialogue_->whenComplete(Callback<>(this, [this] { playStep(); }));
     dialogue_->startDialogue(dialogueId);
 }

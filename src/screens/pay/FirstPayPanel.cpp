@@ -16,7 +16,7 @@ void FirstPaySpr::init() {
     // The activities change nothing on the page; it follows them as every activity page does.
     followData(DataEvent::On_Activity_Change, [] {});
     addImage("firstPayBg");
-    addLabel("firstPayTip", kTip, {.size = 22, .stroke = true});
+    addLabel("firstPayTip", kTip, {.size = 22});
     addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); }, {.caption = "chongzhi"});
 }
 

@@ -81,8 +81,8 @@ void BuyGoldSucView::init() {
     // The bonus keeps clear of the window's rim on the right.
     constexpr double kRimMargin = 16;
     constexpr Size kBox{200, 45};
-    const TextStyle style{.size = 24, .hAlign = HAlign::Left, .stroke = true};
-    const TextStyle amount{.size = 24, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true};
+    const TextStyle style{.size = 24, .hAlign = HAlign::Left};
+    const TextStyle amount{.size = 24, .color = kGoldColor, .hAlign = HAlign::Left};
     double x = 10;
     const auto put = [&](const Value& text, const TextStyle& look) {
         const auto piece = pushText(text, {x, 0, kBox.width, kBox.height}, look);
@@ -102,7 +102,7 @@ void BuyGoldSucView::init() {
     pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) +
                         Language::getTextFromId("icons")),
              {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - kRimMargin - x, kBonusHeight},
-             {.size = 21, .hAlign = HAlign::Left, .stroke = true});
+             {.size = 21, .hAlign = HAlign::Left});
 }
 
 void GoldFingerPop::init() {
@@ -158,8 +158,8 @@ GoldOffer GoldFingerPop::initBuyGold() const {
 void GoldFingerPop::initData() {
     const auto offer = initBuyGold();
     const int left = allowed() - used();
-    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + Language::getTextFromId("：") +
-                                   std::to_string(std::max(left, 0)) + "/" + std::to_string(allowed())));
+    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(std::max(left, 0)) +
+                                   "/" + std::to_string(allowed())));
     offer_->setVisible(left > 0);
     soldOut_->setVisible(left <= 0);
     if (left <= 0) return;

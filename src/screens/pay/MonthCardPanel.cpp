@@ -38,14 +38,14 @@ std::string itemName(const std::string& id) {
 }
 
 std::string rewardSummary(const ItemAmounts& rewards) {
-    std::vector<std::string> entries;
-    for (const auto& reward : rewards) entries.push_back(Language::amount(itemName(reward.id), reward.count));
-    return Language::labelled("outReceive", Language::listed(entries));
+    std::vector<std::pair<std::string, long long>> entries;
+    for (const auto& reward : rewards) entries.emplace_back(itemName(reward.id), reward.count);
+    return Language::rewardNotice("outReceive", entries);
 }
 
 void TreMonthCardView::init() {
-    pushText(Language::amount(itemName(config.id), config.count), {0, 0, 250, 24},
-             {.size = 18, .hAlign = HAlign::Left, .stroke = true});
+    pushText(itemName(config.id) + "x" + std::to_string(config.count), {0, 0, 250, 24},
+             {.size = 18, .hAlign = HAlign::Left});
 }
 
 void MonthCardSpr::init() {
@@ -74,7 +74,7 @@ void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onCl
         addChild(make<Chooser<TreMonthCardView>>(kAwardLine, model->awds), Point{middle, 0} + kAwardList);
     }
     card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.centered = true});
-    card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25, .stroke = true});
+    card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25});
     card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, std::move(onBuy));
     card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",
                          {middle - 80, kBuyY - 20, 160, 40}, {.size = 26, .stroke = true});

@@ -56,8 +56,9 @@ void PayPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kVipButton, [this] { onShowVip(); },
                         {.border = "btn_border_107_62", .caption = "tequan"});
-    header_ = content_->addChild(make<VipHeader>(), kHeader);
     initGoodsChooser();
+    header_ = content_->addChild(make<VipHeader>(), kHeader);
+    header_->setName("vipHeader");
 }
 
 void PayPanel::initGoodsChooser() {

@@ -48,7 +48,7 @@ void VipPanel::init() {
 
 void VipPanel::initPriChooser() {
     content_->addImage("vipPriBg", kPageBg);
-    vipPriTip_ = content_->addText("", kTitle, {.size = 24, .color = 0xFFE2A0, .stroke = true});
+    vipPriTip_ = content_->addText("", kTitle, {.size = 24});
     list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
 }
 

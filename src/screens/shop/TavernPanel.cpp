@@ -11,11 +11,12 @@
 namespace veyra {
 namespace {
 
+// The title ribbons stand clear above their buttons, and the floating cards clear above the ribbons.
 constexpr Point kBuyCard{170, 420};
 constexpr Point kStore{470, 420};
-constexpr Point kPound{320, 660};
-constexpr double kTitleAbove = 136;
-constexpr double kPoundTitleAbove = 104;
+constexpr Point kPound{320, 684};
+constexpr double kTitleAbove = 146;
+constexpr double kPoundTitleAbove = 116;
 
 struct FloatingCard {
     std::string_view picture;
@@ -28,11 +29,10 @@ constexpr double kFloatPause = 0.2;
 }
 
 void TavernPanel::init() {
-    for (const auto& card : kCards) {
-        const auto picture = addImage(card.picture, card.at, {.centered = true});
-        picture->setTouchable(false);
-        // Each keeps its own pace: 2 to 3 s a way, the higher the slower.
-        ViewDesigner::setFloat(*picture, kFloatPause);
+    for (const auto& [title, at] : {std::pair{"title_store", kStore - Point{0, kTitleAbove}},
+                                    std::pair{"title_buyCard", kBuyCard - Point{0, kTitleAbove}},
+                                    std::pair{"title_pound", kPound - Point{0, kPoundTitleAbove}}}) {
+        addImage(title, at, {.centered = true})->setTouchable(false);
     }
 
     addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });
@@ -44,10 +44,11 @@ void TavernPanel::init() {
     pound->setName("tavern_pound");
     TipPop::instance().registTip(pound.get());
 
-    for (const auto& [title, at] : {std::pair{"title_buyCard", kBuyCard - Point{0, kTitleAbove}},
-                                    std::pair{"title_store", kStore - Point{0, kTitleAbove}},
-                                    std::pair{"title_pound", kPound - Point{0, kPoundTitleAbove}}}) {
-        addImage(title, at, {.centered = true})->setTouchable(false);
+    for (const auto& card : kCards) {
+        const auto picture = addImage(card.picture, card.at, {.centered = true});
+        picture->setTouchable(false);
+        // Each keeps its own pace: 2 to 3 s a way, the higher the slower.
+        ViewDesigner::setFloat(*picture, kFloatPause);
     }
 }
 

@@ -76,8 +76,8 @@ void RoleChoosePanel::skillClick(int index) {
     if (index != kGuidedSkill || !NewBeeRebuild::instance().onPlay) return;
     addClip("shengji_", kSkillPlaces[index] + kUnlockClipOffset, {.centered = true})->playOnce();
     GameConfig::instance().role.skill3Switch = true;
-    updateRole();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    updateRole();
 }
 
 std::optional<int> RoleChoosePanel::selectedIndex() const {
