@@ -208,11 +208,12 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
 
     stop();
     login();
-    // The guides start at the last step of the loading, which ends in the home world.
-    waitUntil("the home world", [&] { return world() == WorldName::Build; });
+    // The guides start at the last step of the loading, which ends in the home world; the world of the last run may
+    // still stand until then, so wait for the engine itself.
+    waitUntil("the guides' start", [&] { return guides.dialogue() != nullptr; });
     settle();
+    EXPECT_EQ(world(), WorldName::Build);
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
-    EXPECT_TRUE(guides.dialogue()) << "the engine's own box is made as it starts";
     EXPECT_FALSE(QMGame::assetManager().hasAtlas(NewbeeDialogue::kAtlas));
 }
 
