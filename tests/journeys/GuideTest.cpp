@@ -210,7 +210,8 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     login();
     // The guides start at the last step of the loading, which ends in the home world; the world of the last run may
     // still stand until then, so wait for the engine itself.
-    waitUntil("the guides' start", [&] { return guides.dialogue() != nullptr; });
+    // A new run has guides of its own: the reference above was the last run's.
+    waitUntil("the guides' start", [] { return singleton<OptionalGuides>().dialogue() != nullptr; });
     settle();
     EXPECT_EQ(world(), WorldName::Build);
     EXPECT_FALSE(NewBeeRebuild::instance().completes["530001"].isNull());
