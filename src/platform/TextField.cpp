@@ -164,10 +164,14 @@ void TextField::rasterize() {
     picture_ = make<Texture>(layout.rasterize({viewport_.width, layout.size().height}, {left, 0}, style_.color));
 }
 
+Ref<const Texture> TextField::picture() {
+    if (!picture_) rasterize();
+    return picture_;
+}
+
 void TextField::draw(Renderer& renderer) {
     if (!visible_) return;
-    if (!picture_) rasterize();
-    const auto [width, height] = picture_->size();
+    const auto [width, height] = picture()->size();
     renderer.draw(picture_, {cornersOf({viewport_.x, viewport_.y, width, height}), {0, 0, width, height}});
 
     if (!focused_ || framesSinceChange_ / kBlinkFrames % 2 != 0) return;

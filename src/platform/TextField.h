@@ -34,6 +34,7 @@ public:
     /// Ascent plus descent of the field's font.
     double lineHeight() const;
     void setVisible(bool visible);
+    bool visible() const { return visible_; }
 
     /// What is being composed is not part of it yet.
     std::string text() const;
@@ -54,6 +55,8 @@ public:
 
 protected:
     void init() override;
+    /// The field's text as it shows now.
+    Ref<const Texture> picture();
 
 private:
     void onTouch(const TouchInput& touch);

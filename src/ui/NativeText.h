@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/TextField.h"
 
 namespace veyra {
@@ -56,14 +57,33 @@ public:
     std::size_t selectionActiveIndex() const { return caret(); }
     std::size_t selectionAnchorIndex() const { return caret(); }
 
+    /// Hides the field behind a still picture of its text, and gives it back. Giving back what was not frozen does
+    /// nothing.
+    void freeze();
+    void unfreeze();
+    bool frozen() const { return snapshot_ != nullptr; }
+
+    /// The outline last drawn around the field, with curved corners, and where it lies in device pixels. A border
+    /// taken away again leaves it as it was.
+    const Bitmap& outline() const { return outline_; }
+    const Rect& outlineArea() const { return outlineArea_; }
+
 protected:
     void init() override;
 
 private:
     void layOut();
+    void drawOutline();
+    /// What the field's place shows besides its text: the outline, and the still picture while frozen.
+    void drawPlace(Renderer& renderer);
 
     Options options_;
     NativeTextSettings settings_;
+    Bitmap outline_;
+    Rect outlineArea_;
+    Ref<const Texture> outlineTexture_;
+    Ref<const Texture> snapshot_;
+    Rect snapshotArea_;
 };
 
 }

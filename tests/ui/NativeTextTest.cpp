@@ -46,5 +46,46 @@ TEST_F(NativeTextTest, ABorderAndMoreLinesMakeRoomAroundTheText) {
     EXPECT_EQ(input->selectionActiveIndex(), input->selectionAnchorIndex());
 }
 
+TEST_F(NativeTextTest, ABorderIsAnOutlineWithCurvedCornersThatStaysWhenTheBorderIsTakenAway) {
+    setSingleton(make<DesignSpace>(DesignSpace::fitting({640, 960})));
+    const auto input = make<NativeText>(NativeText::Options{.position = {180, 600}, .width = 240, .fontSize = 25});
+    EXPECT_TRUE(input->outline().empty());
+
+    auto settings = input->settings();
+    settings.borderThickness = 2;
+    settings.borderColor = 0xFF0000;
+    settings.borderCornerSize = 20;
+    input->setSettings(settings);
+    const Bitmap& outline = input->outline();
+    // The rectangle is the field's width less the thickness by its height, with the line centred on its edge.
+    EXPECT_EQ(input->outlineArea(), (Rect{179, 599, 240, input->height() + 2.0}));
+    const int middle = outline.height() / 2;
+    EXPECT_EQ(outline.at(0, middle), Pixel::opaque(0xFF0000)) << "the left edge";
+    EXPECT_EQ(outline.at(outline.width() - 1, middle), Pixel::opaque(0xFF0000)) << "the right edge";
+    EXPECT_EQ(outline.at(outline.width() / 2, 0), Pixel::opaque(0xFF0000)) << "the top edge";
+    EXPECT_EQ(outline.at(outline.width() / 2, middle).alpha, 0) << "inside";
+    EXPECT_EQ(outline.at(0, 0).alpha, 0) << "the corner is curved";
+
+    settings.borderThickness = 0;
+    input->setSettings(settings);
+    EXPECT_EQ(input->outline(), outline) << "the last outline is left drawn";
+}
+
+TEST_F(NativeTextTest, AFrozenFieldIsHiddenBehindAStillPictureUntilItIsGivenBack) {
+    setSingleton(make<DesignSpace>(DesignSpace::fitting({640, 960})));
+    const auto input = make<NativeText>(NativeText::Options{.position = {180, 600}, .width = 240, .fontSize = 25});
+    input->unfreeze();
+    EXPECT_TRUE(input->visible()) << "nothing to give back";
+    EXPECT_FALSE(input->frozen());
+
+    input->setText("Ayla");
+    input->freeze();
+    EXPECT_TRUE(input->frozen());
+    EXPECT_FALSE(input->visible());
+    input->unfreeze();
+    EXPECT_FALSE(input->frozen());
+    EXPECT_TRUE(input->visible());
+}
+
 }
 }

@@ -59,6 +59,8 @@ TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
         lift({300 + travel, 500});
         EXPECT_THAT(texts(), ElementsAre(page)) << travel;
     }
+    // An unknown title keeps the tab, and puts its content back in the area.
+    pages[1]->removeFromParent();
     tabs->setIndexByTitle("unknown");
     EXPECT_THAT(texts(), ElementsAre("two"));
     EXPECT_EQ(guideSteps, 1);
@@ -170,7 +172,7 @@ TEST_F(WidgetTest, ALevelUpBarRollsOverAndStopsWithItsRelease) {
 
 // A start moves the position on from where it stands, and a roll under way goes on from there without telling the
 // bar's update listener.
-TEST_F(WidgetTest, ALevelUpBarsStartMovesItOnAndLeavesARollRunning) {
+TEST_F(WidgetTest, ALevelUpBarsStartMovesItOnAndDropsWhatARollStillHadToGo) {
     addPictures({"bar"});
     const auto bar = world().addChild(make<LevelUpBar>(Size{100, 20}, "bar"));
     int updates = 0;
@@ -178,15 +180,35 @@ TEST_F(WidgetTest, ALevelUpBarsStartMovesItOnAndLeavesARollRunning) {
     bar->setStart(30);
     bar->setStart(50);
     EXPECT_EQ(bar->shownWidth(), 80);
+    EXPECT_EQ(bar->heroUpNowIndex(), 80);
     bar->addGain(10);
+    EXPECT_EQ(bar->heroUpNowIndex(), 90);
     advance(0.05);
+    const double rolled = bar->shownWidth();
+    ASSERT_GT(rolled, 80);
+    ASSERT_LT(rolled, 90);
     bar->setStart(30);
-    EXPECT_TRUE(bar->isRolling());
+    EXPECT_EQ(bar->heroUpNowIndex(), rolled + 30);
     advance(0.5);
     EXPECT_FALSE(bar->isRolling());
-    EXPECT_EQ(bar->shownWidth(), 20);
-    EXPECT_EQ(bar->heroUpNowIndex(), 20);
+    EXPECT_EQ(bar->shownWidth(), rolled + 30 - 100);
+    EXPECT_EQ(bar->heroUpNowIndex(), rolled + 30 - 100);
     EXPECT_EQ(updates, 0);
+}
+
+// The level-up screen measures its next gain from the aim, so a hero whose experience stands full must not roll a lap.
+TEST_F(WidgetTest, AFullStartAimsAtAHundredAndShowsAnEmptyBar) {
+    addPictures({"bar"});
+    const auto bar = world().addChild(make<LevelUpBar>(Size{100, 20}, "bar"));
+    bar->setStart(100);
+    EXPECT_EQ(bar->shownWidth(), 0);
+    EXPECT_EQ(bar->heroUpNowIndex(), 100);
+    EXPECT_FALSE(bar->isRolling());
+    bar->addGain(45);
+    EXPECT_EQ(bar->heroUpNowIndex(), 45);
+    advance(1);
+    EXPECT_EQ(bar->shownWidth(), 45);
+    EXPECT_EQ(bar->heroUpNowIndex(), 45);
 }
 
 TEST_F(WidgetTest, AWindowMayBeReleasedByItsOwnCloseButton) {

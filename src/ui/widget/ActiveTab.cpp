@@ -47,8 +47,9 @@ void ActiveTab::initCon(std::vector<Ref<DisplayObject>> contents, const Rect& ar
 }
 
 void ActiveTab::setIndexByTitle(std::string_view title) {
+    // An unknown title selects nothing new: the current content is put back in its area.
     const auto found = std::ranges::find(titles_, title);
-    if (found != titles_.end()) select(static_cast<int>(found - titles_.begin()));
+    select(found != titles_.end() ? static_cast<int>(found - titles_.begin()) : currentIndex_);
 }
 
 void ActiveTab::select(int index) {

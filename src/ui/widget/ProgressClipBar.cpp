@@ -37,7 +37,12 @@ double ProgressClipBar::shownWidth() const {
 void LevelUpBar::setStart(double percent) {
     if (!std::isfinite(percent)) return;
     index_ = std::clamp(percent, 0.0, kFull);
-    heroUpPreIndex_ += percent;
+    // The start takes the place of whatever was still to roll. The aim is where the start leads, a full bar reading
+    // 100 rather than an empty one, so that a hero whose experience stands full has nothing to roll at once.
+    heroUpNum_ = percent;
+    heroUpNowIndex_ = heroUpPreIndex_ + percent;
+    heroUpPreIndex_ += heroUpNum_;
+    heroUpNum_ = 0;
     show(std::fmod(heroUpPreIndex_, kFull));
     heroUpPreIndex_ = std::fmod(heroUpPreIndex_, kFull);
 }
@@ -50,18 +55,16 @@ void LevelUpBar::addGain(double points) {
     if (!std::isfinite(points)) return;
     index_ = std::clamp(points, 0.0, kFull);
     heroUpNum_ += points;
+    heroUpNowIndex_ = std::fmod(heroUpPreIndex_ + heroUpNum_, kFull);
     // The runtime's clock, so that the speed of a battle has no say.
     if (!isRolling()) roll_ = runtimeClock().repeatCall(this, kRollInterval, 0, [this] { rollStep(); });
-}
-
-double LevelUpBar::heroUpNowIndex() const {
-    return std::fmod(heroUpPreIndex_ + heroUpNum_, kFull);
 }
 
 void LevelUpBar::rollStep() {
     if (heroUpNum_ <= 0) {
         heroUpNum_ = 0;
         heroUpPreIndex_ = std::fmod(heroUpPreIndex_, kFull);
+        heroUpNowIndex_ = heroUpPreIndex_;
         return roll_.cancel();
     }
     --heroUpNum_;

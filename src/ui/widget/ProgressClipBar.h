@@ -50,13 +50,13 @@ public:
     using ProgressClipBar::ProgressClipBar;
 
     /// Moves the position on show on by so many percent points at once, without a roll; a fresh bar shows it as its
-    /// start. A roll under way goes on from there.
+    /// start. What a roll under way still had to go is dropped.
     void setStart(double percent);
     /// Rolls on by so many percent points, after what is still to roll.
     void addGain(double points);
 
-    /// Where the roll will end, from 0 to below 100.
-    double heroUpNowIndex() const;
+    /// Where the roll will end, from 0 to below 100; right after a start, where the start led, which may be 100.
+    double heroUpNowIndex() const { return heroUpNowIndex_; }
     bool isRolling() const { return roll_.active(); }
 
 private:
@@ -68,6 +68,7 @@ private:
     double heroUpPreIndex_ = 0;
     /// The percent points still to roll.
     double heroUpNum_ = 0;
+    double heroUpNowIndex_ = 0;
     JobHandle roll_;
 };
 
