@@ -20,7 +20,7 @@ constexpr int kTight = 2;
 void RoleDisplay::init() {
     addImage("mainHeadBg")->setTouchable(false);
     name_ = addText("", kNameBox, {.size = 25, .stroke = true});
-    addGameButton("img_vip", kVipButtonAt, [] { openPanel(PanelRemark::VIP_PANEL, {.reference = false}); },
+    vipButton_ = addGameButton("img_vip", kVipButtonAt, [] { openPanel(PanelRemark::VIP_PANEL, {.reference = false}); },
                   {.caption = "img_vip"});
 
     const auto addNumber = [this](Point start, std::string type, double size, GlyphAlign align) {

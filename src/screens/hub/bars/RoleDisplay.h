@@ -14,11 +14,14 @@ public:
     void refresh();
     /// The diamonds alone.
     void refreshDiamonds();
+    /// A bar that lays touch areas over the display puts this back on top of them.
+    const Ref<QMGameButton>& vipButton() const { return vipButton_; }
 
 protected:
     void init() override;
 
 private:
+    Ref<QMGameButton> vipButton_;
     Ref<QMQuadText> name_;
     Ref<QMBitmapText> level_;
     Ref<QMBitmapText> stamina_;
