@@ -178,9 +178,8 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     clearStagesUpTo(150017);
     goToMap();
     // A plain map's land lies over its placeholder; the sea map takes its placeholder away.
-    const std::tuple<const char*, const char*, bool> ring[] = {{"Ashen Wastes", "pveMap3", true},
-                                                               {"Greenmarch", "pveMap1", false},
-                                                               {"Frostreach", "pveMap2", true}};
+    const std::tuple<const char*, const char*, bool> ring[] = {
+        {"Ashen Wastes", "pveMap3", true}, {"Greenmarch", "pveMap1", false}, {"Frostreach", "pveMap2", true}};
     for (const auto& [scene, land, keepsPlaceholder] : ring) {
         wait(3);
         EXPECT_TRUE(shows(scene) && has(land)) << scene;

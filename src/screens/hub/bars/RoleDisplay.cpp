@@ -21,7 +21,7 @@ void RoleDisplay::init() {
     addImage("mainHeadBg")->setTouchable(false);
     name_ = addText("", kNameBox, {.size = 25, .stroke = true});
     vipButton_ = addGameButton("img_vip", kVipButtonAt, [] { openPanel(PanelRemark::VIP_PANEL, {.reference = false}); },
-                  {.caption = "img_vip"});
+                               {.caption = "img_vip"});
 
     const auto addNumber = [this](Point start, std::string type, double size, GlyphAlign align) {
         auto number = addGlyphs("", start, {.type = std::move(type), .size = size, .algin = align, .spacingX = kTight});
