@@ -33,6 +33,7 @@ void RoleDisplay::init() {
     diamonds_ = addNumber(kDiamondsEnd, "font_blue", 0.9, GlyphAlign::Right);
     gold_ = addNumber(kGoldEnd, "font_yellow", 0.9, GlyphAlign::Right);
     vipLevel_ = addNumber(kVipLevelAt, "font_vip", 1, GlyphAlign::Center);
+    vipLevel_->setName("vipLevel");
     refresh();
 }
 

@@ -14,8 +14,10 @@ public:
     void refresh();
     /// The diamonds alone.
     void refreshDiamonds();
-    /// A bar that lays touch areas over the display puts this back on top of them.
+    /// A bar that lays touch areas over the display puts these back on top of them: the button, and the level that
+    /// stands on it and takes no touches.
     const Ref<QMGameButton>& vipButton() const { return vipButton_; }
+    const Ref<QMBitmapText>& vipLevel() const { return vipLevel_; }
 
 protected:
     void init() override;
