@@ -106,6 +106,16 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     tapAt({20, 900});
     EXPECT_FALSE(shows("Name: Tester"));
 
+    // From the bottom: the counters, their touch cells, the information area, the VIP button. The VIP level takes no
+    // touches and stays readable on its button.
+    std::vector<std::string> stack;
+    for (const auto& sighting : visible()) {
+        const auto& name = sighting.object->name();
+        if (name == "headCell3" || name == "playerInfo" || name == "img_vip" || name == "vipLevel") {
+            stack.push_back(name);
+        }
+    }
+    EXPECT_THAT(stack, ElementsAre("headCell3", "playerInfo", "img_vip", "vipLevel"));
     tap("img_vip");
     EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "screens/campaign/PveWorld.h"
@@ -175,11 +177,13 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     sandbox.editRow("fightScene", 200001, {{"weather", {{kRain, 1}}}});
     clearStagesUpTo(150017);
     goToMap();
-    const std::pair<const char*, const char*> ring[] = {
-        {"Ashen Wastes", "pveMap3"}, {"Greenmarch", "pveMap1"}, {"Frostreach", "pveMap2"}};
-    for (const auto& [scene, land] : ring) {
+    // A plain map's land lies over its placeholder; the sea map takes its placeholder away.
+    const std::tuple<const char*, const char*, bool> ring[] = {
+        {"Ashen Wastes", "pveMap3", true}, {"Greenmarch", "pveMap1", false}, {"Frostreach", "pveMap2", true}};
+    for (const auto& [scene, land, keepsPlaceholder] : ring) {
         wait(3);
         EXPECT_TRUE(shows(scene) && has(land)) << scene;
+        EXPECT_EQ(has(std::string(land) + "_10"), keepsPlaceholder) << scene;
         EXPECT_EQ(has("shuibo_"), scene == std::string_view("Greenmarch"));
         screenshot(land);
         tap("fightWorld_right");

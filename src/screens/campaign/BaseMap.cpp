@@ -54,8 +54,11 @@ std::vector<std::string> BaseMap::allAtlases() const {
 
 void BaseMap::showFullMap() {
     layOut();
-    std::exchange(placeholder_, nullptr)->release();
     showWeather();
+}
+
+void BaseMap::removePlaceholder() {
+    if (const auto placeholder = std::exchange(placeholder_, nullptr)) placeholder->release();
 }
 
 void BaseMap::showWeather() {

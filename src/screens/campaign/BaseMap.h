@@ -33,8 +33,10 @@ public:
 
 protected:
     void init() override;
-    /// Adds the pictures of the full map.
+    /// Adds the pictures of the full map. The land of a plain map is laid over its placeholder.
     virtual void layOut() { addImage(look_.land); }
+    /// For a map whose full pictures do not cover the placeholder.
+    void removePlaceholder();
 
 private:
     std::vector<std::string> allAtlases() const;

@@ -20,6 +20,7 @@ PveMap_1::PveMap_1(WeatherChances weather)
     : BaseMap({"pveMap1_10", "pveMap1", {"pveMap_1", "pvemWarter_1"}, {kShip}}, std::move(weather)) {}
 
 void PveMap_1::layOut() {
+    removePlaceholder();
     addImage("fightmap1_water")->setSize(kSize);
     addClip("pveMapWater", kWaterOrigin)->setScale(kWaterScale);
     BaseMap::layOut();

@@ -113,7 +113,11 @@ void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
         }
     }
     if (seaMap && number == kIslandSite) return sailTo(newest, *seaMap);
-    playOpeningEffect(newest.coord);
+    // The markers are drawn again, and the effects already started stay above them.
+    const Point siteAt = newest.coord;
+    page_->chooser().refresh();
+    page_->chooser().addChild(effects_);
+    playOpeningEffect(siteAt);
 }
 
 void PveSceneScprite::sailTo(const FightSiteData& site, PveMap_1& seaMap) {

@@ -35,8 +35,8 @@ void StageRow::init() {
         pushEmptyLayers();
     }
     pushText(config.name, kNameBox, {.size = 26, .stroke = true});
-    pushText(config.des.empty() ? Language::getTextFromId(look_.noDescription) : config.des, kDescriptionBox,
-             {.size = 20, .color = kPaleGold});
+    if (config.des.empty()) config.des = Language::getTextFromId(look_.noDescription);
+    pushText(config.des, kDescriptionBox, {.size = 20, .color = kPaleGold});
     pushStaminaCost(*this, config.pow, kCostAt);
 
     const auto state = stateOf(config, look_.showsLocked);

@@ -51,6 +51,10 @@ void HeadPanel::init() {
     display_ = addChild(make<RoleDisplay>());
     cells_ = addChild(make<Chooser<HeadPanelView>>(kCellSize, cellRecords()));
     addHitArea("playerInfo", kInfoArea, [] { make<PlayInfoPop>()->show(); });
+    // The VIP button lies over the cells and the information area, with its level still readable on it; the display
+    // stands where the bar does.
+    addChild(display_->vipButton());
+    addChild(display_->vipLevel());
     ServerTime::instance().add(this, [this] { tick(); });
 }
 

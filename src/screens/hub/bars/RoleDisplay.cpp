@@ -20,8 +20,8 @@ constexpr int kTight = 2;
 void RoleDisplay::init() {
     addImage("mainHeadBg")->setTouchable(false);
     name_ = addText("", kNameBox, {.size = 25, .stroke = true});
-    addGameButton("img_vip", kVipButtonAt, [] { openPanel(PanelRemark::VIP_PANEL, {.reference = false}); },
-                  {.caption = "img_vip"});
+    vipButton_ = addGameButton("img_vip", kVipButtonAt, [] { openPanel(PanelRemark::VIP_PANEL, {.reference = false}); },
+                               {.caption = "img_vip"});
 
     const auto addNumber = [this](Point start, std::string type, double size, GlyphAlign align) {
         auto number = addGlyphs("", start, {.type = std::move(type), .size = size, .algin = align, .spacingX = kTight});
@@ -33,6 +33,7 @@ void RoleDisplay::init() {
     diamonds_ = addNumber(kDiamondsEnd, "font_blue", 0.9, GlyphAlign::Right);
     gold_ = addNumber(kGoldEnd, "font_yellow", 0.9, GlyphAlign::Right);
     vipLevel_ = addNumber(kVipLevelAt, "font_vip", 1, GlyphAlign::Center);
+    vipLevel_->setName("vipLevel");
     refresh();
 }
 

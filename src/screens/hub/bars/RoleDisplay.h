@@ -14,11 +14,16 @@ public:
     void refresh();
     /// The diamonds alone.
     void refreshDiamonds();
+    /// A bar that lays touch areas over the display puts these back on top of them: the button, and the level that
+    /// stands on it and takes no touches.
+    const Ref<QMGameButton>& vipButton() const { return vipButton_; }
+    const Ref<QMBitmapText>& vipLevel() const { return vipLevel_; }
 
 protected:
     void init() override;
 
 private:
+    Ref<QMGameButton> vipButton_;
     Ref<QMQuadText> name_;
     Ref<QMBitmapText> level_;
     Ref<QMBitmapText> stamina_;
