@@ -52,6 +52,23 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
     EXPECT_EQ(posts.at(1).envelope["deviceToken"], "");
 }
 
+// The account's user lookup carries its ids and type as the whole of its data, and waits in the queue like any other.
+TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
+    queue(1);
+    const auto lookup = commands().getUsersInfo("7,9", 2, test, collect());
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(commands().count(), 2u);
+    EXPECT_TRUE(posts.empty());
+
+    commands().forceCommit();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(toJson(posts[0].envelope["commands"]),
+              R"([{"action":9,"data":{"param":{"ct":1},"type":9}},{"action":0,"data":{"uid":"7,9","type":2}}])");
+    posts[0].reply({true, "users"});
+    EXPECT_THAT(results, ElementsAre(true, "users"));
+    EXPECT_EQ(commands().count(), 0u);
+}
+
 TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
     for (int number = 1; number <= 31; ++number) queue(number);
     commands().forceCommit();
