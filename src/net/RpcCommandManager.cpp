@@ -40,8 +40,12 @@ Ref<RpcCommand> RpcCommandManager::getUsersInfo(std::string userIds, int type, O
                                             .param = {{"uid", std::move(userIds)}, {"type", type}},
                                             .callBack = {std::move(owner), std::move(onResult)},
                                             .bare = true});
-    commandQueue_.push_back(info);
+    addCommand(info);
     return info;
+}
+
+void RpcCommandManager::addCommand(Ref<RpcCommand> command) {
+    commandQueue_.push_back(std::move(command));
 }
 
 void RpcCommandManager::forceCommit() {
