@@ -13,6 +13,9 @@ public:
 
     void commit(const Value& envelope, Callback<const Result<Value>&> onReply) override;
 
+    /// The game server's address, as it was given.
+    const std::string& gateway() const { return gateway_; }
+
 private:
     std::string gateway_;
 };

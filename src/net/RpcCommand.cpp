@@ -9,6 +9,7 @@ constexpr std::string_view kSilentResult = "fcec";
 }
 
 Value RpcCommand::toObject() const {
+    if (bare) return {{"action", command.action}, {"data", param}};
     const Value data{{"param", param.isNull() ? Value::object() : param}, {"type", command.type}};
     return {{"action", command.action}, {"data", data}};
 }

@@ -12,6 +12,8 @@ struct RpcCommand {
     Value param;
     Callback<const Value&> callBack;
     bool answered = false;
+    /// Goes on the wire as the command's data just as it stands, without the wrapper of param and type.
+    bool bare = false;
 
     /// The form in which it travels.
     Value toObject() const;

@@ -4,6 +4,7 @@
 
 #include "net/NetHooks.h"
 #include "net/RpcBatch.h"
+#include "protocol/VeyraRpcAcitions.h"
 #include "support/Log.h"
 #include "support/Singleton.h"
 
@@ -31,6 +32,20 @@ void RpcCommandManager::initRpc(Ref<IRPCAdapter> transport) {
 void RpcCommandManager::communicate(Command command, Value param, Owner owner, ResultHandler onResult) {
     commandQueue_.push_back(
         make<RpcCommand>(RpcCommand{command, std::move(param), {std::move(owner), std::move(onResult)}}));
+}
+
+Ref<RpcCommand> RpcCommandManager::getUsersInfo(std::string userIds, int type, Owner owner, ResultHandler onResult) {
+    const Command command{VeyraRpcAcitions::USER_REGIST, type};
+    auto info = make<RpcCommand>(RpcCommand{.command = command,
+                                            .param = {{"uid", std::move(userIds)}, {"type", type}},
+                                            .callBack = {std::move(owner), std::move(onResult)},
+                                            .bare = true});
+    addCommand(info);
+    return info;
+}
+
+void RpcCommandManager::addCommand(Ref<RpcCommand> command) {
+    commandQueue_.push_back(std::move(command));
 }
 
 void RpcCommandManager::forceCommit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "net/RpcEvent.h"
@@ -33,6 +34,10 @@ public:
 
     /// Queues a command and sends nothing. The handler is skipped if its owner has gone by the time of the reply.
     void communicate(Command command, Value param = {}, Owner owner = {}, ResultHandler onResult = {});
+    /// Queues a command that is made already, and sends nothing.
+    void addCommand(Ref<RpcCommand> command);
+    /// Queues an account command whose data holds the user ids and the type as they stand, and sends nothing.
+    Ref<RpcCommand> getUsersInfo(std::string userIds, int type, Owner owner = {}, ResultHandler onResult = {});
     /// Sends one batch of the queued commands: at once, or after the reply to the batch that it sent before.
     void forceCommit();
     /// Sends the queued commands that aren't on their way yet, without waiting for any other batch.

@@ -1,4 +1,5 @@
 #include "net/LoginRecord.h"
+#include "net/RpcCommand.h"
 #include "net/ServerTime.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Json.h"
@@ -50,6 +51,26 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
     posts[0].reply({true});
     EXPECT_EQ(posts.at(1).envelope["session"], "secret");
     EXPECT_EQ(posts.at(1).envelope["deviceToken"], "");
+}
+
+// The account's user lookup carries its ids and type as the whole of its data, and it and a command made beforehand
+// wait in the queue like any other.
+TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
+    queue(1);
+    const auto lookup = commands().getUsersInfo("7,9", 2, test, collect());
+    ASSERT_TRUE(lookup);
+    commands().addCommand(make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check}));
+    EXPECT_EQ(commands().count(), 3u);
+    EXPECT_TRUE(posts.empty());
+
+    commands().forceCommit();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(toJson(posts[0].envelope["commands"]),
+              R"([{"action":9,"data":{"param":{"ct":1},"type":9}},{"action":0,"data":{"uid":"7,9","type":2}},)"
+              R"({"action":9,"data":{"param":{},"type":0}}])");
+    posts[0].reply({true, "users", true});
+    EXPECT_THAT(results, ElementsAre(true, "users"));
+    EXPECT_EQ(commands().count(), 0u);
 }
 
 TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {

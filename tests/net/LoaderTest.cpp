@@ -31,7 +31,7 @@ protected:
         Settings::instance().versionService = sandbox.address();
         sandbox.forgetRequests();
         tablesLoaded = 0;
-        const auto tables = make<BatchLoadXml>();
+        tables = make<BatchLoadXml>();
         tables->addEventListener(BatchLoadXml::kUpdate, test, [this] { ++tablesLoaded; });
         steps = make<Queue>();
         steps->addQueue(make<VersionLoader>());
@@ -74,6 +74,7 @@ protected:
     }
 
     Sandbox sandbox;
+    Ref<BatchLoadXml> tables;
     Ref<Queue> steps;
     int tablesLoaded = 0;
 };
@@ -85,6 +86,7 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
 
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
     EXPECT_EQ(tablesLoaded, 62);
+    EXPECT_FALSE(tables->hasEventListener(BatchLoadXml::kUpdate)) << "a finished batch lets go of its listeners";
     EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
     EXPECT_NE(Language::getTextFromId("connection"), "connection");
 

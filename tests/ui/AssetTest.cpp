@@ -65,6 +65,25 @@ TEST_F(AssetTest, ALoaderCallsBackBeforeTheOneWaitingNextStarts) {
     EXPECT_THAT(finished_, ElementsAre("a", "b", "a"));
 }
 
+// The percent counts the atlases that the loader itself adds, so one already loaded neither counts nor reports.
+TEST_F(AssetTest, ALoaderReportsTheWholePercentOfItsNewAtlasesInAfterEach) {
+    for (const auto* name : {"a", "b", "c", "d"}) packageAtlas(name, {std::string(name) + "1"});
+    load({"a"});
+    finishLoading();
+
+    std::vector<int> percents;
+    const auto loader = make<PngLoader>(std::vector<std::string>{"a", "b", "c", "d"});
+    loader->onProgress(lifetime_, [&](int percent) { percents.push_back(percent); });
+    loader->commit();
+    finishLoading();
+    EXPECT_THAT(percents, ElementsAre(33, 66, 100));
+
+    const auto nothingNew = make<PngLoader>(std::vector<std::string>{"b"});
+    nothingNew->onProgress(lifetime_, [&](int percent) { percents.push_back(percent); });
+    nothingNew->commit();
+    EXPECT_EQ(percents.size(), 3u);
+}
+
 TEST_F(AssetTest, ALoadedAtlasIsOnTheGraphicsCardBeforeItIsFirstDrawn) {
     Renderer::instance();
     packageAtlas("a", {"a1"});

@@ -85,7 +85,10 @@ void BatchLoadXml::commit() {
         tables_->addQueue(make<LoadXML>(name));
         tables_->addQueue(this, [this] { dispatchEvent(kUpdate); });
     }
-    tables_->addQueue(this, [this] { dispatchEvent(kComplete); });
+    tables_->addQueue(this, [this] {
+        removeEventListeners(kUpdate);
+        dispatchEvent(kComplete);
+    });
     tables_->commit();
 }
 

@@ -8,7 +8,7 @@ namespace veyra {
 /// The step that loads every configuration table, one after another.
 class BatchLoadXml : public IQueue {
 public:
-    /// Announced after each of the kLoadCount tables.
+    /// Announced after each of the kLoadCount tables. Its listeners are let go of once the last table is in.
     static constexpr EventType<> kUpdate{"LOAD_XML_UPDATE"};
     static constexpr int kLoadCount = kTableNames.size();
 

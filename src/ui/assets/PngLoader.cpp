@@ -179,6 +179,7 @@ void DecodeAhead::topUp() {
 struct PngLoader::Work {
     /// The atlases still to add. The first of them are being decoded, in the same order.
     std::deque<std::string> names;
+    std::size_t enqueued = 0;
     std::deque<Decoding> decodes;
     JobHandle polling;
     Ref<DecodeAhead> ahead;
@@ -249,6 +250,10 @@ void PngLoader::decodeAhead(Ref<DecodeAhead> ahead) {
     ahead_ = std::move(ahead);
 }
 
+void PngLoader::onProgress(Owner owner, std::function<void(int)> progress) {
+    progressFun_ = {std::move(owner), std::move(progress)};
+}
+
 void PngLoader::start() {
     work_ = std::make_unique<Work>();
     work_->ahead = std::exchange(ahead_, nullptr);
@@ -264,6 +269,7 @@ void PngLoader::start() {
         }
     }
     if (names.empty()) return finish();
+    work_->enqueued = names.size();
     work_->startDecodes(kind_);
     work_->polling = runtimeClock().everyTick(this, [this](double) { poll(); });
 }
@@ -272,6 +278,8 @@ void PngLoader::poll() {
     for (; work_->firstIsDecoded(); work_->names.pop_front(), work_->decodes.pop_front()) {
         const auto& name = work_->names.front();
         addAtlas(name, atlasOf(name, work_->decodes.front().get(), needScale_ ? QMGame::antScale() : 1));
+        const auto done = work_->enqueued - work_->names.size() + 1;
+        if (progressFun_) progressFun_(static_cast<int>(done * 100 / work_->enqueued));
     }
     work_->names.empty() ? finish() : work_->startDecodes(kind_);
 }

@@ -47,6 +47,8 @@ public:
     void commit() override;
     /// Takes the pictures from one that decodes ahead, which lists them at once.
     void decodeAhead(Ref<DecodeAhead> ahead);
+    /// Told the whole percent of its new atlases that are in, after each one; not at all when none is new.
+    void onProgress(Owner owner, std::function<void(int percent)> progress);
 
     /// Loads atlases and calls back, at once if they are all there.
     static void load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded,
@@ -71,6 +73,7 @@ private:
     std::vector<std::string> pngs_;
     /// Called as the loader finishes, before the next one waiting starts and before kComplete.
     Callback<> completeFun_;
+    Callback<int> progressFun_;
     AtlasKind kind_;
     bool needScale_;
     std::unique_ptr<Work> work_;

@@ -32,7 +32,9 @@ void QMGameStage::addTip(const Ref<DisplayObject>& tip) {
 }
 
 void QMGameStage::setWorld(const Ref<ActiveWorld>& world) {
-    if (isOperate_ || !world) return;
+    if (!world) return;
+    world->parentStage_ = refOf(this);
+    if (isOperate_) return;
     isOperate_ = true;
     world->addEventListener(WorldEvent::Show_World_Complete_Event, this, &QMGameStage::onWorldShown);
     if (!curWorld_) return addWorld(Ref(world));
@@ -89,7 +91,6 @@ void QMGameStage::onWorldHidden(const Event& event) {
 
 void QMGameStage::addWorld(const Ref<ActiveWorld>& world) {
     curWorld_ = world;
-    world->parentStage_ = refOf(this);
     worldContainer_->addChild(world);
     world->show();
 }
