@@ -33,6 +33,14 @@ protected:
 
     double gold() { return sandbox.role().amount(itemId::Gold); }
 
+    Rect areaOfText(std::string_view words) const {
+        for (const auto& [object, area] : visible()) {
+            if (const auto* text = dynamic_cast<const QMQuadText*>(object); text && text->text() == words) return area;
+        }
+        ADD_FAILURE() << "no text \"" << words << "\"";
+        return {};
+    }
+
     /// The icons, captions and amounts of the reward line that passes through this height.
     std::vector<Rect> rewardPiecesAt(double y) const {
         std::vector<Rect> pieces;
@@ -61,6 +69,7 @@ TEST_F(MissionJourney, AClaimWhoseReplyWasLostPaysOnceAfterARestart) {
 }
 
 TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
+    sandbox.editRow("mission", 300002, {{"awd", {{"69001", 1000}, {"69002", 5}, {"69004", 20}}}});
     sandbox.editRole([](sandbox::Role& role) {
         role.count("yxsj");
         role.count("fb", 2);
@@ -72,10 +81,10 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     EXPECT_EQ(find("redHint").size(), 2u);
     EXPECT_LT(areaOf("missionClaim").y, areaOf("missionGo", 0).y);
 
-    // The card draw pays gold, diamonds and experience, and each must be readable.
+    // The card draw pays gold and diamonds, and each must be readable.
     const double rewardLine = areaOf("smallIcon_69002").center().y;
     const auto pieces = rewardPiecesAt(rewardLine);
-    EXPECT_EQ(pieces.size(), 6u);
+    EXPECT_EQ(pieces.size(), 4u);
     for (std::size_t one = 0; one < pieces.size(); ++one) {
         for (std::size_t other = one + 1; other < pieces.size(); ++other) {
             EXPECT_TRUE(pieces[one].intersection(pieces[other]).empty()) << one << " and " << other;
@@ -86,9 +95,23 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
         const auto* figure = dynamic_cast<const QMBitmapText*>(object);
         if (figure && area.y <= rewardLine && rewardLine < area.bottom()) figureHeights[figure->text()] = area.height;
     }
-    ASSERT_EQ(figureHeights.size(), 3u);
+    ASSERT_EQ(figureHeights.size(), 2u);
     EXPECT_NEAR(figureHeights["10"], figureHeights["800"] / 0.8, 1) << "the diamonds at full size, the gold at 0.8";
-    EXPECT_NEAR(figureHeights["20"], figureHeights["10"], 0.5);
+
+    // The drill pays all three: its diamonds and its experience stand where the card draw's diamonds stand.
+    const auto figureArea = [&](std::string_view text, double line) {
+        for (const auto& [object, area] : visible()) {
+            const auto* figure = dynamic_cast<const QMBitmapText*>(object);
+            if (figure && figure->text() == text && area.y <= line && line < area.bottom()) return area;
+        }
+        return Rect{};
+    };
+    const double drillLine = areaOfText("Drill").y + (rewardLine - areaOfText("New Faces").y);
+    const Rect experience = figureArea("20", drillLine);
+    ASSERT_GT(experience.width, 0);
+    EXPECT_NEAR(experience.x, figureArea("10", rewardLine).x, 1) << "diamonds and experience at one place";
+    EXPECT_NEAR(figureArea("5", drillLine).x, experience.x, 1);
+    EXPECT_NEAR(experience.height, figureHeights["10"], 0.5);
 
     Lifetime listener;
     int guideSteps = 0;

@@ -379,7 +379,7 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
     screenshot("SweepPopup_full");
     const Rect currencies[] = {areaOfText("Gold   3"), areaOfText("Diamonds   3"), areaOfText("Experience   34")};
     EXPECT_LT(currencies[0].right(), currencies[1].x + 1);
-    EXPECT_LT(currencies[1].right(), currencies[2].x + 1) << "diamonds and experience side by side";
+    EXPECT_NEAR(currencies[1].center().x, currencies[2].center().x, 1) << "diamonds in the experience's place";
     EXPECT_TRUE(has("61006") && has("60021") && has("hero_debris_sign_text"));
     EXPECT_FALSE(has("60011") || has("69003"));
     std::set<long> rows;

@@ -271,6 +271,23 @@ TEST_F(EconomyTest, EverySourceGivesThingsThatExist) {
     }
 }
 
+// A mission row and a sweep card draw the diamonds where the experience goes, so no reward may carry both. Every
+// stage's win carries experience, so no stage drops diamonds.
+TEST_F(EconomyTest, NoRewardCarriesBothDiamondsAndExperience) {
+    for (const auto& mission : content.table("mission").items()) {
+        const auto& reward = mission["awd"];
+        EXPECT_FALSE(reward.has(itemId::Diamonds) && reward.has(itemId::Experience))
+            << "mission " << mission["id"].toText();
+    }
+    for (const auto* stages : {"fightEvent", "superFightEvent"}) {
+        for (const auto& stage : content.table(stages).items()) {
+            for (const auto& drop : stage["award"].items()) {
+                EXPECT_NE(drop[0].toText(), itemId::Diamonds) << stages << " " << stage["id"].toText();
+            }
+        }
+    }
+}
+
 TEST_F(EconomyTest, AnUnreachableCostAndAnUnknownItemAreFound) {
     // The walk itself: an item that only a closed activity gives, one that only it opens, and a reward of an item
     // that no table knows.

@@ -15,10 +15,10 @@ constexpr Rect kName{146, 18, 300, 36};
 constexpr Rect kInfo{146, 57, 300, 28};
 constexpr std::uint32_t kNameColor = 0xFFE2A0;
 
-// The reward's line has three places. Experience takes the second unless diamonds are there.
+// The reward's line has two places: the gold's, and the one the diamonds and the experience share.
 constexpr double kRewardMiddle = 108;
 constexpr double kRewardBaseline = 119;
-constexpr double kRewardPlaces[] = {146, 262, 350};
+constexpr double kRewardPlaces[] = {146, 262};
 constexpr double kRewardIconScale = 0.8;
 constexpr double kRewardIconWidth = 35;
 constexpr Size kExpCaption{48, 28};
@@ -62,10 +62,13 @@ void MissionView::addReward() {
     diamonds > 0 ? pushIcon(itemId::Diamonds, kRewardPlaces[1]) : pushEmptyLayers();
     addAmount(diamonds, kRewardPlaces[1] + kRewardIconWidth, blue);
 
-    const double left = kRewardPlaces[diamonds > 0 ? 2 : 1];
-    pushText(experience > 0 ? "EXP" : "",
-             {left, kRewardMiddle - kExpCaption.height / 2, kExpCaption.width, kExpCaption.height}, {.size = 22});
-    addAmount(experience, left + kExpCaption.width, blue);
+    // The caption ends where the amount begins, as the diamond's icon does.
+    const double amountLeft = kRewardPlaces[1] + kRewardIconWidth;
+    pushText(
+        experience > 0 ? "EXP" : "",
+        {amountLeft - kExpCaption.width, kRewardMiddle - kExpCaption.height / 2, kExpCaption.width, kExpCaption.height},
+        {.size = 22});
+    addAmount(experience, amountLeft, blue);
 }
 
 void MissionView::addAmount(int amount, double left, const GlyphStyle& style) {

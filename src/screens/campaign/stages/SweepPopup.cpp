@@ -47,23 +47,19 @@ protected:
     }
 
 private:
-    /// Gold is on the left and experience on the right. Diamonds have the latter's place, unless both are there.
+    /// Gold is on the left and experience on the right; diamonds take the experience's place.
     void pushCurrencies(const ItemAmounts& awards) {
         const auto has = [&](std::string_view id) { return std::ranges::count(awards, id, &ItemAmount::id) > 0; };
-        std::vector<std::string_view> columns{itemId::Gold};
-        if (has(itemId::Diamonds)) columns.push_back(itemId::Diamonds);
-        if (has(itemId::Experience) || columns.size() == 1) columns.push_back(itemId::Experience);
-
         pushEmptyLayers();
         Rect box = kCurrenciesBox;
-        box.width /= static_cast<double>(columns.size());
-        for (const auto id : columns) {
-            if (has(id)) {
-                const auto words = ItemData(id).name + "   " + std::to_string(amountOf(awards, id));
-                addToLayer(make<QMQuadText>(words, box, TextStyle{.size = 21, .color = StageRow::kPaleGold}))
-                    ->setPosition(pos() + Point{box.x, box.y});
-            }
-            box.x += box.width;
+        box.width /= 2;
+        const std::pair<std::string_view, double> places[] = {
+            {itemId::Gold, 0}, {itemId::Experience, box.width}, {itemId::Diamonds, box.width}};
+        for (const auto& [id, left] : places) {
+            if (!has(id)) continue;
+            const auto words = ItemData(id).name + "   " + std::to_string(amountOf(awards, id));
+            addToLayer(make<QMQuadText>(words, box, TextStyle{.size = 21, .color = StageRow::kPaleGold}))
+                ->setPosition(pos() + Point{box.x + left, box.y});
         }
     }
 
