@@ -8,6 +8,9 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
 #include "screens/formation/FormSprite.h"
+#include "screens/mining/MiningAreaPanel.h"
+#include "screens/mining/MiningFightWithPlayerPannel.h"
+#include "screens/mining/MiningGarrisonPanel.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
@@ -143,6 +146,25 @@ TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
     tap("btn_pve_bag");
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
+}
+
+TEST_F(Mines, TheMineScreensAfterTheListAreBuiltAtOnceFromThePicturesItBroughtIn) {
+    hold("440001", "250001", 60);
+    openMines();
+    const auto mine = StaticLibrary::instance().MiningAreaPanel_ChangeData.front();
+    EXPECT_FALSE(make<MiningGarrisonPanel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningFightWithPlayerPannel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningFightWithAIPanel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningAreaPanel>()->inDelay());
+    tap("mineCell", 0);
+    EXPECT_EQ(panel(), PanelRemark::MINING_GARRISION_PANEL);
+    EXPECT_TRUE(has("miningLine_1"));
+    // Once the pictures have been given back, a mine screen brings them in again before it is built.
+    tap("btn_hero_back");
+    tap("btn_hero_back");
+    tap("btn_pve_bag");
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas("mining"));
+    EXPECT_TRUE(make<MiningGarrisonPanel>(mine)->inDelay());
 }
 
 TEST_F(Mines, ALockedMineIgnoresTaps) {
