@@ -155,6 +155,8 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     tap("debris_380011");
     screenshot("StuffInfoPop");
     EXPECT_TRUE(shows("Found in") && shows("Rowena Fragment") && shows("Elite") && shows("not yet open"));
+    // The label's own leading blank keeps its first letter clear of the icon's frame.
+    EXPECT_EQ(textBox(" Owned:").origin(), (Point{270, 360}));
     EXPECT_EQ(textBox("Found in").origin(), (Point{270, 415}));
     EXPECT_EQ(textBox("Rowena Fragment").origin(), (Point{300, 330}));
     // The item's own icon, as large as in the bag's grid, centred where the card puts it.
@@ -166,8 +168,8 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     // A shard of an owned hero that no stage drops: what it is.
     tap("debris_380006");
     screenshot("ItemInfoPop");
-    EXPECT_TRUE(shows("Garrick Fragment") && shows("Owned:") && shows("Elite stages"));
-    EXPECT_EQ(textBox("Owned:").origin(), (Point{270, 360}));
+    EXPECT_TRUE(shows("Garrick Fragment") && shows(" Owned:") && shows("Elite stages"));
+    EXPECT_EQ(textBox(" Owned:").origin(), (Point{270, 360}));
     EXPECT_EQ(areaOf("itemInfoIcon").center(), (Point{230, 360}));
     EXPECT_EQ(areaOf("itemInfoIcon").width, areaOf("debris_380006").width);
     EXPECT_EQ(textBox("Gather twenty to summon Garrick."), (Rect{170, 440, 300, 180}));
@@ -247,13 +249,14 @@ TEST_F(BagJourney, ItemPopupOfAFragmentOfAHeroNotOwnedCountsTowardsComposing) {
     tap("bbag_debris");
     tap("debris_380015");
     screenshot("ItemInfoPop_shards");
-    EXPECT_TRUE(shows("Shards: 3/20"));
-    EXPECT_FALSE(shows("Owned:"));
+    EXPECT_TRUE(shows(" Shards: 3/20"));
+    EXPECT_FALSE(shows(" Owned:"));
+    EXPECT_EQ(textBox(" Shards: 3/20").origin(), (Point{270, 360}));
     // It takes the place of the label, and so its colour, not that of the count it stands in for.
     const auto texts = visible();
     const auto shards = std::ranges::find_if(texts, [](const Sighting& sighting) {
         const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
-        return text && text->text() == "Shards: 3/20";
+        return text && text->text() == " Shards: 3/20";
     });
     ASSERT_NE(shards, texts.end());
     EXPECT_EQ(static_cast<const QMQuadText*>(shards->object)->color(), 0xFFFFFFu);

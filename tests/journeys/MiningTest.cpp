@@ -8,6 +8,10 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
 #include "screens/formation/FormSprite.h"
+#include "screens/mining/MiningAreaPanel.h"
+#include "screens/mining/MiningFightWithPlayerPannel.h"
+#include "screens/mining/MiningFormKinds.h"
+#include "screens/mining/MiningGarrisonPanel.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
@@ -143,6 +147,25 @@ TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
     tap("btn_pve_bag");
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
+}
+
+TEST_F(Mines, TheMineScreensAfterTheListAreBuiltAtOnceFromThePicturesItBroughtIn) {
+    hold("440001", "250001", 60);
+    openMines();
+    const auto mine = StaticLibrary::instance().MiningAreaPanel_ChangeData.front();
+    EXPECT_FALSE(make<MiningGarrisonPanel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningFightWithPlayerPannel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningFightWithAIPanel>(mine)->inDelay());
+    EXPECT_FALSE(make<MiningAreaPanel>()->inDelay());
+    tap("mineCell", 0);
+    EXPECT_EQ(panel(), PanelRemark::MINING_GARRISION_PANEL);
+    EXPECT_TRUE(has("miningLine_1"));
+    // Once the pictures have been given back, a mine screen brings them in again before it is built.
+    tap("btn_hero_back");
+    tap("btn_hero_back");
+    tap("btn_pve_bag");
+    ASSERT_FALSE(QMGame::assetManager().hasAtlas("mining"));
+    EXPECT_TRUE(make<MiningGarrisonPanel>(mine)->inDelay());
 }
 
 TEST_F(Mines, ALockedMineIgnoresTaps) {
@@ -318,6 +341,39 @@ TEST_F(Mines, AGarrisonOfASummonerWithoutItsOwnHeroLeavesTheFirstSeatEmpty) {
     EXPECT_EQ(seats[2], heroOf("40007"));
     // The missing hero is noted, and nothing else is.
     EXPECT_THAT(missing, ::testing::Each(::testing::HasSubstr("own hero")));
+    missing.clear();
+}
+
+TEST_F(Mines, AReformedSummonerWithoutAStoredFormationStartsFromItsOwnHeroOrShowsNoSeats) {
+    // The first summoner's own hero is one that the player doesn't have, and neither summoner has a stored formation.
+    sandbox.editRow("role", 250001, {{"hero", 49999}});
+    sandbox.editRole([](Role& role) {
+        auto& stored = role.edit(section::Form, "oreForm");
+        for (const auto summoner : {"250001", "250002"}) stored.erase(summoner);
+    });
+    openMines();
+    ASSERT_TRUE(DataLibrary::instance().formations.minForm.getFormById("250001").empty());
+    EXPECT_TRUE(miningForm::reform("250001")->savedHeroes("250001").empty());
+    const auto seats = miningForm::reform("250002")->savedHeroes("250002");
+    ASSERT_EQ(seats.size(), 5u);
+    EXPECT_TRUE(seats[0]->hero);
+    EXPECT_TRUE(std::ranges::all_of(seats.begin() + 1, seats.end(), [](const auto& seat) { return !seat->hero; }));
+    missing.clear();
+
+    // Moved to the seatless summoner, the re-form still commits and returns to the mines.
+    hold("440002", "250002", 60);
+    storeDefence("250002", {"40008"});
+    tap("btn_hero_back");
+    tap("city_mine");
+    tap("mineCell", 1);
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    tap("250001");
+    wait(0.7);
+    EXPECT_FALSE(has("heroSeat_onForm"));
+    tap("click_to_defense");
+    EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Defense)["sid"][0], "250001");
+    EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     missing.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "model/fight/FightFormat.h"
+#include "platform/Time.h"
 #include "screens/battle/FightAssets.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/BuffIcon.h"
@@ -410,6 +411,20 @@ TEST_F(BattleDisplays, AFloatGoesUpAndBackUntilItsDisplayIsReleased) {
     display->release();
     advance(1);
     EXPECT_EQ(QMGame::juggler().activeCount(), idle);
+}
+
+TEST_F(BattleDisplays, AFloatMayDrawItsTimeAndItsHeightApart) {
+    constexpr std::uint64_t kSeed = 11;
+    seedRandom(kSeed);
+    const double longer = randomUnit();
+    const double higher = randomUnit();
+    ASSERT_GT(std::abs(longer - higher), 0.05);
+    seedRandom(kSeed);
+    const auto display = world().addSprite({0, 100});
+    ViewDesigner::setFloatApart(*display, 0.1);
+    advance(2 + longer + 0.05);
+    EXPECT_NEAR(display->y(), 100 - (15 + 2 * higher), 1e-6);
+    display->release();
 }
 
 TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {

@@ -24,6 +24,12 @@ void setFloat(DisplayObject& display, double pause) {
     setFloat(display, 2 + extra, 15 + 2 * extra, pause);
 }
 
+void setFloatApart(DisplayObject& display, double pause) {
+    const double longer = randomUnit();
+    const double higher = randomUnit();
+    setFloat(display, 2 + longer, 15 + 2 * higher, pause);
+}
+
 namespace {
 
 /// A closed outline, as the points that its lines join.

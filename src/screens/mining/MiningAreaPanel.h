@@ -10,7 +10,7 @@ namespace veyra {
 /// free to take one. A tap leads to a held mine's garrison, or searches a free mine for an opponent.
 class MiningAreaPanel : public ActivePanel {
 public:
-    MiningAreaPanel() : ActivePanel({.pngs = {"mining"}, ._blackQuad = true}) {}
+    MiningAreaPanel() : ActivePanel({.held = {"mining"}, ._blackQuad = true}) {}
 
 private:
     void init() override;

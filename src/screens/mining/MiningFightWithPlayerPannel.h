@@ -12,7 +12,7 @@ public:
     using Parameters = Ref<MiningAreaData>;
 
     explicit MiningFightWithPlayerPannel(Ref<MiningAreaData> mine)
-        : ActivePanel({.pngs = {"mining"}, ._blackQuad = true}), mad_(std::move(mine)) {}
+        : ActivePanel({.held = {"mining"}, ._blackQuad = true}), mad_(std::move(mine)) {}
 
 protected:
     void init() override;

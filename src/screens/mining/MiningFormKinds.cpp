@@ -173,10 +173,14 @@ public:
         return all;
     }
 
+    /// A summoner without a stored formation starts from its own hero in the first seat; without that hero it shows
+    /// no seats.
     HeroSeats savedHeroes(std::string_view summonerId) const override {
         auto stored = DataLibrary::instance().formations.minForm.getFormById(summonerId);
-        if (stored.empty()) return ownHeroSeats(summonerId);
-        return stored;
+        if (!stored.empty()) return stored;
+        auto seats = ownHeroSeats(summonerId);
+        if (seats.empty() || !seats.front()->hero) return {};
+        return seats;
     }
     EquipSeats savedPieces(std::string_view summonerId) const override {
         if (summonerId.empty()) return {};

@@ -14,7 +14,7 @@ public:
     using Parameters = Ref<MiningAreaData>;
 
     explicit MiningGarrisonPanel(Ref<MiningAreaData> mine)
-        : ActivePanel({.pngs = {"mining"}, ._blackQuad = true}), mine_(std::move(mine)) {}
+        : ActivePanel({.held = {"mining"}, ._blackQuad = true}), mine_(std::move(mine)) {}
 
     /// The line that says how many whole periods the mine has been held at that server time.
     static std::string heldText(const MiningAreaData& mine, double serverTime);

@@ -86,7 +86,7 @@ void RoleExclusivePanel::init() {
     stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
     stone_->setName("grooveStone");
     stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
-    ViewDesigner::setFloat(*stone_, kStonePause);
+    ViewDesigner::setFloatApart(*stone_, kStonePause);
     const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
     TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
     pieceArea_ = content_->addSprite();

@@ -21,8 +21,11 @@ struct LatestAtlases : Object {
 
 ActivePanel::ActivePanel(PanelOptions options) : options_(std::move(options)) {
     auto& assets = QMGame::assetManager();
+    for (const auto& atlas : options_.held) {
+        if (!assets.hasAtlas(atlas)) options_.pngs.push_back(atlas);
+    }
     std::vector<AtlasHold> latest;
-    for (const auto* list : {&options_.pngs, &options_.atfs}) {
+    for (const auto* list : {&options_.pngs, &options_.atfs, &options_.held}) {
         for (const auto& atlas : *list) {
             atlases_.push_back(assets.hold(atlas));
             latest.push_back(assets.hold(atlas));

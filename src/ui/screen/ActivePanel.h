@@ -16,6 +16,9 @@ struct PanelOptions {
     std::vector<std::string> pngs;
     std::vector<std::string> bones;
     std::vector<std::string> atfs;
+    /// Atlases that the panel shows but that the screen before it has already brought in: they are held as `pngs`
+    /// are, and only one that is missing is loaded first. With all of them in, init() runs inside make().
+    std::vector<std::string> held;
     /// A dimmed backdrop under the content. A tap on it calls touchQuad().
     bool _blackQuad = false;
     /// Whether the atlases are given back when the panel is released, unless another holds them.
