@@ -3,6 +3,7 @@
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/primitives/ClippedSprite.h"
+#include "ui/primitives/QMQuad.h"
 
 namespace veyra::testing {
 namespace {
@@ -53,6 +54,21 @@ TEST_P(DesignSpaceTest, SizesAndPivotsReadBackInWholeUnits) {
     const auto clipped = make<ClippedSprite>(Rect{0, 0, 10, 10});
     clipped->changeClipSize({254.7, 20});
     EXPECT_EQ(clipped->size(), (Size{254, 20}));
+
+    // Without a clip the sprite measures its hidden green cover of the design area, until a side of the clip is set.
+    const auto open = make<ClippedSprite>(Rect{0, 0, 10, 10}, false);
+    open->changeClipSize({30.5, 20});
+    EXPECT_NEAR(open->width(), 640, 1e-6);
+    EXPECT_NEAR(open->height(), 960, 1e-6);
+    const auto& cover = dynamic_cast<const QMQuad&>(*open->getChildAt(0));
+    EXPECT_EQ(cover.color(), 0x00FF00u);
+    EXPECT_DOUBLE_EQ(cover.alpha(), 0.4);
+    EXPECT_FALSE(cover.visible());
+    open->setTestMode(true);
+    EXPECT_TRUE(cover.visible());
+    open->setClipHeight(20);
+    EXPECT_NEAR(open->width(), 30, 1e-6);
+    EXPECT_NEAR(open->height(), 20, 1e-6);
     EXPECT_EQ(QMutils::getIMG("absent")->bounds().size(), (Size{100, 100})) << "the stand-in is in device pixels";
 }
 

@@ -1,11 +1,27 @@
 #include "ui/primitives/ClippedSprite.h"
 
 #include "support/Numbers.h"
+#include "ui/primitives/QMQuad.h"
 
 namespace veyra {
+namespace {
+constexpr std::uint32_t kOverlayColor = 0x00FF00;
+constexpr double kOverlayAlpha = 0.4;
+}
 
-ClippedSprite::ClippedSprite(const Rect& clip, bool isclipRect) : clip_(clip), isclipRect_(isclipRect) {
+ClippedSprite::ClippedSprite(const Rect& clip, bool isclipRect)
+    : clip_(clip), isclipRect_(isclipRect), overlay_(addQuad(kDesignArea, kOverlayColor, kOverlayAlpha)) {
     if (isclipRect_) applyClip();
+    overlay_->setName("clipOverlay");
+    overlay_->setVisible(false);
+}
+
+bool ClippedSprite::testMode() const {
+    return overlay_->visible();
+}
+
+void ClippedSprite::setTestMode(bool testMode) {
+    overlay_->setVisible(testMode);
 }
 
 void ClippedSprite::changeClipPos(Point position) {
