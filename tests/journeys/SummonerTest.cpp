@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "protocol/DataEvent.h"
@@ -204,6 +205,9 @@ TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     EXPECT_TRUE(shows(Language::getTextFromId("recruitNeed") + "        200"))
         << "the price is one line, its icon over the eight blanks between the label and the count";
     EXPECT_TRUE(has("smallIcon_69002"));
+    EXPECT_TRUE(shows(Language::getTextFromId("recruitPresent") + "20" +
+                      GameData::getItemConfig(itemId::SkillPoints)["name"].toText()))
+        << "the gift's count runs straight into the item's name";
     sandbox.failCommand(VeyraRpcTypes::GI_Type_RoleRecruit, Fault::refuse());
     tapAndWait("zhaomu");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);

@@ -78,7 +78,7 @@ void RoleRecruitPanel::addPrice(const ItemAmount& price) {
 
 void RoleRecruitPanel::addGift(const ItemAmount& gift) {
     const auto itemName = GameData::getItemConfig(gift.id)["name"].toText();
-    box_->addText(Language::getTextFromId("recruitPresent") + std::to_string(gift.count) + " " + itemName, kGiftBox,
+    box_->addText(Language::getTextFromId("recruitPresent") + std::to_string(gift.count) + itemName, kGiftBox,
                   {.size = 20, .color = kInk, .hAlign = HAlign::Right});
 }
 
