@@ -214,6 +214,21 @@ TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
 
     tap("recruitClose");
     EXPECT_EQ(panel(), "");
+    // A skill whose row names no icon asks for the picture of the empty icon, which shows the missing picture's blank.
+    const auto table = GameData::tableOf(Value("100021"));
+    auto rows = Value::array();
+    auto saved = Value::array();
+    for (Value row : GameData::getItems(table)) {
+        saved.push(row);
+        if (row["id"].toText() == "100021") row.set("icon", "");
+        rows.push(std::move(row));
+    }
+    GameData::loadTable(table, rows);
+    tap("recruitCountdown");
+    GameData::loadTable(table, saved);
+    EXPECT_THAT(missing, ::testing::Contains(R"(missing picture "fightUi_operate_sk__1")"));
+    missing.clear();
+    tap("recruitClose");
     tap("recruitCountdown");
     const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("zhaomu");

@@ -7,7 +7,6 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/common/Icons.h"
-#include "screens/common/RoleSkillBtn.h"
 
 namespace veyra {
 namespace {
@@ -64,7 +63,8 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
     Point place = kSkillsAt;
     for (const auto& skillId : summoner.skills) {
         const Size cell = box_->addImage("recruitSkillSide", place)->size();
-        box_->addImage(roleSkillPicture(SkillModel(skillId).icon), place + Point{cell.width, cell.height} / 2,
+        // Named from the skill row's icon even when the row has none: a missing picture shows its blank.
+        box_->addImage("fightUi_operate_sk_" + SkillModel(skillId).icon + "_1", place + Point{cell.width, cell.height} / 2,
                        {.centered = true});
         place.x += cell.width + kSkillGap;
     }
