@@ -413,21 +413,26 @@ TEST_F(BattleDisplays, AFloatGoesUpAndBackUntilItsDisplayIsReleased) {
 }
 
 TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
-    const Bitmap half = ViewDesigner::getCycle(0x39B1E6, 50, 58, 50);
+    const Bitmap half = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 50, 270, 50);
     EXPECT_EQ(half.at(112, 58), Pixel::opaque(0x39B1E6));
     EXPECT_EQ(half.at(4, 58).alpha, 0);
     EXPECT_EQ(half.at(80, 58).alpha, 0);
-    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, 50, 58, 0), Bitmap(116, 116));
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 0, 270, 50), Bitmap(116, 116));
     EXPECT_EQ(half.at(58, 58).alpha, 0) << "the middle stays open";
+    // The fill takes the alpha asked for; the start angle and the location change nothing.
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 0.5, 50, 270, 50).at(112, 58).alpha, 128);
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {30, 40}, 58, 1, 50, 90, 50), half);
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1).width(), 116) << "a full hundred percent by default";
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1), Bitmap(116, 116));
 
     // The last frame leaves a gap of 3.6 degrees left of the top.
-    const Bitmap nearlyFull = ViewDesigner::getCycle(0x39B1E6, 50, 58, 99);
+    const Bitmap nearlyFull = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 99, 270, 50);
     EXPECT_EQ(nearlyFull.at(56, 3).alpha, 0);
     EXPECT_EQ(nearlyFull.at(59, 3), Pixel::opaque(0x39B1E6));
 
     // The path's straight end across the ring is smoothed as its curved rims are: an eighth of a turn ends on the
     // diagonal, which cuts pixels in the middle of the ring in part.
-    const Bitmap eighth = ViewDesigner::getCycle(0x39B1E6, 50, 58, 12.5);
+    const Bitmap eighth = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 12.5, 270, 50);
     int smoothed = 0;
     for (int y = 0; y < eighth.height(); ++y) {
         for (int x = 0; x < eighth.width(); ++x) {
