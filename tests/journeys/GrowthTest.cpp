@@ -290,6 +290,10 @@ protected:
 
 TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     openEvolve();
+    // The evolve clip stands over the hero from the start, hidden and still, until the materials reach the hero.
+    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua_");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->visible());
     const auto star = record()["es"].toText();
     screenshot(PanelRemark::HERO_UPRANK_PANEL);
     tap("stuff_60021");
@@ -302,6 +306,7 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_EQ(sandbox.role().amount("60022"), 0);
     wait(3);
     ASSERT_TRUE(has("tip_title_evolve"));
+    EXPECT_FALSE(clip->visible()) << "the clip hides again once it has played";
     screenshot("GrowUpPop_evolve");
     // Both cells of a row name what they tell: the growth before and after, then each raised property.
     const auto texts = this->texts();
