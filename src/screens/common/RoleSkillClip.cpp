@@ -29,7 +29,8 @@ const std::vector<Ref<TextureRegion>>& RoleSkillClip::bitMapPool() {
 
 void RoleSkillClip::drawNextFrame() {
     const auto percent = static_cast<double>(frames_.size());
-    frames_.push_back(TextureRegion::fromBitmap(ViewDesigner::getCycle(kColor, {}, kRadius, 1, percent, kStartAngle, kSpacing)));
+    frames_.push_back(
+        TextureRegion::fromBitmap(ViewDesigner::getCycle(kColor, {}, kRadius, 1, percent, kStartAngle, kSpacing)));
 }
 
 }

@@ -102,7 +102,7 @@ void fillEvenOdd(Bitmap& bitmap, const std::vector<Outline>& outlines, std::uint
 }
 
 Bitmap getCycle(std::uint32_t color, Point /*location*/, double radius, double alpha, double percent,
-               double /*startAngle*/, double spacing) {
+                double /*startAngle*/, double spacing) {
     const double scale = QMGame::globalScale();
     const double inner = spacing * scale;
     const int outer = static_cast<int>(radius * scale);

@@ -60,7 +60,6 @@ public:
 private:
     static constexpr double kSlideSeconds = 0.8;
 
-
     void init() override;
     std::vector<HeroChoice> choices() const override;
     void onRowTap(HeroChoice& choice, int index) override;

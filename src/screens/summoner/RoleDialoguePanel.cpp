@@ -54,8 +54,7 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
         {own ? portrait->width() : size.width - portrait->width(), plateTop + kPortraitFoot - portrait->height()});
 
     dialogue_->addImage("dialogue_click", Point{size.width, plateTop + size.height} + kHintOffset, {.centered = true});
-    dialogue_->addText(summoner.name,
-                       {own ? kOwnNameX : kOfferedNameX, plateTop, kNameSize.width, kNameSize.height},
+    dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, plateTop, kNameSize.width, kNameSize.height},
                        {.size = 30, .stroke = true});
     dialogue_->addText(own ? summoner.say : summoner.answer,
                        {kLineMargin, plateTop + kLineTop, size.width - 2 * kLineMargin, kLineHeight},

@@ -64,8 +64,8 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
     for (const auto& skillId : summoner.skills) {
         const Size cell = box_->addImage("recruitSkillSide", place)->size();
         // Named from the skill row's icon even when the row has none: a missing picture shows its blank.
-        box_->addImage("fightUi_operate_sk_" + SkillModel(skillId).icon + "_1", place + Point{cell.width, cell.height} / 2,
-                       {.centered = true});
+        box_->addImage("fightUi_operate_sk_" + SkillModel(skillId).icon + "_1",
+                       place + Point{cell.width, cell.height} / 2, {.centered = true});
         place.x += cell.width + kSkillGap;
     }
 }
