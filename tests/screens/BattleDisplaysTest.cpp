@@ -454,6 +454,18 @@ TEST_F(BattleDisplays, ASkillButtonWithoutASkillAsksForTheNullPicture) {
     EXPECT_EQ(roleSkillPicture(""), "fightUi_operate_sk_null");
 }
 
+TEST_F(BattleDisplays, ASummonerSkillButtonRunsTheClickActionItWasBuiltWith) {
+    addPictures({"fightUi_operate_sk_110001_1", "roleSkillIconBox_2"}, {100, 100});
+    int clicks = 0;
+    world().addChild(make<RoleSkillBtn>("110001", [&] { ++clicks; }), kDesignCenter);
+    const auto plain = world().addChild(make<RoleSkillBtn>("110001"), kDesignCenter + Point{200, 0});
+    tapAt(kDesignCenter);
+    EXPECT_EQ(clicks, 1);
+    tapAt(kDesignCenter + Point{200, 0});
+    EXPECT_EQ(clicks, 1) << "a button built without an action leaves the tap to its owner";
+    plain->removeFromParent();
+}
+
 TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAndLogsEach) {
     GameData::loadTable("heroSkill", *parseJson(R"([{"id": 110001, "source": ["a"]}, {"id": 110002, "source": ["b"]},
         {"id": 110003, "source": ["c"]}, {"id": 110004, "source": ["d", "a"]}, {"id": 110005, "source": ["e"]}])"));
