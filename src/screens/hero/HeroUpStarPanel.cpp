@@ -280,11 +280,10 @@ void HeroUpStarPanel::hideNotify() {
     ActivePanel::hideNotify();
     hidden_ = true;
     if (commitList_.empty()) return;
-    // Each goes with the evolve's handler, which empties the list once the server has taken them; as the screen is
-    // released on hiding, the handler runs only while it is still alive.
+    // They go without any handling of their answers: the hero's flags in the reply mark the places on the next visit,
+    // and only a successful evolve empties the list.
     auto& rpc = RpcCommandManager::instance();
-    for (const auto& pending : commitList_)
-        rpc.communicate(pending.command(), pending.data(), this, [this](const Value& result) { heroUpStar(result); });
+    for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
     rpc.forceCommit();
 }
 
