@@ -203,9 +203,11 @@ TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapp
     EXPECT_LT(areaOf("chooseHero_" + hero_->globalId).y, rows[0].bottom()) << "the centre hero comes first";
 
     const auto other = heroes[0] == hero_ ? heroes[1] : heroes[0];
-    tapText(other->name);
-    settle();
+    tapAt(findText(other->name).front().center());
+    // The board slides away in the framework's own time.
+    wait(0.5);
     EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
+    settle();
     EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::UP_HERO_PANEL), other);
     EXPECT_TRUE(shows(other->name));
 }
@@ -254,7 +256,10 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     // A hero of the team is trained like any other.
     const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
     ASSERT_NE(inTeam, heroes.end());
-    tapText((*inTeam)->name);
+    tapAt(findText((*inTeam)->name).front().center());
+    // This board takes longer to go.
+    wait(0.5);
+    EXPECT_EQ(panel(), PanelRemark::CHOOSE_TRAIN_HERO_PANEL);
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_UP_TRAIN_PANEL);
     EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::HERO_UP_TRAIN_PANEL), *inTeam);
@@ -290,6 +295,10 @@ protected:
 
 TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     openEvolve();
+    // The evolve clip stands over the hero from the start, hidden and still, until the materials reach the hero.
+    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua_");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->visible());
     const auto star = record()["es"].toText();
     screenshot(PanelRemark::HERO_UPRANK_PANEL);
     tap("stuff_60021");
@@ -302,6 +311,7 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_EQ(sandbox.role().amount("60022"), 0);
     wait(3);
     ASSERT_TRUE(has("tip_title_evolve"));
+    EXPECT_FALSE(clip->visible()) << "the clip hides again once it has played";
     screenshot("GrowUpPop_evolve");
     // Both cells of a row name what they tell: the growth before and after, then each raised property.
     const auto texts = this->texts();

@@ -280,7 +280,10 @@ TEST_F(MapJourney, ARecruitSpeaksOnceAndThenWaitsOnTheBar) {
     wait(1);
     ASSERT_EQ(panel(), PanelRemark::ROLE_DIALOGUE_PANEL);
     EXPECT_FALSE(has("recruitCountdown"));
+    EXPECT_DOUBLE_EQ(areaOf("dialogue").bottom(), 960) << "the dialogue stands on the screen's bottom edge";
+    screenshot("ROLE_DIALOGUE_PANEL");
     tap("dialogue");
+    EXPECT_DOUBLE_EQ(areaOf("dialogue").bottom(), 960);
     tap("dialogue");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
     // The countdown stays on the bar under the offer's own panel, like the bar's other controls.

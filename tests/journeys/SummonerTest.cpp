@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "protocol/DataEvent.h"
@@ -204,12 +205,30 @@ TEST_F(Summoners, AnOfferStaysOpenUntilARecruitSucceeds) {
     EXPECT_TRUE(shows(Language::getTextFromId("recruitNeed") + "        200"))
         << "the price is one line, its icon over the eight blanks between the label and the count";
     EXPECT_TRUE(has("smallIcon_69002"));
+    EXPECT_TRUE(shows(Language::getTextFromId("recruitPresent") + "20" +
+                      GameData::getItemConfig(itemId::SkillPoints)["name"].toText()))
+        << "the gift's count runs straight into the item's name";
     sandbox.failCommand(VeyraRpcTypes::GI_Type_RoleRecruit, Fault::refuse());
     tapAndWait("zhaomu");
     EXPECT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
 
     tap("recruitClose");
     EXPECT_EQ(panel(), "");
+    // A skill whose row names no icon asks for the picture of the empty icon, which shows the missing picture's blank.
+    const auto table = GameData::tableOf(Value("100021"));
+    auto rows = Value::array();
+    auto saved = Value::array();
+    for (Value row : GameData::getItems(table)) {
+        saved.push(row);
+        if (row["id"].toText() == "100021") row.set("icon", "");
+        rows.push(std::move(row));
+    }
+    GameData::loadTable(table, rows);
+    tap("recruitCountdown");
+    GameData::loadTable(table, saved);
+    EXPECT_THAT(missing, ::testing::Contains(R"(missing picture "fightUi_operate_sk__1")"));
+    missing.clear();
+    tap("recruitClose");
     tap("recruitCountdown");
     const double diamonds = sandbox.role().amount(itemId::Diamonds);
     tap("zhaomu");

@@ -428,21 +428,26 @@ TEST_F(BattleDisplays, AFloatMayDrawItsTimeAndItsHeightApart) {
 }
 
 TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
-    const Bitmap half = ViewDesigner::getCycle(0x39B1E6, 50, 58, 50);
+    const Bitmap half = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 50, 270, 50);
     EXPECT_EQ(half.at(112, 58), Pixel::opaque(0x39B1E6));
     EXPECT_EQ(half.at(4, 58).alpha, 0);
     EXPECT_EQ(half.at(80, 58).alpha, 0);
-    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, 50, 58, 0), Bitmap(116, 116));
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 0, 270, 50), Bitmap(116, 116));
     EXPECT_EQ(half.at(58, 58).alpha, 0) << "the middle stays open";
+    // The fill takes the alpha asked for; the start angle and the location change nothing.
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 0.5, 50, 270, 50).at(112, 58).alpha, 128);
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {30, 40}, 58, 1, 50, 90, 50), half);
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1).width(), 116) << "a full hundred percent by default";
+    EXPECT_EQ(ViewDesigner::getCycle(0x39B1E6, {}, 58, 1), Bitmap(116, 116));
 
     // The last frame leaves a gap of 3.6 degrees left of the top.
-    const Bitmap nearlyFull = ViewDesigner::getCycle(0x39B1E6, 50, 58, 99);
+    const Bitmap nearlyFull = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 99, 270, 50);
     EXPECT_EQ(nearlyFull.at(56, 3).alpha, 0);
     EXPECT_EQ(nearlyFull.at(59, 3), Pixel::opaque(0x39B1E6));
 
     // The path's straight end across the ring is smoothed as its curved rims are: an eighth of a turn ends on the
     // diagonal, which cuts pixels in the middle of the ring in part.
-    const Bitmap eighth = ViewDesigner::getCycle(0x39B1E6, 50, 58, 12.5);
+    const Bitmap eighth = ViewDesigner::getCycle(0x39B1E6, {}, 58, 1, 12.5, 270, 50);
     int smoothed = 0;
     for (int y = 0; y < eighth.height(); ++y) {
         for (int x = 0; x < eighth.width(); ++x) {
@@ -462,6 +467,18 @@ TEST_F(BattleDisplays, TheCooldownRingRunsClockwiseFromTheTop) {
 TEST_F(BattleDisplays, ASkillButtonWithoutASkillAsksForTheNullPicture) {
     EXPECT_EQ(roleSkillPicture("110001"), "fightUi_operate_sk_110001_1");
     EXPECT_EQ(roleSkillPicture(""), "fightUi_operate_sk_null");
+}
+
+TEST_F(BattleDisplays, ASummonerSkillButtonRunsTheClickActionItWasBuiltWith) {
+    addPictures({"fightUi_operate_sk_110001_1", "roleSkillIconBox_2"}, {100, 100});
+    int clicks = 0;
+    world().addChild(make<RoleSkillBtn>("110001", [&] { ++clicks; }), kDesignCenter);
+    const auto plain = world().addChild(make<RoleSkillBtn>("110001"), kDesignCenter + Point{200, 0});
+    tapAt(kDesignCenter);
+    EXPECT_EQ(clicks, 1);
+    tapAt(kDesignCenter + Point{200, 0});
+    EXPECT_EQ(clicks, 1) << "a button built without an action leaves the tap to its owner";
+    plain->removeFromParent();
 }
 
 TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAndLogsEach) {

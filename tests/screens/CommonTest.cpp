@@ -275,13 +275,21 @@ TEST_F(CommonScreensTest, EachSummonerHasAPortraitOfItsOwnThatReleasesItsParticl
     addPictures({"summoner_korrag", "summoner_seryn"}, {380, 520});
     const auto korrag = LeaderManager::createRole("korrag");
     ASSERT_TRUE(dynamic_cast<SummonerKorrag*>(korrag.get()));
-    EXPECT_EQ(korrag->numChildren(), 2);
-    ASSERT_TRUE(dynamic_cast<QMParticle*>(korrag->children().back().get()));
-    EXPECT_NEAR(korrag->children().back()->scaleX(), 0.7, 0.001);
+    // The picture, and a layer of particles above it.
+    ASSERT_EQ(korrag->numChildren(), 2);
+    const auto* particles = dynamic_cast<const DisplayContainer*>(korrag->children().back().get());
+    ASSERT_TRUE(particles);
+    ASSERT_EQ(particles->numChildren(), 1);
+    ASSERT_TRUE(dynamic_cast<QMParticle*>(particles->children().front().get()));
+    EXPECT_NEAR(particles->children().front()->scaleX(), 0.7, 0.001);
+    EXPECT_EQ(particles->children().front()->position(), Point(-30, 50));
     korrag->release();
     EXPECT_EQ(korrag->numChildren(), 0);
 
-    EXPECT_EQ(LeaderManager::createRole("seryn")->numChildren(), 5);
+    const auto seryn = LeaderManager::createRole("seryn");
+    ASSERT_EQ(seryn->numChildren(), 2);
+    EXPECT_EQ(dynamic_cast<const DisplayContainer&>(*seryn->children().back()).numChildren(), 4);
+    EXPECT_EQ(LeaderManager::createRole("maerdelun")->numChildren(), 1) << "no particles, no layer for them";
     EXPECT_TRUE(dynamic_cast<SummonerMaldren*>(LeaderManager::createRole("maerdelun").get()));
     EXPECT_EQ(LeaderManager::createRole(""), nullptr);
     EXPECT_EQ(LeaderManager::createRole("summoner_korrag"), nullptr);

@@ -11,9 +11,16 @@ void addPortrait(SummonerAva& portrait, std::string_view picture) {
     portrait.addImage(picture, {}, {.centered = true});
 }
 
-/// Particles go above the picture, each on the game clock from now until the portrait is released.
-void addParticle(SummonerAva& portrait, std::string_view particle, Point position, double scale) {
-    portrait.addChild(make<QMParticle>(particle), position)->setScale(scale);
+/// The layer of particles, above the picture.
+Ref<QMSprite> addParticleLayer(SummonerAva& portrait) {
+    auto layer = portrait.addSprite();
+    layer->setName("particles");
+    return layer;
+}
+
+/// Each runs on the game clock from now until the portrait is released.
+void addParticle(QMSprite& layer, std::string_view particle, Point position, double scale) {
+    layer.addChild(make<QMParticle>(particle), position)->setScale(scale);
 }
 
 }
@@ -21,9 +28,10 @@ void addParticle(SummonerAva& portrait, std::string_view particle, Point positio
 void SummonerSeryn::init() {
     SummonerAva::init();
     addPortrait(*this, "summoner_seryn");
+    const auto particles = addParticleLayer(*this);
     for (const Point at : {Point{35, -40}, Point{-100, 40}}) {
-        addParticle(*this, "particle_seryn2", at, 2);
-        addParticle(*this, "particle_seryn1", at, 1);
+        addParticle(*particles, "particle_seryn2", at, 2);
+        addParticle(*particles, "particle_seryn1", at, 1);
     }
 }
 
@@ -35,7 +43,7 @@ void SummonerMaldren::init() {
 void SummonerKorrag::init() {
     SummonerAva::init();
     addPortrait(*this, "summoner_korrag");
-    addParticle(*this, "particle_korrag", {-30, 50}, 0.7);
+    addParticle(*addParticleLayer(*this), "particle_korrag", {-30, 50}, 0.7);
 }
 
 void SummonerVesper::init() {

@@ -15,6 +15,7 @@ void RoleSkillButton::init() {
     setTouchGroup(true);
     container = addSprite();
     container->addImage(roleSkillPicture(skillId), {}, {.centered = true});
+    if (onClick_) onTap(refOf(this), onClick_);
 }
 
 void RoleSkillBtn::init() {

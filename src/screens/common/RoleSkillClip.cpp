@@ -10,8 +10,9 @@ namespace {
 constexpr int kFrameCount = 100;
 constexpr double kDrawInterval = 1.0 / 30;
 constexpr std::uint32_t kColor = 0x39B1E6;
-constexpr double kInnerRadius = 50;
 constexpr double kRadius = 58;
+constexpr double kSpacing = 50;
+constexpr double kStartAngle = 270;
 
 }
 
@@ -28,7 +29,8 @@ const std::vector<Ref<TextureRegion>>& RoleSkillClip::bitMapPool() {
 
 void RoleSkillClip::drawNextFrame() {
     const auto percent = static_cast<double>(frames_.size());
-    frames_.push_back(TextureRegion::fromBitmap(ViewDesigner::getCycle(kColor, kInnerRadius, kRadius, percent)));
+    frames_.push_back(
+        TextureRegion::fromBitmap(ViewDesigner::getCycle(kColor, {}, kRadius, 1, percent, kStartAngle, kSpacing)));
 }
 
 }

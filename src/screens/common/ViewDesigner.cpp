@@ -107,9 +107,10 @@ void fillEvenOdd(Bitmap& bitmap, const std::vector<Outline>& outlines, std::uint
 
 }
 
-Bitmap getCycle(std::uint32_t color, double innerRadius, double radius, double percent) {
+Bitmap getCycle(std::uint32_t color, Point /*location*/, double radius, double alpha, double percent,
+                double /*startAngle*/, double spacing) {
     const double scale = QMGame::globalScale();
-    const double inner = innerRadius * scale;
+    const double inner = spacing * scale;
     const int outer = static_cast<int>(radius * scale);
     const double sweep = radians(std::abs(std::fmod(3.6 * percent, 360)));
     // Whatever start is asked for, the arc begins at the top.
@@ -120,7 +121,7 @@ Bitmap getCycle(std::uint32_t color, double innerRadius, double radius, double p
     if (inner != 0) addSector(outlines, centre, std::trunc(inner), sweep, start);
     addSector(outlines, centre, outer, sweep, start);
     Bitmap ring(2 * outer, 2 * outer);
-    fillEvenOdd(ring, outlines, color, 1);
+    fillEvenOdd(ring, outlines, color, alpha);
     return ring;
 }
 

@@ -15,8 +15,11 @@ void setFloat(DisplayObject& display, double pause);
 /// The usual pace too, but the time of a leg and its height each take a draw of their own.
 void setFloatApart(DisplayObject& display, double pause);
 
-/// An arc of a ring, clockwise from the top, in device pixels. A full hundred percent is empty again. It is drawn as a
-/// vector path: each of its two sectors as eight quadratic curves, filled together by the even-odd rule.
-Bitmap getCycle(std::uint32_t color, double innerRadius, double radius, double percent);
+/// An arc of a ring between the spacing and the radius, clockwise from the top, in device pixels, centred in a square
+/// of twice the radius whatever the location. A full hundred percent is empty again, and the arc begins at the top
+/// whatever start angle is asked for. It is drawn as a vector path: each of its two sectors as eight quadratic
+/// curves, filled together by the even-odd rule.
+Bitmap getCycle(std::uint32_t color, Point location, double radius, double alpha, double percent = 100,
+                double startAngle = 270, double spacing = 0);
 
 }

@@ -7,6 +7,12 @@ namespace veyra {
 void HeroFormPanel::init() {
     FormPanel::init();
     heroArea_->setY(teamLayout::kEditingDrop);
+}
+
+void HeroFormPanel::showNotify() {
+    FormPanel::showNotify();
+    // Built as the show begins, once: a panel is shown only once in its life.
+    if (formSprite_) return;
     addTeamEditor(FormKind::normal(), teamLayout::kEditorY);
     heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);

@@ -8,6 +8,8 @@ namespace veyra {
 class HeroFormPanel : public FormPanel {
 protected:
     void init() override;
+    /// The editor, its button and the list come with the show.
+    void showNotify() override;
     /// The formation world has no other way out.
     void touchQuad() override { onCompleteClick(); }
     /// Saves, then leaves by afterJudge().

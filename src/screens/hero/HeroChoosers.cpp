@@ -131,9 +131,7 @@ private:
 };
 
 template <class Row>
-HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({._blackQuad = true}) {
-    animation_excute_time = kSlideSeconds;
-}
+HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({._blackQuad = true}) {}
 
 template <class Row>
 void HeroBoardPanel<Row>::init() {

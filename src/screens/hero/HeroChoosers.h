@@ -41,8 +41,6 @@ protected:
     Ref<ScrollList<Row>> list_;
 
 private:
-    static constexpr double kSlideSeconds = 0.8;
-
     Ref<QMSprite> board_;
 };
 
@@ -54,9 +52,14 @@ private:
     bool slidesSideways() const override { return true; }
 };
 
-/// Opens the training screen for the hero tapped.
+/// Opens the training screen for the hero tapped. Its board comes and goes more slowly than other slides.
 class ChooseTrainHeroPanel : public HeroBoardPanel<ChooseTrainHeroView> {
+public:
+    ChooseTrainHeroPanel() { animation_excute_time = kSlideSeconds; }
+
 private:
+    static constexpr double kSlideSeconds = 0.8;
+
     void init() override;
     std::vector<HeroChoice> choices() const override;
     void onRowTap(HeroChoice& choice, int index) override;

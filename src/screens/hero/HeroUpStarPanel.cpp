@@ -37,6 +37,9 @@ constexpr double kStuffsY = 730;
 constexpr Size kStuffCell{100, 100};
 constexpr double kEvolveScale = 1.5;
 constexpr int kEvolveFps = 24;
+/// The range that the evolve plays; a shorter clip plays to its own end.
+constexpr int kEvolveFirstFrame = 1;
+constexpr int kEvolveLastFrame = 30;
 constexpr double kDisplayDelay = 0.6;
 constexpr double kFlySeconds = 0.8;
 constexpr double kFlyTurn = 3 * std::numbers::pi;
@@ -150,6 +153,12 @@ void HeroUpStarPanel::init() {
     flyers_ = addSprite();
     flyers_->setTouchable(false);
     initData();
+    evolveClip_ = addClip("huanhua_", kHeroCenter, {.fps = kEvolveFps, .centered = true});
+    evolveClip_->setScale(kEvolveScale);
+    evolveClip_->setTouchable(false);
+    evolveClip_->setVisible(false);
+    evolveClip_->stop();
+    evolveClip_->addEventListener(kComplete, this, [this] { onEvolveClipDone(); });
 }
 
 void HeroUpStarPanel::showNotify() {
@@ -246,15 +255,9 @@ void HeroUpStarPanel::showEff() {
                 if (*arrived) return;
                 *arrived = true;
                 stuffs_->setVisible(true);
-                const auto clip = addClip("huanhua_", kHeroCenter, {.fps = kEvolveFps, .centered = true});
-                clip->setScale(kEvolveScale);
-                clip->setTouchable(false);
-                clip->playOnce({this, [this] {
-                                    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, hero_);
-                                    stuffs_->setTouchable(true);
-                                    NewbeeManager::raise();
-                                    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-                                }});
+                evolveClip_->setVisible(true);
+                evolveClip_->play();
+                evolveClip_->goAndStop(kEvolveFirstFrame, kEvolveLastFrame);
             });
     }
     initData();
@@ -263,15 +266,24 @@ void HeroUpStarPanel::showEff() {
     if (used.empty()) stuffs_->setVisible(true);
 }
 
+void HeroUpStarPanel::onEvolveClipDone() {
+    if (!evolveClip_->visible()) return;
+    evolveClip_->setVisible(false);
+    evolveClip_->stop();
+    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, hero_);
+    stuffs_->setTouchable(true);
+    NewbeeManager::raise();
+    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+}
+
 void HeroUpStarPanel::hideNotify() {
     ActivePanel::hideNotify();
     hidden_ = true;
     if (commitList_.empty()) return;
-    // Each goes with the evolve's handler, which empties the list once the server has taken them; as the screen is
-    // released on hiding, the handler runs only while it is still alive.
+    // They go without any handling of their answers: the hero's flags in the reply mark the places on the next visit,
+    // and only a successful evolve empties the list.
     auto& rpc = RpcCommandManager::instance();
-    for (const auto& pending : commitList_)
-        rpc.communicate(pending.command(), pending.data(), this, [this](const Value& result) { heroUpStar(result); });
+    for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
     rpc.forceCommit();
 }
 

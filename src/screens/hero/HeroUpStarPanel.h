@@ -47,6 +47,8 @@ private:
     void upStars();
     void heroUpStar(const Value& result);
     void showEff();
+    /// The evolve clip has played its range: it goes, and the result opens.
+    void onEvolveClipDone();
     void setEffect();
 
     Ref<HeroModel> hero_;
@@ -57,6 +59,8 @@ private:
     Ref<Chooser<StuffInfoView>> stuffs_;
     Ref<QMSprite> sparkles_;
     Ref<QMSprite> flyers_;
+    /// Over the hero, hidden and still until the materials reach it.
+    Ref<QMMovieClip> evolveClip_;
     JobHandle display_;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/summoner/RoleDialoguePanel.h"
 
+#include <algorithm>
+
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "screens/campaign/PveWorld.h"
@@ -41,21 +43,24 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
     const SummonerModel summoner(summonerId);
     dialogue_->releaseChild();
 
-    // Mirrored, a picture lies to the left of its position.
+    // Mirrored, a picture lies to the left of its position. The group's top is its origin: the portrait's head, or
+    // the plate's top when the portrait is the shorter.
     const auto portrait = dialogue_->addImage("roleIcon2_" + summoner.icon2, {}, {.isFlip = own});
     const auto plate = dialogue_->addImage("dialogue_bottom", {}, {.isFlip = own});
     const Size size = plate->size();
-    plate->setX(own ? size.width : 0);
+    const double plateTop = std::max(0.0, portrait->height() - kPortraitFoot);
+    plate->setPosition({own ? size.width : 0, plateTop});
     portrait->setPosition(
-        {own ? portrait->width() : size.width - portrait->width(), kPortraitFoot - portrait->height()});
+        {own ? portrait->width() : size.width - portrait->width(), plateTop + kPortraitFoot - portrait->height()});
 
-    dialogue_->addImage("dialogue_click", Point{size.width, size.height} + kHintOffset, {.centered = true});
-    dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, 0, kNameSize.width, kNameSize.height},
+    dialogue_->addImage("dialogue_click", Point{size.width, plateTop + size.height} + kHintOffset, {.centered = true});
+    dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, plateTop, kNameSize.width, kNameSize.height},
                        {.size = 30, .stroke = true});
     dialogue_->addText(own ? summoner.say : summoner.answer,
-                       {kLineMargin, kLineTop, size.width - 2 * kLineMargin, kLineHeight},
+                       {kLineMargin, plateTop + kLineTop, size.width - 2 * kLineMargin, kLineHeight},
                        {.size = 26, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
-    dialogue_->setY(kDesignSize.height - size.height);
+    // The group stands on the screen's bottom edge.
+    dialogue_->setY(kDesignSize.height - dialogue_->height());
 }
 
 void RoleDialoguePanel::advance() {

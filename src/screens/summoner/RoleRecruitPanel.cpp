@@ -7,7 +7,6 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/common/Icons.h"
-#include "screens/common/RoleSkillBtn.h"
 
 namespace veyra {
 namespace {
@@ -64,8 +63,9 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
     Point place = kSkillsAt;
     for (const auto& skillId : summoner.skills) {
         const Size cell = box_->addImage("recruitSkillSide", place)->size();
-        box_->addImage(roleSkillPicture(SkillModel(skillId).icon), place + Point{cell.width, cell.height} / 2,
-                       {.centered = true});
+        // Named from the skill row's icon even when the row has none: a missing picture shows its blank.
+        box_->addImage("fightUi_operate_sk_" + SkillModel(skillId).icon + "_1",
+                       place + Point{cell.width, cell.height} / 2, {.centered = true});
         place.x += cell.width + kSkillGap;
     }
 }
@@ -78,7 +78,7 @@ void RoleRecruitPanel::addPrice(const ItemAmount& price) {
 
 void RoleRecruitPanel::addGift(const ItemAmount& gift) {
     const auto itemName = GameData::getItemConfig(gift.id)["name"].toText();
-    box_->addText(Language::getTextFromId("recruitPresent") + std::to_string(gift.count) + " " + itemName, kGiftBox,
+    box_->addText(Language::getTextFromId("recruitPresent") + std::to_string(gift.count) + itemName, kGiftBox,
                   {.size = 20, .color = kInk, .hAlign = HAlign::Right});
 }
 

@@ -110,9 +110,8 @@ Ref<BaseChooser> listOf(RoleSellectSprite::Summoners summoners) {
     return list;
 }
 
-void layOut(BaseChooser& list) {
+void changeSizes(BaseChooser& list) {
     for (const auto& cell : list.views()) static_cast<CarouselCell&>(*cell).changeSize(list.x());
-    list.setPage();
 }
 
 }
@@ -154,9 +153,12 @@ void RoleSellectSprite::moveTo(int index) {
 }
 
 void RoleSellectSprite::changeViewSize() {
+    changeSizes(*chooser_);
+    // The tail goes on from the last selectable summoner, and its looks count from the same middle.
     readOnlyChooser_->setX(chooser_->x() + chooser_->rowCount() * chooser_->itemSize().width);
-    layOut(*readOnlyChooser_);
-    layOut(*chooser_);
+    changeSizes(*readOnlyChooser_);
+    readOnlyChooser_->setPage();
+    chooser_->setPage();
 }
 
 void RoleSellectSprite::onChooserClick(const ChooserEvent& click) {
