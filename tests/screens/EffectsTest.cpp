@@ -237,12 +237,19 @@ TEST_F(Effects, ParticleAndClipProjectilesAreListedWhileTheyFlyAndTheBattlesEndE
 }
 
 TEST_F(Effects, ThereIsOneHealingRainAndOneBlizzardCircleAtATime) {
+    const bool& raining = StaticLibrary::instance().NingJing_HasNJfazheng;
     for (int round = 0; round < 2; ++round) {
         show("'type': '7'");
         show("'type': '7'");
         EXPECT_EQ(stage_->mcContainer->numChildren(), 1);
+        EXPECT_TRUE(raining);
         advance(2.1);
+        EXPECT_FALSE(raining);
     }
+    // A battle that ends in the rain lets the next one have its own.
+    show("'type': '7'");
+    newStage();
+    EXPECT_FALSE(raining);
     show(rowOfType(3, "clip"));
     show(rowOfType(3, "clip"));
     advance(0.3);
