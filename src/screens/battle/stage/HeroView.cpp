@@ -234,6 +234,8 @@ void HeroView::removeBuff(const BuffData& buff) {
     figure_->removeState(buff.remove);
 }
 
+// Over the hero's place rather than wherever its figure is at that moment: a buff that a hero gives itself while it
+// stands at the foe would otherwise leave its icons in the middle of the field once it has walked back.
 void HeroView::placeBuffs() {
     const Point middle = hero_.place() - Point{0, kBuffHeight * figure_->boneScale()};
     const Point apart{benefits_->isShow() && harms_->isShow() ? BuffIcon::kSide / 2 : 0, 0};
