@@ -178,6 +178,35 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
                            "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
 }
 
+// The strike waits for its clip's first pass under a number of its own, and the clip, travelling, until it arrives.
+TEST_F(Effects, AStrikeClipWaitsForItsFirstPassAndItsClipForItsTravel) {
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) {
+        if (line.starts_with("ActionController add") || line.starts_with("ActionController remove")) {
+            lines.push_back(line.substr(line.find(':') + 2));
+        }
+    });
+    const int number = std::stoi(ActionController::getFightId()) + 1;
+    const std::string strike = "effect" + std::to_string(number);
+    const std::string clip = "effect" + std::to_string(number + 1);
+    show("'type': '10', 'effectName': 'clip', 'distanceX': 100, 'moveTime': 1");
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip));
+    advance(0.6);
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip, strike)) << "the first pass is over";
+    EXPECT_TRUE(holdsStep());
+    advance(0.5);
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip, strike, clip));
+    EXPECT_FALSE(holdsStep());
+
+    // A travel shorter than a pass ends both.
+    lines.clear();
+    show("'type': '10', 'effectName': 'clip', 'distanceX': 100, 'moveTime': 0.2");
+    advance(0.3);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(holdsStep());
+}
+
 TEST_F(Effects, AMissingClipEndsAtOnce) {
     for (const int type : {1, 10, 13}) {
         show(rowOfType(type, "nothing"));
