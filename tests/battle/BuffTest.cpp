@@ -125,6 +125,11 @@ TEST_F(BuffTest, DeathByPoisonHoldsTheStepAndARevivalCancelsIt) {
     startStepping();
     step(2);
     EXPECT_THAT(shown.only("revived"), ElementsAre("revived A0"));
+    // Between the healing skill's effect and its number.
+    const auto revived = std::ranges::find(shown.moments, "revived A0");
+    ASSERT_TRUE(revived != shown.moments.begin() && revived != shown.moments.end());
+    EXPECT_EQ(*std::prev(revived), "effect A0");
+    EXPECT_EQ(*std::next(revived), "hit A0");
     EXPECT_THAT(shown.only("gone"), ElementsAre());
     EXPECT_EQ(attacker().buffs().stackCount(charm), 1);
     EXPECT_EQ(attacker().showHp(), 501);
