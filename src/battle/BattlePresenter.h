@@ -167,7 +167,9 @@ public:
 
     /// Its icon and its `show` clip go on. Not told when a buff only stacks.
     virtual void buffAdded(const FightHero&, const BuffData&) {}
-    /// Its icon and its `remove` clip come off.
+    /// Its `remove` clip comes off, before the buff's changes are undone.
+    virtual void buffEnding(const FightHero&, const BuffData&) {}
+    /// Its icon comes off, once the buff's changes are undone.
     virtual void buffRemoved(const FightHero&, const BuffData&) {}
     /// A buff has changed the hit points: a plain number.
     virtual void buffChangedHp(const FightHero&, std::int32_t /*amount*/) {}

@@ -33,7 +33,12 @@ public:
     void projectileLaunched(const FightSkill&, const Flight& flight) override;
     void lifeStolen(const FightItem& caster, std::int32_t amount) override { note("steal", caster, amount); }
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override { note("tick", hero, amount); }
-    void deathStarted(const FightHero& hero) override { note("death", hero); }
+    void deathStarted(const FightHero& hero) override {
+        note("death", hero);
+        moments.push_back("death " + nameOf(hero));
+    }
+    void buffEnding(const FightHero& hero, const BuffData&) override { moments.push_back("clip off " + nameOf(hero)); }
+    void buffRemoved(const FightHero& hero, const BuffData&) override { moments.push_back("icon off " + nameOf(hero)); }
     void vanished(const FightHero& hero) override { note("gone", hero); }
     void doRebirth(const FightHero& hero) override {
         note("revived", hero);

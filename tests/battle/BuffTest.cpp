@@ -143,6 +143,21 @@ TEST_F(BuffTest, DeathByPoisonHoldsTheStepAndARevivalCancelsIt) {
     EXPECT_EQ(attacker().buffs().stackCount(charm), 0);
 }
 
+// An ending buff takes its clip off before its changes are undone, here the pet that it summoned, and its icon after.
+TEST_F(BuffTest, AnEndingBuffTakesItsClipOffBeforeItsUndoAndItsIconAfter) {
+    const std::string id = row("fightPet", json("{'hid': " + hero()["id"].toText() + ", 'hp': 0.5}"));
+    const std::string summoning =
+        buff("'target': '1', 'property': ['summoning'], 'value': [" + id + "], 'dataTrigger': 1, 'restore': 1");
+    wave("atk", {hero()});
+    wave("def", {dummy()});
+    opensWith(blessing(summoning));
+    start().runToEnd();
+    const auto ending = std::ranges::find(shown.moments, "clip off A0");
+    ASSERT_NE(ending, shown.moments.end());
+    EXPECT_THAT(std::vector(ending, std::min(ending + 3, shown.moments.end())),
+                ElementsAre("clip off A0", "death A0 pet", "icon off A0"));
+}
+
 TEST_F(BuffTest, APetAttacksWithItsOwnerTakesItsShareAndEndsItsBuffByDying) {
     const std::string summoning = pet(", 'hp': 0.05, 'attackPower': 0.8, 'absorb': 0.5");
     wave("atk", {hero("'hp': 30000, 'attackPower': 1234")});

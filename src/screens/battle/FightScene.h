@@ -103,6 +103,7 @@ private:
     void figureChanged(const FightHero& hero) override;
     void petSummoned(const FightHero& pet) override;
     void buffAdded(const FightHero& hero, const BuffData& buff) override;
+    void buffEnding(const FightHero& hero, const BuffData& buff) override;
     void buffRemoved(const FightHero& hero, const BuffData& buff) override;
 
     Ref<FightScript> script_;

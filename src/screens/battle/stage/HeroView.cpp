@@ -222,16 +222,20 @@ void HeroView::changeAva() {
     mount();
 }
 
+// A buff's state clip comes with it before its icon, and goes before its icon.
 void HeroView::addBuff(const BuffData& buff) {
+    figure_->showState(buff.show);
     iconsOf(buff).addBuffIcon(buff.icon);
     placeBuffs();
-    figure_->showState(buff.show);
+}
+
+void HeroView::removeBuffState(const BuffData& buff) {
+    figure_->removeState(buff.remove);
 }
 
 void HeroView::removeBuff(const BuffData& buff) {
     iconsOf(buff).removeBuffIcon(buff.icon);
     placeBuffs();
-    figure_->removeState(buff.remove);
 }
 
 // Over the hero's place rather than wherever its figure is at that moment: a buff that a hero gives itself while it

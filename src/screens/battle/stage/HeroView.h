@@ -48,6 +48,7 @@ public:
     // Buffs.
     void changeAva();
     void addBuff(const BuffData& buff);
+    void removeBuffState(const BuffData& buff);
     void removeBuff(const BuffData& buff);
 
 protected:
