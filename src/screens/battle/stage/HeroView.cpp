@@ -117,7 +117,7 @@ void HeroView::enter(Entrance entrance) {
             break;
         }
         case Entrance::Summon:
-            if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe);
+            if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe, 1);
             figure_->act("summon", toSeconds(timing::kSummonEntrance));
             stage_.strike();
             break;
