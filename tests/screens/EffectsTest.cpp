@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/ActionController.h"
+#include "battle/BuffData.h"
 #include "battle/FightHero.h"
 #include "config/GameData.h"
 #include "config/SysOption.h"
@@ -515,6 +516,19 @@ TEST_F(Effects, TheArmourRingShowsTheDefenceAsItStandsAfterEveryChange) {
     attacker.add(UnitProperty::UpArmor, -27);
     view->updateArmor();
     EXPECT_DOUBLE_EQ(ringShare(), 0.5);
+    view->release();
+}
+
+// The buff icons keep the height of the hero's own figure when it turns into a figure twice its size.
+TEST_F(Effects, BuffIconsKeepTheirHeightOverAFigureTurnedInto) {
+    addPictures({"icon"});
+    const FightHero& attacker = hero(Team::Attacker);
+    const auto view = make<HeroView>(attacker, *stage_);
+    stage_->figureOf(attacker)->changeAva(GameData::getItemConfig("120002"));
+    const BuffData buff("190001", parsed("{'benefit': '1'}"), parsed("{'icon': 'icon'}"));
+    view->addBuff(buff);
+    ASSERT_EQ(stage_->buffIconContainer->numChildren(), 1);
+    EXPECT_EQ(stage_->buffIconContainer->getChildAt(0)->position(), kAttackerPlace - Point(0, 120));
     view->release();
 }
 

@@ -44,6 +44,8 @@ void HeroView::init() {
     }
     benefits_ = make<BuffIcon>(stage_.buffIconContainer);
     harms_ = make<BuffIcon>(stage_.buffIconContainer);
+    // The icons keep the height of the hero's own figure, also over a figure that it turns into.
+    buffsY_ = hero_.place().y - kBuffHeight * figure_->boneScale();
 }
 
 void HeroView::release() {
@@ -241,7 +243,7 @@ void HeroView::removeBuff(const BuffData& buff) {
 // Over the hero's place rather than wherever its figure is at that moment: a buff that a hero gives itself while it
 // stands at the foe would otherwise leave its icons in the middle of the field once it has walked back.
 void HeroView::placeBuffs() {
-    const Point middle = hero_.place() - Point{0, kBuffHeight * figure_->boneScale()};
+    const Point middle{hero_.place().x, buffsY_};
     const Point apart{benefits_->isShow() && harms_->isShow() ? BuffIcon::kSide / 2 : 0, 0};
     benefits_->setPosition(middle - apart);
     harms_->setPosition(middle + apart);
