@@ -123,9 +123,9 @@ Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
     auto board = makeBoard(0.5);
     board->addText(tier["name"], kTitle, kTitleStyle);
     // The board's own full-width colon, whatever the text table gives the punctuation.
-    board->addText(fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score),
-                               tier["maxGrade"].toText()),
-                   {120, 462, 400, 32}, kLabelStyle);
+    board->addText(
+        fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
+        {120, 462, 400, 32}, kLabelStyle);
     board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
 
     // Each label has its change under it.
