@@ -133,8 +133,11 @@ public:
     virtual void projectileLaunched(const FightSkill&, const Flight&) {}
     /// The number of frames of a beam's clip, which the battle needs for its length; 0 if there is no such clip.
     virtual int clipFrames(std::string_view /*clip*/) const { return 0; }
-    /// The moment for the skill's `effect`, the numbers, `effectSE` and `strike`. The target's reaction follows.
+    /// A hit as it is shown: first the skill's `effect` at the target, then, once the target is revived and its shown
+    /// hit points have changed, the numbers; `effectSE` and `strike` follow the target's reaction.
+    virtual void hitStarted(const FightSkill&, const SkillValue::Entry&) {}
     virtual void hitShown(const FightSkill&, const SkillValue::Entry&) {}
+    virtual void hitEnded(const FightSkill&, const SkillValue::Entry&) {}
     virtual void lifeStolen(const FightItem& /*caster*/, std::int32_t /*amount*/) {}
 
     // What happens to a hero.
@@ -164,7 +167,9 @@ public:
 
     /// Its icon and its `show` clip go on. Not told when a buff only stacks.
     virtual void buffAdded(const FightHero&, const BuffData&) {}
-    /// Its icon and its `remove` clip come off.
+    /// Its `remove` clip comes off, before the buff's changes are undone.
+    virtual void buffEnding(const FightHero&, const BuffData&) {}
+    /// Its icon comes off, once the buff's changes are undone.
     virtual void buffRemoved(const FightHero&, const BuffData&) {}
     /// A buff has changed the hit points: a plain number.
     virtual void buffChangedHp(const FightHero&, std::int32_t /*amount*/) {}

@@ -118,8 +118,9 @@ void BuffList::record(BuffItem& buff, UnitProperty property, double amount) {
 
 void BuffList::clear(BuffItem& buff) {
     if (std::exchange(buff.ended, true)) return;
-    field_.presenter->buffRemoved(targetItem_, *buff.data);
+    field_.presenter->buffEnding(targetItem_, *buff.data);
     for (const auto& [property, total] : buff.changeValue) targetItem_.add(property, -total);
+    field_.presenter->buffRemoved(targetItem_, *buff.data);
 }
 
 }

@@ -98,10 +98,12 @@ void CastPlayback::doEffect(Index index) {
     FightHero& target = *entry.unit;
     field_.hits.add(indexOf(target.team()), target.pos(), entry.value, entry.critFactor, entry.dodged, entry.armor);
 
+    field_.presenter->hitStarted(cast_, entry);
     if (cast_.skill().rules().revives() && !target.died()) field_.presenter->doRebirth(target);
     target.setShowHp(static_cast<double>(target.showHp()) + entry.value);
     field_.presenter->hitShown(cast_, entry);
     target.reaction().takeHit(entry, cast_.skill().model().valueType < 0);
+    field_.presenter->hitEnded(cast_, entry);
     if (&entry == lastEntry_) doXixueEffect();
 }
 

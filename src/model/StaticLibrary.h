@@ -33,6 +33,8 @@ struct StaticLibrary {
     std::vector<WeakRef<QMParticle>> EffectController_Particles;
     /// The same for the clip projectiles.
     std::vector<WeakRef<QMMovieClip>> EffectController_Effect;
+    /// A healing rain's circle is on the field, so no second rain is made until that one has ended.
+    bool NingJing_HasNJfazheng = false;
 
     // The campaign.
     std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.

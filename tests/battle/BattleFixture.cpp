@@ -39,6 +39,7 @@ void Recorder::routineStarted(const FightHero& hero, Routine routine) {
 
 void Recorder::hitShown(const FightSkill&, const SkillValue::Entry& entry) {
     note("hit", entry.target(), entry.value);
+    moments.push_back("hit " + nameOf(entry.target()));
     hits.push_back(entry);
 }
 

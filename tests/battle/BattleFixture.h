@@ -26,13 +26,24 @@ class Recorder : public BattlePresenter {
 public:
     void routineStarted(const FightHero& hero, Routine routine) override;
     void actionStarted(const FightHero& hero) override { note("turn", hero); }
+    void hitStarted(const FightSkill&, const SkillValue::Entry& entry) override { moment("effect", entry); }
     void hitShown(const FightSkill&, const SkillValue::Entry& entry) override;
+    void hitEnded(const FightSkill&, const SkillValue::Entry& entry) override { moment("ended", entry); }
+    void hurtStarted(const FightHero& hero) override { moments.push_back("hurt " + nameOf(hero)); }
     void projectileLaunched(const FightSkill&, const Flight& flight) override;
     void lifeStolen(const FightItem& caster, std::int32_t amount) override { note("steal", caster, amount); }
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override { note("tick", hero, amount); }
-    void deathStarted(const FightHero& hero) override { note("death", hero); }
+    void deathStarted(const FightHero& hero) override {
+        note("death", hero);
+        moments.push_back("death " + nameOf(hero));
+    }
+    void buffEnding(const FightHero& hero, const BuffData&) override { moments.push_back("clip off " + nameOf(hero)); }
+    void buffRemoved(const FightHero& hero, const BuffData&) override { moments.push_back("icon off " + nameOf(hero)); }
     void vanished(const FightHero& hero) override { note("gone", hero); }
-    void doRebirth(const FightHero& hero) override { note("revived", hero); }
+    void doRebirth(const FightHero& hero) override {
+        note("revived", hero);
+        moments.push_back("revived " + nameOf(hero));
+    }
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
     void skillQueued(int slot) override { lines.push_back("queued " + std::to_string(slot)); }
     void pressedByItself(int slot) override { lines.push_back("pressed " + std::to_string(slot)); }
@@ -46,6 +57,8 @@ public:
     std::vector<std::string> only(std::string_view prefix) const;
 
     std::vector<std::string> lines;
+    /// What the showing of each hit passes through, in order.
+    std::vector<std::string> moments;
     std::vector<SkillValue::Entry> hits;
     std::vector<Routine> routines;
     std::vector<Micros> flights;
@@ -54,6 +67,9 @@ public:
 
 private:
     void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});
+    void moment(std::string_view what, const SkillValue::Entry& entry) {
+        moments.push_back(std::string(what) + " " + nameOf(entry.target()));
+    }
 };
 
 /// Builds small tables row by row, and a battle on them. A hero's stats are those of its row. Nobody crits or dodges

@@ -125,6 +125,11 @@ TEST_F(BuffTest, DeathByPoisonHoldsTheStepAndARevivalCancelsIt) {
     startStepping();
     step(2);
     EXPECT_THAT(shown.only("revived"), ElementsAre("revived A0"));
+    // Between the healing skill's effect and its number.
+    const auto revived = std::ranges::find(shown.moments, "revived A0");
+    ASSERT_TRUE(revived != shown.moments.begin() && revived != shown.moments.end());
+    EXPECT_EQ(*std::prev(revived), "effect A0");
+    EXPECT_EQ(*std::next(revived), "hit A0");
     EXPECT_THAT(shown.only("gone"), ElementsAre());
     EXPECT_EQ(attacker().buffs().stackCount(charm), 1);
     EXPECT_EQ(attacker().showHp(), 501);
@@ -136,6 +141,21 @@ TEST_F(BuffTest, DeathByPoisonHoldsTheStepAndARevivalCancelsIt) {
     step(2);
     EXPECT_EQ(shown.lines.back(), "gone A0");
     EXPECT_EQ(attacker().buffs().stackCount(charm), 0);
+}
+
+// An ending buff takes its clip off before its changes are undone, here the pet that it summoned, and its icon after.
+TEST_F(BuffTest, AnEndingBuffTakesItsClipOffBeforeItsUndoAndItsIconAfter) {
+    const std::string id = row("fightPet", json("{'hid': " + hero()["id"].toText() + ", 'hp': 0.5}"));
+    const std::string summoning =
+        buff("'target': '1', 'property': ['summoning'], 'value': [" + id + "], 'dataTrigger': 1, 'restore': 1");
+    wave("atk", {hero()});
+    wave("def", {dummy()});
+    opensWith(blessing(summoning));
+    start().runToEnd();
+    const auto ending = std::ranges::find(shown.moments, "clip off A0");
+    ASSERT_NE(ending, shown.moments.end());
+    EXPECT_THAT(std::vector(ending, std::min(ending + 3, shown.moments.end())),
+                ElementsAre("clip off A0", "death A0 pet", "icon off A0"));
 }
 
 TEST_F(BuffTest, APetAttacksWithItsOwnerTakesItsShareAndEndsItsBuffByDying) {

@@ -118,6 +118,17 @@ TEST_F(CastTest, SplitDamageReachesTheColumnAndItsRateCountsTwice) {
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit D1 -900", "hit D0 -360", "hit D2 -360"));
 }
 
+// The skill's effect comes first, its number once the shown hit points have changed, and its sound and shake after the
+// target's reaction.
+TEST_F(CastTest, AHitShowsItsEffectThenItsNumberThenTheHurtThenItsSoundAndShake) {
+    wave("atk", {hero()});
+    wave("def", {dummy()});
+    start().runToEnd();
+    ASSERT_GE(shown.moments.size(), 4u);
+    EXPECT_THAT(std::vector(shown.moments.begin(), shown.moments.begin() + 4),
+                ElementsAre("effect D0", "hit D0", "hurt D0", "ended D0"));
+}
+
 TEST_F(CastTest, LifeStealIsShownAlsoWhenTheLastHitFindsNobody) {
     wave("atk", {hero("'attackPower': 1000", skill("'atkTime': 3, 'interval': 2, 'xixue': 10"))});
     wave("def", {dummy("'hp': 500")});

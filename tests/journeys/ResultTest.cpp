@@ -1,3 +1,4 @@
+#include "config/Language.h"
 #include "display/Stage.h"
 #include "screens/result/FightResult.h"
 #include "tests/journeys/Journey.h"
@@ -84,6 +85,10 @@ TEST_F(ResultJourney, EachBoardEndsWithItsPrompt) {
         const auto shown = texts();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back(), "Tap to continue");
+        // The arena's score line keeps its full-width colon in every language.
+        if (kind == Kind::Pvp) {
+            EXPECT_TRUE(shows(Language::getTextFromId("integral") + "："));
+        }
         tap("resultCover");
         settle();
     }

@@ -192,6 +192,7 @@ TEST_F(BattleDisplays, TheBarMeasuresLargeHitPointsInLayers) {
 TEST_F(BattleDisplays, TheBarStaysASecondAfterItsLastChange) {
     const auto layer = world().addSprite();
     const auto bar = layer->addChild(make<HeroBlood>(100));
+    EXPECT_DOUBLE_EQ(bar->scaleX(), 1.3);
     bar->setTargetHp(80);
     advance(0.5);
     bar->setTargetHp(-5);

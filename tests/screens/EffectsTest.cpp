@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/ActionController.h"
+#include "battle/BuffData.h"
 #include "battle/FightHero.h"
 #include "config/GameData.h"
 #include "config/SysOption.h"
@@ -178,6 +179,35 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
                            "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
 }
 
+// The strike waits for its clip's first pass under a number of its own, and the clip, travelling, until it arrives.
+TEST_F(Effects, AStrikeClipWaitsForItsFirstPassAndItsClipForItsTravel) {
+    std::vector<std::string> lines;
+    Lifetime lifetime;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) {
+        if (line.starts_with("ActionController add") || line.starts_with("ActionController remove")) {
+            lines.push_back(line.substr(line.find(':') + 2));
+        }
+    });
+    const int number = std::stoi(ActionController::getFightId()) + 1;
+    const std::string strike = "effect" + std::to_string(number);
+    const std::string clip = "effect" + std::to_string(number + 1);
+    show("'type': '10', 'effectName': 'clip', 'distanceX': 100, 'moveTime': 1");
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip));
+    advance(0.6);
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip, strike)) << "the first pass is over";
+    EXPECT_TRUE(holdsStep());
+    advance(0.5);
+    EXPECT_THAT(lines, ::testing::ElementsAre(strike, clip, strike, clip));
+    EXPECT_FALSE(holdsStep());
+
+    // A travel shorter than a pass ends both.
+    lines.clear();
+    show("'type': '10', 'effectName': 'clip', 'distanceX': 100, 'moveTime': 0.2");
+    advance(0.3);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_FALSE(holdsStep());
+}
+
 TEST_F(Effects, AMissingClipEndsAtOnce) {
     for (const int type : {1, 10, 13}) {
         show(rowOfType(type, "nothing"));
@@ -237,12 +267,19 @@ TEST_F(Effects, ParticleAndClipProjectilesAreListedWhileTheyFlyAndTheBattlesEndE
 }
 
 TEST_F(Effects, ThereIsOneHealingRainAndOneBlizzardCircleAtATime) {
+    const bool& raining = StaticLibrary::instance().NingJing_HasNJfazheng;
     for (int round = 0; round < 2; ++round) {
         show("'type': '7'");
         show("'type': '7'");
         EXPECT_EQ(stage_->mcContainer->numChildren(), 1);
+        EXPECT_TRUE(raining);
         advance(2.1);
+        EXPECT_FALSE(raining);
     }
+    // A battle that ends in the rain lets the next one have its own.
+    show("'type': '7'");
+    newStage();
+    EXPECT_FALSE(raining);
     show(rowOfType(3, "clip"));
     show(rowOfType(3, "clip"));
     advance(0.3);
@@ -479,6 +516,19 @@ TEST_F(Effects, TheArmourRingShowsTheDefenceAsItStandsAfterEveryChange) {
     attacker.add(UnitProperty::UpArmor, -27);
     view->updateArmor();
     EXPECT_DOUBLE_EQ(ringShare(), 0.5);
+    view->release();
+}
+
+// The buff icons keep the height of the hero's own figure when it turns into a figure twice its size.
+TEST_F(Effects, BuffIconsKeepTheirHeightOverAFigureTurnedInto) {
+    addPictures({"icon"});
+    const FightHero& attacker = hero(Team::Attacker);
+    const auto view = make<HeroView>(attacker, *stage_);
+    stage_->figureOf(attacker)->changeAva(GameData::getItemConfig("120002"));
+    const BuffData buff("190001", parsed("{'benefit': '1'}"), parsed("{'icon': 'icon'}"));
+    view->addBuff(buff);
+    ASSERT_EQ(stage_->buffIconContainer->numChildren(), 1);
+    EXPECT_EQ(stage_->buffIconContainer->getChildAt(0)->position(), kAttackerPlace - Point(0, 120));
     view->release();
 }
 

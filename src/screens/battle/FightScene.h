@@ -73,7 +73,9 @@ private:
     void castShown(const FightSkill& cast) override;
     void projectileLaunched(const FightSkill& cast, const Flight& flight) override;
     int clipFrames(std::string_view clip) const override;
+    void hitStarted(const FightSkill& cast, const SkillValue::Entry& hit) override;
     void hitShown(const FightSkill& cast, const SkillValue::Entry& hit) override;
+    void hitEnded(const FightSkill& cast, const SkillValue::Entry& hit) override;
     void lifeStolen(const FightItem& caster, std::int32_t amount) override;
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override;
 
@@ -101,6 +103,7 @@ private:
     void figureChanged(const FightHero& hero) override;
     void petSummoned(const FightHero& pet) override;
     void buffAdded(const FightHero& hero, const BuffData& buff) override;
+    void buffEnding(const FightHero& hero, const BuffData& buff) override;
     void buffRemoved(const FightHero& hero, const BuffData& buff) override;
 
     Ref<FightScript> script_;

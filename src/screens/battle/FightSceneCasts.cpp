@@ -97,11 +97,17 @@ int FightScene::clipFrames(std::string_view clip) const {
     return static_cast<int>(QMutils::getTextures(clip).size());
 }
 
+void FightScene::hitStarted(const FightSkill& cast, const SkillValue::Entry& hit) {
+    effects().showEffect(cast.skill().model().effect, hit.target(), cast.user());
+}
+
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
-    const SkillModel& skill = cast.skill().model();
-    effects().showEffect(skill.effect, hit.target(), cast.user());
     if (hit.armor != 0) stage_->numContainer->addChild(make<ShieldNum>(hit.armor, stage_->avaPos(hit.target())));
-    if (skill.showValue) showFightNum(*stage_, hit.target(), hit);
+    if (cast.skill().model().showValue) showFightNum(*stage_, hit.target(), hit);
+}
+
+void FightScene::hitEnded(const FightSkill& cast, const SkillValue::Entry&) {
+    const SkillModel& skill = cast.skill().model();
     playIfAny(skill.effectSE);
     if (skill.strike) stage_->strike();
 }

@@ -93,6 +93,10 @@ void FightScene::buffAdded(const FightHero& hero, const BuffData& buff) {
     viewOf(hero).addBuff(buff);
 }
 
+void FightScene::buffEnding(const FightHero& hero, const BuffData& buff) {
+    viewOf(hero).removeBuffState(buff);
+}
+
 void FightScene::buffRemoved(const FightHero& hero, const BuffData& buff) {
     viewOf(hero).removeBuff(buff);
 }

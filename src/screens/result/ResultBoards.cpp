@@ -122,8 +122,10 @@ Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
     const auto tier = DataHelper::getRoleDan(score);
     auto board = makeBoard(0.5);
     board->addText(tier["name"], kTitle, kTitleStyle);
-    board->addText(fmt::format("({}/{})", Language::labelled("integral", numberText(score)), tier["maxGrade"].toText()),
-                   {120, 462, 400, 32}, kLabelStyle);
+    // The board's own full-width colon, whatever the text table gives the punctuation.
+    board->addText(
+        fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
+        {120, 462, 400, 32}, kLabelStyle);
     board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
 
     // Each label has its change under it.

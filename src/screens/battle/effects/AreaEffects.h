@@ -84,11 +84,15 @@ class NingJing : public IEffect {
 public:
     using IEffect::IEffect;
 
-    static bool isShowing(const FightStage& stage);
+    /// While one shows, the battle asks for no other.
+    static bool isShowing();
+    void onRelease() override;
 
 private:
     void show() override;
     void addStreaks();
+
+    bool raining_ = false;
 };
 
 /// A volcano erupts once.

@@ -1,7 +1,9 @@
 // The area effects that come down from the sky.
 
 #include <algorithm>
+#include <utility>
 
+#include "model/StaticLibrary.h"
 #include "platform/Time.h"
 #include "screens/battle/effects/AreaEffects.h"
 #include "support/Numbers.h"
@@ -146,14 +148,22 @@ void XuKongFengbao::show() {
     releaseAfter(kLength + kFade);
 }
 
-bool NingJing::isShowing(const FightStage& stage) {
-    return stage.skillBGContainer->getChildByName(rain::kCircle) != nullptr;
+bool NingJing::isShowing() {
+    return StaticLibrary::instance().NingJing_HasNJfazheng;
+}
+
+// Only the rain that raised the flag lowers it, also when the battle ends while it falls.
+void NingJing::onRelease() {
+    if (std::exchange(raining_, false)) StaticLibrary::instance().NingJing_HasNJfazheng = false;
+    IEffect::onRelease();
 }
 
 void NingJing::show() {
     using namespace rain;
     setPosition({sideX(request_.targetTeam, kPlace.x), kPlace.y});
     setScale(kScale);
+    raining_ = true;
+    StaticLibrary::instance().NingJing_HasNJfazheng = true;
     zoom(addMark(*fightStage().skillBGContainer, kCircle, position(), 0.1), 0.2, 2, 1);
     releaseAfter(kLength);
     addStreaks();

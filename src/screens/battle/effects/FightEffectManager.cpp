@@ -24,7 +24,7 @@ Ref<IEffect> build(const EffectRequest& request, const FightItem& target) {
     if (type == "4") return make<Wanshou>(request);
     if (type == "5") return make<DiZhen>(request);
     if (type == "6") return make<XuKongFengbao>(request);
-    if (type == "7" && !NingJing::isShowing(request.stage)) return make<NingJing>(request);
+    if (type == "7" && !NingJing::isShowing()) return make<NingJing>(request);
     if (type == "8") return make<HuoShan>(request);
     if (type == "9") return make<Shuangzhiaishang>(request);
     if (type == "10") return make<Whosyourdaddy>(request, target);

@@ -52,9 +52,9 @@ void MCEffect::show() {
     faceAsUser();
 
     const int fps = row()["fps"].toInt();
-    const auto clip = addClip(row()["effectName"].toText(), {}, {.fps = fps > 0 ? fps : kDefaultFps, .centered = true});
+    clip_ = addClip(row()["effectName"].toText(), {}, {.fps = fps > 0 ? fps : kDefaultFps, .centered = true});
     const Point distance{number("distanceX"), number("distanceY")};
-    if (distance == Point{}) return clip->addEventListener(kComplete, this, [this] { onComplete(); });
+    if (distance == Point{}) return clip_->addEventListener(kComplete, this, [this] { onComplete(); });
     tween(this, number("moveTime"))
         .to(prop::x, x() - scaleX() * distance.x)
         .to(prop::y, y() + distance.y)
@@ -76,7 +76,16 @@ void BoneEffect::show() {
 void Whosyourdaddy::show() {
     request_.targetPos = fightStage().avaPos(target_);
     request_.targetScale = target_.figure().scale;
+    clipHold_ = fightStage().holdStep("effect");
     MCEffect::show();
+    clip_->addEventListener(kComplete, this, [this] { releaseStep(); });
+}
+
+// A travel that ends before the clip's first pass takes the clip with it, and so the strike's wait too: no pass would
+// ever come to end it.
+void Whosyourdaddy::onRelease() {
+    clipHold_.reset();
+    MCEffect::onRelease();
 }
 
 }

@@ -25,6 +25,9 @@ protected:
     void show() override;
     virtual void onComplete() { release(); }
 
+    /// Made by the show.
+    Ref<QMMovieClip> clip_;
+
 private:
     QMSprite& layer() const override { return groundOrEffectLayer(); }
 };
@@ -38,15 +41,20 @@ private:
     void show() override;
 };
 
-/// A clip that strikes where its target stands when the delay is over, not where it stood at the request.
+/// A clip that strikes where its target stands when the delay is over, not where it stood at the request. The strike
+/// waits from the request until its clip's first pass; the clip, as every clip effect, from the show until that pass
+/// or the end of its travel.
 class Whosyourdaddy : public MCEffect {
 public:
     Whosyourdaddy(EffectRequest request, const FightItem& target) : MCEffect(std::move(request)), target_(target) {}
+
+    void onRelease() override;
 
 private:
     void show() override;
 
     const FightItem& target_;
+    StepHold clipHold_;
 };
 
 /// A clip that lets the step go on after its first pass, and loops until the battle ends.

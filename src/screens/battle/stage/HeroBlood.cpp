@@ -16,6 +16,8 @@ constexpr Point kRingCenter{-2, 9};
 constexpr Point kRingInset{6, 5};
 /// The armour's share that the ring shows before the unit first sets it.
 constexpr double kFirstArmorShare = 0.5;
+/// A bar's own size; its hero shows it at a size of its own.
+constexpr double kScale = 1.3;
 constexpr double kChangeSeconds = 0.2;
 constexpr double kLingerSeconds = 1;
 
@@ -23,6 +25,7 @@ constexpr double kLingerSeconds = 1;
 
 void HeroBlood::init() {
     QMSprite::init();
+    setScale(kScale);
     addImage("heroBlood_di");
     for (std::size_t index = 0; index < layers_.size(); ++index) {
         layers_[index] = addImage("heroBlood_" + std::to_string(index), kLayerOrigin);

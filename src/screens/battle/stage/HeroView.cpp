@@ -44,6 +44,8 @@ void HeroView::init() {
     }
     benefits_ = make<BuffIcon>(stage_.buffIconContainer);
     harms_ = make<BuffIcon>(stage_.buffIconContainer);
+    // The icons keep the height of the hero's own figure, also over a figure that it turns into.
+    buffsY_ = hero_.place().y - kBuffHeight * figure_->boneScale();
 }
 
 void HeroView::release() {
@@ -117,7 +119,7 @@ void HeroView::enter(Entrance entrance) {
             break;
         }
         case Entrance::Summon:
-            if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe);
+            if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe, 1);
             figure_->act("summon", toSeconds(timing::kSummonEntrance));
             stage_.strike();
             break;
@@ -222,20 +224,26 @@ void HeroView::changeAva() {
     mount();
 }
 
+// A buff's state clip comes with it before its icon, and goes before its icon.
 void HeroView::addBuff(const BuffData& buff) {
+    figure_->showState(buff.show);
     iconsOf(buff).addBuffIcon(buff.icon);
     placeBuffs();
-    figure_->showState(buff.show);
+}
+
+void HeroView::removeBuffState(const BuffData& buff) {
+    figure_->removeState(buff.remove);
 }
 
 void HeroView::removeBuff(const BuffData& buff) {
     iconsOf(buff).removeBuffIcon(buff.icon);
     placeBuffs();
-    figure_->removeState(buff.remove);
 }
 
+// Over the hero's place rather than wherever its figure is at that moment: a buff that a hero gives itself while it
+// stands at the foe would otherwise leave its icons in the middle of the field once it has walked back.
 void HeroView::placeBuffs() {
-    const Point middle = hero_.place() - Point{0, kBuffHeight * figure_->boneScale()};
+    const Point middle{hero_.place().x, buffsY_};
     const Point apart{benefits_->isShow() && harms_->isShow() ? BuffIcon::kSide / 2 : 0, 0};
     benefits_->setPosition(middle - apart);
     harms_->setPosition(middle + apart);

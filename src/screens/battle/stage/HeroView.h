@@ -48,6 +48,7 @@ public:
     // Buffs.
     void changeAva();
     void addBuff(const BuffData& buff);
+    void removeBuffState(const BuffData& buff);
     void removeBuff(const BuffData& buff);
 
 protected:
@@ -66,6 +67,7 @@ private:
     Ref<HeroBlood> blood_;
     Ref<BuffIcon> benefits_;
     Ref<BuffIcon> harms_;
+    double buffsY_ = 0;
     /// From its approach or routine until it stands in its place again.
     bool attacking_ = false;
     /// From the start of its death until a revival; `gone_` once it has faded.
