@@ -17,7 +17,7 @@ public:
     /// Replaces what the section holds.
     void upDate(const Value& section);
 
-    StringMap<Medal> medal;  ///< By step, the state as the server sent it.
+    StringMap<Medal> medal;                      ///< By step, the state as the server sent it.
     std::set<std::string, std::less<>> jdsList;  ///< The pools of hired heroes that the player owns.
     std::string jds_us;                          ///< The pool in use.
     /// The match that waits to be fought, if it `isReady`. Never null.
