@@ -74,6 +74,9 @@ TEST_F(ActivityTest, TimedRewardsFollowThePlatformTheClockAndTheCounters) {
     login(R"({"Activity": {}, "Mission": {"tagValue": {"a": 2}}})");
     ASSERT_EQ(library().activities.timeActList.size(), 1);
     auto& spring = *library().activities.timeActList[0];
+    const auto& open = *spring.timeActChooserList[1];
+    EXPECT_EQ(std::tuple(open.ui, open.whiteList, open.blackList),
+              std::tuple("spring", std::vector<std::string>{"PP"}, std::vector<std::string>{"PP"}));
     EXPECT_THAT(each(spring.timeActChooserSSortList(), &TimeActChooserModel::recState),
                 ElementsAre(Claimable, Claimable, NotYet));
 

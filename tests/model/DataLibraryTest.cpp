@@ -213,6 +213,16 @@ TEST_F(DataLibraryTest, ChangingOneSummonersFormationKeepsTheOthersSeated) {
     EXPECT_THAT(each(library().excEquipList(), &ExcEquipModel::onArenaForm), ElementsAre(true, false));
 }
 
+// An arena seat holds the pool's model of its hero, so a hero that the player comes to own later is already marked.
+TEST_F(DataLibraryTest, AnArenaSeatMarksItsHeroEvenBeforeThePlayerOwnsIt) {
+    login(kVeteran);
+    change(R"({"Form": {"update": {"arenaForm": {"250003": ["40001_9"]}, "arenaWepon": {"250003": ["580001_9"]}}}})");
+    EXPECT_TRUE(library().getHero("40001_9")->arenaForm);
+    EXPECT_TRUE(library().getExcEquip("580001_9")->onArenaForm);
+    change(R"({"Hero": {"update": {"heros": {"40001": {"9": {"exp": 0}}}}}})");
+    EXPECT_TRUE(library().findHero("40001_9")->arenaForm);
+}
+
 // A piece's wearer recomputes through the pool, so a seated hero that the player does not own is counted too.
 TEST_F(DataLibraryTest, AChangedPieceRecomputesItsWearerWhereverThatHeroIsHeld) {
     login(kVeteran);

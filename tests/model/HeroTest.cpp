@@ -145,6 +145,8 @@ TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     EXPECT_EQ(rival.props[AttackPower], 194);  // 50 + 22 + 11.5 + 5, + 106
     EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::itemId), ElementsAre("290002", "290001", "290003"));
     EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::ct), ElementsAre(1, 1, 2));
+    const FightHeroModel pet("40002", rival);
+    EXPECT_EQ(std::pair(pet.itemRole.exp, pet.itemRole.rpModel), std::pair(side.exp, side.rpModel));
 
     const int power = rival.power;
     rival.setFightTag("arena");

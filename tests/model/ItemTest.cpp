@@ -77,6 +77,17 @@ TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     EXPECT_EQ(piece.getGemGrooveById("61006"), grooves[1]) << "the first groove is at the player's level";
 }
 
+// A groove whose row gives an empty cost is free and open at once; one that the row gives no cost at all for waits for
+// the server's record.
+TEST_F(ItemTest, AGrooveOpensAtOnceOnlyWhenItsRowGivesItAnEmptyCost) {
+    setTable("excEquip", R"([{"id": 580002, "gemProperty": [61001, 61002, 61003, 61004],
+                               "openCost": [{}, [], {"69013": 4}]}])");
+    ExcEquipModel piece("580002_1");
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, false));
+    piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, true, true));
+}
+
 TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
     login(
         R"({"Equip": {"equips": {"70001": {"1": {}, "2": {}, "3": {"iu": "40001_1"}}, "70002": {"4": {}, "5": {}}}}})");

@@ -26,6 +26,18 @@ TEST_F(RivalsTest, AnArenaMatchShowsSixSeatsAWave) {
     EXPECT_FALSE(library().pvpInfo.readyInfo->isReady);
 }
 
+TEST_F(RivalsTest, TheLadderKeepsEachStepsStateAsTheServerSentIt) {
+    login(R"({"Arena": {"medal": {"330001": 1, "330002": 0, "330003": 2}}})");
+    using Medal = PvpModel::Medal;
+    EXPECT_THAT(library().pvpInfo.medal,
+                ::testing::UnorderedElementsAre(std::pair("330001", Medal::Won), std::pair("330002", Medal::Unlocked),
+                                                std::pair("330003", Medal{2})));
+    // A new map replaces the old one whole; a change without one leaves it.
+    change(R"({"Arena": {"update": {"medal": {"330002": 1}}}})");
+    change(R"({"Arena": {"update": {"jds_us": 3}}})");
+    EXPECT_THAT(library().pvpInfo.medal, ::testing::UnorderedElementsAre(std::pair("330002", Medal::Won)));
+}
+
 TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
     login(R"({"Hero": {"heros": {"40001": {"1": {}, "2": {}, "3": {}}}}, "SoulWepon": {"580001": {"1": {}}},
         "Form": {"oreForm": {"250001": ["40001_1", ""], "250002": ["40001_2"], "250003": ["40001_3"]},

@@ -14,12 +14,10 @@ namespace {
 
 constexpr double kAlways = -1;
 
-/// A white list, if there is one, decides alone.
-bool isOfferedHere(const Value& row) {
+bool isOfferedHere(const TimeActChooserData& reward) {
     const auto& platform = LoginRecord::instance().platForm;
-    const auto whiteList = readTexts(row["whiteList"]);
-    if (!whiteList.empty()) return std::ranges::count(whiteList, platform) > 0;
-    return std::ranges::count(readTexts(row["blackList"]), platform) == 0;
+    if (!reward.whiteList.empty()) return std::ranges::count(reward.whiteList, platform) > 0;
+    return std::ranges::count(reward.blackList, platform) == 0;
 }
 
 }
@@ -43,8 +41,9 @@ void TimeActChooserModel::initState() {
 
 TimeActModel::TimeActModel(std::string_view activityId) : id(activityId) {
     for (const auto& row : GameData::getItems("actionAward")) {
-        if (row["ui"].toText() != id || !isOfferedHere(row)) continue;
-        timeActChooserList.push_back(make<TimeActChooserModel>(row["id"].toText()));
+        if (row["ui"].toText() != id) continue;
+        auto reward = make<TimeActChooserModel>(row["id"].toText());
+        if (isOfferedHere(*reward)) timeActChooserList.push_back(std::move(reward));
     }
 }
 

@@ -19,6 +19,10 @@ public:
     bool defaultShow = integer("defaultShow") == 1;  ///< Is listed even while it can't be claimed.
     bool bProgress = integer("bProgress") == 1;      ///< Shows its count.
     int daily = integer("daily");
+    std::string ui = text("ui");  ///< The activity that it belongs to.
+    // The platforms that it is offered on, or not offered on; a white list decides alone.
+    std::vector<std::string> whiteList = texts("whiteList");
+    std::vector<std::string> blackList = texts("blackList");
     /// In the table's order, which the claim summary keeps.
     ItemAmounts award = amounts("award");
     // In server seconds; both are -1 for a reward that is always open.

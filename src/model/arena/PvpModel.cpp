@@ -7,7 +7,7 @@ namespace veyra {
 void PvpModel::upDate(const Value& section) {
     if (const auto& steps = section["medal"]; isMap(steps)) {
         medal.clear();
-        for (const auto& [id, state] : steps.members()) medal[id] = state.toInt() == 0 ? Medal::Unlocked : Medal::Won;
+        for (const auto& [id, state] : steps.members()) medal[id] = static_cast<Medal>(state.toInt());
     }
     if (const auto& pools = section["jdsList"]; isMap(pools)) {
         jdsList.clear();

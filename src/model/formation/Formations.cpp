@@ -34,6 +34,18 @@ void flagSeated(const ModelPool<Model>& pool, const SeatsBySummoner<Seats>& list
     }
 }
 
+/// As flagSeated, but every seat that names an id marks the pool's model of it, owned or not yet: an arena seat holds
+/// that model from the moment the formation arrives.
+template <class Model, class Seats, class Flag>
+void flagSeatedModels(ModelPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
+    clearFlag(pool, flag);
+    for (const auto& [summonerId, seats] : lists) {
+        for (const auto& seat : seats) {
+            if (!seat->hid.empty()) (*pool.get(seat->hid)).*flag = true;
+        }
+    }
+}
+
 }
 
 void Formations::update(const Value& section) {
@@ -44,10 +56,10 @@ void Formations::update(const Value& section) {
         flagSeated(pieces_, roleForm.eForm(), &ExcEquipModel::onForm);
     }
     if (readHeroSeats(arenaForm, section["arenaForm"], Seated::Models)) {
-        flagSeated(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
+        flagSeatedModels(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
     }
     if (readEquipSeats(arenaForm, section["arenaWepon"], Seated::Models)) {
-        flagSeated(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
+        flagSeatedModels(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
     }
     // Who defends is known only from the mine map, so the mining screens set these flags again.
     if (readHeroSeats(minForm, section["oreForm"], Seated::Models)) clearFlag(heroes_, &HeroModel::minDef);
@@ -60,8 +72,8 @@ void Formations::flagNormalSeats() {
 }
 
 void Formations::flagArenaSeats() {
-    flagSeated(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
-    flagSeated(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
+    flagSeatedModels(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
+    flagSeatedModels(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
 }
 
 void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId) {

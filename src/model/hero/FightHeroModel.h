@@ -1,11 +1,10 @@
 #pragma once
 
+#include "model/fight/ItemRole.h"
 #include "model/hero/HeroModel.h"
 #include "model/role/RolePropUpModel.h"
 
 namespace veyra {
-
-struct ItemRole;
 
 /// A hero as it enters a battle. Its level cap, upgrades and equipment are those of its side in the fight data; it
 /// never reads the player's state, so a fight is the same whoever watches it.
@@ -18,6 +17,9 @@ public:
 
     /// Multiplies the properties by the factors of a kind of fight. The power stays as it was.
     void setFightTag(std::string_view tag);
+
+    /// The record of its side's summoner: its experience and its upgrades.
+    ItemRole itemRole;
 
 protected:
     int ownerLevel() const override { return sideLevel_; }

@@ -1,6 +1,7 @@
 #include "model/item/ExcEquipModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/GameConfig.h"
 #include "model/GlobalId.h"
@@ -14,9 +15,12 @@ ExcEquipData::ExcEquipData(std::string_view pieceId) : BaseData("ExcEquipData", 
 }
 
 ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), globalId(GlobalId::ifIndexed(pieceId)) {
+    const auto& costs = config["openCost"];
     for (const auto& gemId : texts("gemProperty")) {
         const int groove = static_cast<int>(gemSortArr.size());
-        gemSortArr.push_back(make<GemModel>(gemId, groove, readItemAmounts(config["openCost"][groove])));
+        std::optional<ItemAmounts> cost;
+        if (costs.isArray() && std::cmp_less(groove, costs.size())) cost = readItemAmounts(costs[groove]);
+        gemSortArr.push_back(make<GemModel>(gemId, groove, std::move(cost)));
     }
 }
 

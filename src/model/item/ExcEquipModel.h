@@ -20,6 +20,8 @@ public:
     int position = integer("position");
     int rare = integer("rare");
     int itemType = integer("itemType");
+    int cost = integer("cost");
+    int stack = integer("stack");
     bool occupied = flag("occupied");
     std::optional<ItemAmount> sell = amount("sell");
     ExcEquipValues base;

@@ -40,6 +40,7 @@ public:
     std::string name = text("name");
     int lv = integer("lv");
     int score = integer("score");  ///< The VIP score at which the level starts.
+    std::string skillId = text("skillId");
     std::vector<std::string> privilege = texts("privilege");
 
     VipAllowance buyVitality{config["buyVitality"]};
