@@ -43,9 +43,10 @@ void FormSeats::init() {
     eSeatCon_->setTouchable(false);
 }
 
-void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces) {
+void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces, bool play) {
     setSeat(heroes, pieces);
     addHeroAnimation(heroes);
+    if (play) playHeroAnimation();
     addEquipAnimation(pieces);
 }
 

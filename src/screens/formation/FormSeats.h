@@ -18,8 +18,9 @@ public:
     static constexpr std::array<Point, 5> pointList{{{200, 340}, {140, 540}, {320, 670}, {500, 540}, {440, 340}}};
     static constexpr std::array<Point, 2> equipPointList{{{124, 670}, {520, 670}}};
 
-    /// Draws everything anew. The figures stand frozen until playHeroAnimation().
-    void show(const HeroSeats& heroes, const EquipSeats& pieces);
+    /// Draws everything anew: seats, figures, then icons. The figures start before the icons go in when asked to,
+    /// else they stand frozen until playHeroAnimation().
+    void show(const HeroSeats& heroes, const EquipSeats& pieces, bool play = false);
     void playHeroAnimation();
     void stopHeroAnimation();
 

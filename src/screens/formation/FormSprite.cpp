@@ -71,14 +71,13 @@ void FormSprite::setSummonerList() {
     });
 }
 
-void FormSprite::setSeat() {
+void FormSprite::setSeat(bool play) {
     grip_.reset();
-    formArea_->show(memory_.formList(), memory_.equipFormList());
+    formArea_->show(memory_.formList(), memory_.equipFormList(), play);
 }
 
 void FormSprite::showEdit() {
-    setSeat();
-    playHeroAnimation();
+    setSeat(editable());
 }
 
 void FormSprite::playHeroAnimation() {

@@ -64,7 +64,8 @@ private:
     void build();
     void setSummonerList();
     void addWaitingButton();
-    void setSeat();
+    /// Draws the shown summoner's seats, figures and icons; the figures start when asked to.
+    void setSeat(bool play = false);
     void showEdit();
     bool editable() const { return formArea_ && !switching_; }
 
