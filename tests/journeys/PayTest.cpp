@@ -70,6 +70,9 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
+    // A pack's name and price are plain text.
+    expectPlain("A pouch of 60 diamonds", 26);
+    expectPlain("1 USD", 28, 0xFFE2A0);
 
     tap("payChooserBg", 1);
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
@@ -143,6 +146,12 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
+    // The title, the allowance and the offer are plain text too.
+    expectPlain("Buy Gold", 30, 0xFFE2A0);
+    expectPlain("(Left today：1/2)", 22, 0xFFE2A0);
+    expectPlain("20", 28);
+    expectPlain("5500", 28, 0xFFE2A0);
+    expectPlain("(Bonus 10%)", 22);
     // The history's lines are plain text, of size 24 and 21.
     expectPlain("Spent", 24);
     expectPlain("(Bonus 0 Gold)", 21);
@@ -164,6 +173,8 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 270);
     EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
+    expectPlain("(Left today：0/2)", 22, 0xFFE2A0);
+    expectPlain("A higher VIP level buys more each day.", 24);
     screenshot("GoldFingerPop_soldOut");
     // The longest lines of the history end well inside its window's rim.
     const auto windows = find("tip_bg");
@@ -275,6 +286,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_THAT(texts(), Contains("12"));
     expectPlain("12", 25);
     expectPlain("Goldx5000", 18);
+    expectPlain("25 USD", 26);
     // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {

@@ -18,6 +18,7 @@
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -289,6 +290,14 @@ TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     give(kNormalCard, 100);
     openDrawTable();
     EXPECT_TRUE(shows("99+"));
+    // The diamonds and the draws left are plain figures; only the counts on the badges are outlined.
+    for (const auto& [figure, color] : {std::pair{"300", 0xFFFFFFu}, std::pair{"10", 0xFFE07Au}}) {
+        const auto* text = shownText(figure);
+        ASSERT_TRUE(text) << figure;
+        EXPECT_FALSE(text->style().stroke) << figure;
+        EXPECT_EQ(text->color(), color) << figure;
+    }
+    EXPECT_TRUE(shownText("99+")->style().stroke);
     wait(1);
     screenshot("STORE_BUY_CARD_both");
     const auto before = sandbox.role();

@@ -111,26 +111,26 @@ void GoldFingerPop::init() {
     addImage("tip_bg", kWindow)->setScaleY(kWindowSqueeze);
     addButton("btn1_tipClose", kCloseButton, [this] { remove(); });
     addChild(itemIcon(ItemModel(itemId::Gold)), kGoldIcon);
-    addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left});
     addLabel("goldFingerDec", kDescription, {.size = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
     addImage("tipYellowBig", kBand, {.centered = true});
-    allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor, .stroke = true});
+    allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor});
 
     offer_ = addSprite();
     offer_->addImage("smallIcon_69002", kCostIcon, {.centered = true});
-    cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left, .stroke = true});
+    cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left});
     offer_->addImage("arrow", kArrow, {.centered = true});
     offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
-    acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
-    present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
+    acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left});
+    present_ = offer_->addText("", kPresent, {.size = 22});
     offer_->addButton("btn_blue_111_45", kUseButton, [this] { onUse(); },
                       {.border = "btn_border_133_62", .caption = "use"});
     useTimes_ = offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
                                   {.border = "btn_border_133_62", .caption = "useTimes"});
 
     soldOut_ = addSprite();
-    soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24, .stroke = true});
-    soldOut_->addLabel("goldFingerTimes_1", kSoldOut1, {.size = 24, .stroke = true});
+    soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24});
+    soldOut_->addLabel("goldFingerTimes_1", kSoldOut1, {.size = 24});
     soldOut_->addButton("btn_blue_111_45", kVipButton, [this] { onLookVip(); },
                         {.border = "btn_border_133_62", .caption = "vip"});
 
