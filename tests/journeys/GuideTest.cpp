@@ -74,6 +74,7 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
 
     // The plot is typed out, and no tap skips it.
     ASSERT_TRUE(guide.plotDialogue()->parent());
+    const DisplayContainer* displays[] = {guide.overlay().get(), guide.dialogue().get(), guide.plotDialogue().get()};
     EXPECT_FALSE(guide.plotDialogue()->promptShown());
     tapAt({320, 480});
     EXPECT_TRUE(guide.plotDialogue()->parent());
@@ -86,6 +87,11 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     EXPECT_FALSE(guide.plotDialogue()->parent());
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470002");
     EXPECT_FALSE(NewbeeManager::instance().isNewbee);
+    // The chain's end takes its displays down with everything in them.
+    for (const auto& display : displays) {
+        EXPECT_FALSE(display->parent());
+        EXPECT_EQ(display->numChildren(), 0);
+    }
 
     stop();
     login();
