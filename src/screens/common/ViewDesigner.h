@@ -13,6 +13,11 @@ void setFloat(DisplayObject& display, double seconds, double distance, double pa
 /// The same at the usual pace, which differs a little from display to display.
 void setFloat(DisplayObject& display, double pause);
 
+/// Slides a strip of icons in half a second so that the icon at that distance from its start stands at the left edge
+/// of the strip's window, or, when the rest of the strip is narrower than the window, so that the strip's end meets
+/// the window's right edge. No touch reaches the screen meanwhile.
+void setChooserLocation(DisplayObject& strip, double iconLeft, double windowWidth);
+
 /// An arc of a ring, clockwise from the top, in device pixels. A full hundred percent is empty again. It is drawn as a
 /// vector path: each of its two sectors as eight quadratic curves, filled together by the even-odd rule.
 Bitmap getCycle(std::uint32_t color, double innerRadius, double radius, double percent);
