@@ -120,6 +120,26 @@ TEST_F(GuideJourney, AQuestionFromTheNetworkTakesItsTapOverAGuidesShade) {
     EXPECT_TRUE(guide.overlay()->parent()) << "the guide goes on after the answer";
 }
 
+TEST_F(GuideJourney, TheFingerSwaysSidewaysWhenAskedAndAGuideTellsWhetherOneFollowsIt) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001}])"));
+    createRole();
+    goHome();
+    const auto overlay = make<NewbeeGuide>();
+    overlay->playStep("480006");
+    const auto finger = overlay->getChildByName("newBee_finger");
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(finger->x(), 320);
+    overlay->arrowEffectByX(10);
+    wait(0.5);
+    EXPECT_NEAR(finger->x(), 330, 0.5);
+    wait(0.5);
+    EXPECT_NEAR(finger->x(), 320, 0.5);
+    EXPECT_TRUE(NewbeeGuide::judgeStart("470000"));
+    EXPECT_FALSE(NewbeeGuide::judgeStart("470001"));
+    EXPECT_FALSE(NewbeeGuide::judgeStart("479999"));
+}
+
 TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHole) {
     writeGuideContent(sandbox);
     createRole();

@@ -133,6 +133,16 @@ void NewbeeGuide::arrowEffectByY(double distance) {
     });
 }
 
+void NewbeeGuide::arrowEffectByX(double distance) {
+    tween(finger_, kBobSeconds).to(prop::x, finger_->x() + distance).onComplete(this, [this, distance] {
+        arrowEffectByX(-distance);
+    });
+}
+
+bool NewbeeGuide::judgeStart(std::string_view guideId) {
+    return !GuideData(guideId).next.empty();
+}
+
 void NewbeeGuide::addRectQuad(const Rect& area, double alpha) {
     shade_->addQuad(area, 0x000000, alpha);
     shadeAreas_.push_back(area);
