@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/Language.h"
 #include "display/Image.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
@@ -152,8 +153,10 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     expectPlain("20", 28);
     expectPlain("5500", 28, 0xFFE2A0);
     expectPlain("(Bonus 10%)", 22);
-    // The history's lines are plain text, of size 24 and 21.
-    expectPlain("Spent", 24);
+    // The history's lines are plain text, of size 24 and 21: a label, five spaces under the currency's icon, the
+    // amount.
+    expectPlain("Spent     10", 24);
+    expectPlain(Language::getTextFromId("tf_acquire") + "     5000", 24);
     expectPlain("(Bonus 0 Gold)", 21);
     screenshot("GoldFingerPop");
 
@@ -240,7 +243,9 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     wait(2);  // for the error prompt to go
     tap("use");
     const auto texts = this->texts();
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text.starts_with("Spent"); }),
+        1);
     EXPECT_TRUE(shows("Left today：1/2"));
 }
 
