@@ -458,6 +458,16 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "a pack dearer than the diamonds";
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
+    // The cards fly in over the tiles.
+    wait(1);
+    const auto sightings = visible();
+    const auto drawnAt = [&](std::string_view name) {
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    };
+    EXPECT_LT(drawnAt("quad_card4"), drawnAt("superCard"));
     tap("btn_blue_111_45");
     wait(1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50013);
