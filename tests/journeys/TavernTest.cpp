@@ -49,6 +49,15 @@ protected:
         settle();
     }
 
+    /// The place in the drawing order of the first shown piece of that name; -1 when none is shown.
+    int drawnAt(std::string_view name) {
+        const auto sightings = visible();
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    }
+
     void openDrawTable() {
         goHome();
         tap("tavernBtn");
@@ -460,13 +469,6 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     EXPECT_TRUE(shows("360"));
     // The cards fly in over the tiles.
     wait(1);
-    const auto sightings = visible();
-    const auto drawnAt = [&](std::string_view name) {
-        for (std::size_t index = 0; index < sightings.size(); ++index) {
-            if (sightings[index].object->name() == name) return static_cast<int>(index);
-        }
-        return -1;
-    };
     EXPECT_LT(drawnAt("quad_card4"), drawnAt("superCard"));
     tap("btn_blue_111_45");
     wait(1);
@@ -497,6 +499,9 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::CARD_EXCHANGE_PANEL);
     EXPECT_TRUE(shows("Token Exchange"));
+    // The frame, its title and the way back, then the list.
+    EXPECT_LT(drawnAt("img_storeTitle"), drawnAt("btn_hero_back"));
+    EXPECT_LT(drawnAt("btn_hero_back"), drawnAt("listingViewBg"));
     screenshot(PanelRemark::CARD_EXCHANGE_PANEL);
 
     tap("row0");
