@@ -22,7 +22,7 @@ void setFloat(DisplayObject& display, double seconds, double distance, double pa
 
 void setChooserLocation(DisplayObject& strip, double iconLeft, double windowWidth) {
     constexpr double kSeconds = 0.5;
-    constexpr std::string_view kRemark = "setChooserLocation";
+    static constexpr std::string_view kRemark = "setChooserLocation";
     const double width = strip.width();
     const double x = width - iconLeft < windowWidth ? windowWidth - width : -iconLeft;
     QMGame::juggler().tween(&strip, kSeconds).to(prop::x, x);
