@@ -138,6 +138,8 @@ TEST_F(GuideJourney, TheFingerSwaysSidewaysWhenAskedAndAGuideTellsWhetherOneFoll
     EXPECT_TRUE(NewbeeGuide::judgeStart("470000"));
     EXPECT_FALSE(NewbeeGuide::judgeStart("470001"));
     EXPECT_FALSE(NewbeeGuide::judgeStart("479999"));
+    EXPECT_EQ(&NewbeeGuide::instance(), &NewbeeGuide::instance());
+    EXPECT_FALSE(NewbeeGuide::instance().parent()) << "made hidden, as every overlay is";
 }
 
 TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHole) {

@@ -7,6 +7,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "screens/guide/GuidePlaces.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/figure/BoneContainer.h"
 #include "ui/guide/NewbeeManager.h"
@@ -137,6 +138,10 @@ void NewbeeGuide::arrowEffectByX(double distance) {
     tween(finger_, kBobSeconds).to(prop::x, finger_->x() + distance).onComplete(this, [this, distance] {
         arrowEffectByX(-distance);
     });
+}
+
+NewbeeGuide& NewbeeGuide::instance() {
+    return singleton<NewbeeGuide>();
 }
 
 bool NewbeeGuide::judgeStart(std::string_view guideId) {
