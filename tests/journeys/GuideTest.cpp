@@ -74,6 +74,7 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
 
     // The plot is typed out, and no tap skips it.
     ASSERT_TRUE(guide.plotDialogue()->parent());
+    const DisplayContainer* displays[] = {guide.overlay().get(), guide.dialogue().get(), guide.plotDialogue().get()};
     EXPECT_FALSE(guide.plotDialogue()->promptShown());
     tapAt({320, 480});
     EXPECT_TRUE(guide.plotDialogue()->parent());
@@ -86,6 +87,11 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     EXPECT_FALSE(guide.plotDialogue()->parent());
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470002");
     EXPECT_FALSE(NewbeeManager::instance().isNewbee);
+    // The chain's end takes its displays down with everything in them.
+    for (const auto& display : displays) {
+        EXPECT_FALSE(display->parent());
+        EXPECT_EQ(display->numChildren(), 0);
+    }
 
     stop();
     login();
@@ -112,6 +118,28 @@ TEST_F(GuideJourney, AQuestionFromTheNetworkTakesItsTapOverAGuidesShade) {
     EXPECT_TRUE(resent);
     EXPECT_FALSE(shows("The connection was lost"));
     EXPECT_TRUE(guide.overlay()->parent()) << "the guide goes on after the answer";
+}
+
+TEST_F(GuideJourney, TheFingerSwaysSidewaysWhenAskedAndAGuideTellsWhetherOneFollowsIt) {
+    writeGuideContent(sandbox);
+    sandbox.setTable("newbee", *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001}])"));
+    createRole();
+    goHome();
+    const auto overlay = make<NewbeeGuide>();
+    overlay->playStep("480006");
+    const auto finger = overlay->getChildByName("newBee_finger");
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(finger->x(), 320);
+    overlay->arrowEffectByX(10);
+    wait(0.5);
+    EXPECT_NEAR(finger->x(), 330, 0.5);
+    wait(0.5);
+    EXPECT_NEAR(finger->x(), 320, 0.5);
+    EXPECT_TRUE(NewbeeGuide::judgeStart("470000"));
+    EXPECT_FALSE(NewbeeGuide::judgeStart("470001"));
+    EXPECT_FALSE(NewbeeGuide::judgeStart("479999"));
+    EXPECT_EQ(&NewbeeGuide::instance(), &NewbeeGuide::instance());
+    EXPECT_FALSE(NewbeeGuide::instance().parent()) << "made hidden, as every overlay is";
 }
 
 TEST_F(GuideJourney, ShadeLeavesOutPiecesAtTheEdgeAndBlocksEverythingWithoutAHole) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/Language.h"
 #include "display/Image.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
@@ -70,6 +71,9 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
+    // A pack's name and price are plain text.
+    expectPlain("A pouch of 60 diamonds", 26);
+    expectPlain("1 USD", 28, 0xFFE2A0);
 
     tap("payChooserBg", 1);
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
@@ -143,8 +147,16 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 290);
     EXPECT_TRUE(shows("Left today：1/2") && shows("Bonus 10%") && shows("5500"));
     EXPECT_TRUE(shows("(Bonus 0 Gold)"));
-    // The history's lines are plain text, of size 24 and 21.
-    expectPlain("Spent", 24);
+    // The title, the allowance and the offer are plain text too.
+    expectPlain("Buy Gold", 30, 0xFFE2A0);
+    expectPlain("(Left today：1/2)", 22, 0xFFE2A0);
+    expectPlain("20", 28);
+    expectPlain("5500", 28, 0xFFE2A0);
+    expectPlain("(Bonus 10%)", 22);
+    // The history's lines are plain text, of size 24 and 21: a label, five spaces under the currency's icon, the
+    // amount.
+    expectPlain("Spent     10", 24);
+    expectPlain(Language::getTextFromId("tf_acquire") + "     5000", 24);
     expectPlain("(Bonus 0 Gold)", 21);
     screenshot("GoldFingerPop");
 
@@ -164,6 +176,8 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_EQ(amount(itemId::Diamonds), 270);
     EXPECT_TRUE(shows("Left today：0/2") && shows("A higher VIP level"));
     EXPECT_FALSE(has("use"));
+    expectPlain("(Left today：0/2)", 22, 0xFFE2A0);
+    expectPlain("A higher VIP level buys more each day.", 24);
     screenshot("GoldFingerPop_soldOut");
     // The longest lines of the history end well inside its window's rim.
     const auto windows = find("tip_bg");
@@ -229,7 +243,9 @@ TEST_F(PayJourney, ARefusedGoldPurchaseLeavesNoTraceInTheHistory) {
     wait(2);  // for the error prompt to go
     tap("use");
     const auto texts = this->texts();
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text == "Spent"; }), 1);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text.starts_with("Spent"); }),
+        1);
     EXPECT_TRUE(shows("Left today：1/2"));
 }
 
@@ -275,6 +291,7 @@ TEST_F(PayJourney, ARunningMonthCardIsClaimedOnceADayAndTheOtherOffersItself) {
     EXPECT_THAT(texts(), Contains("12"));
     expectPlain("12", 25);
     expectPlain("Goldx5000", 18);
+    expectPlain("25 USD", 26);
     // Both claims have the one look; the unbought card's tap says why it can't.
     std::vector<bool> dimmed;
     for (const auto& sighting : visible()) {

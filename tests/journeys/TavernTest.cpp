@@ -18,6 +18,7 @@
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/screen/Navigation.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -46,6 +47,15 @@ protected:
         settle();
         tap("tavern_store");
         settle();
+    }
+
+    /// The place in the drawing order of the first shown piece of that name; -1 when none is shown.
+    int drawnAt(std::string_view name) {
+        const auto sightings = visible();
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
     }
 
     void openDrawTable() {
@@ -289,6 +299,14 @@ TEST_F(TavernJourney, ASuperDrawRevealsTwoBatches) {
     give(kNormalCard, 100);
     openDrawTable();
     EXPECT_TRUE(shows("99+"));
+    // The diamonds and the draws left are plain figures; only the counts on the badges are outlined.
+    for (const auto& [figure, color] : {std::pair{"300", 0xFFFFFFu}, std::pair{"10", 0xFFE07Au}}) {
+        const auto* text = shownText(figure);
+        ASSERT_TRUE(text) << figure;
+        EXPECT_FALSE(text->style().stroke) << figure;
+        EXPECT_EQ(text->color(), color) << figure;
+    }
+    EXPECT_TRUE(shownText("99+")->style().stroke);
     wait(1);
     screenshot("STORE_BUY_CARD_both");
     const auto before = sandbox.role();
@@ -449,6 +467,9 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     EXPECT_EQ(buttonColour(), 0xFFFFFFu) << "a pack dearer than the diamonds";
     tap("quad_card3");
     EXPECT_TRUE(shows("360"));
+    // The cards fly in over the tiles.
+    wait(1);
+    EXPECT_LT(drawnAt("quad_card4"), drawnAt("superCard"));
     tap("btn_blue_111_45");
     wait(1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::SR_Type_BuyItem)["cid"].toInt(), 50013);
@@ -478,6 +499,9 @@ TEST_F(TavernJourney, TokensBuyFromTheExchange) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::CARD_EXCHANGE_PANEL);
     EXPECT_TRUE(shows("Token Exchange"));
+    // The frame, its title and the way back, then the list.
+    EXPECT_LT(drawnAt("img_storeTitle"), drawnAt("btn_hero_back"));
+    EXPECT_LT(drawnAt("btn_hero_back"), drawnAt("listingViewBg"));
     screenshot(PanelRemark::CARD_EXCHANGE_PANEL);
 
     tap("row0");

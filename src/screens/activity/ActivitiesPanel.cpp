@@ -5,6 +5,7 @@
 #include "screens/activity/CheckInSpr.h"
 #include "screens/activity/RecStrengthSpr.h"
 #include "screens/activity/RewardPages.h"
+#include "screens/common/ViewDesigner.h"
 #include "screens/pay/FirstPayPanel.h"
 #include "screens/pay/MonthCardPanel.h"
 #include "support/Log.h"
@@ -56,6 +57,12 @@ std::string ActivitiesView::touchType() const {
     std::string type = config;
     for (auto& letter : type) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return type + "_TOUCH";
+}
+
+void ActivitiesView::setChooserLocation() {
+    if (const auto strip = parentChooser()) {
+        ViewDesigner::setChooserLocation(*strip, initPos().x, kStripLayout.size.width);
+    }
 }
 
 void ActivitiesView::init() {

@@ -15,6 +15,8 @@ public:
     /// The event that asks for its page, and that the tab raises on the strip when it is tapped: the name
     /// upper-cased, with "_TOUCH" after it.
     std::string touchType() const;
+    /// Slides the strip so that this icon stands at its left edge. Nothing calls it.
+    void setChooserLocation();
 
 protected:
     Point initPos() const override { return {index() * itemWidth(), 0}; }

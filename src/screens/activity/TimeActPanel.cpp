@@ -3,6 +3,7 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "screens/activity/TimeAwardsSpr.h"
+#include "screens/common/ViewDesigner.h"
 #include "screens/hub/BuildWorld.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/core/QMGame.h"
@@ -33,6 +34,12 @@ void TimeActView::init() {
     }
     setViewBtn("timeActIcon", "icon_" + config->id, kIconAt,
                [this] { parentChooser()->dispatchEvent(TimeActPanel::TIMEACT_TOUCH, {.activity = config}); });
+}
+
+void TimeActView::setChooserLocation() {
+    if (const auto strip = parentChooser()) {
+        ViewDesigner::setChooserLocation(*strip, initPos().x, kStripLayout.size.width);
+    }
 }
 
 void TimeActView::keepGlowMoving(const Ref<QMMovieClip>& glow, int layer) {

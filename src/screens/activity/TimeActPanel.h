@@ -19,6 +19,9 @@ class TimeActView : public ListRow<Ref<TimeActModel>> {
 public:
     using ListRow::ListRow;
 
+    /// Slides the strip so that this icon stands at its left edge. Nothing calls it.
+    void setChooserLocation();
+
 protected:
     Point initPos() const override { return {index() * itemWidth(), 0}; }
     void init() override;

@@ -7,8 +7,11 @@
 
 namespace veyra {
 
+/// The layer of the time-limited activities' pages, which adds nothing to a page.
+class TimeActSpr : public ActSpr {};
+
 /// The rewards of one time-limited activity, under its time and description. It follows the mission counters.
-class TimeAwardsSpr : public ActSpr {
+class TimeAwardsSpr : public TimeActSpr {
 public:
     /// Shows the activity now current, and goes back to the top of the list for another activity.
     void update();

@@ -8,6 +8,7 @@
 #include "support/Geometry.h"
 #include "support/Numbers.h"
 #include "ui/core/QMGame.h"
+#include "ui/core/QMGameStage.h"
 
 namespace veyra::ViewDesigner {
 
@@ -17,6 +18,18 @@ void setFloat(DisplayObject& display, double seconds, double distance, double pa
         QMGame::juggler().removeTweens(&display);
         QMGame::juggler().delayCall(&display, pause, turn);
     });
+}
+
+void setChooserLocation(DisplayObject& strip, double iconLeft, double windowWidth) {
+    constexpr double kSeconds = 0.5;
+    static constexpr std::string_view kRemark = "setChooserLocation";
+    const double width = strip.width();
+    const double x = width - iconLeft < windowWidth ? windowWidth - width : -iconLeft;
+    QMGame::juggler().tween(&strip, kSeconds).to(prop::x, x);
+    // The stage gives touches back when the slide is over, also when the strip has gone meanwhile.
+    QMGame::gameStage().setTouchable(false, kRemark);
+    QMGame::juggler().delayCall(&QMGame::gameStage(), kSeconds,
+                                [] { QMGame::gameStage().setTouchable(true, kRemark); });
 }
 
 void setFloat(DisplayObject& display, double pause) {

@@ -29,6 +29,7 @@ public:
     int type = integer("type");
     std::vector<std::string> stepID = texts("stepID");  ///< Dialogues, overlay steps and battle steps, in order.
     std::string start = text("start");                  ///< "CARD", or a word, "_" and a campaign event.
+    std::string fightStatus = text("fightStatus");      ///< Read by nothing.
     std::vector<std::string> fightSource = texts("fightSource");  ///< Further atlases for its battle.
     std::string world = text("world");
     std::string panel = text("panel");

@@ -45,7 +45,7 @@ void MainGuide::judgeNewbee() {
         LocalBackUp::setData(backup::GuideComplete, true);
         return;
     }
-    if (!newbeeGuide_) {
+    if (!newbeeGuide_ || std::exchange(displaysReleased_, false)) {
         newbeeGuide_ = make<NewbeeGuide>();
         dialogue_ = make<NewbeeDialogue>();
         plotDialogue_ = make<SpecialDialogue>();
@@ -222,9 +222,21 @@ void MainGuide::setBuildWorldBg() {
 void MainGuide::release() {
     guideData_.reset();
     curList_.clear();
-    if (newbeeGuide_) newbeeGuide_->hide();
-    if (dialogue_) dialogue_->hide();
-    if (plotDialogue_) plotDialogue_->hide();
+    // The chain is over: its displays come down and let their pieces go. A chain begun again builds new ones.
+    if (newbeeGuide_) {
+        newbeeGuide_->hide();
+        newbeeGuide_->releaseChild();
+    }
+    if (dialogue_) {
+        dialogue_->letGo();
+        dialogue_->removeEventListeners();
+        dialogue_->releaseChild();
+    }
+    if (plotDialogue_) {
+        plotDialogue_->hide();
+        plotDialogue_->releaseChild();
+    }
+    displaysReleased_ = true;
 }
 
 }

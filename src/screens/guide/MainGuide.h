@@ -64,6 +64,8 @@ private:
     Ref<NewbeeGuide> newbeeGuide_;
     Ref<NewbeeDialogue> dialogue_;
     Ref<SpecialDialogue> plotDialogue_;
+    /// The displays have let their pieces go with the end of the chain.
+    bool displaysReleased_ = false;
 };
 
 }

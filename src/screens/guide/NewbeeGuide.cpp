@@ -7,6 +7,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "screens/guide/GuidePlaces.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/figure/BoneContainer.h"
 #include "ui/guide/NewbeeManager.h"
@@ -131,6 +132,20 @@ void NewbeeGuide::arrowEffectByY(double distance) {
     tween(finger_, kBobSeconds).to(prop::y, finger_->y() + distance).onComplete(this, [this, distance] {
         arrowEffectByY(-distance);
     });
+}
+
+void NewbeeGuide::arrowEffectByX(double distance) {
+    tween(finger_, kBobSeconds).to(prop::x, finger_->x() + distance).onComplete(this, [this, distance] {
+        arrowEffectByX(-distance);
+    });
+}
+
+NewbeeGuide& NewbeeGuide::instance() {
+    return singleton<NewbeeGuide>();
+}
+
+bool NewbeeGuide::judgeStart(std::string_view guideId) {
+    return !GuideData(guideId).next.empty();
 }
 
 void NewbeeGuide::addRectQuad(const Rect& area, double alpha) {

@@ -17,6 +17,12 @@ public:
     void playStep(std::string_view stepId);
     void show();
     void hide();
+    /// Sways the finger sideways by the distance and back, again and again. Nothing calls it: the finger bobs.
+    void arrowEffectByX(double distance);
+    /// An overlay of the whole run, made at the first call. Nothing calls it: each guide engine has its own.
+    static NewbeeGuide& instance();
+    /// Whether the guide of that id has one after it. Nothing calls it.
+    static bool judgeStart(std::string_view guideId);
 
     /// The step on show.
     const std::optional<GuideStepData>& curstep() const { return curstep_; }

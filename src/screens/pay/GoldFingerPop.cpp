@@ -73,32 +73,33 @@ GoldPurchase goldPurchases(const VipAllowance& allowance, int used, int count) {
 }
 
 void BuyGoldSucView::init() {
-    // Each piece starts a little after the drawn end of the one before, so the words keep clear of the icons.
-    constexpr double kGap = 6;
-    constexpr double kIconWidth = 28;
+    // Each text starts a little after the drawn end of the one before.
+    constexpr double kGap = 8;
     // One line, so that a long bonus takes a smaller size of the scale rather than a second line.
     constexpr double kBonusHeight = 28;
     // The bonus keeps clear of the window's rim on the right.
     constexpr double kRimMargin = 16;
-    constexpr Size kBox{200, 45};
+    constexpr Size kBox{240, 45};
+    constexpr std::string_view kIconGap = "     ";
+    // Small enough to stand clear of the words in the gap.
+    constexpr double kIconScale = 0.7;
     const TextStyle style{.size = 24, .hAlign = HAlign::Left};
-    const TextStyle amount{.size = 24, .color = kGoldColor, .hAlign = HAlign::Left};
+    const auto drawnWidth = [&](const std::string& text) {
+        return make<QMQuadText>(text, Rect{0, 0, kBox.width, kBox.height}, style)->width();
+    };
     double x = 10;
-    const auto put = [&](const Value& text, const TextStyle& look) {
-        const auto piece = pushText(text, {x, 0, kBox.width, kBox.height}, look);
+    // A label, five spaces and the amount, with the currency's small icon over the spaces.
+    const auto put = [&](std::string_view labelId, int amount, std::string_view picture) {
+        const auto label = Language::getTextFromId(labelId);
+        const auto figure = std::to_string(amount);
+        const auto piece = pushText(label + std::string(kIconGap) + figure, {x, 0, kBox.width, kBox.height}, style);
+        const double labelWidth = drawnWidth(label);
+        const double spaces = piece->width() - labelWidth - drawnWidth(figure);
+        pushImage(picture, {x + labelWidth + spaces / 2, kBox.height / 2}, {.centered = true, .scale = kIconScale});
         x += piece->width() + kGap;
     };
-    const auto icon = [&](std::string_view picture) {
-        pushImage(picture, {x + kIconWidth / 2, kBox.height / 2}, {.centered = true, .scale = 0.8});
-        x += kIconWidth + kGap / 2;
-    };
-    put(Language::getTextFromId("tf_use"), style);
-    icon("smallIcon_69002");
-    put(config.diamonds, amount);
-    x += kGap;
-    put(Language::getTextFromId("tf_acquire"), style);
-    icon("smallIcon_69001");
-    put(config.gold, amount);
+    put("tf_use", config.diamonds, "smallIcon_69002");
+    put("tf_acquire", config.gold, "smallIcon_69001");
     pushText(inBrackets(Language::getTextFromId("present") + std::to_string(config.bonus) +
                         Language::getTextFromId("icons")),
              {x, (kBox.height - kBonusHeight) / 2, kHistoryLayout.item.width - kRimMargin - x, kBonusHeight},
@@ -111,26 +112,26 @@ void GoldFingerPop::init() {
     addImage("tip_bg", kWindow)->setScaleY(kWindowSqueeze);
     addButton("btn1_tipClose", kCloseButton, [this] { remove(); });
     addChild(itemIcon(ItemModel(itemId::Gold)), kGoldIcon);
-    addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
+    addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left});
     addLabel("goldFingerDec", kDescription, {.size = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
     addImage("tipYellowBig", kBand, {.centered = true});
-    allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor, .stroke = true});
+    allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor});
 
     offer_ = addSprite();
     offer_->addImage("smallIcon_69002", kCostIcon, {.centered = true});
-    cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left, .stroke = true});
+    cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left});
     offer_->addImage("arrow", kArrow, {.centered = true});
     offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
-    acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left, .stroke = true});
-    present_ = offer_->addText("", kPresent, {.size = 22, .stroke = true});
+    acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left});
+    present_ = offer_->addText("", kPresent, {.size = 22});
     offer_->addButton("btn_blue_111_45", kUseButton, [this] { onUse(); },
                       {.border = "btn_border_133_62", .caption = "use"});
     useTimes_ = offer_->addButton("btn_blue_111_45", kUseTimesButton, [this] { onUseTimes(); },
                                   {.border = "btn_border_133_62", .caption = "useTimes"});
 
     soldOut_ = addSprite();
-    soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24, .stroke = true});
-    soldOut_->addLabel("goldFingerTimes_1", kSoldOut1, {.size = 24, .stroke = true});
+    soldOut_->addLabel("goldFingerTimes_0", kSoldOut0, {.size = 24});
+    soldOut_->addLabel("goldFingerTimes_1", kSoldOut1, {.size = 24});
     soldOut_->addButton("btn_blue_111_45", kVipButton, [this] { onLookVip(); },
                         {.border = "btn_border_133_62", .caption = "vip"});
 

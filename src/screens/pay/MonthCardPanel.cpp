@@ -77,7 +77,7 @@ void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onCl
     card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25});
     card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, std::move(onBuy));
     card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",
-                         {middle - 80, kBuyY - 20, 160, 40}, {.size = 26, .stroke = true});
+                         {middle - 80, kBuyY - 20, 160, 40}, {.size = 26});
     card.price->setTouchable(false);
     card.claim = addButton("btn_blue_88_45", {middle, kClaimY}, std::move(onClaim), {.caption = "receive"});
 }

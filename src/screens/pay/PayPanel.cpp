@@ -41,10 +41,10 @@ void PayView::init() {
     pushImage("payChooserBg");
     addIcon(*this, ItemModel(itemId::Diamonds), kRowIcon, {.tfVisible = false});
     pushText(numberText(config.cost) + Language::getTextFromId("priceUnit"), kRowPrice,
-             {.size = 28, .color = kNameColor, .stroke = true});
+             {.size = 28, .color = kNameColor});
     // Only a player who has never paid sees the bonus of a first payment; without it the name stands in the middle.
     const bool neverPaid = GameConfig::instance().role.vipScore.ct == 0;
-    pushText(config.info, neverPaid ? kRowName : kRowLoneName, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    pushText(config.info, neverPaid ? kRowName : kRowLoneName, {.size = 26, .hAlign = HAlign::Left});
     pushText(neverPaid ? Language::fillText("tf_firstPaySend", {{"count", config.count}}) : "", kRowBonus,
              {.size = 18, .color = kBonusColor, .hAlign = HAlign::Left});
     onRowTap([this] { dispatchClickEvent(); });

@@ -69,9 +69,9 @@ void BuyCardPanel::init() {
     hitTestArea->setTouchable(false);
 
     addImage("colorgem", kGem, {.centered = true, .scale = kGemScale});
-    tf_RMB = addText("0", kDiamonds, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    tf_RMB = addText("0", kDiamonds, {.size = 26, .hAlign = HAlign::Left});
     addImage("buyCardTipInfo", kTimesTip);
-    tf_times = addText("0", kTimes, {.size = 26, .color = 0xFFE07A, .hAlign = HAlign::Left, .stroke = true});
+    tf_times = addText("0", kTimes, {.size = 26, .color = 0xFFE07A, .hAlign = HAlign::Left});
 
     btn_back = addButton("btn_hero_back", kBackButton, [this] { goBack(); }, {.enlarged = true});
     btn_recharge = addGameButton("buyCardRecharge", kRecharge,

@@ -84,10 +84,10 @@ std::vector<Value> CardExchangePanel::catalogue() {
 
 void CardExchangePanel::init() {
     addImage("img_storeBg", kWindow);
-    list_ = addChild(make<ScrollList<CardExchangeView>>(kListLayout, catalogue()), kListOrigin);
     addImage("img_storeTitle", kTitleRibbon, {.centered = true});
     addLabel("dhsp", kTitle, {.size = 30, .stroke = true});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    list_ = addChild(make<ScrollList<CardExchangeView>>(kListLayout, catalogue()), kListOrigin);
     addImage("store_timeBg", kOwnedBar);
     addImage("smallIcon_67020", kOwnedIcon, {.centered = true});
     owned_ = addGlyphs(ownedTokens(), kOwned, {.type = "font_violet"});

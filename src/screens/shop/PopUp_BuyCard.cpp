@@ -70,9 +70,6 @@ void PopUp_BuyCard::init() {
     zhuanshiNum = cardSprite->addText("0", kPrice, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
     buyButton_ = cardSprite->addButton("btn_blue_111_45", kBuyButton, [this] { buy(); },
                                        {.border = "btn_border_133_62", .caption = "goumai"});
-    flown_ = cardSprite->addSprite(kFlownOrigin);
-    flown_->setTouchable(false);
-
     for (int tile = 0; tile < static_cast<int>(std::size(kTiles)); ++tile) {
         auto picture = cardSprite->addImage(kTiles[tile].picture, {kTileXs[tile], kTileY}, {.centered = true});
         picture->setName(std::string(kTiles[tile].picture));
@@ -80,6 +77,9 @@ void PopUp_BuyCard::init() {
         onTap(picture, [this, tile] { choose(tile); });
         tiles_.push_back(std::move(picture));
     }
+    // The flown-in cards come over the tiles, and let the touches through to them.
+    flown_ = cardSprite->addSprite(kFlownOrigin);
+    flown_->setTouchable(false);
 }
 
 void PopUp_BuyCard::showIt() {

@@ -10,6 +10,8 @@ namespace veyra {
 /// What screens see of the optional guides. With no guide attached nobody listens and it claims nothing.
 class NewBeeRebuild : public EventDispatcher {
 public:
+    /// Named beside the other two; nothing raises it.
+    static constexpr EventType<> NEWBEE_STEP_START{"NEWBEE_STEP_START"};
     /// Ends the step on show. Every panel raises it when it has shown.
     static constexpr EventType<> NEWBEE_STEP_COMPLETE{"NEWBEE_STEP_COMPLETE"};
     /// Takes the highlight away. Every QMButton raises it when a touch ends on it.
