@@ -6,6 +6,8 @@ namespace veyra::sandbox {
 
 // Each of these is one file in features/.
 Commands accountCommands();
+/// The user lookup, whose data are its parameters: `uid`, the role ids asked about, separated by commas, and `type`.
+Value lookUpUsers(Call& call);
 Commands activityCommands();
 Commands arenaCommands();
 Commands bagCommands();

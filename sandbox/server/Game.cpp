@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "protocol/VeyraRpcAcitions.h"
 #include "sandbox/server/Changes.h"
 #include "sandbox/server/Features.h"
 #include "sandbox/server/Upkeep.h"
@@ -81,6 +82,11 @@ Value Game::runCommand(const Value& command, Call& call, Value& reply) {
     try {
         const auto& action = command["action"];
         const auto& data = command["data"];
+        // The user lookup alone travels without the parameter wrapper.
+        if (action == VeyraRpcAcitions::USER_REGIST && data.isObject() && !data.has("param") && data.has("uid")) {
+            call.param = data;
+            return lookUpUsers(call);
+        }
         require(action.isNumber() && data["type"].isNumber() && data["param"].isObject(), Refusal::MalformedRequest);
         const Command asked{action.toInt(), data["type"].toInt()};
         const auto* handler = findIn(commands_, asked);

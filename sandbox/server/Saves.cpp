@@ -84,6 +84,14 @@ Value Saves::loadRole(int account, std::string_view server) {
     return *state;
 }
 
+Value Saves::loadRoleById(std::string_view roleId, std::string_view server) {
+    const auto row = query("SELECT state FROM role WHERE id = ? AND server = ?", {roleId, server});
+    if (row.isNull()) return {};
+    auto state = parseJson(row[0].toText(), "a saved role");
+    if (!state) throw std::runtime_error(state.error().message);
+    return *state;
+}
+
 void Saves::saveRole(int account, std::string_view server, const Value& state) {
     query("UPDATE role SET state = ? WHERE account = ? AND server = ?", {toJson(state), account, server});
 }

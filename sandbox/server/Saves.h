@@ -26,6 +26,8 @@ public:
     /// The state of an account's role on a server, or null.
     Value loadRole(int account, std::string_view server);
     void saveRole(int account, std::string_view server, const Value& state);
+    /// The state of the role of that id on a server, or null.
+    Value loadRoleById(std::string_view roleId, std::string_view server);
     /// Takes a name on a server and gives the id of the role that will bear it; nothing if it is taken.
     std::optional<int> reserveRole(int account, std::string_view server, std::string_view name);
     /// The account and server of the role made last.

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "protocol/DataEvent.h"
+#include "protocol/VeyraRpcAcitions.h"
 #include "support/Json.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Sandbox.h"
@@ -79,6 +80,33 @@ TEST_F(ServerTest, RefusesWhatItCannotServe) {
         toJson({{"commands", Value::array(std::vector(31, command(VeyraRpcTypes::UR_Type_CreateRole)))}});
     for (const auto& envelope : {std::string(), std::string("[1"), std::string(R"({"commands":[5]})"), tooMany}) {
         EXPECT_EQ(handle(envelope)["errorId"], errorOf(Refusal::MalformedRequest)) << envelope;
+    }
+}
+
+TEST_F(ServerTest, AUserLookupGivesTheNameAndLevelOfEachRoleAskedAboutOnTheAskersServer) {
+    const auto ownId = box.role().get(section::Role, "roleId").toText();
+    const auto neighbour = box.createRole("Nelly");
+    const auto neighbourId = box.role().get(section::Role, "roleId").toText();
+    const auto lookUp = [&](const std::string& from, const Value& data, std::string_view server = "s1") {
+        const auto batch = Value::array({{{"action", VeyraRpcAcitions::USER_REGIST}, {"data", data}}});
+        return handle(toJson({{"commands", batch}, {"server", server}, {"session", from}}));
+    };
+
+    const auto reply = lookUp(neighbour, {{"uid", ownId + ",999,," + neighbourId + "," + ownId}, {"type", 1}});
+    EXPECT_FALSE(reply.has("errorId"));
+    const auto& users = reply["result"][0];
+    EXPECT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[ownId]["name"], Value("Tester"));
+    EXPECT_EQ(users[neighbourId]["name"], Value("Nelly"));
+    EXPECT_EQ(users[ownId]["lv"], Value(1));
+
+    EXPECT_EQ(lookUp(neighbour, {{"uid", ownId}, {"type", 0}}, "s2")["result"][0], Value::object());
+    const std::pair<std::string, Value> refused[] = {{"nobody", {{"uid", ownId}, {"type", 1}}},
+                                                     {neighbour, {{"uid", 7}, {"type", 1}}},
+                                                     {neighbour, {{"uid", ownId}}}};
+    for (const auto& [from, data] : refused) {
+        const auto refusal = from == "nobody" ? Refusal::UnknownSession : Refusal::MalformedRequest;
+        EXPECT_EQ(lookUp(from, data)["errorId"], errorOf(refusal)) << toJson(data);
     }
 }
 

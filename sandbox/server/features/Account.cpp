@@ -77,6 +77,22 @@ Value loadGame(Call& call) {
 
 }
 
+// Every kind of lookup gets the same public record: the name and the level of each role asked about that stands on
+// the asker's server. An id that names none is left out.
+Value lookUpUsers(Call& call) {
+    require(call.account.has_value(), Refusal::UnknownSession);
+    require(call.param["uid"].isText() && call.param["type"].isNumber(), Refusal::MalformedRequest);
+    auto users = Value::object();
+    for (const auto& id : split(call.param["uid"].toText(), ",")) {
+        if (id.empty() || users.has(id)) continue;
+        const auto state = call.saves.loadRoleById(id, call.server);
+        if (!state.isObject()) continue;
+        const Role user(call.content, state);
+        users.set(id, {{"name", user.get(section::Role, "name")}, {"lv", user.level()}});
+    }
+    return users;
+}
+
 Commands accountCommands() {
     return {{VeyraRpcTypes::UR_Type_CreateRole, createSession},
             {VeyraRpcTypes::UR_Type_CheckPlatAccount, checkChannelToken},
