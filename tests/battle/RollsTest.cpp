@@ -36,6 +36,8 @@ TEST(Rolls, SeedFromTheLowBitsOfTheFirstWordAndAllOfTheSecond) {
     Random reseeded(5, 0);
     reseeded.setSeed(1, 7);
     EXPECT_EQ(sequence(reseeded), sequence(Random(1, 7)));
+    EXPECT_EQ(sequence(Random()), sequence(Random(2147480000, 0)));
+    EXPECT_NE(sequence(Random()), sequence(Random(0, 0)));
 }
 
 TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
