@@ -55,6 +55,20 @@ TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
     EXPECT_EQ(calculator.drawCount(), 1002);
 }
 
+TEST(Rolls, CritAndDodgeCountTheirExtraPoints) {
+    // The first draw from seed 0 is 60: a rate of 60 passes, 59 fails.
+    const UnitStats unit({.hp = 1000, .critPower = 150});
+    const auto dodged = [&](double extra) { return FightCalculator(0, {.dodge = 1}).checkDodge(unit, unit, extra); };
+    const auto crit = [&](double extra) {
+        return FightCalculator(0, {.crit = 1}).checkCrit(unit, &unit, extra) == 1.5;
+    };
+    EXPECT_TRUE(dodged(60));
+    EXPECT_FALSE(dodged(59));
+    EXPECT_FALSE(dodged(0));
+    EXPECT_TRUE(crit(60));
+    EXPECT_FALSE(crit(59));
+}
+
 TEST(UnitStats, FloorRatesAndKeepTheirLimits) {
     UnitStats stats({.hp = 1000, .attackPower = 1001, .defence = 300});
     stats.set(RateAttackPower, -15);
