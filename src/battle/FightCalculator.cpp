@@ -26,9 +26,9 @@ double FightCalculator::checkCrit(const UnitStats& attacker, const UnitStats* de
     return rollPoints(points, perPoint_.crit) ? attacker[UnitProperty::CritPower] / 100 : 1;
 }
 
-bool FightCalculator::checkDodge(const UnitStats& attacker, const UnitStats& defender) {
+bool FightCalculator::checkDodge(const UnitStats& attacker, const UnitStats& defender, double extraDodge) {
     return !defender.checkNoneDodeg() &&
-           rollPoints(defender[UnitProperty::Dodge] - attacker[UnitProperty::Tenacity], perPoint_.dodge);
+           rollPoints(defender[UnitProperty::Dodge] + extraDodge - attacker[UnitProperty::Tenacity], perPoint_.dodge);
 }
 
 bool FightCalculator::rollPoints(double points, double chancePerPoint) {

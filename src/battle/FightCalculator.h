@@ -34,7 +34,7 @@ public:
     double checkCrit(const UnitStats& attacker, const UnitStats* defender, double extraCrit);
 
     /// True if the hit is dodged. Draws nothing for a defender that can't dodge.
-    bool checkDodge(const UnitStats& attacker, const UnitStats& defender);
+    bool checkDodge(const UnitStats& attacker, const UnitStats& defender, double extraDodge = 0);
 
     /// True if the defender's armour protection holds against breaking.
     bool checkArmorProtect(const UnitStats& defender) { return judgeHit(defender[UnitProperty::ArmorProtect]); }

@@ -9,8 +9,11 @@ namespace veyra {
 /// POSIX drand48 family.
 class Random {
 public:
+    /// The first word that a generator made without one starts from.
+    static constexpr std::uint32_t kDefaultFirstWord = 2147480000;
+
     /// Seeding never falls back on the clock, whatever the words, so that every stored fight replays.
-    explicit Random(std::uint32_t first, std::uint32_t second = 0) { setSeed(first, second); }
+    explicit Random(std::uint32_t first = kDefaultFirstWord, std::uint32_t second = 0) { setSeed(first, second); }
 
     /// Only the low 16 bits of the first word count: they and the second word make the state, mixed with the
     /// multiplier.

@@ -36,6 +36,8 @@ TEST(Rolls, SeedFromTheLowBitsOfTheFirstWordAndAllOfTheSecond) {
     Random reseeded(5, 0);
     reseeded.setSeed(1, 7);
     EXPECT_EQ(sequence(reseeded), sequence(Random(1, 7)));
+    EXPECT_EQ(sequence(Random()), sequence(Random(2147480000, 0)));
+    EXPECT_NE(sequence(Random()), sequence(Random(0, 0)));
 }
 
 TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
@@ -51,6 +53,20 @@ TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
         ASSERT_TRUE(calculator.judgeHit(99));
     }
     EXPECT_EQ(calculator.drawCount(), 1002);
+}
+
+TEST(Rolls, CritAndDodgeCountTheirExtraPoints) {
+    // The first draw from seed 0 is 60: a rate of 60 passes, 59 fails.
+    const UnitStats unit({.hp = 1000, .critPower = 150});
+    const auto dodged = [&](double extra) { return FightCalculator(0, {.dodge = 1}).checkDodge(unit, unit, extra); };
+    const auto crit = [&](double extra) {
+        return FightCalculator(0, {.crit = 1}).checkCrit(unit, &unit, extra) == 1.5;
+    };
+    EXPECT_TRUE(dodged(60));
+    EXPECT_FALSE(dodged(59));
+    EXPECT_FALSE(dodged(0));
+    EXPECT_TRUE(crit(60));
+    EXPECT_FALSE(crit(59));
 }
 
 TEST(UnitStats, FloorRatesAndKeepTheirLimits) {
