@@ -191,6 +191,17 @@ TEST_F(PayJourney, GoldIsBoughtOnTheVipTermsUntilTheDayRunsOut) {
     EXPECT_FALSE(shows("Left today"));
 }
 
+TEST_F(PayJourney, ADayCountBeyondTheAllowanceIsShownAsItStandsWithoutAnOffer) {
+    sandbox.editRole([](Role& role) { role.edit(section::Vip, "optionUseTimes").set("buy_gold", 3); });
+    goHome();
+    DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());
+    settle();
+    tapText("OK");
+    EXPECT_TRUE(shows("(Left today：-1/2)"));
+    EXPECT_TRUE(shows("A higher VIP level buys more each day."));
+    EXPECT_FALSE(has("use"));
+}
+
 TEST_F(PayJourney, AGoldPurchaseWhoseReplyIsLostIsChargedOnceWhetherPostedAgainOrTheGameRestarts) {
     goHome();
     DataLibrary::instance().checkItemEnough(itemId::Gold, 1e9, DataCheck());

@@ -574,6 +574,28 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_RefreshItemList)));
 }
 
+TEST_F(TavernJourney, AnOfferInACurrencyOtherThanGoldOrDiamondsIsNotSentForPurchase) {
+    give(itemId::Gold, 100000);
+    openMarket();
+    tap("btn_hero_back");
+    settle();
+    sandbox.editRole([](Role& role) {
+        auto& offer = role.edit(section::Private, "store").editItem(0);
+        offer.set("ck", "67020");
+        offer.set("cost", 5);
+    });
+    tap("tavern_store");
+    settle();
+    sandbox.forgetRequests();
+    tap("row0");
+    settle();
+    tap("duihuan");
+    settle();
+    EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::SR_Type_BuyRefreshItem)));
+    EXPECT_FALSE(has("img_sold"));
+    EXPECT_TRUE(sandbox.role().get(section::Private, "store")[0]["item"].truthy());
+}
+
 TEST_F(TavernJourney, TheMarketFetchesAgainAtTheRefreshPoint) {
     const double noon = Sandbox::startTime() + 2 * 3600;
     sandbox.setTime(noon - 20);

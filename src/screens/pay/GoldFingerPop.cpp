@@ -159,8 +159,8 @@ GoldOffer GoldFingerPop::initBuyGold() const {
 void GoldFingerPop::initData() {
     const auto offer = initBuyGold();
     const int left = allowed() - used();
-    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(std::max(left, 0)) +
-                                   "/" + std::to_string(allowed())));
+    allowance_->setText(inBrackets(Language::getTextFromId("todayCanUse") + "：" + std::to_string(left) + "/" +
+                                   std::to_string(allowed())));
     offer_->setVisible(left > 0);
     soldOut_->setVisible(left <= 0);
     if (left <= 0) return;

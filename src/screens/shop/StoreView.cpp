@@ -93,7 +93,8 @@ void StoreView::showSold(bool soldMark) {
 }
 
 void StoreView::goPay() {
-    if (!DataLibrary::instance().checkItemEnough(currency(), price_, DataCheck())) return;
+    // The check is of the currency that the server charges, which is not always the one whose icon stands in for it.
+    if (!DataLibrary::instance().checkItemEnough(config["ck"].toText(), price_, DataCheck())) return;
     send(VeyraRpcTypes::SR_Type_BuyRefreshItem, {{"idx", index()}}, [this](const Value& reply) {
         if (reply.truthy()) return onBuyProp();
         if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY_REFUSED, {.index = index()});
