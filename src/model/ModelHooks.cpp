@@ -15,7 +15,10 @@ ModelHooks& ModelHooks::instance() {
 
 void releaseModels() {
     // The start-up queue may still hold the old library as a step.
-    if (auto* library = existingSingleton<DataLibrary>()) library->cancelCallbacks();
+    if (auto* library = existingSingleton<DataLibrary>()) {
+        library->cancelCallbacks();
+        library->release();
+    }
     resetSingleton<StaticLibrary>();
     resetSingleton<DataLibrary>();
     resetSingleton<VideoInfo>();

@@ -90,6 +90,16 @@ public:
     void excEquipSynchronize(const Value& globalIds) { removeAll(excEquips_, globalIds); }
     void upLevelRewardsSynchronize(const Value& globalIds) { removeAll(levelRewards_, globalIds); }
 
+    /// Empties every pool: a later request builds a new model. Whoever holds an old one may keep it.
+    void release() {
+        heroes_ = {};
+        items_ = {};
+        equips_ = {};
+        excEquips_ = {};
+        runes_ = {};
+        levelRewards_ = {};
+    }
+
 protected:
     // Declared before whatever refers to them.
     ModelPool<HeroModel> heroes_;

@@ -182,6 +182,10 @@ TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     EXPECT_THAT(library().heroList(), IsEmpty());
     EXPECT_NE(library().getHero("40001_1"), hero);
     EXPECT_NE(library().getEquip("70001_9"), stranger);
+
+    const auto kept = library().getHero("40001_3");
+    library().release();
+    EXPECT_NE(library().getHero("40001_3"), kept) << "an emptied pool builds every model anew";
 }
 
 TEST_F(DataLibraryTest, WhatAPooledRowIsBuiltWithCountsOnlyForItsBuilding) {

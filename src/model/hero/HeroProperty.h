@@ -78,6 +78,25 @@ public:
     /// Those of the worn pieces in slot order, then those of the account upgrades by id.
     const std::vector<HeldAbility>& getAbilitys() const { return abilitys_; }
 
+    /// The battle extras. A hero has none of its own: a battle unit copies these and changes only its copies.
+    static constexpr int xixue() { return 0; }
+    static constexpr int fenlie() { return 0; }
+    static constexpr int comboDamage() { return 0; }
+    static constexpr int damageResistance() { return 0; }
+    static constexpr int poisonDamageResistance() { return 0; }
+    static constexpr int bloodDamageResistance() { return 0; }
+    static constexpr int fireDamageResistance() { return 0; }
+    static constexpr double execute() { return 0; }
+    static constexpr double dizzyTimesResistance() { return 0; }
+    static constexpr double freezeTimesResistance() { return 0; }
+    static constexpr double silenceTimesResistance() { return 0; }
+    static constexpr double dizzyTimesStrengthen() { return 0; }
+    static constexpr double freezeTimeStrengthen() { return 0; }
+    static constexpr double silenceTimesStrengthen() { return 0; }
+    static constexpr double poisonDamageStrengthen() { return 0; }
+    static constexpr double bloodDamageStrengthen() { return 0; }
+    static constexpr double fireDamageStrengthen() { return 0; }
+
     Properties props;
     int power = 0;
 
