@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/StaticLibrary.h"
@@ -168,6 +169,23 @@ TEST_F(Relics, OnlyThePortraitLeavesThePanel) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
     EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
+}
+
+TEST_F(Relics, EachSummonerShownStartsTheStonesFloatAfresh) {
+    constexpr double kRestY = 330;
+    const auto stoneY = [this] {
+        const auto found = find("grooveStone");
+        return found.size() == 1 ? found.front().center().y : -1.0;
+    };
+    openRelics();
+    // High on its leg, far from where a fresh float starts.
+    for (int step = 0; step < 60 && std::abs(stoneY() - kRestY) < 10; ++step) wait(0.1);
+    ASSERT_GT(std::abs(stoneY() - kRestY), 10);
+
+    tap("roleChoose_right");
+    EXPECT_NEAR(stoneY(), kRestY, 3);
+    wait(1);
+    EXPECT_LT(stoneY(), kRestY - 1);
 }
 
 TEST_F(Relics, LeavingOnAnotherSummonerPutsItToUse) {

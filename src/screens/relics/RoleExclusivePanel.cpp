@@ -83,12 +83,8 @@ void RoleExclusivePanel::init() {
     tip = make<GeneralTip>();
     SummonerBrowser::init();
     content_ = addSprite();
-    stone_ = content_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
-    stone_->setName("grooveStone");
+    stoneLayer_ = content_->addSprite();
     stoneCount_ = content_->addText("", kStoneCount, {.size = 24, .stroke = true});
-    ViewDesigner::setFloatApart(*stone_, kStonePause);
-    const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
-    TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
     pieceArea_ = content_->addSprite();
     updateRole();
     addEventListener(kTouch, this, &RoleExclusivePanel::onTouch);
@@ -102,6 +98,7 @@ void RoleExclusivePanel::updateRole() {
 
 void RoleExclusivePanel::initExcEquip() {
     pieceArea_->releaseChild();
+    addStone();
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
@@ -136,6 +133,20 @@ void RoleExclusivePanel::initExcEquip() {
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
     equipInfoObj.data = piece;
+}
+
+/// Each summoner shown gets the stone afresh: at rest, with its own draws for the float and its hold tip.
+void RoleExclusivePanel::addStone() {
+    if (stone_) {
+        TipManager::unRegistTip(*stone_);
+        QMGame::juggler().removeTweens(stone_.get());
+        stone_->removeFromParent(true);
+    }
+    stone_ = stoneLayer_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
+    stone_->setName("grooveStone");
+    ViewDesigner::setFloatApart(*stone_, kStonePause);
+    const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
+    TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
 }
 
 void RoleExclusivePanel::refreshStones() {

@@ -55,6 +55,7 @@ private:
     static Ref<ExcEquipModel>& currentPiece();
 
     void initExcEquip();
+    void addStone();
     void refreshStones();
     void rebuildRows();
     void onTouch(const TouchEvent& touch);
@@ -65,6 +66,7 @@ private:
     std::vector<Ref<ExcEquipModel>> equipList_;
     Ref<QMSprite> content_;
     Ref<QMSprite> pieceArea_;
+    Ref<QMSprite> stoneLayer_;
     Ref<QMImage> stone_;
     Ref<QMQuadText> stoneCount_;
     Ref<QMQuadText> pieceName_;
