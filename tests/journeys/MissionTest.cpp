@@ -68,8 +68,31 @@ TEST_F(MissionJourney, AClaimWhoseReplyWasLostPaysOnceAfterARestart) {
     EXPECT_FALSE(has("missionClaim")) << "claimed already";
 }
 
-TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
+// No sample mission pays both diamonds and experience; one that does draws both figures at one place.
+TEST_F(MissionJourney, AMissionPayingDiamondsAndExperienceDrawsBothWhereTheDiamondsStand) {
     sandbox.editRow("mission", 300002, {{"awd", {{"69001", 1000}, {"69002", 5}, {"69004", 20}}}});
+    sandbox.editRole([](sandbox::Role& role) { role.count("yxsj"); });
+    openOverTheMap();
+
+    const auto figureArea = [&](std::string_view text, double line) {
+        for (const auto& [object, area] : visible()) {
+            const auto* figure = dynamic_cast<const QMBitmapText*>(object);
+            if (figure && figure->text() == text && area.y <= line && line < area.bottom()) return area;
+        }
+        return Rect{};
+    };
+    const double rewardLine = areaOf("smallIcon_69002").center().y;
+    const Rect cardDiamonds = figureArea("10", rewardLine);
+    ASSERT_GT(cardDiamonds.width, 0);
+    const double drillLine = areaOfText("Drill").y + (rewardLine - areaOfText("New Faces").y);
+    const Rect experience = figureArea("20", drillLine);
+    ASSERT_GT(experience.width, 0);
+    EXPECT_NEAR(experience.x, cardDiamonds.x, 1) << "diamonds and experience at one place";
+    EXPECT_NEAR(figureArea("5", drillLine).x, experience.x, 1);
+    EXPECT_NEAR(experience.height, cardDiamonds.height, 0.5);
+}
+
+TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     sandbox.editRole([](sandbox::Role& role) {
         role.count("yxsj");
         role.count("fb", 2);
@@ -97,21 +120,6 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     }
     ASSERT_EQ(figureHeights.size(), 2u);
     EXPECT_NEAR(figureHeights["10"], figureHeights["800"] / 0.8, 1) << "the diamonds at full size, the gold at 0.8";
-
-    // The drill pays all three: its diamonds and its experience stand where the card draw's diamonds stand.
-    const auto figureArea = [&](std::string_view text, double line) {
-        for (const auto& [object, area] : visible()) {
-            const auto* figure = dynamic_cast<const QMBitmapText*>(object);
-            if (figure && figure->text() == text && area.y <= line && line < area.bottom()) return area;
-        }
-        return Rect{};
-    };
-    const double drillLine = areaOfText("Drill").y + (rewardLine - areaOfText("New Faces").y);
-    const Rect experience = figureArea("20", drillLine);
-    ASSERT_GT(experience.width, 0);
-    EXPECT_NEAR(experience.x, figureArea("10", rewardLine).x, 1) << "diamonds and experience at one place";
-    EXPECT_NEAR(figureArea("5", drillLine).x, experience.x, 1);
-    EXPECT_NEAR(experience.height, figureHeights["10"], 0.5);
 
     Lifetime listener;
     int guideSteps = 0;

@@ -363,8 +363,7 @@ TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {
 
 TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
     auto award = Value::array();
-    for (const int id :
-         {69001, 69002, 69003, 380010, 60011, 60012, 60021, 60022, 60023, 60024, 61001, 61002, 61003, 61006}) {
+    for (const int id : {69001, 69003, 380010, 60011, 60012, 60021, 60022, 60023, 60024, 61001, 61002, 61003, 61006}) {
         award.push(Value::array({id, 3, 1}));
     }
     sandbox.editRow("fightEvent", kFirstStage, {{"award", award}, {"showaward", Value::array()}});
@@ -377,9 +376,7 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
 
     tap("pveRaidSweep");
     screenshot("SweepPopup_full");
-    const Rect currencies[] = {areaOfText("Gold   3"), areaOfText("Diamonds   3"), areaOfText("Experience   34")};
-    EXPECT_LT(currencies[0].right(), currencies[1].x + 1);
-    EXPECT_NEAR(currencies[1].center().x, currencies[2].center().x, 1) << "diamonds in the experience's place";
+    EXPECT_LT(areaOfText("Gold   3").right(), areaOfText("Experience   34").x) << "gold on the left, experience right";
     EXPECT_TRUE(has("61006") && has("60021") && has("hero_debris_sign_text"));
     EXPECT_FALSE(has("60011") || has("69003"));
     std::set<long> rows;
@@ -387,6 +384,22 @@ TEST_F(Stages, AFullSweepCardShowsEveryCurrencyAndTheTenBestItems) {
         rows.insert(std::lround(areaOf(id).center().y));
     ASSERT_EQ(rows.size(), 2u) << "two rows of five";
     EXPECT_NEAR(*rows.rbegin() - *rows.begin(), 100, 1);
+}
+
+// No sample stage drops diamonds; a round that brings them writes them in the experience's place.
+TEST_F(Stages, ASweepRoundsDiamondsStandInTheExperiencesPlace) {
+    sandbox.editRow("fightEvent", kFirstStage,
+                    {{"award", Value::array({Value::array({69001, 3, 1}), Value::array({69002, 3, 1})})},
+                     {"showaward", Value::array()}});
+    clearStagesUpTo(kFirstStage);
+    setLevel(20);
+    openStage("Trouble at the Mill");
+    tap("pveRaidSweep");
+    const Rect gold = areaOfText("Gold   3");
+    const Rect diamonds = areaOfText("Diamonds   3");
+    EXPECT_LT(gold.right(), diamonds.x + 1);
+    EXPECT_NEAR(diamonds.center().x, areaOfText("Experience   34").center().x, 1)
+        << "diamonds in the experience's place";
 }
 
 TEST_F(Stages, OffersStaminaWhenItRunsOut) {
