@@ -306,6 +306,39 @@ TEST_F(ListTest, AfterADragIntoAHardEndTheNextTapCounts) {
     EXPECT_THAT(log_, ElementsAre("take 1"));
 }
 
+/// Counts its let-goes.
+class CountingList : public ScrollList<SampleRow> {
+public:
+    using ScrollList::ScrollList;
+    int letGoes = 0;
+
+private:
+    void endOnY() override {
+        ++letGoes;
+        ScrollList::endOnY();
+    }
+};
+
+TEST_F(ListTest, ADragThatRunsIntoAHardEndIsLetGoThereAndLiftingTheFingerTapsNothing) {
+    addPictures({"plate"}, {300, 100});
+    addPictures({"small"}, {40, 40});
+    for (const auto& [rows, stride] :
+         {std::pair{5, Point{0, 20}}, std::pair{5, Point{0, -40}}, std::pair{2, Point{0, -20}}}) {
+        log_.clear();
+        const ListLayout layout{.size = {300, 300}, .item = {300, 100}, .scroll = {.stretch = 0}};
+        auto list = world().addChild(make<CountingList>(layout, upTo(rows), &log_), {20, 200});
+        const Point end = drag({40, 250}, stride, 12);
+        EXPECT_EQ(list->letGoes, 1) << rows << " rows, " << stride.y;
+        EXPECT_FALSE(list->chooser().itemTouchable());
+        lift(end);
+        EXPECT_EQ(list->letGoes, 1);
+        EXPECT_THAT(log_, IsEmpty());
+        EXPECT_TRUE(list->chooser().itemTouchable());
+        list->release();
+        list->removeFromParent();
+    }
+}
+
 TEST_F(ListTest, AListThatChangesLengthEndsUpInRangeAndTouchable) {
     for (const double stretch : {150.0, 0.0}) {
         showList(20, {.stretch = stretch});

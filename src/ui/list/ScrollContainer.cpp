@@ -173,7 +173,13 @@ void ScrollContainer::readContentSize() {
 
 void ScrollContainer::advanceTime(double) {
     if (motion_.speed() == 0) return;
-    setListPosition(motion_.step(listPosition()));
+    const double position = motion_.step(listPosition());
+    setListPosition(position);
+    // An upright list that runs into a hard end has had its let-go: the drag is over there, though the finger may
+    // still be down. Its rows come back only when the finger lifts, so that lifting it taps nothing.
+    if (path_ == ScrollAxis::SCROLL_Y && motion_.hardEnds() && (position <= lowestPosition() || position >= 0)) {
+        endTouch();
+    }
     blockWhileSpringing();
     announceScroll();
 }

@@ -16,6 +16,7 @@ public:
 
     /// The length of the rubber band; 0 makes the ends hard.
     void setStretch(double stretch) { stretch_ = stretch; }
+    bool hardEnds() const { return stretch_ == 0; }
     void setLowest(double lowest) { lowest_ = lowest; }
     double lowest() const { return lowest_; }
 
