@@ -3,7 +3,9 @@
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/StaticLibrary.h"
+#include "model/skill/AbilityData.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/AbilityCon.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/HeroNewSprite.h"
 #include "screens/common/Icons.h"
@@ -225,6 +227,23 @@ TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
     EXPECT_THAT(texts(), IsEmpty());
     EXPECT_TRUE(find("tf_clickSelect"));
     EXPECT_TRUE(find("heroStarBox"));
+}
+
+TEST_F(CommonScreensTest, AnAbilityThatIsNotOpenIsCoveredAndItsLevelSetTo0) {
+    addPictures({"heroSkillIcon_1", "heroSkillBox", "skillIcon_bg"}, {80, 80});
+    addPictures({"skillLv_l", "skillLv_0", "skillLv_3"}, {10, 12});
+    AbilityData ability("290001");
+    ability.lv = 3;
+    const auto open = make<AbilityCon>(&ability);
+    EXPECT_TRUE(open->hasOpen());
+    EXPECT_EQ(open->numQuads(), 4) << "icon, frame and \"l3\"";
+    EXPECT_EQ(ability.lv, 3);
+
+    const auto closed = make<AbilityCon>(&ability, false);
+    EXPECT_FALSE(closed->hasOpen());
+    EXPECT_EQ(closed->numQuads(), 5) << "icon, frame, cover and \"l0\"";
+    EXPECT_EQ(ability.lv, 0);
+    EXPECT_EQ(make<AbilityCon>(nullptr)->numQuads(), 0);
 }
 
 TEST_F(CommonScreensTest, TheVipBadgeSpellsItsLevelInOverlappingDigits) {

@@ -9,14 +9,14 @@ constexpr double kCoverAlpha = 0.5;
 constexpr Point kLevelAt{-20, 30};
 }
 
-AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) {
+AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) : hasOpen_(isOpen) {
     setName("ability");
     setAlpha(kNearlyOpaque);
     if (!ability) return;
 
     addObject(QMutils::getIMG(ability->icon, {.centered = true, .defaultImg = "heroSkillIcon_1"}));
     addObject(QMutils::getIMG("heroSkillBox", {.centered = true}));
-    if (!isOpen) {
+    if (!hasOpen_) {
         ability->lv = 0;
         const auto cover = QMutils::getIMG("skillIcon_bg", {.centered = true});
         cover->setAlpha(kNearlyOpaque * kCoverAlpha);

@@ -11,6 +11,11 @@ class AbilityCon : public QMQuadBatch {
 public:
     /// An ability that is not open is shown under a cover, and its own level is set to 0.
     explicit AbilityCon(AbilityData* ability, bool isOpen = true);
+
+    bool hasOpen() const { return hasOpen_; }
+
+private:
+    bool hasOpen_;
 };
 
 }
