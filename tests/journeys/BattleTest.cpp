@@ -152,7 +152,9 @@ TEST_F(BattleTest, EveryBattleShowsTheOneSpeedToggleAndItKeepsItsPace) {
         }
         return nullptr;
     };
+    // Made, it takes the stored pace at once, as it does each time it is put up.
     const Ref<Transmission> toggle = Transmission::instance();
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     startStage();
     EXPECT_EQ(shownToggle(), toggle.get());
     tap("speed");
