@@ -65,13 +65,9 @@ const AbilityList& Player::abilities() const {
 }
 
 void Player::skillReady(int slot, bool automatic) {
-    if (!queue(slot) || !automatic) return;
-    // The dragon's button has no automatic press.
-    Player* attacker = field_.player;
-    if (!attacker || slot >= kDragonSlot) return;
-    if (team() == Team::Defender) attacker->queue(slot);
-    // Pressed whether or not the attacker's queue took the slot: the screen says for itself what that press gives.
-    attacker->buttons().pressedByItself(slot);
+    // Only the attacker has buttons, and the dragon's has no automatic press. A defender's pick stays its own.
+    if (!queue(slot) || !automatic || team() != Team::Attacker || slot >= kDragonSlot) return;
+    buttons().pressedByItself(slot);
 }
 
 bool Player::queue(int slot) {

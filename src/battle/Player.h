@@ -36,9 +36,8 @@ public:
     bool hasFigure() const { return figure_.config.truthy(); }
     const AbilityList& abilities() const override;
 
-    /// Queues the slot's skill if it is ready and not waiting already. What is queued automatically presses the
-    /// slot's button on the screen, and those buttons are the attacker's: so a defender's automatic pick queues the
-    /// attacker's skill of that slot as well, where the attacker's queue takes it.
+    /// Queues the slot's skill if it is ready and not waiting already. What the attacker queues automatically presses
+    /// the slot's button on the screen; the defender has no buttons, and its picks never touch the attacker's queue.
     void skillReady(int slot, bool automatic);
     /// Queues the first skill that is of use, unless one is queued.
     void checkAutoSkill();

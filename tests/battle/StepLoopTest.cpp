@@ -116,43 +116,30 @@ TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut
     EXPECT_EQ(shown.only("turn").size(), 2u);
 }
 
-TEST_F(StepLoopTest, TheDefendersAutomaticCastQueuesTheAttackersReadySkillOfTheSameSlot) {
+TEST_F(StepLoopTest, TheDefendersAutomaticPickLeavesTheAttackersQueueAlone) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill(), skill("'attack': 2")});
     summoner("def", {skill("'cd': 9"), skill("'attack': 3")});
     startStepping();
-    // The attacker picks its first skill by itself, and the defender's pick of the second queues the attacker's too.
+    // Both steps cast the attacker's first skill: the defender's pick of its second queues nothing of the attacker's.
     step(2);
-    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 0", "queued 1"));
-    EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 -19", "hit D0 -36"));
+    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 0", "queued 0"));
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 -19", "hit D0 -18"));
 }
 
-TEST_F(StepLoopTest, TheDefendersAutomaticCastLeavesTheAttackersUnreadySkillAlone) {
+TEST_F(StepLoopTest, TheDefendersAutomaticPicksPressNoButtonOfTheAttacker) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill("'cd': 9")});
     summoner("def", {skill("'cd': 1")});
-    startStepping();
-    step(2);
-    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19"));
-    EXPECT_THAT(shown.only("queued"), IsEmpty());
-    // The attacker's button is pressed all the same; being covered, it makes nothing of it.
-    EXPECT_THAT(shown.only("pressed"), ElementsAre("pressed 0"));
-}
-
-TEST_F(StepLoopTest, TheDefendersAutomaticCastPressesTheAttackersButtonOfASlotThatTheAttackerLacks) {
-    wave("atk", {dummy()});
-    wave("def", {dummy("'speed': 100")});
-    summoner("atk", {skill("'cd': 9")});
-    summoner("def", {skill("'cd': 9")});
     const std::string piece = row("excEquip", {{"skillId", skill()}, {"skillCt", 2}});
     data.edit("exEq").edit("def").push({{"id", piece + "_0"}});
     startStepping();
-    step();
-    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19"));
+    step(2);
+    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19", "hit A0 -18"));
     EXPECT_THAT(shown.only("queued"), IsEmpty());
-    EXPECT_THAT(shown.only("pressed"), ElementsAre("pressed 3"));
+    EXPECT_THAT(shown.only("pressed"), IsEmpty());
 }
 
 TEST_F(StepLoopTest, HeroStageSkillsAddUpAndThoseOfTheSummonerDoNot) {

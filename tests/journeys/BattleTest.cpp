@@ -152,7 +152,9 @@ TEST_F(BattleTest, EveryBattleShowsTheOneSpeedToggleAndItKeepsItsPace) {
         }
         return nullptr;
     };
+    // Made, it takes the stored pace at once, as it does each time it is put up.
     const Ref<Transmission> toggle = Transmission::instance();
+    EXPECT_EQ(QMGame::juggler().playSpeed, 1.2);
     startStage();
     EXPECT_EQ(shownToggle(), toggle.get());
     tap("speed");
@@ -208,9 +210,8 @@ TEST_F(BattleTest, ASkillCastByItselfIsNotShownPressed) {
     EXPECT_FALSE(shownPressed);
 }
 
-// The buttons on the screen are the attacker's, and a summoner's pick presses the button of its slot: so a defender's
-// exclusive skill sounds there as it is queued, though the attacker has no such skill.
-TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfSoundsOnTheAttackersButton) {
+// The buttons on the screen are the attacker's: a defender's pick of its exclusive skill presses none of them.
+TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfPressesNoButtonOfTheAttacker) {
     enterAtLevel(6);
     Value attacker = side("Aria", "250001", {40006, 40002, 40010, 40008, 40001});
     attacker.set("roleSkill", Value::array({Value::object()}));
@@ -229,7 +230,7 @@ TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfSoundsOnTheAttackersBut
             return summoner && summoner->skill(Player::kFirstExclusiveSlot)->usesLeft() < 2;
         },
         600);
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses, 0);
 }
 
 // A summoner's cast scene is made as the summoner takes the field, not at its first cast.

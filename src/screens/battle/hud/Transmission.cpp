@@ -33,8 +33,9 @@ void Transmission::init() {
     number_->setPosition({0.9 * tag->width(), (tag->height() - number_->height()) / 2});
 
     onTap(refOf(this), [this] { toggle(); });
-    addEventListener(kAddedToStage, this,
-                     [this] { apply(LocalBackUp::getData(backup::BattleSpeed).toText() == kFast.name); });
+    const auto applyStored = [this] { apply(LocalBackUp::getData(backup::BattleSpeed).toText() == kFast.name); };
+    applyStored();
+    addEventListener(kAddedToStage, this, applyStored);
     addEventListener(kRemovedFromStage, this, [] { QMGame::juggler().playSpeed = 1; });
 }
 
