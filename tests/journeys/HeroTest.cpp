@@ -382,6 +382,14 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());
+    // A cell's name is plain text in the colour of the hero's rarity.
+    for (const auto& hero : heroes) {
+        const auto* name = shownText(hero->name);
+        ASSERT_TRUE(name) << hero->name;
+        EXPECT_FALSE(name->style().stroke) << hero->name;
+        EXPECT_EQ(name->style().size, 30) << hero->name;
+        EXPECT_EQ(name->color(), hero->rareData.color) << hero->name;
+    }
     const auto last = DataHelper::getHeroList({.isSort = true}).back();
     tapText(last->name);
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);

@@ -42,7 +42,7 @@ private:
     void init() override {
         pushImage("listingViewBg", {130, 55}, {.centered = true});
         pushToLayer(ViewDataHelper::getStars(config->starData.star, true, kStarSpacing), kStarsAt);
-        pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color, .stroke = true});
+        pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color});
         addIcon(*this, *config, {70, 50});
         for (const auto& [mark, shown] : {std::pair{"hero_onForm", config->onForm}, {"hero_new", config->isNew}}) {
             const auto image = pushImage(mark, {60, 30}, {.centered = true});
