@@ -421,8 +421,8 @@ TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
     // The team's mark lies aslant, the new hero's level.
     for (const auto& [mark, tilt] : {std::pair{"hero_new", 0.0}, {"hero_onForm", -0.7}}) {
         const auto sightings = visible();
-        const auto shown = std::ranges::find_if(
-            sightings, [&](const Sighting& sighting) { return sighting.object->name() == mark; });
+        const auto shown =
+            std::ranges::find_if(sightings, [&](const Sighting& sighting) { return sighting.object->name() == mark; });
         ASSERT_NE(shown, sightings.end()) << mark;
         EXPECT_DOUBLE_EQ(shown->object->rotation(), tilt) << mark;
     }
