@@ -439,6 +439,13 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     });
     ASSERT_NE(count, sightings.end());
     EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->algin(), GlyphAlign::Fight);
+    // The button is built before the pedestals, and the fragments after them.
+    const auto drawn = [&](std::string_view name) {
+        return std::ranges::find_if(sightings,
+                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
+    };
+    EXPECT_LT(drawn("illusion"), drawn("pedestal"));
+    EXPECT_LT(drawn("pedestal"), drawn("illusionFragment"));
     const auto before = rarity();
     tap("illusion");
     EXPECT_NE(rarity(), before);

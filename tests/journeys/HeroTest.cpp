@@ -382,6 +382,14 @@ TEST_F(HeroJourney, CollectionListsEveryHeroAndOpensTheBrowser) {
 
     const auto heroes = DataHelper::getHeroList();
     EXPECT_EQ(find("listingViewBg").size(), heroes.size());
+    // A cell's name is plain text in the colour of the hero's rarity.
+    for (const auto& hero : heroes) {
+        const auto* name = shownText(hero->name);
+        ASSERT_TRUE(name) << hero->name;
+        EXPECT_FALSE(name->style().stroke) << hero->name;
+        EXPECT_EQ(name->style().size, 30) << hero->name;
+        EXPECT_EQ(name->color(), hero->rareData.color) << hero->name;
+    }
     const auto last = DataHelper::getHeroList({.isSort = true}).back();
     tapText(last->name);
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
@@ -409,7 +417,15 @@ TEST_F(HeroJourney, ComposingAHeroPutsItFirstWithItsMark) {
     // The heroes' tab is back, the new hero heads it and carries the mark.
     EXPECT_TRUE(shows("Hakon"));
     ASSERT_TRUE(has("hero_new"));
-    EXPECT_LT(areaOf("hero_new").y, areaOf("hero_onForm", 0).y + 1);
+    EXPECT_LT(areaOf("hero_new").center().y, areaOf("hero_onForm", 0).center().y + 1);
+    // The team's mark lies aslant, the new hero's level.
+    for (const auto& [mark, tilt] : {std::pair{"hero_new", 0.0}, {"hero_onForm", -0.7}}) {
+        const auto sightings = visible();
+        const auto shown =
+            std::ranges::find_if(sightings, [&](const Sighting& sighting) { return sighting.object->name() == mark; });
+        ASSERT_NE(shown, sightings.end()) << mark;
+        EXPECT_DOUBLE_EQ(shown->object->rotation(), tilt) << mark;
+    }
     EXPECT_FALSE(DataHelper::getHeroByShortId("40010")->isNew);
 
     // A piece of equipment is not listed here, so the fragments stay in view.

@@ -106,6 +106,21 @@ TEST_F(Summoners, WaitingMailIsCountedAndFetchedBeforeTheMailboxOpens) {
     EXPECT_EQ(panel(), PanelRemark::EMAIL_PANEL);
 }
 
+TEST_F(Summoners, TheHomeScreenPutsUpItsButtonsInTheirOrder) {
+    sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
+    goHome();
+    waitFor("recStrengthBtn");
+    const std::vector<std::string> order{"eMailBtn",   "firstPayBtn", "payBtn",       "noticeBtn",
+                                         "timeActBtn", "checkInBtn",  "monthCardBtn", "recStrengthBtn",
+                                         "beibao",     "renwu",       "fuwen"};
+    std::vector<std::string> drawn;
+    for (const auto& sighting : visible()) {
+        const auto& name = sighting.object->name();
+        if (std::ranges::count(order, name) && !std::ranges::count(drawn, name)) drawn.push_back(name);
+    }
+    EXPECT_EQ(drawn, order);
+}
+
 TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
     sandbox.setTime(Sandbox::startTime() + 2 * kHour - 30);
     goHome();

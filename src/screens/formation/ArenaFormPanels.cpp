@@ -28,8 +28,8 @@ void returnToArena() {
 
 void ArenaFightFormPanel::init() {
     FormPanel::init();
-    addBattleEditor(FormKind::arena());
-    addBattleButton([this] { save(continuation_); }, "se_pipei");
+    addBattleEditor(FormKind::arena(), nullptr,
+                    [this] { addBattleButton([this] { save(continuation_); }, "se_pipei"); });
 }
 
 void ArenaFightFormPanel::showNotify() {
@@ -51,11 +51,11 @@ void ArenaFightFormPanel::touchQuad() {
 
 void ArenaFormPanel::init() {
     FormPanel::init();
-    addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid);
-
-    const Callback<> complete{this, [this] { onCompleteClick(); }};
-    complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
-    complete_->flash();
+    addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid, [this] {
+        const Callback<> complete{this, [this] { onCompleteClick(); }};
+        complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
+        complete_->flash();
+    });
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
 }
 

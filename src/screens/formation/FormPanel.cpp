@@ -49,7 +49,7 @@ void FormPanel::onShowComplete() {
     ActivePanel::onShowComplete();
 }
 
-void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor) {
+void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor, const Action& controls) {
     heroArea_->setY(kRaisedAreaY);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
     // The frame takes the taps on its rim, so that one that misses a cell by a little does not leave the panel.
@@ -57,6 +57,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> edito
 
     if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
+    if (controls) controls();
     battleChoices_ = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     updateHeroScroll(kind, kBattleList, battleChoices_());
     listenToMoves();
@@ -75,9 +76,11 @@ void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
     heroArea_->addButton("btn_form_battle", kBattleButton, std::move(onTap), {.sound = sound});
 }
 
-void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId) {
+void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId,
+                              const Action& controls) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
+    if (controls) controls();
     updateHeroScroll(kind, kTeamList, heroChoices());
     listenToMoves();
 }

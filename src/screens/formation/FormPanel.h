@@ -20,12 +20,14 @@ protected:
     void onShowComplete() override;
 
     /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame. A panel may
-    /// bring an editor of its own for that kind.
-    void addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor = nullptr);
+    /// bring an editor of its own for that kind, and its controls, which go in between the editor and the list.
+    void addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor = nullptr, const Action& controls = {});
     /// A fight sounds "se_btn_battle_start" as it is called, an arena match "se_pipei".
     void addBattleButton(Action onTap, std::string_view sound = "se_btn_battle_start");
-    /// The editor of heroes alone, that far down in the area. Its equipment seats are only to look at.
-    void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {});
+    /// The editor of heroes alone, that far down in the area, its controls, then the list. Its equipment seats are only
+    /// to look at.
+    void addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId = {},
+                       const Action& controls = {});
 
     /// See FormMemory::save().
     void save(std::function<void()> completion) const { formSprite_->memory().save(std::move(completion)); }

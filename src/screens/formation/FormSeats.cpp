@@ -50,6 +50,13 @@ void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces, bool pla
     addEquipAnimation(pieces);
 }
 
+void FormSeats::redraw(const HeroSeats& heroes, const EquipSeats& pieces, bool play) {
+    addHeroAnimation(heroes);
+    if (play) playHeroAnimation();
+    addEquipAnimation(pieces);
+    setSeat(heroes, pieces);
+}
+
 void FormSeats::setSeat(const HeroSeats& heroes, const EquipSeats& pieces) {
     for (const auto& layer : {seatCon_, captionCon_, eSeatCon_}) layer->releaseChild();
     for (std::size_t seat = 0; seat < std::min(heroes.size(), pointList.size()); ++seat) {

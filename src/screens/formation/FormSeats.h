@@ -21,6 +21,8 @@ public:
     /// Draws everything anew: seats, figures, then icons. The figures start before the icons go in when asked to,
     /// else they stand frozen until playHeroAnimation().
     void show(const HeroSeats& heroes, const EquipSeats& pieces, bool play = false);
+    /// Draws everything anew after an edit: the figures (started when asked to) and icons first, then the seats.
+    void redraw(const HeroSeats& heroes, const EquipSeats& pieces, bool play);
     void playHeroAnimation();
     void stopHeroAnimation();
 

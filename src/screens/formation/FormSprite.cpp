@@ -36,7 +36,7 @@ void FormSprite::build() {
     formArea_->pieceTouched.connect(this, &FormSprite::onPieceTouch);
     setSummonerList();
     addWaitingButton();
-    showEdit();
+    setSeat(editable());
 }
 
 void FormSprite::addCommitButton(std::string picture, Point position, Action onTap, const ButtonOptions& options) {
@@ -77,7 +77,8 @@ void FormSprite::setSeat(bool play) {
 }
 
 void FormSprite::showEdit() {
-    setSeat(editable());
+    grip_.reset();
+    formArea_->redraw(memory_.formList(), memory_.equipFormList(), editable());
 }
 
 void FormSprite::playHeroAnimation() {

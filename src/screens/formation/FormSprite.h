@@ -66,6 +66,7 @@ private:
     void addWaitingButton();
     /// Draws the shown summoner's seats, figures and icons; the figures start when asked to.
     void setSeat(bool play = false);
+    /// After an edit: the figures, which play while the editor takes edits, and the icons, then the seats.
     void showEdit();
     bool editable() const { return formArea_ && !switching_; }
 

@@ -13,8 +13,9 @@ void HeroFormPanel::showNotify() {
     FormPanel::showNotify();
     // Built as the show begins, once: a panel is shown only once in its life.
     if (formSprite_) return;
-    addTeamEditor(FormKind::normal(), teamLayout::kEditorY);
-    heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
+    addTeamEditor(FormKind::normal(), teamLayout::kEditorY, {}, [this] {
+        heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
+    });
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
 }
 

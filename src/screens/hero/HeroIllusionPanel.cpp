@@ -119,6 +119,9 @@ void HeroIllusionPanel::setHeroAva() {
         return;
     }
 
+    // The button goes in before the pedestals, the fragments after them.
+    content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"})
+        ->setName("illusion");
     const auto prevSeat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
     prevSeat->setScale(kSeatScale);
     prevSeat->setStarUnvisible();
@@ -140,9 +143,6 @@ void HeroIllusionPanel::setHeroAva() {
     }
 
     changeInfoText(step);
-
-    content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"})
-        ->setName("illusion");
     addFragments();
 }
 

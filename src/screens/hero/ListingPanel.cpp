@@ -36,19 +36,21 @@ private:
     static constexpr double kRowPitch = 138;
     static constexpr Point kStarsAt{175, 65};
     static constexpr double kStarSpacing = 20;
+    static constexpr Point kMarkAt{60, 30};
+    static constexpr double kOnFormTilt = -0.7;
 
     Point initPos() const override { return {(index() % 2) * kColumnPitch + 59, (index() / 2) * kRowPitch + 20}; }
 
     void init() override {
         pushImage("listingViewBg", {130, 55}, {.centered = true});
         pushToLayer(ViewDataHelper::getStars(config->starData.star, true, kStarSpacing), kStarsAt);
-        pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color, .stroke = true});
+        pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color});
         addIcon(*this, *config, {70, 50});
-        for (const auto& [mark, shown] : {std::pair{"hero_onForm", config->onForm}, {"hero_new", config->isNew}}) {
-            const auto image = pushImage(mark, {60, 30}, {.centered = true});
-            image->setRotation(-0.7);
-            image->setVisible(shown);
-        }
+        // The team's mark lies aslant over the icon's corner; the new hero's lies level at the same point.
+        const auto onForm = pushImage("hero_onForm", kMarkAt, {.centered = true});
+        onForm->setRotation(kOnFormTilt);
+        onForm->setVisible(config->onForm);
+        pushImage("hero_new", kMarkAt, {.centered = true})->setVisible(config->isNew);
         onRowTap([this] {
             if (const auto chooser = parentChooser()) chooser->dispatchEvent(LISTING_TOUCH, {.hero = config});
             NewbeeManager::raise();

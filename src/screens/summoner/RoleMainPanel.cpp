@@ -48,14 +48,14 @@ struct Shortcut {
     SwitchOptions options;
 };
 
+/// In the order they are built, after the mail button and before the meal.
 constexpr Shortcut kShortcuts[] = {
-    {"noticeBtn", "btn_main_notice", leftSlot(1), PanelRemark::NOTICE_PANEL, kNoWayBack},
-    {"checkInBtn", "btn_main_checkIn", leftSlot(2), PanelRemark::CHECKIN_PANEL, kNoWayBack},
-    {"timeActBtn", "btn_main_timeAct", leftSlot(3), PanelRemark::TIMELIMITACT_PANEL, kNoWayBack},
-    {"monthCardBtn", "btn_main_monthCard", rightSlot(0, 2), PanelRemark::MONTHCARD_PANEL, kNoWayBack},
     {"firstPayBtn", "btn_main_firstPay", rightSlot(0, 1), PanelRemark::FIRSTPAY_PANEL, kNoWayBack},
     {"payBtn", "btn_main_pay", rightSlot(0), PanelRemark::PAY_PANEL, {}},
-    {"beibao", "btn_main_bag", rightSlot(2), PanelRemark::ROLE_BAG_PANEL, {}},
+    {"noticeBtn", "btn_main_notice", leftSlot(1), PanelRemark::NOTICE_PANEL, kNoWayBack},
+    {"timeActBtn", "btn_main_timeAct", leftSlot(3), PanelRemark::TIMELIMITACT_PANEL, kNoWayBack},
+    {"checkInBtn", "btn_main_checkIn", leftSlot(2), PanelRemark::CHECKIN_PANEL, kNoWayBack},
+    {"monthCardBtn", "btn_main_monthCard", rightSlot(0, 2), PanelRemark::MONTHCARD_PANEL, kNoWayBack},
 };
 
 const RoleModel& role() {
@@ -114,6 +114,7 @@ void RoleMainPanel::addFeatures() {
     }
     addChild(make<MealButton>(), leftSlot(0, 1));
 
+    addFeature("beibao", "btn_main_bag", rightSlot(2), [] { openPanel(PanelRemark::ROLE_BAG_PANEL); });
     const auto missions =
         addFeature("renwu", "btn_main_mission", rightSlot(1), [] { openAndTellGuide(PanelRemark::MISSION_PANEL); });
     addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
