@@ -3,7 +3,9 @@
 #include "config/GameData.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
+#include "model/DataLibrary.h"
 #include "screens/arena/ArenaHeroPanel.h"
+#include "screens/arena/ArenaHonorPanel.h"
 #include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
@@ -128,6 +130,26 @@ TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {
         EXPECT_THAT(texts(), Contains("7"));
         EXPECT_THAT(texts(), Not(Contains("0000")));
     }
+}
+
+
+TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowIsLocked) {
+    GameData::loadTable("medal", *parseJson(R"([{"id": 330001}, {"id": 330002}, {"id": 330003}, {"id": 330004},
+                                                {"id": 330005, "parentId": "330001"}])"));
+    using Active = HonorModel::Active;
+    auto& states = DataLibrary::instance().pvpInfo.medal;
+    states.clear();
+    const std::pair<int, Active> cases[] = {
+        {0, Active::Fightable}, {1, Active::Won}, {2, Active::Unlockable}, {3, Active::Locked}, {7, Active::Locked}};
+    for (const auto& [value, active] : cases) {
+        SCOPED_TRACE(value);
+        states["330001"] = static_cast<PvpModel::Medal>(value);
+        for (const auto& other : {"330002", "330003", "330004"}) states[other] = PvpModel::Medal::Won;
+        const auto medals = honorMedals();
+        ASSERT_FALSE(medals.empty());
+        EXPECT_EQ(medals[0].active, active);
+    }
+    states.clear();
 }
 
 }
