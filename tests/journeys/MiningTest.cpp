@@ -134,22 +134,28 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_FALSE(has("formBackHint"));
 }
 
-TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
+TEST_F(Mines, TheMinesPicturesComeInWithTheTownSoThatTheListOpensAtOnceAndGoWhenThePlayerLeaves) {
     goToPortal();
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
     tap("MapNavigation_activity");
+    ASSERT_EQ(world(), WorldName::City);
+    // So the list needs nothing more before it is built.
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
     tap("city_mine");
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
-    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
-    // They stay while the mines are the latest screen, and go once another opens.
+    // They stay while the player is in town, whatever it shows.
     tap("btn_hero_back");
     EXPECT_EQ(world(), WorldName::City);
     tap("btn_pve_bag");
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
+    tap("btn_hero_back");
+    tap("btn_hero_back");
+    EXPECT_EQ(world(), WorldName::Build);
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
 }
 
-TEST_F(Mines, TheMineScreensAfterTheListAreBuiltAtOnceFromThePicturesItBroughtIn) {
+TEST_F(Mines, TheMineScreensAreBuiltAtOnceInTownAndBringThePicturesInAgainElsewhere) {
     hold("440001", "250001", 60);
     openMines();
     const auto mine = StaticLibrary::instance().MiningAreaPanel_ChangeData.front();
@@ -163,7 +169,8 @@ TEST_F(Mines, TheMineScreensAfterTheListAreBuiltAtOnceFromThePicturesItBroughtIn
     // Once the pictures have been given back, a mine screen brings them in again before it is built.
     tap("btn_hero_back");
     tap("btn_hero_back");
-    tap("btn_pve_bag");
+    tap("btn_hero_back");
+    ASSERT_EQ(world(), WorldName::Build);
     ASSERT_FALSE(QMGame::assetManager().hasAtlas("mining"));
     EXPECT_TRUE(make<MiningGarrisonPanel>(mine)->inDelay());
 }

@@ -92,6 +92,9 @@ void CityWorld::init() {
 }
 
 void CityWorld::reload() {
+    // The mines are entered from here: their pictures come in with the town, so that the mine screens open at once,
+    // and go when the player leaves it.
+    minePictures_ = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, this, [] {});
     addButtons();
     clouds_->start();
     clouds_->gotoAndPlay("play");
@@ -110,6 +113,7 @@ void CityWorld::onStow() {
     clouds_->stop();
     weatherLoad_.cancelCallbacks();
     weatherLayer_->releaseChild();
+    minePictures_.clear();
     ActiveWorld::onStow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/assets/PngLoader.h"
 #include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
@@ -29,6 +30,8 @@ private:
     Ref<QMSprite> buttonLayer_;
     Ref<QMSprite> plateLayer_;
     Lifetime weatherLoad_;
+    /// The mine screens' pictures, held while the town is shown.
+    std::vector<AtlasHold> minePictures_;
 };
 
 }
