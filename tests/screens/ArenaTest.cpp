@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "config/GameData.h"
+#include "model/DataLibrary.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
-#include "model/DataLibrary.h"
 #include "screens/arena/ArenaHeroPanel.h"
 #include "screens/arena/ArenaHonorPanel.h"
 #include "screens/arena/ArenaMainPanel.h"
@@ -132,10 +132,8 @@ TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {
     }
 }
 
-
 TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowIsLocked) {
-    GameData::loadTable("medal", *parseJson(R"([{"id": 330001}, {"id": 330002}, {"id": 330003}, {"id": 330004},
-                                                {"id": 330005, "parentId": "330001"}])"));
+    GameData::loadTable("medal", *parseJson(R"([{"id": 330001}])"));
     using Active = HonorModel::Active;
     auto& states = DataLibrary::instance().pvpInfo.medal;
     states.clear();
@@ -144,7 +142,6 @@ TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowI
     for (const auto& [value, active] : cases) {
         SCOPED_TRACE(value);
         states["330001"] = static_cast<PvpModel::Medal>(value);
-        for (const auto& other : {"330002", "330003", "330004"}) states[other] = PvpModel::Medal::Won;
         const auto medals = honorMedals();
         ASSERT_FALSE(medals.empty());
         EXPECT_EQ(medals[0].active, active);
