@@ -135,28 +135,24 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_FALSE(has("formBackHint"));
 }
 
-TEST_F(Mines, TheMinesPicturesComeInWithTheTownSoThatTheListOpensAtOnceAndGoWhenThePlayerLeaves) {
+TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
     goToPortal();
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
     tap("MapNavigation_activity");
-    ASSERT_EQ(world(), WorldName::City);
-    // So the list needs nothing more before it is built.
-    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
     tap("city_mine");
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
-    // They stay while the player is in town, whatever it shows.
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
+    // The building brought them in, so the list had nothing to load before it was built.
+    EXPECT_FALSE(QMGame::gameStage().curWorld()->currentPanel()->checkDelayResource());
+    // They stay while the mines are the latest screen, and go once another opens.
     tap("btn_hero_back");
     EXPECT_EQ(world(), WorldName::City);
     tap("btn_pve_bag");
     EXPECT_EQ(panel(), PanelRemark::ROLE_BAG_PANEL);
-    EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
-    tap("btn_hero_back");
-    tap("btn_hero_back");
-    EXPECT_EQ(world(), WorldName::Build);
     EXPECT_FALSE(QMGame::assetManager().hasAtlas("mining"));
 }
 
-TEST_F(Mines, TheMineScreensAreBuiltAtOnceInTownAndBringThePicturesInAgainElsewhere) {
+TEST_F(Mines, TheMineScreensAfterTheListAreBuiltAtOnceFromThePicturesItBroughtIn) {
     hold("440001", "250001", 60);
     openMines();
     const auto mine = StaticLibrary::instance().MiningAreaPanel_ChangeData.front();
@@ -170,8 +166,7 @@ TEST_F(Mines, TheMineScreensAreBuiltAtOnceInTownAndBringThePicturesInAgainElsewh
     // Once the pictures have been given back, a mine screen brings them in again before it is built.
     tap("btn_hero_back");
     tap("btn_hero_back");
-    tap("btn_hero_back");
-    ASSERT_EQ(world(), WorldName::Build);
+    tap("btn_pve_bag");
     ASSERT_FALSE(QMGame::assetManager().hasAtlas("mining"));
     EXPECT_TRUE(make<MiningGarrisonPanel>(mine)->inDelay());
 }

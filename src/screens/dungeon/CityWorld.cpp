@@ -8,6 +8,7 @@
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/assets/Popup_AssetLoading.h"
 #include "ui/figure/BoneContainer.h"
 #include "ui/guide/ButtonManager.h"
 #include "ui/screen/Navigation.h"
@@ -62,9 +63,18 @@ void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::s
     layer.addButton(picture, centre, open, {.border = "btn_pve_border"});
 }
 
+/// The mine screens' pictures are brought in first, so that the list is built as it opens. They are held until the
+/// list holds them itself.
 void openMines() {
     StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
-    openPanel(PanelRemark::MINING_AREA_PANEL);
+    auto& loading = Popup_AssetLoading::instance();
+    loading.show();
+    auto holds = std::make_shared<std::vector<AtlasHold>>();
+    *holds = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, refOf(&loading), [holds] {
+        Popup_AssetLoading::instance().remove();
+        openPanel(PanelRemark::MINING_AREA_PANEL);
+        holds->clear();
+    });
 }
 
 void leaveTown() {
@@ -92,9 +102,6 @@ void CityWorld::init() {
 }
 
 void CityWorld::reload() {
-    // The mines are entered from here: their pictures come in with the town, so that the mine screens open at once,
-    // and go when the player leaves it.
-    minePictures_ = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, this, [] {});
     addButtons();
     clouds_->start();
     clouds_->gotoAndPlay("play");
@@ -113,7 +120,6 @@ void CityWorld::onStow() {
     clouds_->stop();
     weatherLoad_.cancelCallbacks();
     weatherLayer_->releaseChild();
-    minePictures_.clear();
     ActiveWorld::onStow();
 }
 

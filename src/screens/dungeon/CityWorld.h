@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/assets/PngLoader.h"
 #include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
@@ -30,8 +29,6 @@ private:
     Ref<QMSprite> buttonLayer_;
     Ref<QMSprite> plateLayer_;
     Lifetime weatherLoad_;
-    /// The mine screens' pictures, held while the town is shown.
-    std::vector<AtlasHold> minePictures_;
 };
 
 }
