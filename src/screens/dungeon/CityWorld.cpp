@@ -64,13 +64,12 @@ void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::s
 }
 
 /// The mine screens' pictures are brought in first, so that the list is built as it opens. They are held until the
-/// list holds them itself.
-void openMines() {
+/// list holds them itself. The town answers for the wait, since it outlives every panel and popup.
+void openMines(const ActiveWorld& town) {
     StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
-    auto& loading = Popup_AssetLoading::instance();
-    loading.show();
+    Popup_AssetLoading::instance().show();
     auto holds = std::make_shared<std::vector<AtlasHold>>();
-    *holds = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, refOf(&loading), [holds] {
+    *holds = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, &town, [holds] {
         Popup_AssetLoading::instance().remove();
         openPanel(PanelRemark::MINING_AREA_PANEL);
         holds->clear();
@@ -135,7 +134,7 @@ void CityWorld::addButtons() {
     addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
-    addBuilding(layer, plates, kMine, openMines);
+    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
 }
 
 void CityWorld::chooseWeather() {
