@@ -5,6 +5,7 @@
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/mining/MiningAreaData.h"
+#include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
 #include "screens/formation/FormSprite.h"
@@ -141,6 +142,8 @@ TEST_F(Mines, TheMinesPicturesAreLoadedOnlyForTheMinesScreens) {
     tap("city_mine");
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
     EXPECT_TRUE(QMGame::assetManager().hasAtlas("mining"));
+    // The building brought them in, so the list had nothing to load before it was built.
+    EXPECT_FALSE(QMGame::gameStage().curWorld()->currentPanel()->checkDelayResource());
     // They stay while the mines are the latest screen, and go once another opens.
     tap("btn_hero_back");
     EXPECT_EQ(world(), WorldName::City);
@@ -320,6 +323,27 @@ TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
     search(0);
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     EXPECT_FALSE(has("tf_hasOnForm")) << "a new attack starts with every hero free";
+}
+
+TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {
+    // A server that keeps two copies of one hero.
+    sandbox.editRole([](Role& role) {
+        auto& copies = role.edit(section::Hero, RecordKey::Heroes).edit("40001");
+        const auto first = copies.members().front();
+        copies.set(first.key + "9", first.value);
+    });
+    openMines();
+    std::vector<Ref<HeroModel>> copies;
+    for (const auto& hero : DataLibrary::instance().heroList()) {
+        if (hero->hid == "40001") copies.push_back(hero);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& kind : {miningForm::attack(), miningForm::garrison()}) {
+        const auto seats = kind->savedHeroes("250001");
+        ASSERT_EQ(seats.size(), 5u);
+        EXPECT_EQ(seats[0]->hero, copies.front());
+    }
+    missing.clear();
 }
 
 TEST_F(Mines, AGarrisonOfASummonerWithoutItsOwnHeroLeavesTheFirstSeatEmpty) {

@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "config/GameData.h"
+#include "model/DataLibrary.h"
 #include "model/arena/FightReadyModel.h"
 #include "platform/Time.h"
 #include "screens/arena/ArenaHeroPanel.h"
+#include "screens/arena/ArenaHonorPanel.h"
 #include "screens/arena/ArenaMainPanel.h"
 #include "screens/arena/ArenaRankPanel.h"
 #include "screens/arena/ArenaReadyPanel.h"
@@ -128,6 +130,23 @@ TEST_F(ArenaScreensTest, TheRankingListsItsRowsWhetherTheyComeAsAListOrAsAMap) {
         EXPECT_THAT(texts(), Contains("7"));
         EXPECT_THAT(texts(), Not(Contains("0000")));
     }
+}
+
+TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowIsLocked) {
+    GameData::loadTable("medal", *parseJson(R"([{"id": 330001}])"));
+    using Active = HonorModel::Active;
+    auto& states = DataLibrary::instance().pvpInfo.medal;
+    states.clear();
+    const std::pair<int, Active> cases[] = {
+        {0, Active::Fightable}, {1, Active::Won}, {2, Active::Unlockable}, {3, Active::Locked}, {7, Active::Locked}};
+    for (const auto& [value, active] : cases) {
+        SCOPED_TRACE(value);
+        states["330001"] = static_cast<PvpModel::Medal>(value);
+        const auto medals = honorMedals();
+        ASSERT_FALSE(medals.empty());
+        EXPECT_EQ(medals[0].active, active);
+    }
+    states.clear();
 }
 
 }

@@ -11,6 +11,7 @@
 #include "screens/arena/ArenaFrame.h"
 #include "screens/battle/FightManager.h"
 #include "screens/formation/ArenaFormPanels.h"
+#include "support/Log.h"
 #include "support/Text.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/PromptPop.h"
@@ -56,7 +57,12 @@ std::vector<HonorModel> honorMedals() {
         HonorModel medal(row);
         const auto& parent = medal.parentId;
         if (const auto* state = stateOf(medal.id)) {
-            medal.active = *state == PvpModel::Medal::Won ? HonorModel::Active::Won : HonorModel::Active::Fightable;
+            // The server's value is the medal's state; one that names no state leaves the medal locked.
+            const int value = static_cast<int>(*state);
+            const bool known = value >= static_cast<int>(HonorModel::Active::Fightable) &&
+                               value <= static_cast<int>(HonorModel::Active::Locked);
+            if (!known) logWarning("The medal {} has the unknown state {}", medal.id, value);
+            medal.active = known ? static_cast<HonorModel::Active>(value) : HonorModel::Active::Locked;
         } else if (parent.empty()) {
             medal.active = HonorModel::Active::Unlockable;
         } else {

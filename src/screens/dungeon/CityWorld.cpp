@@ -8,6 +8,7 @@
 #include "support/Log.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/assets/Popup_AssetLoading.h"
 #include "ui/figure/BoneContainer.h"
 #include "ui/guide/ButtonManager.h"
 #include "ui/screen/Navigation.h"
@@ -62,9 +63,17 @@ void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::s
     layer.addButton(picture, centre, open, {.border = "btn_pve_border"});
 }
 
-void openMines() {
+/// The mine screens' pictures are brought in first, so that the list is built as it opens. They are held until the
+/// list holds them itself. The town answers for the wait, since it outlives every panel and popup.
+void openMines(const ActiveWorld& town) {
     StaticLibrary::instance().MiningAreaPanel_NeedChange = true;
-    openPanel(PanelRemark::MINING_AREA_PANEL);
+    Popup_AssetLoading::instance().show();
+    auto holds = std::make_shared<std::vector<AtlasHold>>();
+    *holds = PngLoader::holdAndLoad({"mining"}, AtlasKind::Png, &town, [holds] {
+        Popup_AssetLoading::instance().remove();
+        openPanel(PanelRemark::MINING_AREA_PANEL);
+        holds->clear();
+    });
 }
 
 void leaveTown() {
@@ -125,7 +134,7 @@ void CityWorld::addButtons() {
     addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
-    addBuilding(layer, plates, kMine, openMines);
+    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
 }
 
 void CityWorld::chooseWeather() {

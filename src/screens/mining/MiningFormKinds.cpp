@@ -260,8 +260,15 @@ void setDefEquip() {
 HeroSeats ownHeroSeats(std::string_view summonerId) {
     HeroSeats seats;
     if (summonerId.empty()) return seats;
+    // The summoner's own hero: the first of the player's heroes, in their order, that is that hero.
     const auto summoner = summonerOf(summonerId);
-    const auto own = summoner ? DataHelper::getOwnHero(*summoner) : nullptr;
+    Ref<HeroModel> own;
+    for (const auto& hero : DataLibrary::instance().heroList()) {
+        if (summoner && hero->hid == summoner->sumHeroId) {
+            own = hero;
+            break;
+        }
+    }
     for (std::size_t index = 0; index < kHeroSeats; ++index) {
         seats.push_back(seat(static_cast<int>(index), index == 0 ? own : nullptr));
     }
