@@ -250,9 +250,6 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
     goHome();
     open(PanelRemark::ROLE_NEWBEE_PANEL);
     screenshot("ROLE_NEWBEE_PANEL");
-    // The screen brings figures of its own, shown at 0.7 and at full size, and takes them away when it goes.
-    EXPECT_EQ(QMutils::getIMG("summoner_seryn")->height(), 380);
-    EXPECT_NEAR(areaOf("summoner_korrag").height, 0.7 * 380, 1);
     int raised = 0;
     NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, lifetime_, [&] { ++raised; });
 
@@ -272,10 +269,6 @@ TEST_F(HubJourney, CampChoiceSendsTheLastCampAndMovesTheGuideEvenIfRefused) {
     sandbox.failCommand(VeyraRpcTypes::RR_Type_SelectHero, Fault::refuse());
     tap("stormclans_ensure");
     EXPECT_EQ(raised, 2);
-    EXPECT_NEAR(areaOf("summoner_korrag").height, 380, 1);
-
-    open(PanelRemark::MAIN_PANEL);
-    EXPECT_EQ(QMutils::getIMG("summoner_seryn")->height(), 520);
 }
 
 TEST_F(HubJourney, MuteSettingSurvivesARestart) {

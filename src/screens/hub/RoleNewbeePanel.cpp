@@ -1,5 +1,7 @@
 #include "screens/hub/RoleNewbeePanel.h"
 
+#include <algorithm>
+
 #include "config/SysOption.h"
 #include "model/hero/HeroModel.h"
 #include "model/role/SummonerModel.h"
@@ -40,6 +42,8 @@ constexpr Camp kCamps[] = {
      {175, 750}},
 };
 
+/// What fits between a bar and the plate in the middle.
+constexpr double kFigureHeight = 380;
 constexpr double kSmallFigure = 0.7;
 constexpr double kSelectSeconds = 0.5;
 constexpr double kCancelSeconds = 1;
@@ -78,7 +82,8 @@ void RoleNewbeePanel::addCamp(int camp) {
     const auto& look = kCamps[camp];
     auto& figure = camp == 0 ? wardens_ : stormclans_;
     figure = addSprite(look.figureAt);
-    figure->addImage(look.figure, {}, {.centered = true});
+    const auto portrait = figure->addImage(look.figure, {}, {.centered = true});
+    portrait->setScale(std::min(1.0, kFigureHeight / portrait->height()));
     figure->setScale(kSmallFigure);
     onTap(figure, [this, camp] { selectHero(camp); });
     addImage("camp_name_bg", look.nameAt, {.centered = true, .isFlip = camp == 0});
