@@ -3,6 +3,7 @@
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/FormationWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -219,6 +220,18 @@ TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
                                                                    {WorldName::City, "WORLD"},
                                                                    {WorldName::Formation, "WORLD"}};
     for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
+}
+
+TEST_F(HubJourney, TheFormationWorldMakesItsBackgroundOnceAndShowsItForTheTeam) {
+    login();
+    const auto world = WorldDispatcher::get<FormationWorld>(WorldName::Formation);
+    EXPECT_EQ(world->bgLayer().numChildren(), 0) << "nothing shows before a mode is set";
+    world->setHeroMainMode();
+    ASSERT_EQ(world->bgLayer().numChildren(), 1);
+    const auto* background = world->bgLayer().getChildAt(0).get();
+    EXPECT_EQ(background->name(), "heroMainBg");
+    world->setHeroMainMode();
+    EXPECT_EQ(world->bgLayer().getChildAt(0).get(), background);
 }
 
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {
