@@ -153,7 +153,15 @@ TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {
 
 TEST_F(HubJourney, TheHeadBarLeavesJustOverTheTopEdge) {
     goHome();
-    const auto head = BuildWorld::instance()->getChildByName(PanelRemark::MAIN_HEAD_PANEL);
+    // From the back: the background layer, the panel layer, then a layer each for the head bar, the bottom bar and
+    // the curtain.
+    const auto world = BuildWorld::instance();
+    ASSERT_EQ(world->numChildren(), 5);
+    const auto layerOf = [&](int index) { return std::dynamic_pointer_cast<DisplayContainer>(world->getChildAt(index)); };
+    ASSERT_TRUE(layerOf(2) && layerOf(3) && layerOf(4));
+    EXPECT_TRUE(layerOf(3)->getChildByName(PanelRemark::MAIN_BOTTOM_PANEL));
+    EXPECT_EQ(layerOf(4).get(), &world->doorLayer());
+    const auto head = layerOf(2)->getChildByName(PanelRemark::MAIN_HEAD_PANEL);
     ASSERT_TRUE(head);
     EXPECT_EQ(head->y(), -10);
     BuildWorld::instance()->hideEffect();
