@@ -157,7 +157,9 @@ TEST_F(HubJourney, TheHeadBarLeavesJustOverTheTopEdge) {
     // the curtain.
     const auto world = BuildWorld::instance();
     ASSERT_EQ(world->numChildren(), 5);
-    const auto layerOf = [&](int index) { return std::dynamic_pointer_cast<DisplayContainer>(world->getChildAt(index)); };
+    const auto layerOf = [&](int index) {
+        return std::dynamic_pointer_cast<DisplayContainer>(world->getChildAt(index));
+    };
     ASSERT_TRUE(layerOf(2) && layerOf(3) && layerOf(4));
     EXPECT_TRUE(layerOf(3)->getChildByName(PanelRemark::MAIN_BOTTOM_PANEL));
     EXPECT_EQ(layerOf(4).get(), &world->doorLayer());
