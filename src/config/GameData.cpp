@@ -27,13 +27,13 @@ double configurationId(const Value& id) {
 
 std::optional<std::size_t> positionOfId(double id) {
     const int position = toInt32(id) / kIdsPerTable;
-    if (position <= 0 || position >= std::ssize(kTableNames)) return std::nullopt;
+    if (position <= 0 || position >= std::ssize(kTableNames) || kTableNames[position].empty()) return std::nullopt;
     return position;
 }
 
 ItemDatabase* findTable(std::string_view name) {
-    const auto found = std::ranges::find(kTableNames, name);
-    if (found != kTableNames.end()) return &singleton<Registry>().tables[found - kTableNames.begin()];
+    const auto found = std::ranges::find(kNamedTables, name);
+    if (found != kNamedTables.end()) return &singleton<Registry>().tables[found - kNamedTables.begin()];
     logMissing("table", name);
     return nullptr;
 }

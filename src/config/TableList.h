@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace veyra {
 
 /// Every configuration table, in the order of loading. The order is also the id scheme, so it must never change: the
-/// table at position p holds the ids from p x kIdsPerTable on.
+/// table at position p holds the ids from p x kIdsPerTable on. The last nine positions are kept free and hold no table.
 inline constexpr auto kTableNames = std::to_array<std::string_view>({
     // clang-format off
     /*  0 */ "sysoption", "errorCode", "server", "language", "hero",
@@ -21,9 +23,15 @@ inline constexpr auto kTableNames = std::to_array<std::string_view>({
     /* 45 */ "TVwalls", "fuwen", "newbee", "guideStep", "fightStep",
     /* 50 */ "checkIn", "seasonShop", "seasonAwd", "newbeeWeak", "dayLoginAwards",
     /* 55 */ "buttonManager", "roleCollegeSite", "arsenalSite", "excEquip", "arenaRobot",
-    /* 60 */ "actionAward", "vipExtension",
+    /* 60 */ "actionAward", "vipExtension", "", "", "",
+    /* 65 */ "", "", "", "", "",
+    /* 70 */ "",
     // clang-format on
 });
+
+/// The positions that name a table, the first ones of the list: these are loaded.
+inline constexpr std::span<const std::string_view> kNamedTables(
+    kTableNames.data(), kTableNames.size() - std::ranges::count(kTableNames, std::string_view()));
 
 inline constexpr int kIdsPerTable = 10000;
 

@@ -17,7 +17,7 @@ protected:
     SampleTables() {
         const sandbox::Content content(projectPath("sandbox/content"));
         SysOption::loadSysoption(content.table(kOptionTable));
-        for (const std::string_view table : kTableNames) {
+        for (const std::string_view table : kNamedTables) {
             if (table != kOptionTable && table != kTextTable) GameData::loadTable(table, content.table(table));
         }
     }

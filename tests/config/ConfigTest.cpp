@@ -19,12 +19,16 @@ protected:
 };
 
 TEST_F(ConfigTest, AnIdsTenThousandsNameItsTable) {
-    EXPECT_EQ(kTableNames.size(), 62u);
+    EXPECT_EQ(kTableNames.size(), 71u);
+    EXPECT_EQ(kNamedTables.size(), 62u);
+    EXPECT_EQ(kTableNames[62], "");
     EXPECT_EQ(GameData::tableOf(69001), "item");
     EXPECT_EQ(GameData::tableOf("270003_2"), "fightSceneWeather");
     EXPECT_EQ(GameData::tableOf(300001), "mission");
     EXPECT_EQ(GameData::tableOf(619999), "vipExtension");
     EXPECT_EQ(GameData::tableOf(620000), "");
+    EXPECT_EQ(GameData::tableOf(709999), "");
+    EXPECT_EQ(GameData::tableOf(710000), "");
 }
 
 TEST_F(ConfigTest, FindsTheFirstRowOfAnIdHoweverItIsWritten) {

@@ -32,7 +32,7 @@ const Value& sampleTables() {
     static const Value tables = [] {
         const Directory content(testing::projectPath("sandbox/content"));
         Value read;
-        for (const std::string_view name : kTableNames) {
+        for (const std::string_view name : kNamedTables) {
             read.set(name, parseJson(content.read(std::string(name) + ".json").valueOr("")).valueOr(Value::array()));
         }
         return read;
@@ -182,7 +182,7 @@ void download(std::string_view input) {
     if (!table) return;
     // A table is kept on the disk as JSON, and must read back from there.
     require(static_cast<bool>(parseJson(toJson(*table))));
-    for (const std::string_view name : {kOptionTable, kTextTable, kTableNames.back()})
+    for (const std::string_view name : {kOptionTable, kTextTable, kNamedTables.back()})
         GameData::loadTable(name, *table);
     resetSingletons();
 }

@@ -118,8 +118,8 @@ void collectRows(const Value& value, Value& tables, std::set<int>& seen) {
 
 void addTablesAndFights(Corpus& corpus, const Value& login) {
     const Content content(testing::projectPath("sandbox/content"));
-    for (const std::string_view name : kTableNames) GameData::loadTable(name, content.table(name));
-    for (const std::string_view name : kTableNames) {
+    for (const std::string_view name : kNamedTables) GameData::loadTable(name, content.table(name));
+    for (const std::string_view name : kNamedTables) {
         const Value& table = content.table(name);
         Value input{{"tables", {{std::string(name), table}}}, {"login", login}};
         if (name == kOptionTable) input.set("fight", testing::TeamDealer(0).deal(2));

@@ -205,6 +205,17 @@ TEST_F(FormationJourney, ARefusedSaveGoesOnAndLeavesNoFlagWrong) {
     openFightForm();
     // The dim backdrop is the way out, without a title or a hint of the panel's own over it.
     EXPECT_FALSE(has("formTitle") || has("formBackHint"));
+    // It is the first thing of the area that holds the list and the seats, and still covers the whole screen.
+    const auto sightings = visible();
+    const auto sightingOf = [&](std::string_view name) {
+        return std::ranges::find_if(sightings, [&](const Sighting& seen) { return seen.object->name() == name; });
+    };
+    const auto backdrop = sightingOf("backQuad");
+    ASSERT_NE(backdrop, sightings.end());
+    EXPECT_EQ(backdrop->area, kDesignArea);
+    const auto* area = sightingOf("fightLine")->object->parent();
+    EXPECT_EQ(backdrop->object->parent(), area);
+    EXPECT_EQ(area->getChildAt(0).get(), backdrop->object);
     tap("seat0");
     choose("580001");
     sandbox.failNext(Fault::refuse());

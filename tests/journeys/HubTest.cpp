@@ -3,6 +3,7 @@
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/FormationWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
@@ -152,7 +153,17 @@ TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {
 
 TEST_F(HubJourney, TheHeadBarLeavesJustOverTheTopEdge) {
     goHome();
-    const auto head = BuildWorld::instance()->getChildByName(PanelRemark::MAIN_HEAD_PANEL);
+    // From the back: the background layer, the panel layer, then a layer each for the head bar, the bottom bar and
+    // the curtain.
+    const auto world = BuildWorld::instance();
+    ASSERT_EQ(world->numChildren(), 5);
+    const auto layerOf = [&](int index) {
+        return std::dynamic_pointer_cast<DisplayContainer>(world->getChildAt(index));
+    };
+    ASSERT_TRUE(layerOf(2) && layerOf(3) && layerOf(4));
+    EXPECT_TRUE(layerOf(3)->getChildByName(PanelRemark::MAIN_BOTTOM_PANEL));
+    EXPECT_EQ(layerOf(4).get(), &world->doorLayer());
+    const auto head = layerOf(2)->getChildByName(PanelRemark::MAIN_HEAD_PANEL);
     ASSERT_TRUE(head);
     EXPECT_EQ(head->y(), -10);
     BuildWorld::instance()->hideEffect();
@@ -219,6 +230,18 @@ TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
                                                                    {WorldName::City, "WORLD"},
                                                                    {WorldName::Formation, "WORLD"}};
     for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
+}
+
+TEST_F(HubJourney, TheFormationWorldMakesItsBackgroundOnceAndShowsItForTheTeam) {
+    login();
+    const auto world = WorldDispatcher::get<FormationWorld>(WorldName::Formation);
+    EXPECT_EQ(world->bgLayer().numChildren(), 0) << "nothing shows before a mode is set";
+    world->setHeroMainMode();
+    ASSERT_EQ(world->bgLayer().numChildren(), 1);
+    const auto* background = world->bgLayer().getChildAt(0).get();
+    EXPECT_EQ(background->name(), "heroMainBg");
+    world->setHeroMainMode();
+    EXPECT_EQ(world->bgLayer().getChildAt(0).get(), background);
 }
 
 TEST_F(HubJourney, StillHeadBarLeadsBackToTheDefaultPanel) {

@@ -2,6 +2,8 @@
 
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
+#include "screens/campaign/MapBottomPanel.h"
+#include "screens/campaign/PveSceneScprite.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/PvpWorld.h"
@@ -105,6 +107,19 @@ TEST_F(MapJourney, TheBarKeepsItsControlsUnderAPanel) {
         EXPECT_TRUE(has(control)) << control;
     }
     EXPECT_EQ(find("btn_hero_back").size(), 2u) << "the bar's and the panel's";
+
+    // From the back: the background layer, the scene's layer, the bar's layer, and the panels on top.
+    const auto world = PveWorld::instance();
+    ASSERT_EQ(world->numChildren(), 4);
+    const auto layerOf = [&](int index) {
+        return std::dynamic_pointer_cast<DisplayContainer>(world->getChildAt(index));
+    };
+    ASSERT_TRUE(layerOf(1) && layerOf(2));
+    ASSERT_EQ(layerOf(1)->numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PveSceneScprite>(layerOf(1)->getChildAt(0)));
+    ASSERT_EQ(layerOf(2)->numChildren(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MapBottomPanel>(layerOf(2)->getChildAt(0)));
+    EXPECT_EQ(layerOf(3)->numChildren(), 1) << "the mission panel";
 }
 
 // Shown without the zoom, the portal stands opaque; the zoom into the vortex fades it from there.

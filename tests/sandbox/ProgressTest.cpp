@@ -108,6 +108,14 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
     EXPECT_TRUE(box.role().get(section::Mission, "task").members().empty());
     setCounter("day_fb", 3);
     EXPECT_TRUE(claim(300001)["result"][0].truthy());
+
+    // A target of 0 is not met by a counter that never moved.
+    box.editRow("mission", 300001, {{"value", 0}});
+    box.setTime(box.now() + 24 * 3600);
+    send(VeyraRpcTypes::GI_Type_RefreshClockProp);
+    EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::NotOpen)) << "no progress at all";
+    setCounter("day_fb", 1);
+    EXPECT_TRUE(claim(300001)["result"][0].truthy());
 }
 
 TEST_F(ProgressTest, TheStaminaCommandChargesNothingAndNeverSendsAStaleStamp) {

@@ -32,7 +32,8 @@ Value claimMission(Call& call) {
     require(role.level() >= mission["lv"].toInt(), Refusal::LevelTooLow);
     for (const auto& earlier : mission["need"].items()) require(isClaimed(role, earlier), Refusal::NotOpen);
     const double reached = role.get(section::Mission, "tagValue")[mission["tag"].toText()].toNumber();
-    require(reached >= mission["value"].toNumber(), Refusal::NotOpen);
+    // A counter that never moved has reached nothing, whatever the target.
+    require(reached != 0 && reached >= mission["value"].toNumber(), Refusal::NotOpen);
 
     role.edit(section::Mission, "task").set(mission["id"].toText(), 1);
     role.grantAll(mission["awd"]);

@@ -77,11 +77,11 @@ void BatchLoadXml::setVersions(const Value& versions) {
 
 void BatchLoadXml::commit() {
     // Each batch starts from no rows, so that a lookup made while it runs finds none of an earlier login's.
-    for (const auto name : kTableNames) {
+    for (const auto name : kNamedTables) {
         if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
     }
     tables_ = make<Queue>();
-    for (const auto name : kTableNames) {
+    for (const auto name : kNamedTables) {
         tables_->addQueue(make<LoadXML>(name));
         tables_->addQueue(this, [this] { dispatchEvent(kUpdate); });
     }

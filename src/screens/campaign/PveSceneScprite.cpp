@@ -43,12 +43,12 @@ void PveSceneScprite::buildPage() {
     page_->chooser().setFixedHeight(BaseMap::kSize.height);
     page_->onClick(this, [this](FightSiteData&) { setMarkerHeld(true); });
     effects_ = page_->chooser().addSprite();
+    setLocation();
 
     dimmer_ = addQuad(kDesignArea, 0x000000, kDimmerAlpha);
     dimmer_->setName("markerDimmer");
     dimmer_->setVisible(false);
     onStageEnded([this] { setMarkerHeld(false); });
-    setLocation();
 }
 
 std::vector<FightSiteData> PveSceneScprite::judgeSite() const {

@@ -18,9 +18,12 @@ Ref<PveWorld> PveWorld::instance() {
 }
 
 void PveWorld::reload() {
-    sceneBaseGround_ = addChild(make<PveSceneScprite>());
-    bar_ = addChild(make<MapBottomPanel>(sceneBaseGround_));
+    // A scene layer and an overlay layer of their own at each show, both under the panels.
+    sceneLayer_ = addSprite();
+    overlayLayer_ = addSprite();
     setPanelLayer(numChildren() - 1);
+    sceneBaseGround_ = sceneLayer_->addChild(make<PveSceneScprite>());
+    bar_ = overlayLayer_->addChild(make<MapBottomPanel>(sceneBaseGround_));
     registeDataEvent(DataEvent::On_Map_Change, sceneBaseGround_.get(), &PveSceneScprite::update);
     registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
 }
@@ -108,6 +111,9 @@ void PveWorld::onStow() {
     releaseRecruitTime();
     if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
     if (const auto scene = std::exchange(sceneBaseGround_, nullptr)) scene->release();
+    for (auto* layer : {&sceneLayer_, &overlayLayer_}) {
+        if (const auto gone = std::exchange(*layer, nullptr)) gone->release();
+    }
     ActiveWorld::onStow();
 }
 

@@ -52,6 +52,8 @@ private:
     void initRecruitTimer();
     void endRecruitOffer();
 
+    Ref<QMSprite> sceneLayer_;
+    Ref<QMSprite> overlayLayer_;
     Ref<PveSceneScprite> sceneBaseGround_;
     Ref<MapBottomPanel> bar_;
     Ref<QMSprite> countdown_;

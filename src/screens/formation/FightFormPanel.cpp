@@ -18,10 +18,13 @@ FightFormPanel::FightFormPanel(Parameters continuation) : continuation_(std::mov
 }
 
 void FightFormPanel::init() {
-    backQuad_ = addDimmer(kBackdropAlpha, [this] { save(goBack); });
-    backQuad_->setName("backQuad");
     FormPanel::init();
     addBattleEditor(FormKind::normal());
+    // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
+    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    backQuad_->setName("backQuad");
+    backQuad_->setY(-heroArea_->y());
+    heroArea_->setChildIndex(backQuad_.get(), 0);
     // Before a fight the frame is only a picture: a touch on its rim goes to the backdrop, which saves and leaves.
     if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
 

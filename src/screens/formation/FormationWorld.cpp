@@ -5,9 +5,14 @@
 
 namespace veyra {
 
+FormationWorld::FormationWorld()
+    : ActiveWorld(WorldName::Formation),
+      heroMainBg_(QMutils::getIMG(teamLayout::kBackground)),
+      arenaBg_(QMutils::getIMG("arenaBg")) {}
+
 void FormationWorld::setHeroMainMode() {
     tempShowPanel = PanelRemark::HERO_FORM_PANEL;
-    setBg({QMutils::getIMG(teamLayout::kBackground)});
+    setBg({heroMainBg_});
 }
 
 }

@@ -4,13 +4,20 @@
 
 namespace veyra {
 
+class QMImage;
+
 /// A plain background, without bars or music, on which the team is edited.
 class FormationWorld : public ActiveWorld {
 public:
-    FormationWorld() : ActiveWorld(WorldName::Formation) {}
+    FormationWorld();
 
     /// Makes the next show open the team's editing panel.
     void setHeroMainMode();
+
+private:
+    /// Both are made with the world; the arena's is kept for a mode that no screen asks for.
+    Ref<QMImage> heroMainBg_;
+    Ref<QMImage> arenaBg_;
 };
 
 }

@@ -11,11 +11,20 @@ Ref<BuildWorld> BuildWorld::instance() {
     return WorldDispatcher::get<BuildWorld>(WorldName::Build);
 }
 
+BuildWorld::BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL) {
+    WORLD_NAME = WorldName::Build;
+    head_ = make<HeadPanel>();
+    bottom_ = make<BottomPanel>();
+}
+
 void BuildWorld::init() {
-    head_ = addBar(make<HeadPanel>());
-    bottom_ = addBar(make<BottomPanel>());
+    forestage_ = make<ForestagePanel>();
+    headLayer_ = addSprite();
+    bottomLayer_ = addSprite();
     doorLayer_ = addSprite();
-    forestage_ = addBar(make<ForestagePanel>(), doorLayer_.get());
+    addBar(head_, headLayer_.get());
+    addBar(bottom_, bottomLayer_.get());
+    addBar(forestage_, doorLayer_.get());
 }
 
 void BuildWorld::reload() {

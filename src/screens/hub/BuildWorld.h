@@ -7,7 +7,8 @@ namespace veyra {
 /// The home world. The head bar and the bottom bar lie above its panel, and the door curtain above them.
 class BuildWorld : public BarredWorld {
 public:
-    BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL) { WORLD_NAME = WorldName::Build; }
+    /// The two bars are made with the world, before init() lays them out.
+    BuildWorld();
 
     /// The home world of this login.
     static Ref<BuildWorld> instance();
@@ -22,6 +23,8 @@ protected:
     void showNotify() override;
 
 private:
+    Ref<QMSprite> headLayer_;
+    Ref<QMSprite> bottomLayer_;
     Ref<QMSprite> doorLayer_;
 };
 

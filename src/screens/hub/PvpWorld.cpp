@@ -20,11 +20,21 @@ Ref<PvpWorld> PvpWorld::instance() {
     return WorldDispatcher::get<PvpWorld>(WorldName::Pvp);
 }
 
+PvpWorld::PvpWorld() : BarredWorld(WorldName::Pvp) {
+    WORLD_NAME = WorldName::Pvp;
+    head_ = PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL);
+    bottom_ = PanelDispatcher::getPanelByString(PanelRemark::PVP_BOTTOM_PANEL);
+}
+
 void PvpWorld::init() {
-    head_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL));
-    bottom_ = addBar(PanelDispatcher::getPanelByString(PanelRemark::PVP_BOTTOM_PANEL));
-    forestage_ = addBar(make<ForestagePanel>());
+    forestage_ = make<ForestagePanel>();
     forestage_->setAnimation(ForestagePanel::P_Animation_OpenFromClose);
+    headLayer_ = addSprite();
+    bottomLayer_ = addSprite();
+    doorLayer_ = addSprite();
+    addBar(head_, headLayer_.get());
+    addBar(bottom_, bottomLayer_.get());
+    addBar(forestage_, doorLayer_.get());
     chooseDefaultPanel();
 }
 

@@ -8,7 +8,8 @@ namespace veyra {
 /// reload() at every show, which is where it subscribes to the player's data and brings itself up to date.
 class PvpWorld : public BarredWorld {
 public:
-    PvpWorld() : BarredWorld(WorldName::Pvp) { WORLD_NAME = WorldName::Pvp; }
+    /// The two bars are made with the world, before init() lays them out.
+    PvpWorld();
 
     /// The arena world of this login.
     static Ref<PvpWorld> instance();
@@ -21,6 +22,10 @@ private:
     void showNotify() override;
     void onShowComplete() override;
     void chooseDefaultPanel();
+
+    Ref<QMSprite> headLayer_;
+    Ref<QMSprite> bottomLayer_;
+    Ref<QMSprite> doorLayer_;
 };
 
 }

@@ -61,6 +61,8 @@ protected:
 
     bool endEffect(const RowTouch& touch) override {
         if (choose_ && (touch.hit == choose_.get() || touch.hit == chooseBg_.get())) toggleSound();
+        // Any touch that ends on a row has the rows drawn again.
+        dispatchRefreshEvent();
         return ListRow::endEffect(touch);
     }
 
@@ -105,7 +107,6 @@ private:
         auto& sound = QMGame::gameSound();
         config == Setting::seVoloume ? sound.setSeMute(!isMuted()) : sound.setBgMute(!isMuted());
         showSound();
-        dispatchRefreshEvent();
     }
 
     void showSound() {

@@ -111,10 +111,8 @@ void Preloader::addLoaders(PreLoadCon& page) {
         std::vector{std::string(QMAssetManager::kPlainFontPage), std::string(QMAssetManager::kStrokeFontPage)});
     fontPages->decodeAhead(std::exchange(fontPages_, nullptr));
     page.addQueue(fontPages);
-    page.addQueue([removeFrontPage = removeFrontPage_] {
-        removeFrontPage();
-        QMGame::assetManager().loadFont();
-    });
+    page.addQueue([removeFrontPage = removeFrontPage_] { removeFrontPage(); });
+    page.addQueue([] { QMGame::assetManager().loadFont(); });
     page.addQueue(make<VersionLoader>());
     page.addQueue(make<FileLoader>());
     // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.

@@ -47,21 +47,26 @@ void IconHexagonChooser::init() {
     for (std::size_t slot = 0; slot < std::min(needs.size(), kSlots.size()); ++slot) addNeed(needs[slot], slot);
 
     seal_ = addImage("btn2_commit", kHexagonCenter, {.centered = true});
-    onTap(seal_, onCommit_);
+    seal_->setTouchable(false);
+    // The seal is only a picture: an invisible area of its size over it takes the taps, while it is lit.
+    const Rect sealArea{kHexagonCenter.x - seal_->width() / 2, kHexagonCenter.y - seal_->height() / 2, seal_->width(),
+                        seal_->height()};
+    commitArea_ = addHitArea("commit", sealArea, [this] {
+        seal_->setPicture("btn1_commit");
+        onCommit_();
+    });
     std::ranges::all_of(needs, isMet) ? onBtnCommit() : offBtnCommit();
     addRewards();
 }
 
 void IconHexagonChooser::onBtnCommit() {
     seal_->setPicture("btn1_commit");
-    seal_->setName("commit");
-    seal_->setTouchable(true);
+    commitArea_->setTouchable(true);
 }
 
 void IconHexagonChooser::offBtnCommit() {
     seal_->setPicture("btn2_commit");
-    seal_->setName("commit");
-    seal_->setTouchable(false);
+    commitArea_->setTouchable(false);
 }
 
 void IconHexagonChooser::addNeed(const StoryLineModel::Need& need, std::size_t slot) {

@@ -40,6 +40,7 @@ private:
     StoryLineModel chapter_;
     Callback<> onCommit_;
     Ref<QMImage> seal_;
+    Ref<QMQuad> commitArea_;
 };
 
 }

@@ -56,8 +56,16 @@ private:
 
 HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring,
                          EventType<HelperPick> selectHelper, std::string_view cellsName)
-    : pitch_(pitch), hiring_(hiring), selectHelper_(selectHelper), cellsName_(cellsName) {
-    for (const auto& id : heroIds) helperList_.push_back(make<HeroModel>(id));
+    : heroIds_(heroIds), pitch_(pitch), hiring_(hiring), selectHelper_(selectHelper), cellsName_(cellsName) {
+    for (const auto& id : heroIds_) helperList_.push_back(make<HeroModel>(id));
+}
+
+void HelperStrip::reloadModels() {
+    const auto chosen = std::ranges::find(helperList_, curHelper_);
+    const auto place = curHelper_ && chosen != helperList_.end() ? chosen - helperList_.begin() : -1;
+    helperList_.clear();
+    for (const auto& id : heroIds_) helperList_.push_back(make<HeroModel>(id));
+    curHelper_ = place >= 0 ? helperList_[place] : nullptr;
 }
 
 std::string HelperStrip::chosenId() const {

@@ -37,6 +37,9 @@ public:
 
     /// The chosen hero's id, or the empty text.
     std::string chosenId() const;
+    /// Builds the helpers' models again from the same ids, after a change of progress. The cells stay as they are
+    /// drawn, and the choice stays on the same place.
+    void reloadModels();
 
 protected:
     void init() override;
@@ -48,6 +51,7 @@ private:
     void helperHandler(const HelperPick& pick);
     void toggle(int index);
 
+    std::vector<std::string> heroIds_;
     std::vector<Ref<HeroModel>> helperList_;
     double pitch_;
     Hiring hiring_;

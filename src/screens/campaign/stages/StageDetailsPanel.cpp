@@ -95,6 +95,9 @@ void StageDetailsPanel::setForm(StartFight start) {
 }
 
 void StageDetailsPanel::update(std::string_view) {
+    // The lists are read again, though neither is drawn again: the cells and the choice stay.
+    dataHandler();
+    if (helpers_) helpers_->reloadModels();
     stage_ = FightEventModel(stage_.id);
     if (tries_) showTries();
 }
