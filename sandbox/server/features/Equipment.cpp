@@ -81,7 +81,6 @@ Value enchantEquipment(Call& call) {
     return 1;
 }
 
-
 /// Opens a piece's seal: its lock value goes back to 0, and its enchant level stays. A piece that has no seal has
 /// nothing to open.
 Value openSeal(Call& call) {
