@@ -27,6 +27,7 @@ void synchronize(const Value& changes) {
 
     std::vector<std::string> sections;
     for (const auto& section : changes.members()) sections.push_back(section.key);
+    if (sections.empty()) return;
     if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(sections);
 }
 
@@ -57,7 +58,7 @@ void connectNetwork(const Owner& owner) {
     net.showDialog.connect(owner, &showDialog);
     net.showFrameStatistics.connect(owner, [] { QMGame::stage().showStatistics(true); });
     net.stateChanged.connect(owner, &synchronize);
-    net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().eMailCount = count; });
+    net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().init(count); });
     net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
     net.rewardsAdded.connect(owner, [](const Value& rewards) { RewardPop::instance().updata(rewards); });
 }

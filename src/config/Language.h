@@ -5,13 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "support/Queue.h"
 #include "support/Value.h"
 
 namespace veyra {
 
-/// The texts of the "language" table.
-class Language {
+/// The texts of the "language" table. It is also a step of a loading queue, one that has nothing to wait for: the texts
+/// come with the tables.
+class Language : public IQueue {
 public:
+    void commit() override { dispatchEvent(kComplete); }
+
     /// The text of an id, with every %id% inside it replaced by its own text, three levels deep. An unknown id comes
     /// back unchanged, and is logged as missing unless it is plainly a name, a number or a sentence.
     static std::string getTextFromId(std::string_view id);

@@ -1,5 +1,7 @@
 #include "net/GameAdapter.h"
 
+#include <cmath>
+
 #include "net/NetHooks.h"
 #include "net/ServerTime.h"
 
@@ -15,7 +17,9 @@ void GameAdapter::commit(const Value& envelope, Callback<const Result<Value>&> o
 
 void GameAdapter::onLoadComp(const Value& reply) {
     auto& hooks = NetHooks::instance();
-    if (const double time = reply["servertime"].toNumber(); time > 0) ServerTime::instance().changeServerTime(time);
+    // Any time but 0 sets the clock; a time that is not a number is no time at all.
+    if (const double time = reply["servertime"].toNumber(); time != 0 && std::isfinite(time))
+        ServerTime::instance().changeServerTime(time);
     if (reply["ac"].isObject()) hooks.stateChanged.emit(reply["ac"]);
     if (reply["avc"].truthy()) hooks.videosChanged.emit();
     if (!reply["nmc"].isNull()) hooks.newMailCounted.emit(reply["nmc"].toInt());

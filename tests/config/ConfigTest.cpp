@@ -79,6 +79,18 @@ TEST_F(ConfigTest, OptionsAreNumbersUnlessStructuredOrMarkedAsText) {
     }
 }
 
+TEST_F(ConfigTest, TheTextsAreALoadingStepThatFinishesAtOnce) {
+    std::vector<std::string> order;
+    const auto steps = make<Queue>();
+    const Owner owner = steps;
+    steps->addQueue(owner, [&] { order.push_back("tables"); });
+    steps->addQueue(make<Language>());
+    steps->addQueue(owner, [&] { order.push_back("after the texts"); });
+    steps->commit();
+    EXPECT_THAT(order, ::testing::ElementsAre("tables", "after the texts"));
+    EXPECT_FALSE(steps->inQueue());
+}
+
 TEST_F(ConfigTest, ExpandsMarkedIdsThreeLevelsDeep) {
     load("language", R"({"a": "A %b%", "b": "B %c%", "c": "C %d%", "d": "D %e%", "e": "E", "loop": "x%loop%",
                          "sale": "50% off, 20% more", "pair": "1%%2", "single": "5% more",

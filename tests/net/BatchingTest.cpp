@@ -151,6 +151,19 @@ TEST_F(BatchingTest, AReplyChangesTheStateThenTipsThenCallsBackAndOnlyThenSendsM
     EXPECT_EQ(ServerTime::instance().serverTime(), 500);
 }
 
+// Any server time but 0 sets the clock, one from before 1970 too; what is no number leaves it as it was.
+TEST_F(BatchingTest, EveryServerTimeButZeroSetsTheClock) {
+    const struct {
+        Value servertime;
+        double after;
+    } cases[] = {{-60, -60}, {0, -60}, {"soon", -60}, {Value::object(), -60}, {{}, -60}, {700, 700}};
+    for (const auto& [servertime, after] : cases) {
+        send(1);
+        posts.back().reply({true}, {{"servertime", servertime}});
+        EXPECT_EQ(ServerTime::instance().serverTime(), after) << toJson(servertime);
+    }
+}
+
 TEST_F(BatchingTest, ABatchAnnouncesItsStartErrorCommandsAnswerAndTimeOut) {
     std::vector<std::string> events;
     commands().rpcEvents.connect(test, [&](const RpcEvent& event) {

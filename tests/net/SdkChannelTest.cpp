@@ -210,10 +210,11 @@ TEST_F(SdkChannelTest, PpReadsItsCodesAndPassesAPaymentReturnOnOnce) {
     pp.passwordChanged.emit();
     EXPECT_THAT(SdkCalls::take(), ElementsAre("returned pay://done", "login"));
 
-    for (const char* code : {"1", "-1", "2"}) pp.payResult.emit(code);
-    for (const char* code : {"0", "view", "20", "2 closed"}) pp.webViewClosed.emit(code);
+    // A code is the number that the text begins with, and a text that begins otherwise reads as 0.
+    for (const char* code : {"1", "-1", "2", " 1"}) pp.payResult.emit(code);
+    for (const char* code : {"0", "view", "20", "2 closed", "+2"}) pp.webViewClosed.emit(code);
     play(2);
-    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts.size(), 3u);
 }
 
 TEST_F(SdkChannelTest, TbShowsItsToolBarAndOffersItsLoginToAPlayerWhoLeftLoggedOut) {

@@ -130,5 +130,20 @@ TEST_F(EquipmentServerTest, EnchantSpendsAStoneAndStopsAtTheLastRank) {
     EXPECT_EQ(box.role().amount("67008"), 20);
 }
 
+TEST_F(EquipmentServerTest, OpeningASealClearsTheLockOfAnOwnedSealedPieceOnly) {
+    const auto blade = piece("70005");
+    const auto mac = [&] { return box.role().record(blade)["mac"]; };
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", blade}}).truthy());
+
+    box.editRole([&](Role& role) { role.editRecord(blade).set("mac", Value::array({7, 3})); });
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", "70005_999"}}).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", ""}}).truthy());
+    EXPECT_EQ(mac(), Value::array({7, 3}));
+
+    EXPECT_TRUE(send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", blade}}).truthy());
+    EXPECT_EQ(mac(), Value::array({7, 0}));
+    EXPECT_FALSE(send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", blade}}).truthy());
+}
+
 }
 }

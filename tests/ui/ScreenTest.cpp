@@ -255,6 +255,28 @@ TEST_F(ScreenTest, AWorldWaitsForItsItemsAndEffectAndComesBackOnThePanelItWasLef
     EXPECT_EQ(root().touchableRemark(), 1);
 }
 
+TEST_F(ScreenTest, AWorldAskedForWhileItIsStillGoingIsShownOnceItHasGone) {
+    root().setWorld("Home");
+    settle();
+    root().dismissWorld();
+    root().setWorld("Home");
+    settle();
+    EXPECT_TRUE(root().curWorldIs("Home"));
+    EXPECT_EQ(root().worldContainer().numChildren(), 1);
+    EXPECT_FALSE(root().isOperate());
+    EXPECT_EQ(root().touchableRemark(), 1);
+}
+
+TEST_F(ScreenTest, RemovingAWorldTakesItOffTheScreenButLeavesItCurrent) {
+    root().setWorld("Home");
+    settle();
+    const auto home = root().curWorld();
+    root().removeWorld(home.get());
+    root().removeWorld(home.get());
+    EXPECT_EQ(root().worldContainer().numChildren(), 0);
+    EXPECT_EQ(root().curWorld(), home);
+}
+
 TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds) {
     openPanel("Loads");
     EXPECT_THAT(journal_, IsEmpty());

@@ -81,12 +81,24 @@ Value enchantEquipment(Call& call) {
     return 1;
 }
 
+/// Opens a piece's seal: its lock value goes back to 0, and its enchant level stays. A piece that has no seal has
+/// nothing to open.
+Value openSeal(Call& call) {
+    const auto& pieceId = call.param["eid"];
+    const auto& enchant = ownedPiece(call, pieceId)["mac"];
+    require(enchant[1].toInt() != 0, Refusal::AlreadyDone);
+    const int level = enchant[0].toInt();
+    call.role().editRecord(pieceId).set("mac", Value::array({level, 0}));
+    return true;
+}
+
 }
 
 Commands equipmentCommands() {
     return {{VeyraRpcTypes::ER_Type_Add, wearEquipment},
             {VeyraRpcTypes::ER_Type_Strengthen, strengthenEquipment},
-            {VeyraRpcTypes::ER_Type_Enchant, enchantEquipment}};
+            {VeyraRpcTypes::ER_Type_Enchant, enchantEquipment},
+            {VeyraRpcTypes::ER_Type_OpenSeal, openSeal}};
 }
 
 }

@@ -1,5 +1,6 @@
 #include "net/channel/PlatformPP.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "net/Settings.h"
@@ -19,8 +20,10 @@ PpSdk& sdk() {
     return singleton<PpSdk>();
 }
 
-/// The whole number that a notice begins with, or 0.
+/// The whole number that a notice begins with, its sign included, or 0 for a notice that begins otherwise.
 long codeOf(const std::string& notice) {
+    const std::size_t digits = notice.find_first_not_of("+-") == 1 ? 1 : 0;
+    if (notice.size() <= digits || !std::isdigit(static_cast<unsigned char>(notice[digits]))) return 0;
     return std::strtol(notice.c_str(), nullptr, 10);
 }
 

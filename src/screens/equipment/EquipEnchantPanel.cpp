@@ -86,6 +86,13 @@ void EquipEnchantPanel::onEnchant() {
     NewbeeManager::raise();
 }
 
+void EquipEnchantPanel::openSeal() {
+    if (!piece_) return;
+    send(VeyraRpcTypes::ER_Type_OpenSeal, {{"eid", piece_->globalId}}, [this](const Value& result) {
+        if (result.truthy()) updataCurrentState();
+    });
+}
+
 void EquipEnchantPanel::enchantCallback(const Value& result) {
     if (result.truthy()) {
         playMCEffect("fumochenggong");

@@ -15,6 +15,9 @@ public:
 
     explicit EquipEnchantPanel(Ref<EquipModel> piece);
 
+    /// Asks the server to open the piece's seal, and shows the piece as it stands then. No control offers it yet.
+    void openSeal();
+
 protected:
     void init() override;
     void onRelease() override;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/Juggler.h"
+#include "platform/Time.h"
 #include "ui/core/DesignSpace.h"
 
 namespace veyra {
@@ -15,6 +16,8 @@ class Stage;
 /// The hub through which screens reach the client's shared services.
 class QMGame {
 public:
+    /// Frames a second: the display list and the game clock step at this rate.
+    static constexpr int frameRate = kFrameRate;
     /// The design area's width and height, in design units.
     static constexpr double rawWidth = kDesignSize.width;
     static constexpr double rawHeight = kDesignSize.height;

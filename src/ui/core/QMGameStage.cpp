@@ -52,6 +52,10 @@ void QMGameStage::setWorld(std::string_view worldName, std::string_view panelNam
     setWorld(world);
 }
 
+void QMGameStage::removeWorld(const ActiveWorld* world) {
+    if (world) worldContainer_->removeChild(world);
+}
+
 void QMGameStage::dismissWorld() {
     if (curWorld_ && !isOperate_) hideWorld(std::exchange(curWorld_, nullptr));
 }
@@ -85,12 +89,15 @@ void QMGameStage::onWorldHidden(const Event& event) {
     const auto world = refOf(static_cast<ActiveWorld*>(event.target));
     world->removeEventListener(WorldEvent::Hide_World_Complete_Event, this);
     worldContainer_->removeChild(world);
-    // A dismissed world is not the one that a switch is waiting for.
-    if (world == curWorld_ && nextWorld_) addWorld(std::exchange(nextWorld_, nullptr));
+    if (world != curWorld_) return;
+    if (nextWorld_) return addWorld(std::exchange(nextWorld_, nullptr));
+    // A dismissed world that was asked for again while it was still going is shown now that it has gone.
+    if (isOperate_) addWorld(world);
 }
 
 void QMGameStage::addWorld(const Ref<ActiveWorld>& world) {
     curWorld_ = world;
+    if (world->parent() == worldContainer_.get()) return;
     worldContainer_->addChild(world);
     world->show();
 }

@@ -37,6 +37,8 @@ public:
     void setWorld(const Ref<ActiveWorld>& world);
     /// The same for a hub world, which opens with the given panel if one is named.
     void setWorld(std::string_view worldName, std::string_view panelName = {});
+    /// Takes a world out of its layer, if it is there, without hiding it. The current world stays the current one.
+    void removeWorld(const ActiveWorld* world);
     /// Hides the current world without a successor. The touches come back when the next world has shown.
     void dismissWorld();
 

@@ -8,6 +8,9 @@ namespace veyra {
 struct EMailAdapter {
     static EMailAdapter& instance() { return singleton<EMailAdapter>(); }
 
+    /// Takes the count of the latest reply that carried one.
+    void init(int count) { eMailCount = count; }
+
     int eMailCount = 0;
 };
 
