@@ -183,7 +183,8 @@ TEST_F(BattleDisplays, ASkillButtonWithoutItsPictureShowsItsKindsStandIn) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.skillId);
-        const auto button = world().addChild(make<FightButton>(expected.kind, expected.skillId, nullptr), kDesignCenter);
+        const auto button =
+            world().addChild(make<FightButton>(expected.kind, expected.skillId, nullptr), kDesignCenter);
         for (const auto* stand : {"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg"}) {
             EXPECT_EQ(find(stand) != nullptr, expected.shown == stand) << stand;
         }
