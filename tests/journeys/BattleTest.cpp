@@ -73,6 +73,16 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
             << slot;
     }
     EXPECT_FALSE(looksUnavailable("skill0"));
+    // The controls lie in the order they are built, the locked third skill among the summoner's.
+    ASSERT_TRUE(has("btn_lock"));
+    std::vector<std::string> drawn;
+    for (const Sighting& seen : visible()) {
+        const std::string& name = seen.object->name();
+        if ((name.starts_with("skill") || name == "speed") && std::ranges::find(drawn, name) == drawn.end()) {
+            drawn.push_back(name);
+        }
+    }
+    EXPECT_THAT(drawn, ::testing::ElementsAre("skill0", "skill1", "skill2", "skill3", "skill4", "skill5", "speed"));
     EXPECT_FALSE(has("fight_tray")) << "the controls stand on the field itself";
     EXPECT_FALSE(has("roleIcon_bottom")) << "the portrait lies in its frame by itself";
 

@@ -1182,7 +1182,15 @@ void Newcomer::tourTheLaterFeatures() {
 
 void Newcomer::tourTheArenaAndTheBars() {
     const auto stamina = [&] { return sandbox.role().amount(itemId::Stamina); };
-    // The town sells stamina over its own box, as many times a day as the VIP level allows.
+    // The hired heroes open at level 14.
+    use(
+        "campaign_to_level_14", [&] { return level(); }, [&] { playTheCampaignTo(14); });
+    // The town sells stamina over its own box, as many times a day as the VIP level allows. A box that level-ups have
+    // filled past its cap sells none, so the campaign spends it first.
+    const auto cap = [] { return double(GameConfig::instance().role.expData.pow); };
+    playUntil(
+        "stamina below its cap", [&] { return stamina() < cap() && world() == WorldName::Pve && settled(); },
+        [&] { fightOn(); }, 3000);
     use("town_stamina", stamina, [&] {
         tap("battleBtn");
         tap("MapNavigation_activity");
@@ -1194,17 +1202,15 @@ void Newcomer::tourTheArenaAndTheBars() {
         screenshot("newcomer_town_stamina_offer");
         tap("queding");
     });
-    // The hired heroes open at level 14.
-    use(
-        "campaign_to_level_14", [&] { return level(); }, [&] { playTheCampaignTo(14); });
     std::cout << "stages lost:";
     for (const auto& [stage, times] : losses_) std::cout << " " << stage << " x" << times;
     std::cout << "\n";
     // A newcomer who plays the campaign on, growing the team as it goes, wins the second scene's first hall at once.
     EXPECT_EQ(losses_["150014"], 0) << "Halls of Glass";
-    // The achievements of levels 5 and 10 pay VIP points, which raise the day's allowances.
-    use(
-        "vip_by_play", [&] { return sandbox.role().amount(itemId::VipScore); }, [&] { claimMissions(); });
+    // The achievements of levels 5 and 10 pay VIP points, which raise the day's allowances; nothing was paid for, so
+    // every point came from play. The campaign may have claimed them already when it ran short of stamina.
+    claimMissions();
+    note("vip_by_play", sandbox.role().amount(itemId::VipScore) > 0 && GameConfig::instance().vip.lv > 0);
     std::cout << "VIP level " << GameConfig::instance().vip.lv << "\n";
 
     // The first scene's elite stages opened as its stages were won. The ring's arrow leads back to it, where the camp

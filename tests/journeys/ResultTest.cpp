@@ -94,22 +94,17 @@ TEST_F(ResultJourney, EachBoardEndsWithItsPrompt) {
     }
 }
 
-TEST_F(ResultJourney, ATapBeforeTheBoardCanBeReadLeavesItStanding) {
+// Only the end of a touch on the cover counts, and it counts from the moment the board stands.
+TEST_F(ResultJourney, TheEndOfATouchOnTheBoardLeadsAwayAsSoonAsItShows) {
     goHome();
-    // The battle's clock runs on at three times the speed while its result shows.
-    QMGame::juggler().playSpeed = 3;
     showResult({.awd = readItemAmounts({{"69004", 34}, {"60031", 3}})});
-    waitFor("resultCover", 1);
-    tap("resultCover");
-    EXPECT_TRUE(has("resultCover")) << "the board had only begun to fade in";
-    wait(0.3);
-    tap("resultCover");
-    EXPECT_EQ(world(), WorldName::Fight) << "nor had it been seen for long";
-
-    wait(0.5);
-    tap("resultCover");
+    waitFor("resultCover", 2.1);
+    press(areaOf("resultCover").center());
+    frames(2);
+    EXPECT_EQ(world(), WorldName::Fight) << "a touch that has only begun";
+    lift();
+    settle();
     EXPECT_EQ(world(), WorldName::Pve);
-    QMGame::juggler().playSpeed = 1;
 }
 
 TEST_F(ResultJourney, ADefeatWithoutItsBannerStillReturns) {

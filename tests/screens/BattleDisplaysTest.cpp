@@ -167,6 +167,31 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
     }
 }
 
+// Each kind has its stand-in picture; the dragon's stands in for a missing dragon only.
+TEST_F(BattleDisplays, ASkillButtonWithoutItsPictureShowsItsKindsStandIn) {
+    using Kind = FightButton::Kind;
+    addPictures({"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg"}, {80, 80});
+    const struct {
+        Kind kind;
+        std::string skillId;
+        std::string shown;
+    } cases[] = {
+        {Kind::FightRoleSkillBtn, "109999", "fightUi_operate_sk_100001_1"},
+        {Kind::FightExSkillBtn, "109999", "fight_role_exclusive_bg"},
+        {Kind::FightDragonBtn, "", "fight_skill_dragon_bg"},
+        {Kind::FightDragonBtn, "119999", ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.skillId);
+        const auto button =
+            world().addChild(make<FightButton>(expected.kind, expected.skillId, nullptr), kDesignCenter);
+        for (const auto* stand : {"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg"}) {
+            EXPECT_EQ(find(stand) != nullptr, expected.shown == stand) << stand;
+        }
+        button->release();
+    }
+}
+
 TEST_F(BattleDisplays, TheBarMeasuresLargeHitPointsInLayers) {
     const struct {
         double maxHp, hp;

@@ -465,6 +465,17 @@ TEST_F(Effects, ADefendersCastOverlayIsMirroredButItsSkillNameReads) {
     }
 }
 
+// The band behind the cast stands at its own size, whatever size it was painted at.
+TEST_F(Effects, ACastOverlaysBandIsDrawnAtItsOwnSize) {
+    addPictures({"summoner", "jinengshifang_0", "jinengshifang_1"}, {320, 340});
+    const auto overlay = make<SummonerSkillShowEffect>("summoner", Team::Attacker);
+    overlay->show("", *stage_->mcContainer);
+    const DisplayObject* band = find("jinengshifang_");
+    ASSERT_TRUE(band);
+    EXPECT_EQ(areaOf(*band), (Rect{160, 230, 320, 340}));
+    overlay->release();
+}
+
 // A summoner's one scene serves every cast: taken down in between, and put up with the name of the skill cast now.
 TEST_F(Effects, ACastOverlayServesEveryCastOfItsSummoner) {
     addPictures({"summoner", "nameA", "nameB"});

@@ -13,9 +13,6 @@ namespace {
 using Kind = FightResult::Kind;
 
 constexpr double kSecondsUntilBoard = 2;
-/// How long the board stands in full view, in the player's seconds, before a tap on it leads away. A tap meant for the
-/// battle as it ended would otherwise skip the rewards unseen.
-constexpr double kReadingSeconds = 0.6;
 
 Ref<QMSprite> boardOf(const FightResult& result) {
     switch (result.fightType) {
@@ -66,14 +63,10 @@ void FightResultsPanel::showBoard() {
     const auto cover = addQuad(kDesignArea, 0x000000, 0);
     cover->setName("resultCover");
     cover->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);
-    // The game clock still runs at the battle's speed here.
-    const double speed = std::max(QMGame::juggler().playSpeed, 1.0);
-    delayCall(kReadingSeconds * speed, [this] { readable_ = true; });
 }
 
 void FightResultsPanel::onCoverTouch(const TouchEvent& touch) {
-    if (touch.began()) tapCounts_ = readable_;
-    if (touch.ended() && std::exchange(tapCounts_, false)) leave();
+    if (touch.ended()) leave();
 }
 
 void FightResultsPanel::leave() const {

@@ -21,10 +21,6 @@ private:
     void leave() const;
 
     FightResult result_;
-    /// The board has been in full view long enough to be read.
-    bool readable_ = false;
-    /// The touch on the cover began once the board was readable.
-    bool tapCounts_ = false;
 };
 
 }

@@ -51,8 +51,11 @@ void FightButton::init() {
     sparkle_->stop();
 
     const Style& style = styleOf(kind_);
-    const std::string picture = "fightUi_operate_sk_" + skillId_ + (kind_ == Kind::FightDragonBtn ? "" : "_1");
-    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = style.fallbackIcon});
+    const bool dragon = kind_ == Kind::FightDragonBtn;
+    const std::string picture = "fightUi_operate_sk_" + skillId_ + (dragon ? "" : "_1");
+    // The dragon's frame stands in only for a dragon that is missing, not for a missing picture of one.
+    const std::string_view fallback = dragon && !skillId_.empty() ? std::string_view() : style.fallbackIcon;
+    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = fallback});
     cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);

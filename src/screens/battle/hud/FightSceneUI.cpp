@@ -58,6 +58,7 @@ void FightSceneUI::initSummoner() {
     for (int slot = 0; slot < Player::kFirstExclusiveSlot; ++slot) {
         addSkillButton(slot, idAt(side.roleSkills, slot), slot != kLockedSlot || thirdSkillOpen());
     }
+    if (!thirdSkillOpen()) roleBtnList[kLockedSlot]->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
 }
 
 void FightSceneUI::initExclusive() {
@@ -80,10 +81,6 @@ void FightSceneUI::initOther() {
         // A still picture, in the holder that could make it flash.
         const auto badge = QMutils::getIMG("autofight", {.centered = true});
         addChild(make<ChangeFlashing>(ChangeFlashing::List{badge}), kAutoFightCenter)->setName("autofight");
-    }
-    // The lock and the title come last because each has a texture of its own.
-    if (!thirdSkillOpen()) {
-        addChild(roleBtnList[kLockedSlot])->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
     }
     title_ =
         addText(format.atk().role.name + "  VS  " + format.def().role.name, kTitleBox, {.size = 28, .stroke = true});

@@ -23,9 +23,6 @@ void SummonerSkillShowEffect::init() {
     }
     addQuad(kDesignArea, 0x000000);
     clip_ = addClip("jinengshifang_", kClipCenter, {.centered = true});
-    // Our band is painted at half the screen's width, so that five frames of it cost the atlas that every battle
-    // holds a quarter of what they would at full size; it is drawn across the whole screen all the same.
-    if (clip_->width() > 0) clip_->setScale(kDesignArea.width / clip_->width());
     clip_->stop();
 
     window_ = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
