@@ -108,9 +108,12 @@ void PveWorld::releaseRecruitTime() {
 }
 
 void PveWorld::onStow() {
-    releaseRecruitTime();
-    if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
+    if (sceneBaseGround_) unregisteDataEvents(sceneBaseGround_.get());
+    unregisteDataEvents(this);
     if (const auto scene = std::exchange(sceneBaseGround_, nullptr)) scene->release();
+    if (const auto bar = std::exchange(bar_, nullptr)) bar->release();
+    // The countdown lay in the bar, which has taken it along; this lets go of it and of its ticking.
+    releaseRecruitTime();
     for (auto* layer : {&sceneLayer_, &overlayLayer_}) {
         if (const auto gone = std::exchange(*layer, nullptr)) gone->release();
     }
