@@ -438,6 +438,12 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     screenshot(PanelRemark::PVP_HERO_PANEL);
     EXPECT_EQ(find("poolActivate").size(), 1u) << "only the first of the chain";
     EXPECT_FALSE(has("smallIcon_69006")) << "the price is written beside the button, and only that";
+    const auto hire = areaOf("poolActivate");
+    const auto prices = findText("20");
+    EXPECT_TRUE(std::ranges::any_of(prices, [&](const Rect& price) {
+        return price.x >= hire.right() && price.right() <= areaOf("arena_hero_view_bg").right() &&
+               price.y < hire.bottom() && price.bottom() > hire.y;
+    })) << "the price stands on the button's right, within the row";
     EXPECT_FALSE(has("poolChoose"));
     EXPECT_FALSE(shows("Tavern Call") || shows("Empty Pool"));
 

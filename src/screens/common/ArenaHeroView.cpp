@@ -16,10 +16,11 @@ constexpr Point kStripeAt{20, 0};
 constexpr double kFirstHeroX = 66;
 constexpr Size kShade{80, 80};
 constexpr Point kBoxAt{560, 60};
-constexpr Point kActivateAt{550, 46};
+// The button and its price share the row's middle, between the fifth hero and the frame.
+constexpr Point kActivateAt{533, 60};
 constexpr double kActivateScale = 1.2;
-/// The price stands under the button, centred on it.
-constexpr Rect kCostBox{kActivateAt.x - 50, 82, 100, 28};
+/// The price is written beside the button, on its right.
+constexpr Rect kCostBox{575, 46, 40, 28};
 
 }
 
@@ -65,7 +66,7 @@ void ArenaHeroView::init() {
             setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
             pushEmptyLayers();
             pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
-                     {.size = 22, .color = 0xFFFFFFu, .stroke = true});
+                     {.size = 20, .color = 0xFFFFFFu, .hAlign = HAlign::Left, .stroke = true});
             pushEmptyLayers();
             break;
         }
