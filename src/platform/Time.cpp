@@ -55,6 +55,14 @@ LocalDate LocalDate::at(double epochMs) {
     return {tm.tm_year + 1900, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_wday};
 }
 
+double utcOffsetSeconds(double epochMs) {
+    const double seconds = std::isnan(epochMs) ? 0 : std::clamp(std::floor(epochMs / 1000), 0.0, kLatestSecond);
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&time, &tm);
+    return static_cast<double>(tm.tm_gmtoff);
+}
+
 double LocalDate::epochMs() const {
     std::tm tm{.tm_sec = second,
                .tm_min = minute,

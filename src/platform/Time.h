@@ -40,6 +40,9 @@ struct LocalDate {
     double epochMs() const;
 };
 
+/// How far the device's time zone is ahead of UTC at that moment, in seconds.
+double utcOffsetSeconds(double epochMs);
+
 /// A uniform number in [0, 1) for looks and choices. A battle has a generator of its own.
 double randomUnit();
 /// A uniform whole number in [0, count).

@@ -116,6 +116,7 @@ TEST_F(FightKindsTest, AGuideWaitingOnAnArsenalFightHearsItsEndFirst) {
         });
         waitForTheEnd();
         EXPECT_EQ(heard, arsenal ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(static_cast<bool>(world->fightResponse), !arsenal) << "a told guide's end function is let go";
         server_->posts.back().reply({{{"awd", Value::object()}}});
         settle();
         QMGame::gameStage().setWorld(WorldName::Build);

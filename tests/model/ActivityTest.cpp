@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "net/LoginRecord.h"
 #include "tests/model/ModelFixture.h"
 
@@ -61,6 +65,55 @@ TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndStaysClaimedThroughOtherChanges
     EXPECT_EQ(cards[0]->restDay(), 61);
     advanceTimers(59.5 * kDay);
     EXPECT_FALSE(cards[0]->openState());
+}
+
+/// Puts the device in another time zone for the length of a test.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) was_ = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (was_) {
+            setenv("TZ", was_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> was_;
+};
+
+// The days turn at local midnight: the same time left reads one day more where the zone carries it past midnight.
+TEST_F(ActivityTest, AMonthCardCountsTheDaysOfTheDevicesCalendar) {
+    struct Case {
+        const char* zone;
+        double daysLeft;
+        bool claimed;
+        int shown;
+    };
+    const Case cases[] = {
+        {"CST-8", 10.25, true, 11},          {"CST-8", 10.25, false, 12},        {"UTC0", 2.0 / 24, true, 1},
+        {"CST-8", 10 + 20.0 / 24, true, 12}, {"UTC0", 10 + 20.0 / 24, true, 11}, {"PST8", 2.0 / 24, true, 1},
+        {"CST-8", 45.5, true, 46},
+    };
+    login(R"({"Activity": {"monthCardUsed": [1, 0]}})");
+    const auto& card = library().activities.monthCardList.at(0);
+    const double now = startTime();
+    for (const auto& [zone, daysLeft, claimed, shown] : cases) {
+        const TimeZone device(zone);
+        const auto used = Value::array({claimed ? 1 : 0, 0});
+        const auto ends = Value::array({now + daysLeft * kDay, 0});
+        library().update(withPrefix({{"Activity", {{"update", {{"monthCardUsed", used}}}}}}));
+        library().update(withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}}}}}}));
+        EXPECT_EQ(card->restDay(), shown) << zone << ", " << daysLeft << " days, claimed " << claimed;
+    }
 }
 
 TEST_F(ActivityTest, TimedRewardsFollowThePlatformTheClockAndTheCounters) {

@@ -1,6 +1,10 @@
 #include "model/activity/MonthCardModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "net/ServerTime.h"
+#include "platform/Time.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -20,8 +24,11 @@ bool MonthCardModel::checkTime() const {
 
 int MonthCardModel::restDay() const {
     if (!openState()) return -1;
-    // From the time left alone, so that a card of more than a month, or a device in another time zone, reads the same.
-    const double days = (endTimeStamp - ServerTime::instance().serverTime()) / kSecondsPerDay;
+    // The whole days left as the device's calendar counts them: the local offset moves the day's turn to local
+    // midnight. A card of more than a month goes on counting, and a zone behind UTC never reads below the day begun.
+    const double now = ServerTime::instance().serverTime();
+    const double left = endTimeStamp - now + utcOffsetSeconds(now * 1000);
+    const double days = std::max(0.0, std::floor(left / kSecondsPerDay));
     return toInt32(days + (recState ? 1 : 2));
 }
 

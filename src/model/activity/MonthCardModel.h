@@ -14,8 +14,8 @@ public:
     bool openState() const;
     /// Whether the server's clock is still before the card's end.
     bool checkTime() const;
-    /// The days to show: the whole days left and the one begun, and one more while today's reward waits. -1 if the
-    /// card is not in force.
+    /// The days to show: the whole days left as the device's calendar counts them and the one begun, and one more
+    /// while today's reward waits. -1 if the card is not in force.
     int restDay() const;
 
     std::string info = text("info");  ///< Also the subject of the purchase.

@@ -1,5 +1,7 @@
 #include "screens/battle/FightManager.h"
 
+#include <utility>
+
 #include "model/StaticLibrary.h"
 #include "model/arena/VideoInfo.h"
 #include "model/fight/FightDemoData.h"
@@ -70,7 +72,8 @@ void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
     StaticLibrary::instance().LastFightEventId = eventId;
     const auto guide = NewBeeRebuild::instance().requestFight(eventId);
     const auto onEnd = [](FightWorld& world, const FightEvent& end) {
-        if (world.fightResponse) world.fightResponse(end.win);
+        // The guide is told once, and the battle world holds its end function no longer.
+        if (const auto respond = std::exchange(world.fightResponse, {})) respond(end.win);
         pveEnd(world, end.win, Kind::Pve);
     };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", pveId}, {"helper", helper}},
@@ -89,7 +92,9 @@ void FightManager::dungeonStart(std::string_view eventId, std::string_view helpe
     // No guide is asked: only campaign stages and the tutorial are guided. A guide that waits on an arsenal fight all
     // the same hears its end first, as it would a campaign stage's.
     const auto onEnd = [fightType](FightWorld& world, const FightEvent& end) {
-        if (fightType == Kind::Arsenal && world.fightResponse) world.fightResponse(end.win);
+        if (fightType == Kind::Arsenal) {
+            if (const auto respond = std::exchange(world.fightResponse, {})) respond(end.win);
+        }
         pveEnd(world, end.win, fightType);
     };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
@@ -138,7 +143,8 @@ void FightManager::fightDemo(std::string_view type, std::string_view fightEvent)
     const auto onEnd = [](FightWorld& world, const FightEvent& end) {
         world.addChild(make<FightWin>());
         world.delayCall(kDemoVictorySeconds, [&world, win = end.win] {
-            world.fightResponse ? world.fightResponse(1) : pveEnd(world, win, Kind::Pve);
+            if (const auto respond = std::exchange(world.fightResponse, {})) return respond(1);
+            pveEnd(world, win, Kind::Pve);
         });
     };
     enter(FightDemoData::testNewBee(fightEvent, guide ? guide->roleId : ""), {.guide = guide, .onEnd = onEnd});
