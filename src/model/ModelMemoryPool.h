@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "model/GlobalId.h"
@@ -73,27 +74,29 @@ private:
 /// up, which builds it if need be.
 class ModelMemoryPool {
 public:
-    static Ref<HeroModel> getHero(std::string_view globalId) { return pools().heroes.get(globalId); }
-    static Ref<ItemModel> getItem(std::string_view globalId) { return pools().items.get(globalId); }
-    static Ref<EquipModel> getEquip(std::string_view globalId) { return pools().equips.get(globalId); }
-    static Ref<ExcEquipModel> getExcEquip(std::string_view globalId) { return pools().excEquips.get(globalId); }
+    static Ref<HeroModel> getHero(std::string_view globalId) { return poolOf<HeroModel>().get(globalId); }
+    static Ref<ItemModel> getItem(std::string_view globalId) { return poolOf<ItemModel>().get(globalId); }
+    static Ref<EquipModel> getEquip(std::string_view globalId) { return poolOf<EquipModel>().get(globalId); }
+    static Ref<ExcEquipModel> getExcEquip(std::string_view globalId) { return poolOf<ExcEquipModel>().get(globalId); }
     /// Rune rows and level rewards are pooled by their row id alone. The inlaid parts and the state are those of a
     /// model built here; one already pooled keeps its own.
     static Ref<FuwenModel> getFuwen(std::string_view globalId, const Value& inlaid = {}) {
-        return pools().runes.get(globalId, inlaid);
+        return poolOf<FuwenModel>().get(globalId, inlaid);
     }
     static Ref<UpLevelRewardsModel> getUpLevelRewards(std::string_view globalId,
                                                       RewardState state = RewardState::NotYet) {
-        return pools().levelRewards.get(globalId, state);
+        return poolOf<UpLevelRewardsModel>().get(globalId, state);
     }
 
     // Each takes a list of global ids that the server has deleted; an id that is not pooled is passed over. No list
     // is touched. Only the library and its records call them.
-    static void heroSynchronize(const Value& globalIds) { removeAll(pools().heroes, globalIds); }
-    static void itemSynchronize(const Value& globalIds) { removeAll(pools().items, globalIds); }
-    static void equipSynchronize(const Value& globalIds) { removeAll(pools().equips, globalIds); }
-    static void excEquipSynchronize(const Value& globalIds) { removeAll(pools().excEquips, globalIds); }
-    static void upLevelRewardsSynchronize(const Value& globalIds) { removeAll(pools().levelRewards, globalIds); }
+    static void heroSynchronize(const Value& globalIds) { removeAll(poolOf<HeroModel>(), globalIds); }
+    static void itemSynchronize(const Value& globalIds) { removeAll(poolOf<ItemModel>(), globalIds); }
+    static void equipSynchronize(const Value& globalIds) { removeAll(poolOf<EquipModel>(), globalIds); }
+    static void excEquipSynchronize(const Value& globalIds) { removeAll(poolOf<ExcEquipModel>(), globalIds); }
+    static void upLevelRewardsSynchronize(const Value& globalIds) {
+        removeAll(poolOf<UpLevelRewardsModel>(), globalIds);
+    }
 
     /// Empties every pool: a later request builds a new model. Whoever holds an old one may keep it.
     static void release() { resetSingleton<Pools>(); }
@@ -101,26 +104,15 @@ public:
     /// The pool of one kind, for the library and its records.
     template <class Model>
     static ModelPool<Model>& poolOf() {
-        auto& all = pools();
-        if constexpr (std::is_same_v<Model, HeroModel>) return all.heroes;
-        else if constexpr (std::is_same_v<Model, ItemModel>) return all.items;
-        else if constexpr (std::is_same_v<Model, EquipModel>) return all.equips;
-        else if constexpr (std::is_same_v<Model, ExcEquipModel>) return all.excEquips;
-        else if constexpr (std::is_same_v<Model, FuwenModel>) return all.runes;
-        else return all.levelRewards;
+        return std::get<ModelPool<Model>>(singleton<Pools>().kinds);
     }
 
 private:
     struct Pools {
-        ModelPool<HeroModel> heroes;
-        ModelPool<ItemModel> items;
-        ModelPool<EquipModel> equips;
-        ModelPool<ExcEquipModel> excEquips;
-        ModelPool<FuwenModel> runes;
-        ModelPool<UpLevelRewardsModel> levelRewards;
+        std::tuple<ModelPool<HeroModel>, ModelPool<ItemModel>, ModelPool<EquipModel>, ModelPool<ExcEquipModel>,
+                   ModelPool<FuwenModel>, ModelPool<UpLevelRewardsModel>>
+            kinds;
     };
-
-    static Pools& pools() { return singleton<Pools>(); }
 
     template <class Model>
     static void removeAll(ModelPool<Model>& pool, const Value& globalIds) {

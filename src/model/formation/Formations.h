@@ -8,7 +8,8 @@ namespace veyra {
 /// The player's three stores of formations, and the flags that tell on each hero and piece where it is seated.
 class Formations {
 public:
-    Formations(const OwnedList<HeroModel>& heroes, const OwnedList<ExcEquipModel>& pieces) : heroes_(heroes), pieces_(pieces) {}
+    Formations(const OwnedList<HeroModel>& heroes, const OwnedList<ExcEquipModel>& pieces)
+        : heroes_(heroes), pieces_(pieces) {}
 
     /// Replaces the lists that the section names; the other summoners keep theirs.
     void update(const Value& section);
