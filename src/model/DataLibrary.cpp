@@ -87,6 +87,10 @@ DataLibrary& DataLibrary::instance() {
     return singleton<DataLibrary>();
 }
 
+void DataLibrary::release() {
+    resetSingleton<DataLibrary>();
+}
+
 std::vector<Ref<ExcEquipModel>> DataLibrary::getExcEquipListById(std::string_view summonerId) const {
     std::vector<Ref<ExcEquipModel>> pieces;
     for (const auto& piece : excEquipList()) {

@@ -45,6 +45,9 @@ public:
     /// dropped, and announce nothing.
     void update(const Value& changes);
     bool isInit() const { return isInit_; }
+    /// Drops the one library: the next instance() is a new, empty one. The pools are the client's and are emptied
+    /// apart, by ModelMemoryPool::release().
+    static void release();
 
     // What the player owns, in the order of arrival. A model stays the same object until the server deletes it.
     const std::vector<Ref<HeroModel>>& heroList() const { return heroes_.models(); }

@@ -19,7 +19,7 @@ void releaseModels() {
     // The pools are the client's, and outlive the library; a new login must build every model anew.
     ModelMemoryPool::release();
     resetSingleton<StaticLibrary>();
-    resetSingleton<DataLibrary>();
+    DataLibrary::release();
     resetSingleton<VideoInfo>();
     resetSingleton<GameConfig>();
     // The reply to the role's silent refresh would have done this.

@@ -191,7 +191,7 @@ TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
 TEST_F(DataLibraryTest, ThePoolsAreTheClientsAndOutliveALibrary) {
     login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
     const auto hero = library().getHero("40001_1");
-    resetSingleton<DataLibrary>();
+    DataLibrary::release();
     EXPECT_THAT(library().heroList(), IsEmpty()) << "the lists are the library's";
     EXPECT_EQ(DataLibrary::getHero("40001_1"), hero);
     EXPECT_EQ(library().findHero("40001_1"), nullptr) << "pooled, but not owned by this library";
