@@ -87,6 +87,10 @@ DataLibrary& DataLibrary::instance() {
     return singleton<DataLibrary>();
 }
 
+void DataLibrary::release() {
+    resetSingleton<DataLibrary>();
+}
+
 std::vector<Ref<ExcEquipModel>> DataLibrary::getExcEquipListById(std::string_view summonerId) const {
     std::vector<Ref<ExcEquipModel>> pieces;
     for (const auto& piece : excEquipList()) {
@@ -180,14 +184,17 @@ void DataLibrary::applyItems(const Section& section) {
         const auto stack = getItem(id);
         stack->upDate(record);
         // A stack that falls to 0 stays listed until the server deletes it.
-        if (stack->count >= 1) items_.own(id);
+        if (stack->count >= 1) items_.add(stack);
     });
+    // A deleted stack leaves the list whatever its count, or a stack of 0 would stand there for good.
+    drop(items_, section.deleted[RecordKey::Items]);
     itemSynchronize(section.deleted[RecordKey::Items]);
 }
 
 void DataLibrary::applyExcEquips(const Section& section) {
     forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
-                  [&](const std::string& id, const Value& record) { excEquips_.own(id)->upDate(record); });
+                  [&](const std::string& id, const Value& record) { excEquips_.add(getExcEquip(id))->upDate(record); });
+    drop(excEquips_, section.deleted[RecordKey::ExcEquips]);
     excEquipSynchronize(section.deleted[RecordKey::ExcEquips]);
 }
 
@@ -230,20 +237,22 @@ void DataLibrary::applyLeaders(const Section& section) {
 
 void DataLibrary::applyEquips(const Section& section) {
     forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
-        const auto piece = equips_.own(id);
+        const auto piece = equips_.add(getEquip(id));
         piece->upDate(record);
         // The pool's model of the wearer, owned or not: a seat may already hold it.
         if (!heroList().empty() && !piece->heroId.empty()) getHero(piece->heroId)->calProp();
     });
+    drop(equips_, section.deleted[RecordKey::Equips]);
     equipSynchronize(section.deleted[RecordKey::Equips]);
 }
 
 void DataLibrary::applyHeroes(const Section& section) {
     forEachObject(section.data[RecordKey::Heroes], [&](const std::string& id, const Value& record) {
-        const auto hero = heroes_.own(id);
+        const auto hero = heroes_.add(getHero(id));
         hero->isPlayerOwn = true;
         hero->update(record);
     });
+    drop(heroes_, section.deleted[RecordKey::Heroes]);
     heroSynchronize(section.deleted[RecordKey::Heroes]);
 }
 
@@ -273,7 +282,7 @@ void DataLibrary::applyRunes(const Section& section) {
         // Each row of the board starts with the parts that the game data gives it.
         for (const auto& row : GameData::getItems("fuwen")) {
             const auto id = row["id"].toText();
-            runes_.own(id, counts[id]);
+            runes_.add(getFuwen(id, counts[id]));
         }
         return;
     }

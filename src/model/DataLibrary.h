@@ -45,19 +45,22 @@ public:
     /// dropped, and announce nothing.
     void update(const Value& changes);
     bool isInit() const { return isInit_; }
+    /// Drops the one library: the next instance() is a new, empty one. The pools are the client's and are emptied
+    /// apart, by ModelMemoryPool::release().
+    static void release();
 
     // What the player owns, in the order of arrival. A model stays the same object until the server deletes it.
-    const std::vector<Ref<HeroModel>>& heroList() const { return heroes_.owned(); }
-    const std::vector<Ref<ItemModel>>& itemList() const { return items_.owned(); }
-    const std::vector<Ref<EquipModel>>& equipList() const { return equips_.owned(); }
-    const std::vector<Ref<ExcEquipModel>>& excEquipList() const { return excEquips_.owned(); }
+    const std::vector<Ref<HeroModel>>& heroList() const { return heroes_.models(); }
+    const std::vector<Ref<ItemModel>>& itemList() const { return items_.models(); }
+    const std::vector<Ref<EquipModel>>& equipList() const { return equips_.models(); }
+    const std::vector<Ref<ExcEquipModel>>& excEquipList() const { return excEquips_.models(); }
     /// Every row of the rune board.
-    const std::vector<Ref<FuwenModel>>& fuwenList() const { return runes_.owned(); }
+    const std::vector<Ref<FuwenModel>>& fuwenList() const { return runes_.models(); }
 
     // By global id; null for what the player doesn't own.
-    Ref<HeroModel> findHero(std::string_view id) const { return heroes_.findOwned(id); }
-    Ref<EquipModel> findEquip(std::string_view id) const { return equips_.findOwned(id); }
-    Ref<ExcEquipModel> findExcEquip(std::string_view id) const { return excEquips_.findOwned(id); }
+    Ref<HeroModel> findHero(std::string_view id) const { return findOwned(heroes_, id); }
+    Ref<EquipModel> findEquip(std::string_view id) const { return findOwned(equips_, id); }
+    Ref<ExcEquipModel> findExcEquip(std::string_view id) const { return findOwned(excEquips_, id); }
     /// The exclusive pieces of one summoner, in the order of arrival.
     std::vector<Ref<ExcEquipModel>> getExcEquipListById(std::string_view summonerId) const;
 
@@ -82,6 +85,19 @@ public:
 private:
     struct Section;
 
+    template <class Model>
+    static Ref<Model> findOwned(const OwnedList<Model>& list, std::string_view id) {
+        auto model = poolOf<Model>().find(id);
+        return model && list.contains(*model) ? model : nullptr;
+    }
+    /// Takes the models of the ids out of the list, then the ids out of the pool.
+    template <class Model>
+    static void drop(OwnedList<Model>& list, const Value& globalIds) {
+        for (const auto& id : globalIds.entries()) {
+            if (const auto model = poolOf<Model>().find(id.value.toText())) list.remove(*model);
+        }
+    }
+
     void applySections(const Value& sections, bool loading);
     void onSetComplete();
     void applyItems(const Section& section);
@@ -99,6 +115,12 @@ private:
     void applyRecruitOffer(const Section& section);
     void applyActivities(const Section& section);
     void applyMail(const Section& section);
+
+    OwnedList<HeroModel> heroes_;
+    OwnedList<ItemModel> items_;
+    OwnedList<EquipModel> equips_;
+    OwnedList<ExcEquipModel> excEquips_;
+    OwnedList<FuwenModel> runes_;
 
     bool isInit_ = false;
     bool hasFormations_ = false;

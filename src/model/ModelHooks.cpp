@@ -15,12 +15,11 @@ ModelHooks& ModelHooks::instance() {
 
 void releaseModels() {
     // The start-up queue may still hold the old library as a step.
-    if (auto* library = existingSingleton<DataLibrary>()) {
-        library->cancelCallbacks();
-        library->release();
-    }
+    if (auto* library = existingSingleton<DataLibrary>()) library->cancelCallbacks();
+    // The pools are the client's, and outlive the library; a new login must build every model anew.
+    ModelMemoryPool::release();
     resetSingleton<StaticLibrary>();
-    resetSingleton<DataLibrary>();
+    DataLibrary::release();
     resetSingleton<VideoInfo>();
     resetSingleton<GameConfig>();
     // The reply to the role's silent refresh would have done this.

@@ -184,8 +184,20 @@ TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     EXPECT_NE(library().getEquip("70001_9"), stranger);
 
     const auto kept = library().getHero("40001_3");
-    library().release();
+    ModelMemoryPool::release();
     EXPECT_NE(library().getHero("40001_3"), kept) << "an emptied pool builds every model anew";
+}
+
+TEST_F(DataLibraryTest, ThePoolsAreTheClientsAndOutliveALibrary) {
+    login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
+    const auto hero = library().getHero("40001_1");
+    DataLibrary::release();
+    EXPECT_THAT(library().heroList(), IsEmpty()) << "the lists are the library's";
+    EXPECT_EQ(DataLibrary::getHero("40001_1"), hero);
+    EXPECT_EQ(library().findHero("40001_1"), nullptr) << "pooled, but not owned by this library";
+
+    releaseModels();
+    EXPECT_NE(DataLibrary::getHero("40001_1"), hero) << "a re-login empties the pools";
 }
 
 TEST_F(DataLibraryTest, WhatAPooledRowIsBuiltWithCountsOnlyForItsBuilding) {

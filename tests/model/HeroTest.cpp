@@ -92,6 +92,23 @@ TEST_F(HeroTest, APartialRecordKeepsAllButTrainingAndNeverAddsMaterialsTwice) {
     EXPECT_THAT(each(hero.skills, &SkillModel::id), ElementsAre("110002", "119998"));
 }
 
+TEST_F(HeroTest, AStarsUpdateAddsTheMaterialsPutInForTheNextStar) {
+    login();
+    HeroStarData star("410001");
+    star.update({false, true});
+    EXPECT_EQ(star.bonus[Speed], 1);
+    EXPECT_EQ(star.bonus[Defence], 0);
+    star.update({true, false});
+    EXPECT_THAT(star.activeArr, ElementsAre(true, false));
+    EXPECT_EQ(star.bonus[Defence], 4);
+    EXPECT_EQ(star.bonus[Speed], 1) << "each update adds to what the record holds";
+
+    HeroStarData highest("410002");
+    highest.update({true, true});
+    EXPECT_THAT(highest.activeArr, ElementsAre(true, true));
+    EXPECT_EQ(highest.bonus[Defence], 0);
+}
+
 TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     login();
     HeroModel hero("40001");

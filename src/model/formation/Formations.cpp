@@ -7,29 +7,30 @@
 namespace veyra {
 namespace {
 
-/// With a pool, each filled seat also gets its model.
+/// With models, each filled seat also gets the pool's model of its id.
 template <class Seat, class Model>
-std::vector<Ref<Seat>> buildSeats(const Value& ids, ModelPool<Model>* pool) {
+std::vector<Ref<Seat>> buildSeats(const Value& ids, bool withModels) {
     std::vector<Ref<Seat>> seats;
     for (const auto& id : readSlotIds(ids)) {
-        auto model = pool && !id.empty() ? pool->get(id) : nullptr;
+        auto model = withModels && !id.empty() ? ModelMemoryPool::poolOf<Model>().get(id) : nullptr;
         seats.push_back(make<Seat>(Seat{id, static_cast<int>(seats.size()), 0, std::move(model)}));
     }
     return seats;
 }
 
 template <class Model, class Flag>
-void clearFlag(const ModelPool<Model>& pool, Flag flag) {
-    for (const auto& model : pool.owned()) (*model).*flag = false;
+void clearFlag(const OwnedList<Model>& owned, Flag flag) {
+    for (const auto& model : owned.models()) (*model).*flag = false;
 }
 
 /// Goes through every stored list, because a change may name only one summoner.
 template <class Model, class Seats, class Flag>
-void flagSeated(const ModelPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
-    clearFlag(pool, flag);
+void flagSeated(const OwnedList<Model>& owned, const SeatsBySummoner<Seats>& lists, Flag flag) {
+    clearFlag(owned, flag);
     for (const auto& [summonerId, seats] : lists) {
         for (const auto& seat : seats) {
-            if (const auto model = pool.findOwned(seat->hid)) (*model).*flag = true;
+            const auto model = ModelMemoryPool::poolOf<Model>().find(seat->hid);
+            if (model && owned.contains(*model)) (*model).*flag = true;
         }
     }
 }
@@ -37,11 +38,11 @@ void flagSeated(const ModelPool<Model>& pool, const SeatsBySummoner<Seats>& list
 /// As flagSeated, but every seat that names an id marks the pool's model of it, owned or not yet: an arena seat holds
 /// that model from the moment the formation arrives.
 template <class Model, class Seats, class Flag>
-void flagSeatedModels(ModelPool<Model>& pool, const SeatsBySummoner<Seats>& lists, Flag flag) {
-    clearFlag(pool, flag);
+void flagSeatedModels(const OwnedList<Model>& owned, const SeatsBySummoner<Seats>& lists, Flag flag) {
+    clearFlag(owned, flag);
     for (const auto& [summonerId, seats] : lists) {
         for (const auto& seat : seats) {
-            if (!seat->hid.empty()) (*pool.get(seat->hid)).*flag = true;
+            if (!seat->hid.empty()) (*ModelMemoryPool::poolOf<Model>().get(seat->hid)).*flag = true;
         }
     }
 }
@@ -77,7 +78,7 @@ void Formations::flagArenaSeats() {
 }
 
 void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId) {
-    for (const auto& hero : heroes_.owned()) hero->minDef = hero->minDefForm = false;
+    for (const auto& hero : heroes_.models()) hero->minDef = hero->minDefForm = false;
     for (const auto& [summonerId, seats] : minForm.forms()) {
         if (!std::ranges::count(defenderIds, summonerId)) continue;
         const auto flag = summonerId == openMineDefenderId ? &HeroModel::minDef : &HeroModel::minDefForm;
@@ -86,7 +87,7 @@ void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std:
         }
     }
 
-    for (const auto& piece : pieces_.owned()) piece->minDef = piece->minDefForm = false;
+    for (const auto& piece : pieces_.models()) piece->minDef = piece->minDefForm = false;
     for (const auto& [summonerId, seats] : minForm.eForm()) {
         for (const auto& seat : seats) {
             if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = true;
@@ -95,17 +96,17 @@ void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std:
 }
 
 bool Formations::readHeroSeats(FormationStore& store, const Value& lists, Seated seated) {
-    auto* pool = seated == Seated::Models ? &heroes_ : nullptr;
     for (const auto& [summonerId, ids] : lists.members()) {
-        if (ids.isArray()) store.setFormById(summonerId, buildSeats<FormModel>(ids, pool));
+        if (ids.isArray())
+            store.setFormById(summonerId, buildSeats<FormModel, HeroModel>(ids, seated == Seated::Models));
     }
     return isMap(lists);
 }
 
 bool Formations::readEquipSeats(FormationStore& store, const Value& lists, Seated seated) {
-    auto* pool = seated == Seated::Models ? &pieces_ : nullptr;
     for (const auto& [summonerId, ids] : lists.members()) {
-        if (ids.isArray()) store.setEquipById(summonerId, buildSeats<equipFormModel>(ids, pool));
+        if (ids.isArray())
+            store.setEquipById(summonerId, buildSeats<equipFormModel, ExcEquipModel>(ids, seated == Seated::Models));
     }
     return isMap(lists);
 }

@@ -8,7 +8,8 @@ namespace veyra {
 /// The player's three stores of formations, and the flags that tell on each hero and piece where it is seated.
 class Formations {
 public:
-    Formations(ModelPool<HeroModel>& heroes, ModelPool<ExcEquipModel>& pieces) : heroes_(heroes), pieces_(pieces) {}
+    Formations(const OwnedList<HeroModel>& heroes, const OwnedList<ExcEquipModel>& pieces)
+        : heroes_(heroes), pieces_(pieces) {}
 
     /// Replaces the lists that the section names; the other summoners keep theirs.
     void update(const Value& section);
@@ -32,8 +33,8 @@ private:
     bool readHeroSeats(FormationStore& store, const Value& lists, Seated seated);
     bool readEquipSeats(FormationStore& store, const Value& lists, Seated seated);
 
-    ModelPool<HeroModel>& heroes_;
-    ModelPool<ExcEquipModel>& pieces_;
+    const OwnedList<HeroModel>& heroes_;
+    const OwnedList<ExcEquipModel>& pieces_;
 };
 
 }

@@ -155,7 +155,10 @@ void HeroProperty::updateStar(const Value& record) {
     if (starId.isNull() && !flags.isArray()) return;
     std::vector<bool> active;
     for (const auto& putIn : flags.items()) active.push_back(putIn.truthy());
-    starData = HeroStarData(starId.isNull() ? starData.id : starId.toText(), std::move(active));
+    // Without a new star the materials apply to a fresh record of the star held, so that a record sent twice does not
+    // add them twice.
+    starData = HeroStarData(starId.isNull() ? starData.id : starId.toText());
+    if (flags.isArray()) starData.update(std::move(active));
 }
 
 void HeroProperty::rebuildAbilities() {

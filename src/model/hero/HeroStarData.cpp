@@ -6,10 +6,13 @@
 
 namespace veyra {
 
-HeroStarData::HeroStarData(std::string_view starId, std::vector<bool> active)
-    : BaseData("HeroStarData", starId), activeArr(std::move(active)) {
+HeroStarData::HeroStarData(std::string_view starId) : BaseData("HeroStarData", starId) {
     addBonuses(propUp);
-    if (!next.empty() && !activeArr.empty()) activateMaterials();
+}
+
+void HeroStarData::update(std::vector<bool> active) {
+    activeArr = std::move(active);
+    if (!next.empty()) activateMaterials();
 }
 
 void HeroStarData::activateMaterials() {

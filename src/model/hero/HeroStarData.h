@@ -8,8 +8,11 @@ namespace veyra {
 /// One star of a hero, with the bonuses of the materials already put in for the next one.
 class HeroStarData : public BaseData {
 public:
-    /// `active` says for each material of the next star whether it has been put in.
-    explicit HeroStarData(std::string_view starId = {}, std::vector<bool> active = {});
+    explicit HeroStarData(std::string_view starId = {});
+
+    /// `active` says for each material of the next star whether it has been put in; the bonuses of those put in are
+    /// added to this star's. Each call adds them again, so a hero applies it to a fresh record.
+    void update(std::vector<bool> active);
 
     std::string id = text("id");
     std::string name = text("name");
