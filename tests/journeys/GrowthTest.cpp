@@ -521,6 +521,15 @@ TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     ASSERT_NO_FATAL_FAILURE(openTraining(20));
     const auto& hero = hero_;
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    // The title goes in before the strip, and the pedestal before the back button.
+    const auto sightings = visible();
+    const auto drawn = [&](std::string_view name) {
+        return std::ranges::find_if(sightings,
+                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
+    };
+    ASSERT_NE(drawn("hero_title_bg"), sightings.end());
+    EXPECT_LT(drawn("hero_title_bg"), drawn("heroStrip"));
+    EXPECT_LT(drawn("pedestal"), drawn("heroBack"));
     const double points = sandbox.role().amount(itemId::TrainPoints);
 
     for (int training = 1; training <= 10; ++training) {
