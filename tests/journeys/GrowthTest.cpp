@@ -253,6 +253,15 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     const auto heroes = DataHelper::getHeroList();
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));
+    // The list lies on the wood and under the frame, which the rows' taps go through.
+    const auto sightings = visible();
+    const auto drawn = [&](std::string_view name) {
+        return std::ranges::find_if(sightings,
+                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
+    };
+    ASSERT_NE(drawn("panelInfo_newRockbox"), sightings.end());
+    EXPECT_LT(drawn("panelInfo_woodbg"), drawn("heroChoices"));
+    EXPECT_LT(drawn("heroChoices"), drawn("panelInfo_newRockbox"));
     // A hero of the team is trained like any other.
     const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
     ASSERT_NE(inTeam, heroes.end());
