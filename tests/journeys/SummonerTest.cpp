@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "model/role/SummonerModel.h"
 #include "protocol/DataEvent.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/RecruitOffer.h"
@@ -55,11 +56,22 @@ protected:
         waitFor("The cold keeps");
         settle();
         screenshot("ROLE_DIALOGUE_PANEL");
+        // The speakers' names are plain text of size 30.
+        const auto expectPlainName = [this](const std::string& name) {
+            const auto* shown = shownText(name);
+            ASSERT_TRUE(shown) << name;
+            EXPECT_FALSE(shown->style().stroke) << name;
+            EXPECT_EQ(shown->style().size, 30) << name;
+        };
+        expectPlainName(SummonerModel(GameConfig::instance().role.role_us).name);
         tap("dialogue");
         EXPECT_TRUE(shows("I will show you"));
+        const auto offered = SummonerModel(DataLibrary::instance().roleRecruit.value().id).name;
+        expectPlainName(offered);
         screenshot("ROLE_DIALOGUE_PANEL_answer");
         tap("dimmer");
         ASSERT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+        expectPlainName(Language::getTextFromId("role") + " " + offered);
     }
 };
 
