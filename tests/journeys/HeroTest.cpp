@@ -487,6 +487,10 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1);
     screenshot("SumHeroPop_summoner");
     EXPECT_TRUE(shows("Maldren"));
+    // The summoner's name is outlined; the hero's, later, is plain text in its rarity's colour.
+    const auto* summonerName = shownText("Maldren");
+    ASSERT_TRUE(summonerName);
+    EXPECT_TRUE(summonerName->style().stroke);
     // The portrait stands as on the other summoner screens, centred on its point.
     const auto portrait = areaOf("portrait");
     EXPECT_NEAR(portrait.x + portrait.width / 2, 320, 1);
@@ -496,6 +500,10 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1.5);
     screenshot("SumHeroPop_hero");
     EXPECT_TRUE(shows("Ombra"));
+    const auto* heroName = shownText("Ombra");
+    ASSERT_TRUE(heroName);
+    EXPECT_FALSE(heroName->style().stroke);
+    EXPECT_EQ(heroName->color(), HeroModel("40003").rareData.color);
     EXPECT_FALSE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1);
