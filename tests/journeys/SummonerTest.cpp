@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/role/SummonerModel.h"
@@ -155,6 +156,16 @@ TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     openSkills();
     EXPECT_TRUE(shows("Frost Shard"));
     screenshot("ROLE_CHOOSE_PANEL");
+    // The summoner's name is plain text of size 28 in the colour of its own hero's rarity.
+    const auto& role = GameConfig::instance().role;
+    const SummonerModel summoner(role.role_us);
+    const auto* name = shownText(summoner.name);
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->style().stroke);
+    EXPECT_EQ(name->style().size, 28);
+    const auto ownHero = DataHelper::getOwnHero(summoner);
+    ASSERT_TRUE(ownHero);
+    EXPECT_EQ(name->color(), ownHero->rareData.color);
 
     tap("skill1");
     tap("shenji");
