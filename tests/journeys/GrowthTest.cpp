@@ -781,6 +781,11 @@ TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
     // The hero's data event of the reply redraws the box, which the use doesn't do itself.
     EXPECT_EQ(bookCount(), "+2");
     EXPECT_TRUE(shows("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending));
+    // The hint is plain text of size 30.
+    const auto* hint = shownText("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending);
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->style().stroke);
+    EXPECT_EQ(hint->style().size, 30);
     // The line stays clear of the growth buttons and of the bottom bar.
     const auto lines = findText(ending);
     ASSERT_EQ(lines.size(), 1u);

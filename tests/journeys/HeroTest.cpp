@@ -1,3 +1,4 @@
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -284,6 +285,11 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     tap("pedestal");
     ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
     screenshot(PanelRemark::HERO_INFO_PANEL);
+    // The title plate's text is plain, of size 20.
+    const auto* plate = shownText(Language::getTextFromId("yxxx"));
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->style().stroke);
+    EXPECT_EQ(plate->style().size, 20);
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + "★"));
 
