@@ -253,6 +253,15 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     const auto heroes = DataHelper::getHeroList();
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));
+    // The list lies on the wood and under the frame, which the rows' taps go through.
+    const auto sightings = visible();
+    const auto drawn = [&](std::string_view name) {
+        return std::ranges::find_if(sightings,
+                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
+    };
+    ASSERT_NE(drawn("panelInfo_newRockbox"), sightings.end());
+    EXPECT_LT(drawn("panelInfo_woodbg"), drawn("heroChoices"));
+    EXPECT_LT(drawn("heroChoices"), drawn("panelInfo_newRockbox"));
     // A hero of the team is trained like any other.
     const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
     ASSERT_NE(inTeam, heroes.end());
@@ -521,6 +530,15 @@ TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     ASSERT_NO_FATAL_FAILURE(openTraining(20));
     const auto& hero = hero_;
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
+    // The title goes in before the strip, and the pedestal before the back button.
+    const auto sightings = visible();
+    const auto drawn = [&](std::string_view name) {
+        return std::ranges::find_if(sightings,
+                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
+    };
+    ASSERT_NE(drawn("hero_title_bg"), sightings.end());
+    EXPECT_LT(drawn("hero_title_bg"), drawn("heroStrip"));
+    EXPECT_LT(drawn("pedestal"), drawn("heroBack"));
     const double points = sandbox.role().amount(itemId::TrainPoints);
 
     for (int training = 1; training <= 10; ++training) {
@@ -763,6 +781,11 @@ TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {
     // The hero's data event of the reply redraws the box, which the use doesn't do itself.
     EXPECT_EQ(bookCount(), "+2");
     EXPECT_TRUE(shows("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending));
+    // The hint is plain text of size 30.
+    const auto* hint = shownText("Use " + std::to_string(hero->nextBookNum - hero->bookNum) + ending);
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->style().stroke);
+    EXPECT_EQ(hint->style().size, 30);
     // The line stays clear of the growth buttons and of the bottom bar.
     const auto lines = findText(ending);
     ASSERT_EQ(lines.size(), 1u);

@@ -1,3 +1,4 @@
+#include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -284,6 +285,11 @@ TEST_F(HeroJourney, SlotsAndPedestalLeadOn) {
     tap("pedestal");
     ASSERT_EQ(panel(), PanelRemark::HERO_INFO_PANEL);
     screenshot(PanelRemark::HERO_INFO_PANEL);
+    // The title plate's text is plain, of size 20.
+    const auto* plate = shownText(Language::getTextFromId("yxxx"));
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->style().stroke);
+    EXPECT_EQ(plate->style().size, 20);
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::AttackPower]))));
     EXPECT_TRUE(shows(std::to_string(static_cast<int>(hero->props[Prop::Speed])) + "★"));
 
@@ -487,6 +493,10 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1);
     screenshot("SumHeroPop_summoner");
     EXPECT_TRUE(shows("Maldren"));
+    // The summoner's name is outlined; the hero's, later, is plain text in its rarity's colour.
+    const auto* summonerName = shownText("Maldren");
+    ASSERT_TRUE(summonerName);
+    EXPECT_TRUE(summonerName->style().stroke);
     // The portrait stands as on the other summoner screens, centred on its point.
     const auto portrait = areaOf("portrait");
     EXPECT_NEAR(portrait.x + portrait.width / 2, 320, 1);
@@ -496,6 +506,10 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     wait(1.5);
     screenshot("SumHeroPop_hero");
     EXPECT_TRUE(shows("Ombra"));
+    const auto* heroName = shownText("Ombra");
+    ASSERT_TRUE(heroName);
+    EXPECT_FALSE(heroName->style().stroke);
+    EXPECT_EQ(heroName->color(), HeroModel("40003").rareData.color);
     EXPECT_FALSE(has("tf_SumHeroAdd"));
     tapAt({320, 900});
     wait(1);

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "model/role/SummonerModel.h"
 #include "protocol/DataEvent.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/RecruitOffer.h"
@@ -55,11 +57,22 @@ protected:
         waitFor("The cold keeps");
         settle();
         screenshot("ROLE_DIALOGUE_PANEL");
+        // The speakers' names are plain text of size 30.
+        const auto expectPlainName = [this](const std::string& name) {
+            const auto* shown = shownText(name);
+            ASSERT_TRUE(shown) << name;
+            EXPECT_FALSE(shown->style().stroke) << name;
+            EXPECT_EQ(shown->style().size, 30) << name;
+        };
+        expectPlainName(SummonerModel(GameConfig::instance().role.role_us).name);
         tap("dialogue");
         EXPECT_TRUE(shows("I will show you"));
+        const auto offered = SummonerModel(DataLibrary::instance().roleRecruit.value().id).name;
+        expectPlainName(offered);
         screenshot("ROLE_DIALOGUE_PANEL_answer");
         tap("dimmer");
         ASSERT_EQ(panel(), PanelRemark::ROLE_RECRUIT_PANEL);
+        expectPlainName(Language::getTextFromId("role") + " " + offered);
     }
 };
 
@@ -143,6 +156,16 @@ TEST_F(Summoners, ASkillRisesUntilTheLevelOrThePointsRunOut) {
     openSkills();
     EXPECT_TRUE(shows("Frost Shard"));
     screenshot("ROLE_CHOOSE_PANEL");
+    // The summoner's name is plain text of size 28 in the colour of its own hero's rarity.
+    const auto& role = GameConfig::instance().role;
+    const SummonerModel summoner(role.role_us);
+    const auto* name = shownText(summoner.name);
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->style().stroke);
+    EXPECT_EQ(name->style().size, 28);
+    const auto ownHero = DataHelper::getOwnHero(summoner);
+    ASSERT_TRUE(ownHero);
+    EXPECT_EQ(name->color(), ownHero->rareData.color);
 
     tap("skill1");
     tap("shenji");

@@ -13,6 +13,7 @@
 #include "ui/Lists.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/screen/PanelRemark.h"
+#include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -125,6 +126,10 @@ TEST_F(HeroScreensTest, AHeroRowMarksATeamMemberAndOpensTheBrowser) {
     const auto* name = find("heroName");
     ASSERT_TRUE(name);
     EXPECT_LE(areaOf(*name).width, 130) << "a long name is fitted to the list's name box";
+    const auto* nameText = dynamic_cast<const QMQuadText*>(name);
+    ASSERT_TRUE(nameText);
+    EXPECT_FALSE(nameText->style().stroke) << "a plain text in the rarity's colour";
+    EXPECT_EQ(nameText->color(), other->rareData.color);
 
     // The second row draws its mark too, but hidden, so the topmost one that shows is the first row's.
     const auto* mark = find("img_onForm");

@@ -146,18 +146,22 @@ void FormSeats::stopHeroAnimation() {
     }
 }
 
-std::vector<Point> FormSeats::heroFlashCorners() const {
+std::vector<Point> FormSeats::heroFlashCorners(const HeroSeats& heroes) {
     std::vector<Point> corners;
-    for (std::size_t seat = 0; seat < avaList_.size(); ++seat) {
-        if (avaList_[seat]) corners.push_back(pointList[seat] + kHeroFlashOffset);
+    for (std::size_t seat = 0; seat < std::min(heroes.size(), pointList.size()); ++seat) {
+        const auto& record = heroes[seat];
+        if (record && record->hero && !record->hid.empty()) corners.push_back(pointList[seat] + kHeroFlashOffset);
     }
     return corners;
 }
 
-std::vector<Point> FormSeats::pieceFlashCorners() const {
+std::vector<Point> FormSeats::pieceFlashCorners(const EquipSeats& pieces) {
     std::vector<Point> corners;
-    for (std::size_t seat = 0; seat < eAvaList_.size(); ++seat) {
-        if (eAvaList_[seat]) corners.push_back(equipPointList[seat] + kPieceFlashOffset);
+    for (std::size_t seat = 0; seat < std::min(pieces.size(), equipPointList.size()); ++seat) {
+        const auto& record = pieces[seat];
+        if (record && record->equip && !record->hid.empty()) {
+            corners.push_back(equipPointList[seat] + kPieceFlashOffset);
+        }
     }
     return corners;
 }

@@ -26,10 +26,10 @@ public:
     void playHeroAnimation();
     void stopHeroAnimation();
 
-    /// Plays the light of arrival over every seat of that kind that is taken.
-    /// Where the transfer effect goes for each seated hero (piece), in the seats' own units.
-    std::vector<Point> heroFlashCorners() const;
-    std::vector<Point> pieceFlashCorners() const;
+    /// Where the transfer effect goes for each seat of those records that holds a hero (piece), in the seats' own
+    /// units.
+    static std::vector<Point> heroFlashCorners(const HeroSeats& heroes);
+    static std::vector<Point> pieceFlashCorners(const EquipSeats& pieces);
 
     /// Puts the figure of that seat above the others, and that far from where it belongs.
     void displaceHero(std::size_t seat, Point offset);

@@ -130,16 +130,17 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
         }
         return false;
     }
+    // The transfer effect starts on every filled seat before the figures and seats are drawn again.
+    flash(FormSeats::heroFlashCorners(memory_.formList()));
     showEdit();
-    flash(formArea_->heroFlashCorners());
     dispatchEventWith(kPlacementChanged);
     return true;
 }
 
 bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
+    flash(FormSeats::pieceFlashCorners(memory_.equipFormList()));
     showEdit();
-    flash(formArea_->pieceFlashCorners());
     dispatchEventWith(kPlacementChanged);
     return true;
 }

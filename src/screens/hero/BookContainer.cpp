@@ -97,7 +97,7 @@ void BookContainer::init() {
     burst_->setTouchable(false);
     tf_BookNum_ = addGlyphs("+0", kCountAt, {.type = "green_book", .size = kCountScale, .algin = GlyphAlign::Center});
     bookQuad_ = addHitArea("attributeBook", kBookArea, [this] { useBook(); });
-    eatInfo_ = addText("", kHint, {.size = 30, .stroke = true});
+    eatInfo_ = addText("", kHint, {.size = 30});
     eatInfo_->setVisible(false);
     if (currentHero_) bookUpdata(currentHero_);
 }

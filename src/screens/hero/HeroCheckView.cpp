@@ -37,7 +37,7 @@ void HeroCheckView::init() {
     pushImage("img_onForm", kTeamMark, {.centered = true})->setVisible(config->onForm);
     addIcon(*this, *config, kIcon);
     const Rect nameBox{kName.x, kName.y, NameSizeRules::nameWeight, NameSizeRules::nameHeight};
-    pushText(config->name, nameBox, {.size = NameSizeRules::nameSize, .color = config->rareData.color, .stroke = true})
+    pushText(config->name, nameBox, {.size = NameSizeRules::nameSize, .color = config->rareData.color})
         ->setName("heroName");
     pushGlyphs(config->power, kPower, {.type = "roleBag_white", .spacingX = kPowerSpacing});
     onRowTap([this] {

@@ -136,13 +136,15 @@ HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({._blackQuad = true}) {}
 template <class Row>
 void HeroBoardPanel<Row>::init() {
     board_ = addSprite();
+    // The list lies on the wood, under the frame's rim, which lets its touches through.
     board_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
-    board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
-    board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
-    board_->addBackBtn(kCloseAt, [this] { onBack(); });
     list_ = board_->addChild(make<ScrollList<Row>>(kHeroList, choices()), kListAt);
     list_->setName("heroChoices");
     list_->onClick(this, [this](HeroChoice& choice, const ChooserEvent& event) { onRowTap(choice, event.index); });
+    board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
+    board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
+    dressWorld();
+    board_->addBackBtn(kCloseAt, [this] { onBack(); });
 }
 
 template <class Row>
@@ -188,8 +190,7 @@ void UpHeroPanel::onRowTap(HeroChoice& choice, int index) {
     onBack();
 }
 
-void ChooseTrainHeroPanel::init() {
-    HeroBoardPanel::init();
+void ChooseTrainHeroPanel::dressWorld() {
     parentWorld()->setBg({QMutils::getIMG("heroMainBg")});
 }
 

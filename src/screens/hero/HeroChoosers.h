@@ -37,6 +37,8 @@ protected:
     virtual void onRowTap(HeroChoice& choice, int index) = 0;
     /// Whether it slides to the side rather than from the top.
     virtual bool slidesSideways() const { return false; }
+    /// Sets what the world shows behind the board, once the board's title is up.
+    virtual void dressWorld() {}
 
     Ref<ScrollList<Row>> list_;
 
@@ -60,7 +62,7 @@ public:
 private:
     static constexpr double kSlideSeconds = 0.8;
 
-    void init() override;
+    void dressWorld() override;
     std::vector<HeroChoice> choices() const override;
     void onRowTap(HeroChoice& choice, int index) override;
 };

@@ -79,7 +79,7 @@ void HeroInfoPanel::init() {
     addRoleInfoOutsideHome(*this);
     const auto strip = addChild(HeroListSprite::instance(), kStripAt);
     addImage("hero_title_bg", kPlateAt, {.centered = true});
-    addLabel("yxxx", kPlateText, {.size = 20, .stroke = true});
+    addLabel("yxxx", kPlateText, {.size = 20});
     if (hero_) addChild(make<HeroNewSprite>(hero_), kSeatAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     if (!hero_) {

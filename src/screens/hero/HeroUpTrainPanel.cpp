@@ -155,18 +155,20 @@ int HeroUpTrainPanel::points() const {
 
 void HeroUpTrainPanel::init() {
     addImage("hero_bg");
+    heroFrame::addTitle(*this, "yxxl");
     addRoleInfoOutsideHome(*this);
     addChild(HeroListSprite::instance(), kStripAt);
-    heroFrame::addTitle(*this, "yxxl");
+    if (hero_) {
+        const auto seat = addChild(make<HeroNewSprite>(hero_), kSeatAt);
+        seat->setScale(0.9);
+        seat->setStarUnvisible();
+    }
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     if (!hero_) {
         logWarning("The training screen was opened without a hero");
         return;
     }
     trainCount_ = hero_->trainData.trainCount;
-    const auto seat = addChild(make<HeroNewSprite>(hero_), kSeatAt);
-    seat->setScale(0.9);
-    seat->setStarUnvisible();
     addImage("paper_UpTrain", kPaperAt);
     rows_ = addChild(make<Chooser<HeroUpTrainView>>(Size{100, 100}), kRowsAt);
     rows_->setName("trainRows");

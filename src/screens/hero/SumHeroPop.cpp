@@ -97,7 +97,7 @@ void SumHeroPop::showHero() {
         content_->addImage("attributeIcon_" + std::string(itemId::AttributeBooks[type]), kAttributeAt,
                            {.centered = true, .scale = kAttributeScale});
     }
-    content_->addText(hero->name, kHeroName, {.size = 30, .color = hero->rareData.color, .stroke = true});
+    content_->addText(hero->name, kHeroName, {.size = 30, .color = hero->rareData.color});
     grow(Stage::Hero);
 }
 

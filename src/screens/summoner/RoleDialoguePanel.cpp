@@ -55,7 +55,7 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
 
     dialogue_->addImage("dialogue_click", Point{size.width, plateTop + size.height} + kHintOffset, {.centered = true});
     dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, plateTop, kNameSize.width, kNameSize.height},
-                       {.size = 30, .stroke = true});
+                       {.size = 30});
     dialogue_->addText(own ? summoner.say : summoner.answer,
                        {kLineMargin, plateTop + kLineTop, size.width - 2 * kLineMargin, kLineHeight},
                        {.size = 26, .hAlign = HAlign::Left, .vAlign = VAlign::Top});

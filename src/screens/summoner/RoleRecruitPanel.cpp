@@ -44,7 +44,7 @@ void RoleRecruitPanel::init() {
     const auto summoner = make<SummonerModel>(offer->id);
     box_->addChild(summonerIcon(*summoner), kIconAt);
     box_->addText(Language::getTextFromId("role") + " " + summoner->name, kNameBox,
-                  {.size = 30, .hAlign = HAlign::Left, .stroke = true});
+                  {.size = 30, .hAlign = HAlign::Left});
     addSkills(*summoner);
     if (!summoner->callcost.empty()) addPrice(summoner->callcost.front());
     if (!summoner->callawd.empty()) addGift(summoner->callawd.front());

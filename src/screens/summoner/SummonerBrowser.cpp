@@ -53,7 +53,7 @@ void SummonerBrowser::init() {
 
     title_ = addSprite();
     title_->addImage("roleChoose_title");
-    tf_roleName_ = title_->addText("", kNameBox, {.size = 28, .stroke = true});
+    tf_roleName_ = title_->addText("", kNameBox, {.size = 28});
     addTabs();
     left_ = addImage("roleChoose_left", kLeftArrowAt, {.centered = true});
     right_ = addImage("roleChoose_right", kRightArrowAt, {.centered = true});
