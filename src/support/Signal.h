@@ -88,12 +88,12 @@ public:
     /// One step of a walk that, unlike emit(), also reaches the listeners connected while it goes: calls the first
     /// listener that `called` doesn't hold yet, after adding it there. False once every listener has been called.
     bool callNext(std::vector<std::shared_ptr<const void>>& called, Args... args) const {
-        for (const auto& slot : slots_) {
+        // A copy, which keeps the listener alive while it disconnects itself.
+        for (const auto& slot : std::vector(slots_)) {
             const auto same = [&](const std::shared_ptr<const void>& done) { return done.get() == slot.get(); };
             if (!slot->callback || std::ranges::any_of(called, same)) continue;
             called.push_back(slot);
-            const auto keep = slot;
-            keep->callback(args...);
+            slot->callback(args...);
             return true;
         }
         return false;
