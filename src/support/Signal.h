@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "support/Callback.h"
@@ -81,6 +83,20 @@ public:
 
     void emit(Args... args) const {
         for (const auto& slot : std::vector(slots_)) slot->callback(args...);
+    }
+
+    /// One step of a walk that, unlike emit(), also reaches the listeners connected while it goes: calls the first
+    /// listener that `called` doesn't hold yet, after adding it there. False once every listener has been called.
+    bool callNext(std::vector<std::shared_ptr<const void>>& called, Args... args) const {
+        // A copy, which keeps the listener alive while it disconnects itself.
+        for (const auto& slot : std::vector(slots_)) {
+            const auto same = [&](const std::shared_ptr<const void>& done) { return done.get() == slot.get(); };
+            if (!slot->callback || std::ranges::any_of(called, same)) continue;
+            called.push_back(slot);
+            slot->callback(args...);
+            return true;
+        }
+        return false;
     }
 
 private:

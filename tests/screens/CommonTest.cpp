@@ -215,9 +215,15 @@ TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
     const long withOneHero = DisplayObject::liveCount();
     const auto owned = make<HeroModel>("40002");
     owned->setLv(7);
+    const WeakRef<DisplayObject> firstFrame = refOf(find("heroStarBox"));
     pedestal->addHero(owned);
     EXPECT_THAT(texts(), ElementsAre("L7", "Birch"));
     EXPECT_EQ(DisplayObject::liveCount(), withOneHero);
+    // The second hero brings a frame of its own, the one that hiding the stars hides; the first one's is gone.
+    EXPECT_TRUE(firstFrame.expired());
+    EXPECT_TRUE(find("heroStarBox"));
+    pedestal->setStarUnvisible();
+    EXPECT_FALSE(find("heroStarBox"));
 
     // A hero without a level, one the player doesn't own, leaves the level plate bare.
     pedestal->addHero(make<HeroModel>("40002"));

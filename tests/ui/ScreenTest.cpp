@@ -369,15 +369,20 @@ TEST_F(ScreenTest, DataReachesEverySubscriberOnceEvenIfOneLeavesDuringTheWalk) {
     const std::string mail(DataEvent::On_Mail_Change);
     const auto leaver = make<Object>();
     world().currentPanel()->reload();
-    world().registeDataEvent(mail, leaver.get(), [&] { world().unregisteDataEvents(leaver.get()); });
+    const auto newcomer = make<Object>();
+    world().registeDataEvent(mail, leaver.get(), [&] {
+        world().unregisteDataEvents(leaver.get());
+        // One that comes meanwhile hears of this change too, after those before it.
+        world().registeDataEvent(mail, newcomer.get(), [&] { journal_.push_back("newcomer"); });
+    });
     world().registeDataEvent(mail, &world(), [&] { journal_.push_back("world"); });
     world().excuteDataEvent({"Other", mail});
-    EXPECT_THAT(journal_, ElementsAre(mail, "world"));
+    EXPECT_THAT(journal_, ElementsAre(mail, "world", "newcomer"));
 
     root().setWorld("Map");
     settle();
     root().prevWorld()->excuteDataEvent({mail});
-    EXPECT_EQ(journal_.size(), 2u);
+    EXPECT_EQ(journal_.size(), 3u);
 }
 
 TEST_F(ScreenTest, ARemovedPanelEndsWhatItAndItsChildrenStartedAndGivesBackTheirLocks) {

@@ -52,12 +52,7 @@ void HeroNewSprite::addHero(Ref<HeroModel> hero, bool flash) {
     }
 
     addFigure();
-    if (!starFrame_) {
-        addImage("equip_nameBox_195_68", kNamePlateAt, kCentered);
-        starFrame_ = addImage("heroStarBox", kStarFrameAt, kCentered);
-        addChild(labels_);
-    }
-    starFrame_->setVisible(true);
+    addPlates();
     // A hero the player doesn't own has no level yet; its plate stays bare, as a hero icon shows none below 1.
     if (hero_->lv() >= 1) {
         labels_->addGlyphs("L" + std::to_string(hero_->lv()), kLevelAt,
@@ -65,6 +60,16 @@ void HeroNewSprite::addHero(Ref<HeroModel> hero, bool flash) {
     }
     addName(flash);
     stars_ = labels_->addChild(ViewDataHelper::getStars(hero_->starData.star, false), kStarsOrigin);
+}
+
+// Each hero brings its own name plate and star frame. They outlast the hero, so that an empty seat keeps them, and
+// give way to the next hero's pair rather than piling up under it.
+void HeroNewSprite::addPlates() {
+    if (namePlate_) namePlate_->release();
+    if (starFrame_) starFrame_->release();
+    namePlate_ = addImage("equip_nameBox_195_68", kNamePlateAt, kCentered);
+    starFrame_ = addImage("heroStarBox", kStarFrameAt, kCentered);
+    addChild(labels_);
 }
 
 void HeroNewSprite::addFigure() {

@@ -27,6 +27,7 @@ protected:
     void init() override;
 
 private:
+    void addPlates();
     void addFigure();
     void addName(bool flash);
 
@@ -35,6 +36,8 @@ private:
     Ref<QMSprite> heroLayer_;
     Ref<QMSprite> labels_;
     Ref<HeroAva> figure_;
+    Ref<QMImage> namePlate_;
+    /// The frame of the last hero shown.
     Ref<QMImage> starFrame_;
     Ref<QMQuadBatch> stars_;
 };

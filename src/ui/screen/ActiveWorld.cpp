@@ -149,7 +149,12 @@ void ActiveWorld::unregisteDataEvents(const Object* owner) {
 void ActiveWorld::excuteDataEvent(const std::vector<std::string>& sections) {
     const auto self = refOf(this);
     for (const auto& section : sections) {
-        if (const auto* subscribers = findIn(subscriptions_, section)) subscribers->emit(section);
+        // A subscriber that comes while its section is announced hears of it too, after those before it. One that
+        // leaves meanwhile is not called, and the others are called all the same: none of them misses the change.
+        std::vector<std::shared_ptr<const void>> called;
+        while (const auto* subscribers = findIn(subscriptions_, section)) {
+            if (!subscribers->callNext(called, section)) break;
+        }
     }
 }
 
