@@ -26,6 +26,11 @@
 namespace veyra::testing {
 namespace {
 
+/// The first of the shown objects with this name, in drawing order.
+std::vector<Sighting>::const_iterator firstDrawn(const std::vector<Sighting>& sightings, std::string_view name) {
+    return std::ranges::find_if(sightings, [&](const Sighting& sighting) { return sighting.object->name() == name; });
+}
+
 /// Answers every command of the batch with 0: an answer that is no refusal.
 void answerZero(std::string& body) {
     std::smatch results;
@@ -255,10 +260,7 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     EXPECT_EQ(find("newSmallBg").size(), std::min<std::size_t>(heroes.size(), 5));
     // The list lies on the wood and under the frame, which the rows' taps go through.
     const auto sightings = visible();
-    const auto drawn = [&](std::string_view name) {
-        return std::ranges::find_if(sightings,
-                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
-    };
+    const auto drawn = [&](std::string_view name) { return firstDrawn(sightings, name); };
     ASSERT_NE(drawn("panelInfo_newRockbox"), sightings.end());
     EXPECT_LT(drawn("panelInfo_woodbg"), drawn("heroChoices"));
     EXPECT_LT(drawn("heroChoices"), drawn("panelInfo_newRockbox"));
@@ -449,10 +451,7 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     ASSERT_NE(count, sightings.end());
     EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->algin(), GlyphAlign::Fight);
     // The button is built before the pedestals, and the fragments after them.
-    const auto drawn = [&](std::string_view name) {
-        return std::ranges::find_if(sightings,
-                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
-    };
+    const auto drawn = [&](std::string_view name) { return firstDrawn(sightings, name); };
     EXPECT_LT(drawn("illusion"), drawn("pedestal"));
     EXPECT_LT(drawn("pedestal"), drawn("illusionFragment"));
     const auto before = rarity();
@@ -532,10 +531,7 @@ TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     EXPECT_TRUE(shows("Train 10 more times for an expert step"));
     // The title goes in before the strip, and the pedestal before the back button.
     const auto sightings = visible();
-    const auto drawn = [&](std::string_view name) {
-        return std::ranges::find_if(sightings,
-                                    [&](const Sighting& sighting) { return sighting.object->name() == name; });
-    };
+    const auto drawn = [&](std::string_view name) { return firstDrawn(sightings, name); };
     ASSERT_NE(drawn("hero_title_bg"), sightings.end());
     EXPECT_LT(drawn("hero_title_bg"), drawn("heroStrip"));
     EXPECT_LT(drawn("pedestal"), drawn("heroBack"));
