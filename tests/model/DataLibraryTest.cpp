@@ -154,6 +154,20 @@ TEST_F(DataLibraryTest, AChangeRecomputesOnlyTheHeroesThatItTouches) {
     EXPECT_THAT(library().heroList(), ElementsAre(wearer, other));
 }
 
+TEST_F(DataLibraryTest, AnyUpgradeValueReplacesTheRolesUpgrades) {
+    login(kVeteran);
+    auto& role = GameConfig::instance().role;
+    ASSERT_GT(role.propUp.getProperty(Prop::Hp), 0);
+    const auto hero = library().findHero("40001_2");
+    const double before = hero->props[Prop::Hp];
+
+    change(R"({"Role": {"update": {"propUp": []}}})");
+    EXPECT_EQ(role.propUp.getProperty(Prop::Hp), 0) << "an empty list means no upgrades";
+    EXPECT_LT(hero->props[Prop::Hp], before);
+    change(R"({"Role": {"update": {"propUp": {"400001": 1}}}})");
+    EXPECT_EQ(hero->props[Prop::Hp], before);
+}
+
 TEST_F(DataLibraryTest, AnEmptyStackStaysListedUntilItIsDeleted) {
     login(R"({"Item": {"item": {"60001": {"1": {"ct": 0}}}}})");
     const auto counts = [] { return each(library().itemList(), &ItemModel::count); };

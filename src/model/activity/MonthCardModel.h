@@ -10,7 +10,7 @@ public:
     /// Takes the card's system option.
     explicit MonthCardModel(Value option) : BaseData(std::move(option)) {}
 
-    /// Whether the card is in force.
+    /// Whether the card is in force. It stops being so once its end has passed, so that an ended card offers no claim.
     bool openState() const;
     /// Whether the server's clock is still before the card's end.
     bool checkTime() const;

@@ -32,6 +32,7 @@ GemModel::GemModel(std::string_view gemId, int grooveIndex, std::optional<ItemAm
 
 void GemModel::setInlayCount(int count) {
     preLv = lv;
+    // A groove that is not open yet is sent as -1: it holds no gems, and so takes nothing off the piece's values.
     inlayCount_ = std::max(0, count);
     if (count >= 0) openState = true;
 

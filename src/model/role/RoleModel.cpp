@@ -63,7 +63,8 @@ void RoleModel::update(const Value& fields) {
     if (const auto& value = fields["skill3Switch"]; isScalar(value)) skill3Switch = value.truthy();
     if (const auto& value = fields["speedSwitch"]; isScalar(value)) speedSwitch = value.truthy();
     if (const auto& value = fields["hc_t_ct"]; isMap(value)) hc_t_ct = value;
-    if (const auto& value = fields["propUp"]; isMap(value)) propUp = RolePropUpModel(value);
+    // A map or a list replaces the upgrades: an empty list is how the server says there are none.
+    if (const auto& value = fields["propUp"]; isMap(value) || value.isArray()) propUp = RolePropUpModel(value);
     if (const auto& summoners = fields["summoner"]; isMap(summoners)) {
         summonerList.clear();
         for (const auto& [id, record] : summoners.members()) summonerList.push_back(make<SummonerModel>(id, record));
