@@ -105,7 +105,6 @@ TEST_F(HeroJourney, AnotherPlayersHeroIsOnlyLookedAt) {
     tap("heroBtn");
     settle();
     screenshot("HERO_PANEL_other");
-    for (const auto& text : texts()) EXPECT_NE(text, "L0") << "a hero not owned has no level to show";
     EXPECT_FALSE(has("autoEquip"));
     EXPECT_FALSE(has("shenji"));
     tap("column_Helmet");

@@ -225,9 +225,9 @@ TEST_F(CommonScreensTest, APedestalShowsOneHeroAtATime) {
     pedestal->setStarUnvisible();
     EXPECT_FALSE(find("heroStarBox"));
 
-    // A hero without a level, one the player doesn't own, leaves the level plate bare.
+    // A hero the player doesn't own has level 0, and its plate says so as any other.
     pedestal->addHero(make<HeroModel>("40002"));
-    EXPECT_THAT(texts(), ElementsAre("Birch"));
+    EXPECT_THAT(texts(), ElementsAre("L0", "Birch"));
 
     pedestal->addHero(nullptr);
     EXPECT_THAT(texts(), IsEmpty());

@@ -53,11 +53,8 @@ void HeroNewSprite::addHero(Ref<HeroModel> hero, bool flash) {
 
     addFigure();
     addPlates();
-    // A hero the player doesn't own has no level yet; its plate stays bare, as a hero icon shows none below 1.
-    if (hero_->lv() >= 1) {
-        labels_->addGlyphs("L" + std::to_string(hero_->lv()), kLevelAt,
-                           {.type = "font_white", .algin = GlyphAlign::Center});
-    }
+    labels_->addGlyphs("L" + std::to_string(hero_->lv()), kLevelAt,
+                       {.type = "font_white", .algin = GlyphAlign::Center});
     addName(flash);
     stars_ = labels_->addChild(ViewDataHelper::getStars(hero_->starData.star, false), kStarsOrigin);
 }
