@@ -10,6 +10,7 @@
 #include "screens/common/MiningFormRequest.h"
 #include "screens/formation/FormSprite.h"
 #include "screens/mining/MiningAreaPanel.h"
+#include "screens/mining/MiningDefenseFormSprite.h"
 #include "screens/mining/MiningFightWithPlayerPannel.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningGarrisonPanel.h"
@@ -430,6 +431,40 @@ TEST_F(Mines, AHeldMinesDefenceIsReformedAndCommittedWithTheOthers) {
     EXPECT_EQ(std::ranges::count(garrison["form"][0].items(), Value("")), 2);
     EXPECT_EQ(sandbox.role().get(section::Form, "oreForm")["250002"].size(), 5u);
     EXPECT_EQ(panel(), PanelRemark::MINING_AREA_PANEL);
+}
+
+TEST_F(Mines, TheReformEditorsRestoreWritesItsSeatsBackAndMarksTheDefendersAgain) {
+    hold("440002", "250002", 60);
+    storeDefence("250002", {"40008"});
+    const auto newcomer = heroOf("40009");
+    openMines();
+    tap("mineCell", 1);
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    tap("choose_40009");
+    MiningDefenseFormSprite* editor = nullptr;
+    forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+        if (auto* found = dynamic_cast<MiningDefenseFormSprite*>(&object)) editor = found;
+    });
+    ASSERT_NE(editor, nullptr);
+    const auto hero = DataHelper::getHeroById(newcomer);
+    ASSERT_TRUE(hero);
+    // Placed here, the newcomer stands on a mining formation; restored, it defends the mine that is open.
+    EXPECT_TRUE(hero->minDefForm);
+    EXPECT_FALSE(hero->minDef);
+
+    editor->restore();
+    const auto& stored = DataLibrary::instance().formations.minForm.getFormById("250002");
+    const auto& shown = editor->memory().formChange();
+    const auto edited = std::ranges::find(shown, std::string("250002"), [](const auto& entry) { return entry.first; });
+    ASSERT_NE(edited, shown.end());
+    ASSERT_EQ(stored.size(), edited->second.size());
+    for (std::size_t seat = 0; seat < stored.size(); ++seat) {
+        EXPECT_EQ(stored[seat]->hid, edited->second[seat]->hid);
+        EXPECT_NE(stored[seat], edited->second[seat]);
+    }
+    EXPECT_TRUE(hero->minDef);
+    EXPECT_FALSE(hero->minDefForm);
 }
 
 TEST_F(Mines, OnlyTheAttackAndGarrisonEditorsTellTheirPanelThatTheCarouselStartsToMove) {

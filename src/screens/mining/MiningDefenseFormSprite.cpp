@@ -12,6 +12,14 @@ namespace {
 // Among the seats, which slide with the summoner.
 constexpr Point kCommitButton{320, 460};
 
+/// Fresh records with the same seats, so that the store no longer shares them with the editor.
+template <class Seats>
+Seats copiesOf(const Seats& seats) {
+    Seats copies;
+    for (const auto& seat : seats) copies.push_back(make<typename Seats::value_type::element_type>(*seat));
+    return copies;
+}
+
 }
 
 MiningDefenseFormSprite::MiningDefenseFormSprite(std::string oreId, const Ref<FormKind>& kind)
@@ -24,6 +32,18 @@ MiningDefenseFormSprite::MiningDefenseFormSprite(std::string oreId, const Ref<Fo
 void MiningDefenseFormSprite::init() {
     FormSprite::init();
     addCommitButton("click_to_defense", kCommitButton, [this] { onFightClick(); });
+}
+
+void MiningDefenseFormSprite::restore() {
+    auto& formations = DataLibrary::instance().formations;
+    for (const auto& [summonerId, seats] : memory().formChange())
+        formations.minForm.setFormById(summonerId, copiesOf(seats));
+    for (const auto& [summonerId, seats] : memory().equipChange())
+        formations.minForm.setEquipById(summonerId, copiesOf(seats));
+    const auto& shared = StaticLibrary::instance();
+    const auto& open = shared.MiningAreaPanel_CurMad;
+    formations.setDefAndForm(shared.MiningAreaPanel_DefenseSumId,
+                             open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string());
 }
 
 void MiningDefenseFormSprite::onFightClick() {

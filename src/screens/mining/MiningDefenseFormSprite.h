@@ -12,6 +12,11 @@ class MiningDefenseFormSprite : public FormSprite {
 public:
     MiningDefenseFormSprite(std::string oreId, const Ref<FormKind>& kind);
 
+    /// Writes copies of the seats as this editor last showed them into the stored mining formations, and marks the
+    /// defenders again from them. No control of the panel calls it: the panel is left by committing or by giving the
+    /// mine up.
+    void restore();
+
 protected:
     void init() override;
     /// Its carousel is heard for taps and for coming to rest only.
