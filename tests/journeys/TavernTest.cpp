@@ -481,6 +481,15 @@ TEST_F(TavernJourney, PacksOfSuperCards) {
     EXPECT_TRUE(has("superCard")) << "the new cards show at once";
 }
 
+TEST_F(TavernJourney, APackTheShopDoesNotSellHasNoTile) {
+    sandbox.editRow("shop", 50014, {{"type", 2}});
+    openDrawTable();
+    tap("click_buy_card");
+    wait(1);
+    for (const auto* tile : {"quad_card1", "quad_card2", "quad_card3"}) EXPECT_TRUE(has(tile)) << tile;
+    EXPECT_FALSE(has("quad_card4"));
+}
+
 TEST_F(TavernJourney, TappingBesideThePacksClosesThem) {
     openDrawTable();
     tap("click_buy_card");

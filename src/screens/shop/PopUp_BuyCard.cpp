@@ -75,6 +75,11 @@ void PopUp_BuyCard::init() {
         picture->setName(std::string(kTiles[tile].picture));
         picture->setAlpha(kNearlyOpaque);
         onTap(picture, [this, tile] { choose(tile); });
+        // A pack that the shop does not sell is left out rather than offered to a tap that can't buy it.
+        if (tile >= static_cast<int>(rows_.size())) {
+            logWarning("card packs: the shop has no pack row for tile {}", tile + 1);
+            picture->setVisible(false);
+        }
         tiles_.push_back(std::move(picture));
     }
     // The flown-in cards come over the tiles, and let the touches through to them.
@@ -87,10 +92,7 @@ void PopUp_BuyCard::showIt() {
 }
 
 void PopUp_BuyCard::choose(int tile) {
-    if (tile >= static_cast<int>(rows_.size())) {
-        logWarning("card packs: the shop has no pack row for tile {}", tile + 1);
-        return;
-    }
+    if (tile >= static_cast<int>(rows_.size())) return;
     chosen_ = tile;
     cardNum = kTiles[tile].cards;
     for (const auto& picture : tiles_) picture->setAlpha(kNearlyOpaque);
