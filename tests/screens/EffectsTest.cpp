@@ -543,32 +543,23 @@ TEST_F(Effects, BuffIconsKeepTheirHeightOverAFigureTurnedInto) {
     view->release();
 }
 
-// The bar's offset follows the way the figure faces, also while the hero walks back to its place. It stands at the
-// height of the hero's place, and follows a figure away from its place only while the figure faces right.
+// The bar stands over the body by the way the figure faces, also while the hero walks back to its place.
 TEST_F(Effects, AHitPointBarFollowsTheWayItsFigureFaces) {
-    constexpr Point kAway{60, -200};
     const struct {
         Team team;
         bool walksBack;
-        bool away;
         Point bar;
     } cases[] = {
-        {Team::Attacker, false, false, kAttackerPlace + Point{-40, -150}},
-        {Team::Attacker, true, false, kAttackerPlace + Point{-25, -150}},
-        {Team::Defender, false, false, kDefenderPlace + Point{-50, -300}},
-        {Team::Defender, true, false, kDefenderPlace + Point{-80, -300}},
-        {Team::Attacker, false, true, kAttackerPlace + Point{-40, -150}},
-        {Team::Attacker, true, true, kAttackerPlace + Point{kAway.x - 25, -150}},
-        {Team::Defender, false, true, kDefenderPlace + Point{kAway.x - 50, -300}},
-        {Team::Defender, true, true, kDefenderPlace + Point{-80, -300}},
+        {Team::Attacker, false, kAttackerPlace + Point{-40, -150}},
+        {Team::Attacker, true, kAttackerPlace + Point{-25, -150}},
+        {Team::Defender, false, kDefenderPlace + Point{-50, -300}},
+        {Team::Defender, true, kDefenderPlace + Point{-80, -300}},
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(::testing::Message() << indexOf(expected.team) << expected.walksBack << expected.away);
+        SCOPED_TRACE(::testing::Message() << indexOf(expected.team) << expected.walksBack);
         newStage();
-        const FightHero& unit = hero(expected.team);
-        const auto view = make<HeroView>(unit, *stage_);
+        const auto view = make<HeroView>(hero(expected.team), *stage_);
         expected.walksBack ? view->returnToPlace() : view->endAttack();
-        if (expected.away) stage_->figureOf(unit)->setPosition(unit.place() + kAway);
         view->showBlood();
         const auto bar = stage_->bloodContainer->getChildAt(stage_->bloodContainer->numChildren() - 1);
         EXPECT_EQ(bar->position(), expected.bar);

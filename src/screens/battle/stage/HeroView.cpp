@@ -13,8 +13,8 @@
 namespace veyra {
 namespace {
 
-// From the feet, for a figure of scale 1. The bar's offset follows the way the figure faces at that moment; it stands
-// at the height of the hero's place, and over the figure itself only while the figure faces right.
+// From the feet, for a figure of scale 1. The bar's offset follows the way the figure faces at that moment, so that it
+// stays over the body of a hero that has turned to walk back.
 constexpr Point kBloodPlain{-25, -150};
 constexpr Point kBloodMirrored{-40, -150};
 constexpr double kBuffHeight = 120;
@@ -140,9 +140,8 @@ void HeroView::endDrop() {
 
 void HeroView::showBlood() {
     if (!blood_) return;
-    const bool facesRight = figure_->scaleX() > 0;
-    const Point from{facesRight ? figure_->x() : hero_.place().x, hero_.place().y};
-    blood_->setPosition(from + (facesRight ? kBloodPlain : kBloodMirrored) * figure_->boneScale());
+    const Point offset = figure_->scaleX() > 0 ? kBloodPlain : kBloodMirrored;
+    blood_->setPosition(figure_->position() + offset * figure_->boneScale());
     // The bar that has changed last is drawn over those of its neighbours.
     stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());
