@@ -501,8 +501,9 @@ TEST_F(Effects, ACastOverlayServesEveryCastOfItsSummoner) {
     overlay->release();
 }
 
-// The armour ring reads the defence as it stands, whether the hit points or the armour alone have changed.
-TEST_F(Effects, TheArmourRingShowsTheDefenceAsItStandsAfterEveryChange) {
+// At a change of the shown hit points the armour ring reads the defence as it stands, with its rates and gains; at a
+// change of the armour alone it reads the hero's own defence with the armour's change.
+TEST_F(Effects, TheArmourRingReadsTheDefenceOrTheArmourByWhatHasChanged) {
     GameData::loadTable("hero", parsed("[{'id': 40001, 'hp': 9, 'defence': 100, 'avaList': ['120001']},"
                                        " {'id': 40002, 'hp': 9, 'avaList': ['120002']}]"));
     const Value data = parsed("{'form': {'atk': [[{'id': 40001}]], 'def': [[{'id': 40002}]]}}");
@@ -526,6 +527,8 @@ TEST_F(Effects, TheArmourRingShowsTheDefenceAsItStandsAfterEveryChange) {
     EXPECT_DOUBLE_EQ(ringShare(), 0.8);
     attacker.add(UnitProperty::UpArmor, -27);
     view->updateArmor();
+    EXPECT_DOUBLE_EQ(ringShare(), 0.7);
+    view->showBlood();
     EXPECT_DOUBLE_EQ(ringShare(), 0.5);
     view->release();
 }

@@ -145,12 +145,14 @@ void HeroView::showBlood() {
     // The bar that has changed last is drawn over those of its neighbours.
     stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());
-    updateArmor();
+    blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
 }
 
-// The ring shows the defence as it stands, with its rates and gains, against the hero's own.
+// A change of the armour counts only the armour against the hero's own defence; the rates and gains of the defence
+// come back into the ring with the next change of the shown hit points.
 void HeroView::updateArmor() {
-    if (blood_) blood_->setArmor(hero_.stats()[UnitProperty::Defence], hero_.stats().base().defence);
+    const double base = hero_.stats().base().defence;
+    if (blood_) blood_->setArmor(base + hero_.stats()[UnitProperty::UpArmor], base);
 }
 
 void HeroView::flinch() {

@@ -33,7 +33,9 @@ public:
     void endDrop();
 
     // Being hit.
+    /// Places the bar over the figure and shows the shown hit points; the ring shows the defence as it stands.
     void showBlood();
+    /// The armour alone has changed: the ring shows the base defence with the armour's change, against the base.
     void updateArmor();
     void flinch();
     void endFlinch();
