@@ -352,6 +352,15 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_EQ(
         std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Growth per level "); }), 2);
     EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("HP "); }), 2);
+    // Before and after are written alike: no colour of the popup's own carries a meaning here.
+    int rowTexts = 0;
+    for (const auto& sighting : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+        if (!text || !(text->text().starts_with("Growth per level ") || text->text().starts_with("HP "))) continue;
+        ++rowTexts;
+        EXPECT_EQ(text->color(), 0xFFFFFFu) << text->text();
+    }
+    EXPECT_EQ(rowTexts, 4);
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_evolve"));
