@@ -158,7 +158,7 @@ TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {
     EXPECT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
 }
 
-TEST_F(Town, ALevelWonInADungeonIsShownInTheTownAndNotLaterOnTheMap) {
+TEST_F(Town, ALevelWonInADungeonWaitsForTheMap) {
     setLevel(11);
     sandbox.editRole([](Role& role) { role.charge(itemId::Experience, 1); });
     goToPortal();
@@ -177,17 +177,18 @@ TEST_F(Town, ALevelWonInADungeonIsShownInTheTownAndNotLaterOnTheMap) {
     wait(1);
     tap("resultCover");
     ASSERT_EQ(world(), WorldName::City);
-    waitFor("levelUp", 5);
-    wait(1);
-    EXPECT_EQ(find("levelUp").size(), 1u);
-    screenshot("levelUp_town");
-    tap("levelUp");
-    EXPECT_FALSE(has("levelUp"));
-    // The map then takes its first tap.
+    wait(2);
+    EXPECT_FALSE(has("levelUp")) << "the town does not show it";
+    // The map shows it once it has come in, and only one.
     tap("btn_hero_back");
     tap("MapNavigation_bg_quan");
     settle();
     ASSERT_EQ(world(), WorldName::Pve);
+    waitFor("levelUp", 5);
+    wait(1);
+    EXPECT_EQ(find("levelUp").size(), 1u);
+    screenshot("levelUp_map");
+    tap("levelUp");
     EXPECT_FALSE(has("levelUp"));
     tap("btn_pve_story");
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_STORY_PANEL);

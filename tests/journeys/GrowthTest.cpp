@@ -31,6 +31,21 @@ std::vector<Sighting>::const_iterator firstDrawn(const std::vector<Sighting>& si
     return std::ranges::find_if(sightings, [&](const Sighting& sighting) { return sighting.object->name() == name; });
 }
 
+/// Where each part of a chooser's rows is first drawn. A list draws one part of all its rows at once, so this is the
+/// order in which a row puts up its parts.
+std::vector<std::string> rowPartsInDrawingOrder(const std::vector<Sighting>& sightings) {
+    static constexpr std::string_view kParts[] = {"stars", "chooseHero_", "heroPower", "heorSelectBox", "img_onForm"};
+    std::vector<std::string> order;
+    for (const auto& sighting : sightings) {
+        for (const auto part : kParts) {
+            if (sighting.object->name().starts_with(part) && std::ranges::find(order, part) == order.end()) {
+                order.emplace_back(part);
+            }
+        }
+    }
+    return order;
+}
+
 /// Answers every command of the batch with 0: an answer that is no refusal.
 void answerZero(std::string& body) {
     std::smatch results;
@@ -203,6 +218,8 @@ TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapp
     const auto heroes = DataHelper::getHeroList();
     ASSERT_GE(heroes.size(), 2u);
     EXPECT_EQ(find("heorSelect").size(), 1u) << "only the centre hero is ticked";
+    EXPECT_EQ(rowPartsInDrawingOrder(visible()),
+              (std::vector<std::string>{"stars", "heroPower", "chooseHero_", "img_onForm", "heorSelectBox"}));
     const auto rows = find("newSmallBg");
     ASSERT_FALSE(rows.empty());
     EXPECT_LT(areaOf("chooseHero_" + hero_->globalId).y, rows[0].bottom()) << "the centre hero comes first";
@@ -231,6 +248,10 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     for (int i = 0; i < 5; ++i) tap("matter_60012");
     screenshot(PanelRemark::MATTER_HERO_PANEL);
     expectCloseOnBoard();
+    // The close button goes up before the hero strip, and clear of it.
+    const auto sightings = visible();
+    EXPECT_LT(firstDrawn(sightings, "red_Closebtn_box"), firstDrawn(sightings, "heroStrip"));
+    EXPECT_TRUE(areaOf("red_Closebtn_box").intersection(areaOf("heroStrip")).empty());
     // Two of the small books, as many as there are, and four of the large one, at 10 gold an experience and level.
     const auto cost = std::to_string((2 * 100 + 4 * 500) * 10 * hero_->lv());
     EXPECT_TRUE(shows(cost));
@@ -264,6 +285,8 @@ TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
     ASSERT_NE(drawn("panelInfo_newRockbox"), sightings.end());
     EXPECT_LT(drawn("panelInfo_woodbg"), drawn("heroChoices"));
     EXPECT_LT(drawn("heroChoices"), drawn("panelInfo_newRockbox"));
+    EXPECT_EQ(rowPartsInDrawingOrder(sightings),
+              (std::vector<std::string>{"stars", "chooseHero_", "heroPower", "heorSelectBox", "img_onForm"}));
     // A hero of the team is trained like any other.
     const auto inTeam = std::ranges::find_if(heroes, [](const Ref<HeroModel>& hero) { return hero->onForm; });
     ASSERT_NE(inTeam, heroes.end());
@@ -329,6 +352,15 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_EQ(
         std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("Growth per level "); }), 2);
     EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("HP "); }), 2);
+    // Before and after are written alike: no colour of the popup's own carries a meaning here.
+    int rowTexts = 0;
+    for (const auto& sighting : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(sighting.object);
+        if (!text || !(text->text().starts_with("Growth per level ") || text->text().starts_with("HP "))) continue;
+        ++rowTexts;
+        EXPECT_EQ(text->color(), 0xFFFFFFu) << text->text();
+    }
+    EXPECT_EQ(rowTexts, 4);
     tapAt({320, 900});
     settle();
     EXPECT_FALSE(has("tip_title_evolve"));

@@ -421,6 +421,8 @@ protected:
 
     /// From the map, once it has opened.
     void openStory() {
+        // A level won in a fight away from the map is shown when the map comes in.
+        tapIfShown("levelUp");
         tap("btn_pve_story");
         ASSERT_EQ(panel(), PanelRemark::PVE_RAID_STORY_PANEL);
     }

@@ -52,11 +52,11 @@ void ArenaFightFormPanel::touchQuad() {
 void ArenaFormPanel::init() {
     FormPanel::init();
     addTeamEditor(FormKind::arena(), kEditorY, parameters_.curSid, [this] {
+        formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
         const Callback<> complete{this, [this] { onCompleteClick(); }};
         complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
         complete_->flash();
     });
-    formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &ArenaFormPanel::onCompleteClick);
 }
 
 void ArenaFormPanel::onFormSpriteMoveStart() {

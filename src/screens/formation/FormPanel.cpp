@@ -81,8 +81,8 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
     heroArea_->addImage("formTeamBox", kTeamList.origin());
     formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     if (controls) controls();
-    updateHeroScroll(kind, kTeamList, heroChoices());
     listenToMoves();
+    updateHeroScroll(kind, kTeamList, heroChoices());
 }
 
 void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {

@@ -128,7 +128,11 @@ void FormSeats::addEquipAnimation(const EquipSeats& pieces) {
         const auto& icon = eAvaList_[seat] = equipCon_->addImage(
             picture, equipPointList[seat], {.centered = true, .scale = kPieceScale, .defaultImg = "itemBg"});
         icon->setName("equipSeat" + std::to_string(seat));
-        icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) { pieceTouched.emit(seat, touch); });
+        icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) {
+            // A touched piece comes to the top of its layer, as a touched figure does.
+            if (touch.began()) equipCon_->setChildIndex(eAvaList_[seat].get(), equipCon_->numChildren() - 1);
+            pieceTouched.emit(seat, touch);
+        });
     }
 }
 

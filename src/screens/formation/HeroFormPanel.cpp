@@ -14,9 +14,9 @@ void HeroFormPanel::showNotify() {
     // Built as the show begins, once: a panel is shown only once in its life.
     if (formSprite_) return;
     addTeamEditor(FormKind::normal(), teamLayout::kEditorY, {}, [this] {
+        formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
         heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
     });
-    formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
 }
 
 void HeroFormPanel::onCompleteClick() {

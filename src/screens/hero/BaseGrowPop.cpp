@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/ColorData.h"
 #include "model/hero/HeroModel.h"
 #include "screens/common/RayLight.h"
 #include "screens/common/RowIcons.h"
@@ -21,6 +20,9 @@ constexpr Size kIconSize{100, 100};
 constexpr double kIconStripWidth = 520;
 /// How far down its cell an icon stands.
 constexpr double kIconCentre = 40;
+/// Every text of the popup is written in one style; only a colour that means something, such as that of a hidden
+/// attribute, stands apart.
+constexpr std::uint32_t kCommonInk = 0xFFFFFF;
 
 class GrowUpView : public ListRow<GrowthRow> {
 public:
@@ -37,28 +39,28 @@ private:
                                                        : Rect{0, 4, 550, 36};
         pushText(config.caption, captionBox,
                  {.size = 24,
-                  .color = config.color ? config.color : ColorData::KHAKI,
+                  .color = config.color ? config.color : kCommonInk,
                   .hAlign = changes || config.paragraph ? HAlign::Left : HAlign::Center,
                   .vAlign = config.paragraph ? VAlign::Top : VAlign::Center,
                   .stroke = true});
-        pushText(config.before, {285, 4, 90, 36}, {.size = 24, .stroke = true});
+        pushText(config.before, {285, 4, 90, 36}, {.size = 24, .color = kCommonInk, .stroke = true});
         pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
-        pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = ColorData::FRUSHGREEN, .stroke = true});
+        pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = kCommonInk, .stroke = true});
     }
 
     /// Two cells, before and after, each in its half of the row; the same layers as a row with a caption.
     void pushCells() {
         const bool arrow = config.arrow && !config.after.empty();
-        const std::uint32_t after = config.color ? config.color : arrow ? ColorData::FRUSHGREEN : 0xFFFFFF;
+        const std::uint32_t ink = config.color ? config.color : kCommonInk;
         pushEmptyLayers();
         // Each cell keeps clear of the arrow between them, and of the panel's frame at the row's ends. Two gains side
         // by side take the whole row, a step smaller, so that the longest names share one size.
         const double size = arrow ? 24 : kTypeScale[2];
         const Rect left = !arrow ? Rect{15, 4, 260, 36} : config.wide ? Rect{15, 4, 240, 36} : Rect{20, 4, 235, 36};
-        pushText(config.before, left, {.size = size, .color = config.color ? config.color : 0xFFFFFF, .stroke = true});
+        pushText(config.before, left, {.size = size, .color = ink, .stroke = true});
         pushImage("tip_little_arrow", {275, 22}, {.centered = true})->setVisible(arrow);
         pushText(config.after, arrow ? Rect{295, 4, 240, 36} : Rect{275, 4, 260, 36},
-                 {.size = size, .color = after, .stroke = true});
+                 {.size = size, .color = ink, .stroke = true});
     }
 };
 

@@ -27,8 +27,8 @@ constexpr ListLayout kHeroList{.size = {680, 450}, .item = {560, 110}};
 
 constexpr Point kMatterStripAt{53, 188};
 constexpr Point kMatterBackAt{590, 150};
-// Inside the board's top right corner, below the hero strip.
-constexpr Point kMatterCloseAt{533, 272};
+// Inside the board's top right corner, clear of the hero strip, which comes after it.
+constexpr Point kMatterCloseAt{533, 292};
 constexpr std::uint32_t kMatterCostColour = 0xFFE2A0;
 constexpr Point kMatterWindowAt{320, 560};
 constexpr Rect kMatterTitle{220, 300, 200, 40};
@@ -42,7 +42,8 @@ constexpr int kGoldPerExperienceAndLevel = 10;
 
 }
 
-/// One hero of a chooser: its stars, power, icon with level and name, its tick, and a badge if it stands in a team.
+/// One hero of a chooser: its stars, power, icon with level and name, its tick, and a badge if it stands in a team, in
+/// the order of the chooser it serves.
 class HeroChooseView : public ListRow<HeroChoice> {
 public:
     using ListRow::ListRow;
@@ -55,21 +56,50 @@ private:
     Point initPos() const override { return {0, kHeroList.item.height * index()}; }
 
     void init() override {
-        const auto& hero = *config.hero;
         pushImage("newSmallBg", {20, 5});
-        const auto icon = addIcon(*this, hero, {82, 55}, {.scale = 0.9, .onTap = iconTap()});
-        if (icon) icon->setName("chooseHero_" + hero.globalId);
-        pushText(hero.name, {140, 14, 220, 32}, {.size = 26, .color = hero.rareData.color, .hAlign = HAlign::Left});
-        pushToLayer(ViewDataHelper::getStars(hero.starData.star, false), {140, 64});
-        pushImage("heroPower", {300, 40});
-        // The glyphs of this set carry wide margins; the hero list draws them as closely.
-        pushGlyphs(hero.power, {384, 66}, {.type = "roleBag_white", .spacingX = 6});
-        pushImage("heorSelectBox", {512, 55}, {.centered = true});
-        pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
-        // Above the power, clear of the face and inside the row.
-        pushImage("img_onForm", {392, 6})->setVisible(hero.onForm);
+        if (starsFirst()) {
+            // The training chooser's order: stars, icon and name, power, the tick, then the team badge.
+            pushStars();
+            pushIcon();
+            pushName();
+            pushPower();
+            pushTick();
+            pushBadge();
+        } else {
+            // The level-up chooser's order: stars, power, icon and name, the team badge, then the tick.
+            pushStars();
+            pushPower();
+            pushIcon();
+            pushName();
+            pushBadge();
+            pushTick();
+        }
         onRowTap([this] { dispatchClickEvent(); });
     }
+
+    /// Whether the row puts its icon straight after the stars, before the power.
+    virtual bool starsFirst() const { return false; }
+
+    void pushStars() { pushToLayer(ViewDataHelper::getStars(config.hero->starData.star, false), {140, 64}); }
+    void pushIcon() {
+        const auto icon = addIcon(*this, *config.hero, {82, 55}, {.scale = 0.9, .onTap = iconTap()});
+        if (icon) icon->setName("chooseHero_" + config.hero->globalId);
+    }
+    void pushName() {
+        const auto& hero = *config.hero;
+        pushText(hero.name, {140, 14, 220, 32}, {.size = 26, .color = hero.rareData.color, .hAlign = HAlign::Left});
+    }
+    void pushPower() {
+        pushImage("heroPower", {300, 40});
+        // The glyphs of this set carry wide margins; the hero list draws them as closely.
+        pushGlyphs(config.hero->power, {384, 66}, {.type = "roleBag_white", .spacingX = 6});
+    }
+    void pushTick() {
+        pushImage("heorSelectBox", {512, 55}, {.centered = true});
+        pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
+    }
+    /// Above the power, clear of the face and inside the row.
+    void pushBadge() { pushImage("img_onForm", {392, 6})->setVisible(config.hero->onForm); }
 };
 
 /// A hero that the level-up screen may feed. Its icon opens the hero's own screen.
@@ -94,6 +124,7 @@ public:
 
 private:
     std::function<void()> iconTap() const override { return {}; }
+    bool starsFirst() const override { return true; }
 };
 
 struct BookPick : Event {
@@ -136,11 +167,13 @@ HeroBoardPanel<Row>::HeroBoardPanel() : ActivePanel({._blackQuad = true}) {}
 template <class Row>
 void HeroBoardPanel<Row>::init() {
     board_ = addSprite();
-    // The list lies on the wood, under the frame's rim, which lets its touches through.
-    board_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
     list_ = board_->addChild(make<ScrollList<Row>>(kHeroList, choices()), kListAt);
     list_->setName("heroChoices");
     list_->onClick(this, [this](HeroChoice& choice, const ChooserEvent& event) { onRowTap(choice, event.index); });
+    // The list lies on the wood, which goes in under it, and under the frame's rim, which lets its touches through.
+    auto wood = QMutils::getIMG("panelInfo_woodbg", {.centered = true});
+    wood->setPosition(kBoardAt);
+    board_->addChildAt(wood, 0);
     board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
     board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
     dressWorld();
@@ -218,9 +251,9 @@ void MatterHeroPanel::init() {
     cost_ = 0;
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addChild(HeroListSprite::instance(), kMatterStripAt);
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
+    addChild(HeroListSprite::instance(), kMatterStripAt);
     addLabel("myBag", kMatterTitle, {.size = 28, .stroke = true});
     addButton("btn_hero_back", kMatterBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
 
