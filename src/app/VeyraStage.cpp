@@ -52,14 +52,16 @@ void VeyraStage::reInit() {
     runSteps({});
 }
 
+// The hub's worlds go last. The guides and the mail count go before the models, which their release may still read.
 void VeyraStage::releaseLoginState() {
     PanelDispatcher::release();
-    WorldDispatcher::release();
+    ServerTime::instance().release();
     ScrollContainer::setCanTouch(true);
     resetSingleton<EMailAdapter>();
     releaseGuides();
     releaseModels();
     releaseLogin();
+    WorldDispatcher::release();
 }
 
 // The transport and the skill rings are made once a run: a re-login keeps the game server of the first version reply.
