@@ -119,7 +119,9 @@ void QMGameStage::onWorldShown(const Event& event) {
 }
 
 void QMGameStage::relayTouch(const TouchEvent& touch) {
-    QMGame::stage().dispatchEventWith(touch.began() ? STAGE_BEGAN : touch.moved() ? STAGE_MOVED : STAGE_ENDED);
+    if (touch.began()) return QMGame::stage().dispatchEventWith(STAGE_BEGAN);
+    if (touch.moved()) return QMGame::stage().dispatchEventWith(STAGE_MOVED);
+    if (touch.ended()) QMGame::stage().dispatchEventWith(STAGE_ENDED);
 }
 
 }
