@@ -60,11 +60,10 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     queue(1);
     const auto lookup = commands().getUsersInfo("7,9", 2, test, collect());
     ASSERT_TRUE(lookup);
-    commands().addCommand(make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check,
-                                                      .callBack = {test, collect()},
-                                                      .dto = [](const Value& result) {
-                                                          return Value{{"record", result}};
-                                                      }}));
+    const auto recorded =
+        make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check, .callBack = {test, collect()}});
+    recorded->dto = [](const Value& result) { return Value{{"record", result}}; };
+    commands().addCommand(recorded);
     EXPECT_EQ(commands().count(), 3u);
     EXPECT_TRUE(posts.empty());
 
