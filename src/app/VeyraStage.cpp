@@ -18,6 +18,7 @@
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
 #include "ui/GameSound.h"
+#include "ui/core/QMGame.h"
 #include "ui/list/ScrollContainer.h"
 #include "ui/screen/Navigation.h"
 
@@ -73,7 +74,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (!connected_) {
         steps_->addQueue(this, [this] {
             connected_ = true;
-            RpcCommandManager::instance().initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
+            QMGame::initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
         });
     }
     steps_->addQueue(refOf(&ServerTime::instance()));
