@@ -18,6 +18,7 @@
 #include "screens/login/LoginWorld.h"
 #include "screens/login/Preloader.h"
 #include "ui/GameSound.h"
+#include "ui/core/QMGame.h"
 #include "ui/list/ScrollContainer.h"
 #include "ui/screen/Navigation.h"
 
@@ -52,14 +53,16 @@ void VeyraStage::reInit() {
     runSteps({});
 }
 
+// The hub's worlds go last. The guides and the mail count go before the models, which their release may still read.
 void VeyraStage::releaseLoginState() {
     PanelDispatcher::release();
-    WorldDispatcher::release();
+    ServerTime::instance().release();
     ScrollContainer::setCanTouch(true);
     resetSingleton<EMailAdapter>();
     releaseGuides();
     releaseModels();
     releaseLogin();
+    WorldDispatcher::release();
 }
 
 // The transport and the skill rings are made once a run: a re-login keeps the game server of the first version reply.
@@ -71,7 +74,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (!connected_) {
         steps_->addQueue(this, [this] {
             connected_ = true;
-            RpcCommandManager::instance().initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
+            QMGame::initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
         });
     }
     steps_->addQueue(refOf(&ServerTime::instance()));

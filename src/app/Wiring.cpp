@@ -4,6 +4,7 @@
 #include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
 #include "model/arena/VideoInfo.h"
+#include "net/GameAdapter.h"
 #include "net/NetHooks.h"
 #include "screens/common/Offers.h"
 #include "screens/common/PopupHooks.h"
@@ -25,10 +26,10 @@ void synchronize(const Value& changes) {
     if (!library.isInit()) return;
     library.update(changes);
 
-    std::vector<std::string> sections;
-    for (const auto& section : changes.members()) sections.push_back(section.key);
+    std::vector<Value> sections;
+    for (const auto& section : changes.members()) sections.emplace_back(section.key);
     if (sections.empty()) return;
-    if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(sections);
+    if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(DataEvent::packageEvents(sections));
 }
 
 void showDialog(const NetDialog& dialog) {

@@ -26,4 +26,12 @@ void GameAdapter::onLoadComp(const Value& reply) {
     if (reply["showAdd"].truthy()) hooks.rewardsAdded.emit(reply["showAdd"]);
 }
 
+std::vector<std::string> DataEvent::packageEvents(const std::vector<Value>& names) {
+    std::vector<std::string> texts;
+    for (const auto& name : names) {
+        if (name.isText()) texts.push_back(name.toText());
+    }
+    return texts;
+}
+
 }

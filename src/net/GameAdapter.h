@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "net/PostAdapter.h"
 
 namespace veyra {
@@ -16,5 +19,12 @@ public:
     /// Applies all that a reply carries but its results. A transport that stands in for this one does it too.
     static void onLoadComp(const Value& reply);
 };
+
+namespace DataEvent {
+
+/// The names of a list that are texts, in their order: those of the sections that a reply's changes name.
+std::vector<std::string> packageEvents(const std::vector<Value>& names);
+
+}
 
 }

@@ -22,6 +22,8 @@ public:
     /// The platform code, one of PlaftformType.
     std::string platForm;
     std::string channel;
+    /// A place for the client's version, which nothing fills or reads yet.
+    std::string version;
     /// The tag of the server that the player entered.
     std::string server = "s1";
     /// The ids of the "server" rows on offer.

@@ -16,6 +16,10 @@ struct ResourceURL {
     std::string pngUrl;
     /// The news page. The client keeps it for a notice board it does not have.
     std::string noticeUrl;
+
+    /// Where the tables and the updated files are fetched from.
+    const std::string& getXMLUrl() const { return configUrl; }
+    const std::string& getPngUrl() const { return pngUrl; }
 };
 
 }

@@ -16,7 +16,7 @@ Value RpcCommand::toObject() const {
 
 void RpcCommand::onDone(const Value& result) const {
     if (result.isText() && result.toText().starts_with(kSilentResult)) return;
-    callBack(result);
+    callBack(dto ? dto(result) : result);
 }
 
 }

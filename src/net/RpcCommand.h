@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "protocol/Command.h"
 #include "support/Callback.h"
 #include "support/Value.h"
@@ -14,6 +16,8 @@ struct RpcCommand {
     bool answered = false;
     /// Goes on the wire as the command's data just as it stands, without the wrapper of param and type.
     bool bare = false;
+    /// Builds the record that the callback receives from the result, if set. No command sets one yet.
+    std::function<Value(const Value& result)> dto;
 
     /// The form in which it travels.
     Value toObject() const;

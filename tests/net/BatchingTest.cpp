@@ -54,12 +54,16 @@ TEST_F(BatchingTest, TheEnvelopeCarriesTheLoginAsItIsAtThePost) {
 }
 
 // The account's user lookup carries its ids and type as the whole of its data, and it and a command made beforehand
-// wait in the queue like any other.
+// wait in the queue like any other. A command made with a record type hands its callback the record built from its
+// result.
 TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     queue(1);
     const auto lookup = commands().getUsersInfo("7,9", 2, test, collect());
     ASSERT_TRUE(lookup);
-    commands().addCommand(make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check}));
+    const auto recorded =
+        make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check, .callBack = {test, collect()}});
+    recorded->dto = [](const Value& result) { return Value{{"record", result}}; };
+    commands().addCommand(recorded);
     EXPECT_EQ(commands().count(), 3u);
     EXPECT_TRUE(posts.empty());
 
@@ -69,7 +73,7 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
               R"([{"action":9,"data":{"param":{"ct":1},"type":9}},{"action":0,"data":{"uid":"7,9","type":2}},)"
               R"({"action":9,"data":{"param":{},"type":0}}])");
     posts[0].reply({true, "users", true});
-    EXPECT_THAT(results, ElementsAre(true, "users"));
+    EXPECT_THAT(results, ElementsAre(true, "users", Value{{"record", true}}));
     EXPECT_EQ(commands().count(), 0u);
 }
 

@@ -267,7 +267,7 @@ TEST_F(ScreenTest, AWorldAskedForWhileItIsStillGoingIsShownOnceItHasGone) {
     EXPECT_EQ(root().touchableRemark(), 1);
 }
 
-TEST_F(ScreenTest, RemovingAWorldTakesItOffTheScreenButLeavesItCurrent) {
+TEST_F(ScreenTest, RemovingOrHidingAWorldTakesItOffTheScreenButLeavesItCurrent) {
     root().setWorld("Home");
     settle();
     const auto home = root().curWorld();
@@ -275,6 +275,19 @@ TEST_F(ScreenTest, RemovingAWorldTakesItOffTheScreenButLeavesItCurrent) {
     root().removeWorld(home.get());
     EXPECT_EQ(root().worldContainer().numChildren(), 0);
     EXPECT_EQ(root().curWorld(), home);
+
+    root().setWorld("Map");
+    settle();
+    ASSERT_TRUE(root().curWorldIs("Map"));
+    const auto map = root().curWorld();
+    int hidden = 0;
+    root().hideWorld({lifetime_, [&] { ++hidden; }});
+    EXPECT_EQ(hidden, 0) << "only once the world has hidden";
+    EXPECT_FALSE(root().isOperate());
+    settle();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(root().worldContainer().numChildren(), 0);
+    EXPECT_EQ(root().curWorld(), map);
 }
 
 TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds) {

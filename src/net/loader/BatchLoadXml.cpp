@@ -34,7 +34,7 @@ public:
         }
         logDebug("loadBin {}", name_);
         download({
-            .url = versionedUrl(ResourceURL::instance().configUrl, fileName_, version_),
+            .url = versionedUrl(ResourceURL::instance().getXMLUrl(), fileName_, version_),
             .subject = fmt::format("the table \"{}\"", name_),
         });
     }

@@ -33,7 +33,7 @@ public:
 
     void commit() override {
         download({
-            .url = versionedUrl(ResourceURL::instance().pngUrl, name_, version_),
+            .url = versionedUrl(ResourceURL::instance().getPngUrl(), name_, version_),
             .subject = fmt::format("the file \"{}\"", name_),
             .retrySeconds = 0,
         });

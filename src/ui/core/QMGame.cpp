@@ -1,8 +1,10 @@
 #include "ui/core/QMGame.h"
 
 #include "display/Stage.h"
+#include "net/IRPCAdapter.h"
 #include "net/LocalBackUp.h"
 #include "net/NetHooks.h"
+#include "net/RpcCommandManager.h"
 #include "platform/Time.h"
 #include "ui/GameSound.h"
 #include "ui/assets/QMAssetManager.h"
@@ -48,6 +50,18 @@ GameSound& QMGame::gameSound() {
 
 QMAssetManager& QMGame::assetManager() {
     return singleton<QMAssetManager>();
+}
+
+RpcCommandManager& QMGame::rpcCommand() {
+    return RpcCommandManager::instance();
+}
+
+void QMGame::initRpc(Ref<IRPCAdapter> transport) {
+    rpcCommand().initRpc(std::move(transport));
+}
+
+void QMGame::forceCommit() {
+    rpcCommand().forceCommit();
 }
 
 Juggler& QMGame::juggler() {

@@ -9,8 +9,10 @@
 namespace veyra {
 
 class GameSound;
+class IRPCAdapter;
 class QMAssetManager;
 class QMGameStage;
+class RpcCommandManager;
 class Stage;
 
 /// The hub through which screens reach the client's shared services.
@@ -42,6 +44,13 @@ public:
     static QMGameStage& gameStage();
     static GameSound& gameSound();
     static QMAssetManager& assetManager();
+
+    /// The command manager, on which screens queue their commands.
+    static RpcCommandManager& rpcCommand();
+    /// Gives the command manager its way to the game server, replacing any earlier one. Once a run.
+    static void initRpc(Ref<IRPCAdapter> transport);
+    /// Sends the queued commands through the request queue, if any are queued.
+    static void forceCommit();
 
     /// The game clock: it runs inside the runtime's, at the battle's play speed.
     static Juggler& juggler();

@@ -43,7 +43,7 @@ void QMGameStage::setWorld(const Ref<ActiveWorld>& world) {
     nextWorld_ = world;
     prevWorld_ = curWorld_;
     if (curWorld_->tempShowPanel.empty()) curWorld_->tempShowPanel = curWorld_->currentPanelName();
-    hideWorld(Ref(curWorld_));
+    startHiding(Ref(curWorld_));
 }
 
 void QMGameStage::setWorld(std::string_view worldName, std::string_view panelName) {
@@ -57,7 +57,7 @@ void QMGameStage::removeWorld(const ActiveWorld* world) {
 }
 
 void QMGameStage::dismissWorld() {
-    if (curWorld_ && !isOperate_) hideWorld(std::exchange(curWorld_, nullptr));
+    if (curWorld_ && !isOperate_) startHiding(std::exchange(curWorld_, nullptr));
 }
 
 bool QMGameStage::curWorldIs(std::string_view worldName) const {
@@ -80,7 +80,18 @@ void QMGameStage::setTouchable(bool touchable, std::string_view remark) {
     logDebug("{}", touchableRemark_);
 }
 
-void QMGameStage::hideWorld(const Ref<ActiveWorld>& world) {
+void QMGameStage::hideWorld(Callback<> onHidden) {
+    if (!curWorld_) return onHidden();
+    curWorld_->addEventListener(WorldEvent::Hide_World_Complete_Event, this, [this, onHidden](const Event& event) {
+        auto* world = static_cast<ActiveWorld*>(event.target);
+        world->removeEventListener(WorldEvent::Hide_World_Complete_Event, this);
+        worldContainer_->removeChild(world);
+        onHidden();
+    });
+    curWorld_->hideNotify();
+}
+
+void QMGameStage::startHiding(const Ref<ActiveWorld>& world) {
     world->addEventListener(WorldEvent::Hide_World_Complete_Event, this, &QMGameStage::onWorldHidden);
     world->hideNotify();
 }
@@ -108,7 +119,9 @@ void QMGameStage::onWorldShown(const Event& event) {
 }
 
 void QMGameStage::relayTouch(const TouchEvent& touch) {
-    QMGame::stage().dispatchEventWith(touch.began() ? STAGE_BEGAN : touch.moved() ? STAGE_MOVED : STAGE_ENDED);
+    if (touch.began()) return QMGame::stage().dispatchEventWith(STAGE_BEGAN);
+    if (touch.moved()) return QMGame::stage().dispatchEventWith(STAGE_MOVED);
+    if (touch.ended()) QMGame::stage().dispatchEventWith(STAGE_ENDED);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Callback.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
@@ -41,6 +42,9 @@ public:
     void removeWorld(const ActiveWorld* world);
     /// Hides the current world without a successor. The touches come back when the next world has shown.
     void dismissWorld();
+    /// Hides the current world, takes it out of its layer once it has hidden and calls back. It stays the current
+    /// world, and a switch under way is neither waited for nor marked. With no current world the call comes at once.
+    void hideWorld(Callback<> onHidden = {});
 
     /// Changes when the old world has finished hiding. Empty before the first world and after dismissWorld().
     const Ref<ActiveWorld>& curWorld() const { return curWorld_; }
@@ -65,7 +69,7 @@ protected:
 private:
     using DisplayContainer::setTouchable;
 
-    void hideWorld(const Ref<ActiveWorld>& world);
+    void startHiding(const Ref<ActiveWorld>& world);
     void onWorldHidden(const Event& event);
     void addWorld(const Ref<ActiveWorld>& world);
     void onWorldShown(const Event& event);
