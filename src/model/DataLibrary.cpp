@@ -261,7 +261,10 @@ void DataLibrary::applyHeroes(const Section& section) {
 }
 
 void DataLibrary::applyFormations(const Section& section) {
-    if (section.loading) hasFormations_ = true;
+    if (section.loading) {
+        hasFormations_ = true;
+        formations.clear();
+    }
     if (hasFormations_) formations.update(section.data);
 }
 
