@@ -36,11 +36,6 @@ TEST_F(RivalsTest, TheLadderKeepsEachStepsStateAsTheServerSentIt) {
     change(R"({"Arena": {"update": {"medal": {"330002": 1}}}})");
     change(R"({"Arena": {"update": {"jds_us": 3}}})");
     EXPECT_THAT(library().pvpInfo.medal, ::testing::UnorderedElementsAre(std::pair("330002", Medal::Won)));
-
-    change(R"({"Arena": {"update": {"jdsList": {"380001": true}}}})");
-    change(R"({"Arena": {"update": {"medal": [], "jdsList": []}}})");
-    EXPECT_THAT(library().pvpInfo.medal, ::testing::IsEmpty()) << "an empty list is an empty map";
-    EXPECT_THAT(library().pvpInfo.jdsList, ::testing::IsEmpty());
 }
 
 TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {

@@ -5,12 +5,11 @@
 namespace veyra {
 
 void PvpModel::upDate(const Value& section) {
-    // An empty list, as an empty map, holds no step and no pool.
-    if (const auto& steps = section["medal"]; isMap(steps) || steps.isArray()) {
+    if (const auto& steps = section["medal"]; isMap(steps)) {
         medal.clear();
         for (const auto& [id, state] : steps.members()) medal[id] = static_cast<Medal>(state.toInt());
     }
-    if (const auto& pools = section["jdsList"]; isMap(pools) || pools.isArray()) {
+    if (const auto& pools = section["jdsList"]; isMap(pools)) {
         jdsList.clear();
         for (const auto& [id, owned] : pools.members()) {
             if (owned.truthy()) jdsList.insert(id);
