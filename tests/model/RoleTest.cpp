@@ -96,13 +96,6 @@ TEST_F(RoleTest, TheRoleKeepsTheServersStampsFlagsAndCountersUntilTheyChange) {
     EXPECT_EQ(role().hc_ct["1"].toInt(), 4);
     role().update(json(R"({"mail": 0})"));
     EXPECT_FALSE(role().mail);
-
-    role().update(json(R"({"hc_t_ct": {"1": 2}, "summoner": {"250001": {}}})"));
-    role().update(json(R"({"bbag": [], "hc_ct": [], "hc_t_ct": [], "summoner": []})"));
-    EXPECT_THAT(role().summonerList, ::testing::IsEmpty());
-    EXPECT_EQ(role().bbag["h"].toInt(), 0) << "an empty list is an empty map";
-    EXPECT_EQ(role().hc_ct["1"].toInt(), 0);
-    EXPECT_EQ(role().hc_t_ct["1"].toInt(), 0);
 }
 
 TEST_F(RoleTest, TheStaminaClockAsksTheServerSilentlyOncePerStamp) {

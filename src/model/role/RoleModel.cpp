@@ -56,17 +56,16 @@ void RoleModel::update(const Value& fields) {
     if (const auto& value = fields["lastLog"]; isScalar(value)) lastLog = value.toInt();
     if (const auto& value = fields["lastVisit"]; isScalar(value)) lastVisit = value.toInt();
     if (const auto& value = fields["mail"]; isScalar(value)) mail = value.truthy();
-    // These maps, as the upgrades below, may come as an empty list when the server holds nothing in them.
-    if (const auto& value = fields["bbag"]; isMap(value) || value.isArray()) bbag = value;
-    if (const auto& value = fields["hc_ct"]; isMap(value) || value.isArray()) hc_ct = value;
+    if (const auto& value = fields["bbag"]; isMap(value)) bbag = value;
+    if (const auto& value = fields["hc_ct"]; isMap(value)) hc_ct = value;
     if (const auto& value = fields["role_us"]; isScalar(value)) setSummonerInUse(value.toText());
     if (const auto& value = fields["jjc_us"]; isScalar(value)) jjc_us = value.toText();
     if (const auto& value = fields["skill3Switch"]; isScalar(value)) skill3Switch = value.truthy();
     if (const auto& value = fields["speedSwitch"]; isScalar(value)) speedSwitch = value.truthy();
-    if (const auto& value = fields["hc_t_ct"]; isMap(value) || value.isArray()) hc_t_ct = value;
+    if (const auto& value = fields["hc_t_ct"]; isMap(value)) hc_t_ct = value;
     // A map or a list replaces the upgrades: an empty list is how the server says there are none.
     if (const auto& value = fields["propUp"]; isMap(value) || value.isArray()) propUp = RolePropUpModel(value);
-    if (const auto& summoners = fields["summoner"]; isMap(summoners) || summoners.isArray()) {
+    if (const auto& summoners = fields["summoner"]; isMap(summoners)) {
         summonerList.clear();
         for (const auto& [id, record] : summoners.members()) summonerList.push_back(make<SummonerModel>(id, record));
     }
