@@ -232,6 +232,8 @@ void DataLibrary::applyVip(const Section& section) {
 
 void DataLibrary::applyLeaders(const Section& section) {
     const auto& leaders = section.data["roles"];
+    // A load starts the list afresh; a change without the list leaves it.
+    if (section.loading) leaderList.clear();
     if (!isMap(leaders)) return;
     leaderList.clear();
     for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id).upDate(record);

@@ -195,7 +195,9 @@ TEST_F(DataLibraryTest, ALoadListsOnlyWhatItsDataHolds) {
     EXPECT_THAT(library().heroList(), ElementsAre(library().getHero("40001_2")));
     EXPECT_THAT(library().fuwenList(), SizeIs(2)) << "one row of the board for each row of its table";
 
-    library().initData(withPrefix(json(R"({"Form": {"form": {"250003": ["40001_2"]}}})")));
+    library().initData(withPrefix(json(R"({"RoleList": {"roles": {"250001": {"sk": [1]}}}})")));
+    library().initData(withPrefix(json(R"({"RoleList": {}, "Form": {"form": {"250003": ["40001_2"]}}})")));
+    EXPECT_THAT(library().leaderList, IsEmpty());
     EXPECT_THAT(library().formations.roleForm.forms(), SizeIs(1)) << "the stores are made anew";
     EXPECT_THAT(library().formations.arenaForm.forms(), IsEmpty());
 }
