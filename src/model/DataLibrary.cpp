@@ -180,6 +180,7 @@ void DataLibrary::onSetComplete() {
 }
 
 void DataLibrary::applyItems(const Section& section) {
+    if (section.loading) items_.clear();
     forEachObject(section.data[RecordKey::Items], [&](const std::string& id, const Value& record) {
         const auto stack = getItem(id);
         stack->upDate(record);
@@ -192,6 +193,7 @@ void DataLibrary::applyItems(const Section& section) {
 }
 
 void DataLibrary::applyExcEquips(const Section& section) {
+    if (section.loading) excEquips_.clear();
     forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
                   [&](const std::string& id, const Value& record) { excEquips_.add(getExcEquip(id))->upDate(record); });
     drop(excEquips_, section.deleted[RecordKey::ExcEquips]);
@@ -230,12 +232,15 @@ void DataLibrary::applyVip(const Section& section) {
 
 void DataLibrary::applyLeaders(const Section& section) {
     const auto& leaders = section.data["roles"];
+    // A load starts the list afresh; a change without the list leaves it.
+    if (section.loading) leaderList.clear();
     if (!isMap(leaders)) return;
     leaderList.clear();
     for (const auto& [id, record] : leaders.members()) leaderList.emplace_back(id).upDate(record);
 }
 
 void DataLibrary::applyEquips(const Section& section) {
+    if (section.loading) equips_.clear();
     forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
         const auto piece = equips_.add(getEquip(id));
         piece->upDate(record);
@@ -247,6 +252,7 @@ void DataLibrary::applyEquips(const Section& section) {
 }
 
 void DataLibrary::applyHeroes(const Section& section) {
+    if (section.loading) heroes_.clear();
     forEachObject(section.data[RecordKey::Heroes], [&](const std::string& id, const Value& record) {
         const auto hero = heroes_.add(getHero(id));
         hero->isPlayerOwn = true;
@@ -257,7 +263,10 @@ void DataLibrary::applyHeroes(const Section& section) {
 }
 
 void DataLibrary::applyFormations(const Section& section) {
-    if (section.loading) hasFormations_ = true;
+    if (section.loading) {
+        hasFormations_ = true;
+        formations.clear();
+    }
     if (hasFormations_) formations.update(section.data);
 }
 
@@ -280,6 +289,7 @@ void DataLibrary::applyRunes(const Section& section) {
     const auto& counts = section.data["fuwen"];
     if (section.loading) {
         // Each row of the board starts with the parts that the game data gives it.
+        runes_.clear();
         for (const auto& row : GameData::getItems("fuwen")) {
             const auto id = row["id"].toText();
             runes_.add(getFuwen(id, counts[id]));

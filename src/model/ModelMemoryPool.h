@@ -63,6 +63,8 @@ public:
         return std::ranges::any_of(models_, [&](const Ref<Model>& listed) { return listed.get() == &model; });
     }
 
+    void clear() { models_.clear(); }
+
     const std::vector<Ref<Model>>& models() const { return models_; }
 
 private:

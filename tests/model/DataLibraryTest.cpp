@@ -184,6 +184,24 @@ TEST_F(DataLibraryTest, AnEmptyStackStaysListedUntilItIsDeleted) {
     EXPECT_THAT(counts(), ElementsAre(2));
 }
 
+TEST_F(DataLibraryTest, ALoadListsOnlyWhatItsDataHolds) {
+    setTable("fuwen", R"([{"id": 460001}, {"id": 460002}])");
+    login(kVeteran);
+    library().initData(withPrefix(json(R"({"Item": {"item": {}}, "SoulWepon": {}, "Equip": {"equips": {}},
+        "Hero": {"heros": {"40001": {"2": {}}}}, "Fuwen": {"fuwen": {}}})")));
+    EXPECT_THAT(library().itemList(), IsEmpty());
+    EXPECT_THAT(library().excEquipList(), IsEmpty());
+    EXPECT_THAT(library().equipList(), IsEmpty());
+    EXPECT_THAT(library().heroList(), ElementsAre(library().getHero("40001_2")));
+    EXPECT_THAT(library().fuwenList(), SizeIs(2)) << "one row of the board for each row of its table";
+
+    library().initData(withPrefix(json(R"({"RoleList": {"roles": {"250001": {"sk": [1]}}}})")));
+    library().initData(withPrefix(json(R"({"RoleList": {}, "Form": {"form": {"250003": ["40001_2"]}}})")));
+    EXPECT_THAT(library().leaderList, IsEmpty());
+    EXPECT_THAT(library().formations.roleForm.forms(), SizeIs(1)) << "the stores are made anew";
+    EXPECT_THAT(library().formations.arenaForm.forms(), IsEmpty());
+}
+
 TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
     const auto hero = library().getHero("40001_1_old");

@@ -67,6 +67,12 @@ void Formations::update(const Value& section) {
     if (readEquipSeats(minForm, section["oreWepon"], Seated::Models)) clearFlag(pieces_, &ExcEquipModel::minDef);
 }
 
+void Formations::clear() {
+    roleForm = RoleFormModel();
+    arenaForm = ArenaModel();
+    minForm = MinFormModel();
+}
+
 void Formations::flagNormalSeats() {
     flagSeated(heroes_, roleForm.forms(), &HeroModel::onForm);
     flagSeated(pieces_, roleForm.eForm(), &ExcEquipModel::onForm);

@@ -13,6 +13,8 @@ public:
 
     /// Replaces the lists that the section names; the other summoners keep theirs.
     void update(const Value& section);
+    /// Empties the three stores, as a load of the game data does before it fills them.
+    void clear();
 
     /// These set the flags of one store from its seats, as an update does.
     void flagNormalSeats();
