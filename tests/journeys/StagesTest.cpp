@@ -109,6 +109,9 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
     EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);
     EXPECT_FALSE(has("170002")) << "a row shows its texts, not its foe";
+    int rows = 0;
+    while (has("row" + std::to_string(rows))) ++rows;
+    EXPECT_EQ(find("fightLine").size(), static_cast<std::size_t>(rows)) << "the rows' own lines, and no other";
 
     // An unchosen tab is dimmed whole, its caption as dark as its picture.
     const auto tints = [this] {
