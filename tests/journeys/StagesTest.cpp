@@ -230,6 +230,7 @@ TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
     tap("40010");
     tap("40011");
     EXPECT_EQ(chosenHelper(), "40011");
+    EXPECT_TRUE(areaOf("40011").contains(areaOf("UIxiaogu").center())) << "the clip stands on the free helper";
 
     stop();
     offerHelpers(300, 1'000'000);

@@ -83,6 +83,10 @@ Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight) {
     return button;
 }
 
+void StageDetailsPanel::addClipLayer() {
+    if (helpers_) helpers_->setClipLayer(frame_->addSprite());
+}
+
 double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {
     return helpersTop(length) + kHelpersHeight + kButtonRowOffset;
 }
