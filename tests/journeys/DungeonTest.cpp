@@ -211,6 +211,7 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     };
     EXPECT_GT(drawnAt("UIxiaogu"), drawnAt("btn_blue_88_45")) << "the choice's clip lies on top of the panel";
     EXPECT_TRUE(areaOf("40013").contains(areaOf("UIxiaogu").center()));
+    EXPECT_FALSE(outlined("Choose a helper")) << "the captions go only by their colour";
 
     const double stamina = sandbox.role().amount(itemId::Stamina);
     tap("战斗");

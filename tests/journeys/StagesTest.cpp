@@ -105,6 +105,7 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     clearStagesUpTo(kFirstStage);
     openFirstSite();
     screenshot("PVE_RAID_PANEL");
+    EXPECT_FALSE(outlined("Millbrook")) << "the title is plain text";
     EXPECT_LT(areaOf("newBee_finger").y, areaOf("row1").y);
     EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
     EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);

@@ -14,7 +14,7 @@
 namespace veyra {
 namespace {
 
-constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right, .stroke = true};
+constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right};
 constexpr Point kFirstTabAt{52, 204};
 constexpr double kTabPitch = 180;
 constexpr Rect kTabCaptionBox{54, 8, 106, 44};

@@ -74,7 +74,7 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
 void StageDetailsPanel::addCaption(std::string_view textId, double y) {
     frame_->addSeparator(y);
     frame_->addLabel(textId, {kNameBox.x, y + 8, kNameBox.width, kFigureSize.height},
-                     {.size = 22, .color = kCaptionColor, .stroke = true});
+                     {.size = 22, .color = kCaptionColor});
 }
 
 Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight) {
