@@ -204,9 +204,8 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     EXPECT_FALSE(has("dialog"));
     EXPECT_TRUE(has("chooseHelper"));
     const auto drawnAt = [seen = visible()](std::string_view name) {
-        const auto at = std::ranges::find_if(seen, [name](const Sighting& sighting) {
-            return sighting.object->name() == name;
-        });
+        const auto at =
+            std::ranges::find_if(seen, [name](const Sighting& sighting) { return sighting.object->name() == name; });
         return at - seen.begin();
     };
     EXPECT_GT(drawnAt("UIxiaogu"), drawnAt("btn_blue_88_45")) << "the choice's clip lies on top of the panel";
