@@ -204,6 +204,14 @@ TEST_F(Town, ADearHelperIsChosenFreelyAndTheServerAsksItsPrice) {
     tap("40013");
     EXPECT_FALSE(has("dialog"));
     EXPECT_TRUE(has("chooseHelper"));
+    const auto drawnAt = [seen = visible()](std::string_view name) {
+        const auto at =
+            std::ranges::find_if(seen, [name](const Sighting& sighting) { return sighting.object->name() == name; });
+        return at - seen.begin();
+    };
+    EXPECT_GT(drawnAt("UIxiaogu"), drawnAt("btn_blue_88_45")) << "the choice's clip lies on top of the panel";
+    EXPECT_TRUE(areaOf("40013").contains(areaOf("UIxiaogu").center()));
+    EXPECT_FALSE(outlined("Choose a helper")) << "the captions go only by their colour";
 
     const double stamina = sandbox.role().amount(itemId::Stamina);
     tap("战斗");

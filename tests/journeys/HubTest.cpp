@@ -52,6 +52,7 @@ TEST_F(HubJourney, NoticesGreetThePlayerOncePerLogin) {
     EXPECT_TRUE(shows("2,000 gold"));
     EXPECT_FALSE(has("row1"));
     screenshot("NOTICE_PANEL_page");
+    EXPECT_FALSE(outlined("The gates of Veyra are open")) << "the page's title is plain text";
     // The page's way back is the plain blue button, without a frame around it.
     EXPECT_FALSE(has("btn_border_107_62"));
     tap("fanhui");
@@ -302,6 +303,7 @@ TEST_F(HubJourney, MuteSettingSurvivesARestart) {
     EXPECT_FALSE(has("mute"));
     tap("chooseBg", 1);
     screenshot("SETTING_PANEL");
+    EXPECT_FALSE(outlined("Settings") || outlined("Music")) << "the title and the labels are plain text";
 
     stop();
     goHome();

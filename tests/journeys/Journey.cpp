@@ -96,6 +96,16 @@ const QMQuadText* Journey::shownText(std::string_view words) const {
     return nullptr;
 }
 
+bool Journey::outlined(std::string_view words) const {
+    const QMQuadText* topmost = nullptr;
+    for (const auto& [object, area] : visible()) {
+        const auto* text = dynamic_cast<const QMQuadText*>(object);
+        if (text && text->text() == words) topmost = text;
+    }
+    if (!topmost) ADD_FAILURE() << "no text \"" << words << "\"";
+    return topmost && topmost->style().stroke;
+}
+
 double Journey::brightness(const Rect& area) {
     const Bitmap frame = FrameLoop::instance().screenshot();
     double sum = 0;

@@ -44,6 +44,8 @@ protected:
     Rect textBox(std::string_view words) const;
     /// The shown text of exactly these words, or null when none shows.
     const QMQuadText* shownText(std::string_view words) const;
+    /// Whether the topmost shown text of exactly these words is outlined. No such text fails the test.
+    bool outlined(std::string_view words) const;
     /// The sum of the colour channels of the screen's pixels over that area, to tell frames of an animation apart.
     static double brightness(const Rect& area);
 

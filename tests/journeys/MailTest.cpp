@@ -64,7 +64,9 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     EXPECT_GE(gap, 0);
     EXPECT_LT(gap, 15);
 
+    EXPECT_FALSE(outlined("Mailbox")) << "the title is plain text";
     tapText(kAdvice);
+    EXPECT_FALSE(outlined(kAdvice)) << "so is the letter's, over the row's";
     tapAt({20, 480});
     wait(0.6);
     EXPECT_TRUE(shows("tap a skill")) << "closed too early";

@@ -100,6 +100,7 @@ TEST_F(MissionJourney, ClaimPaysAndBringsTheNextAchievement) {
     });
     openOverTheMap();
     screenshot(PanelRemark::MISSION_PANEL);
+    EXPECT_FALSE(outlined("Missions")) << "the title is plain text";
     EXPECT_TRUE(shows("2 / 3"));
     EXPECT_EQ(find("redHint").size(), 2u);
     EXPECT_LT(areaOf("missionClaim").y, areaOf("missionGo", 0).y);

@@ -105,10 +105,14 @@ TEST_F(Stages, ListShowsOpenStagesNewestFirstOnTwoTabs) {
     clearStagesUpTo(kFirstStage);
     openFirstSite();
     screenshot("PVE_RAID_PANEL");
+    EXPECT_FALSE(outlined("Millbrook")) << "the title is plain text";
     EXPECT_LT(areaOf("newBee_finger").y, areaOf("row1").y);
     EXPECT_TRUE(shows("The Sunken Road") && shows("New") && shows("Cleared"));
     EXPECT_LT(textBox("The Sunken Road").y, textBox("Trouble at the Mill").y);
     EXPECT_FALSE(has("170002")) << "a row shows its texts, not its foe";
+    int rows = 0;
+    while (has("row" + std::to_string(rows))) ++rows;
+    EXPECT_EQ(find("fightLine").size(), static_cast<std::size_t>(rows)) << "the rows' own lines, and no other";
 
     // An unchosen tab is dimmed whole, its caption as dark as its picture.
     const auto tints = [this] {
@@ -227,6 +231,7 @@ TEST_F(Stages, AFreeHelperStaysAndADearOneIsRefused) {
     tap("40010");
     tap("40011");
     EXPECT_EQ(chosenHelper(), "40011");
+    EXPECT_TRUE(areaOf("40011").contains(areaOf("UIxiaogu").center())) << "the clip stands on the free helper";
 
     stop();
     offerHelpers(300, 1'000'000);

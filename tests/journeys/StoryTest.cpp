@@ -41,6 +41,7 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
 
     tap("nextPage");
     EXPECT_THAT(texts(), ::testing::IsSupersetOf({"4/4", "1/2", "0/1"}));
+    EXPECT_FALSE(outlined("4/4") || outlined("0/1")) << "the counts are plain text in their colours";
     EXPECT_EQ(areaOf("commit"), areaOf("btn2_commit")) << "the seal's taps go to an invisible area of its size";
     screenshot("story_lacking");
     sandbox.forgetRequests();

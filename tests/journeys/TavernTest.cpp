@@ -548,6 +548,7 @@ TEST_F(TavernJourney, TheMarketSellsAndMarksTheSlotSold) {
     EXPECT_FALSE(has("img_sold"));
     EXPECT_TRUE(shows("12:00")) << "opened at 10:00";
     screenshot(PanelRemark::STORE_PANEL);
+    EXPECT_FALSE(outlined("Market")) << "the title is plain text";
 
     tap("row0");
     settle();

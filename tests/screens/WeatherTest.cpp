@@ -40,6 +40,12 @@ TEST_F(WeatherTest, SoundsKeepTheirTimesAndEndWithTheLayer) {
         advance(8.5);
         EXPECT_EQ(sounds_, expected) << id;
     }
+    // The unknown id, the unknown type and no id at all run the clear sky's row.
+    for (const auto* id : {"279999", "270005", ""}) {
+        const auto weather = BaseWeather::createWeather(id);
+        EXPECT_EQ(weather->row()["id"].toText(), "270001") << id;
+        EXPECT_EQ(weather->row()["name"].toText(), "晴天") << id;
+    }
 }
 
 TEST_F(WeatherTest, RipplesDoNotPileUp) {

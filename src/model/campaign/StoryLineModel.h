@@ -15,6 +15,8 @@ public:
     std::string story = text("story");
     std::string next = text("next");  ///< Empty for the last chapter.
     std::vector<std::string> boostId = texts("boostId");
+    /// What achieving the chapter takes, each entry a pair of an item id and an amount.
+    Value need = values("need");
 };
 
 /// A chapter with the player's side of it: what they held of each need, and when they achieved it.

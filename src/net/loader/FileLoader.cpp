@@ -72,18 +72,19 @@ void FileLoader::addPngVersionSo(std::string_view fileName, const Value& version
 
 bool FileLoader::checkFiles() {
     downloads_ = make<Queue>();
-    bool anyOutdated = false;
+    anyOutdated_ = false;
     for (const auto& [name, version] : UpdatedFiles::instance().versions()) {
         auto update = make<FileUpdate>(name, version);
         if (update->isCurrent()) continue;
         downloads_->addQueue(std::move(update));
-        anyOutdated = true;
+        anyOutdated_ = true;
     }
-    return anyOutdated;
+    return anyOutdated_;
 }
 
 void FileLoader::commit() {
-    if (!checkFiles()) return dispatchEvent(kComplete);
+    if (!downloads_) checkFiles();
+    if (!anyOutdated_) return dispatchEvent(kComplete);
 
     downloads_->addQueue(this, [this] {
         NetHooks::instance().gameClock().delayCall(this, kPauseAfterDownloads, [this] { dispatchEvent(kComplete); });

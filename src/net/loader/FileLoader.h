@@ -8,6 +8,9 @@ namespace veyra {
 /// The step that downloads each of the UpdatedFiles that is missing or of another version, one after another.
 class FileLoader : public IQueue {
 public:
+    /// Lists each updated file that is missing or of another version, for commit() to download. Whether there is any.
+    /// It may run as a step of its own before this one; commit() lists them itself when nothing has yet.
+    bool checkFiles();
     void commit() override;
 
     /// Whether the stored version of an updated file is that one. An empty one never is.
@@ -15,10 +18,8 @@ public:
     static void addPngVersionSo(std::string_view fileName, const Value& version);
 
 private:
-    /// Queues a download of each file that is missing or of another version. Whether there is any.
-    bool checkFiles();
-
     Ref<Queue> downloads_;
+    bool anyOutdated_ = false;
 };
 
 }

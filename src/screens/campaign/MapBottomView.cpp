@@ -44,7 +44,6 @@ void MapBottomView::init() {
 void MapBottomView::addFinger() {
     finger_ = pushBobbingFinger(*this, kFingerOffset, {.centered = true});
     finger_->setTouchable(false);
-    QMGame::stage().addEventListener(PVE_VIEW_ARROW, this, [this] { showFinger(true); });
 }
 
 void MapBottomView::showFinger(bool shown) {
@@ -58,7 +57,13 @@ void MapBottomView::openSite() {
     const bool listed = config.camp == FightSiteData::kStageListCamp;
     openPanelWith(listed ? PanelRemark::PVE_RAID_PANEL : PanelRemark::PVE_RAID_CONTENT_PANEL, config.id,
                   {.reference = false});
-    showFinger(false);
+    if (finger_) {
+        showFinger(false);
+        // The stage list tells, when it closes to the bare map, that the finger may point again.
+        auto& stage = QMGame::stage();
+        stage.removeEventListener(PVE_VIEW_ARROW, this);
+        stage.addEventListener(PVE_VIEW_ARROW, this, [this] { showFinger(true); });
+    }
     NewbeeManager::raise();
 }
 

@@ -62,7 +62,9 @@ Ref<BaseWeather> BaseWeather::createWeather(std::string_view weatherId) {
     const auto& row = GameData::getItemConfig(weatherId);
     const auto type = row["type"].toText();
     if (type == kRainType) return make<PveMapWeather_Rain>(row);
-    return make<BaseWeather>(type == kPlainType ? row : Value());
+    if (type == kPlainType) return make<BaseWeather>(row);
+    // The clear sky: no pictures to load, no particles and no sounds.
+    return make<BaseWeather>(Value{{"id", "270001"}, {"name", "晴天"}, {"source", Value::array()}, {"type", 0}});
 }
 
 void BaseWeather::init() {

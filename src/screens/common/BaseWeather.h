@@ -20,6 +20,9 @@ public:
     /// Also stops the sounds that are still playing.
     void onRelease() override;
 
+    /// The row that the layer runs, the clear sky's for one that createWeather() could not use.
+    const Value& row() const { return row_; }
+
 protected:
     void init() override;
 

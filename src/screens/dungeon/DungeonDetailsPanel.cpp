@@ -12,6 +12,7 @@ void DungeonDetailsPanel::init() {
                  dungeon_.bossIcon(stage_.bossId),
                  [this] { setForm(std::bind_front(dungeon_.startFight, stage_.id)); });
     frame_->setName(std::string(dungeon_.names.contentPanel));
+    addClipLayer();
 }
 
 }

@@ -21,7 +21,7 @@ constexpr ListLayout kList{.size = {640, 547}, .item = {520, 136}};
 constexpr double kRowLeft = 60;
 constexpr Rect kLabelBox{126, 44, 250, 42};
 constexpr Rect kWideLabelBox{30, 44, 340, 42};
-constexpr TextStyle kLabelStyle{.size = 23, .hAlign = HAlign::Left, .stroke = true};
+constexpr TextStyle kLabelStyle{.size = 23, .hAlign = HAlign::Left};
 constexpr Point kIconAt{68, 65};
 // Centred across the row, below its label and control.
 constexpr Point kWireAt{75, 100};
@@ -133,7 +133,7 @@ void SettingPanel::init() {
 
     initSettingChooser();
     settingSpr_->addImage("img_storeTitle", kTitleAt, {.centered = true});
-    settingSpr_->addLabel("shezhi", kTitleBox, {.size = 30, .stroke = true});
+    settingSpr_->addLabel("shezhi", kTitleBox, {.size = 30});
 }
 
 void SettingPanel::initSettingChooser() {

@@ -114,7 +114,9 @@ void Preloader::addLoaders(PreLoadCon& page) {
     page.addQueue([removeFrontPage = removeFrontPage_] { removeFrontPage(); });
     page.addQueue([] { QMGame::assetManager().loadFont(); });
     page.addQueue(make<VersionLoader>());
-    page.addQueue(make<FileLoader>());
+    const auto files = make<FileLoader>();
+    page.addQueue([files] { files->checkFiles(); });
+    page.addQueue(files);
     // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.
     // At a login again, the world that the player leaves still holds its own until the loading world replaces it, and
     // only the few atlases let go since the first loading are to come back: they are decoded at their own steps, one

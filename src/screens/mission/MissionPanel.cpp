@@ -26,7 +26,7 @@ void MissionPanel::init() {
     content_ = addSprite();
     content_->addImage("img_storeBg", kWindow);
     content_->addImage("img_storeTitle", kTitleRibbon, {.centered = true});
-    content_->addLabel("rwcj", kTitle, {.size = 30, .stroke = true});
+    content_->addLabel("rwcj", kTitle, {.size = 30});
     content_->addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
     list_ = content_->addChild(make<ScrollList<MissionView>>(kListLayout), kListOrigin);

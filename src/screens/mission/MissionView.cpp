@@ -77,7 +77,9 @@ void MissionView::addAmount(int amount, double left, const GlyphStyle& style) {
 }
 
 void MissionView::addClaimButton() {
-    const auto claim = [this] { parentChooser()->dispatchEvent(REVEIVE_MISSION_AWD, {.taId = config.id}); };
+    const auto claim = [this] {
+        parentChooser()->dispatchEvent(REVEIVE_MISSION_AWD, {.taId = config.id, .view = this});
+    };
     setViewBtn("missionClaim", "btn1_mission_receive", kAction, claim, {.scale = 1.1});
     pushEmptyLayers(kProgressLayers);
 }

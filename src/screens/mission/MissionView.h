@@ -5,8 +5,12 @@
 
 namespace veyra {
 
+class MissionView;
+
 struct MissionClaim : Event {
     std::string taId;
+    /// The row whose button was tapped.
+    const MissionView* view = nullptr;
 };
 
 /// One mission with its reward, and either the button that claims it or its progress and the way to where it is done.

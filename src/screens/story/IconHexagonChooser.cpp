@@ -38,7 +38,7 @@ void IconHexagonChooser::init() {
     addImage("icon_row", kNameCenter, {.centered = true});
     // In the gold of the "Rewards" heading below it.
     addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44},
-            {.size = 30, .color = ColorData::YELLOWISH, .stroke = true});
+            {.size = 30, .color = ColorData::YELLOWISH});
     addImage("icon_row", kAwardCaption, {.centered = true});
     addImage("txt_award", kAwardCaption, {.centered = true});
     addImage("icon_hexagonItems", kHexagonCenter, {.centered = true});
@@ -83,7 +83,7 @@ void RHChooserView::init() {
     addImage(item.icon, {}, {.centered = true, .defaultImg = "itemBg"})->setColor(tint);
     addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
     addText(fmt::format("{}/{}", need_.ct, need_.total), {-44, offset_.y < 0 ? -76.0 : 44.0, 88, 30},
-            {.size = 25, .color = isMet(need_) ? ColorData::RARE_1 : ColorData::RED, .stroke = true});
+            {.size = 25, .color = isMet(need_) ? ColorData::RARE_1 : ColorData::RED});
     if (!isMet(need_)) return;
 
     // The arrow points from the item toward the seal: the middle slots straight across, the corners aslant.

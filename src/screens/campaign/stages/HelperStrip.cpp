@@ -68,6 +68,13 @@ void HelperStrip::reloadModels() {
     curHelper_ = place >= 0 ? helperList_[place] : nullptr;
 }
 
+void HelperStrip::setClipLayer(const Ref<QMSprite>& layer) {
+    clipLayer_ = layer;
+    if (!halo_ || !layer) return;
+    halo_->setPosition(halo_->position() + position());
+    layer->addChild(halo_);
+}
+
 std::string HelperStrip::chosenId() const {
     return curHelper_ ? curHelper_->hid : "";
 }
@@ -110,7 +117,9 @@ void HelperStrip::toggle(int index) {
 
     if (const auto old = std::exchange(halo_, nullptr)) old->release();
     if (!curHelper_) return;
-    halo_ = addClip("UIxiaogu", cells_->position() + cells_->row(index)->pos(), {.centered = true});
+    const Point onStrip = cells_->position() + cells_->row(index)->pos();
+    halo_ = clipLayer_ ? clipLayer_->addClip("UIxiaogu", position() + onStrip, {.centered = true})
+                       : addClip("UIxiaogu", onStrip, {.centered = true});
     halo_->setTouchable(false);
 }
 

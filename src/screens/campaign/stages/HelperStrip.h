@@ -40,6 +40,9 @@ public:
     /// Builds the helpers' models again from the same ids, after a change of progress. The cells stay as they are
     /// drawn, and the choice stays on the same place.
     void reloadModels();
+    /// Draws the clip of the choice in this layer from now on, which lies on top of the panel. The layer shares the
+    /// strip's parent and its origin.
+    void setClipLayer(const Ref<QMSprite>& layer);
 
 protected:
     void init() override;
@@ -59,6 +62,7 @@ private:
     std::string cellsName_;
     Ref<Chooser<PveHelperView>> cells_;
     Ref<QMMovieClip> halo_;
+    Ref<QMSprite> clipLayer_;
     Ref<HeroModel> curHelper_;
     bool fixed_ = false;
 };

@@ -14,13 +14,12 @@
 namespace veyra {
 namespace {
 
-constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right, .stroke = true};
+constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right};
 constexpr Point kFirstTabAt{52, 204};
 constexpr double kTabPitch = 180;
 constexpr Rect kTabCaptionBox{54, 8, 106, 44};
 /// An unchosen tab is dimmed whole, caption and all; the caption's plate in the tab keeps it readable.
 constexpr std::uint32_t kUnchosenTint = 0x505050;
-constexpr double kSeparatorY = 264;
 constexpr Point kListAt{0, 278};
 constexpr ListLayout kListLayout{.size = {640, 520}, .item = StageRow::kSize};
 
@@ -72,7 +71,6 @@ void PveRaidPanel::init() {
         addTab("normal");
         if (!site_.schild.empty()) addTab("hard");
     }
-    frame_->addSeparator(kSeparatorY);
     list_ = frame_->addChild(make<ScrollList<PveRaidView>>(kListLayout), kListAt);
     list_->onClick(this, openDetails);
     showTabs(currentLevel());

@@ -61,11 +61,12 @@ void RaidContentPanel::buildStage() {
                         .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
     buildDetails(layout, heroIcon(*stage_.bossData()), [this] { fight(); });
     addResetButton();
-    if (!stage_.isClear) return;
-
-    const double y = buttonRowY(layout.length);
-    frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.needProvit = true});
-    frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.needProvit = true});
+    if (stage_.isClear) {
+        const double y = buttonRowY(layout.length);
+        frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.needProvit = true});
+        frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.needProvit = true});
+    }
+    addClipLayer();
 }
 
 void RaidContentPanel::buildSite() {

@@ -74,13 +74,17 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
 void StageDetailsPanel::addCaption(std::string_view textId, double y) {
     frame_->addSeparator(y);
     frame_->addLabel(textId, {kNameBox.x, y + 8, kNameBox.width, kFigureSize.height},
-                     {.size = 22, .color = kCaptionColor, .stroke = true});
+                     {.size = 22, .color = kCaptionColor});
 }
 
 Ref<QMButton> StageDetailsPanel::addFightButton(Point centre, Action onFight) {
     auto button = frame_->addButton("btn_blue_88_45", centre, std::move(onFight), {.caption = "战斗"});
     button->setScale(kFightButtonScale);
     return button;
+}
+
+void StageDetailsPanel::addClipLayer() {
+    if (helpers_) helpers_->setClipLayer(frame_->addSprite());
 }
 
 double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {

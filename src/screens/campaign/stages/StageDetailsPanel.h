@@ -42,6 +42,8 @@ protected:
     void buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight);
     void addCaption(std::string_view textId, double y);
     Ref<QMButton> addFightButton(Point centre, Action onFight);
+    /// The layer of the helper's clip, on top of all that the panel has built.
+    void addClipLayer();
     static double buttonRowY(RaidFrame::Length length);
 
     /// Opens the formation panel, after which the fight starts if the player has the stamina.

@@ -63,6 +63,7 @@ void EMailPanel::init() {
                                               .position = kWindowAt,
                                               .title = Language::getTextFromId("youxiang"),
                                               .titleBox = kTitleBox,
+                                              .titleStyle = {.size = 25},
                                               .closePicture = "eMailCloseBtn",
                                               .closeAt = kCloseAt});
     eMailSpr_ = addChild(frame);

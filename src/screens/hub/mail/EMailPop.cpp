@@ -58,7 +58,7 @@ void EMailPop::init() {
     emSprite->addImage("eMailTipBg", kWindowAt);
     for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
     closeBtn_ = emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
-    tf_tip_ = emSprite->addText(mail_->tip, kTitleBox, {.size = 25, .stroke = true});
+    tf_tip_ = emSprite->addText(mail_->tip, kTitleBox, {.size = 25});
     tf_attachment_ =
         emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     initDeclareChooser(*emSprite);

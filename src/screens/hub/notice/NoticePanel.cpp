@@ -54,7 +54,7 @@ private:
     void init() override {
         QMSprite::init();
         addImage(nml_.icon, kBannerAt, {.centered = true});
-        addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
+        addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
         initDesChooser();
         addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); }, {.caption = "fanhui"});
     }
