@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "display/QuadBatch.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
@@ -38,7 +39,8 @@ constexpr std::string_view kTables = R"({
     "debris": "Shard", "huanhua": "Illu sion", "open_0": " opens", "Lv": "Lv ", "x": " ×"},
 "roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
 "heroExp": [{"id": 90001, "lv": 1, "limit": 100}],
-"hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"}],
+"hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"},
+    {"id": 40003, "name": "Wrenashfordofthefarcoldwinterhills"}],
 "heroSkill": [{"id": 110001, "name": "Cut", "info": "Cuts."}, {"id": 110002, "name": "Mend", "info": "Mends."}],
 "rareLv": [{"id": 420001, "lv": 0, "skillIdx": 0}, {"id": 420002, "lv": 3, "skillIdx": 1}],
 "item": [{"id": 60001, "name": "Fang", "declare": "Sharp."}],
@@ -133,6 +135,21 @@ TEST_F(CommonScreensTest, TipsOfTheirOwnLayoutLayTheirBackgroundNearlyOpaque) {
         ASSERT_TRUE(find("tip_bg"));
         EXPECT_DOUBLE_EQ(find("tip_bg")->alpha(), alpha);
     }
+}
+
+TEST_F(CommonScreensTest, AHeroTipBreaksALongNameRatherThanShrinkItToFitWhole) {
+    // The name is one run of 34 letters, 357 units at the line's size of 21 and more than the box's 240.
+    GeneralTip::instance().showHeroInfo(HeroModel("40003"), {320, 500});
+    EXPECT_THAT(texts(), Contains("Wrenashfordofthefarcoldwinterhills  Lv0"));
+    const auto& tip = dynamic_cast<const DisplayContainer&>(*find("tip"));
+    const auto& panel = dynamic_cast<const DisplayContainer&>(*tip.children().front());
+    const auto& label = dynamic_cast<const QuadBatch&>(*panel.children().back());
+    const auto topOf = [&](int glyph) { return label.quadAt(glyph).corners[0].y; };
+    int firstLine = 1;
+    while (firstLine < label.numQuads() && topOf(firstLine) == topOf(0)) ++firstLine;
+    EXPECT_LT(firstLine, 34) << "the run breaks where the box ends";
+    EXPECT_EQ(label.numQuads(), 37) << "every letter is drawn";
+    EXPECT_LE(areaOf(label).height, 32);
 }
 
 TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {

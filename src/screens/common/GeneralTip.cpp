@@ -167,8 +167,11 @@ void GeneralTip::addSkill(const SkillModel& skill, int index) {
 void GeneralTip::showHeroInfo(const HeroModel& hero, Point point, double scale) {
     startPanel("heroInfoTipBg", {1, 1});
     panel_->addImage("attributeIcon_" + std::to_string(kFirstTypeIcon + hero.heroType), {3, 6}, {.scale = 1.25});
-    panel_->addText(fmt::format("{}  Lv{}", hero.name, hero.lv()), {60, 17, 240, 32},
-                    {.size = 21, .color = hero.rareData.color, .hAlign = HAlign::Left});
+    // Plain, not outlined, but like every line of a tip it keeps its size rather than shrink to one line.
+    const auto label =
+        panel_->addText(fmt::format("{}  Lv{}", hero.name, hero.lv()), {60, 17, 240, 32},
+                        {.size = 21, .color = hero.rareData.color, .hAlign = HAlign::Left, .autoSize = false});
+    label->shrinkToKeepAllLines();
     panel_->setScale(scale);
     setSpriteSide(point, TipSide::Above);
     show();
