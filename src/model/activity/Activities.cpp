@@ -119,7 +119,8 @@ void Activities::updateMonthCards(const Value& section) {
     for (int i = 0; i < std::ssize(monthCardList); ++i) {
         auto& card = *monthCardList[i];
         if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0) card.endTimeStamp = end;
-        if (isMap(used)) card.recState = used[i].truthy();
+        // Every block of this section sets both claimed flags: a flag it does not give is a day not yet claimed.
+        card.recState = used[i].truthy();
     }
 }
 
