@@ -60,8 +60,8 @@ TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
     const auto& cards = library().activities.monthCardList;
     const auto ends = Value::array({startTime() + 59.5 * kDay, 0});
     const auto used = Value::array({1, 0});
-    library().update(withPrefix(
-        {{"Activity", {{"update", {{"monthCardEffectiveTime", ends}, {"monthCardUsed", used}}}}}}));
+    library().update(
+        withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}, {"monthCardUsed", used}}}}}}));
     EXPECT_THAT(each(cards, &MonthCardModel::restDay), ElementsAre(60, -1));
 
     change(R"({"Activity": {"update": {"powerInfo": {"time": 5}}}})");
@@ -118,8 +118,8 @@ TEST_F(ActivityTest, AMonthCardCountsTheDaysOfTheDevicesCalendar) {
         const TimeZone device(zone);
         const auto used = Value::array({claimed ? 1 : 0, 0});
         const auto ends = Value::array({now + daysLeft * kDay, 0});
-        library().update(withPrefix(
-            {{"Activity", {{"update", {{"monthCardUsed", used}, {"monthCardEffectiveTime", ends}}}}}}));
+        library().update(
+            withPrefix({{"Activity", {{"update", {{"monthCardUsed", used}, {"monthCardEffectiveTime", ends}}}}}}));
         EXPECT_EQ(card->restDay(), shown) << zone << ", " << daysLeft << " days, claimed " << claimed;
     }
 }
