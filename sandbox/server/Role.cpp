@@ -105,8 +105,12 @@ void Role::grant(const Value& id, double count) {
             addRecord(id, {{"iu", ""}, {"lv", 0}, {"mac", listOf(2, 0)}});
         } else {
             require(family == Family::ExcEquip, Refusal::ServerFault);
+            // A groove whose opening costs nothing is open from the start.
+            const auto& costs = content_->row(id)["openCost"];
             auto grooves = listOf(kGrooves, -1);
-            grooves.editItem(0) = 0;
+            for (int groove = 0; groove < kGrooves; ++groove) {
+                if (costs[groove].size() == 0) grooves.editItem(groove) = 0;
+            }
             const auto globalId = addRecord(id, {{"iu", ""}, {"stone", grooves}});
             editRecord(globalId).set("id", globalId);
         }

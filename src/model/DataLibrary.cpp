@@ -31,8 +31,10 @@ struct DataLibrary::Section {
         : present(sections.has(name)),
           loading(isLoading),
           data(loading ? sections[name] : sections[name]["update"]),
-          deleted(loading ? Value() : sections[name]["delete"]) {
-        if (present && !(loading ? isMap(sections[name]) : sections[name].isObject())) {
+          deleted(loading ? Value() : sections[name]["delete"]),
+          readable(loading ? isMap(sections[name]) : sections[name].isObject()),
+          updateReadable(readable && (loading || !sections[name].has("update") || isMap(data))) {
+        if (present && !readable) {
             // Told once for each section, as the same reply may come again and again. It still counts as present,
             // since some listeners follow the mere change.
             if (singleton<ToldSections>().names.insert(std::string(name)).second)
@@ -47,6 +49,8 @@ struct DataLibrary::Section {
     bool loading;
     Value data;
     Value deleted;
+    bool readable;        ///< The section is a map.
+    bool updateReadable;  ///< And a change's "update" part is a map, or absent and so empty.
 };
 
 namespace {
@@ -312,7 +316,7 @@ void DataLibrary::applyRecruitOffer(const Section& section) {
 void DataLibrary::applyActivities(const Section& section) {
     if (section.loading) {
         activities.load(section.data);
-    } else {
+    } else if (section.updateReadable) {
         activities.update(section.data, section.deleted);
     }
 }

@@ -54,13 +54,21 @@ TEST_F(ActivityTest, AClaimedLevelRewardLeavesItsList) {
     EXPECT_EQ(library().getUpLevelRewards("80099"), unlisted) << "one that no list holds stays";
 }
 
-TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndStaysClaimedThroughOtherChanges) {
+// Each block of the section sets both claimed flags, and a flag it leaves out reads as not claimed.
+TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
     login(R"({"Activity": {"monthCardUsed": [1, 0]}})");
     const auto& cards = library().activities.monthCardList;
     const auto ends = Value::array({startTime() + 59.5 * kDay, 0});
-    library().update(withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}}}}}}));
+    const auto used = Value::array({1, 0});
+    library().update(
+        withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}, {"monthCardUsed", used}}}}}}));
     EXPECT_THAT(each(cards, &MonthCardModel::restDay), ElementsAre(60, -1));
 
+    change(R"({"Activity": {"update": {"powerInfo": {"time": 5}}}})");
+    EXPECT_FALSE(cards[0]->recState) << "a change without the flags clears them";
+    EXPECT_EQ(cards[0]->restDay(), 61);
+    change(R"({"Activity": {"update": {"monthCardUsed": [1]}}})");
+    EXPECT_EQ(cards[0]->restDay(), 60);
     change(R"({"Activity": {"update": {"monthCardUsed": []}}})");
     EXPECT_EQ(cards[0]->restDay(), 61);
     advanceTimers(59.5 * kDay);
@@ -110,8 +118,8 @@ TEST_F(ActivityTest, AMonthCardCountsTheDaysOfTheDevicesCalendar) {
         const TimeZone device(zone);
         const auto used = Value::array({claimed ? 1 : 0, 0});
         const auto ends = Value::array({now + daysLeft * kDay, 0});
-        library().update(withPrefix({{"Activity", {{"update", {{"monthCardUsed", used}}}}}}));
-        library().update(withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", ends}}}}}}));
+        library().update(
+            withPrefix({{"Activity", {{"update", {{"monthCardUsed", used}, {"monthCardEffectiveTime", ends}}}}}}));
         EXPECT_EQ(card->restDay(), shown) << zone << ", " << daysLeft << " days, claimed " << claimed;
     }
 }

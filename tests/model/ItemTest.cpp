@@ -77,13 +77,12 @@ TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     EXPECT_EQ(piece.getGemGrooveById("61006"), grooves[1]) << "the first groove is at the player's level";
 }
 
-// A groove whose row gives an empty cost is free and open at once; one that the row gives no cost at all for waits for
-// the server's record.
-TEST_F(ItemTest, AGrooveOpensAtOnceOnlyWhenItsRowGivesItAnEmptyCost) {
+// A groove that costs nothing is free and open at once, whether its row gives it an empty cost or no cost at all.
+TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     setTable("excEquip", R"([{"id": 580002, "gemProperty": [61001, 61002, 61003, 61004],
                                "openCost": [{}, [], {"69013": 4}]}])");
     ExcEquipModel piece("580002_1");
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, false));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, true));
     piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
     EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, true, true));
 }

@@ -116,10 +116,13 @@ void Activities::updateLevelRewards() {
 
 void Activities::updateMonthCards(const Value& section) {
     const auto& used = section["monthCardUsed"];
+    // Every block of this section sets both claimed flags, and a flag it does not give is a day not yet claimed; a
+    // part or a list of flags that is no list or map at all is left out.
+    const bool readable = (section.isNull() || isMap(section)) && (!section.has("monthCardUsed") || isMap(used));
     for (int i = 0; i < std::ssize(monthCardList); ++i) {
         auto& card = *monthCardList[i];
         if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0) card.endTimeStamp = end;
-        if (isMap(used)) card.recState = used[i].truthy();
+        if (readable) card.recState = used[i].truthy();
     }
 }
 

@@ -18,7 +18,8 @@ ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), 
     const auto& costs = config["openCost"];
     for (const auto& gemId : texts("gemProperty")) {
         const int groove = static_cast<int>(gemSortArr.size());
-        std::optional<ItemAmounts> cost;
+        // A groove that the cost list does not reach costs nothing, and so is open at once.
+        ItemAmounts cost;
         if (costs.isArray() && std::cmp_less(groove, costs.size())) cost = readItemAmounts(costs[groove]);
         gemSortArr.push_back(make<GemModel>(gemId, groove, std::move(cost)));
     }

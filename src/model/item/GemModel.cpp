@@ -20,13 +20,11 @@ void ExcEquipValues::assign(const Value& map) {
     props.assign(map);
 }
 
-GemModel::GemModel(std::string_view gemId, int grooveIndex, std::optional<ItemAmounts> cost)
-    : ItemData(gemId), index(grooveIndex) {
+GemModel::GemModel(std::string_view gemId, int grooveIndex, ItemAmounts cost)
+    : ItemData(gemId), index(grooveIndex), openCost(std::move(cost)) {
     const Value bonus = SysOption::sys("gemAddProperty")[gemId];
     addProperty = readNamedValues(bonus);
     assign(bonus);
-    if (!cost) return;
-    openCost = std::move(*cost);
     if (openCost.empty()) setInlayCount(0);
 }
 

@@ -17,8 +17,8 @@ struct ExcEquipValues {
 /// One groove of an exclusive piece. As an item it is the kind of gem that the groove takes.
 class GemModel : public ItemData, public ExcEquipValues {
 public:
-    /// A groove that costs nothing is open from the start; one whose cost the row doesn't give waits for the server.
-    GemModel(std::string_view gemId, int grooveIndex, std::optional<ItemAmounts> cost);
+    /// A groove that costs nothing is open from the start.
+    GemModel(std::string_view gemId, int grooveIndex, ItemAmounts cost);
 
     /// A count below 0 stands for a groove that is still closed. The level never falls.
     void setInlayCount(int count);
