@@ -114,12 +114,13 @@ public:
 
     /// The skill waits for its cast.
     virtual void skillQueued(int /*slot*/) {}
-    /// A summoner of either side has queued the slot's skill by itself, which presses the attacker's button of that
-    /// slot, 0 to 4. Such a press is sound only, and the attacker's queue has already had the slot offered.
+    /// The attacker's summoner has queued the slot's skill by itself, which presses its button of that slot, 0 to 4.
+    /// Such a press is sound only.
     virtual void pressedByItself(int /*slot*/) {}
     /// The skill no longer waits: it has been cast, has found no target, or the wave has ended.
     virtual void skillRecovered(int /*slot*/) {}
-    /// The skill has been cast; cooldownChanged() follows at once.
+    /// The skill has been cast; cooldownChanged() follows at once, and not before, so that the button of a skill
+    /// without a cooldown covers itself and is then ready again.
     virtual void cooldownStarted(int /*slot*/) {}
     virtual void cooldownChanged(int /*slot*/, double /*readiness*/) {}
     virtual void usesChanged(int /*slot*/, std::int32_t /*usesLeft*/) {}

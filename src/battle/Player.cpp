@@ -181,6 +181,7 @@ void Player::finishCast() {
     const int slot = *std::exchange(castingSlot_, std::nullopt);
     cast_->doSkill();
     skillAt(slot).reset();
+    // Covered first: a skill without a cooldown is ready at once, and its button must say so.
     buttons().cooldownStarted(slot);
     buttons().cooldownChanged(slot, skillAt(slot).readiness());
     buttons().skillRecovered(slot);

@@ -47,6 +47,10 @@ public:
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
     void skillQueued(int slot) override { lines.push_back("queued " + std::to_string(slot)); }
     void pressedByItself(int slot) override { lines.push_back("pressed " + std::to_string(slot)); }
+    void cooldownStarted(int slot) override { lines.push_back("button " + std::to_string(slot) + " covered"); }
+    void cooldownChanged(int slot, double readiness) override {
+        lines.push_back("button " + std::to_string(slot) + " at " + std::to_string(readiness));
+    }
     void changeFightMap(std::string_view id) override { lines.push_back("map " + std::string(id)); }
     int clipFrames(std::string_view clip) const override {
         const auto found = clips.find(std::string(clip));

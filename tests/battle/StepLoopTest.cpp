@@ -116,6 +116,18 @@ TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut
     EXPECT_EQ(shown.only("turn").size(), 2u);
 }
 
+// A button is covered when its skill is cast and only then shows how ready the skill is: the button of a skill
+// without a cooldown is ready again at once.
+TEST_F(StepLoopTest, AButtonIsCoveredByItsCastAndThenShowsTheCooldown) {
+    wave("atk", {dummy()});
+    wave("def", {dummy("'speed': 100")});
+    summoner("atk", {skill()});
+    startStepping();
+    step(2);
+    EXPECT_THAT(shown.only("button"),
+                ElementsAre("button 0 covered", "button 0 at 1.000000", "button 0 covered", "button 0 at 1.000000"));
+}
+
 TEST_F(StepLoopTest, TheDefendersAutomaticPickLeavesTheAttackersQueueAlone) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});

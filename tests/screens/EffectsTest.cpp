@@ -27,6 +27,7 @@
 #include "support/Text.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
+#include "ui/assets/PngLoader.h"
 
 namespace veyra::testing {
 namespace {
@@ -566,6 +567,36 @@ TEST_F(Effects, AHitPointBarFollowsTheWayItsFigureFaces) {
         view->showBlood();
         const auto bar = stage_->bloodContainer->getChildAt(stage_->bloodContainer->numChildren() - 1);
         EXPECT_EQ(bar->position(), expected.bar);
+        view->release();
+    }
+}
+
+// A hero that is hit flinches and then stands, also in the middle of its own attack.
+TEST_F(Effects, AHeroFlinchesWhenItIsHitAlsoWhileItAttacks) {
+    package_.write("assets/atf/pngs/knight.png", pngOf({10, 10}));
+    package_.write("assets/skeleton/knight/knight_skeleton.json",
+                   R"({"bones": [{"name": "body", "image": "body"}], "animations": {"stand": {"duration": 1},)"
+                   R"( "attack": {"duration": 1}, "hurt": {"duration": 1}, "move": {"duration": 1}}})");
+    package_.write("assets/skeleton/knight/knight_texture.json",
+                   R"({"SubTexture": [{"name": "body", "x": 0, "y": 0, "width": 10, "height": 10}]})");
+    GameData::loadTable("heroAva", parsed("[{'id': 120001, 'scale': 1, 'ava': 'knight'}, {'id': 120002, 'scale': 2}]"));
+    battle_ = std::make_unique<Battle>(make<FightFormat>(
+        parsed("{'form': {'atk': [[{'id': 40001}]], 'def': [[{'id': 40002}]]}}"), FightType::FIGHTTYPE_PVP, true));
+    battle_->start();
+
+    for (const bool attacking : {false, true}) {
+        SCOPED_TRACE(attacking);
+        newStage();
+        const FightHero& attacker = hero(Team::Attacker);
+        const auto view = make<HeroView>(attacker, *stage_);
+        while (PngLoader::pending()) step();
+        const auto shown = [&] { return stage_->figureOf(attacker)->ava().bone()->animationName(); };
+        ASSERT_TRUE(stage_->figureOf(attacker)->ava().bone());
+        if (attacking) view->playRoutine(Routine::Attack);
+        view->flinch();
+        EXPECT_EQ(shown(), "hurt");
+        view->endFlinch();
+        EXPECT_EQ(shown(), "stand");
         view->release();
     }
 }

@@ -155,12 +155,13 @@ void HeroView::updateArmor() {
     if (blood_) blood_->setArmor(base + hero_.stats()[UnitProperty::UpArmor], base);
 }
 
+// A hero that is hit in the middle of its own attack flinches all the same; its attack goes on by the battle's clock.
 void HeroView::flinch() {
-    if (!attacking_) figure_->act("hurt", toSeconds(timing::kHurt));
+    figure_->act("hurt", toSeconds(timing::kHurt));
 }
 
 void HeroView::endFlinch() {
-    if (!attacking_) figure_->act("stand");
+    figure_->act("stand");
 }
 
 void HeroView::fly() {
@@ -179,6 +180,7 @@ void HeroView::land() {
 }
 
 void HeroView::dodge() {
+    // The hop would stop the walk to the foe half-way, and the hero would strike at the air.
     if (attacking_) return;
     const double x = hero_.posX();
     figure_->halt();
