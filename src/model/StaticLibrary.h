@@ -37,7 +37,9 @@ struct StaticLibrary {
     bool NingJing_HasNJfazheng = false;
 
     // The campaign.
-    std::string LastFightEventId;       ///< The stage fought last, whose scene the map opens.
+    std::string LastFightEventId;  ///< The stage fought last, whose scene the map opens.
+    /// The last stage in campaign order that stood open on the map, not yet won, when the map last met one.
+    std::string PveSceneScprite_NewestStage;
     int PveRaidPanel_CurrentLevel = 0;  ///< 0 for the normal stages, 1 for the elite ones.
     std::vector<std::string> MissionAdapter_AcceptableTask;
 

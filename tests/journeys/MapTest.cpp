@@ -228,6 +228,23 @@ TEST_F(MapJourney, OpensOnTheSceneOfTheLastFightOrTheOneThatItOpened) {
     }
 }
 
+TEST_F(MapJourney, OnceAllThatStandsOpenIsWonTheNewestStageMetBeforeStillCounts) {
+    // The wastes' second stage waits for one that no site holds, so the campaign ends with their first.
+    sandbox.editRow("fightEvent", 150017, {{"frontPoint", "159001"}});
+    clearStagesUpTo(150015);
+    goToMap();
+    EXPECT_TRUE(shows("Ashen Wastes"));
+
+    DataLibrary::instance().pveInfo.update({{"map", {{"141008", {{"150016", {{"lv", 1}}}}}}}});
+    // Fought again, the stage before it leads to the scene of the stage that it once opened.
+    StaticLibrary::instance().LastFightEventId = "150015";
+    reenterMap();
+    EXPECT_TRUE(shows("Ashen Wastes"));
+    StaticLibrary::instance().LastFightEventId = "150012";
+    reenterMap();
+    EXPECT_TRUE(shows("Frostreach"));
+}
+
 TEST_F(MapJourney, SceneWithoutAMapKindStillShowsItsMarkers) {
     sandbox.editRow("fightScene", 200001, {{"scene", 9}});
     goToMap();

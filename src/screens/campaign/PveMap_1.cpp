@@ -45,8 +45,9 @@ void PveMap_1::setCourse(Course course) {
     if (!ship_) return;
     switch (course) {
         case Course::NearBerth: return ship_->gotoAndPlay("stop1");
-        case Course::Sailing: ship_->gotoAndPlay("go", kPlayOnce); return dispatchEventWith(Event_moveShip);
-        case Course::FarBerth: ship_->gotoAndPlay("stop2"); return dispatchEventWith(Event_stopShip);
+        // The page moves, or stops, before the ship's animation changes.
+        case Course::Sailing: dispatchEventWith(Event_moveShip); return ship_->gotoAndPlay("go", kPlayOnce);
+        case Course::FarBerth: dispatchEventWith(Event_stopShip); return ship_->gotoAndPlay("stop2");
     }
 }
 

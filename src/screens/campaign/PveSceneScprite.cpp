@@ -53,7 +53,7 @@ void PveSceneScprite::buildPage() {
 
 std::vector<FightSiteData> PveSceneScprite::judgeSite() const {
     auto sites = scene_ ? scene_->fightSiteDataList() : std::vector<FightSiteData>();
-    std::erase_if(sites, [](const FightSiteData& site) { return !site.isOpenOnMap(); });
+    std::erase_if(sites, [](const FightSiteData& site) { return SceneRing::judgeEvent(site).empty(); });
     return sites;
 }
 

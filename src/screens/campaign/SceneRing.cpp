@@ -5,6 +5,7 @@
 
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
+#include "model/StaticLibrary.h"
 
 namespace veyra {
 namespace {
@@ -56,19 +57,19 @@ const FightSceneData* SceneRing::sceneOfStage(std::string_view stageId) const {
 }
 
 std::optional<FightEventModel> SceneRing::newestOpenStage() const {
-    std::optional<FightEventModel> newest;
     for (const auto& scene : scenes_) {
-        for (const auto& site : scene.fightSiteDataList()) judgeEvent(site, newest);
+        for (const auto& site : scene.fightSiteDataList()) judgeEvent(site);
     }
-    return newest;
+    const auto& newest = StaticLibrary::instance().PveSceneScprite_NewestStage;
+    return newest.empty() ? std::nullopt : std::optional<FightEventModel>(newest);
 }
 
-std::vector<FightEventModel> SceneRing::judgeEvent(const FightSiteData& site, std::optional<FightEventModel>& newest) {
+std::vector<FightEventModel> SceneRing::judgeEvent(const FightSiteData& site) {
     const auto& won = DataLibrary::instance().pveInfo.eventIdData;
     std::vector<FightEventModel> open;
     for (const auto& stage : site.fightEventList()) {
         if (!stage.isOpenOnMap()) continue;
-        if (!won.contains(stage.id)) newest = stage;
+        if (!won.contains(stage.id)) StaticLibrary::instance().PveSceneScprite_NewestStage = stage.id;
         open.push_back(stage);
     }
     return open;

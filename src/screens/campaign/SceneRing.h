@@ -22,12 +22,14 @@ public:
     const FightSceneData* after(const FightSceneData* scene) const;
     const FightSceneData* before(const FightSceneData* scene) const;
 
+    /// The site's normal stages that stand open on the map. The last of them that the player hasn't won yet becomes
+    /// the newest open stage, which a site without one leaves as it was.
+    static std::vector<FightEventModel> judgeEvent(const FightSiteData& site);
+
 private:
     const FightSceneData* sceneOfStage(std::string_view stageId) const;
+    /// After a look at every scene. Once the player has won all that stands open, it is the one met last before.
     std::optional<FightEventModel> newestOpenStage() const;
-    /// The site's normal stages that stand open on the map. The last of them that the player hasn't won yet becomes
-    /// the newest open stage.
-    static std::vector<FightEventModel> judgeEvent(const FightSiteData& site, std::optional<FightEventModel>& newest);
 
     /// In campaign order.
     std::vector<FightSceneData> scenes_;
