@@ -330,8 +330,9 @@ protected:
 TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     openEvolve();
     // The evolve clip stands over the hero from the start, hidden and still, until the materials reach the hero.
-    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua_");
+    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua");
     ASSERT_TRUE(clip);
+    EXPECT_GT(std::dynamic_pointer_cast<QMMovieClip>(clip)->frameLength(), 0) << "the art draws the clip's frames";
     EXPECT_FALSE(clip->visible());
     const auto star = record()["es"].toText();
     screenshot(PanelRemark::HERO_UPRANK_PANEL);

@@ -213,7 +213,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
     }
     effects_->releaseChild();
     for (const double x : {kHeroX, kNextX}) {
-        const auto clip = effects_->addClip("huanhua_", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
+        const auto clip = effects_->addClip("huanhua", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
         clip->setScale(kClipScale);
         if (x == kHeroX) {
             clip->playOnce({this, [this] { effectHandler(); }});
