@@ -79,7 +79,7 @@ int newMailCount() {
 void addBadge(QMButton& button, int count) {
     if (count <= 0) return;
     button.addImage("main_countBadge", kBadgeAt, {.centered = true});
-    button.addText(count, kBadgeCount, {.size = 20, .stroke = true})->setName(button.name() + "Count");
+    button.addText(count, kBadgeCount, {.size = 20})->setName(button.name() + "Count");
 }
 
 void openAndTellGuide(std::string_view panel) {
