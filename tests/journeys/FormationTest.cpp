@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/formation/FormSeats.h"
+#include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGame.h"
 #include "ui/core/QMGameStage.h"
@@ -61,6 +62,22 @@ protected:
         drag(areaOf("seat" + std::to_string(seat)).center(), FormSeats::pointList[toSeat] + Point{0, editorY} + miss);
     }
     std::size_t figures() const { return find("heroSeat_onForm").size(); }
+
+    /// The seat numbers that the shown summoner's filled records carry, by seat; -1 for an empty seat.
+    std::vector<int> seatNumbers() const {
+        for (const auto& seen : visible()) {
+            for (const DisplayObject* at = seen.object; at; at = at->parent()) {
+                if (const auto* editor = dynamic_cast<const FormSprite*>(at)) {
+                    auto memory = editor->memory();
+                    std::vector<int> numbers;
+                    for (const auto& record : memory.formList())
+                        numbers.push_back(record->hid.empty() ? -1 : record->index);
+                    return numbers;
+                }
+            }
+        }
+        return {};
+    }
 
     /// The rows of what the server has on a summoner's seats.
     std::vector<std::string> saved(std::string_view list, const std::string& summoner) {
@@ -175,6 +192,8 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
         std::ranges::count_if(sightings, [](const Sighting& seen) { return seen.object->name() == "transferEffect"; }),
         4);
     EXPECT_GT(drawnAt("transferEffect"), drawnAt("formCarouselBand"));
+    // Each seated hero's record carries the number of the seat it was sorted to.
+    EXPECT_THAT(seatNumbers(), ElementsAre(-1, 1, 2, 3, 4));
     tap("btn_form_battle");
     const auto seats = saved("form", kSecond);
     ASSERT_EQ(seats.size(), 5u);
@@ -280,6 +299,8 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
     EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "40001", "", "40008", "40006"));
 
     carry(1, 2, kOverviewEditorY);
+    // The swapped records take the numbers of their new seats.
+    EXPECT_THAT(seatNumbers(), ElementsAre(0, -1, 2, 3, 4));
     tap("homePageBtn");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
     EXPECT_THAT(saved("form", kFirst), ElementsAre("40009", "", "40001", "40008", "40006"));

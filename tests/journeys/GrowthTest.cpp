@@ -330,8 +330,9 @@ protected:
 TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     openEvolve();
     // The evolve clip stands over the hero from the start, hidden and still, until the materials reach the hero.
-    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua_");
+    const auto clip = QMGame::gameStage().curWorld()->currentPanel()->getChildByName("huanhua");
     ASSERT_TRUE(clip);
+    EXPECT_GT(std::dynamic_pointer_cast<QMMovieClip>(clip)->frameLength(), 0) << "the art draws the clip's frames";
     EXPECT_FALSE(clip->visible());
     const auto star = record()["es"].toText();
     screenshot(PanelRemark::HERO_UPRANK_PANEL);
@@ -909,17 +910,22 @@ TEST_F(Journey, EachGrowthScreenClaimsTheAtlasesOfItsOwnList) {
         const char* button;
         std::string_view panel;
         std::set<std::string> atlases;
+        const char* title;
     } screens[] = {
-        {"shenji", PanelRemark::HERO_UPLEVEL_PANEL, {"pay"}},
-        {"jinhua", PanelRemark::HERO_UPRANK_PANEL, {"activeEffect", "illusionEffect"}},
-        {"xunlian", PanelRemark::HERO_UP_TRAIN_PANEL, {"numAddEffect"}},
-        {"huanhua", PanelRemark::HERO_ILLUSION_PANEL, {"illusionEffect"}},
+        {"shenji", PanelRemark::HERO_UPLEVEL_PANEL, {"pay"}, "yxsj"},
+        {"jinhua", PanelRemark::HERO_UPRANK_PANEL, {"activeEffect", "illusionEffect"}, "yxjh"},
+        {"xunlian", PanelRemark::HERO_UP_TRAIN_PANEL, {"numAddEffect"}, "yxxl"},
+        {"huanhua", PanelRemark::HERO_ILLUSION_PANEL, {"illusionEffect"}, "yxhh"},
     };
     for (const auto& screen : screens) {
         tap(screen.button);
         settle();
         ASSERT_EQ(panel(), screen.panel);
         EXPECT_EQ(claimed(), screen.atlases) << screen.panel;
+        // The title on its plate is a plain text, as the details screen's is.
+        const auto* title = shownText(Language::getTextFromId(screen.title));
+        ASSERT_TRUE(title) << screen.panel;
+        EXPECT_FALSE(title->style().stroke) << screen.panel;
         EXPECT_TRUE(QMGame::assetManager().hasAtlas("heroUp"));
         tap("heroBack");
         settle();

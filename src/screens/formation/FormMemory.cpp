@@ -41,6 +41,14 @@ auto firstEmpty(Seats& seats) {
     return std::ranges::find(seats, std::string(), kIdOf);
 }
 
+/// Every seat that holds someone learns its number again, after a placement has moved the seats about.
+template <class Seats>
+void renumber(Seats& seats) {
+    for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+        if (!seats[seat]->hid.empty()) seats[seat]->index = static_cast<int>(seat);
+    }
+}
+
 template <class Seats>
 Value idsOf(const SeatsBySummoner<Seats>& memory) {
     auto lists = Value::object();
@@ -84,6 +92,7 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     setFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                   make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
     std::ranges::stable_sort(seats, std::greater(), &FormModel::heroType);
+    renumber(seats);
     kind_->setPlaced(*hero, true);
     kind_->edited(formId, seats, equipFormList());
     return true;
@@ -106,6 +115,7 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
 
     setEquipFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                        make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece}));
+    renumber(seats);
     kind_->setPlaced(*piece, true);
     kind_->edited(formId, formList(), seats);
     return true;
@@ -131,6 +141,9 @@ void FormMemory::removePiece(std::size_t seat) {
 void FormMemory::swapHeroes(std::size_t seat, std::size_t otherSeat) {
     auto& seats = formList();
     std::swap(seats.at(seat), seats.at(otherSeat));
+    // Each record takes the number of the seat it now stands on, the empty one too.
+    seats[seat]->index = static_cast<int>(seat);
+    seats[otherSeat]->index = static_cast<int>(otherSeat);
 }
 
 bool FormMemory::judgeFormUpdate() const {

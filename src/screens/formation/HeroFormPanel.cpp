@@ -1,6 +1,7 @@
 #include "screens/formation/HeroFormPanel.h"
 
 #include "screens/formation/TeamLayout.h"
+#include "ui/screen/WorldDispatcher.h"
 
 namespace veyra {
 
@@ -24,8 +25,11 @@ void HeroFormPanel::onCompleteClick() {
 }
 
 void HeroFormPanel::afterJudge() {
+    // The home world is told which panel to open before the slide is skipped and the switch is asked.
+    const auto home = WorldDispatcher::get(WorldName::Build);
+    if (home) home->tempShowPanel = PanelRemark::HERO_MAIN_PANEL;
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
-    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::HERO_MAIN_PANEL);
+    QMGame::gameStage().setWorld(home);
     NewbeeManager::raise();
 }
 

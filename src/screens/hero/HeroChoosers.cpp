@@ -254,7 +254,7 @@ void MatterHeroPanel::init() {
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
     addChild(HeroListSprite::instance(), kMatterStripAt);
-    addLabel("myBag", kMatterTitle, {.size = 28, .stroke = true});
+    addLabel("myBag", kMatterTitle, {.size = 28});
     addButton("btn_hero_back", kMatterBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
 
     grid_ = addChild(make<ScrollList<MatterHeroView>>(kGrid, DataHelper::getItemListByType(ItemData::kAttributeBook),
@@ -271,8 +271,7 @@ void MatterHeroPanel::init() {
               {.caption = "queding"})
         ->setName("matterConfirm");
     addImage("tf_costGold", kCostCaptionAt, {.centered = true});
-    costText_ =
-        addText("0", kCostText, {.size = 28, .color = kMatterCostColour, .hAlign = HAlign::Left, .stroke = true});
+    costText_ = addText("0", kCostText, {.size = 28, .color = kMatterCostColour, .hAlign = HAlign::Left});
     if (!hero_) logWarning("The book chooser was opened without a hero to price the books for");
 }
 

@@ -113,7 +113,7 @@ void HeroIllusionPanel::setHeroAva() {
     needDebrisNum_ = step.debris;
     if (step.atTop()) {
         content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY})->setStarUnvisible();
-        content_->addLabel("maxLv", kMaxLevel, {.size = 30, .stroke = true});
+        content_->addLabel("maxLv", kMaxLevel, {.size = 30});
         // The fragments still tell where more of them come from.
         addFragmentArea();
         return;
@@ -150,14 +150,14 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     const auto& currenRare = GameData::getItemConfig(hero_->rareData.id);
     const auto& nextRare = GameData::getItemConfig(step.next);
     const auto tf_info = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
-                                           {.size = 24, .color = hero_->rareData.color, .stroke = true});
+                                           {.size = 24, .color = hero_->rareData.color});
     tf_info->setName("illusionInfo");
-    const auto nextName = make<StrokeQuadText>(
-        Language::getTextFromId("幻化") + nextRare["lv"].toText(), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-        TextStyle{.size = 24, .color = step.preview->rareData.color, .stroke = true});
+    const auto nextName = make<StrokeQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
+                                               Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                                               TextStyle{.size = 24, .color = step.preview->rareData.color});
     const auto hidden =
         make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                             TextStyle{.size = 24, .color = kHiddenPropColor, .stroke = true});
+                             TextStyle{.size = 24, .color = kHiddenPropColor});
     const auto flashQuad =
         content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
     flashQuad->changeProp();
@@ -213,7 +213,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
     }
     effects_->releaseChild();
     for (const double x : {kHeroX, kNextX}) {
-        const auto clip = effects_->addClip("huanhua_", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
+        const auto clip = effects_->addClip("huanhua", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
         clip->setScale(kClipScale);
         if (x == kHeroX) {
             clip->playOnce({this, [this] { effectHandler(); }});

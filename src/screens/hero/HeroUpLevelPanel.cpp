@@ -186,7 +186,7 @@ void HeroUpLevelPanel::init() {
     effects_ = addSprite(kEffectsAt);
     effects_->setTouchable(false);
 
-    addLabel("experience", kExpCaption, {.size = 24, .hAlign = HAlign::Right, .stroke = true});
+    addLabel("experience", kExpCaption, {.size = 24, .hAlign = HAlign::Right});
     bar_ = addChild(make<LevelUpBar>(kBar.size(), "lvUpExpProgress", kBarFrame), kBar.origin());
     bar_->setStart(curHero_ ? curHero_->expIndex() : 0);
     initData();

@@ -153,7 +153,7 @@ void HeroUpStarPanel::init() {
     flyers_ = addSprite();
     flyers_->setTouchable(false);
     initData();
-    evolveClip_ = addClip("huanhua_", kHeroCenter, {.fps = kEvolveFps, .centered = true});
+    evolveClip_ = addClip("huanhua", kHeroCenter, {.fps = kEvolveFps, .centered = true});
     evolveClip_->setScale(kEvolveScale);
     evolveClip_->setTouchable(false);
     evolveClip_->setVisible(false);

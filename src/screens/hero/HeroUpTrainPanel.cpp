@@ -74,13 +74,12 @@ const Value& pointRule() {
 void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
     const auto light = addChild(make<RayLight>(), {320, 380});
     addImage("tip_bg", {40, 360})->setHeight(230);
-    addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30, .stroke = true});
-    addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk, .stroke = true});
+    addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30});
+    addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk});
     addChild(quadIcon(skill), {180, 480});
-    addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26, .stroke = true});
+    addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26});
     addImage("tip_little_arrow", {360, 523}, {.centered = true});
-    addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36},
-            {.size = 26, .color = 0x5CF25C, .stroke = true});
+    addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
     setName("skillLvUp");
     // The dimmer takes every touch from the start, so the screen below can't be worked through the note. Whatever the
     // finger does, once the second has passed, closes it: a touch that came down before also closes it as it moves.
@@ -175,14 +174,14 @@ void HeroUpTrainPanel::init() {
     rows_->setTouchable(false);
 
     addImage("smallIcon_69001", kGoldIconAt, {.centered = true});
-    addLabel("消耗", kCostCaption, {.size = 24, .stroke = true});
-    cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
-    pointLabel_ = addLabel("点数", kPointCaption, {.size = 24, .stroke = true});
-    pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left, .stroke = true});
+    addLabel("消耗", kCostCaption, {.size = 24});
+    cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
+    pointLabel_ = addLabel("点数", kPointCaption, {.size = 24});
+    pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
     pointCount_->setName("trainPoints");
     countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
     countdown_->setName("trainCountdown");
-    progress_ = addText("", kProgress, {.size = 24, .stroke = true});
+    progress_ = addText("", kProgress, {.size = 24});
     addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
 
     buildRows();

@@ -1,6 +1,7 @@
 #include "screens/summoner/RoleMainPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
@@ -78,7 +79,7 @@ int newMailCount() {
 void addBadge(QMButton& button, int count) {
     if (count <= 0) return;
     button.addImage("main_countBadge", kBadgeAt, {.centered = true});
-    button.addText(count, kBadgeCount, {.size = 20, .stroke = true})->setName(button.name() + "Count");
+    button.addText(count, kBadgeCount, {.size = 20})->setName(button.name() + "Count");
 }
 
 void openAndTellGuide(std::string_view panel) {
@@ -131,6 +132,10 @@ void RoleMainPanel::openMailbox() {
 }
 
 void RoleMainPanel::showNotify() {
+    // The base show comes first; a show it completes at once is told only once the carousel and the portrait stand,
+    // since whoever hears of it (a guide step) may look for them or open another panel.
+    building_ = true;
+    ActivePanel::showNotify();
     animation_excute_time = kPoseGlideSeconds;
     parentWorld()->setBg({Hellfire::instance()});
 
@@ -146,8 +151,16 @@ void RoleMainPanel::showNotify() {
     if (roleImg_ && parentWorld()->prevPanelName() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
         glidePortrait(*roleImg_, kExclusivePose, kHomePose);
     }
-    // Last, because the show ends inside this call and whoever hears of that may open another panel.
-    ActivePanel::showNotify();
+    building_ = false;
+    if (std::exchange(shownWhileBuilding_, false)) ActivePanel::onShowComplete();
+}
+
+void RoleMainPanel::onShowComplete() {
+    if (building_) {
+        shownWhileBuilding_ = true;
+        return;
+    }
+    ActivePanel::onShowComplete();
 }
 
 void RoleMainPanel::setRole(std::string summonerId) {

@@ -23,6 +23,7 @@ public:
 protected:
     void init() override;
     void onRelease() override;
+    void onShowComplete() override;
 
 private:
     Ref<QMButton> addFeature(std::string name, std::string_view picture, Point position, Action onTap);
@@ -43,6 +44,9 @@ private:
     /// The summoner shown, and its place in the carousel.
     std::string curRoleId_;
     int formIndex_ = 0;
+    /// While the show builds the carousel and the portrait, a completion of the base show waits for them.
+    bool building_ = false;
+    bool shownWhileBuilding_ = false;
 };
 
 }

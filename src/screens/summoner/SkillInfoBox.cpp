@@ -30,17 +30,17 @@ void SkillInfoBox::init() {
     addImage("roleChoose_skillBox");
     addImage("roleChoose_points", kPointsPlateAt);
     addImage(kPointsIcon, kPointsIconAt, {.centered = true, .scale = 0.85});
-    points_ = addText("", kPointsBox, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+    points_ = addText("", kPointsBox, {.size = 24, .hAlign = HAlign::Left});
     points_->setName("skillPoints");
     updatePoints();
 
-    skillName_ = addText("", kNameBox, {.size = 28, .color = kGold, .hAlign = HAlign::Left, .stroke = true});
-    level_ = addText("", kLevelBox, {.size = 26, .hAlign = HAlign::Right, .stroke = true});
+    skillName_ = addText("", kNameBox, {.size = 28, .color = kGold, .hAlign = HAlign::Left});
+    level_ = addText("", kLevelBox, {.size = 26, .hAlign = HAlign::Right});
     describe_ = addText("", kDescribeBox, {.size = 22, .color = kCream, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
 
     addLabel("need", kNeedBox, {.size = 20, .color = kCream, .hAlign = HAlign::Right});
     addImage(kPointsIcon, kCostIconAt, {.centered = true, .scale = 0.75});
-    cost_ = addText("", kCostBox, {.size = 22, .color = kGold, .hAlign = HAlign::Left, .stroke = true});
+    cost_ = addText("", kCostBox, {.size = 22, .color = kGold, .hAlign = HAlign::Left});
     cost_->setName("skillCost");
     // By its top left corner, where a padlock sits on the frame's corner and leaves the caption to be read.
     const auto skillUpBtn = addButton("btn_blue_111_45", kButtonAt, [this] { onSkillUp_(); },
