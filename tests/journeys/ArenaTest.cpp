@@ -15,6 +15,7 @@
 #include "ui/assets/QMutils.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -488,6 +489,30 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     }
     EXPECT_EQ(buttons, 1);
     screenshot("PVP_HERO_PANEL_short");
+}
+
+TEST_F(ArenaJourney, APoolHeldBackByTheOneBeforeSaysSoAndEveryPoolTappedTellsTheGuide) {
+    enterArena(14);
+    tap("btn_arena_hero");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
+    wait(1);
+    int told = 0;
+    const Lifetime listening;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listening, [&] { ++told; });
+
+    // The second pool waits for the first: a tap on its row, beside its heroes, says why it offers nothing.
+    sandbox.forgetRequests();
+    const auto locked = areaOf("arena_hero_view_bg", 0);
+    tapAt({locked.right() - 30, locked.center().y});
+    EXPECT_TRUE(shows("Hire the pool before this one first."));
+    EXPECT_TRUE(sandbox.commands().empty());
+    EXPECT_EQ(told, 1);
+    promptGone();
+
+    // The first pool's button tells the guide as well, whatever comes of the tap.
+    tap("poolActivate");
+    EXPECT_TRUE(shows("Not enough arena coins"));
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsRewards) {

@@ -162,6 +162,7 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     // The item's own icon, as large as in the bag's grid, centred where the card puts it.
     EXPECT_EQ(areaOf("stuffInfoIcon").center(), (Point{230, 360}));
     EXPECT_EQ(areaOf("stuffInfoIcon").width, areaOf("debris_380011").width);
+    EXPECT_EQ(areaOf("tip_bg"), (Rect{147.5, 286.5, 345, 427}));
     tapAt({320, 800});
     EXPECT_FALSE(shows("Found in"));
 
@@ -173,6 +174,7 @@ TEST_F(BagJourney, ShardPopupsTellWhereTheyAreFoundOrWhatTheyAre) {
     EXPECT_EQ(areaOf("itemInfoIcon").center(), (Point{230, 360}));
     EXPECT_EQ(areaOf("itemInfoIcon").width, areaOf("debris_380006").width);
     EXPECT_EQ(textBox("Gather twenty to summon Garrick."), (Rect{170, 440, 300, 180}));
+    EXPECT_EQ(areaOf("tip_bg").center(), (Point{320, 500}));
     tapAt({320, 480});
     EXPECT_FALSE(shows("Garrick Fragment"));
 

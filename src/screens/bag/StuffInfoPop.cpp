@@ -14,7 +14,8 @@
 namespace veyra {
 namespace {
 
-constexpr Rect kFrame{147, 286, 345, 427};
+/// The card's frame, centred at (320, 500).
+constexpr Rect kFrame{147.5, 286.5, 345, 427};
 constexpr Point kHeaderAt{320, 360};
 constexpr Rect kHavingBox{270, 360, 120, 30};
 constexpr Rect kCountBox{390, 360, 90, 30};

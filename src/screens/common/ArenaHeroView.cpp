@@ -7,6 +7,8 @@
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
+#include "ui/guide/NewbeeManager.h"
+#include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
 namespace {
@@ -70,9 +72,18 @@ void ArenaHeroView::init() {
             pushEmptyLayers();
             break;
         }
-        // Every row has as many layers as the others.
-        case ArenaHelperModel::State::Locked: pushEmptyLayers(6); break;
+        // Every row has as many layers as the others. A tap on the row says why it offers nothing.
+        case ArenaHelperModel::State::Locked:
+            pushEmptyLayers(6);
+            onRowTap([] { TipInfoPopup::addTip(errorId::HiredHeroLocked); });
+            break;
     }
+}
+
+/// A touch that ends on a pool of the list tells the guide, whatever else it does.
+bool ArenaHeroView::endEffect(const RowTouch& touch) {
+    if (inList_) NewbeeManager::raise();
+    return ListRow::endEffect(touch);
 }
 
 }

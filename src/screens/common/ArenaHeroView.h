@@ -33,6 +33,7 @@ public:
 
 private:
     void init() override;
+    bool endEffect(const RowTouch& touch) override;
 
     bool inList_;
 };

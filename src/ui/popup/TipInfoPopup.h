@@ -12,7 +12,8 @@ inline constexpr std::string_view EquipAtRoleLevel = "13040";
 inline constexpr std::string_view SummonerHeroStays = "13043";
 inline constexpr std::string_view HeroInATeam = "13044";
 inline constexpr std::string_view TeamFull = "13045";
-inline constexpr std::string_view HiredHeroTaken = "13076";
+/// A tap on a helper pool that the pool before it still holds back.
+inline constexpr std::string_view HiredHeroLocked = "13076";
 inline constexpr std::string_view NoRunePoints = "13301";
 inline constexpr std::string_view CannotPayHire = "14010";
 inline constexpr std::string_view NameForbidden = "name_forbid";
