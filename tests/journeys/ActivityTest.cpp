@@ -286,6 +286,12 @@ TEST_F(ActivityJourney, TheFirstPayAndMonthCardTabsShowTheirOffers) {
     EXPECT_FALSE(shows("Top up for the first time"));
     EXPECT_TRUE(has("monthCardBuyBtn"));
     EXPECT_FALSE(has("btn_border_107_62"));
+
+    // The panel has no way back of its own: the home bars stand beside it and lead away from it.
+    EXPECT_FALSE(has("btn_hero_back"));
+    tap("homePageBtn");
+    settle();
+    EXPECT_NE(panel(), PanelRemark::ACTIVITIES_PANEL);
 }
 
 TEST_F(ActivityJourney, MealPageShowsLunchInFrontBeforeItsHours) {

@@ -112,6 +112,16 @@ TEST_F(PayJourney, VipPagesEndAtBothEndsOfTheTable) {
     tap("img_vip");
     ASSERT_EQ(panel(), PanelRemark::VIP_PANEL);
     EXPECT_EQ(find("vipPriRight").size(), 1u) << "no level before the first";
+    // The arrows lie beneath the page, beside its title, and still take their taps.
+    const auto sightings = visible();
+    const auto drawnAt = [&](std::string_view name) {
+        for (std::size_t index = 0; index < sightings.size(); ++index) {
+            if (sightings[index].object->name() == name) return static_cast<int>(index);
+        }
+        return -1;
+    };
+    EXPECT_GE(drawnAt("vipPriRight"), 0);
+    EXPECT_LT(drawnAt("vipPriRight"), drawnAt("vipPriBg"));
     // The right arrow is drawn first.
     for (int page = 1; page <= 5; ++page) tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 5") && shows("Refresh the market without limit"));

@@ -15,6 +15,7 @@
 #include "screens/shop/StorePanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/PromptPop.h"
 #include "ui/screen/Navigation.h"
@@ -351,6 +352,24 @@ TEST_F(TavernJourney, DropsThatDrawNothing) {
     dragCard("normalCard", {90, 60});
     EXPECT_THAT(sandbox.commands(), Not(Contains(VeyraRpcTypes::HR_Type_Buy))) << "on the back button";
     EXPECT_EQ(panel(), PanelRemark::STORE_BUY_CARD);
+}
+
+// However the reveal leaves the screen, the draw table hears of it once: the guide waits for that to go on.
+TEST_F(TavernJourney, ARevealTakenDownTellsTheTableOnce) {
+    give(kNormalCard, 1);
+    openDrawTable();
+    int closes = 0;
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listening_, [&] { ++closes; });
+    dragCard("normalCard", kTable);
+    ASSERT_FALSE(CardPopUp::instanse().hasClear);
+    wait(2);
+    closes = 0;
+    CardPopUp::instanse().hide();
+    settle();
+    EXPECT_FALSE(has("cardReveal"));
+    EXPECT_EQ(closes, 1);
+    CardPopUp::instanse().hide();
+    EXPECT_EQ(closes, 1) << "the callback is spent";
 }
 
 TEST_F(TavernJourney, RefusedOrOddDrawRepliesLeaveTheTableUsable) {

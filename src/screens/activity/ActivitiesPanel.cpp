@@ -17,7 +17,6 @@ namespace veyra {
 namespace {
 
 constexpr Point kStripAt{44, 700};
-constexpr Point kBackButton{580, 140};
 constexpr ListLayout kStripLayout{.size = {555, 97}, .item = {111, 97}, .scroll = {.path = ScrollAxis::SCROLL_X}};
 constexpr Point kIconAt{51, 47};
 constexpr double kArrowStep = 2;
@@ -87,7 +86,6 @@ void ActivitiesPanel::init() {
     onPress(left, [this] { startArrow(kArrowStep); });
     onPress(right, [this] { startArrow(-kArrowStep); });
     onStageEnded([this] { arrow_.cancel(); });
-    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     PngLoader::load({"mc_fbBtnEffect"}, this, [this] { buildStrip(); });
 }
 

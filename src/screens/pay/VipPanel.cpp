@@ -35,19 +35,22 @@ void VipPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kPayButton, [this] { onPay(); },
                         {.border = "btn_border_107_62", .caption = "chongzhi"});
-    // The page goes beneath the arrows, which stand on its rim.
-    initPriChooser();
+    // The arrows come before the page, whose top leaves them room beside its title.
     right_.button = content_->addButton("vipPriRight", kRightArrow, [this] { onNextVip(); });
     left_.button = content_->addButton("vipPriRight", kLeftArrow, [this] { onPreVip(); });
     left_.button->setScaleX(-1);
-    content_->addChild(make<VipHeader>(), kHeader);
+    right_.button->setVisible(false);
+    left_.button->setVisible(false);
 
+    initPriChooser();
     const auto& levels = DataLibrary::instance().vipLevels;
     initCurModel(levels.getVipModelFromId(GameConfig::instance().vip.id));
+    content_->addChild(make<VipHeader>(), kHeader);
 }
 
 void VipPanel::initPriChooser() {
-    content_->addImage("vipPriBg", kPageBg);
+    // Its top is clear beside the title, and the arrows beneath take the touches there.
+    content_->addImage("vipPriBg", kPageBg)->setTouchable(false);
     vipPriTip_ = content_->addText("", kTitle, {.size = 24});
     list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
 }

@@ -26,7 +26,6 @@ public:
 
     void showNotify() override;
 
-    /// The exchange item.
     /// The rows of type 2, in table order.
     static std::vector<Value> catalogue();
 

@@ -88,8 +88,8 @@ void CardPopUp::showCard(Value result, Callback<> onClose) {
     show();
 }
 
-void CardPopUp::close() {
-    hide();
+void CardPopUp::hide() {
+    BasePopup::hide();
     if (const auto onClose = std::exchange(onClose_, {})) onClose();
 }
 
@@ -184,7 +184,7 @@ void CardPopUp::onTapped() {
     }
     if (dataArr[2].isObject()) showAward();
     hasClear = true;
-    close();
+    hide();
 }
 
 void CardPopUp::showAward() {

@@ -17,8 +17,8 @@ public:
 
     /// Starts revealing a draw's result: [first ids, second ids or null, {item id: count} or null].
     void showCard(Value result, Callback<> onClose);
-    /// Leaves the popup layer and calls the close callback.
-    void close();
+    /// Leaves the popup layer and calls the close callback, once, however the reveal is taken down.
+    void hide() override;
 
     /// False from showCard() until the closing tap.
     bool hasClear = true;

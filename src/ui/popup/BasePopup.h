@@ -17,7 +17,7 @@ public:
     /// Takes it off and releases it, for good.
     virtual void remove();
     /// Only takes it off, for a popup that is shown again.
-    void hide() { removeFromParent(); }
+    virtual void hide() { removeFromParent(); }
     bool isShown() const { return parent() != nullptr; }
 
 protected:
