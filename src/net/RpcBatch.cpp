@@ -55,6 +55,7 @@ void RpcBatch::post(IRPCAdapter& transport) {
     timeOut_.cancel();
     askAgain_.cancel();
     timeOut_ = timerClock().delayCall(this, kTimeOutSeconds, [this] { onTimeOut(); });
+    inTransit_ = true;
     post_ = make<Object>();
     transport.commit(envelope_, {post_, [this](const Result<Value>& reply) {
                                      // The reply's listeners may let go of the batch; it lasts until they return.
@@ -65,6 +66,7 @@ void RpcBatch::post(IRPCAdapter& transport) {
 
 void RpcBatch::abandon() {
     cancelCallbacks();
+    inTransit_ = false;
     post_.reset();
     lock_.giveBack();
 }
@@ -80,6 +82,7 @@ bool RpcBatch::answered() const {
 void RpcBatch::onReply(const Result<Value>& reply) {
     if (reply) {
         timeOut_.cancel();
+        inTransit_ = false;
         replied.emit(*reply);
         return;
     }
@@ -89,6 +92,7 @@ void RpcBatch::onReply(const Result<Value>& reply) {
 }
 
 void RpcBatch::onTimeOut() {
+    inTransit_ = false;
     // After an error the question has been asked already; the time-out only lets the next flush send.
     if (lock_.held()) {
         logWarning("the game server did not answer within {} seconds", kTimeOutSeconds);

@@ -30,7 +30,9 @@ public:
     /// Whether all its commands have been answered, through this batch or another.
     bool answered() const;
     /// From a post until its reply or time-out. A transport error doesn't end this.
-    bool inTransit() const { return timeOut_.active(); }
+    bool inTransit() const { return inTransit_; }
+    /// Disarms the time-out of the post on its way: only its reply ends it then.
+    void releaseTime() { timeOut_.cancel(); }
     /// From a post until its reply, error or time-out.
     bool awaitsReply() const { return lock_.held(); }
 
@@ -48,6 +50,7 @@ private:
     Value envelope_;
     LoadingLock lock_;
     JobHandle timeOut_;
+    bool inTransit_ = false;
     JobHandle askAgain_;
     /// Owns the reply handler of the latest post.
     Ref<Object> post_;

@@ -105,6 +105,12 @@ void RpcCommandManager::sendBatch(Route route) {
     batch->post(*transport_);
 }
 
+void RpcCommandManager::releaseTime() {
+    for (const auto& sent : batches_) {
+        if (sent.route == Route::Managed && sent.batch->inTransit()) sent.batch->releaseTime();
+    }
+}
+
 void RpcCommandManager::doReLoad(RpcBatch& batch) {
     if (!batch.answered() && !batch.awaitsReply()) batch.post(*transport_);
 }

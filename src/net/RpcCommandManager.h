@@ -52,6 +52,9 @@ public:
     /// Forgets the unanswered commands without calling back, and gives back the locks of their batches.
     void dropCommands();
 
+    /// The queue that lets one flush's batch out at a time.
+    RpcRequestManager& requestQueue() { return requests_; }
+
     /// Each batch's start, answer, error and time-out.
     Signal<const RpcEvent&> rpcEvents;
     /// Each completed command, in the order of its batch.
@@ -76,6 +79,7 @@ private:
     void commitGlobalRpcs();
     bool readyToSend() const override { return !handlingReply_ && !inTranse(); }
     void sendInTurn() override { sendBatch(Route::Managed); }
+    void releaseTime() override;
     void sendBatch(Route route);
     /// Posts a batch again, when the player has asked for it after a transport error.
     void doReLoad(RpcBatch& batch);

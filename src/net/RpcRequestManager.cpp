@@ -21,6 +21,7 @@ bool RpcRequestManager::commit() {
     while (!rpcQueue.empty() && rpcQueue.front()->readyToSend()) {
         RpcBase& head = *rpcQueue.front();
         rpcQueue.erase(rpcQueue.begin());
+        sent_ = &head;
         head.sendInTurn();
     }
     return true;

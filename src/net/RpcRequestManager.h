@@ -19,6 +19,8 @@ protected:
     virtual bool readyToSend() const = 0;
     /// Its turn has come.
     virtual void sendInTurn() = 0;
+    /// Lets the batch that it sent last wait for its reply however long that takes.
+    virtual void releaseTime() {}
 };
 
 /// Keeps one batch on its way at a time. Each flush adds an entry; an entry sends the next batch once the one before
@@ -31,10 +33,16 @@ public:
     bool commit();
     /// Forgets every entry.
     void clear() { rpcQueue.clear(); }
+    /// Disarms the time-out of the batch on its way, which then waits for its reply. Nothing in the game calls it.
+    void releaseTime() {
+        if (sent_) sent_->releaseTime();
+    }
 
 private:
     /// The entries waiting, the next first. They don't own their requests, which outlive the queue.
     std::vector<RpcBase*> rpcQueue;
+    /// The request whose turn came last.
+    RpcBase* sent_ = nullptr;
 };
 
 }

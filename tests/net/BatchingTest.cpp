@@ -222,6 +222,22 @@ TEST_F(BatchingTest, EveryBatchHasItsOwnThirtySeconds) {
     EXPECT_EQ(locks, 0);
 }
 
+TEST_F(BatchingTest, ABatchWhoseTimeOutIsReleasedWaitsForItsReply) {
+    send(1);
+    commands().requestQueue().releaseTime();
+    play(60);
+    EXPECT_EQ(locks, 1);
+    EXPECT_THAT(dialogs, IsEmpty());
+    send(2);
+    EXPECT_EQ(posted(), "1");
+
+    posts[0].reply({"one"});
+    EXPECT_EQ(posted(), "1|2");
+    EXPECT_THAT(results, ElementsAre("one"));
+    play(31);
+    EXPECT_EQ(locks, 0);
+}
+
 TEST_F(BatchingTest, ALateReplyIsDroppedAndTheNextFlushPostsTheSameBatchBeforeAnyOther) {
     send(1);
     play(30);

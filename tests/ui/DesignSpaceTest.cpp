@@ -1,5 +1,4 @@
 #include "display/Stage.h"
-#include "net/NetHooks.h"
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/primitives/ClippedSprite.h"
@@ -114,7 +113,7 @@ TEST_F(RootStageTest, TouchesWaitForEveryUnlockButTheirEndIsAlwaysAnnouncedOnThe
         QMGame::stage().addEventListener(*type, listener, [&phases, type] { phases += type->name.substr(6, 1); });
     }
 
-    NetHooks::instance().needShowLoading = false;
+    QMGame::needShowLoading() = false;
     QMGame::showLoading();
     EXPECT_EQ(root().popupContainer().numChildren(), 0);
     {

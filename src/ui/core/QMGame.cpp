@@ -82,9 +82,13 @@ void QMGame::setParam() {
     removeLoadingFun = [] { WaitPop::instance().remove(); };
 }
 
+bool& QMGame::needShowLoading() {
+    return NetHooks::instance().needShowLoading;
+}
+
 void QMGame::showLoading() {
     gameStage().setTouchable(false, kLockRemark);
-    if (NetHooks::instance().needShowLoading && showLoadingFun) showLoadingFun();
+    if (needShowLoading() && showLoadingFun) showLoadingFun();
 }
 
 void QMGame::removeLoading() {

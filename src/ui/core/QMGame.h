@@ -4,6 +4,7 @@
 
 #include "platform/Juggler.h"
 #include "platform/Time.h"
+#include "support/Log.h"
 #include "ui/core/DesignSpace.h"
 
 namespace veyra {
@@ -64,9 +65,21 @@ public:
     /// Locks touch and, unless the network layer asks for quiet, shows the loading indicator. They come in pairs.
     static void showLoading();
     static void removeLoading();
+    /// Whether showLoading() shows the indicator as well. The periodic stamina refresh goes without it.
+    static bool& needShowLoading();
     /// The loading indicator's show and remove; none before setParam().
     static inline std::function<void()> showLoadingFun;
     static inline std::function<void()> removeLoadingFun;
+
+    /// Writes the values, one straight after another, as a line of the debug output. Only the builds of platform type
+    /// "0" and "1" print it.
+    template <class... Values>
+    static void debug(const Values&... values) {
+        if (!Log::instance().takesDebug()) return;
+        std::string line;
+        ((line += fmt::format("{}", values)), ...);
+        Log::instance().write(Log::Level::Debug, line);
+    }
 
     /// The device has a new size. The design space stays as it was fitted at start-up.
     static void checkResize(Size device);

@@ -1,7 +1,6 @@
 #include "ui/core/QMGameStage.h"
 
 #include "display/Stage.h"
-#include "support/Log.h"
 #include "ui/core/QMGame.h"
 #include "ui/primitives/ClippedSprite.h"
 #include "ui/screen/ActiveWorld.h"
@@ -73,11 +72,11 @@ bool QMGameStage::prevWorldIs(std::string_view worldName) const {
 }
 
 void QMGameStage::setTouchable(bool touchable, std::string_view remark) {
-    logDebug("remark:{}", remark);
-    logDebug("setTouchable:{}", touchable);
+    QMGame::debug("remark:", remark);
+    QMGame::debug("setTouchable:", touchable);
     touchableRemark_ += touchable ? 1 : -1;
     setTouchable(touchableRemark_ > 0);
-    logDebug("{}", touchableRemark_);
+    QMGame::debug(touchableRemark_);
 }
 
 void QMGameStage::hideWorld(Callback<> onHidden) {
