@@ -82,7 +82,7 @@ private:
     }
 
     void addAccount() {
-        pushText(Language::labelled("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
+        pushText(Language::withColon("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
         pushImage("wire", kWireAt);
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }
