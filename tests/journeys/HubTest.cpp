@@ -304,7 +304,8 @@ TEST_F(HubJourney, MuteSettingSurvivesARestart) {
     tap("chooseBg", 1);
     screenshot("SETTING_PANEL");
     EXPECT_FALSE(outlined("Settings") || outlined("Music")) << "the title and the labels are plain text";
-    EXPECT_TRUE(shows("Account number：" + GameConfig::instance().role.roleId)) << "the label joins with the wide colon";
+    EXPECT_TRUE(shows("Account number：" + GameConfig::instance().role.roleId))
+        << "the label joins with the wide colon";
 
     stop();
     goHome();
