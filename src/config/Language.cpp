@@ -88,6 +88,10 @@ std::string Language::labelled(std::string_view id, std::string_view value) {
     return getTextFromId(id).append(getTextFromId("：")).append(value);
 }
 
+std::string Language::withColon(std::string_view id, std::string_view value) {
+    return getTextFromId(id).append("：").append(value);
+}
+
 std::string Language::amount(std::string_view name, std::string_view count) {
     return std::string(name).append(getTextFromId("x")).append(count);
 }

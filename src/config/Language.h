@@ -27,6 +27,10 @@ public:
     /// The text of an id, the language's colon and a value: "Level: 3".
     static std::string labelled(std::string_view id, std::string_view value);
 
+    /// The text of an id, the full-width colon "：" as the client writes it whatever the table gives, and a value:
+    /// "Level：3". The player information, the mail rows and the account line join their labels so.
+    static std::string withColon(std::string_view id, std::string_view value);
+
     /// A name and a count as the language writes them: "Goldx5000" in the client's own punctuation, "Gold ×5000" with
     /// an English table.
     static std::string amount(std::string_view name, std::string_view count);

@@ -90,11 +90,11 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     waitFor(stamina(11), 1000);
 
     tap("playerInfo");
-    EXPECT_TRUE(shows("Name: Tester"));
+    EXPECT_TRUE(shows("Name：Tester"));
     screenshot("playerInfo");
     // A blank row stands before the arena tier, and a stripe behind every other row.
-    const auto cap = findText("Equipment level cap: 1");
-    const auto tier = findText("Arena tier: Bronze");
+    const auto cap = findText("Equipment level cap：1");
+    const auto tier = findText("Arena tier：Bronze");
     ASSERT_EQ(cap.size(), 1U);
     ASSERT_EQ(tier.size(), 1U);
     EXPECT_NEAR(tier[0].y - cap[0].y, 130, 1);
@@ -103,10 +103,10 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     EXPECT_NEAR(areaOf("tip_bg").width, board.width, 1);
     EXPECT_NEAR(areaOf("tip_bg").height, 1.25 * board.height, 1);
     tapAt(kDesignCenter);
-    EXPECT_TRUE(shows("Name: Tester")) << "closed too early";
+    EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
     wait(0.6);
     tapAt({20, 900});
-    EXPECT_FALSE(shows("Name: Tester"));
+    EXPECT_FALSE(shows("Name：Tester"));
 
     // From the bottom: the counters, their touch cells, the information area, the VIP button. The VIP level takes no
     // touches and stays readable on its button.
@@ -304,6 +304,8 @@ TEST_F(HubJourney, MuteSettingSurvivesARestart) {
     tap("chooseBg", 1);
     screenshot("SETTING_PANEL");
     EXPECT_FALSE(outlined("Settings") || outlined("Music")) << "the title and the labels are plain text";
+    EXPECT_TRUE(shows("Account number：" + GameConfig::instance().role.roleId))
+        << "the label joins with the wide colon";
 
     stop();
     goHome();

@@ -56,7 +56,7 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     EXPECT_EQ(find("eMailIcon_1").size(), 2);
     EXPECT_TRUE(shows("2026-3-11"));
     // The recipient reads as one line: the name stands just after its label.
-    const auto label = findText("To:");
+    const auto label = findText("To：");
     const auto name = findText("Tester");
     ASSERT_FALSE(label.empty());
     ASSERT_GE(name.size(), label.size());

@@ -72,9 +72,9 @@ private:
 
     void addSwitch(std::string_view textId) {
         pushLabel(textId, kLabelBox, kLabelStyle);
-        pushImage("wire", kWireAt);
-        unMute_ = pushImage("unMute", kIconAt, {.centered = true});
         mute_ = pushImage("mute", kIconAt, {.centered = true});
+        unMute_ = pushImage("unMute", kIconAt, {.centered = true});
+        pushImage("wire", kWireAt);
         chooseBg_ = pushImage("chooseBg", kControlAt, {.centered = true});
         choose_ = pushImage("choose", kControlAt, {.centered = true});
         pushEmptyLayers(kButtonLayers);
@@ -82,7 +82,7 @@ private:
     }
 
     void addAccount() {
-        pushText(Language::labelled("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
+        pushText(Language::withColon("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
         pushImage("wire", kWireAt);
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }

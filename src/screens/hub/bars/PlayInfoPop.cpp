@@ -35,7 +35,7 @@ std::vector<PlayInfoLine> playerLines() {
     const auto& role = GameConfig::instance().role;
     const auto& level = role.expData;
     const auto text = [](std::string_view textId, const Value& value) {
-        return Language::labelled(textId, value.toText());
+        return Language::withColon(textId, value.toText());
     };
     std::vector<PlayInfoLine> lines{
         {.text = text("pl_name", role.name)},

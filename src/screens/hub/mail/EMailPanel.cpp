@@ -42,7 +42,7 @@ protected:
         pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
                   {.centered = true, .scale = isNew ? 1 : kReadIconScale});
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
-        tf_recipient_ = pushText(Language::labelled("recipient", ""), kRecipientBox, kDetail);
+        tf_recipient_ = pushText(Language::withColon("recipient", ""), kRecipientBox, kDetail);
         const double nameX = kRecipientBox.x + tf_recipient_->width() + kNameGap;
         tf_name_ =
             pushText(config->recName, {nameX, kRecipientBox.y, kDateBox.x - nameX, kRecipientBox.height}, kDetail);
