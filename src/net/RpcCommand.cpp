@@ -14,9 +14,10 @@ Value RpcCommand::toObject() const {
     return {{"action", command.action}, {"data", data}};
 }
 
-void RpcCommand::onDone(const Value& result) const {
-    if (result.isText() && result.toText().starts_with(kSilentResult)) return;
+bool RpcCommand::onDone(const Value& result) const {
+    if (result.isText() && result.toText().starts_with(kSilentResult)) return true;
     callBack(dto ? dto(result) : result);
+    return true;
 }
 
 }

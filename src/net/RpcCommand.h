@@ -21,8 +21,9 @@ struct RpcCommand {
 
     /// The form in which it travels.
     Value toObject() const;
-    /// Hands the command's entry of the reply's results to its callback.
-    void onDone(const Value& result) const;
+    /// Hands the command's entry of the reply's results to its callback. Always true: the command is complete, whether
+    /// or not its callback heard of it.
+    bool onDone(const Value& result) const;
 };
 
 }

@@ -58,14 +58,16 @@ void RpcCommandManager::commitGlobalRpcs() {
     requests_.commit();
 }
 
-void RpcCommandManager::commit() {
+bool RpcCommandManager::commit() {
     sendBatch(Route::Direct);
+    return true;
 }
 
 void RpcCommandManager::dropCommands() {
     cancelCallbacks();
     commandQueue_.clear();
     requests_.clear();
+    isInQueue = false;
     for (const auto& sent : std::exchange(batches_, {})) sent.batch->abandon();
 }
 
@@ -88,7 +90,10 @@ void RpcCommandManager::sendBatch(Route route) {
         if (commands.size() < MAX_COMMAND_NUM && !command->answered && !isBatched(*command))
             commands.push_back(command);
     }
-    if (commands.empty()) return rpcEvents.emit({.type = RpcEvent::SUCCESS});
+    if (commands.empty()) {
+        if (route == Route::Managed) isInQueue = false;
+        return rpcEvents.emit({.type = RpcEvent::SUCCESS});
+    }
 
     const auto batch = make<RpcBatch>(std::move(commands));
     batch->replied.connect(this, [this, &sent = *batch](const Value& reply) { onLoadComp(sent, reply); });
@@ -116,6 +121,8 @@ void RpcCommandManager::doReLoad(RpcBatch& batch) {
 }
 
 void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
+    const bool managed = std::ranges::any_of(
+        batches_, [&](const SentBatch& sent) { return sent.batch.get() == &batch && sent.route == Route::Managed; });
     const auto answers = takeAnswers(batch, reply["result"]);
     std::erase_if(batches_, [](const auto& sent) { return sent.batch->answered() && !sent.batch->inTransit(); });
 
@@ -127,7 +134,11 @@ void RpcCommandManager::onLoadComp(RpcBatch& batch, const Value& reply) {
         NetHooks::instance().showTip.emit(reply["errorId"].toText());
         doFail(reply);
     }
-    doComp(answers, login);
+    if (doComp(answers, login)) {
+        // The request queue's turn ends with the reply to what the turn sent; a direct commit's reply ends no turn.
+        if (managed) isInQueue = false;
+        rpcEvents.emit({.type = RpcEvent::SUCCESS});
+    }
     handlingReply_ = false;
     requests_.commit();
 }
@@ -136,16 +147,16 @@ void RpcCommandManager::doFail(const Value& reply) {
     rpcEvents.emit({.type = RpcEvent::FAIL, .successCode = reply["code"]});
 }
 
-void RpcCommandManager::doComp(const std::vector<Answer>& answers, const Owner& login) {
+bool RpcCommandManager::doComp(const std::vector<Answer>& answers, const Owner& login) {
     // A command leaves the queue once its callback has run, so a callback still finds itself queued, with those of
     // its batch that follow it.
     for (const auto& [command, result] : answers) {
-        if (!login.alive()) return;
+        if (!login.alive()) return false;
         command->onDone(result);
         std::erase(commandQueue_, command);
         commandEvents.emit({});
     }
-    if (login.alive()) rpcEvents.emit({.type = RpcEvent::SUCCESS});
+    return login.alive();
 }
 
 bool RpcCommandManager::isBatched(const RpcCommand& command) const {

@@ -40,8 +40,8 @@ public:
     Ref<RpcCommand> getUsersInfo(std::string userIds, int type, Owner owner = {}, ResultHandler onResult = {});
     /// Sends one batch of the queued commands: at once, or after the reply to the batch that it sent before.
     void forceCommit();
-    /// Sends the queued commands that aren't on their way yet, without waiting for any other batch.
-    void commit();
+    /// Sends the queued commands that aren't on their way yet, without waiting for any other batch. Always true.
+    bool commit();
 
     /// The number of queued commands. While a reply is handed out, the command being called back and those of its
     /// batch after it still count.
@@ -88,8 +88,8 @@ private:
     static std::vector<Answer> takeAnswers(const RpcBatch& batch, const Value& results);
     /// Announces the failure that a reply's error id reports.
     void doFail(const Value& reply);
-    /// Hands each command its result, unless the login that sent them has gone meanwhile.
-    void doComp(const std::vector<Answer>& answers, const Owner& login);
+    /// Hands each command its result, unless the login that sent them has gone meanwhile. False if it has.
+    bool doComp(const std::vector<Answer>& answers, const Owner& login);
     bool isBatched(const RpcCommand& command) const;
     /// Whether a batch of the managed route is on its way.
     bool inTranse() const;

@@ -22,6 +22,7 @@ bool RpcRequestManager::commit() {
         RpcBase& head = *rpcQueue.front();
         rpcQueue.erase(rpcQueue.begin());
         sent_ = &head;
+        head.isInQueue = true;
         head.sendInTurn();
     }
     return true;

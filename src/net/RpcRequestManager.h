@@ -11,6 +11,9 @@ public:
 
     /// A request goes before every waiting one of a larger priority. Every request has 0, so they go in turn.
     int priority = 0;
+    /// From the turn in which the request queue let it send until the reply to what it sent then has been handled. A
+    /// time-out leaves it set: the request is still the queue's, and its next turn sends what is left.
+    bool isInQueue = false;
 
 protected:
     friend class RpcRequestManager;

@@ -190,6 +190,34 @@ TEST_F(BatchingTest, ABatchAnnouncesItsStartErrorCommandsAnswerAndTimeOut) {
     EXPECT_THAT(events, ElementsAre("rpc_start", "time_out"));
 }
 
+// The manager is the request queue's from the turn that sends a batch until that batch's reply has been handled, its
+// callbacks included; a time-out leaves it so, and a direct commit's reply ends no turn.
+TEST_F(BatchingTest, TheManagerIsTheQueuesFromItsTurnUntilItsBatchIsAnswered) {
+    EXPECT_FALSE(commands().isInQueue);
+    send(1);
+    EXPECT_TRUE(commands().isInQueue);
+    queue(2);
+    EXPECT_TRUE(commands().commit());
+    posts.at(1).reply({"two"});
+    EXPECT_TRUE(commands().isInQueue);
+
+    bool heldInCallback = false;
+    commands().communicate(VeyraRpcTypes::RR_Type_Check, {}, test,
+                           [&](const Value&) { heldInCallback = commands().isInQueue; });
+    commands().forceCommit();
+    posts.at(0).reply({"one"});
+    ASSERT_EQ(posts.size(), 3u);
+    posts[2].reply({true});
+    EXPECT_TRUE(heldInCallback);
+    EXPECT_FALSE(commands().isInQueue);
+
+    send(3);
+    play(31.1);
+    EXPECT_TRUE(commands().isInQueue) << "a time-out keeps the request in the queue";
+    RpcCommand silent{.command = VeyraRpcTypes::RR_Type_Check};
+    EXPECT_TRUE(silent.onDone("fcec")) << "a command is complete whether or not its callback heard of it";
+}
+
 TEST_F(BatchingTest, ADirectCommitTakesOnlyFreshCommandsAndDoesNotEndTheManagedBatch) {
     send(1);
     queue(2);
