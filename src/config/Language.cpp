@@ -12,7 +12,6 @@
 namespace veyra {
 namespace {
 
-constexpr int kMaxReplaceDepth = 3;
 constexpr char kMarker = '%';
 
 struct Texts {
@@ -27,7 +26,7 @@ std::string lookUp(const Texts& texts, std::string_view id, int depth);
 
 std::string expand(const Texts& texts, std::string_view text, int depth) {
     std::string expanded;
-    while (depth < kMaxReplaceDepth) {
+    while (depth < Language::MAX_REPLACE_DEPTH) {
         const auto open = text.find(kMarker);
         const auto close = open == text.npos ? open : text.find(kMarker, open + 1);
         if (close == text.npos) break;

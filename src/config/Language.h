@@ -14,6 +14,9 @@ namespace veyra {
 /// come with the tables.
 class Language : public IQueue {
 public:
+    /// How many levels of %id% run: a text inserted at the last level keeps its markers as they stand.
+    static constexpr int MAX_REPLACE_DEPTH = 3;
+
     void commit() override { dispatchEvent(kComplete); }
 
     /// The text of an id, with every %id% inside it replaced by its own text, three levels deep. An unknown id comes
