@@ -6,6 +6,7 @@
 #include "net/NetHooks.h"
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlaftformType.h"
+#include "net/channel/PlatformPlugin.h"
 #include "platform/Directory.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
@@ -46,7 +47,7 @@ void PlatformLocal::setUp() {
     if (LoginRecord::instance().platForm != PlaftformType::PFR_DEV) return;
     LocalBackUp::clearAllData();
     (void)storageDirectory().write(kSessionCopy, "");
-    NetHooks::instance().reLogin.emit();
+    PlatformPlugin::reInit();
 }
 
 void PlatformLocal::takeSession(const Value& session) {

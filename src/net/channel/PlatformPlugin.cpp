@@ -44,7 +44,7 @@ void PlatformPlugin::commit() {
         // The start-up can't go on with this reply: say why, and let the player start again, for the servers may
         // name another channel by then.
         NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("当前渠道不可用，点击确定重新开始"),
-                                              .onConfirm = {this, [] { NetHooks::instance().reLogin.emit(); }}});
+                                              .onConfirm = {this, [] { reInit(); }}});
         return;
     }
     adapter->addEventListener(kComplete, this, &PlatformPlugin::onCommitComplete);
@@ -66,6 +66,10 @@ void PlatformPlugin::onSetUp() {
 
 void PlatformPlugin::onLogOut() {
     if (auto* adapter = selectedAdapter()) adapter->logout();
+}
+
+void PlatformPlugin::reInit() {
+    NetHooks::instance().reLogin.emit();
 }
 
 }

@@ -15,6 +15,9 @@ public:
     /// Opens the channel's user centre.
     void onSetUp();
     void onLogOut();
+    /// Starts the login again from the loading screen: where a channel's log-out or exit and the development user
+    /// centre lead.
+    static void reInit();
 
 private:
     /// The channel has logged the player in: the start-up goes on, and a later login of the channel reaches nobody.

@@ -5,6 +5,7 @@
 #include "net/NetHooks.h"
 #include "net/PlatformFile.h"
 #include "net/RpcCommandManager.h"
+#include "net/channel/PlatformPlugin.h"
 #include "platform/sdk/BZDeviceIdentifier.h"
 #include "platform/sdk/NativeSdk.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -67,7 +68,7 @@ void SdkAdapter::confirmPayment() {
 }
 
 void SdkAdapter::reLogin() {
-    NetHooks::instance().reLogin.emit();
+    PlatformPlugin::reInit();
 }
 
 void reportWhenUnavailable(NativeSdk& sdk, Owner owner) {
