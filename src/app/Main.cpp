@@ -20,6 +20,7 @@ constexpr std::string_view kFrontPicture = "gameStart.png";
 }
 
 void Main::init() {
+    if (!instance_) instance_ = this;
     mapLargeBlocksApart();
     const auto size = Window::instance().stageSize();
     registerScreens();
@@ -37,6 +38,7 @@ void Main::init() {
 
 // Screens use the services as they go, so they go first.
 Main::~Main() {
+    if (instance_ == this) instance_ = nullptr;
     if (auto* stage = existingSingleton<Stage>()) stage->releaseChild();
     VeyraStage::releaseLoginState();
 }

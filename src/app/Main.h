@@ -10,6 +10,9 @@ class DisplayObject;
 /// and out of the background. Stop it by dropping it and then resetting the singletons.
 class Main : public Object {
 public:
+    /// The first client made in this process, while it runs; null otherwise.
+    static Main* instance() { return instance_; }
+
     ~Main() override;
 
 protected:
@@ -17,6 +20,8 @@ protected:
     void init() override;
 
 private:
+    static inline Main* instance_ = nullptr;
+
     void showFrontPage();
     void removeFrontPage();
     static void setInBackground(bool inBackground);

@@ -23,13 +23,20 @@
 #include "ui/screen/Navigation.h"
 
 namespace veyra {
-namespace {
 
-void enterGame() {
-    initFeatureLocks();
-    startGuides();
+void VeyraStage::init() {
+    QMGameStage::init();
+    if (!instance_) instance_ = this;
 }
 
+VeyraStage::~VeyraStage() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void VeyraStage::start() {
+    QMGameStage::start();
+    initFeatureLocks();
+    startGuides();
 }
 
 void VeyraStage::startUp(Callback<> removeFrontPage) {
@@ -93,7 +100,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     steps_->addQueue(make<UserHeroAvaLoader>());
     steps_->addQueue(this, [this] {
         starting_ = false;
-        enterGame();
+        start();
     });
     starting_ = true;
     steps_->commit();

@@ -9,13 +9,25 @@ namespace veyra {
 /// player logs out.
 class VeyraStage : public QMGameStage {
 public:
+    /// The root stage of the run; null before it is made and after it has gone.
+    static VeyraStage* getInstance() { return instance_; }
+
+    ~VeyraStage() override;
+
     /// The callback comes as soon as the loading screen can draw itself.
     void startUp(Callback<> removeFrontPage);
 
     /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
     static void releaseLoginState();
 
+protected:
+    void init() override;
+    /// Lets the player in: the feature locks and the guides, which take the player to the home world.
+    void start() override;
+
 private:
+    static inline VeyraStage* instance_ = nullptr;
+
     void reInit();
     void runSteps(Callback<> removeFrontPage);
 

@@ -9,17 +9,17 @@
 namespace veyra {
 
 void QMGameStage::init() {
+    setSingleton<QMGameStage>(refOf(this));
     setPosition(DesignSpace::current().offset);
+    QMGame::stage().addEventListener(kTouch, this, &QMGameStage::relayTouch);
     QMGame::setParam();
     gameBG_ = addChild(make<QMSprite>());
-    const auto gameContainer = addChild(make<ClippedSprite>(kDesignArea));
+    const auto gameContainer = make<ClippedSprite>(kDesignArea);
     for (auto* layer : {&worldContainer_, &popupContainer_, &newbeeContainer_, &dialogueContainer_, &tipContainer_}) {
         *layer = gameContainer->addSprite();
     }
-
-    setSingleton<QMGameStage>(refOf(this));
+    addChild(gameContainer);
     QMGame::stage().addChild(refOf(this));
-    QMGame::stage().addEventListener(kTouch, this, &QMGameStage::relayTouch);
 }
 
 void QMGameStage::addPopup(const Ref<DisplayObject>& popup) {

@@ -65,6 +65,8 @@ public:
 protected:
     /// Builds the layers, goes onto the stage and becomes QMGame::gameStage().
     void init() override;
+    /// The last step of the start-up, where a game's root stage lets the player in. Here it does nothing.
+    virtual void start() {}
 
 private:
     using DisplayContainer::setTouchable;
