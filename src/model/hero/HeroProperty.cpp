@@ -99,7 +99,7 @@ void HeroProperty::initSkills() {
 }
 
 Value HeroProperty::avaConfig() const {
-    if (avaList.empty()) return {};
+    if (avaList.empty()) return Value::object();
     return GameData::getItemConfig(avaList[std::clamp<std::ptrdiff_t>(ava_, 0, std::ssize(avaList) - 1)]);
 }
 

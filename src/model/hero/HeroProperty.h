@@ -47,7 +47,7 @@ public:
     void setAva(int index);
     /// Takes the normal attack and the skills of the avatar, the skills at level 0.
     void initSkills();
-    /// The avatar's row; null if the template has no avatars.
+    /// The avatar's row, read afresh; an empty row if the template has no avatars.
     Value avaConfig() const;
 
     /// The global id of the piece in that slot; empty for a free slot and for one that the hero doesn't have.
