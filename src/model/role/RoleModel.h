@@ -61,6 +61,8 @@ public:
     int getVigorTime();
     /// Asks the server for fresh stamina and training points, without the loading indicator.
     void onPowerClock();
+    /// Stops the stamina clock for good, as a re-login lets go of the role.
+    void release();
 
     std::string roleId;
     std::string name;
