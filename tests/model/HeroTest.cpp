@@ -153,6 +153,25 @@ TEST_F(HeroTest, UpgradesAreReadByNameAndAddUpOverUpdates) {
     EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::ct), ElementsAre(4, 2));
 }
 
+TEST_F(HeroTest, UpgradesGivenToTheFormulaStandInForTheOwnersButNotInABattle) {
+    login();
+    const RolePropUpModel extra(json(R"({"400001": 1})"));
+    HeroModel hero("40001_1");
+    hero.update(json(R"({"exp": 0})"));
+    const double plain = hero.props[Hp];
+    hero.calProp(&extra);
+    EXPECT_EQ(hero.props[Hp] - plain, 61);  // floor(570 x 2 / 100) + 50
+    hero.update(json(R"({"exp": 0})"), &extra);
+    EXPECT_EQ(hero.props[Hp] - plain, 61);
+    EXPECT_TRUE(hero.getAbilitys().empty()) << "the abilities stay the owner's";
+    hero.calProp();
+    EXPECT_EQ(hero.props[Hp], plain);
+
+    FightHeroModel stranger("40001_1", ItemRole());
+    stranger.update(json(R"({"exp": 0})"), &extra);
+    EXPECT_EQ(stranger.props[Hp], plain);
+}
+
 TEST_F(HeroTest, AHeroWithoutAvatarsReadsAnEmptyAvatarRow) {
     const HeroModel plain("40002");
     EXPECT_TRUE(plain.avaConfig().isObject());
