@@ -63,6 +63,8 @@ public:
     void onPowerClock();
     /// Stops the stamina clock for good, as a re-login lets go of the role.
     void release();
+    /// Sets the stamina clock again from the stamina stamp, if the server sent one.
+    void setPowerClock();
 
     std::string roleId;
     std::string name;
@@ -105,7 +107,6 @@ private:
     static constexpr RolePropData::NotMade kNotMade{};
 
     void setSummonerInUse(std::string id);
-    void setPowerClock();
 
     JobHandle powerClock_;
     Lifetime lifetime_;
