@@ -18,9 +18,10 @@ void releaseModels() {
     if (auto* library = existingSingleton<DataLibrary>()) library->cancelCallbacks();
     // The pools are the client's, and outlive the library; a new login must build every model anew.
     ModelMemoryPool::release();
-    resetSingleton<StaticLibrary>();
+    StaticLibrary::release();
     DataLibrary::release();
     resetSingleton<VideoInfo>();
+    if (auto* config = existingSingleton<GameConfig>()) config->role.release();
     resetSingleton<GameConfig>();
     // The reply to the role's silent refresh would have done this.
     NetHooks::instance().needShowLoading = true;

@@ -16,6 +16,8 @@ class TimeActModel;
 /// What one screen leaves for another. Each member is named after the screen that owns it, and lasts for one login.
 struct StaticLibrary {
     static StaticLibrary& instance() { return singleton<StaticLibrary>(); }
+    /// Gives every member its default back, each list a new empty one; whoever holds an old list keeps it.
+    static void release() { resetSingleton<StaticLibrary>(); }
 
     /// A hero may use this many attribute books for each of its levels.
     static constexpr int Book_Ratio = 5;

@@ -138,6 +138,47 @@ TEST_F(HeroTest, AnUpgradeCountThatIsNoNumberIsLoggedAndLeftOut) {
     EXPECT_EQ(std::ranges::count(lines, "RolePropUpModel: Update Error"), 2);
 }
 
+TEST_F(HeroTest, UpgradesAreReadByNameAndAddUpOverUpdates) {
+    RolePropUpModel upgrades;
+    upgrades.update(json(R"({"400001": 3})"));
+    EXPECT_EQ(upgrades.getProperty("hp"), 150);
+    EXPECT_EQ(upgrades.getProperty("rate_hp"), 6);
+    EXPECT_EQ(upgrades.getProperty("rate_strongth"), 12);
+    for (const char* other : {"strongth", "ability", "rate_", "rate_ability", ""})
+        EXPECT_EQ(upgrades.getProperty(other), 0);
+
+    upgrades.update(json(R"({"400001": 1, "400002": 2})"));
+    EXPECT_EQ(upgrades.getProperty("hp"), 200);
+    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::itemId), ElementsAre("290001", "290003"));
+    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::ct), ElementsAre(4, 2));
+}
+
+TEST_F(HeroTest, UpgradesGivenToTheFormulaStandInForTheOwnersButNotInABattle) {
+    login();
+    const RolePropUpModel extra(json(R"({"400001": 1})"));
+    HeroModel hero("40001_1");
+    hero.update(json(R"({"exp": 0})"));
+    const double plain = hero.props[Hp];
+    hero.calProp(&extra);
+    EXPECT_EQ(hero.props[Hp] - plain, 61);  // floor(570 x 2 / 100) + 50
+    hero.update(json(R"({"exp": 0})"), &extra);
+    EXPECT_EQ(hero.props[Hp] - plain, 61);
+    EXPECT_TRUE(hero.getAbilitys().empty()) << "the abilities stay the owner's";
+    hero.calProp();
+    EXPECT_EQ(hero.props[Hp], plain);
+
+    FightHeroModel stranger("40001_1", ItemRole());
+    stranger.update(json(R"({"exp": 0})"), &extra);
+    EXPECT_EQ(stranger.props[Hp], plain);
+}
+
+TEST_F(HeroTest, AHeroWithoutAvatarsReadsAnEmptyAvatarRow) {
+    const HeroModel plain("40002");
+    EXPECT_TRUE(plain.avaConfig().isObject());
+    EXPECT_EQ(plain.avaConfig().size(), 0);
+    EXPECT_EQ(HeroModel("40001").avaConfig()["ava"].toText(), "squire");
+}
+
 TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     login(R"({"Role": {"propUp": {"400001": 9}}, "Equip": {"equips": {"70001": {"1": {"lv": 9, "mac": [12, 0]}}}}})");
     const auto seat = json(R"({"exp": 650, "eq": ["70001_1"]})");

@@ -58,6 +58,9 @@ TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     ExcEquipModel piece("580001_1");
     const auto grooves = piece.gemSortArr;
     EXPECT_THAT(each(grooves, &GemModel::openState), ElementsAre(true, false));
+    EXPECT_THAT(piece.gemProperty, ElementsAre("61001", "61002"));
+    EXPECT_EQ(piece.openCost.size(), 2);
+    EXPECT_EQ(piece.property["attackPower"].toInt(), 100);
 
     piece.upDate(json(R"({"stone": [5, -1, 9]})"));
     EXPECT_FALSE(grooves[1]->openState);

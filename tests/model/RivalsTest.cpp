@@ -12,13 +12,20 @@ using RivalsTest = ModelTest;
 
 TEST_F(RivalsTest, AnArenaMatchShowsSixSeatsAWave) {
     login(R"({"Arena": {"mRec": {"vTag": "1700000000_9", "roleInfo": {"def": {"name": "Elm", "exp": 100}},
-        "form": {"atk": [[0, {"id": 40001}], [0, 0, 0, 0, 0, 0, {"id": 40001}]], "def": [[{"id": "40001_4", "exp": 999}]]}}}})");
+        "form": {"atk": [[0, {"id": 40001}], [0, 0, 0, 0, 0, 0, {"id": 40001}]],
+                 "def": [[{"id": "40001_4", "exp": 999}, {"id": "40001_5", "exp": 999, "eq": ["70001_2"]}]]},
+        "equip": {"atk": {}}}}})");
     const auto match = library().pvpInfo.readyInfo;
     ASSERT_TRUE(match->isReady);
     EXPECT_EQ(std::pair(match->timeTemp, match->winTag), std::pair(1700000000.0, 1));
     EXPECT_THAT(match->atkModels.at(0), ElementsAre(IsNull(), NotNull(), IsNull(), IsNull(), IsNull(), IsNull()));
     EXPECT_THAT(match->atkModels.at(1), ::testing::Each(IsNull()));
     EXPECT_EQ(match->defModels.at(0)[0]->lv(), 2);
+    EXPECT_EQ(match->formInfo.atk.size(), 2);
+    EXPECT_EQ(match->formInfo.def.size(), 1);
+    // A side that the equipment lacks still wears its pieces, at their base, as it does in the battle.
+    const auto& defenders = match->defModels.at(0);
+    EXPECT_EQ(defenders[1]->props[Prop::AttackPower] - defenders[0]->props[Prop::AttackPower], 102);
 
     change(R"({"Arena": {"update": {"jds_us": 3}}})");
     EXPECT_EQ(library().pvpInfo.readyInfo, match);

@@ -27,6 +27,10 @@ TEST_F(RoleTest, ExperienceGivesTheLevelAndAFullBarAtTheTop) {
     EXPECT_THAT(at(100), ElementsAre(2, 0, 200, 0));
     EXPECT_THAT(at(1000), ElementsAre(6, 400, 400, 100));
     EXPECT_THAT(at(9999), ElementsAre(6, 400, 400, 100));
+    ExpData level(0);
+    EXPECT_EQ(level.configs.size(), 4);
+    level.upDate(350);
+    EXPECT_EQ(std::pair(level.lv, level.exp), std::pair(3, 350));
     setTable("roleExp", "[]");
     EXPECT_THAT(at(50), ElementsAre(1, 0, 0, 0));
 }
@@ -54,15 +58,15 @@ TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {
     int rises = 0;
     ModelHooks::instance().levelRose.connect(lifetime, [&] { ++rises; });
     MineExpData before;
-    before.setLv(700);
+    before.upDate(700);
     EXPECT_EQ(std::pair(before.lv, rises), std::pair(6, 0)) << "a rise computed during the load is quiet";
 
     login();
     const ExpData other(1000);
     EXPECT_EQ(std::pair(other.lv, rises), std::pair(6, 0)) << "another role's level never reacts";
     MineExpData own;
-    own.setLv(700);
-    own.setLv(300);
+    own.upDate(700);
+    own.upDate(300);
     EXPECT_EQ(std::pair(own.lv, rises), std::pair(3, 1)) << "a fall is quiet";
     role().setCurrency(itemId::Experience, 1000);
     EXPECT_EQ(std::pair(role().expData.lv, rises), std::pair(6, 2)) << "however the experience is stored";
@@ -116,6 +120,14 @@ TEST_F(RoleTest, TheStaminaClockAsksTheServerSilentlyOncePerStamp) {
     EXPECT_EQ(server->posts.size(), 1);
     setStaminaStamp(0);
     EXPECT_EQ(server->posts.size(), 2) << "an overdue stamp asks at once";
+}
+
+TEST_F(RoleTest, AReleasedRoleAsksForNoStamina) {
+    login();
+    setStaminaStamp(100);
+    role().release();
+    advanceTimers(1000);
+    EXPECT_TRUE(server->posts.empty());
 }
 
 TEST_F(RoleTest, StaminaIsCaughtUpBetweenReplies) {

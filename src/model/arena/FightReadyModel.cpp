@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/fight/FormInfo.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 
@@ -23,13 +22,15 @@ std::vector<FightReadyModel::Wave> lineUp(const std::vector<FormWave>& waves, co
 FightReadyModel::FightReadyModel(const Value& fight) : isReady(fight["form"].truthy()) {
     if (!isReady) return;
     data = fight;
+    formInfo = FormInfo(fight["form"]);
     roleInfo = RoleInfo(fight["roleInfo"]);
+    equipInfo = EquipInfo(fight["equip"]);
     timeTemp = toUint32(parseNumber(split(fight["vTag"].toText(), "_").front()));
     if (!fight["win"].isNull()) winTag = fight["win"].toInt();
 
-    const FormInfo form(fight["form"]);
-    atkModels = lineUp(form.atk, roleInfo.atk, fight["equip"]["atk"]);
-    defModels = lineUp(form.def, roleInfo.def, fight["equip"]["def"]);
+    // The heroes wear what the battle would put on them, so that a line-up shows the power it fights with.
+    atkModels = lineUp(formInfo.atk, roleInfo.atk, equipInfo.atk);
+    defModels = lineUp(formInfo.def, roleInfo.def, equipInfo.def);
 }
 
 }

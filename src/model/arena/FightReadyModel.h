@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/fight/EquipInfo.h"
+#include "model/fight/FormInfo.h"
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
 
@@ -18,8 +20,10 @@ public:
     explicit FightReadyModel(const Value& fight = {});
 
     bool isReady = false;
-    Value data;  ///< The fight data, for a replay.
+    Value data;         ///< The fight data, for a replay.
+    FormInfo formInfo;  ///< Each side's waves of seats.
     RoleInfo roleInfo;
+    EquipInfo equipInfo{Value()};  ///< Each side's pieces, which its heroes wear.
     std::vector<Wave> atkModels;
     std::vector<Wave> defModels;
     double timeTemp = 0;  ///< When it was fought, in server seconds.

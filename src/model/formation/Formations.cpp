@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "model/StaticLibrary.h"
 #include "model/ValueReaders.h"
+#include "model/mining/MiningAreaData.h"
 
 namespace veyra {
 namespace {
@@ -83,7 +85,9 @@ void Formations::flagArenaSeats() {
     flagSeatedModels(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
 }
 
-void Formations::setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId) {
+void Formations::setDefAndForm(const std::vector<std::string>& defenderIds) {
+    const auto& open = StaticLibrary::instance().MiningAreaPanel_CurMad;
+    const auto openMineDefenderId = open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string();
     for (const auto& hero : heroes_.models()) hero->minDef = hero->minDefForm = false;
     for (const auto& [summonerId, seats] : minForm.forms()) {
         if (!std::ranges::count(defenderIds, summonerId)) continue;

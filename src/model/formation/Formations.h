@@ -20,9 +20,10 @@ public:
     void flagNormalSeats();
     void flagArenaSeats();
 
-    /// Marks the heroes of the summoners that defend mines: `minDef` for the open mine's, `minDefForm` for the others'.
-    /// Every piece in a mining formation gets both, whether or not its summoner defends.
-    void setDefAndForm(const std::vector<std::string>& defenderIds, std::string_view openMineDefenderId);
+    /// Marks the heroes of the summoners that defend mines: `minDef` for the defender of the open mine
+    /// (StaticLibrary::MiningAreaPanel_CurMad), `minDefForm` for the others'. Every piece in a mining formation gets
+    /// both, whether or not its summoner defends.
+    void setDefAndForm(const std::vector<std::string>& defenderIds);
 
     /// Its seats hold only ids until DataHelper::getFormList or getEquipFormList has filled them in.
     RoleFormModel roleForm;

@@ -15,6 +15,11 @@ public:
     /// Another hero of the same side, which wears nothing.
     FightHeroModel(std::string_view id, const FightHeroModel& sameSide);
 
+    /// The upgrades are always those of its side, whatever is given.
+    void update(const Value& record, const RolePropUpModel* /*ignored*/ = nullptr) override {
+        HeroModel::update(record);
+    }
+
     /// Multiplies the properties by the factors of a kind of fight. The power stays as it was.
     void setFightTag(std::string_view tag);
 

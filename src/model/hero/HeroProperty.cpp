@@ -23,7 +23,7 @@ HeroProperty::HeroProperty(std::string_view id) : HeroData(GlobalId(id).id), glo
     setAva(0);
 }
 
-void HeroProperty::update(const Value& record) {
+void HeroProperty::update(const Value& record, const RolePropUpModel* upgrades) {
     serverData = record;
     if (const auto& books = record["bk"]; !books.isNull()) setBooks(books[0].toInt());
     updateStar(record);
@@ -41,11 +41,11 @@ void HeroProperty::update(const Value& record) {
 
     rebuildAbilities();
     for (std::size_t i = 0; i < skills.size(); ++i) skills[i].lv = i < skillLvs.size() ? skillLvs[i] : 0;
-    calProp();
+    calProp(upgrades);
 }
 
-void HeroProperty::calProp() {
-    props = computeProperties(*this, wornEquips(), ownerUpgrades());
+void HeroProperty::calProp(const RolePropUpModel* upgrades) {
+    props = computeProperties(*this, wornEquips(), upgrades ? *upgrades : ownerUpgrades());
     power = computePower(props);
 }
 
@@ -99,7 +99,7 @@ void HeroProperty::initSkills() {
 }
 
 Value HeroProperty::avaConfig() const {
-    if (avaList.empty()) return {};
+    if (avaList.empty()) return Value::object();
     return GameData::getItemConfig(avaList[std::clamp<std::ptrdiff_t>(ava_, 0, std::ssize(avaList) - 1)]);
 }
 

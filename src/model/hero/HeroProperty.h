@@ -23,10 +23,11 @@ public:
     virtual ~HeroProperty() = default;
 
     /// Applies the keys that a server record holds and recomputes the hero. Training is the exception: a record
-    /// without it untrains the hero.
-    void update(const Value& record);
-    /// Recomputes `props` and `power`.
-    void calProp();
+    /// without it untrains the hero. The properties take the upgrades given, else the owner's; the abilities are
+    /// always the owner's.
+    virtual void update(const Value& record, const RolePropUpModel* upgrades = nullptr);
+    /// Recomputes `props` and `power`, with the upgrades given, else with the owner's.
+    void calProp(const RolePropUpModel* upgrades = nullptr);
 
     int exp() const { return exp_; }
     /// Also finds the level, which never passes the owner's.
@@ -47,7 +48,7 @@ public:
     void setAva(int index);
     /// Takes the normal attack and the skills of the avatar, the skills at level 0.
     void initSkills();
-    /// The avatar's row; null if the template has no avatars.
+    /// The avatar's row, read afresh; an empty row if the template has no avatars.
     Value avaConfig() const;
 
     /// The global id of the piece in that slot; empty for a free slot and for one that the hero doesn't have.

@@ -11,16 +11,15 @@ namespace veyra {
 
 ExcEquipData::ExcEquipData(std::string_view pieceId) : BaseData("ExcEquipData", pieceId) {
     base.assign(config);
-    base.assign(config["property"]);
+    base.assign(property);
 }
 
 ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), globalId(GlobalId::ifIndexed(pieceId)) {
-    const auto& costs = config["openCost"];
-    for (const auto& gemId : texts("gemProperty")) {
+    for (const auto& gemId : gemProperty) {
         const int groove = static_cast<int>(gemSortArr.size());
         // A groove that the cost list does not reach costs nothing, and so is open at once.
         ItemAmounts cost;
-        if (costs.isArray() && std::cmp_less(groove, costs.size())) cost = readItemAmounts(costs[groove]);
+        if (std::cmp_less(groove, openCost.size())) cost = readItemAmounts(openCost[groove]);
         gemSortArr.push_back(make<GemModel>(gemId, groove, std::move(cost)));
     }
 }

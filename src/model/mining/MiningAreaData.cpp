@@ -138,9 +138,7 @@ void updateMinInfo() {
     for (const auto& mine : shared.MiningAreaPanel_ChangeData) {
         if (mine->defInfo.summoner) defenders.push_back(mine->defInfo.summoner->id);
     }
-    const auto& open = shared.MiningAreaPanel_CurMad;
-    const auto openDefender = open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string();
-    DataLibrary::instance().formations.setDefAndForm(defenders, openDefender);
+    DataLibrary::instance().formations.setDefAndForm(defenders);
 }
 
 }

@@ -22,6 +22,8 @@ ExpData::Level ExpData::findLevel(int experience) {
 ExpData::ExpData(int experience) : ExpData(experience, findLevel(experience)) {}
 
 ExpData::ExpData(int experience, const Level& level) : BaseData(level.row), exp(experience) {
+    const auto rows = GameData::getItems("roleExp");
+    configs.assign(rows.begin(), rows.end());
     if (config.isNull()) return;
     const double span = limit - level.start;
     const bool full = experience >= limit;

@@ -12,6 +12,11 @@ public:
     /// An amount exactly at a level's limit belongs to the next level.
     explicit ExpData(int experience);
 
+    /// Takes the level of a new amount of experience.
+    void upDate(int experience) { *this = ExpData(experience); }
+
+    /// The rows of the level table, in its order, as they stood when the record was made.
+    std::vector<Value> configs;
     std::string id = text("id");
     std::string name = text("name");
     int lv = integer("lv", 1);

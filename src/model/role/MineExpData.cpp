@@ -12,9 +12,9 @@ constexpr int kFastBattleLevel = 6;
 
 }
 
-void MineExpData::setLv(int experience) {
+void MineExpData::upDate(int experience) {
     const int before = lv;
-    static_cast<ExpData&>(*this) = ExpData(experience);
+    ExpData::upDate(experience);
     if (lv > before && DataLibrary::instance().isInit()) {
         ModelHooks::instance().levelRose.emit();
         MissionAdapter::checkAcceptableTask();

@@ -12,7 +12,7 @@ public:
     /// Takes the level of the experience, and with it the role's faster battles from level 6 on. A rise, once the game
     /// data is in, raises the level-up popup and looks again for the missions that the player may now accept; a rise
     /// of several levels does so once, and a fall does nothing more.
-    void setLv(int experience);
+    void upDate(int experience);
 };
 
 }

@@ -92,7 +92,7 @@ void RoleModel::makeCurrencies() {
 void RoleModel::setCurrency(std::string_view id, double amount) {
     if (auto* found = findCurrency(*this, id)) found->ct = amount;
     if (id != exp.id) return;
-    expData.setLv(toInt32(amount));
+    expData.upDate(toInt32(amount));
 }
 
 int RoleModel::getVigorTime() {
@@ -111,6 +111,10 @@ void RoleModel::onPowerClock() {
     NetHooks::instance().needShowLoading = false;
     sendCommand(VeyraRpcTypes::GI_Type_RefreshClockProp, Value::object(), lifetime_,
                 [](const Value&) { NetHooks::instance().needShowLoading = true; });
+}
+
+void RoleModel::release() {
+    powerClock_.cancel();
 }
 
 void RoleModel::setSummonerInUse(std::string id) {

@@ -61,6 +61,10 @@ public:
     int getVigorTime();
     /// Asks the server for fresh stamina and training points, without the loading indicator.
     void onPowerClock();
+    /// Stops the stamina clock for good, as a re-login lets go of the role.
+    void release();
+    /// Sets the stamina clock again from the stamina stamp, if the server sent one.
+    void setPowerClock();
 
     std::string roleId;
     std::string name;
@@ -103,7 +107,6 @@ private:
     static constexpr RolePropData::NotMade kNotMade{};
 
     void setSummonerInUse(std::string id);
-    void setPowerClock();
 
     JobHandle powerClock_;
     Lifetime lifetime_;

@@ -13,8 +13,8 @@ constexpr std::string_view kRatePrefix = "rate_";
 
 }
 
-RolePropUpModel::RolePropUpModel(const Value& counts) {
-    std::map<std::string, double> countsByAbility;
+void RolePropUpModel::update(const Value& counts) {
+    std::map<std::string, double> added;
     for (const auto& [upgradeId, count] : counts.sortedMembers()) {
         // A count that is no number would spoil the sum of every upgrade that grants the same ability or property.
         const double times = count.toNumber();
@@ -23,16 +23,26 @@ RolePropUpModel::RolePropUpModel(const Value& counts) {
             continue;
         }
         const RolePropUpData upgrade(upgradeId);
-        if (!upgrade.ability.empty()) countsByAbility[upgrade.ability] += times;
+        if (!upgrade.ability.empty()) added[upgrade.ability] += times;
     }
-    for (const auto& [abilityId, count] : countsByAbility) {
-        const auto& ability = abilities_.emplace_back(abilityId, toInt32(count));
-        if (ability.type == AbilityEvent::Property_Change) addPropertyChanges(ability, count);
+    for (const auto& [abilityId, count] : added) {
+        countsByAbility_[abilityId] += count;
+        if (const AbilityData ability(abilityId); ability.type == AbilityEvent::Property_Change)
+            addPropertyChanges(ability, count);
     }
+    abilities_.clear();
+    for (const auto& [abilityId, count] : countsByAbility_) abilities_.emplace_back(abilityId, toInt32(count));
 }
 
 int RolePropUpModel::getProperty(Prop prop) const {
     return toInt32(flat_[prop]);
+}
+
+int RolePropUpModel::getProperty(std::string_view name) const {
+    const bool isRate = name.starts_with(kRatePrefix);
+    const auto prop = propFromName(isRate ? name.substr(kRatePrefix.size()) : name);
+    if (!prop) return 0;
+    return isRate ? rate(*prop) : getProperty(*prop);
 }
 
 int RolePropUpModel::rate(Prop prop) const {

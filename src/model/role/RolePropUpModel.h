@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "model/skill/AbilityData.h"
 
 namespace veyra {
@@ -21,10 +23,15 @@ class RolePropUpModel {
 public:
     RolePropUpModel() = default;
     /// Takes a map of upgrade id to count.
-    explicit RolePropUpModel(const Value& counts);
+    explicit RolePropUpModel(const Value& counts) { update(counts); }
+
+    /// Adds the upgrades of a map of upgrade id to count to those held.
+    void update(const Value& counts);
 
     /// What the upgrades add to the property.
     int getProperty(Prop prop) const;
+    /// The same by name: a property's ("hp"), or its percentage's ("rate_hp"); 0 for any other name.
+    int getProperty(std::string_view name) const;
     /// What they add to it in percent.
     int rate(Prop prop) const;
 
@@ -37,6 +44,8 @@ private:
     Properties flat_;
     Properties rate_;
     std::vector<HeldAbility> abilities_;
+    /// The summed count of each ability, by id, from which `abilities_` is made.
+    std::map<std::string, double, std::less<>> countsByAbility_;
 };
 
 }

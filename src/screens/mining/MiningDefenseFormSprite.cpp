@@ -40,10 +40,7 @@ void MiningDefenseFormSprite::restore() {
         formations.minForm.setFormById(summonerId, copiesOf(seats));
     for (const auto& [summonerId, seats] : memory().equipChange())
         formations.minForm.setEquipById(summonerId, copiesOf(seats));
-    const auto& shared = StaticLibrary::instance();
-    const auto& open = shared.MiningAreaPanel_CurMad;
-    formations.setDefAndForm(shared.MiningAreaPanel_DefenseSumId,
-                             open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string());
+    formations.setDefAndForm(StaticLibrary::instance().MiningAreaPanel_DefenseSumId);
 }
 
 void MiningDefenseFormSprite::onFightClick() {
