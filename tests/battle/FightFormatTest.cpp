@@ -81,6 +81,7 @@ TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
     const std::string second = row("enemyForm", json("{'enemy': [" + id + "]}"));
     const std::string event = row("fightEvent", json("{'enemy': [[[" + first + "]], [[]], [[" + second + "]]]}"));
     const std::string sid = row("role", json("{'skills': [100001]}"));
+    const std::string trailing = row("fightEvent", json("{'enemy': [[[" + second + "]], [[]]]}"));
     format();
 
     data = FightDemoData::testNewBee(event, sid);
@@ -90,6 +91,13 @@ TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
     EXPECT_EQ(parsed->atk().roleSkills[0].lv, 10);
     EXPECT_THAT(idsOf(parsed->atk().exSkills), ElementsAre("101006"));
     EXPECT_EQ(parsed->atk().dragon, "119997");
+
+    EXPECT_EQ(FightDemoData::formFormat(event), data["form"]);
+    // Only after a last entry without a wave row do both sides keep an empty wave.
+    EXPECT_EQ(FightDemoData::formFormat(trailing)["atk"], json("[[0, 0, 0, 0, 0, 0, 0], []]"));
+    // Without a summoner the three slots stay empty.
+    data = FightDemoData::testNewBee(event);
+    EXPECT_THAT(idsOf(format(false)->atk().roleSkills), ElementsAre("", "", ""));
 }
 
 }
