@@ -75,6 +75,28 @@ TEST_F(FightFormatTest, WavesOnOneMapMirrorItAndLoadItsPictureOnce) {
     EXPECT_EQ(format()->fightConfig()["maps"].items().size(), 3u);
 }
 
+TEST_F(FightFormatTest, TheAssetListsFollowTheWavesAndKeepTheirDuplicates) {
+    const Value first = hero("", skill("'source': ['atk_a']"));
+    wave("atk", {first, 0, first});
+    wave("atk", {hero("", skill("'source': ['atk_b']"))});
+    wave("def", {hero("", skill("'source': ['def_a']"))});
+    const std::string summonerSkill = skill("'source': ['role_x']");
+    summoner("atk", {summonerSkill});
+    summoner("def", {summonerSkill});
+    data.edit("exSkills").set("atk", json("[{'" + skill("'source': ['ex_y']") + "': 1}]"));
+    const auto parsed = format();
+
+    EXPECT_THAT(parsed->getAtkSkillSource(0), ElementsAre("atk_a", "atk_a"));
+    EXPECT_THAT(parsed->getAtkSkillSource(1), ElementsAre("atk_b"));
+    EXPECT_THAT(parsed->getAtkSkillSource(2), ::testing::IsEmpty());
+    EXPECT_THAT(parsed->getAllAtkSkillSources(), ElementsAre("atk_a", "atk_a", "atk_b"));
+    EXPECT_THAT(parsed->getAllDefSkillSources(), ElementsAre("def_a"));
+    EXPECT_THAT(parsed->getRoleSkillSource(), ElementsAre("role_x", "role_x"));
+    EXPECT_THAT(parsed->getExSkillSource(), ElementsAre("ex_y"));
+    EXPECT_THAT(idsOf(parsed->getAtkExSkillData()), ElementsAre(parsed->atk().exSkills[0].id));
+    EXPECT_EQ(parsed->roleInfo().atk.sid, parsed->atk().role.sid);
+}
+
 TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
     const std::string id = hero()["id"].toText();
     const std::string first = row("enemyForm", json("{'friend': [" + id + ", 0, '" + id + "']}"));
