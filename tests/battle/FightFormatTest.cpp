@@ -60,6 +60,15 @@ TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
 TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {
     EXPECT_EQ(ItemForm(json("{'id': 40001, 'avaTest': 0, 'bk': 0, 'es': '410009', 'xlct': 5, 'exp': 12}")).record,
               json("{'id': '40001', 'exp': 12, 'rare': '0', 'sk': [], 'eq': [], 'bk': {}, 'avaTest': -1}"));
+    const ItemForm seat(json("{'id': '40001_3', 'exp': 12, 'avaTest': 2, 'sk': [1, 2], 'bk': [4]}"));
+    EXPECT_EQ(seat.id, "40001_3");
+    EXPECT_EQ(seat.exp, "12");
+    EXPECT_EQ(seat.rare, "0");
+    EXPECT_EQ(seat.sk, json("[1, 2]"));
+    EXPECT_EQ(seat.eq, Value::array());
+    EXPECT_EQ(seat.bk, json("[4]"));
+    EXPECT_EQ(seat.avaTest, 2);
+    EXPECT_EQ(ItemForm(json("{'avaTest': 0}")).avaTest, -1);
 }
 
 TEST_F(FightFormatTest, WavesOnOneMapMirrorItAndLoadItsPictureOnce) {
