@@ -29,15 +29,15 @@ public:
     /// The others of the hero's column, who take the damage that is split off.
     Heroes getFenLieTarget(const FightHero& hero) const;
 
-private:
     using Candidates = std::span<FightHero* const>;
-
+    /// Up to `count` different selectable candidates, drawn one after another.
+    Heroes getRandomJumpTargets(Candidates candidates, std::int32_t count);
     /// Whether the player's focus target may be taken from these candidates.
     bool judgeSelect(Candidates candidates) const;
 
+private:
     FightHero* pickOne(TargetPick pick, Candidates candidates);
     FightHero* pickWeighted(Candidates candidates, std::int64_t (*weightOf)(const FightHero&));
-    Heroes getRandomJumpTargets(Candidates candidates, std::int32_t count);
 
     const HeroController& heroes_;
     FightCalculator& calculator_;

@@ -58,6 +58,8 @@ bool restarts(const Value& replace) {
 
 BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
     : itemId(id),
+      info(row["info"].truthy() ? row["info"].toText() : ""),
+      buffType(row["buffType"].truthy() ? row["buffType"].toText() : ""),
       receivers(receiversOf(row["target"].toText())),
       hitRate(intOr(row["hitRate"], 100)),
       times(intOr(row["times"], 1)),

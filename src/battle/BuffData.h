@@ -36,6 +36,10 @@ struct BuffData {
     BuffData(std::string_view id, const Value& row, const Value& type);
 
     std::string itemId;
+    /// The description; no rule reads it.
+    std::string info;
+    /// The id of the "buffType" row.
+    std::string buffType;
     Receivers receivers;
     std::int32_t hitRate;
     std::int32_t times;

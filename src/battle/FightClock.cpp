@@ -21,7 +21,7 @@ auto rankOf(const FightHero* hero) {
 }
 
 void FightClock::resetClock(const HeroController& heroes) {
-    heroes_.clear();
+    release();
     actionCounts_ = 0;
     turnCount_ = 0;
     for (const Team team : kTeams) {

@@ -19,6 +19,8 @@ public:
     /// A revived hero joins at the end.
     void addHero(FightHero& hero);
     void removeHero(FightHero& hero);
+    /// Takes every hero off the clock.
+    void release() { heroes_.clear(); }
     /// In the order of the last choice, the revived at the end.
     std::span<FightHero* const> heroes() const { return heroes_; }
 

@@ -62,6 +62,15 @@ TEST(Buffs, ActAndEndAtTheirTriggers) {
     }
 }
 
+TEST(Buffs, KeepTheirDescriptionAndTheirTypesId) {
+    const BuffData described("220001", json("{'info': 'Burns', 'buffType': 230001}"), Value::object());
+    EXPECT_EQ(described.info, "Burns");
+    EXPECT_EQ(described.buffType, "230001");
+    const BuffData bare("220002", json("{'info': 0, 'buffType': ''}"), Value::object());
+    EXPECT_EQ(bare.info, "");
+    EXPECT_EQ(bare.buffType, "");
+}
+
 TEST_F(BuffTest, ACleansingEndsOnlyTheDispellableOfItsKind) {
     const std::string lasting = "'target': '1', 'times': 99, 'restore': 1, 'value': [1], ";
     const std::string curse = buff(lasting + "'property': ['silence'], 'benefit': '0', 'dissipate': 1");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/skill/AbilityData.h"
 #include "support/Log.h"
 
 namespace veyra::testing {
@@ -247,6 +248,18 @@ TEST_F(CastTest, ARoundAbilityIsRolledBeforeTheTurnAndAgainAfterTheCast) {
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 107", "hit A0 107"));
     // Two rolls of the ability and the heal's unused crit in each step.
     EXPECT_EQ(battle->drawCount(), 6);
+}
+
+TEST_F(CastTest, AnAbilityRowKeepsItsFunctionsAndTakesA0HitRateForSure) {
+    const std::string id = row("ability", json("{'type': 'hss', 'hitRate': 0, 'function': [3, 'x'], "
+                                               "'changeProp': {'damageAddition': [50, 20], 'hp': 5}}"));
+    const std::string bare = row("ability", Value::object());
+    format();
+    const AbilityData ability(id);
+    EXPECT_THAT(ability.funs, ElementsAre("3", "x"));
+    EXPECT_EQ(ability.hitRate, 100);
+    EXPECT_THAT(ability.damageAddition, ElementsAre(50, 20));
+    EXPECT_THAT(AbilityData(bare).funs, IsEmpty());
 }
 
 TEST_F(CastTest, ARootedHeroWithoutAStandSkillCastsNothing) {

@@ -60,6 +60,15 @@ TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
 TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {
     EXPECT_EQ(ItemForm(json("{'id': 40001, 'avaTest': 0, 'bk': 0, 'es': '410009', 'xlct': 5, 'exp': 12}")).record,
               json("{'id': '40001', 'exp': 12, 'rare': '0', 'sk': [], 'eq': [], 'bk': {}, 'avaTest': -1}"));
+    const ItemForm seat(json("{'id': '40001_3', 'exp': 12, 'avaTest': 2, 'sk': [1, 2], 'bk': [4]}"));
+    EXPECT_EQ(seat.id, "40001_3");
+    EXPECT_EQ(seat.exp, "12");
+    EXPECT_EQ(seat.rare, "0");
+    EXPECT_EQ(seat.sk, json("[1, 2]"));
+    EXPECT_EQ(seat.eq, Value::array());
+    EXPECT_EQ(seat.bk, json("[4]"));
+    EXPECT_EQ(seat.avaTest, 2);
+    EXPECT_EQ(ItemForm(json("{'avaTest': 0}")).avaTest, -1);
 }
 
 TEST_F(FightFormatTest, WavesOnOneMapMirrorItAndLoadItsPictureOnce) {
@@ -75,12 +84,35 @@ TEST_F(FightFormatTest, WavesOnOneMapMirrorItAndLoadItsPictureOnce) {
     EXPECT_EQ(format()->fightConfig()["maps"].items().size(), 3u);
 }
 
+TEST_F(FightFormatTest, TheAssetListsFollowTheWavesAndKeepTheirDuplicates) {
+    const Value first = hero("", skill("'source': ['atk_a']"));
+    wave("atk", {first, 0, first});
+    wave("atk", {hero("", skill("'source': ['atk_b']"))});
+    wave("def", {hero("", skill("'source': ['def_a']"))});
+    const std::string summonerSkill = skill("'source': ['role_x']");
+    summoner("atk", {summonerSkill});
+    summoner("def", {summonerSkill});
+    data.edit("exSkills").set("atk", json("[{'" + skill("'source': ['ex_y']") + "': 1}]"));
+    const auto parsed = format();
+
+    EXPECT_THAT(parsed->getAtkSkillSource(0), ElementsAre("atk_a", "atk_a"));
+    EXPECT_THAT(parsed->getAtkSkillSource(1), ElementsAre("atk_b"));
+    EXPECT_THAT(parsed->getAtkSkillSource(2), ::testing::IsEmpty());
+    EXPECT_THAT(parsed->getAllAtkSkillSources(), ElementsAre("atk_a", "atk_a", "atk_b"));
+    EXPECT_THAT(parsed->getAllDefSkillSources(), ElementsAre("def_a"));
+    EXPECT_THAT(parsed->getRoleSkillSource(), ElementsAre("role_x", "role_x"));
+    EXPECT_THAT(parsed->getExSkillSource(), ElementsAre("ex_y"));
+    EXPECT_THAT(idsOf(parsed->getAtkExSkillData()), ElementsAre(parsed->atk().exSkills[0].id));
+    EXPECT_EQ(parsed->roleInfo().atk.sid, parsed->atk().role.sid);
+}
+
 TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
     const std::string id = hero()["id"].toText();
     const std::string first = row("enemyForm", json("{'friend': [" + id + ", 0, '" + id + "']}"));
     const std::string second = row("enemyForm", json("{'enemy': [" + id + "]}"));
     const std::string event = row("fightEvent", json("{'enemy': [[[" + first + "]], [[]], [[" + second + "]]]}"));
     const std::string sid = row("role", json("{'skills': [100001]}"));
+    const std::string trailing = row("fightEvent", json("{'enemy': [[[" + second + "]], [[]]]}"));
     format();
 
     data = FightDemoData::testNewBee(event, sid);
@@ -90,6 +122,13 @@ TEST_F(FightFormatTest, TheTutorialsFightIsBuiltFromItsEvent) {
     EXPECT_EQ(parsed->atk().roleSkills[0].lv, 10);
     EXPECT_THAT(idsOf(parsed->atk().exSkills), ElementsAre("101006"));
     EXPECT_EQ(parsed->atk().dragon, "119997");
+
+    EXPECT_EQ(FightDemoData::formFormat(event), data["form"]);
+    // Only after a last entry without a wave row do both sides keep an empty wave.
+    EXPECT_EQ(FightDemoData::formFormat(trailing)["atk"], json("[[0, 0, 0, 0, 0, 0, 0], []]"));
+    // Without a summoner the three slots stay empty.
+    data = FightDemoData::testNewBee(event);
+    EXPECT_THAT(idsOf(format(false)->atk().roleSkills), ElementsAre("", "", ""));
 }
 
 }

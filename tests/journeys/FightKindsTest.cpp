@@ -184,6 +184,22 @@ TEST_F(FightKindsTest, AStrengthTestIsAReplay) {
     EXPECT_EQ(panel(), "");
 }
 
+TEST_F(FightKindsTest, AStageEndIsReportedFromTheBattleUnderWay) {
+    // With no battle there is nothing to report from.
+    fights().pveEnd(1);
+    settle();
+    EXPECT_TRUE(server_->posts.empty());
+    EXPECT_EQ(world(), WorldName::Build);
+
+    // A tutorial fight that no guide has claimed reports its end as a campaign stage, win or lose.
+    fights().fightDemo(FightManager::Fight_Demo_Type_NewBee, "150002");
+    settle();
+    waitForTheEnd();
+    wait(2);
+    answer(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", -1}}, {{"awd", Value::object()}});
+    EXPECT_EQ(panel(), PanelRemark::FIGHT_RESULTS_PANEL);
+}
+
 struct Tutor : NewbeeManager::Hooks {
     std::optional<RequestData> requestFight(std::string_view) override {
         return RequestData{.roleId = "250001", .callBack = {this, [this](int win) { told = win; }}};

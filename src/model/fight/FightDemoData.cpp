@@ -34,7 +34,9 @@ Value waveOf(const Value& heroIds) {
     return wave;
 }
 
-Value formFormat(std::string_view fightEvent) {
+}
+
+Value FightDemoData::formFormat(std::string_view fightEvent) {
     Value atk = Value::array();
     Value def = Value::array();
     std::size_t wave = 0;
@@ -47,8 +49,6 @@ Value formFormat(std::string_view fightEvent) {
         if (rowId.truthy()) ++wave;
     }
     return {{"atk", atk}, {"def", def}};
-}
-
 }
 
 Value FightDemoData::testNewBee(std::string_view fightEvent, std::string_view sid) {

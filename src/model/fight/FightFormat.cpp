@@ -1,11 +1,15 @@
 #include "model/fight/FightFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "config/GameData.h"
 #include "model/ValueReaders.h"
 #include "model/fight/EquipInfo.h"
 #include "model/fight/RoleSkillInfo.h"
+#include "model/hero/FightHeroModel.h"
+#include "model/skill/FightSourceFormat.h"
+#include "model/skill/SkillModel.h"
 
 namespace veyra {
 namespace {
@@ -101,6 +105,84 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
 const HeroWave& FightFormat::waveOf(const FightSide& side, int wave) {
     static const HeroWave none;
     return wave >= 0 && wave < std::ssize(side.waves) ? side.waves[static_cast<std::size_t>(wave)] : none;
+}
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names sourcesOf(const HeroWave& wave, Names (HeroSource::*source)() const) {
+    Names names;
+    for (const auto& hero : wave) {
+        if (!hero) continue;
+        for (auto& name : std::invoke(source, *hero)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+Names allSourcesOf(const FightSide& side, Names (HeroSource::*source)() const) {
+    Names names;
+    for (const auto& wave : side.waves) {
+        for (auto& name : sourcesOf(wave, source)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+Names skillSourcesOf(const std::vector<std::string>& ids) {
+    Names names;
+    for (const auto& id : ids) {
+        if (id.empty()) continue;
+        const SkillModel skill(id);
+        for (auto& name : FightSourceFormat::skillSourceFormat(&skill)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+Names joined(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}
+
+Names FightFormat::getAtkAvas(int wave) const {
+    return sourcesOf(waveOf(atk_, wave), &HeroSource::avaSource);
+}
+
+Names FightFormat::getDefAvas(int wave) const {
+    return sourcesOf(waveOf(def_, wave), &HeroSource::avaSource);
+}
+
+Names FightFormat::getAllAtkAvas() const {
+    return allSourcesOf(atk_, &HeroSource::avaSource);
+}
+
+Names FightFormat::getAllDefAvas() const {
+    return allSourcesOf(def_, &HeroSource::avaSource);
+}
+
+Names FightFormat::getAtkSkillSource(int wave) const {
+    return sourcesOf(waveOf(atk_, wave), &HeroSource::pngSource);
+}
+
+Names FightFormat::getDefSkillSource(int wave) const {
+    return sourcesOf(waveOf(def_, wave), &HeroSource::pngSource);
+}
+
+Names FightFormat::getAllAtkSkillSources() const {
+    return allSourcesOf(atk_, &HeroSource::pngSource);
+}
+
+Names FightFormat::getAllDefSkillSources() const {
+    return allSourcesOf(def_, &HeroSource::pngSource);
+}
+
+Names FightFormat::getRoleSkillSource() const {
+    return joined(skillSourcesOf(atk_.listedRoleSkills), skillSourcesOf(def_.listedRoleSkills));
+}
+
+Names FightFormat::getExSkillSource() const {
+    return joined(skillSourcesOf(atk_.listedExSkills), skillSourcesOf(def_.listedExSkills));
 }
 
 std::vector<std::string> FightFormat::getFightBGSource() const {

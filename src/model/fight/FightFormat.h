@@ -74,6 +74,10 @@ public:
     const std::vector<FightSide::Skill>& getAtkRoleSkillData() const { return atk_.roleSkills; }
     /// All of the defender's summoner skills, by id; its summoner casts the first three.
     const std::vector<FightSide::Skill>& getDefRoleSkillData() const { return def_.roleSkills; }
+    /// What the attacker's exclusive buttons show, by id.
+    const std::vector<FightSide::Skill>& getAtkExSkillData() const { return atk_.exSkills; }
+    /// Both summoners' records.
+    RoleInfo roleInfo() const { return {atk_.role, def_.role}; }
     /// The records of a side's exclusive pieces.
     const std::vector<Value>& getAtkExEquipData() const { return atk_.exEquips; }
     const std::vector<Value>& getDefExEquipData() const { return def_.exEquips; }
@@ -85,6 +89,21 @@ public:
     const Value& fightConfig() const { return fightConfig_; }
     /// The "fightMap" rows of the fight, by wave: the row's "maps".
     const std::vector<std::int32_t>& mapIds() const { return mapIds_; }
+    /// The skeletons of a wave's heroes by seat, duplicates included; none past the last wave. The "All" forms join
+    /// every wave's in order.
+    std::vector<std::string> getAtkAvas(int wave) const;
+    std::vector<std::string> getDefAvas(int wave) const;
+    std::vector<std::string> getAllAtkAvas() const;
+    std::vector<std::string> getAllDefAvas() const;
+    /// The same with the atlases of the heroes' skills.
+    std::vector<std::string> getAtkSkillSource(int wave) const;
+    std::vector<std::string> getDefSkillSource(int wave) const;
+    std::vector<std::string> getAllAtkSkillSources() const;
+    std::vector<std::string> getAllDefSkillSources() const;
+    /// The atlases of every summoner skill that the data names, the attacker's first; duplicates included.
+    std::vector<std::string> getRoleSkillSource() const;
+    /// The same for the exclusive skills.
+    std::vector<std::string> getExSkillSource() const;
     /// The textures of the fight's maps, each once, in the order of the waves.
     std::vector<std::string> getFightBGSource() const;
     /// Waves that stay on one map, or go past the last, show it mirrored every other time.

@@ -21,12 +21,18 @@ std::vector<FormWave> readWaves(const Value& side) {
 
 ItemForm::ItemForm(const Value& seat)
     : id(textOr(seat["id"])),
+      exp(textOr(seat["exp"], "0")),
+      rare(textOr(seat["rare"], "0")),
+      sk(valueOr(seat["sk"], Value::array())),
+      eq(valueOr(seat["eq"], Value::array())),
+      bk(valueOr(seat["bk"], Value::object())),
+      avaTest(valueOr(seat["avaTest"], -1).toInt()),
       record{{"id", id},
              {"exp", valueOr(seat["exp"], "0")},
              {"rare", valueOr(seat["rare"], "0")},
-             {"sk", valueOr(seat["sk"], Value::array())},
-             {"eq", valueOr(seat["eq"], Value::array())},
-             {"bk", valueOr(seat["bk"], Value::object())},
+             {"sk", sk},
+             {"eq", eq},
+             {"bk", bk},
              {"avaTest", valueOr(seat["avaTest"], -1)}} {}
 
 FormInfo::FormInfo(const Value& form) : atk(readWaves(form["atk"])), def(readWaves(form["def"])) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,17 @@ struct ItemForm {
 
     /// Empty for a free seat.
     std::string id;
+    std::string exp = "0";
+    /// The rarity's row.
+    std::string rare = "0";
+    /// Skill levels, in the order of the hero's skills.
+    Value sk = Value::array();
+    /// The global ids of the worn pieces by slot, the empty text for none.
+    Value eq = Value::array();
+    /// The attribute books.
+    Value bk = Value::object();
+    /// The figure to show in place of the rarity's; below 0 for none.
+    std::int32_t avaTest = -1;
     /// What a hero model is updated with. Only these keys are kept, so stars and training never reach a battle.
     Value record;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "model/role/RolePropUpModel.h"
 #include "support/Object.h"
@@ -30,6 +31,7 @@ struct ItemRole {
 struct RoleInfo {
     RoleInfo() = default;
     explicit RoleInfo(const Value& roleInfo) : atk(roleInfo["atk"]), def(roleInfo["def"]) {}
+    RoleInfo(ItemRole attacker, ItemRole defender) : atk(std::move(attacker)), def(std::move(defender)) {}
 
     ItemRole atk;
     ItemRole def;

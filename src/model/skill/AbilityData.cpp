@@ -15,6 +15,7 @@ AbilityData::AbilityData(std::string_view id)
       type(textOr(config["type"])),
       buffs(texts("buffs")),
       skill(textOr(config["skill"])),
+      funs(texts("function")),
       changeProp(readNamedValues(config["changeProp"])),
       damageAddition(readNumbers(config["changeProp"]["damageAddition"])),
       armorRecover(readNumbers(config["changeProp"]["armorRecover"])) {

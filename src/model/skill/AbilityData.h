@@ -40,6 +40,7 @@ public:
     double hitRate = 100;                ///< In percent; a row that says 0 means always.
     std::vector<std::string> buffs;      ///< Cast when the ability fires on a hit.
     std::string skill;                   ///< What a stage-skill ability grants.
+    std::vector<std::string> funs;       ///< The row's "function"; kept, though no battle rule reads it.
     std::vector<NamedValue> changeProp;  ///< Amounts by unit property, sorted by name.
     std::vector<double> damageAddition;  ///< Threshold percent, added damage percent.
     std::vector<double> armorRecover;    ///< Threshold percent, armour percent.

@@ -25,28 +25,15 @@ void addNew(Names& list, const Names& names) {
     }
 }
 
-Names ofHeroes(const FightSide& side, Names (HeroSource::*source)() const) {
-    Names names;
-    for (const auto& wave : side.waves) {
-        for (const auto& hero : wave) {
-            if (hero) addNew(names, std::invoke(source, *hero));
-        }
-    }
-    return names;
-}
-
 /// Both sides' summoner skills, then both sides' exclusive skills, then the dragons'.
 Names summonerAtlases(const FightFormat& format) {
     Names names;
-    const FightSide& atk = format.atk();
-    const FightSide& def = format.def();
-    for (const auto& ids : {atk.listedRoleSkills, def.listedRoleSkills, atk.listedExSkills, def.listedExSkills,
-                            Names{atk.dragon, def.dragon}}) {
-        for (const auto& id : ids) {
-            if (id.empty()) continue;
-            const SkillModel skill(id);
-            addNew(names, FightSourceFormat::skillSourceFormat(&skill));
-        }
+    addNew(names, format.getRoleSkillSource());
+    addNew(names, format.getExSkillSource());
+    for (const auto* dragon : {&format.getAtkDragon(), &format.getDefDragon()}) {
+        if (dragon->empty()) continue;
+        const SkillModel skill(*dragon);
+        addNew(names, FightSourceFormat::skillSourceFormat(&skill));
     }
     return names;
 }
@@ -54,18 +41,17 @@ Names summonerAtlases(const FightFormat& format) {
 }
 
 FightAssets::FightAssets(const FightFormat& format, const Names& extraAtlases)
-    : atlases_(kCommonAtlases.begin(), kCommonAtlases.end()),
-      skeletons_(ofHeroes(format.atk(), &HeroSource::avaSource)),
-      defenderAtlases_(ofHeroes(format.def(), &HeroSource::pngSource)),
-      skeletonsBefore_(SkeletonManager::instance().names()) {
+    : atlases_(kCommonAtlases.begin(), kCommonAtlases.end()), skeletonsBefore_(SkeletonManager::instance().names()) {
+    addNew(skeletons_, format.getAllAtkAvas());
+    addNew(defenderAtlases_, format.getAllDefSkillSources());
     std::erase_if(defenderAtlases_, [](const auto& name) { return std::ranges::count(kCommonAtlases, name) > 0; });
-    addNew(atlases_, ofHeroes(format.atk(), &HeroSource::pngSource));
+    addNew(atlases_, format.getAllAtkSkillSources());
     addNew(atlases_, defenderAtlases_);
     addNew(atlases_, summonerAtlases(format));
     addNew(atlases_, format.getFightBGSource());
     addNew(atlases_, extraAtlases);
     for (const auto& name : atlases_) logDebug("\"{}\",", name);
-    addNew(skeletons_, ofHeroes(format.def(), &HeroSource::avaSource));
+    addNew(skeletons_, format.getAllDefAvas());
 }
 
 void FightAssets::unload() const {

@@ -37,7 +37,7 @@ void report(FightWorld& world, Command command, Value parameters, ResultHandler 
     });
 }
 
-void pveEnd(FightWorld& world, int win, Kind fightType) {
+void stageEnd(FightWorld& world, int win, Kind fightType) {
     report(world, VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", win}},
            [=](const Value& result) { showResult(win, result["awd"], fightType); });
 }
@@ -74,10 +74,16 @@ void FightManager::pveStart(std::string_view pveId, std::string_view helper) {
     const auto onEnd = [](FightWorld& world, const FightEvent& end) {
         // The guide is told once, and the battle world holds its end function no longer.
         if (const auto respond = std::exchange(world.fightResponse, {})) respond(end.win);
-        pveEnd(world, end.win, Kind::Pve);
+        stageEnd(world, end.win, Kind::Pve);
     };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", pveId}, {"helper", helper}},
           {.guide = guide, .onEnd = onEnd});
+}
+
+void FightManager::pveEnd(int win) {
+    auto* world = dynamic_cast<FightWorld*>(QMGame::gameStage().curWorld().get());
+    if (!world) return logWarning("A stage's end of {} came with no battle to report it from", win);
+    stageEnd(*world, win, Kind::Pve);
 }
 
 void FightManager::collegeStart(std::string_view collegeId, std::string_view helper) {
@@ -95,7 +101,7 @@ void FightManager::dungeonStart(std::string_view eventId, std::string_view helpe
         if (fightType == Kind::Arsenal) {
             if (const auto respond = std::exchange(world.fightResponse, {})) respond(end.win);
         }
-        pveEnd(world, end.win, fightType);
+        stageEnd(world, end.win, fightType);
     };
     start(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", eventId}, {"helper", helper}}, {.onEnd = onEnd});
 }
@@ -144,7 +150,7 @@ void FightManager::fightDemo(std::string_view type, std::string_view fightEvent)
         world.addChild(make<FightWin>());
         world.delayCall(kDemoVictorySeconds, [&world, win = end.win] {
             if (const auto respond = std::exchange(world.fightResponse, {})) return respond(1);
-            pveEnd(world, win, Kind::Pve);
+            getInstance().pveEnd(win);
         });
     };
     enter(FightDemoData::testNewBee(fightEvent, guide ? guide->roleId : ""), {.guide = guide, .onEnd = onEnd});

@@ -52,6 +52,10 @@ public:
     /// asks for, so another kind is logged and starts nothing.
     void fightDemo(std::string_view type, std::string_view fightEvent = {});
 
+    /// Reports the end of the campaign stage being fought and opens its result, or leaves the battle if the server
+    /// refuses. The tutorial's battle ends this way when no guide has claimed it.
+    void pveEnd(int win);
+
     /// The last mining attack.
     const MiningAttack& minFormData() const { return minFormData_; }
 
