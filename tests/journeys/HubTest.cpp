@@ -3,6 +3,7 @@
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/dungeon/CityWorld.h"
 #include "screens/formation/FormationWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
@@ -231,6 +232,20 @@ TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
                                                                    {WorldName::City, "WORLD"},
                                                                    {WorldName::Formation, "WORLD"}};
     for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
+}
+
+TEST_F(HubJourney, TheTownAndTheFormationWorldAreOneObjectEachUntilTheNextLogin) {
+    login();
+    const auto town = CityWorld::instance();
+    const auto formation = FormationWorld::instance();
+    ASSERT_TRUE(town && formation);
+    EXPECT_EQ(CityWorld::instance(), town);
+    EXPECT_EQ(WorldDispatcher::get(WorldName::City), town);
+    EXPECT_EQ(FormationWorld::instance(), formation);
+    EXPECT_EQ(WorldDispatcher::get(WorldName::Formation), formation);
+    WorldDispatcher::release();
+    EXPECT_NE(CityWorld::instance(), town);
+    EXPECT_NE(FormationWorld::instance(), formation);
 }
 
 TEST_F(HubJourney, TheFormationWorldMakesItsBackgroundOnceAndShowsItForTheTeam) {
