@@ -24,8 +24,9 @@ void PveWorld::reload() {
     setPanelLayer(numChildren() - 1);
     sceneBaseGround_ = sceneLayer_->addChild(make<PveSceneScprite>());
     bar_ = overlayLayer_->addChild(make<MapBottomPanel>(sceneBaseGround_));
-    registeDataEvent(DataEvent::On_Map_Change, sceneBaseGround_.get(), &PveSceneScprite::update);
-    registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
+    for (const auto section : {DataEvent::On_Map_Change, DataEvent::On_KaelGain_Change}) {
+        registeDataEvent(section, this, &PveWorld::update);
+    }
 }
 
 void PveWorld::showNotify() {
@@ -55,6 +56,11 @@ void PveWorld::onShowComplete() {
     sceneBaseGround_->commit();
     checkRecruitOffer();
     onFightEnd();
+}
+
+void PveWorld::update(std::string_view section) {
+    if (section == DataEvent::On_Map_Change && sceneBaseGround_) return sceneBaseGround_->update();
+    if (section == DataEvent::On_KaelGain_Change) checkRecruitOffer();
 }
 
 void PveWorld::onFightEnd() {
@@ -108,7 +114,6 @@ void PveWorld::releaseRecruitTime() {
 }
 
 void PveWorld::onStow() {
-    if (sceneBaseGround_) unregisteDataEvents(sceneBaseGround_.get());
     unregisteDataEvents(this);
     if (const auto scene = std::exchange(sceneBaseGround_, nullptr)) scene->release();
     if (const auto bar = std::exchange(bar_, nullptr)) bar->release();

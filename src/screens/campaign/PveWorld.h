@@ -48,6 +48,8 @@ private:
     void onShowComplete() override;
     void fade(double from, double to, Action onEnd);
 
+    /// A change of the campaign rebuilds the scene on show; a summoner gained may end or start the offer.
+    void update(std::string_view section);
     void checkRecruitOffer();
     void initRecruitTimer();
     void endRecruitOffer();
