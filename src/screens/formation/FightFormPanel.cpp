@@ -13,7 +13,9 @@ constexpr Point kSideButtonPitch{0, 84};
 
 }
 
-FightFormPanel::FightFormPanel(Parameters continuation) : continuation_(std::move(continuation)) {
+// The hero choice's and the stage details' atlases, so that they stay while the panel shows.
+FightFormPanel::FightFormPanel(Parameters continuation)
+    : FormPanel({"roleChoose", "raid"}), continuation_(std::move(continuation)) {
     if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
 }
 
