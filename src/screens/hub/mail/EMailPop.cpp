@@ -12,7 +12,6 @@ namespace veyra {
 class EMailPopRwdView;
 
 namespace {
-constexpr double kDimmer = 0.55;
 /// The tap that opened the mail must not close it.
 constexpr double kArmSeconds = 0.5;
 
@@ -50,7 +49,7 @@ protected:
     }
 };
 
-EMailPop::EMailPop(Ref<EMailModel> mail) : BasePopup(kDimmer), mail_(std::move(mail)) {}
+EMailPop::EMailPop(Ref<EMailModel> mail) : mail_(std::move(mail)) {}
 
 void EMailPop::init() {
     const auto emSprite = addSprite();
