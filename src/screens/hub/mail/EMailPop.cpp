@@ -52,8 +52,8 @@ protected:
 EMailPop::EMailPop(Ref<EMailModel> mail) : mail_(std::move(mail)) {}
 
 void EMailPop::init() {
-    const auto emSprite = addSprite();
-    emSprite->addHitArea("outside", kDesignArea, [this] { remove(); });
+    const auto emSprite = emSprite_ = addSprite();
+    emSprite->addHitArea("outside", kDesignArea, [this] { onTouch(); });
     emSprite->addImage("eMailTipBg", kWindowAt);
     for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
     closeBtn_ = emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
@@ -62,9 +62,20 @@ void EMailPop::init() {
         emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     initDeclareChooser(*emSprite);
     initRewardsChooser(*emSprite);
-
     emSprite->setTouchable(false);
-    delayCall(kArmSeconds, [emSprite] { emSprite->setTouchable(true); });
+}
+
+void EMailPop::showPop() {
+    show();
+    delayCall(kArmSeconds, [this] { callBack(); });
+}
+
+void EMailPop::callBack() {
+    emSprite_->setTouchable(true);
+}
+
+void EMailPop::onTouch() {
+    remove();
 }
 
 void EMailPop::initDeclareChooser(QMSprite& emSprite) {
