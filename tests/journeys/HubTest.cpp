@@ -9,7 +9,7 @@
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "screens/hub/mail/EMailAdapter.h"
-#include "screens/hub/notice/NoticeData.h"
+#include "screens/hub/notice/NoticePanel.h"
 #include "screens/mining/MiningDefenseFormPanel.h"
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
@@ -74,7 +74,7 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
     login();
 
     std::vector<std::string> names;
-    for (const auto& notice : NoticeData::getNoticeData("Develop")) names.push_back(notice.name);
+    for (const auto& notice : NoticePanel::getNoticeData("Develop")) names.push_back(notice.name);
     EXPECT_THAT(names, ElementsAre("both", "others barred", "no lists"));
     tap("row0");
     tap("noticeCloseBtn");
