@@ -23,7 +23,7 @@ void FightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::normal());
     // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
-    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { onTouch(); });
     backQuad_->setName("backQuad");
     backQuad_->setY(-heroArea_->y());
     heroArea_->setChildIndex(backQuad_.get(), 0);
@@ -31,7 +31,20 @@ void FightFormPanel::init() {
     if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
 
     if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
-    addBattleButton([this] { save(continuation_); });
+    addBattleButton([this] { onCompleteClick(); });
+}
+
+void FightFormPanel::onBack() {
+    continuation_ = goBack;
+    onCompleteClick();
+}
+
+void FightFormPanel::onCompleteClick() {
+    save(continuation_);
+}
+
+void FightFormPanel::onTouch() {
+    onBack();
 }
 
 void FightFormPanel::addSideButtons() {
@@ -55,7 +68,7 @@ void FightFormPanel::addSideButtons() {
 }
 
 void FightFormPanel::onSkill() {
-    save(goBack);
+    onBack();
 }
 
 void FightFormPanel::onExc() {
