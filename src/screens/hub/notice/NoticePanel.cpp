@@ -58,8 +58,11 @@ private:
         addImage(nml_.icon, kBannerAt, {.centered = true});
         addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
         initDesChooser();
-        addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); }, {.caption = "fanhui"});
+        addButton("btn_blue_88_45", kBackAt, [this] { onBack(); }, {.caption = "fanhui"});
     }
+
+    /// Asks the board for the list again.
+    void onBack() { dispatchEventWith(NOTICE_BACK); }
 
     void initDesChooser() {
         addChild(make<RichTextScroller>(kTextSize, kTextSize.width, HtmlOptions{}, "DeclareView"), kTextAt)
