@@ -1,6 +1,10 @@
 #include "screens/campaign/PveWorld.h"
 
+#include <cmath>
+
+#include "config/SysOption.h"
 #include "model/DataLibrary.h"
+#include "net/ServerTime.h"
 #include "screens/campaign/MapBottomPanel.h"
 #include "screens/campaign/PveSceneScprite.h"
 #include "screens/campaign/RecruitCountdown.h"
@@ -97,7 +101,7 @@ void PveWorld::addRecruitPanel() {
 }
 
 void PveWorld::initRecruitTimer() {
-    if (!bar_ || RecruitCountdown::getShowTime() <= 0) return;
+    if (!bar_ || getShowTime() <= 0) return;
     releaseRecruitTime();
     countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);
     countdown_->addEventListener(kComplete, this, &PveWorld::endRecruitOffer);
@@ -107,6 +111,13 @@ void PveWorld::endRecruitOffer() {
     releaseRecruitTime();
     if (currentPanelName() == PanelRemark::ROLE_RECRUIT_PANEL) removePanel(currentPanel().get());
     DataLibrary::instance().roleRecruit.reset();
+}
+
+double PveWorld::getShowTime() {
+    const auto& offer = DataLibrary::instance().roleRecruit;
+    if (!offer) return 0;
+    const double age = ServerTime::instance().serverTime() - std::floor(offer->st);
+    return (SysOption::sys("recruitShowTime").numberOr(0) - age) * 1000;
 }
 
 void PveWorld::releaseRecruitTime() {

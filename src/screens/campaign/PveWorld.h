@@ -34,6 +34,8 @@ public:
     void addRecruitPanel();
     /// Takes the countdown away.
     void releaseRecruitTime();
+    /// What the running offer has left, in milliseconds, counted in whole seconds of the server clock; 0 without one.
+    static double getShowTime();
 
     void onStow() override;
 
