@@ -6,6 +6,7 @@
 #include "screens/formation/FormSeats.h"
 #include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
+#include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
 #include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
@@ -111,6 +112,13 @@ TEST_F(FormationJourney, TheNextFightUsesTheEditedFormation) {
                 ElementsAre(VeyraRpcTypes::HR_Type_Multiple_Form, VeyraRpcTypes::BR_Type_Pve_FightStart));
     const bool fighting[] = {has("attacker0"), has("attacker1"), has("attacker2"), has("attacker3"), has("attacker4")};
     EXPECT_THAT(fighting, ElementsAre(false, true, false, true, true));
+}
+
+TEST_F(FormationJourney, ThePreFightPanelHoldsItsOwnAtlasesWhileItShows) {
+    openFightForm();
+    ASSERT_EQ(panel(), PanelRemark::FIGHT_FORM_PANEL);
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("roleChoose"));
+    EXPECT_TRUE(QMGame::assetManager().hasAtlas("raid"));
 }
 
 TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {

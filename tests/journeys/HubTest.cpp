@@ -3,12 +3,13 @@
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/dungeon/CityWorld.h"
 #include "screens/formation/FormationWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "screens/hub/mail/EMailAdapter.h"
-#include "screens/hub/notice/NoticeData.h"
+#include "screens/hub/notice/NoticePanel.h"
 #include "screens/mining/MiningDefenseFormPanel.h"
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
@@ -73,7 +74,7 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
     login();
 
     std::vector<std::string> names;
-    for (const auto& notice : NoticeData::getNoticeData("Develop")) names.push_back(notice.name);
+    for (const auto& notice : NoticePanel::getNoticeData("Develop")) names.push_back(notice.name);
     EXPECT_THAT(names, ElementsAre("both", "others barred", "no lists"));
     tap("row0");
     tap("noticeCloseBtn");
@@ -231,6 +232,20 @@ TEST_F(HubJourney, TheTownAndTheFormationWorldGoByTheCommonName) {
                                                                    {WorldName::City, "WORLD"},
                                                                    {WorldName::Formation, "WORLD"}};
     for (const auto& [world, name] : names) EXPECT_EQ(WorldDispatcher::get(world)->WORLD_NAME, name) << world;
+}
+
+TEST_F(HubJourney, TheTownAndTheFormationWorldAreOneObjectEachUntilTheNextLogin) {
+    login();
+    const auto town = CityWorld::instance();
+    const auto formation = FormationWorld::instance();
+    ASSERT_TRUE(town && formation);
+    EXPECT_EQ(CityWorld::instance(), town);
+    EXPECT_EQ(WorldDispatcher::get(WorldName::City), town);
+    EXPECT_EQ(FormationWorld::instance(), formation);
+    EXPECT_EQ(WorldDispatcher::get(WorldName::Formation), formation);
+    WorldDispatcher::release();
+    EXPECT_NE(CityWorld::instance(), town);
+    EXPECT_NE(FormationWorld::instance(), formation);
 }
 
 TEST_F(HubJourney, TheFormationWorldMakesItsBackgroundOnceAndShowsItForTheTeam) {

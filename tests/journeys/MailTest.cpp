@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "display/DisplayObject.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "tests/journeys/Journey.h"
@@ -67,6 +68,11 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     EXPECT_FALSE(outlined("Mailbox")) << "the title is plain text";
     tapText(kAdvice);
     EXPECT_FALSE(outlined(kAdvice)) << "so is the letter's, over the row's";
+    double dimmer = -1;
+    for (const auto& seen : visible()) {
+        if (seen.object->name() == "dimmer") dimmer = seen.object->alpha();
+    }
+    EXPECT_DOUBLE_EQ(dimmer, 0.3) << "the letter lies over the popups' usual dimmer";
     tapAt({20, 480});
     wait(0.6);
     EXPECT_TRUE(shows("tap a skill")) << "closed too early";

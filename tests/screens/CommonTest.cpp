@@ -16,6 +16,7 @@
 #include "screens/common/RowIcons.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDataHelper.h"
+#include "screens/hub/notice/NoticeData.h"
 #include "support/Json.h"
 #include "support/Singleton.h"
 #include "tests/support/ScriptedServer.h"
@@ -335,6 +336,24 @@ TEST_F(CommonScreensTest, EachSummonerHasAPortraitOfItsOwnThatReleasesItsParticl
     EXPECT_TRUE(dynamic_cast<SummonerMaldren*>(LeaderManager::createRole("maerdelun").get()));
     EXPECT_EQ(LeaderManager::createRole(""), nullptr);
     EXPECT_EQ(LeaderManager::createRole("summoner_korrag"), nullptr);
+}
+
+
+TEST(NoticeRecord, CarriesEachFieldOfItsRowAndWritesItsLinesInTheirColours) {
+    const NoticeModel notice(*parseJson(R"({"id": 310001, "name": "Feast", "icon": "notice_feast", "time": "May",
+        "declare": "Eat", "declareColor": "#FFFFFF", "tip": "Soon", "tipColor": "#FF0000", "awd": ["Pie", "Ale"],
+        "awdColor": "#00FF00"})"));
+    EXPECT_EQ(notice.id, "310001");
+    EXPECT_EQ(notice.time, "May");
+    EXPECT_EQ(notice.declareColor, "#FFFFFF");
+    EXPECT_EQ(notice.tip, "Soon");
+    EXPECT_THAT(notice.awd, ElementsAre("Pie", "Ale"));
+    const std::string font = "<FONT FACE='微软雅黑' SIZE='18' COLOR=";
+    EXPECT_EQ(notice.html(), font + "#FFFFFF>Eat</FONT><br/><br/>" + font + "#FF0000>Soon</FONT><br/>" + font +
+                                 "#00FF00>Pie</FONT><br/>" + font + "#00FF00>Ale</FONT>");
+    const NoticeModel bare(*parseJson(R"({"id": 310002, "declare": "Eat"})"));
+    EXPECT_THAT(bare.awd, IsEmpty());
+    EXPECT_EQ(bare.html(), font + ">Eat</FONT>");
 }
 
 }

@@ -9,6 +9,7 @@
 #include "display/ParticleSystem.h"
 #include "display/QuadBatch.h"
 #include "model/StaticLibrary.h"
+#include "model/hero/FightHeroModel.h"
 #include "model/fight/FightFormat.h"
 #include "screens/battle/effects/AreaEffects.h"
 #include "screens/battle/effects/EffectController.h"
@@ -388,8 +389,9 @@ TEST_F(Effects, AComboBannerSlidesTheIconsOutFromItsEdgeInActingOrderAndGoes) {
     for (const Case& combo : {Case{Team::Attacker, 2, 0, 0.12}, Case{Team::Defender, 5, 640, 0.1}}) {
         SCOPED_TRACE(combo.actors);
         const double inward = combo.team == Team::Attacker ? 1 : -1;
-        const std::vector<const FightHero*> actors(static_cast<std::size_t>(combo.actors), &hero(combo.team));
-        const auto banner = stage_->heroSkillBGContainer->addChild(make<ComboSprite>(actors));
+        const std::vector<const HeroModel*> heroes(static_cast<std::size_t>(combo.actors), &hero(combo.team).hero());
+        const auto banner = stage_->heroSkillBGContainer->addChild(make<ComboSprite>(heroes, combo.team));
+        banner->show();
         EXPECT_EQ(banner->x(), combo.bannerX);
         // The first actor is in place at once; each of the others arrives one step after the one before.
         double elapsed = 0;
@@ -410,6 +412,23 @@ TEST_F(Effects, AComboBannerSlidesTheIconsOutFromItsEdgeInActingOrderAndGoes) {
         advance(0.1);
         EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 0);
     }
+}
+
+// Built, the banner stands with its clip still; only its show plays the clip and starts its 1.5 s.
+TEST_F(Effects, AComboBannerWaitsForItsShow) {
+    addPictures({"one_two_effect0", "one_two_effect1", "one_two_effect2"});
+    const std::vector<const HeroModel*> heroes(2, &hero(Team::Attacker).hero());
+    const auto banner = stage_->heroSkillBGContainer->addChild(make<ComboSprite>(heroes, Team::Attacker));
+    const auto* clip = dynamic_cast<const QMMovieClip*>(banner->getChildAt(banner->numChildren() - 1).get());
+    ASSERT_NE(clip, nullptr);
+    advance(2);
+    EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 1);
+    EXPECT_EQ(clip->curFrame(), 0);
+    banner->show();
+    advance(0.1);
+    EXPECT_GT(clip->curFrame(), 0);
+    advance(1.45);
+    EXPECT_EQ(stage_->heroSkillBGContainer->numChildren(), 0);
 }
 
 TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {

@@ -3,6 +3,7 @@
 #include "battle/FightHero.h"
 #include "battle/FightSkill.h"
 #include "battle/Player.h"
+#include "model/hero/FightHeroModel.h"
 #include "screens/battle/FightScene.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/hud/FightSceneUI.h"
@@ -27,7 +28,10 @@ void playIfAny(const std::string& sound) {
 }
 
 void FightScene::comboStarted(std::span<const FightHero* const> actors) {
-    stage_->heroSkillBGContainer->addChild(make<ComboSprite>(actors));
+    if (actors.empty()) return;
+    std::vector<const HeroModel*> heroes;
+    for (const FightHero* actor : actors) heroes.push_back(&actor->hero());
+    stage_->heroSkillBGContainer->addChild(make<ComboSprite>(heroes, actors.front()->team()))->show();
 }
 
 void FightScene::skillCharged(const FightHero& hero) {

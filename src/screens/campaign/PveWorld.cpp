@@ -1,6 +1,10 @@
 #include "screens/campaign/PveWorld.h"
 
+#include <cmath>
+
+#include "config/SysOption.h"
 #include "model/DataLibrary.h"
+#include "net/ServerTime.h"
 #include "screens/campaign/MapBottomPanel.h"
 #include "screens/campaign/PveSceneScprite.h"
 #include "screens/campaign/RecruitCountdown.h"
@@ -24,8 +28,9 @@ void PveWorld::reload() {
     setPanelLayer(numChildren() - 1);
     sceneBaseGround_ = sceneLayer_->addChild(make<PveSceneScprite>());
     bar_ = overlayLayer_->addChild(make<MapBottomPanel>(sceneBaseGround_));
-    registeDataEvent(DataEvent::On_Map_Change, sceneBaseGround_.get(), &PveSceneScprite::update);
-    registeDataEvent(DataEvent::On_KaelGain_Change, this, &PveWorld::checkRecruitOffer);
+    for (const auto section : {DataEvent::On_Map_Change, DataEvent::On_KaelGain_Change}) {
+        registeDataEvent(section, this, &PveWorld::update);
+    }
 }
 
 void PveWorld::showNotify() {
@@ -55,6 +60,11 @@ void PveWorld::onShowComplete() {
     sceneBaseGround_->commit();
     checkRecruitOffer();
     onFightEnd();
+}
+
+void PveWorld::update(std::string_view section) {
+    if (section == DataEvent::On_Map_Change && sceneBaseGround_) return sceneBaseGround_->update();
+    if (section == DataEvent::On_KaelGain_Change) checkRecruitOffer();
 }
 
 void PveWorld::onFightEnd() {
@@ -91,7 +101,7 @@ void PveWorld::addRecruitPanel() {
 }
 
 void PveWorld::initRecruitTimer() {
-    if (!bar_ || RecruitCountdown::getShowTime() <= 0) return;
+    if (!bar_ || getShowTime() <= 0) return;
     releaseRecruitTime();
     countdown_ = bar_->addChild(make<RecruitCountdown>(DataLibrary::instance().roleRecruit->id), kCountdownAt);
     countdown_->addEventListener(kComplete, this, &PveWorld::endRecruitOffer);
@@ -103,12 +113,18 @@ void PveWorld::endRecruitOffer() {
     DataLibrary::instance().roleRecruit.reset();
 }
 
+double PveWorld::getShowTime() {
+    const auto& offer = DataLibrary::instance().roleRecruit;
+    if (!offer) return 0;
+    const double age = ServerTime::instance().serverTime() - std::floor(offer->st);
+    return (SysOption::sys("recruitShowTime").numberOr(0) - age) * 1000;
+}
+
 void PveWorld::releaseRecruitTime() {
     if (const auto countdown = std::exchange(countdown_, nullptr)) countdown->release();
 }
 
 void PveWorld::onStow() {
-    if (sceneBaseGround_) unregisteDataEvents(sceneBaseGround_.get());
     unregisteDataEvents(this);
     if (const auto scene = std::exchange(sceneBaseGround_, nullptr)) scene->release();
     if (const auto bar = std::exchange(bar_, nullptr)) bar->release();

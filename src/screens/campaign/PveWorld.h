@@ -34,6 +34,8 @@ public:
     void addRecruitPanel();
     /// Takes the countdown away.
     void releaseRecruitTime();
+    /// What the running offer has left, in milliseconds, counted in whole seconds of the server clock; 0 without one.
+    static double getShowTime();
 
     void onStow() override;
 
@@ -48,6 +50,8 @@ private:
     void onShowComplete() override;
     void fade(double from, double to, Action onEnd);
 
+    /// A change of the campaign rebuilds the scene on show; a summoner gained may end or start the offer.
+    void update(std::string_view section);
     void checkRecruitOffer();
     void initRecruitTimer();
     void endRecruitOffer();

@@ -1,10 +1,8 @@
 #include "screens/campaign/RecruitCountdown.h"
 
-#include <cmath>
-
-#include "config/SysOption.h"
 #include "model/DataLibrary.h"
 #include "net/ServerTime.h"
+#include "screens/campaign/PveWorld.h"
 #include "screens/common/Icons.h"
 #include "ui/Controls.h"
 #include "ui/screen/Navigation.h"
@@ -18,13 +16,6 @@ constexpr double kRefreshInterval = 0.1;
 
 }
 
-double RecruitCountdown::getShowTime() {
-    const auto& offer = DataLibrary::instance().roleRecruit;
-    if (!offer) return 0;
-    const double age = ServerTime::instance().serverTime() - std::floor(offer->st);
-    return (SysOption::sys("recruitShowTime").numberOr(0) - age) * 1000;
-}
-
 void RecruitCountdown::init() {
     setName("recruitCountdown");
     addChild(summonerIcon(SummonerModel(summonerId_)))->setScale(kPortraitScale);
@@ -36,7 +27,7 @@ void RecruitCountdown::init() {
 }
 
 void RecruitCountdown::refresh() {
-    const double left = getShowTime();
+    const double left = PveWorld::getShowTime();
     if (left <= 0) return dispatchEventWith(kComplete);
     timeLeft_->setText(ServerTime::transformFormatDateTime(left));
 }

@@ -8,9 +8,6 @@ namespace veyra {
 /// A tap opens the recruit panel. It announces kComplete once the offer has run out or is gone.
 class RecruitCountdown : public QMSprite {
 public:
-    /// What the running offer has left, in milliseconds; 0 without one.
-    static double getShowTime();
-
     explicit RecruitCountdown(std::string summonerId) : summonerId_(std::move(summonerId)) {}
 
 private:

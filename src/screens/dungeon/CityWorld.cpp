@@ -83,6 +83,10 @@ void leaveTown() {
 
 }
 
+Ref<CityWorld> CityWorld::instance() {
+    return WorldDispatcher::get<CityWorld>(WorldName::City);
+}
+
 void CityWorld::init() {
     const auto town = addSprite();
     fountain_ = town->addClip("penquan_", kFountainAt, {.fps = 10, .centered = true});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen/ActiveWorld.h"
+#include "ui/screen/WorldDispatcher.h"
 
 namespace veyra {
 
@@ -11,6 +11,9 @@ class BoneContainer;
 class CityWorld : public ActiveWorld {
 public:
     CityWorld() : ActiveWorld(WorldName::City) {}
+
+    /// The city world of this login.
+    static Ref<CityWorld> instance();
 
 protected:
     void init() override;

@@ -13,7 +13,9 @@ constexpr Point kSideButtonPitch{0, 84};
 
 }
 
-FightFormPanel::FightFormPanel(Parameters continuation) : continuation_(std::move(continuation)) {
+// The hero choice's and the stage details' atlases, so that they stay while the panel shows.
+FightFormPanel::FightFormPanel(Parameters continuation)
+    : FormPanel({"roleChoose", "raid"}), continuation_(std::move(continuation)) {
     if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
 }
 
@@ -21,7 +23,7 @@ void FightFormPanel::init() {
     FormPanel::init();
     addBattleEditor(FormKind::normal());
     // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
-    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { save(goBack); });
+    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { onTouch(); });
     backQuad_->setName("backQuad");
     backQuad_->setY(-heroArea_->y());
     heroArea_->setChildIndex(backQuad_.get(), 0);
@@ -29,7 +31,20 @@ void FightFormPanel::init() {
     if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
 
     if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
-    addBattleButton([this] { save(continuation_); });
+    addBattleButton([this] { onCompleteClick(); });
+}
+
+void FightFormPanel::onBack() {
+    continuation_ = goBack;
+    onCompleteClick();
+}
+
+void FightFormPanel::onCompleteClick() {
+    save(continuation_);
+}
+
+void FightFormPanel::onTouch() {
+    onBack();
 }
 
 void FightFormPanel::addSideButtons() {
@@ -53,7 +68,7 @@ void FightFormPanel::addSideButtons() {
 }
 
 void FightFormPanel::onSkill() {
-    save(goBack);
+    onBack();
 }
 
 void FightFormPanel::onExc() {

@@ -13,11 +13,18 @@ public:
 
     explicit FightFormPanel(Parameters continuation);
 
+    /// Leaving saves first: going back becomes what follows the save.
+    void onBack();
+
 protected:
     void init() override;
 
 private:
     void addSideButtons();
+    /// Saves what changed, then runs the continuation.
+    void onCompleteClick();
+    /// A touch has ended on the backdrop.
+    void onTouch();
     /// The side buttons that lead somewhere: the skills save and go back, the exclusive pieces go without saving.
     void onSkill();
     void onExc();

@@ -5,6 +5,10 @@
 
 namespace veyra {
 
+Ref<FormationWorld> FormationWorld::instance() {
+    return WorldDispatcher::get<FormationWorld>(WorldName::Formation);
+}
+
 FormationWorld::FormationWorld()
     : ActiveWorld(WorldName::Formation),
       heroMainBg_(QMutils::getIMG(teamLayout::kBackground)),

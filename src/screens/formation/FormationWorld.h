@@ -11,6 +11,9 @@ class FormationWorld : public ActiveWorld {
 public:
     FormationWorld();
 
+    /// The formation world of this login.
+    static Ref<FormationWorld> instance();
+
     /// Makes the next show open the team's editing panel.
     void setHeroMainMode();
 

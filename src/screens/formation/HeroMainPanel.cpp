@@ -14,7 +14,7 @@ constexpr double kMapDimmerAlpha = 0.4;
 
 void enterFormationWorld() {
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::HERO_MAIN_PANEL);
-    WorldDispatcher::get<FormationWorld>(WorldName::Formation)->setHeroMainMode();
+    FormationWorld::instance()->setHeroMainMode();
     QMGame::gameStage().setWorld(WorldName::Formation);
     NewbeeManager::raise();
 }

@@ -85,17 +85,18 @@ void RoleNewbeePanel::addCamp(int camp) {
     const auto portrait = figure->addImage(look.figure, {}, {.centered = true});
     portrait->setScale(std::min(1.0, kFigureHeight / portrait->height()));
     figure->setScale(kSmallFigure);
-    onTap(figure, [this, camp] { selectHero(camp); });
+    onTap(figure, [this, touched = figure.get()] { onTouch(*touched); });
     addImage("camp_name_bg", look.nameAt, {.centered = true, .isFlip = camp == 0});
     addImage(look.name, look.nameAt, {.centered = true});
 }
 
-void RoleNewbeePanel::selectHero(int camp) {
-    if (camp == 0) {
-        selectWardens();
-    } else {
-        selectStormclans();
-    }
+void RoleNewbeePanel::onTouch(const QMSprite& figure) {
+    selectHero(figure);
+}
+
+void RoleNewbeePanel::selectHero(const QMSprite& figure) {
+    if (&figure == wardens_.get()) return selectWardens();
+    if (&figure == stormclans_.get()) selectStormclans();
 }
 
 void RoleNewbeePanel::selectWardens() {

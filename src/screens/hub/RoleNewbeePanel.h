@@ -18,7 +18,10 @@ private:
     void addCamp(int camp);
     void selectWardens();
     void selectStormclans();
-    void selectHero(int camp);
+    /// A touch has ended on a figure.
+    void onTouch(const QMSprite& figure);
+    /// Selects the camp of that figure; anything else does nothing.
+    void selectHero(const QMSprite& figure);
     void selectCamp(int camp);
     void onEnsure();
     void commitBack();

@@ -30,15 +30,6 @@ constexpr Point kControlAt{440, 65};
 /// The rows by their keys, as the stored sound flags name the first two.
 enum class Setting { seVoloume, bgVoloume, account, center, logOut };
 
-void onCenter() {
-    LocalBackUp::clearData(Backup::GameRole);
-    PlatformPlugin::instance().onSetUp();
-}
-
-void onLogOut() {
-    PlatformPlugin::instance().onLogOut();
-}
-
 /// The rows have little in common, so each opens as many layers as the richest and leaves the others' empty.
 class SettingView : public ListRow<Setting> {
 public:
@@ -54,11 +45,26 @@ protected:
             case Setting::seVoloume: return addSwitch("seVoloumeMute");
             case Setting::bgVoloume: return addSwitch("bgVoloumeMute");
             case Setting::account: return addAccount();
-            case Setting::center: return addChannelButton("jinru", "platformPop", onCenter);
-            case Setting::logOut: return addChannelButton("zhuxiao", "logOutPop", onLogOut);
+            case Setting::center: return addChannelButton("jinru", [this] { onCenter(); });
+            case Setting::logOut: return addChannelButton("zhuxiao", [this] { onLogOut(); });
         }
     }
 
+public:
+    /// Asks first; then the role's own records go, and the store channel's user centre opens.
+    void onCenter() {
+        Popup_Expand::ask(Language::getTextFromId("platformPop"), this, [] {
+            LocalBackUp::clearData(Backup::GameRole);
+            PlatformPlugin::instance().onSetUp();
+        });
+    }
+
+    /// Asks first; then the store channel logs out.
+    void onLogOut() {
+        Popup_Expand::ask(Language::getTextFromId("logOutPop"), this, [] { PlatformPlugin::instance().onLogOut(); });
+    }
+
+protected:
     bool endEffect(const RowTouch& touch) override {
         if (choose_ && (touch.hit == choose_.get() || touch.hit == chooseBg_.get())) toggleSound();
         // Any touch that ends on a row has the rows drawn again.
@@ -87,12 +93,11 @@ private:
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }
 
-    void addChannelButton(std::string_view caption, std::string_view question, void (*onConfirm)()) {
+    void addChannelButton(std::string_view caption, Action onTap) {
         pushLabel("platform", kWideLabelBox, kLabelStyle);
         pushEmptyLayers(1 + kSwitchLayers);
-        const auto ask = [=, this] { Popup_Expand::ask(Language::getTextFromId(question), this, onConfirm); };
-        const auto button =
-            setViewBtn(caption, "btn_blue_88_45", kControlAt, ask, {.border = "btn_border_107_62", .caption = caption});
+        const auto button = setViewBtn(caption, "btn_blue_88_45", kControlAt, std::move(onTap),
+                                       {.border = "btn_border_107_62", .caption = caption});
         enterBtn_ = button.image;
         enterBtn_b_ = button.border;
         enterBtn_t_ = button.caption;

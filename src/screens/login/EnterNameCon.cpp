@@ -28,6 +28,10 @@ constexpr std::uint32_t kFull = 0xFFD060;
 
 }
 
+std::string EnterNameCon::randomHandler() {
+    return veyra::randomHandler();
+}
+
 void EnterNameCon::init() {
     const auto sigil = addImage("enterName_Rotation", kSigilCenter, {.centered = true});
     tween(sigil, kSecondsPerTurn).to(prop::rotation, 2 * kPi).repeatCount(0);

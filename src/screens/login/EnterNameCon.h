@@ -11,6 +11,9 @@ class EnterNameCon : public QMSprite {
 public:
     explicit EnterNameCon(Callback<> onCreated) : onCreated_(std::move(onCreated)) {}
 
+    /// Two random parts, a middle dot and a third; the arena's robots are named the same way.
+    static std::string randomHandler();
+
     void onRelease() override;
 
 protected:

@@ -32,20 +32,27 @@ void PreLoadCon::addQueue(Ref<IQueue> loader) {
     ++totalCount_;
     steps_->addQueue(this, [this] { ++curIndex_; });
     steps_->addQueue(std::move(loader));
-    steps_->addWait(this, [this](Callback<> done) { moveBar(std::move(done)); });
+    steps_->addWait(this, [this](Callback<> done) { changeEffect(targetPercent(), std::move(done)); });
 }
 
 void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
     totalCount_ += BatchLoadXml::kLoadCount;
     tables->addEventListener(BatchLoadXml::kUpdate, this, [this] {
         ++curIndex_;
-        moveBar({});
+        changeXMLEffect(targetPercent());
     });
     addQueue(tables);
 }
 
-void PreLoadCon::moveBar(Callback<> onArrival) {
-    const int target = curIndex_ * 100 / totalCount_;
+void PreLoadCon::changeEffect(int percent, Callback<> onArrival) {
+    moveBar(percent, std::move(onArrival));
+}
+
+void PreLoadCon::changeXMLEffect(int percent) {
+    moveBar(percent, {});
+}
+
+void PreLoadCon::moveBar(int target, Callback<> onArrival) {
     if (curPercent_ >= target) return onArrival();
     barMove_.cancel();
     barMove_ = repeatCall(kSecondsPerPercent, target - curPercent_, [this, target, onArrival] {

@@ -24,7 +24,12 @@ protected:
     void init() override;
 
 private:
-    void moveBar(Callback<> onArrival);
+    /// Moves the bar to the percentage, 1 % every 0.02 s, and starts the next step when it is there.
+    void changeEffect(int percent, Callback<> onArrival);
+    /// Moves the bar the same way for a table that has come, and starts nothing.
+    void changeXMLEffect(int percent);
+    void moveBar(int percent, Callback<> onArrival);
+    int targetPercent() const { return curIndex_ * 100 / totalCount_; }
     void showUnreachable(const std::string& line);
 
     Ref<Queue> steps_;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/FightHero.h"
-#include "model/hero/FightHeroModel.h"
+#include "model/hero/HeroModel.h"
 #include "screens/common/Icons.h"
 #include "ui/Controls.h"
 
@@ -29,8 +28,8 @@ constexpr double kLifeSeconds = 1.5;
 
 void ComboSprite::init() {
     QMSprite::init();
-    const double inward = facing(actors_.front()->team());
-    const auto count = static_cast<double>(actors_.size());
+    const double inward = facing(side_);
+    const auto count = static_cast<double>(heroes_.size());
     setPosition({inward > 0 ? 0 : kDesignArea.width, kTop});
 
     const auto band = addImage("fightui_combo");
@@ -39,16 +38,22 @@ void ComboSprite::init() {
     addImage("fightui_comboZi", {inward * kWordX, kMiddleY}, {.centered = true});
 
     const double step = std::min(kSlideStep, kLongestSlide / count);
-    for (double index = 0; const FightHero* actor : actors_) {
+    for (double index = 0; const HeroModel* hero : heroes_) {
         const double x = inward * (kFirstIconX + kIconSpacing * index);
         // The first actor's icon stands in its place from the first frame; a tween of no time would wait for the next.
-        const auto icon = addChild(heroIcon(actor->hero()), {index == 0 ? x : inward * kIconStartX, kMiddleY});
+        const auto icon = addChild(heroIcon(*hero), {index == 0 ? x : inward * kIconStartX, kMiddleY});
         icon->setScale(kIconScale);
         if (index > 0) tween(icon, index * step).to(prop::x, x);
         ++index;
     }
 
-    addClip("one_two_effect", {0, kClipY})->setScaleX(inward);
+    clip_ = addClip("one_two_effect", {0, kClipY});
+    clip_->setScaleX(inward);
+    clip_->stop();
+}
+
+void ComboSprite::show() {
+    clip_->play();
     delayCall(kLifeSeconds, [this] { release(); });
 }
 

@@ -2,22 +2,31 @@
 
 #include <span>
 
+#include "battle/Team.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
-class FightHero;
+class HeroModel;
 
-/// The banner of a combo, at the edge of its side: the actors' icons slide out in their order. It removes itself.
+/// The banner of a combo, at the edge of the first actor's side: the actors' icons slide out in their order. Once
+/// shown, it goes by itself.
 class ComboSprite : public QMSprite {
 public:
-    explicit ComboSprite(std::span<const FightHero* const> actors) : actors_(actors.begin(), actors.end()) {}
+    /// The actors' heroes in their acting order, and the first actor's side.
+    ComboSprite(std::span<const HeroModel* const> heroes, Team side)
+        : heroes_(heroes.begin(), heroes.end()), side_(side) {}
+
+    /// Plays the clip from its first frame; the banner goes 1.5 s later.
+    void show();
 
 protected:
     void init() override;
 
 private:
-    std::vector<const FightHero*> actors_;
+    std::vector<const HeroModel*> heroes_;
+    Team side_;
+    Ref<QMMovieClip> clip_;
 };
 
 }

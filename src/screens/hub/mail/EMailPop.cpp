@@ -12,7 +12,6 @@ namespace veyra {
 class EMailPopRwdView;
 
 namespace {
-constexpr double kDimmer = 0.55;
 /// The tap that opened the mail must not close it.
 constexpr double kArmSeconds = 0.5;
 
@@ -50,11 +49,11 @@ protected:
     }
 };
 
-EMailPop::EMailPop(Ref<EMailModel> mail) : BasePopup(kDimmer), mail_(std::move(mail)) {}
+EMailPop::EMailPop(Ref<EMailModel> mail) : mail_(std::move(mail)) {}
 
 void EMailPop::init() {
-    const auto emSprite = addSprite();
-    emSprite->addHitArea("outside", kDesignArea, [this] { remove(); });
+    const auto emSprite = emSprite_ = addSprite();
+    emSprite->addHitArea("outside", kDesignArea, [this] { onTouch(); });
     emSprite->addImage("eMailTipBg", kWindowAt);
     for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
     closeBtn_ = emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
@@ -63,9 +62,20 @@ void EMailPop::init() {
         emSprite->addLabel("attachment", kAttachmentLabel, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     initDeclareChooser(*emSprite);
     initRewardsChooser(*emSprite);
-
     emSprite->setTouchable(false);
-    delayCall(kArmSeconds, [emSprite] { emSprite->setTouchable(true); });
+}
+
+void EMailPop::showPop() {
+    show();
+    delayCall(kArmSeconds, [this] { callBack(); });
+}
+
+void EMailPop::callBack() {
+    emSprite_->setTouchable(true);
+}
+
+void EMailPop::onTouch() {
+    remove();
 }
 
 void EMailPop::initDeclareChooser(QMSprite& emSprite) {

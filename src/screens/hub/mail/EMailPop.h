@@ -17,16 +17,24 @@ class EMailPop : public BasePopup {
 public:
     explicit EMailPop(Ref<EMailModel> mail);
 
+    /// Shows the mail, and takes touches half a second later, so that the tap that opened it cannot close it.
+    void showPop();
+
 protected:
     void init() override;
 
 private:
     void initDeclareChooser(QMSprite& emSprite);
     void initRewardsChooser(QMSprite& emSprite);
+    /// The content starts to take touches.
+    void callBack();
+    /// A tap outside the mail's pictures and controls.
+    void onTouch();
     void onRecRwds();
     void recSucceed(const Value& result);
 
     Ref<EMailModel> mail_;
+    Ref<QMSprite> emSprite_;
     Ref<QMButton> closeBtn_;
     /// The receive button's label, on a mail with attachments.
     Ref<QMQuadText> tf_recBtn_;

@@ -4,25 +4,27 @@
 
 namespace veyra {
 
-class NoticeModel;
-
 /// One announcement: a row of the table "notice". Its texts are markup.
 class NoticeData : public BaseData {
 public:
     explicit NoticeData(Value row) : BaseData(std::move(row)) {}
 
-    /// The notices for that platform code, in the table's order.
-    static std::vector<NoticeModel> getNoticeData(std::string_view platform);
-
     /// The body, the extra paragraph and the reward lines, each in its colour.
     std::string html() const;
 
+    std::string id = text("id");
     std::string name = text("name");
     std::string icon = text("icon");  ///< The banner.
-
-private:
-    bool showsOn(std::string_view platform) const;
-    std::string inColor(const std::string& words, std::string_view colorField) const;
+    std::string time = text("time");
+    std::string declare = text("declare");
+    /// Written into the markup as it stands, without quotes of the board's own.
+    std::string declareColor = text("declareColor");
+    /// An extra paragraph; empty for none.
+    std::string tip = text("tip");
+    std::string tipColor = text("tipColor");
+    /// One line each.
+    std::vector<std::string> awd = texts("awd");
+    std::string awdColor = text("awdColor");
 };
 
 /// A notice as the board lists and opens it. It adds nothing to its row.

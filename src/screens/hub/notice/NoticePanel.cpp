@@ -1,7 +1,9 @@
 #include "screens/hub/notice/NoticePanel.h"
 
+#include <algorithm>
+
+#include "config/GameData.h"
 #include "net/LoginRecord.h"
-#include "screens/hub/notice/NoticeData.h"
 #include "ui/list/RichTextScroller.h"
 #include "ui/particle/Hellfire.h"
 
@@ -56,8 +58,11 @@ private:
         addImage(nml_.icon, kBannerAt, {.centered = true});
         addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
         initDesChooser();
-        addButton("btn_blue_88_45", kBackAt, [this] { dispatchEventWith(NOTICE_BACK); }, {.caption = "fanhui"});
+        addButton("btn_blue_88_45", kBackAt, [this] { onBack(); }, {.caption = "fanhui"});
     }
+
+    /// Asks the board for the list again.
+    void onBack() { dispatchEventWith(NOTICE_BACK); }
 
     void initDesChooser() {
         addChild(make<RichTextScroller>(kTextSize, kTextSize.width, HtmlOptions{}, "DeclareView"), kTextAt)
@@ -66,6 +71,22 @@ private:
 
     NoticeModel nml_;
 };
+
+std::vector<NoticeModel> NoticePanel::getNoticeData(std::string_view platform) {
+    const auto names = [](const Value& list) {
+        std::vector<std::string> codes;
+        for (const auto& code : list.items()) codes.push_back(code.toText());
+        return codes;
+    };
+    std::vector<NoticeModel> notices;
+    for (const auto& row : GameData::getItems("notice")) {
+        const auto allowed = names(row["whiteList"]);
+        const bool shows = !allowed.empty() ? std::ranges::count(allowed, platform) > 0
+                                            : std::ranges::count(names(row["blackList"]), platform) == 0;
+        if (shows) notices.emplace_back(row);
+    }
+    return notices;
+}
 
 void NoticePanel::init() {
     if (auto* world = parentWorld()) world->setBg({Hellfire::instance()});
@@ -79,7 +100,7 @@ void NoticePanel::init() {
 
 void NoticePanel::initNoticeChooser() {
     const auto noticeChooser =
-        make<ScrollList<NoticeView>>(kList, NoticeData::getNoticeData(LoginRecord::instance().platForm));
+        make<ScrollList<NoticeView>>(kList, getNoticeData(LoginRecord::instance().platForm));
     noticeChooser->chooser().addEventListener(NoticeView::NOTICE_TOUCH, this,
                                               [this](const NoticeTouch& touch) { onNoticeTouch(touch.notice); });
     noticeScroll_ = noticeSpr_->addChild(noticeChooser, kListAt);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "screens/hub/notice/NoticeData.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
-class NoticeModel;
 class NoticeSpr;
 class QMButton;
 
@@ -12,6 +12,10 @@ class QMButton;
 class NoticePanel : public ActivePanel {
 public:
     NoticePanel() : ActivePanel({.pngs = {"notice"}}) {}
+
+    /// The notices for that platform code, in the table's order: a row with a white list shows only where it names
+    /// the platform, else one with a black list everywhere but where that names it.
+    static std::vector<NoticeModel> getNoticeData(std::string_view platform);
 
     void showNotify() override;
 
