@@ -141,16 +141,8 @@ void HeroOutfitCon::init() {
     if (own) initBtn();
 
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
-    onTap(heroSeat_, [this] {
-        openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_);
-        NewbeeManager::raise();
-    });
-    if (own) {
-        addButton("btn1_auto_equip", kAutoEquipAt, [this] {
-            autoEquip();
-            NewbeeManager::raise();
-        })->setName("autoEquip");
-    }
+    onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
+    if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
     bookcon_ = addChild(make<BookContainer>(currentHero_), kBookBoxAt);
 }
 
