@@ -12,6 +12,7 @@
 #include "model/hero/RarityStep.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hero/HeroChoosers.h"
+#include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMAssetManager.h"
@@ -506,6 +507,15 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     // The step before kept the skill it had; the next one opens a skill, shown in its frame beside the preview.
     ASSERT_TRUE(has("illusionSkill"));
     EXPECT_TRUE(has("new_skillBg"));
+    // A cell of its own on the screen, outside any list.
+    const auto shown = visible();
+    const auto frame =
+        std::ranges::find_if(shown, [](const Sighting& sighting) { return sighting.object->name() == "new_skillBg"; });
+    ASSERT_NE(frame, shown.end());
+    const auto* cell = dynamic_cast<const HeroSkillSmallView*>(frame->object->parent());
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->parentChooser());
+    EXPECT_TRUE(cell->parent());
     screenshot("HERO_ILLUSION_PANEL_skill");
 }
 
