@@ -11,6 +11,7 @@
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hero/HeroChoosers.h"
 #include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hero/HeroUpLevelPanel.h"
@@ -788,6 +789,26 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     tap("attributeBook");
     settle();
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+}
+
+// A closed popup is released for good: a late call to show it, from a load or a caller that kept it, brings nothing up.
+TEST_F(Journey, AClosedGrowthPopupNeverShowsAgain) {
+    createRole();
+    goHome();
+    const auto hero = DataHelper::getHeroList().front();
+    const auto pop = make<GrowUpPop>();
+    pop->showPop(GrowUpPop::PHASE_SUCCESS, hero);
+    wait(0.5);
+    ASSERT_TRUE(has("tip_title_phaseUp"));
+    EXPECT_FALSE(pop->clear);
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_phaseUp"));
+    EXPECT_TRUE(pop->clear);
+    pop->show();
+    settle();
+    EXPECT_FALSE(pop->isShown());
+    EXPECT_FALSE(has("tip_title_phaseUp"));
 }
 
 TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {

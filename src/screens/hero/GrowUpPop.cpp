@@ -230,6 +230,15 @@ void GrowUpPop::whenDrawable(const Atlases& atlases, std::function<void()> build
     atlases_ = PngLoader::holdAndLoad(atlases.names, atlases.kind, this, std::move(build));
 }
 
+void GrowUpPop::show() {
+    if (!clear) BaseGrowPop::show();
+}
+
+void GrowUpPop::onRelease() {
+    clear = true;
+    BaseGrowPop::onRelease();
+}
+
 void GrowUpPop::remove() {
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
