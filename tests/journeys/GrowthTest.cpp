@@ -265,10 +265,14 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     });
     ASSERT_NE(preview, texts.end());
     EXPECT_EQ(static_cast<const QMQuadText*>(preview->object)->color(), 0xFFE2A0u);
+    // The picks are the shared library's while the chooser shows, and the preview is the class's.
+    EXPECT_EQ(StaticLibrary::instance().MatterHeroPanel_ExpBabyList.size(), 6u);
+    EXPECT_EQ(std::to_string(MatterHeroPanel::cost), cost);
     tap("matterConfirm");
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
     EXPECT_EQ(PanelDispatcher::getPanelParameters<MatterPicks>(PanelRemark::MATTER_HERO_PANEL).size(), 6u);
+    EXPECT_TRUE(StaticLibrary::instance().MatterHeroPanel_ExpBabyList.empty()) << "they go with the chooser";
 }
 
 TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
