@@ -101,9 +101,9 @@ private:
 
 Ref<QMImage> BaseGrowPop::openFrame(double height) {
     light_ = addChild(make<RayLight>(), kLightCenter);
-    auto panel = addImage("tip_bg", kWindowCorner);
-    panel->setHeight(height);
-    return panel;
+    bg = addImage("tip_bg", kWindowCorner);
+    bg->setHeight(height);
+    return bg;
 }
 
 void BaseGrowPop::closeFrame(std::string_view titlePicture) {
