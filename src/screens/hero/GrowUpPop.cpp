@@ -212,7 +212,8 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
 
 void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
     whenDrawable({.names = {std::string(ArenaHeroView::kAtlas)}, .kind = AtlasKind::Atf}, [this, type, pool] {
-        auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
+        // A pool's view of its own, in no list, draws only the pool's heroes.
+        auto heroes = make<ArenaHeroView>(RowSlot{.index = 0, .itemSize = kArenaViewSize}, pool, false);
         // The place is that of a full pool; a smaller one moves right by half a slot for each hero it lacks, to stay
         // centred.
         const auto lacking = ArenaHeroView::kShownHeroes - std::min(pool.heropoor.size(), ArenaHeroView::kShownHeroes);
