@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaReadyPanel.h"
+#include "screens/common/ArenaHeroView.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -454,6 +455,11 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
                 ElementsAre(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, VeyraRpcTypes::BR_Type_Pvp_HeroChoose));
     EXPECT_TRUE(has("tip_title_arena_hero"));
     EXPECT_EQ(find("poolChoose").size() + find("poolActivate").size(), 2u) << "the popup shows the heroes alone";
+    const auto inPopup = visible();
+    EXPECT_TRUE(std::ranges::any_of(inPopup, [](const Sighting& seen) {
+        const auto* view = dynamic_cast<const ArenaHeroView*>(seen.object->parent());
+        return view && !view->parentChooser() && view->parent();
+    })) << "the popup's pool is a view of its own, in no list";
     screenshot("PVP_HERO_PANEL_hired");
     tapAt(kDesignCenter);
     settle();

@@ -11,7 +11,9 @@
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/hero/GrowUpPop.h"
 #include "screens/hero/HeroChoosers.h"
+#include "screens/hero/HeroSkillSmallView.h"
 #include "screens/hero/HeroUpLevelPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMAssetManager.h"
@@ -263,10 +265,14 @@ TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {
     });
     ASSERT_NE(preview, texts.end());
     EXPECT_EQ(static_cast<const QMQuadText*>(preview->object)->color(), 0xFFE2A0u);
+    // The picks are the shared library's while the chooser shows, and the preview is the class's.
+    EXPECT_EQ(StaticLibrary::instance().MatterHeroPanel_ExpBabyList.size(), 6u);
+    EXPECT_EQ(std::to_string(MatterHeroPanel::cost), cost);
     tap("matterConfirm");
     settle();
     EXPECT_EQ(panel(), PanelRemark::HERO_UPLEVEL_PANEL);
     EXPECT_EQ(PanelDispatcher::getPanelParameters<MatterPicks>(PanelRemark::MATTER_HERO_PANEL).size(), 6u);
+    EXPECT_TRUE(StaticLibrary::instance().MatterHeroPanel_ExpBabyList.empty()) << "they go with the chooser";
 }
 
 TEST_F(GrowthJourney, TheTrainingChooserOpensTrainingForTheHeroTapped) {
@@ -506,6 +512,15 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     // The step before kept the skill it had; the next one opens a skill, shown in its frame beside the preview.
     ASSERT_TRUE(has("illusionSkill"));
     EXPECT_TRUE(has("new_skillBg"));
+    // A cell of its own on the screen, outside any list.
+    const auto shown = visible();
+    const auto frame =
+        std::ranges::find_if(shown, [](const Sighting& sighting) { return sighting.object->name() == "new_skillBg"; });
+    ASSERT_NE(frame, shown.end());
+    const auto* cell = dynamic_cast<const HeroSkillSmallView*>(frame->object->parent());
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->parentChooser());
+    EXPECT_TRUE(cell->parent());
     screenshot("HERO_ILLUSION_PANEL_skill");
 }
 
@@ -778,6 +793,26 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
     tap("attributeBook");
     settle();
     EXPECT_EQ(sandbox.role().record(hero->globalId)["bk"][0].toInt(), 20);
+}
+
+// A closed popup is released for good: a late call to show it, from a load or a caller that kept it, brings nothing up.
+TEST_F(Journey, AClosedGrowthPopupNeverShowsAgain) {
+    createRole();
+    goHome();
+    const auto hero = DataHelper::getHeroList().front();
+    const auto pop = make<GrowUpPop>();
+    pop->showPop(GrowUpPop::PHASE_SUCCESS, hero);
+    wait(0.5);
+    ASSERT_TRUE(has("tip_title_phaseUp"));
+    EXPECT_FALSE(pop->clear);
+    tapAt({320, 900});
+    settle();
+    EXPECT_FALSE(has("tip_title_phaseUp"));
+    EXPECT_TRUE(pop->clear);
+    pop->show();
+    settle();
+    EXPECT_FALSE(pop->isShown());
+    EXPECT_FALSE(has("tip_title_phaseUp"));
 }
 
 TEST_F(Journey, TheBookBoxIsRedrawnWithTheHeroAndShownForEveryHero) {

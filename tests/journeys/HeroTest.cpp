@@ -9,6 +9,7 @@
 #include "screens/hero/HeroOutfitCon.h"
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMutils.h"
+#include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMBitmapText.h"
@@ -516,19 +517,29 @@ TEST_F(HeroJourney, NewHeroPopupBringsTheSummonerFirst) {
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
 }
 
-// The guide takes one step for each of its events, so each button of the hero screen must raise one, once.
-TEST_F(HeroJourney, EachButtonOfTheHeroScreenTellsTheGuideOnce) {
+// The guide takes one step for each of its events, so each growth button of the hero screen raises one, once. The
+// pedestal and the auto-equip button tell the main guide nothing; auto-equip tells only the optional one.
+TEST_F(HeroJourney, EachGrowthButtonOfTheHeroScreenTellsTheGuideOnce) {
     setLevel(12);
     openBrowser();
     Lifetime listener;
     int heard = 0;
+    int stepsDone = 0;
     NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&heard] { ++heard; });
-    for (const std::string_view control : {"shenji", "jinhua", "xunlian", "pedestal", "autoEquip"}) {
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listener,
+                                               [&stepsDone] { ++stepsDone; });
+    const std::pair<std::string_view, int> controls[] = {
+        {"shenji", 1}, {"jinhua", 1}, {"xunlian", 1}, {"pedestal", 0}, {"autoEquip", 0}};
+    for (const auto& [control, raised] : controls) {
         for (int backs = 0; backs < 3 && panel() != PanelRemark::HERO_PANEL; ++backs) tap("btn_hero_back");
         ASSERT_EQ(panel(), PanelRemark::HERO_PANEL) << control;
         heard = 0;
+        stepsDone = 0;
         tap(control);
-        EXPECT_EQ(heard, 1) << control;
+        EXPECT_EQ(heard, raised) << control;
+        if (control == "autoEquip") {
+            EXPECT_GE(stepsDone, 1);
+        }
     }
 }
 

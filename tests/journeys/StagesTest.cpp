@@ -9,6 +9,7 @@
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/campaign/stages/StageDetailsPanel.h"
+#include "screens/campaign/stages/SweepPopup.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/PopupHooks.h"
 #include "tests/journeys/Journey.h"
@@ -342,6 +343,28 @@ TEST_F(Stages, TenSweepsPlayThroughBeforeTheyCanBeClosed) {
     EXPECT_FALSE(has("sweepPopBg")) << "five tickets are left";
     EXPECT_TRUE(shows("Not enough sweep tickets"));
     EXPECT_EQ(amount(itemId::SweepTicket), 5);
+}
+
+// The popup is made empty and filled by the reply it is given; its way out waits until the cards have played.
+TEST_F(Stages, ASweepPopupIsFilledByItsReplyAndClosesOnlyOnceItHasPlayed) {
+    clearStagesUpTo(kSecondStage);
+    setLevel(20);
+    openStage("The Sunken Road");
+    const auto pop = make<SweepPopup>();
+    settle();
+    EXPECT_FALSE(pop->isShown());
+    EXPECT_FALSE(has("sweepViewBg"));
+    const Value round{{"awd", Value{{"69001", 7}}}};
+    pop->showPop(Value::array({round, round}));
+    settle();
+    ASSERT_TRUE(pop->isShown());
+    EXPECT_TRUE(shows("Battle 1") && shows("Battle 2"));
+    pop->onback();
+    EXPECT_TRUE(pop->isShown()) << "the second card still plays";
+    wait(1);
+    pop->onback();
+    settle();
+    EXPECT_FALSE(has("sweepPopBg"));
 }
 
 TEST_F(Stages, TenSweepsBelowTheirVipLevelOfferTheRechargeOnce) {

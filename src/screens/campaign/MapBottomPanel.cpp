@@ -28,15 +28,16 @@ void goHome() {
 
 void MapBottomPanel::init() {
     addChild(make<StaminaBox>());
-    addSceneSwitch();
+    leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
+    rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
+    sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
     addFeatureButtons();
+    if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+    addSceneSwitch();
 }
 
 void MapBottomPanel::addSceneSwitch() {
-    sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
-    leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
-    rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
     onTap(leftArrow_, [this] {
         if (const auto pve = PveWorld::instance()) changeScene(pve->prevScene());
     });

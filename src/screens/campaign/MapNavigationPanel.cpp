@@ -57,12 +57,13 @@ void MapNavigationPanel::init() {
         const auto button = addButton(entrance.picture, entrance.position, entrance.enter, {.sound = entrance.sound});
         ButtonManager::registButton(button, entrance.feature, {});
     }
+    // Once everything stands, the ring starts turning and hears its taps.
+    tween(ring_, kTurnSeconds).to(prop::rotation, 2 * kPi).repeatCount(0);
+    onTap(ring_, [this] { enterCampaign(); });
 }
 
 void MapNavigationPanel::addVortex() {
     ring_ = addImage("MapNavigation_bg_quan", kVortex, {.centered = true});
-    tween(ring_, kTurnSeconds).to(prop::rotation, 2 * kPi).repeatCount(0);
-    onTap(ring_, [this] { enterCampaign(); });
     addChild(make<QMParticle>("maelstrom"), kVortex)->setTouchable(false);
 }
 

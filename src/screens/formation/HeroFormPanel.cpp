@@ -16,7 +16,7 @@ void HeroFormPanel::showNotify() {
     if (formSprite_) return;
     addTeamEditor(FormKind::normal(), teamLayout::kEditorY, {}, [this] {
         formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
-        heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
+        complete = heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
     });
 }
 

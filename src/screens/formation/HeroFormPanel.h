@@ -6,6 +6,10 @@ namespace veyra {
 
 /// Edits the heroes of the normal formation, in the formation world, and leads back to the overview at home.
 class HeroFormPanel : public FormPanel {
+public:
+    /// The completion button, there once the panel shows.
+    Ref<QMButton> complete;
+
 protected:
     void init() override;
     /// The editor, its button and the list come with the show.

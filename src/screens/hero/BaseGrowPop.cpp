@@ -13,9 +13,11 @@ namespace {
 constexpr Point kLightCenter{320, 350};
 constexpr Point kWindowCorner{40, 300};
 constexpr Point kTitleCenter{320, 300};
-constexpr Point kRowsOrigin{45, 360};
+/// The rows and the icons lie in a container whose top is the panel's; these places are in it.
+constexpr Point kContentAt{0, 300};
+constexpr Point kRowsOrigin{45, 60};
 constexpr Size kRowSize{550, 45};
-constexpr Point kIconsOrigin{60, 510};
+constexpr Point kIconsOrigin{60, 210};
 constexpr Size kIconSize{100, 100};
 constexpr double kIconStripWidth = 520;
 /// How far down its cell an icon stands.
@@ -101,9 +103,9 @@ private:
 
 Ref<QMImage> BaseGrowPop::openFrame(double height) {
     light_ = addChild(make<RayLight>(), kLightCenter);
-    auto panel = addImage("tip_bg", kWindowCorner);
-    panel->setHeight(height);
-    return panel;
+    bg = addImage("tip_bg", kWindowCorner);
+    bg->setHeight(height);
+    return bg;
 }
 
 void BaseGrowPop::closeFrame(std::string_view titlePicture) {
@@ -119,22 +121,25 @@ void BaseGrowPop::build(std::string_view titlePicture, double height, std::vecto
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         std::vector<GrowthIcon> icons, bool iconsFirst) {
     openFrame(height);
+    const auto content = addSprite(kContentAt);
     const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
-    addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
-             iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
+    content->addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
+                      iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
     const auto count = icons.size();
-    addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsFirst ? iconsFirstAt : kIconsOrigin);
+    content->addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count),
+                      iconsFirst ? iconsFirstAt : kIconsOrigin);
     closeFrame(titlePicture);
 }
 
 void BaseGrowPop::buildSpaced(std::string_view titlePicture, double height, double rowHeight,
                               std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
     openFrame(height);
-    addChild(make<Chooser<GrowUpView>>(Size{kRowSize.width, rowHeight}, std::move(rows)), kRowsOrigin);
+    const auto content = addSprite(kContentAt);
+    content->addChild(make<Chooser<GrowUpView>>(Size{kRowSize.width, rowHeight}, std::move(rows)), kRowsOrigin);
     const auto count = icons.size();
     // The icon is centred in the gap between the first row's caption and the second row.
     const Point iconsAt{kIconsOrigin.x, kRowsOrigin.y + (kRowSize.height + rowHeight) / 2 - kIconCentre};
-    addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
+    content->addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
     closeFrame(titlePicture);
 }
 

@@ -52,6 +52,11 @@ protected:
     /// A panel `widthScale` times as wide as the others, holding `content` at `at`.
     void buildAround(std::string_view titlePicture, double height, double widthScale, Ref<DisplayObject> content,
                      Point at);
+    /// For a popup of this kind that dresses its panel otherwise; these popups keep it as it is.
+    virtual void setBg() {}
+
+    /// The panel behind the rows and icons, its top under the title, stretched to the height that they need.
+    Ref<QMImage> bg;
 
 private:
     /// The light and the panel behind what the popup shows, and the title and the closing tap over it.

@@ -111,9 +111,9 @@ void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
     }
     bookId_ = kind->book;
     bookIcon_->setPicture("bigIcon_" + bookId_);
-    const int owned = DataHelper::getItemCount(bookId_);
-    tf_BookNum_->setText("+" + std::to_string(owned));
-    const bool shown = owned > 0;
+    bookNum_ = DataHelper::getItemCount(bookId_);
+    tf_BookNum_->setText("+" + std::to_string(bookNum_));
+    const bool shown = bookNum_ > 0;
     bookIcon_->setVisible(shown);
     tf_BookNum_->setVisible(shown);
     bookQuad_->setVisible(shown);
@@ -129,9 +129,9 @@ void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
 
 void BookContainer::useBook() {
     if (!currentHero_ || bookId_.empty()) return;
-    const int owned = DataHelper::getItemCount(bookId_);
+    bookNum_ = DataHelper::getItemCount(bookId_);
     const int cap = currentHero_->lv() * StaticLibrary::Book_Ratio;
-    if (currentHero_->bookNum >= cap || owned <= 0) {
+    if (currentHero_->bookNum >= cap || bookNum_ <= 0) {
         PromptPop::instance().showPromptPop(Language::getTextFromId(kNeedLevel));
         return;
     }

@@ -25,6 +25,8 @@ private:
 
     Ref<HeroModel> currentHero_;
     std::string bookId_;
+    /// How many of the book the player holds, read again before every use.
+    int bookNum_ = 0;
     /// The books still to use before the next phase, as the last use left them.
     int nextBookNum_ = 0;
     Ref<QMImage> bookIcon_;

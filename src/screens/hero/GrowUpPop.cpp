@@ -212,7 +212,8 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
 
 void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
     whenDrawable({.names = {std::string(ArenaHeroView::kAtlas)}, .kind = AtlasKind::Atf}, [this, type, pool] {
-        auto heroes = make<Chooser<ArenaHeroView>>(kArenaViewSize, std::vector<ArenaHelperModel>{pool}, false);
+        // A pool's view of its own, in no list, draws only the pool's heroes.
+        auto heroes = make<ArenaHeroView>(RowSlot{.index = 0, .itemSize = kArenaViewSize}, pool, false);
         // The place is that of a full pool; a smaller one moves right by half a slot for each hero it lacks, to stay
         // centred.
         const auto lacking = ArenaHeroView::kShownHeroes - std::min(pool.heropoor.size(), ArenaHeroView::kShownHeroes);
@@ -228,6 +229,15 @@ GrowUpPop::Atlases GrowUpPop::heroUpAtlas() {
 
 void GrowUpPop::whenDrawable(const Atlases& atlases, std::function<void()> build) {
     atlases_ = PngLoader::holdAndLoad(atlases.names, atlases.kind, this, std::move(build));
+}
+
+void GrowUpPop::show() {
+    if (!clear) BaseGrowPop::show();
+}
+
+void GrowUpPop::onRelease() {
+    clear = true;
+    BaseGrowPop::onRelease();
 }
 
 void GrowUpPop::remove() {

@@ -44,15 +44,20 @@ public:
     /// What the piece's new enchant rank adds to each of its properties, and to its hidden one.
     static std::vector<GrowthRow> enchantRows(const EquipModel& equip);
 
+    /// Does nothing once the popup is released: a result is celebrated once.
+    void show() override;
     /// Tells the guides, which wait for the popup to close.
     void remove() override;
 
     Ref<HeroModel> hero;
     Ref<EquipModel> equip;
     Ref<FuwenModel> fuwen;
+    /// Set when the popup is released.
+    bool clear = false;
 
 protected:
     void init() override {}
+    void onRelease() override;
 
 private:
     struct Atlases {

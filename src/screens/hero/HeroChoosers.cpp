@@ -246,9 +246,13 @@ void ChooseTrainHeroPanel::onRowTap(HeroChoice& choice, int index) {
 MatterHeroPanel::MatterHeroPanel(Ref<HeroModel> hero)
     : ActivePanel({.pngs = {"bag"}, ._blackQuad = true}), hero_(std::move(hero)) {}
 
+const MatterPicks& MatterHeroPanel::picks() {
+    return StaticLibrary::instance().MatterHeroPanel_ExpBabyList;
+}
+
 void MatterHeroPanel::init() {
-    picks_.clear();
-    cost_ = 0;
+    StaticLibrary::instance().MatterHeroPanel_ExpBabyList.clear();
+    cost = 0;
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
@@ -265,7 +269,7 @@ void MatterHeroPanel::init() {
 
     addButton("btn_blue_111_45", kConfirmAt,
               [this] {
-                  PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, picks_);
+                  PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, picks());
                   onBack();
               },
               {.caption = "queding"})
@@ -280,18 +284,25 @@ void MatterHeroPanel::showNotify() {
     playPanelDownSE();
 }
 
+void MatterHeroPanel::onRelease() {
+    // The picks live while the chooser shows; the confirmed ones went on as the level-up's parameter.
+    StaticLibrary::instance().MatterHeroPanel_ExpBabyList.clear();
+    ActivePanel::onRelease();
+}
+
 void MatterHeroPanel::addCost(const BookPick& pick) {
-    picks_.push_back(pick.book);
+    auto& chosen = StaticLibrary::instance().MatterHeroPanel_ExpBabyList;
+    chosen.push_back(pick.book);
     double experience = 0;
-    for (const auto& pick : picks_) experience += pick->swallowExp;
-    cost_ = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
-    costText_->setText(std::to_string(cost_));
+    for (const auto& picked : chosen) experience += picked->swallowExp;
+    cost = static_cast<int>(experience * kGoldPerExperienceAndLevel * (hero_ ? hero_->lv() : 0));
+    costText_->setText(std::to_string(cost));
     grid_->setConfigs(grid_->configs());
 }
 
 int MatterHeroPanel::pickedOf(const ItemModel& stack) const {
     return static_cast<int>(
-        std::ranges::count_if(picks_, [&](const Ref<ItemModel>& pick) { return pick->globalId == stack.globalId; }));
+        std::ranges::count_if(picks(), [&](const Ref<ItemModel>& pick) { return pick->globalId == stack.globalId; }));
 }
 
 }

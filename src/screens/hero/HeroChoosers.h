@@ -76,22 +76,22 @@ public:
 
     explicit MatterHeroPanel(Ref<HeroModel> hero);
 
-    const MatterPicks& picks() const { return picks_; }
+    /// The picks of the chooser on show, which the shared library holds while it shows.
+    static const MatterPicks& picks();
     /// The gold preview.
-    int cost() const { return cost_; }
+    static inline int cost = 0;
     /// How many books of that stack are picked.
     int pickedOf(const ItemModel& stack) const;
 
 protected:
     void init() override;
     void showNotify() override;
+    void onRelease() override;
 
 private:
     void addCost(const BookPick& pick);
 
     Ref<HeroModel> hero_;
-    MatterPicks picks_;
-    int cost_ = 0;
     Ref<QMQuadText> costText_;
     Ref<ScrollList<MatterHeroView>> grid_;
 };

@@ -134,9 +134,11 @@ void HeroIllusionPanel::setHeroAva() {
     if (const bool hasIcon = step.skillIndex >= 0; hasIcon) {
         auto skill = nextHero->skills[static_cast<std::size_t>(step.skillIndex)];
         skill.lv = 1;
-        // The skill in its frame, as the details show the hero's skills.
+        // The skill in its frame, as the details show the hero's skills: the details' cell, alone, drawing its own
+        // layers.
         const auto icon =
-            content_->addChild(make<Chooser<HeroSkillSmallView>>(kSkillCell, std::vector{std::move(skill)}), kSkillAt);
+            content_->addChild(make<HeroSkillSmallView>(RowSlot{.index = 0, .itemSize = kSkillCell}, std::move(skill)),
+                               kSkillAt);
         icon->setScale(kSkillScale);
         icon->setTouchable(false);
         icon->setName("illusionSkill");

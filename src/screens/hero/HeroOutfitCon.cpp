@@ -99,7 +99,12 @@ void HeroEquipView::init() {
     onRowTap([this] { open(); });
 
     // The list draws its rows in batched layers, so the cycling labels move only if it copies them again.
-    if (index() == 0) repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(); });
+    if (index() == 0) im_ = repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(); });
+}
+
+void HeroEquipView::onRelease() {
+    im_.cancel();
+    ListRow::onRelease();
 }
 
 void HeroEquipView::addLevels() {
@@ -119,8 +124,8 @@ void HeroEquipView::addLevels() {
         pushToLayer(labels.front());
         return;
     }
-    const auto flashQuad = pushToLayer(make<ChangeFlashing>(std::move(labels)));
-    flashQuad->changeProp();
+    flashQuad_ = pushToLayer(make<ChangeFlashing>(std::move(labels)));
+    flashQuad_->changeProp();
 }
 
 void HeroEquipView::open() {
@@ -141,16 +146,8 @@ void HeroOutfitCon::init() {
     if (own) initBtn();
 
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
-    onTap(heroSeat_, [this] {
-        openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_);
-        NewbeeManager::raise();
-    });
-    if (own) {
-        addButton("btn1_auto_equip", kAutoEquipAt, [this] {
-            autoEquip();
-            NewbeeManager::raise();
-        })->setName("autoEquip");
-    }
+    onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
+    if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
     bookcon_ = addChild(make<BookContainer>(currentHero_), kBookBoxAt);
 }
 

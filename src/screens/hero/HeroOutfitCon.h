@@ -7,6 +7,7 @@
 namespace veyra {
 
 class BookContainer;
+class ChangeFlashing;
 class EquipModel;
 class HeroModel;
 class HeroNewSprite;
@@ -33,11 +34,17 @@ public:
 private:
     Point initPos() const override;
     void init() override;
+    /// Ends the list's redraw with the cell that runs it.
+    void onRelease() override;
     void addLevels();
     void open();
 
     /// Null for an empty slot and for one whose piece the player doesn't have.
     Ref<EquipModel> equip_;
+    /// The strengthen and enchant labels in turn, where the piece has both.
+    Ref<ChangeFlashing> flashQuad_;
+    /// The list's repeated redraw, which the first cell runs for as long as it lives.
+    JobHandle im_;
 };
 
 /// The hero on its pedestal, its equipment slots, the button that puts on the best free pieces and the way to each

@@ -45,11 +45,11 @@ Value summonerOf(std::string_view heroId) {
 }
 
 void SumHeroPop::init() {
-    summonerRow_ = summonerOf(heroId_);
     stageCon_ = addSprite();
     content_ = stageCon_->addSprite();
     stageCon_->setScale(kSmall);
     onTap(refOf(this), [this] { tapped(); });
+    summonerRow_ = summonerOf(heroId_);
     atlases_ = PngLoader::holdAndLoad({"heroUp"}, AtlasKind::Png, this,
                                       [this] { summonerRow_.isNull() ? showHero() : showSummoner(); });
 }

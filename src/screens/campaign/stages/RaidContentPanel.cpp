@@ -104,7 +104,7 @@ void RaidContentPanel::fight() {
 void RaidContentPanel::sweep(int rounds) {
     if (!DataLibrary::instance().checkItemEnough(itemId::Stamina, stage_.pow * rounds, DataCheck())) return;
     send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
-        if (result.truthy()) make<SweepPopup>(result)->show();
+        if (result.truthy()) make<SweepPopup>()->showPop(result);
     });
 }
 

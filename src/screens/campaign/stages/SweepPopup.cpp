@@ -32,6 +32,8 @@ constexpr Size kIconPitch{100, 100};
 constexpr double kIconScale = 0.8;
 constexpr Point kMarkOffset{0, -24};
 
+}
+
 /// One round of a sweep.
 class SweepAwardView : public ListRow<Value> {
 public:
@@ -83,14 +85,22 @@ private:
     }
 };
 
-}
-
 void SweepPopup::init() {
     onTap(quad(), [this] { onback(); });
     addImage("sweepPopBg", kBackgroundAt);
-    list_ = addChild(make<ScrollList<SweepAwardView>>(kListLayout, rounds_), kListAt);
+    list_ = addChild(make<ScrollList<SweepAwardView>>(kListLayout), kListAt);
     addTickets();
     addBackBtn(kCloseAt, [this] { onback(); });
+}
+
+void SweepPopup::showPop(const Value& rounds) {
+    show();
+    // The tickets as the sweep has left them: its state changes are in before its reply.
+    const auto stacks = DataHelper::getItemById(itemId::SweepTicket);
+    tickets_->setText(stacks.empty() ? 0 : stacks.front()->count);
+    stepsDone_ = 0;
+    rounds_.assign(rounds.items().begin(), rounds.items().end());
+    list_->setConfigs(rounds_);
     if (!isPlaying()) return;
 
     list_->setTouchable(false);
@@ -98,11 +108,10 @@ void SweepPopup::init() {
 }
 
 void SweepPopup::addTickets() {
-    const auto stacks = DataHelper::getItemById(itemId::SweepTicket);
     // The tickets are counted beside the sweep button's picture, drawn as it stands; here it is only a picture.
     const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
     ticket->setName("sweepTickets");
-    addGlyphs(stacks.empty() ? 0 : stacks.front()->count, kTicketCountAt, {.type = "font_wite"});
+    tickets_ = addGlyphs(0, kTicketCountAt, {.type = "font_wite"});
 }
 
 void SweepPopup::scrollOneStep() {

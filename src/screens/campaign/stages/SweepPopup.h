@@ -4,13 +4,18 @@
 
 namespace veyra {
 
-class ScrollContainer;
+class QMBitmapText;
+class SweepAwardView;
+template <class Row>
+class ScrollList;
 
 /// What a sweep has brought, one card a round. It scrolls through the cards by itself, and only then can be closed.
 class SweepPopup : public BasePopup {
 public:
-    /// Takes the sweep's reply: a list with one {awd} a round.
-    explicit SweepPopup(const Value& rounds) : rounds_(rounds.items().begin(), rounds.items().end()) {}
+    /// Fills the popup with the sweep's reply, a list with one {awd} a round, and shows it.
+    void showPop(const Value& rounds);
+    /// Closes the popup, unless its cards are still playing through.
+    void onback();
 
 protected:
     void init() override;
@@ -20,10 +25,10 @@ private:
     void scrollOneStep();
     int stepCount() const { return static_cast<int>(rounds_.size()) - 1; }
     bool isPlaying() const { return stepsDone_ < stepCount(); }
-    void onback();
 
     std::vector<Value> rounds_;
-    Ref<ScrollContainer> list_;
+    Ref<ScrollList<SweepAwardView>> list_;
+    Ref<QMBitmapText> tickets_;
     int stepsDone_ = 0;
 };
 
