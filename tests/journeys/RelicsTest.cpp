@@ -287,6 +287,8 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     tapAt({320, 480});
     wait(1);
     EXPECT_TRUE(shows("Rune bonus +3%"));
+    // The count of inlaid grooves takes the wide colon whatever the language table gives it.
+    EXPECT_TRUE(shows("Inlaid：3"));
     // The milestone is met: the last row opens.
     tap("btn_inlay", 0);
     wait(1);

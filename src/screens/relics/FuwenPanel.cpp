@@ -190,7 +190,7 @@ void FuwenPanel::redraw() {
     const int inlaid = FuwenBoard::fuwenInlaidNumber(runes);
     list_->setConfigs(entries());
     points_->setText(std::to_string(DataHelper::getItemCount(itemId::RunePoints)));
-    inlaid_->setText(textOf("inlaid") + textOf("：") + std::to_string(inlaid));
+    inlaid_->setText(textOf("inlaid") + "：" + std::to_string(inlaid));
     bonus_->setText(textOf("fuwenAddProp") + std::to_string(inlaid) + "%");
     pulse();
 }
