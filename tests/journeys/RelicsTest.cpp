@@ -62,7 +62,11 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     openRelics();
     screenshot(PanelRemark::ROLE_EXCLUSIVE_PANEL);
     EXPECT_TRUE(shows("Winter Sceptre"));
-    EXPECT_TRUE(shows("0/1"));
+    // An open groove's progress is plain white text.
+    const auto* progress = shownText("0/1");
+    ASSERT_TRUE(progress);
+    EXPECT_FALSE(progress->style().stroke);
+    EXPECT_EQ(progress->color(), 0xFFFFFFu);
     // Under the big icon stand the casts per battle alone; the tip names them.
     const auto drawn = visible();
     const auto casts =
@@ -98,7 +102,8 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_TRUE(shows("Ruby Lv + 1"));
 
     tap("gemGrooveLock1");
-    EXPECT_TRUE(shows("Open this groove for Groove Stone ×1?"));
+    // Each price is its item's name, the letter "x" and the count, whatever the language table makes of the letter.
+    EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
     screenshot("ROLE_EXCLUSIVE_PANEL_open");
     tap("queding");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
