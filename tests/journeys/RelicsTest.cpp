@@ -98,6 +98,11 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_TRUE(shows("0/2"));
     // Each bonus of the gem's option as it stands, in the option's order.
     EXPECT_TRUE(shows("Power + 0.02"));
+    // The gains rise as plain green text.
+    const auto* gain = shownText("Power + 0.02");
+    ASSERT_TRUE(gain);
+    EXPECT_FALSE(gain->style().stroke);
+    EXPECT_EQ(gain->color(), 0x00FF00u);
     EXPECT_TRUE(shows("Attack + 6"));
     EXPECT_TRUE(shows("Ruby Lv + 1"));
 
@@ -280,6 +285,14 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
         wait(1);
         settle();
         EXPECT_EQ(parted("460001"), groove);
+        if (groove == 2) {
+            // The gain rises as plain green text; the foot of the board reads +2% by now.
+            const auto* gain = shownText("Rune bonus +1%");
+            ASSERT_TRUE(gain);
+            EXPECT_FALSE(gain->style().stroke);
+            EXPECT_EQ(gain->color(), 0x00FF00u);
+            screenshot("FUWEN_PANEL_gain");
+        }
         EXPECT_EQ(locks, std::vector<std::string>(
                              {"remark:FuwenPanel setTouchable:false", "remark:FuwenPanel setTouchable:true"}));
         locks.clear();

@@ -252,8 +252,8 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
         inlayLock_.unlock();
         if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
     });
-    TipInfoPopup::instance().showContent(make<StrokeQuadText>(
-        textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00, .stroke = true}));
+    TipInfoPopup::instance().showContent(
+        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
 }
 
 void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {

@@ -275,8 +275,7 @@ void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemM
 }
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
-    TipInfoPopup::instance().showContent(
-        make<StrokeQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
+    TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, TextStyle{.size = 27, .color = color}));
 }
 
 void RoleExclusivePanel::onRelease() {
