@@ -94,12 +94,12 @@ void BagSoldPanel::initTab() {
     items_->setEmptyNote("没有可出售的道具");
     updateEquipList();
     updateItemList();
-    for (const auto& list : {equips_, items_}) {
-        list->chooser().addEventListener(BagSoldView::UPDATE_COST, this, [this] { updateCost(); });
-    }
     tabs_ = content_->addChild(make<BagTabs>());
     tabs_->build(titleList, kFirstTab, {equips_, items_},
                  {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
+    for (const auto& list : {equips_, items_}) {
+        list->chooser().addEventListener(BagSoldView::UPDATE_COST, this, [this] { updateCost(); });
+    }
 }
 
 void BagSoldPanel::updateEquipList() {
