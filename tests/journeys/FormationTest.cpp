@@ -291,7 +291,12 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
         return text && text->text() == "Cinder";
     });
     EXPECT_LT(name, frontFigure);
-    EXPECT_GT(name, drawnAt([](const DisplayObject& object) { return object.name() == "heroSeat_onForm"; }));
+    const auto pedestal = drawnAt([](const DisplayObject& object) { return object.name() == "heroSeat_onForm"; });
+    EXPECT_GT(name, pedestal);
+    // The names lie among the seat images, in a second pass over the seats, and an empty equipment seat's mark over
+    // them.
+    EXPECT_EQ(sightings[name].object->parent(), sightings[pedestal].object->parent());
+    EXPECT_GT(drawnAt([](const DisplayObject& object) { return object.name() == "fight_role_exclusive_bg"; }), name);
     EXPECT_EQ(textBox("Cinder").width, 120);
     tapAt(kBackdrop);
     settle();

@@ -57,7 +57,6 @@ private:
     void removeEquipAnimation();
 
     Ref<QMSprite> seatCon_;
-    Ref<QMSprite> captionCon_;
     Ref<QMSprite> heroCon_;
     Ref<QMSprite> equipCon_;
     Ref<QMSprite> eSeatCon_;
