@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSeats.h"
 #include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
@@ -178,6 +179,10 @@ TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {
 
 TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     openFightForm();
+    // The panel shows its list's scroller, which lies in its content area.
+    const auto* host = dynamic_cast<const FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host && host->heroScroll());
+    EXPECT_EQ(host->heroScroll()->parent()->parent(), host);
     tap("seat0");
     switchTo(kSecond);
     // Brannoc (type 0), Tamsin (2) and Morrow (1) stand on the first three seats; Garrick (0) takes the fourth.
