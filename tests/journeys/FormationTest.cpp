@@ -206,6 +206,24 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     EXPECT_THAT(std::vector(seats.begin() + 3, seats.end()), UnorderedElementsAre("40002", "40006"));
 }
 
+TEST_F(FormationJourney, AHostCanSlideTheEditorToAnotherSummonerWithoutTheCarousel) {
+    openFightForm();
+    auto* host = dynamic_cast<FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host);
+    FormSprite* editor = nullptr;
+    for (const auto& child : host->heroScroll()->parent()->children()) {
+        if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
+    }
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(figures(), 5u);
+    editor->stopHeroAnimation();
+    editor->changeForm(kSecond);
+    wait(0.7);
+    EXPECT_EQ(editor->memory().formId, kSecond);
+    EXPECT_EQ(figures(), 3u) << "the second summoner's team before a fight";
+    EXPECT_EQ(editor->formIndex(), 0) << "the carousel stays on the first";
+}
+
 TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
     openFightForm();
     tap("seat0");
