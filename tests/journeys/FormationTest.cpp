@@ -222,6 +222,9 @@ TEST_F(FormationJourney, AHostCanSlideTheEditorToAnotherSummonerWithoutTheCarous
     EXPECT_EQ(editor->memory().formId, kSecond);
     EXPECT_EQ(figures(), 3u) << "the second summoner's team before a fight";
     EXPECT_EQ(editor->formIndex(), 0) << "the carousel stays on the first";
+    ASSERT_EQ(editor->avaList().size(), 5u);
+    EXPECT_EQ(std::ranges::count(editor->avaList(), nullptr), 2);
+    EXPECT_EQ(editor->eAvaList().size(), 2u);
 }
 
 TEST_F(FormationJourney, TapsDuringASlideEditNothing) {

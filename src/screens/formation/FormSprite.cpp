@@ -85,6 +85,16 @@ void FormSprite::playHeroAnimation() {
     if (editable()) formArea_->playHeroAnimation();
 }
 
+const std::vector<Ref<HeroAva>>& FormSprite::avaList() const {
+    static const std::vector<Ref<HeroAva>> none;
+    return formArea_ ? formArea_->avaList() : none;
+}
+
+const std::vector<Ref<QMImage>>& FormSprite::eAvaList() const {
+    static const std::vector<Ref<QMImage>> none;
+    return formArea_ ? formArea_->eAvaList() : none;
+}
+
 void FormSprite::stopHeroAnimation() {
     if (formArea_) formArea_->stopHeroAnimation();
 }

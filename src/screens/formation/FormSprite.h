@@ -10,6 +10,7 @@
 namespace veyra {
 
 class FormSeats;
+class HeroAva;
 class RoleSellectSprite;
 class SummonerModel;
 
@@ -49,6 +50,9 @@ public:
     void changeForm(const std::string& summonerId);
     /// The place of the shown summoner in the carousel.
     int formIndex() const { return formIndex_; }
+    /// By seat, the figure or the icon that stands there, or null; nothing before the editor is built.
+    const std::vector<Ref<HeroAva>>& avaList() const;
+    const std::vector<Ref<QMImage>>& eAvaList() const;
     void onRelease() override;
 
 protected:
