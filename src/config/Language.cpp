@@ -83,10 +83,6 @@ std::string Language::fillText(std::string_view id, std::initializer_list<Member
     return text;
 }
 
-std::string Language::labelled(std::string_view id, std::string_view value) {
-    return getTextFromId(id).append(getTextFromId("：")).append(value);
-}
-
 std::string Language::withColon(std::string_view id, std::string_view value) {
     return getTextFromId(id).append("：").append(value);
 }

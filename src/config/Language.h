@@ -27,11 +27,8 @@ public:
     /// `Language::fillText("tf_openHonor", {{"type", itemName}, {"count", 30}})`.
     static std::string fillText(std::string_view id, std::initializer_list<Member> placeholders);
 
-    /// The text of an id, the language's colon and a value: "Level: 3".
-    static std::string labelled(std::string_view id, std::string_view value);
-
     /// The text of an id, the full-width colon "：" as the client writes it whatever the table gives, and a value:
-    /// "Level：3". The player information, the mail rows and the account line join their labels so.
+    /// "Level：3". The player information, the mail rows, the account line and the arena badge join their labels so.
     static std::string withColon(std::string_view id, std::string_view value);
 
     /// A name and a count as the language writes them: "Goldx5000" in the client's own punctuation, "Gold ×5000" with

@@ -248,7 +248,7 @@ TEST_F(ArenaJourney, TheBadgeFaceOffOffersARematchThatCountsDownAfreshAndDropsTh
     const auto first = rivalOf()["name"].toText();
     EXPECT_TRUE(shows(first));
     EXPECT_TRUE(shows(GameConfig::instance().role.name));
-    EXPECT_TRUE(shows("Level: 12")) << "the player's badge carries the role's level";
+    EXPECT_TRUE(shows("Level：12")) << "the player's badge carries the role's level, after the wide colon";
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));
 
     // Half way through the countdown the rematch asks for a new rival and starts counting again.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "display/Image.h"
+#include "model/ColorData.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -140,6 +141,11 @@ TEST_F(EquipmentJourney, TheDetailsShowValuesLevelsAndTheSkillOfTheRank) {
     screenshot(PanelRemark::EQUIP_INFO_PANEL);
     const auto piece = DataHelper::getEquipById(blade);
     ASSERT_TRUE(piece);
+    // The box names the piece in plain text of its rarity's colour.
+    const auto* name = shownText(piece->name);
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->style().stroke);
+    EXPECT_EQ(name->color(), ColorData::getRareColor(piece->rare));
     EXPECT_TRUE(shows("Attack"));
     EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::AttackPower] + 0.5)))));
     EXPECT_TRUE(shows(std::to_string(static_cast<long long>(std::floor(piece->props[Prop::Crit] + 0.5))) + "★"));

@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSeats.h"
 #include "screens/formation/FormSprite.h"
 #include "tests/journeys/Journey.h"
@@ -186,6 +187,10 @@ TEST_F(FormationJourney, WhatEndsWhereItBeganSendsNothing) {
 
 TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     openFightForm();
+    // The panel shows its list's scroller, which lies in its content area.
+    const auto* host = dynamic_cast<const FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host && host->heroScroll());
+    EXPECT_EQ(host->heroScroll()->parent()->parent(), host);
     tap("seat0");
     switchTo(kSecond);
     // Brannoc (type 0), Tamsin (2) and Morrow (1) stand on the first three seats; Garrick (0) takes the fourth.
@@ -207,6 +212,27 @@ TEST_F(FormationJourney, AChosenHeroSeatsTheTeamByTypeWithTheEmptySeatsFirst) {
     ASSERT_EQ(seats.size(), 5u);
     EXPECT_THAT(std::vector(seats.begin(), seats.begin() + 3), ElementsAre("", "40012", "40014"));
     EXPECT_THAT(std::vector(seats.begin() + 3, seats.end()), UnorderedElementsAre("40002", "40006"));
+}
+
+TEST_F(FormationJourney, AHostCanSlideTheEditorToAnotherSummonerWithoutTheCarousel) {
+    openFightForm();
+    auto* host = dynamic_cast<FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host);
+    FormSprite* editor = nullptr;
+    for (const auto& child : host->heroScroll()->parent()->children()) {
+        if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
+    }
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(figures(), 5u);
+    editor->stopHeroAnimation();
+    editor->changeForm(kSecond);
+    wait(0.7);
+    EXPECT_EQ(editor->memory().formId, kSecond);
+    EXPECT_EQ(figures(), 3u) << "the second summoner's team before a fight";
+    EXPECT_EQ(editor->formIndex(), 0) << "the carousel stays on the first";
+    ASSERT_EQ(editor->avaList().size(), 5u);
+    EXPECT_EQ(std::ranges::count(editor->avaList(), nullptr), 2);
+    EXPECT_EQ(editor->eAvaList().size(), 2u);
 }
 
 TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
@@ -299,7 +325,12 @@ TEST_F(FormationJourney, TheOverviewAndItsEditingPanelSaveOnEveryWayOut) {
         return text && text->text() == "Cinder";
     });
     EXPECT_LT(name, frontFigure);
-    EXPECT_GT(name, drawnAt([](const DisplayObject& object) { return object.name() == "heroSeat_onForm"; }));
+    const auto pedestal = drawnAt([](const DisplayObject& object) { return object.name() == "heroSeat_onForm"; });
+    EXPECT_GT(name, pedestal);
+    // The names lie among the seat images, in a second pass over the seats, and an empty equipment seat's mark over
+    // them.
+    EXPECT_EQ(sightings[name].object->parent(), sightings[pedestal].object->parent());
+    EXPECT_GT(drawnAt([](const DisplayObject& object) { return object.name() == "fight_role_exclusive_bg"; }), name);
     EXPECT_EQ(textBox("Cinder").width, 120);
     tapAt(kBackdrop);
     settle();

@@ -1,5 +1,6 @@
 #include "model/GameConfig.h"
 #include "net/LocalBackUp.h"
+#include "screens/guide/MainGuide.h"
 #include "screens/guide/OptionalGuides.h"
 #include "support/Json.h"
 #include "tests/journeys/Journey.h"
@@ -12,11 +13,14 @@ using namespace sandbox;
 using GuideStartJourney = Journey;
 
 TEST_F(GuideStartJourney, ChainResumesAfterTheRecordedGuideAndIsFlaggedOnlyWhenDone) {
-    sandbox.setTable("newbee", *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001, "type": 2}])"));
+    sandbox.setTable("newbee", *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001, "type": 2, "start": "FIGHT_150001"}])"));
     createRole();
     login();
     EXPECT_TRUE(NewbeeManager::instance().isNewbee);
     EXPECT_EQ(NewbeeManager::instance().guideId, "470001");
+    // The guide's start names the battle that it guides.
+    EXPECT_TRUE(singleton<MainGuide>().judgeFight("150001"));
+    EXPECT_FALSE(singleton<MainGuide>().judgeFight("150002"));
     EXPECT_FALSE(LocalBackUp::getData(backup::GuideComplete).truthy());
 
     stop();
@@ -44,6 +48,9 @@ TEST_F(GuideStartJourney, FirstUnrecordedOptionalGuideThatIsDueBecomesCurrent) {
     const auto& current = singleton<OptionalGuides>().current();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->id, "530006");
+    // A battle guide is bound to the event of its condition, whatever the records hold.
+    EXPECT_TRUE(singleton<OptionalGuides>().judgeFight("LV_1"));
+    EXPECT_FALSE(singleton<OptionalGuides>().judgeFight("LV_2"));
     EXPECT_TRUE(GameConfig::instance().role.skill3Switch);
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
 }

@@ -115,7 +115,7 @@ TEST_F(LoginJourney, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     tap("receive");
     tap("eMailCloseBtn");
     tap("recStrengthBtn");
-    EXPECT_TRUE(shows("Stamina: 60"));
+    EXPECT_TRUE(shows("Stamina：60"));
     tap("settingBtn");
     tap("chooseBg", 1);
     tap("homePageBtn");

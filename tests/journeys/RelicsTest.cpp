@@ -62,7 +62,11 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     openRelics();
     screenshot(PanelRemark::ROLE_EXCLUSIVE_PANEL);
     EXPECT_TRUE(shows("Winter Sceptre"));
-    EXPECT_TRUE(shows("0/1"));
+    // An open groove's progress is plain white text.
+    const auto* progress = shownText("0/1");
+    ASSERT_TRUE(progress);
+    EXPECT_FALSE(progress->style().stroke);
+    EXPECT_EQ(progress->color(), 0xFFFFFFu);
     // Under the big icon stand the casts per battle alone; the tip names them.
     const auto drawn = visible();
     const auto casts =
@@ -94,11 +98,17 @@ TEST_F(Relics, GemsGoIntoOpenGroovesAndStonesOpenTheRest) {
     EXPECT_TRUE(shows("0/2"));
     // Each bonus of the gem's option as it stands, in the option's order.
     EXPECT_TRUE(shows("Power + 0.02"));
+    // The gains rise as plain green text.
+    const auto* gain = shownText("Power + 0.02");
+    ASSERT_TRUE(gain);
+    EXPECT_FALSE(gain->style().stroke);
+    EXPECT_EQ(gain->color(), 0x00FF00u);
     EXPECT_TRUE(shows("Attack + 6"));
     EXPECT_TRUE(shows("Ruby Lv + 1"));
 
     tap("gemGrooveLock1");
-    EXPECT_TRUE(shows("Open this groove for Groove Stone ×1?"));
+    // Each price is its item's name, the letter "x" and the count, whatever the language table makes of the letter.
+    EXPECT_TRUE(shows("Open this groove for Groove Stonex1?"));
     screenshot("ROLE_EXCLUSIVE_PANEL_open");
     tap("queding");
     EXPECT_EQ(grooves("580001"), (std::vector<int>{1, 0, -1, -1, -1}));
@@ -275,6 +285,14 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
         wait(1);
         settle();
         EXPECT_EQ(parted("460001"), groove);
+        if (groove == 2) {
+            // The gain rises as plain green text; the foot of the board reads +2% by now.
+            const auto* gain = shownText("Rune bonus +1%");
+            ASSERT_TRUE(gain);
+            EXPECT_FALSE(gain->style().stroke);
+            EXPECT_EQ(gain->color(), 0x00FF00u);
+            screenshot("FUWEN_PANEL_gain");
+        }
         EXPECT_EQ(locks, std::vector<std::string>(
                              {"remark:FuwenPanel setTouchable:false", "remark:FuwenPanel setTouchable:true"}));
         locks.clear();
@@ -287,6 +305,8 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     tapAt({320, 480});
     wait(1);
     EXPECT_TRUE(shows("Rune bonus +3%"));
+    // The count of inlaid grooves takes the wide colon whatever the language table gives it.
+    EXPECT_TRUE(shows("Inlaid：3"));
     // The milestone is met: the last row opens.
     tap("btn_inlay", 0);
     wait(1);

@@ -144,7 +144,8 @@ TEST_F(Summoners, AMealAppearsOnTheHourAndIsClaimedOnce) {
     sandbox.setTime(Sandbox::startTime() + 2 * kHour + 5);
     tapAndWait("recStrengthBtn");
     screenshot("MAIN_PANEL_meal");
-    EXPECT_TRUE(shows("Stamina: 60"));
+    // The gain is joined by the wide colon whatever the language table gives it.
+    EXPECT_TRUE(shows("Stamina：60"));
     EXPECT_TRUE(shows("18:00 to 20:00"));
     EXPECT_FALSE(has("recStrengthBtn"));
     EXPECT_EQ(GameConfig::instance().role.power.ct, stamina + 60);

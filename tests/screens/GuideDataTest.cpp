@@ -33,6 +33,7 @@ TEST_F(GuideDataTest, AStepShowsTheFingerWithoutShadeUnlessItsRowSaysOtherwise) 
     EXPECT_TRUE(blocking.complete);
 
     const GuideStepData jump("480003");
+    EXPECT_EQ(jump.hid, "40001");
     EXPECT_TRUE(jump.jumps);
     EXPECT_EQ(jump.alpha, 0);
     EXPECT_FALSE(jump.complete);
@@ -53,6 +54,27 @@ TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdW
 
     EXPECT_EQ(TalkData("360009").id, "360009");
     EXPECT_EQ(FightStepData("490009").id, "490009");
+}
+
+TEST_F(GuideDataTest, EveryColumnThatARecordNamesIsCopiedEvenWhereNothingReadsIt) {
+    setTable("newbee", R"([{"id": 470001, "name": "Begin", "fightData": {"a": 1}, "awd": [[50001], [50002]]}])");
+    setTable("guideStep", R"([{"id": 480001, "name": "tap", "info": "the bag", "touch": "btn", "point": [1, 2, 3, 4]}])");
+    setTable("dialogueInfo", R"([{"id": 360001, "nameColor": 16776960, "infoColor": "255"}])");
+    setTable("fightStep", R"([{"id": 490001, "name": "wave", "info": "hold"}])");
+
+    const GuideData guide("470001");
+    EXPECT_EQ(guide.name, "Begin");
+    EXPECT_EQ(guide.fightData["a"].toInt(), 1);
+    EXPECT_EQ(guide.awardFor(1), "50002");
+    const GuideStepData step("480001");
+    EXPECT_EQ(std::tie(step.name, step.info, step.touch), std::tie("tap", "the bag", "btn"));
+    EXPECT_EQ(step.point.size(), 4u);
+    const TalkData line("360001");
+    EXPECT_EQ(line.nameColor, 0xFFFF00);
+    EXPECT_EQ(line.infoColor, 255);
+    const FightStepData battle("490001");
+    EXPECT_EQ(battle.name, "wave");
+    EXPECT_EQ(battle.info, "hold");
 }
 
 TEST_F(GuideDataTest, AGuidesStartNamesItsWordAndTheEventBetweenTheFirstTwoBreaks) {

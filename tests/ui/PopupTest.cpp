@@ -241,6 +241,30 @@ TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
     ButtonManager::registButton(button_, Feature::None);
     press({100, 100});
     EXPECT_TRUE(find("tip_unopen"));
+    lift({100, 100});
+}
+
+TEST_F(PopupTest, AButtonCanBeLockedByItselfOrOnlyToldItsTip) {
+    GameData::loadTable("buttonManager", Value::array({Value{{"index", 5}, {"condition", "LV_10"}}}));
+    ButtonManager::initData(make<LevelNine>());
+
+    // Asked with a target, a locked feature gives it the tip and leaves it usable.
+    EXPECT_FALSE(ButtonManager::checkIndex(Feature::Runes, button_));
+    EXPECT_FALSE(ButtonManager::checkIndex(Feature::Arena)) << "a feature without a row";
+    press({100, 100});
+    EXPECT_EQ(texts(), std::vector<std::string>{"等级达到 10级 开启"});
+    lift({100, 100});
+    EXPECT_EQ(taps_, 1);
+
+    // The button's own registration locks it as the manager's does, and it remembers the feature.
+    const auto runes = world().addButton("feature", {300, 100}, [this] { ++taps_; });
+    runes->registButton(Feature::Runes, "btn_lock2");
+    EXPECT_EQ(runes->lockIndex(), Feature::Runes);
+    EXPECT_EQ(runes->state(), 1);
+    EXPECT_TRUE(find("btn_lock2"));
+    // Undoing a registration changes nothing: the state stays as it was decided.
+    ButtonManager::unRegistButton(runes, Feature::Runes);
+    EXPECT_EQ(runes->state(), 1);
 }
 
 TEST_F(PopupTest, ALockStandsAtTheButtonsOriginOverAButtonThatKeepsItsLook) {

@@ -69,7 +69,7 @@ private:
         const auto align = mirrored_ ? HAlign::Right : HAlign::Left;
         const std::string lines[] = {
             role_.name,
-            Language::labelled("等级", std::to_string(arenaSides::levelOf(Value(role_.exp)))),
+            Language::withColon("等级", std::to_string(arenaSides::levelOf(Value(role_.exp)))),
             arenaSides::tierNameOf(Value(role_.score)),
         };
         double y = 0;

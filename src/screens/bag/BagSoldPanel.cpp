@@ -78,7 +78,7 @@ void BagSoldView::pick() {
 void BagSoldPanel::init() {
     content_ = addSprite();
     content_->addImage("sold_bg", kWindow);
-    addBagHeading(*content_, kWindow.y, [this] { onBack(); });
+    addBagHeading(*content_, kWindow.y, [this] { onBack(); }, HeadingOrder::BackFirst);
     content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");
@@ -94,12 +94,12 @@ void BagSoldPanel::initTab() {
     items_->setEmptyNote("没有可出售的道具");
     updateEquipList();
     updateItemList();
-    for (const auto& list : {equips_, items_}) {
-        list->chooser().addEventListener(BagSoldView::UPDATE_COST, this, [this] { updateCost(); });
-    }
     tabs_ = content_->addChild(make<BagTabs>());
     tabs_->build(titleList, kFirstTab, {equips_, items_},
                  {kListOrigin.x, kListOrigin.y, kListLayout.size.width, kListLayout.size.height});
+    for (const auto& list : {equips_, items_}) {
+        list->chooser().addEventListener(BagSoldView::UPDATE_COST, this, [this] { updateCost(); });
+    }
 }
 
 void BagSoldPanel::updateEquipList() {

@@ -37,10 +37,14 @@ void BagTabs::markTab() {
     mark_->setX(firstTitle_.x + kTitlePitch * currentIndex());
 }
 
-void addBagHeading(QMSprite& content, double top, QMSprite::Action onBack) {
+void addBagHeading(QMSprite& content, double top, QMSprite::Action onBack, HeadingOrder order) {
+    const auto addBack = [&] {
+        content.addButton("btn_hero_back", {kBackButton.x, top + kBackButton.y}, std::move(onBack), {.enlarged = true});
+    };
+    if (order == HeadingOrder::BackFirst) addBack();
     content.addImage("img_storeTitle", {kDesignCenter.x, top + kRibbonDrop}, {.centered = true});
     content.addLabel("beibao", {kTitle.x, top + kTitle.y, kTitle.width, kTitle.height}, {.size = 30, .stroke = true});
-    content.addButton("btn_hero_back", {kBackButton.x, top + kBackButton.y}, std::move(onBack), {.enlarged = true});
+    if (order == HeadingOrder::TitleFirst) addBack();
 }
 
 }

@@ -32,7 +32,7 @@ void EquipBoxCon::init() {
     if (!piece_) return;
     addImage("equipIconFrame", kIconAt, {.centered = true});
     addChild(equipIcon(*piece_), kIconAt);
-    name_ = addText("", kName, {.size = 24, .stroke = true});
+    name_ = addText("", kName, {.size = 24});
     update();
 }
 

@@ -52,12 +52,12 @@ void EquipEnchantPanel::init() {
     }
     setStone(piece_->fmStep);
 
+    addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
+              {.border = "btn_border_133_62", .caption = "fumo"});
     addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
     stoneCount_ = addText(DataHelper::getItemCount(itemId::EnchantStones), kStoneCount,
                           {.size = 24, .hAlign = HAlign::Left, .stroke = true});
     stoneCount_->setName("stoneCount");
-    addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
-              {.border = "btn_border_133_62", .caption = "fumo"});
 }
 
 void EquipEnchantPanel::setStone(int step) {

@@ -59,15 +59,15 @@ void EquipStrengPanel::init() {
     addImage("equipPropBg", kSheetAt, {.centered = true});
     addPreview();
 
+    addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
+              {.border = "btn_border_133_62", .caption = "qianghua"});
+    addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
+              {.border = "btn_border_133_62", .caption = "zdqh"});
     addLabel("消耗", kCostText, {.size = 22, .hAlign = HAlign::Right, .stroke = true});
     addImage("smallIcon_69001", kGoldAt, {.centered = true});
     cost_ = addText(getGoldCost(piece_->lv), kCostValue,
                     {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("strengthenCost");
-    addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
-              {.border = "btn_border_133_62", .caption = "qianghua"});
-    addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
-              {.border = "btn_border_133_62", .caption = "zdqh"});
 }
 
 void EquipStrengPanel::addPreview() {

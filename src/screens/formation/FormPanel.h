@@ -11,7 +11,12 @@ namespace veyra {
 /// the player's heroes, so a figure shows the moment it is seated. A subclass calls one of the two builders in init().
 class FormPanel : public ActivePanel {
 public:
+    using Choices = ScrollList<HeroFormChooserView>;
+
     explicit FormPanel(std::vector<std::string> pngs = {}, const std::vector<std::string>& extraBones = {});
+
+    /// The scroller of the list to choose from, once a builder has made it.
+    const Ref<Choices>& heroScroll() const { return heroScroll_; }
 
 protected:
     static constexpr double kRaisedAreaY = 155;
@@ -43,8 +48,6 @@ protected:
     Ref<FormSprite> formSprite_;
 
 private:
-    using Choices = ScrollList<HeroFormChooserView>;
-
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
     void listenToMoves();

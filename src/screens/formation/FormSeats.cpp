@@ -33,10 +33,8 @@ Rect boxAt(Point corner, Size size) {
 }
 
 void FormSeats::init() {
+    // The seat images, then the names and levels over them all, then the equipment seats' marks.
     seatCon_ = addSprite();
-    // Over every seat image and under the figures.
-    captionCon_ = addSprite();
-    captionCon_->setTouchable(false);
     heroCon_ = addSprite(kFigureOffset);
     equipCon_ = addSprite();
     eSeatCon_ = addSprite();
@@ -58,9 +56,11 @@ void FormSeats::redraw(const HeroSeats& heroes, const EquipSeats& pieces, bool p
 }
 
 void FormSeats::setSeat(const HeroSeats& heroes, const EquipSeats& pieces) {
-    for (const auto& layer : {seatCon_, captionCon_, eSeatCon_}) layer->releaseChild();
-    for (std::size_t seat = 0; seat < std::min(heroes.size(), pointList.size()); ++seat) {
-        addHeroSeat(seat, heroes[seat]->hero.get());
+    for (const auto& layer : {seatCon_, eSeatCon_}) layer->releaseChild();
+    const auto seats = std::min(heroes.size(), pointList.size());
+    for (std::size_t seat = 0; seat < seats; ++seat) addHeroSeat(seat, heroes[seat]->hero.get());
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        if (const auto* hero = heroes[seat]->hero.get()) addHeroCaption(pointList[seat], *hero);
     }
     for (std::size_t seat = 0; seat < std::min(pieces.size(), equipPointList.size()); ++seat) {
         addEquipSeat(seat, pieces[seat]->equip.get());
@@ -74,16 +74,14 @@ void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
         return;
     }
     seatCon_->addImage("heroSeat_onForm", point + kPedestalOffset, {.centered = true});
-    addHeroCaption(point, *hero);
+    seatCon_->addImage("heroType_" + std::to_string(hero->heroType), point + kHeroTypeOffset, {.centered = true});
+    if (hero->isSumHero) seatCon_->addImage("team_leader", point + kLeaderOffset, {.centered = true});
 }
 
 void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
-    seatCon_->addImage("heroType_" + std::to_string(hero.heroType), point + kHeroTypeOffset, {.centered = true});
-    if (hero.isSumHero) seatCon_->addImage("team_leader", point + kLeaderOffset, {.centered = true});
-
     const TextStyle style{.size = kCaptionSize, .color = hero.rareData.color, .stroke = true};
-    captionCon_->addText(hero.name, boxAt(point + kNameOffset, kNameSize), style);
-    captionCon_->addText(Language::level(hero.lv()), boxAt(point + kLevelOffset, kLevelSize), style);
+    seatCon_->addText(hero.name, boxAt(point + kNameOffset, kNameSize), style)->setTouchable(false);
+    seatCon_->addText(Language::level(hero.lv()), boxAt(point + kLevelOffset, kLevelSize), style)->setTouchable(false);
 }
 
 void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {

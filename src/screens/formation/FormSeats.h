@@ -38,6 +38,10 @@ public:
     /// The hero seat that a figure let go at this point falls on.
     std::optional<std::size_t> heroSeatAt(Point point) const;
 
+    /// By seat, the figure or the icon that stands there, or null.
+    const std::vector<Ref<HeroAva>>& avaList() const { return avaList_; }
+    const std::vector<Ref<QMImage>>& eAvaList() const { return eAvaList_; }
+
     /// A touch on the figure or the icon of a seat.
     Signal<std::size_t, const TouchEvent&> heroTouched;
     Signal<std::size_t, const TouchEvent&> pieceTouched;
@@ -57,7 +61,6 @@ private:
     void removeEquipAnimation();
 
     Ref<QMSprite> seatCon_;
-    Ref<QMSprite> captionCon_;
     Ref<QMSprite> heroCon_;
     Ref<QMSprite> equipCon_;
     Ref<QMSprite> eSeatCon_;

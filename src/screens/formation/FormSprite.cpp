@@ -85,6 +85,20 @@ void FormSprite::playHeroAnimation() {
     if (editable()) formArea_->playHeroAnimation();
 }
 
+const std::vector<Ref<HeroAva>>& FormSprite::avaList() const {
+    static const std::vector<Ref<HeroAva>> none;
+    return formArea_ ? formArea_->avaList() : none;
+}
+
+const std::vector<Ref<QMImage>>& FormSprite::eAvaList() const {
+    static const std::vector<Ref<QMImage>> none;
+    return formArea_ ? formArea_->eAvaList() : none;
+}
+
+void FormSprite::stopHeroAnimation() {
+    if (formArea_) formArea_->stopHeroAnimation();
+}
+
 void FormSprite::clickSelf() {
     dispatchEventWith(SELF_CLICK);
 }
@@ -95,21 +109,22 @@ void FormSprite::onMoveStart(const ChooserEvent& /*start*/) {
 
 bool FormSprite::onChangeSummoner(int index) {
     if (index < 0 || index >= std::ssize(summoners_) || index == formIndex_) return false;
-    const int steering = index < formIndex_ ? -1 : 1;
+    steering_ = index < formIndex_ ? -1 : 1;
     formIndex_ = index;
-    changeForm(summoners_[index]->id, steering);
+    changeForm(summoners_[index]->id);
     return true;
 }
 
-void FormSprite::changeForm(const std::string& summonerId, int steering) {
+void FormSprite::changeForm(const std::string& summonerId) {
+    if (!formArea_ || !heroSellectSprite_) return;
     letGo();
     switching_ = true;
     heroSellectSprite_->setTouchable(false);
-    formArea_->stopHeroAnimation();
+    stopHeroAnimation();
     memory_.formId = summonerId;
 
     const double halfTime = RoleSellectSprite::move_time / 2;
-    const double entrance = steering * kDesignSize.width;
+    const double entrance = steering_ * kDesignSize.width;
     tween(formArea_, halfTime).to(prop::x, -entrance).onComplete(this, [this, halfTime, entrance] {
         setSeat();
         formArea_->setX(entrance);

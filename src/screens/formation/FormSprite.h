@@ -10,6 +10,7 @@
 namespace veyra {
 
 class FormSeats;
+class HeroAva;
 class RoleSellectSprite;
 class SummonerModel;
 
@@ -43,6 +44,15 @@ public:
     void addCommitButton(std::string picture, Point position, Action onTap, const ButtonOptions& options = {});
 
     void playHeroAnimation();
+    void stopHeroAnimation();
+    /// Slides to that summoner's formation, out the way of the latest switch and in from the other side. The carousel
+    /// stays where it is.
+    void changeForm(const std::string& summonerId);
+    /// The place of the shown summoner in the carousel.
+    int formIndex() const { return formIndex_; }
+    /// By seat, the figure or the icon that stands there, or null; nothing before the editor is built.
+    const std::vector<Ref<HeroAva>>& avaList() const;
+    const std::vector<Ref<QMImage>>& eAvaList() const;
     void onRelease() override;
 
 protected:
@@ -74,7 +84,6 @@ private:
     void onMoveStart(const ChooserEvent& start);
     /// The summoner on show was tapped again.
     void clickSelf();
-    void changeForm(const std::string& summonerId, int steering);
 
     /// The transfer effect at each of these corners.
     void flash(const std::vector<Point>& corners);
@@ -93,6 +102,8 @@ private:
     Removable removable_;
     std::vector<Ref<SummonerModel>> summoners_;
     int formIndex_ = 0;
+    /// +1 when the latest switch went to a later summoner, -1 to an earlier one.
+    int steering_ = 1;
     Ref<FormSeats> formArea_;
     Ref<RoleSellectSprite> heroSellectSprite_;
     std::optional<Grip> grip_;

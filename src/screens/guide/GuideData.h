@@ -20,21 +20,24 @@ public:
     explicit GuideData(std::string_view guideId = {}) : BaseData("GuideData", guideId) {}
 
     /// The hero fragment that an optional guide hands to a player of that camp.
-    std::string awardFor(int camp) const { return config["awd"][camp][0].toText(); }
+    std::string awardFor(int camp) const { return awd[camp][0].toText(); }
     /// The first two pieces of `start` between its "_": the word, and the event it names (empty when there is none).
     std::pair<std::string, std::string> startParts() const;
 
     std::string id = text("id");
     std::string next = text("next");  ///< Empty on the last guide of the chain.
+    std::string name = text("name");  ///< Read by nothing.
     int type = integer("type");
     std::vector<std::string> stepID = texts("stepID");  ///< Dialogues, overlay steps and battle steps, in order.
     std::string start = text("start");                  ///< "CARD", or a word, "_" and a campaign event.
     std::string fightStatus = text("fightStatus");      ///< Read by nothing.
+    Value fightData = config["fightData"];              ///< Read by nothing.
     std::vector<std::string> fightSource = texts("fightSource");  ///< Further atlases for its battle.
     std::string world = text("world");
     std::string panel = text("panel");
     std::string condition = text("condition");  ///< "LV_" and a level, "FB_" and an event, or a guided battle's event.
     std::string roleId = text("roleId");        ///< The summoner of the demo battle.
+    Value awd = values("awd");                  ///< By camp, a list whose first entry is a hero fragment.
 };
 
 /// One step of the overlay: a row of "guideStep".
@@ -46,8 +49,15 @@ public:
     std::optional<Rect> hole() const;
 
     std::string id = text("id");
+    Value point = values("point");  ///< The hole's centre and size.
+    // Read by nothing.
+    std::string name = text("name");
+    std::string info = text("info");
+    std::string touch = text("touch");
+
     bool complete = integer("complete") == 1;  ///< The guide is reported to the server when this step starts.
-    bool jumps = !text("hid").empty();         ///< The step only leads to its world and panel.
+    std::string hid = text("hid");
+    bool jumps = !hid.empty();  ///< The step only leads to its world and panel.
     std::string world = text("world");
     std::string panel = text("panel");
     bool visible = config["visible"].isNull() || flag("visible");  ///< Whether the finger and the ring show.
@@ -66,6 +76,9 @@ public:
     std::string info = text("info");      ///< What is said.
     std::string source = text("source");  ///< The speaker's portrait.
     Position position = static_cast<Position>(integer("position"));
+    // Read by nothing.
+    int nameColor = integer("nameColor");
+    int infoColor = integer("infoColor");
     std::string se = text("se");
 };
 
@@ -75,6 +88,9 @@ public:
     explicit FightStepData(std::string_view stepId = {}) : BaseData("FightStepData", stepId), id(stepId) {}
 
     std::string id;
+    // Read by nothing.
+    std::string name = text("name");
+    std::string info = text("info");
     std::string status = text("status");  ///< "on_str" plays `dialogues` before the battle; "on_ing" waits for `check`.
     std::vector<std::string> dialogues = texts("dialogues");
 

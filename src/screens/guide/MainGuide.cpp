@@ -192,10 +192,14 @@ void MainGuide::report(ResultHandler onResult) {
     sendCommand(VeyraRpcTypes::UR_Type_Newbee, {{"sid", guideData_->id}}, this, std::move(onResult));
 }
 
-std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {
-    if (!guideData_) return std::nullopt;
+bool MainGuide::judgeFight(std::string_view fightId) const {
+    if (!guideData_) return false;
     const auto [word, eventId] = guideData_->startParts();
-    if (word != kFightStart || eventId != fightId) return std::nullopt;
+    return word == kFightStart && eventId == fightId;
+}
+
+std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {
+    if (!judgeFight(fightId)) return std::nullopt;
     RequestData data;
     data.guideId = guideData_->id;
     data.roleId = guideData_->roleId;

@@ -29,6 +29,8 @@ public:
     void judgeNewbee();
 
     std::optional<RequestData> requestFight(std::string_view fightId) override;
+    /// Whether the current guide starts with the battle of that event.
+    bool judgeFight(std::string_view fightId) const;
     bool updateCustoms() override;
     void jjcEnd() override;
     void setBuildWorldBg() override;

@@ -183,9 +183,13 @@ void OptionalGuides::waitStepComplete() {
     if (dialogue_) dialogue_->hide();
 }
 
+bool OptionalGuides::judgeFight(std::string_view fightId) const {
+    return fightData_.contains(fightId);
+}
+
 std::optional<RequestData> OptionalGuides::requestFight(std::string_view fightId) {
+    if (!judgeFight(fightId)) return std::nullopt;
     const auto found = fightData_.find(fightId);
-    if (found == fightData_.end()) return std::nullopt;
     RequestData data;
     data.guideId = found->second.id;
     data.roleId = found->second.roleId;

@@ -20,6 +20,8 @@ public:
     /// Unless a guide is current, takes up the first whose condition holds. Level guides come before stage guides.
     void judgeData() override;
     std::optional<RequestData> requestFight(std::string_view fightId) override;
+    /// Whether a battle guide is bound to that event.
+    bool judgeFight(std::string_view fightId) const;
 
     const std::optional<GuideData>& current() const { return curData_; }
     const std::deque<std::string>& stepList() const { return stepList_; }

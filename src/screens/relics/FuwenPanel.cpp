@@ -190,7 +190,7 @@ void FuwenPanel::redraw() {
     const int inlaid = FuwenBoard::fuwenInlaidNumber(runes);
     list_->setConfigs(entries());
     points_->setText(std::to_string(DataHelper::getItemCount(itemId::RunePoints)));
-    inlaid_->setText(textOf("inlaid") + textOf("：") + std::to_string(inlaid));
+    inlaid_->setText(textOf("inlaid") + "：" + std::to_string(inlaid));
     bonus_->setText(textOf("fuwenAddProp") + std::to_string(inlaid) + "%");
     pulse();
 }
@@ -252,8 +252,8 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
         inlayLock_.unlock();
         if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
     });
-    TipInfoPopup::instance().showContent(make<StrokeQuadText>(
-        textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00, .stroke = true}));
+    TipInfoPopup::instance().showContent(
+        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
 }
 
 void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {

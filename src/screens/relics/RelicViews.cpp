@@ -52,7 +52,7 @@ void GemGrooveView::init() {
     const auto gemGrooveIcon = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
     gemGrooveIcon->setName("gemGroove" + std::to_string(index()));
     if (config->openState) {
-        pushText(progressText(*config), kGrooveProgress, {.size = 22, .stroke = true});
+        pushText(progressText(*config), kGrooveProgress, {.size = 22})->setName("grooveProgress");
         registIcon("groove", gemGrooveIcon, {.onPress = [this](Point) { panel_->showPieceTip(); }});
         pushEmptyLayers(3);
     } else {

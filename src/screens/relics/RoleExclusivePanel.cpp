@@ -219,7 +219,8 @@ void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
     std::vector<std::string> prices;
     int tf_grooveCost = 0;
     for (const auto& [id, count] : groove->openCost) {
-        prices.push_back(Language::amount(itemName(id), count));
+        // The client's own "x", whatever the language table makes of it.
+        prices.push_back(itemName(id) + "x" + std::to_string(count));
         if (id == itemId::GrooveStones) tf_grooveCost = count;
     }
     const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
@@ -274,8 +275,7 @@ void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemM
 }
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
-    TipInfoPopup::instance().showContent(
-        make<StrokeQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
+    TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, TextStyle{.size = 27, .color = color}));
 }
 
 void RoleExclusivePanel::onRelease() {

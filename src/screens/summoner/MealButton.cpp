@@ -45,7 +45,7 @@ void MealButton::announceClaim() const {
     if (!order) return;
     const auto text = fmt::format(
         "{}{}{}{}\n{}", Language::getTextFromId("tf_acquire"),
-        GameData::getItemConfig(itemId::Stamina)["name"].toText(), Language::getTextFromId("："), MealTimes::award(),
+        GameData::getItemConfig(itemId::Stamina)["name"].toText(), "：", MealTimes::award(),
         Language::fillText("recStrengthTime", {{"t1", order->next.start}, {"t2", order->next.end}}));
     const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
     TipInfoPopup::instance().showContent(make<StrokeQuadText>(text, kNoticeBox, style), kNoticeSeconds);

@@ -146,6 +146,8 @@ void RoleMainPanel::showNotify() {
                              kCarouselAt);
     heroSellectSprite_->addEventListener(ChooserEvent::Clicked_Event, this, &RoleMainPanel::onChangeSummoner);
     heroSellectSprite_->addEventListener(ChooserEvent::MoveEnd_EVENT, this, &RoleMainPanel::onChangeSummoner);
+    // The portrait waits for the cards to come to rest, or for a tap.
+    heroSellectSprite_->addEventListener(ChooserEvent::MoveStart_Event, this, [](const ChooserEvent&) {});
 
     setRole(role().role_us);
     if (roleImg_ && parentWorld()->prevPanelName() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {

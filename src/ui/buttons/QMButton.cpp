@@ -1,6 +1,7 @@
 #include "ui/buttons/QMButton.h"
 
 #include "ui/Controls.h"
+#include "ui/guide/ButtonManager.h"
 
 namespace veyra {
 namespace {
@@ -45,6 +46,11 @@ void QMButton::changeState(int state) {
     tint(kNoTint);
     if (borderImg_) borderImg_->setColor(kNoTint);
     if (caption_) caption_->setColor(kUsableCaptionColor);
+}
+
+void QMButton::registButton(Feature feature, std::string_view lockName, double lockX, double lockY) {
+    lockIndex_ = feature;
+    ButtonManager::registButton(refOf(this), feature, lockName, lockX, lockY);
 }
 
 void QMButton::setCaption(const Value& text) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/buttons/Button.h"
 
 namespace veyra {
+
+enum class Feature;
 
 /// The common button: a body picture with an optional frame and caption. It darkens while pressed, and acts when the
 /// touch ends on it. It is named after its caption's id, or else its picture.
@@ -13,6 +17,11 @@ public:
     /// 0 is usable. A locked button looks the same, still sounds and tells the guide, and only withholds its callback.
     int state() const { return state_; }
     void changeState(int state);
+
+    /// Locks the button while its feature is not open, with that lock picture at that point of its own; see
+    /// ButtonManager::registButton(). The button remembers the feature.
+    void registButton(Feature feature, std::string_view lockName, double lockX = 0, double lockY = 0);
+    std::optional<Feature> lockIndex() const { return lockIndex_; }
 
     const Ref<QMImage>& btnImg() const { return pictures_.front(); }
     /// These two are empty unless the options asked for them.
@@ -31,6 +40,7 @@ private:
 
     std::string sound_;
     int state_ = 0;
+    std::optional<Feature> lockIndex_;
     std::vector<Ref<QMImage>> pictures_;
     Ref<QMImage> borderImg_;
     Ref<QMQuadText> caption_;

@@ -23,8 +23,10 @@ void ButtonManager::initData(Ref<const Progress> progress) {
     }
 }
 
-bool ButtonManager::checkIndex(Feature feature) {
-    return !singleton<ButtonManager>().lockText(feature);
+bool ButtonManager::checkIndex(Feature feature, const Ref<QMButton>& target) {
+    const auto text = singleton<ButtonManager>().lockText(feature);
+    if (text && target) TipPop::instance().registTip(target.get(), *text);
+    return !text;
 }
 
 std::optional<std::string> ButtonManager::lockTip(Feature feature) {
@@ -34,15 +36,15 @@ std::optional<std::string> ButtonManager::lockTip(Feature feature) {
 void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName, double lockX,
                                  double lockY) {
     if (!button) return;
-    const auto text = singleton<ButtonManager>().lockText(feature);
-    button->changeState(text ? 1 : 0);
-    if (!text) return;
-    TipPop::instance().registTip(button.get(), *text);
-    if (lockName.empty()) return;
+    const bool open = checkIndex(feature, button);
+    button->changeState(open ? 0 : 1);
+    if (open || lockName.empty()) return;
     // The button's own origin: its middle, or the top left corner of one that is not centred. The button keeps its
     // look beneath the lock, caption and all.
     button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
 }
+
+void ButtonManager::unRegistButton(const Ref<QMButton>& /*button*/, Feature /*feature*/) {}
 
 std::optional<std::string> ButtonManager::lockText(Feature feature) const {
     if (!progress_) return {};

@@ -49,8 +49,8 @@ public:
     /// Reads the conditions, at every login. Until then every feature is open.
     static void initData(Ref<const Progress> progress);
 
-    /// Whether the feature is open.
-    static bool checkIndex(Feature feature);
+    /// Whether the feature is open. A locked one registers its tip on the target, when there is one.
+    static bool checkIndex(Feature feature, const Ref<QMButton>& target = nullptr);
 
     /// What opens a locked feature: empty when nothing does, and none for an open one.
     static std::optional<std::string> lockTip(Feature feature);
@@ -59,6 +59,8 @@ public:
     /// picture, unless that is empty, centred at a point of its own coordinates.
     static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = kLockPicture,
                              double lockX = 0, double lockY = 0);
+    /// A button's state stays as its registration left it, so there is nothing to undo.
+    static void unRegistButton(const Ref<QMButton>& button, Feature feature);
 
 private:
     /// The tip of a locked feature, which is empty if nothing opens it; none for an open one.
