@@ -101,6 +101,7 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 3") && shows("Buy stamina 5 times a day"));
     EXPECT_TRUE(shows("100/300")) << "the header keeps the player's own level";
+    EXPECT_FALSE(outlined("100/300"));
     tap("chongzhi");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL) << "back to the recharge panel that opened it";
     tap("payCloseBtn");
