@@ -48,10 +48,10 @@ void PvpRankPkPop::init() {
     double y = kFirstLine;
     for (const auto& line : lines) {
         addText(line, {kLineLeft, y, kLineWidth, kLinePitch - 4},
-                {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left, .stroke = true});
+                {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left});
         y += kLinePitch;
     }
-    addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0});
     auto formArr = arenaSides::heroesOf(row_);
     addChild(make<ScrollList<PvpFormView>>(kStripLayout, std::move(formArr)), kStripAt);
     addButton("btn_blue_88_45", kPkAt, [this] { onPk(); }, {.border = "btn_border_107_62", .caption = "pk"});
