@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaReadyPanel.h"
+#include "screens/arena/PvpRankPkPop.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -379,10 +380,15 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_FALSE(outlined("Arena tier: Gold") || outlined("Rank: 1"));
     wait(0.5);
     screenshot("PvpRankPkPop");
+    // The card shown is the one instance; closing it drops it, so the next opening is a fresh card.
+    const WeakRef<PvpRankPkPop> card = refOf(&PvpRankPkPop::instance());
+    EXPECT_TRUE(card.lock()->isShown());
     tap("btn1_tipClose");
     EXPECT_FALSE(has("tip_bg"));
+    EXPECT_FALSE(card.lock()) << "a closed card is dropped";
 
     tapText("Orrin Marsh");
+    EXPECT_TRUE(PvpRankPkPop::instance().isShown());
     const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));

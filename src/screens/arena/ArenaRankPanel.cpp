@@ -79,7 +79,7 @@ void ArenaRankPanel::init() {
     addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
-    list_->onClick(this, [](const Value& row) { PvpRankPkPop::showPkInfo(row); });
+    list_->onClick(this, [](const Value& row) { PvpRankPkPop::instance().showPkInfo(row); });
 
     addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
     addImage("rank_mine_title", kOwnTitleAt, {.centered = true});
