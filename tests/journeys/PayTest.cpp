@@ -10,7 +10,9 @@
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Payments.h"
+#include "screens/pay/PayPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -71,6 +73,14 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
+    // The panel holds the player's level and the next one, which the header shows.
+    const auto payPanel = [] {
+        return std::dynamic_pointer_cast<PayPanel>(QMGame::gameStage().curWorld()->currentPanel());
+    };
+    ASSERT_TRUE(payPanel());
+    EXPECT_EQ(payPanel()->curVipModel().lv, 0);
+    ASSERT_TRUE(payPanel()->nextVipModel());
+    EXPECT_EQ(payPanel()->nextVipModel()->lv, 1);
     // A pack's name and price are plain text.
     expectPlain("A pouch of 60 diamonds", 26);
     expectPlain("1 USD", 28, 0xFFE2A0);
@@ -90,6 +100,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_EQ(amount(itemId::Diamonds), 900);
     EXPECT_FALSE(shows("First payment"));
     EXPECT_TRUE(shows("100/300") && shows("VIP3"));
+    EXPECT_EQ(payPanel()->curVipModel().lv, 2);
+    EXPECT_EQ(payPanel()->nextVipModel()->lv, 3);
     screenshot("PAY_PANEL_paid");
 
     tap("tequan");

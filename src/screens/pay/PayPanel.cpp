@@ -1,6 +1,7 @@
 #include "screens/pay/PayPanel.h"
 
 #include "config/SysOption.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/item/ItemModel.h"
 #include "screens/common/RowIcons.h"
@@ -26,6 +27,10 @@ constexpr Rect kRowBonus{120, 56, 262, 32};
 constexpr Rect kRowPrice{385, 30, 110, 44};
 constexpr std::uint32_t kNameColor = 0xFFE2A0;
 constexpr std::uint32_t kBonusColor = 0x7CE05A;
+
+VipModel playerLevel() {
+    return DataLibrary::instance().vipLevels.getVipModelFromId(GameConfig::instance().vip.id);
+}
 
 }
 
@@ -56,9 +61,15 @@ void PayPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kVipButton, [this] { onShowVip(); },
                         {.border = "btn_border_107_62", .caption = "tequan"});
+    initCurModel(playerLevel());
     initGoodsChooser();
     header_ = content_->addChild(make<VipHeader>(), kHeader);
     header_->setName("vipHeader");
+}
+
+void PayPanel::initCurModel(const VipModel& level) {
+    curVipModel_ = level;
+    nextVipModel_ = nextVipLevel(level);
 }
 
 void PayPanel::initGoodsChooser() {
@@ -68,6 +79,7 @@ void PayPanel::initGoodsChooser() {
 }
 
 void PayPanel::update(std::string_view /*section*/) {
+    initCurModel(playerLevel());
     header_->refresh();
     list_->setConfigs(diamondList_);
 }
