@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/Language.h"
+#include "display/DisplayContainer.h"
 #include "display/Image.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
@@ -13,6 +14,7 @@
 #include "screens/pay/PayPanel.h"
 #include "tests/journeys/Journey.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -85,7 +87,21 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     expectPlain("A pouch of 60 diamonds", 26);
     expectPlain("1 USD", 28, 0xFFE2A0);
 
+    // A row tells its list "onPay" with its pack, and the panel orders what the event names.
+    BaseChooser* list = nullptr;
+    const std::function<void(DisplayObject&)> look = [&](DisplayObject& object) {
+        if (!list) list = dynamic_cast<BaseChooser*>(&object);
+        if (auto* box = dynamic_cast<DisplayContainer*>(&object)) {
+            for (int child = 0; child < box->numChildren() && !list; ++child) look(*box->getChildAt(child));
+        }
+    };
+    look(*payPanel());
+    ASSERT_TRUE(list);
+    std::vector<std::string> chosen;
+    list->addEventListener(PayView::ON_PAY, payPanel().get(),
+                           [&](const PackChosen& event) { chosen.push_back(event.row.info); });
     tap("payChooserBg", 1);
+    EXPECT_THAT(chosen, ::testing::ElementsAre("A purse of 300 diamonds"));
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
     EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";

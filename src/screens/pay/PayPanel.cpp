@@ -43,6 +43,11 @@ std::vector<RechargeRow> RechargeRow::all() {
 }
 
 void PayView::init() {
+    setSide();
+    onRowTap([this] { doPay(); });
+}
+
+void PayView::setSide() {
     pushImage("payChooserBg");
     addIcon(*this, ItemModel(itemId::Diamonds), kRowIcon, {.tfVisible = false});
     pushText(numberText(config.cost) + Language::getTextFromId("priceUnit"), kRowPrice,
@@ -52,7 +57,10 @@ void PayView::init() {
     pushText(config.info, neverPaid ? kRowName : kRowLoneName, {.size = 26, .hAlign = HAlign::Left});
     pushText(neverPaid ? Language::fillText("tf_firstPaySend", {{"count", config.count}}) : "", kRowBonus,
              {.size = 18, .color = kBonusColor, .hAlign = HAlign::Left});
-    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void PayView::doPay() {
+    if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY, {.row = config});
 }
 
 void PayPanel::init() {
@@ -75,7 +83,7 @@ void PayPanel::initCurModel(const VipModel& level) {
 void PayPanel::initGoodsChooser() {
     diamondList_ = RechargeRow::all();
     list_ = content_->addChild(make<ScrollList<PayView>>(kListLayout, diamondList_), kListOrigin);
-    list_->onClick(this, [this](const RechargeRow& row) { doPay(row); });
+    list_->chooser().addEventListener(PayView::ON_PAY, this, &PayPanel::doPay);
 }
 
 void PayPanel::update(std::string_view /*section*/) {
@@ -95,8 +103,8 @@ void PayPanel::onShowVip() {
     openPanel(PanelRemark::VIP_PANEL);
 }
 
-void PayPanel::doPay(const RechargeRow& row) {
-    payConfig_ = row;
+void PayPanel::doPay(const PackChosen& event) {
+    payConfig_ = event.row;
     requestSerial(this, [this](const Value& serial) { onPay(serial); });
 }
 

@@ -20,10 +20,22 @@ struct RechargeRow {
     static std::vector<RechargeRow> all();
 };
 
+struct PackChosen : Event {
+    RechargeRow row;
+};
+
 /// One pack: its price, its name and, until the player has paid once, the bonus of a first payment. A tap buys it.
 class PayView : public ListRow<RechargeRow> {
 public:
     using ListRow::ListRow;
+
+    /// Raised on the list with the row when the row is tapped.
+    static constexpr EventType<PackChosen> ON_PAY{"onPay"};
+
+    /// Draws the row.
+    void setSide();
+    /// Tells the list that the row's pack is to be bought.
+    void doPay();
 
 private:
     void init() override;
@@ -50,7 +62,7 @@ private:
     void initGoodsChooser();
     void onShowVip();
     /// Asks for the serial of an order of the row; a later tap takes its place.
-    void doPay(const RechargeRow& row);
+    void doPay(const PackChosen& event);
     void onPay(const Value& serial);
 
     Ref<QMSprite> content_;
