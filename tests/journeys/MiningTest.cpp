@@ -208,8 +208,8 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     EXPECT_TRUE(shows("Korrag LV13"));
     EXPECT_TRUE(shows("Held for less than an hour"));
     // Its title, lines, labels and button captions are plain text.
-    for (const auto* words :
-         {"Explore the Mines", "Korrag LV13", "Held for less than an hour", "Yield", "Defenders", "Re-form", "Give up"}) {
+    for (const auto* words : {"Explore the Mines", "Korrag LV13", "Held for less than an hour", "Yield", "Defenders",
+                              "Re-form", "Give up"}) {
         EXPECT_FALSE(outlined(words)) << words;
     }
     EXPECT_TRUE(has("smallIcon_69001"));

@@ -138,8 +138,8 @@ void ArenaBottomPanel::init() {
         for (std::size_t line = 0; line < 2; ++line) {
             const Point at{icon, kAwardLines[line]};
             addImage(fmt::format("smallIcon_{}", kAwardKeys[line]), at, {.centered = true});
-            awards_[index++] = addText("", {icon + 24, at.y - 16, kAwardBoxWidth, 32},
-                                       {.size = 24, .hAlign = HAlign::Left});
+            awards_[index++] =
+                addText("", {icon + 24, at.y - 16, kAwardBoxWidth, 32}, {.size = 24, .hAlign = HAlign::Left});
         }
     }
     onRolePropChange();

@@ -75,9 +75,8 @@ private:
         double y = 0;
         for (const auto& line : lines) {
             const bool name = &line == &lines[0];
-            addText(
-                line, {textX, y, kLineWidth, kLinePitch - 4},
-                {.size = name ? 27.0 : 23.0, .color = name ? 0xFFFFFFu : 0xFFE2A0u, .hAlign = align});
+            addText(line, {textX, y, kLineWidth, kLinePitch - 4},
+                    {.size = name ? 27.0 : 23.0, .color = name ? 0xFFFFFFu : 0xFFE2A0u, .hAlign = align});
             y += kLinePitch;
         }
     }
@@ -175,8 +174,9 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
                   {layout.plateAt.x - kPlateText.width / 2, layout.plateAt.y - kPlateText.height / 2, kPlateText.width,
                    kPlateText.height},
                   {.size = 26, .color = 0xFFE2A0});
-    half->addText(summoner.name, layout.summonerName,
-                  {.size = 36, .color = ColorData::getRareColor(getRoleRare(formations)), .hAlign = layout.summonerAlign});
+    half->addText(
+        summoner.name, layout.summonerName,
+        {.size = 36, .color = ColorData::getRareColor(getRoleRare(formations)), .hAlign = layout.summonerAlign});
     return half;
 }
 

@@ -92,8 +92,7 @@ void ArenaStoreNormalView::init() {
     pushImage("arena_store_bg");
     const auto goods = goodsOf(config);
     addIcon(*this, goods, kCellIcon);
-    pushText(config["name"], kCellName,
-             {.size = 22, .color = goods.rareColor(), .hAlign = HAlign::Left});
+    pushText(config["name"], kCellName, {.size = 22, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushPrice(*this, config, kCellCurrency, kCellCost);
     onRowTap([this] { dispatchClickEvent(); });
 }
@@ -109,8 +108,7 @@ void ArenaStoreSeasonView::init() {
     pushImage("arena_store_season_view_bg", kSeasonBg);
     const auto goods = goodsOf(config);
     addIcon(*this, goods, kSeasonIcon);
-    pushText(config["name"], kSeasonName,
-             {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left});
+    pushText(config["name"], kSeasonName, {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushText(config["info"], kSeasonInfo, {.size = 18, .color = kPaleGold, .hAlign = HAlign::Left});
     // Every row opens the same layers: the price, or in its place what is missing.
     if (needsMet(config)) {
@@ -120,8 +118,7 @@ void ArenaStoreSeasonView::init() {
         pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         pushEmptyLayers();
     } else {
-        pushText(Language::getTextFromId("xuqiu"), kSeasonTier,
-                 {.size = 20, .color = kRed, .hAlign = HAlign::Left});
+        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushEmptyLayers(2);
         pushText(config["needinfo"], kSeasonNeed, {.size = 18, .color = kRed});
     }

@@ -70,7 +70,7 @@ void PvpRankPkPop::showPkInfo(Value row) {
     double y = kFirstLine;
     for (const auto& line : lines) {
         card.addText(line, {kLineLeft, y, kLineWidth, kLinePitch - 4},
-                {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left});
+                     {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left});
         y += kLinePitch;
     }
     card.addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0});
