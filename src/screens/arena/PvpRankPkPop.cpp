@@ -40,7 +40,8 @@ Ref<PvpRankPkPop>& heldCard() {
 
 PvpRankPkPop& PvpRankPkPop::instance() {
     auto& card = heldCard();
-    if (!card) card = make<PvpRankPkPop>();
+    // A card that is not on show, as one taken down with the whole popup layer, is not used again.
+    if (!card || !card->isShown()) card = make<PvpRankPkPop>();
     return *card;
 }
 
