@@ -35,6 +35,9 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     settle();
     screenshot(PanelRemark::CHECKIN_PANEL);
     EXPECT_TRUE(shows("Check in"));
+    // The button's label is plain text of size 25.
+    EXPECT_FALSE(outlined("Check in"));
+    EXPECT_EQ(shownText("Check in")->style().size, 25);
     EXPECT_EQ(areaOf("checkInButton").size(), (Size{88, 45})) << "the button is its picture's size";
     EXPECT_TRUE(has("Month_2"));
     EXPECT_FALSE(has("checkChoose"));
@@ -48,6 +51,7 @@ TEST_F(ActivityJourney, CheckInClaimsTodayAndThenWaits) {
     screenshot("CHECKIN_PANEL_claimed");
     tap("queding");
     EXPECT_TRUE(shows("Done"));
+    EXPECT_FALSE(outlined("Done"));
     EXPECT_TRUE(has("checkChoose"));
 
     // Neither the button nor the next day's cell claims again on the same day; the cell says to come back later, and

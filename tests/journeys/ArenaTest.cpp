@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/arena/ArenaReadyPanel.h"
+#include "screens/arena/PvpRankPkPop.h"
 #include "screens/common/ArenaHeroView.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Text.h"
@@ -105,6 +106,9 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     EXPECT_TRUE(shows("Score (0/300)"));
     EXPECT_TRUE(shows("8"));
+    // The tier's score is plain text; only the challenges left are outlined.
+    EXPECT_FALSE(outlined("Score (0/300)"));
+    EXPECT_TRUE(outlined("8"));
 
     tap("arena_click_battle");
     EXPECT_EQ(panel(), PanelRemark::PVP_FIGHT_FORM_PANEL);
@@ -127,6 +131,8 @@ TEST_F(ArenaJourney, AMatchIsFacedCountedDownAndFoughtBackToTheHub) {
     EXPECT_EQ(areaOf("arena_battle_right"), (Rect{320, 0, 320, 960}));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom")) << "the bars stay away while the face-off shows";
     EXPECT_TRUE(has("arena_battle_vs"));
+    // The names and the tiers are plain text.
+    EXPECT_FALSE(outlined("Tester") || outlined("Bronze"));
     // The opponent goes by the name the ranking gives it, and every one of its glyphs shows.
     const auto rival = sandbox.role().get(sandbox::section::Arena, "mRec")["roleInfo"]["def"]["name"].toText();
     ASSERT_FALSE(rival.empty());
@@ -342,6 +348,7 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_TRUE(has("rankingGold") && has("rankingSilver") && has("rankingCopper") && has("rankingIron"));
     EXPECT_EQ(find("arena_info_view_bg").size(), 2u) << "every second row is striped";
     EXPECT_TRUE(shows("Orrin Marsh"));
+    EXPECT_FALSE(outlined("Orrin Marsh") || outlined("Mirela Vance"));
     // The summoners' "Lv12" is set at the size of "Lv8", and the tier plate beside it covers neither.
     auto levels = findText("Lv");
     std::erase_if(levels, [](const Rect& level) { return level.x > 250; });
@@ -371,12 +378,18 @@ TEST_F(ArenaJourney, ARankedPlayersCardLeadsToATestThatCostsNothingAndEndsOnTheH
     EXPECT_EQ(brightness(tierBar), lit);
     EXPECT_TRUE(shows("Rank: 1"));
     EXPECT_TRUE(shows("Arena tier: Gold"));
+    EXPECT_FALSE(outlined("Arena tier: Gold") || outlined("Rank: 1"));
     wait(0.5);
     screenshot("PvpRankPkPop");
+    // The card shown is the one instance; closing it drops it, so the next opening is a fresh card.
+    const WeakRef<PvpRankPkPop> card = refOf(&PvpRankPkPop::instance());
+    EXPECT_TRUE(card.lock()->isShown());
     tap("btn1_tipClose");
     EXPECT_FALSE(has("tip_bg"));
+    EXPECT_FALSE(card.lock()) << "a closed card is dropped";
 
     tapText("Orrin Marsh");
+    EXPECT_TRUE(PvpRankPkPop::instance().isShown());
     const double challenges = amount(itemId::ArenaChallenges);
     tap("btn_blue_88_45");
     EXPECT_FALSE(has("tip_bg"));
@@ -400,6 +413,7 @@ TEST_F(ArenaJourney, AFoughtMatchIsReportedKeptAndReplayedFromEitherTab) {
     screenshot(PanelRemark::PVP_MAIN_PANEL);
     EXPECT_TRUE(shows("arena match"));
     EXPECT_TRUE(shows("has reached the Gold tier")) << "a template may name a row";
+    EXPECT_FALSE(outlined("has reached the Gold tier"));
 
     sandbox.forgetRequests();
     tapText("has reached");
@@ -529,6 +543,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     wait(1);
     screenshot(PanelRemark::PVP_STORE_PANEL);
     EXPECT_TRUE(shows("Gilded Tome") && shows("Royal Card"));
+    EXPECT_FALSE(outlined("Gilded Tome"));
     EXPECT_FALSE(shows("Five Tomes") || shows("Five cards")) << "only the arena's rows of the shop";
 
     tapText("Gilded Tome");
@@ -548,6 +563,9 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     screenshot("PVP_STORE_PANEL_season");
     EXPECT_TRUE(shows("Tier: Bronze"));
     EXPECT_TRUE(shows("Requirement not met") && shows("Own a Moon Pearl and a Prism"));
+    for (const auto* words : {"Tier: Bronze", "Requirement not met", "Own a Moon Pearl and a Prism"}) {
+        EXPECT_FALSE(outlined(words)) << words;
+    }
 
     // A row whose needs are not met can still be asked for; the server refuses it.
     tapText("Ember Cores");
@@ -574,6 +592,7 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     for (const auto* tier : {"arena_season_title_gold", "arena_season_title_silver", "arena_season_title_bronze"})
         EXPECT_TRUE(has(tier)) << tier;
     EXPECT_TRUE(shows("Season ends on 4/1 at 0:00"));
+    EXPECT_FALSE(outlined("Season ends on 4/1 at 0:00"));
 
     tap("btn_hero_back", 0);
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
@@ -604,6 +623,7 @@ TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     EXPECT_EQ(find("arena_honor_lock").size(), 3u);
     wait(2.2);
     EXPECT_TRUE(shows("Tap to fight"));
+    EXPECT_FALSE(outlined("Tap to fight"));
     screenshot("PVP_HONOR_PANEL_fightable");
 
     tap("honor330001");

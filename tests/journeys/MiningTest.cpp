@@ -109,6 +109,10 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_TRUE(shows("16 Lv to open"));
     EXPECT_TRUE(shows("Summoners free to defend:  2 / 2"));
     EXPECT_EQ(find("miningExplore").size(), 2u);
+    // The title, the count of free summoners and the cells' lines are plain text.
+    for (const auto* words : {"Explore the Mines", "Summoners free to defend:  2 / 2", "16 Lv to open", "Vigour: 5"}) {
+        EXPECT_FALSE(outlined(words)) << words;
+    }
     // The grid of two rows stands in the middle of the screen.
     const auto first = areaOf("mineCell", 0);
     const auto last = areaOf("mineCell", 2);
@@ -189,6 +193,7 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     screenshot("MINING_AREA_PANEL_held");
     EXPECT_TRUE(shows("Summoners free to defend:  1 / 2"));
     EXPECT_TRUE(shows(" Gained      9"));
+    EXPECT_FALSE(outlined(" Gained      9"));
     EXPECT_TRUE(has("miningDi_1") && has("250002"));
 
     tap("mineCell", 1);
@@ -202,6 +207,11 @@ TEST_F(Mines, AHeldMineShowsWhatItHasGainedAndLeadsToItsGarrison) {
     // The player's own level, whatever the summoner's; the yield of an hour.
     EXPECT_TRUE(shows("Korrag LV13"));
     EXPECT_TRUE(shows("Held for less than an hour"));
+    // Its title, lines, labels and button captions are plain text.
+    for (const auto* words : {"Explore the Mines", "Korrag LV13", "Held for less than an hour", "Yield", "Defenders",
+                              "Re-form", "Give up"}) {
+        EXPECT_FALSE(outlined(words)) << words;
+    }
     EXPECT_TRUE(has("smallIcon_69001"));
     EXPECT_FALSE(has("tf_hasDead"));
 
@@ -528,6 +538,7 @@ TEST_F(Mines, AGuardedMineShowsItsBossAndCanBeSearchedAgain) {
     ASSERT_EQ(panel(), PanelRemark::MINING_FIGHTWITHAI_PANEL);
     screenshot(PanelRemark::MINING_FIGHTWITHAI_PANEL);
     EXPECT_TRUE(shows("Copper Seam") && shows("Line-up"));
+    EXPECT_FALSE(outlined("Copper Seam"));
     EXPECT_FALSE(StaticLibrary::instance().MiningAreaPanel_NeedRoute);
     EXPECT_EQ(find("tf_hasDead").size(), 1u);
 
@@ -545,6 +556,7 @@ TEST_F(Mines, TheTowerChoiceOpensByNameAndMarksATowerAsTheFingerComesDown) {
     ASSERT_EQ(panel(), PanelRemark::MINING_TOWER_PANEL);
     screenshot(PanelRemark::MINING_TOWER_PANEL);
     EXPECT_TRUE(shows("Choose a tower") && shows("Silver Seam") && shows("Yield"));
+    EXPECT_FALSE(outlined("Choose a tower") || outlined("Silver Seam"));
     EXPECT_EQ(StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex, 0);
 
     press(areaOf("40001").center());

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/Language.h"
+#include "display/DisplayContainer.h"
 #include "display/Image.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
@@ -10,7 +11,10 @@
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "sandbox/server/Payments.h"
+#include "screens/pay/PayPanel.h"
 #include "tests/journeys/Journey.h"
+#include "ui/core/QMGameStage.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -71,11 +75,33 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_TRUE(shows("A pouch of 60 diamonds") && shows("1 USD"));
     EXPECT_TRUE(shows("First payment: +60 bonus") && shows("First payment: +1980 bonus"));
     EXPECT_TRUE(shows("0/60") && shows("VIP1"));
+    // The panel holds the player's level and the next one, which the header shows.
+    const auto payPanel = [] {
+        return std::dynamic_pointer_cast<PayPanel>(QMGame::gameStage().curWorld()->currentPanel());
+    };
+    ASSERT_TRUE(payPanel());
+    EXPECT_EQ(payPanel()->curVipModel().lv, 0);
+    ASSERT_TRUE(payPanel()->nextVipModel());
+    EXPECT_EQ(payPanel()->nextVipModel()->lv, 1);
     // A pack's name and price are plain text.
     expectPlain("A pouch of 60 diamonds", 26);
     expectPlain("1 USD", 28, 0xFFE2A0);
 
+    // A row tells its list "onPay" with its pack, and the panel orders what the event names.
+    BaseChooser* list = nullptr;
+    const std::function<void(DisplayObject&)> look = [&](DisplayObject& object) {
+        if (!list) list = dynamic_cast<BaseChooser*>(&object);
+        if (auto* box = dynamic_cast<DisplayContainer*>(&object)) {
+            for (int child = 0; child < box->numChildren() && !list; ++child) look(*box->getChildAt(child));
+        }
+    };
+    look(*payPanel());
+    ASSERT_TRUE(list);
+    std::vector<std::string> chosen;
+    list->addEventListener(PayView::ON_PAY, payPanel().get(),
+                           [&](const PackChosen& event) { chosen.push_back(event.row.info); });
     tap("payChooserBg", 1);
+    EXPECT_THAT(chosen, ::testing::ElementsAre("A purse of 300 diamonds"));
     EXPECT_EQ(sent(VeyraRpcTypes::UR_Type_Pay), 1);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Pay), Value::object());
     EXPECT_EQ(amount(itemId::Diamonds), 300) << "the local platform takes no payment";
@@ -90,6 +116,8 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     EXPECT_EQ(amount(itemId::Diamonds), 900);
     EXPECT_FALSE(shows("First payment"));
     EXPECT_TRUE(shows("100/300") && shows("VIP3"));
+    EXPECT_EQ(payPanel()->curVipModel().lv, 2);
+    EXPECT_EQ(payPanel()->nextVipModel()->lv, 3);
     screenshot("PAY_PANEL_paid");
 
     tap("tequan");
@@ -101,6 +129,7 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 3") && shows("Buy stamina 5 times a day"));
     EXPECT_TRUE(shows("100/300")) << "the header keeps the player's own level";
+    EXPECT_FALSE(outlined("100/300"));
     tap("chongzhi");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL) << "back to the recharge panel that opened it";
     tap("payCloseBtn");

@@ -51,7 +51,7 @@ void CheckInSpr::init() {
     });
     month_ = addImage(monthPicture(), kMonthAt);
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
-                        {.caption = "qiandao", .captionStyle = {.size = 25, .stroke = true}});
+                        {.caption = "qiandao", .captionStyle = {.size = 25}});
     button_->setName("checkInButton");
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();

@@ -131,15 +131,15 @@ void ArenaBottomPanel::init() {
     addImage("arena_curAwd_tf", kCurrentLabel, {.centered = true});
     addImage("arena_nextAwd_tf", kNextLabel, {.centered = true});
     danLayer_ = addSprite();
-    score_ = addText("", kScoreBox, {.size = 22, .stroke = true});
+    score_ = addText("", kScoreBox, {.size = 22});
 
     std::size_t index = 0;
     for (const double icon : kAwardIcons) {
         for (std::size_t line = 0; line < 2; ++line) {
             const Point at{icon, kAwardLines[line]};
             addImage(fmt::format("smallIcon_{}", kAwardKeys[line]), at, {.centered = true});
-            awards_[index++] = addText("", {icon + 24, at.y - 16, kAwardBoxWidth, 32},
-                                       {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+            awards_[index++] =
+                addText("", {icon + 24, at.y - 16, kAwardBoxWidth, 32}, {.size = 24, .hAlign = HAlign::Left});
         }
     }
     onRolePropChange();

@@ -93,10 +93,9 @@ void ArenaHonorView::init() {
         config.active == HonorModel::Active::Locked || config.active == HonorModel::Active::Unlockable;
     lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.centered = true})) : pushEmptyLayers();
 
-    name_ = pushText(won ? Value(config.roleProp.name) : boss["name"], kLabelBox,
-                     {.size = 20, .color = 0xFFE2A0, .stroke = true});
+    name_ = pushText(won ? Value(config.roleProp.name) : boss["name"], kLabelBox, {.size = 20, .color = 0xFFE2A0});
     call_ = pushLabel(config.active == HonorModel::Active::Fightable ? "tf_clickChallenge" : "", kLabelBox,
-                      {.size = 20, .color = 0xFFFFFF, .stroke = true});
+                      {.size = 20, .color = 0xFFFFFF});
     call_->setAlpha(0);
 
     const auto area = pushToLayer(addQuad({0, 0, kTouchArea.width, kTouchArea.height}, 0x000000, 0),

@@ -58,9 +58,9 @@ constexpr Rect kRecordAge{260, 78, 120, 28};
 void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
     row.pushImage(arenaSides::summonerIcon(side.sid), layout.icon,
                   {.centered = true, .isFlip = layout.align == HAlign::Right, .scale = kIconScale});
-    row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align, .stroke = true});
+    row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align});
     const auto level = row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)),
-                                    layout.level, {.size = 20, .hAlign = layout.align, .stroke = true});
+                                    layout.level, {.size = 20, .hAlign = layout.align});
     const Rect inked = level->bounds();
     const Point plate{layout.align == HAlign::Left ? inked.right() + kPlateGap + kPlateHalfWidth
                                                    : inked.x - kPlateGap - kPlateHalfWidth,
@@ -85,7 +85,7 @@ void ArenaInfoView::init() {
     pushStripe(*this);
     pushSide(*this, ItemRole(config["roleInfo"]), kLeftSide);
     pushImage("small_v_line", kLeftSeparator, {.centered = true});
-    pushText(arenaSides::reportLine(config), kLineBox, {.size = 20, .stroke = true});
+    pushText(arenaSides::reportLine(config), kLineBox, {.size = 20});
     pushImage("small_v_line", kRightSeparator, {.centered = true});
     const double time = config["t"].toNumber();
     if (!std::isfinite(time)) logWarning("an arena report names no time: {}", config["id"].toText());
@@ -102,7 +102,7 @@ void ArenaMyInfoView::init() {
     pushImage(attackerWon ? "arena_lose_42_42" : "arena_win_42_42", kRightSide.mark, {.centered = true});
     pushImage("img_chanllenge", kChallengeAt, {.centered = true});
     pushImage("arena_time_bg", kTimeBgAt, {.centered = true});
-    pushText(arenaSides::ageText(config->timeTemp, now()), kRecordAge, {.size = 20, .stroke = true});
+    pushText(arenaSides::ageText(config->timeTemp, now()), kRecordAge, {.size = 20});
     onRowTap([this] { dispatchClickEvent(); });
 }
 

@@ -52,9 +52,9 @@ void ArenaRankingView::init() {
                 pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .algin = GlyphAlign::Center}));
 
     pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
-    pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left, .stroke = true});
+    pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left});
     const auto level = pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])),
-                                kLevelBox, {.size = 20, .hAlign = HAlign::Left, .stroke = true});
+                                kLevelBox, {.size = 20, .hAlign = HAlign::Left});
     const double plateX = level->bounds().right() + kTierPlateGap + kTierPlateHalfWidth;
     pushImage("rankingDanBg", {plateX, kTierPlateY}, {.centered = true, .scale = kTierPlateScale});
     pushText(arenaSides::tierNameOf(config["score"]),
@@ -79,7 +79,7 @@ void ArenaRankPanel::init() {
     addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
-    list_->onClick(this, [](const Value& row) { PvpRankPkPop::showPkInfo(row); });
+    list_->onClick(this, [](const Value& row) { PvpRankPkPop::instance().showPkInfo(row); });
 
     addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
     addImage("rank_mine_title", kOwnTitleAt, {.centered = true});

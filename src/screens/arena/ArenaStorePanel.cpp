@@ -92,8 +92,7 @@ void ArenaStoreNormalView::init() {
     pushImage("arena_store_bg");
     const auto goods = goodsOf(config);
     addIcon(*this, goods, kCellIcon);
-    pushText(config["name"], kCellName,
-             {.size = 22, .color = goods.rareColor(), .hAlign = HAlign::Left, .stroke = true});
+    pushText(config["name"], kCellName, {.size = 22, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushPrice(*this, config, kCellCurrency, kCellCost);
     onRowTap([this] { dispatchClickEvent(); });
 }
@@ -109,21 +108,19 @@ void ArenaStoreSeasonView::init() {
     pushImage("arena_store_season_view_bg", kSeasonBg);
     const auto goods = goodsOf(config);
     addIcon(*this, goods, kSeasonIcon);
-    pushText(config["name"], kSeasonName,
-             {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left, .stroke = true});
+    pushText(config["name"], kSeasonName, {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushText(config["info"], kSeasonInfo, {.size = 18, .color = kPaleGold, .hAlign = HAlign::Left});
     // Every row opens the same layers: the price, or in its place what is missing.
     if (needsMet(config)) {
         const auto tier = GameData::getItemConfig(config["dan"]);
         pushText(Language::getTextFromId("duanweixuqiu") + tier["name"].toText(), kSeasonTier,
-                 {.size = 20, .hAlign = HAlign::Left, .stroke = true});
+                 {.size = 20, .hAlign = HAlign::Left});
         pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         pushEmptyLayers();
     } else {
-        pushText(Language::getTextFromId("xuqiu"), kSeasonTier,
-                 {.size = 20, .color = kRed, .hAlign = HAlign::Left, .stroke = true});
+        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushEmptyLayers(2);
-        pushText(config["needinfo"], kSeasonNeed, {.size = 18, .color = kRed, .stroke = true});
+        pushText(config["needinfo"], kSeasonNeed, {.size = 18, .color = kRed});
     }
     onRowTap([this] { dispatchClickEvent(); });
 }
@@ -135,7 +132,7 @@ void ArenaStoreRankView::init() {
         pushEmptyLayers();
     } else {
         pushEmptyLayers();
-        pushText(config["name"], kRankName, {.size = 28, .color = kPaleGold, .stroke = true});
+        pushText(config["name"], kRankName, {.size = 28, .color = kPaleGold});
     }
     const auto rewards = config["awd"].items();
     if (rewards.size() > kMaxRewards)
@@ -193,7 +190,7 @@ void ArenaStorePanel::init() {
     const auto rewards = addSprite();
     rankAwd_ = rewards->addChild(make<ScrollList<ArenaStoreRankView>>(kRankLayout), kListAt);
     rewards->addImage("arena_store_rank_date_bg", kDateAt, {.centered = true});
-    rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold, .stroke = true});
+    rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold});
 
     const std::pair<arenaFrame::TabPictures, Ref<QMSprite>> tabs[] = {
         {{"tab1_arena_normal_store", "tab2_arena_normal_store"}, normal},

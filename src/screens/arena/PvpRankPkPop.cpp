@@ -31,12 +31,35 @@ private:
     void init() override { addIcon(*this, *config, {itemWidth() / 2, itemHeight() / 2}); }
 };
 
+Ref<PvpRankPkPop>& heldCard() {
+    static Ref<PvpRankPkPop> card;
+    return card;
 }
 
-void PvpRankPkPop::init() {
-    addImage("tip_bg", kCardAt, {.centered = true});
-    addButton("btn1_tipClose", kCloseAt, [this] { remove(); });
-    addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.centered = true});
+}
+
+PvpRankPkPop& PvpRankPkPop::instance() {
+    auto& card = heldCard();
+    // A card that is not on show, as one taken down with the whole popup layer, is not used again.
+    if (!card || !card->isShown()) card = make<PvpRankPkPop>();
+    return *card;
+}
+
+void PvpRankPkPop::remove() {
+    // Held until the end, since the card may be closing itself from its own button.
+    const auto self = std::exchange(heldCard(), nullptr);
+    BasePopup::remove();
+}
+
+void PvpRankPkPop::showPkInfo(Value row) {
+    row_ = std::move(row);
+    // A card filled again shows only the new row.
+    if (content_) content_->removeFromParent(true);
+    content_ = addSprite();
+    auto& card = *content_;
+    card.addImage("tip_bg", kCardAt, {.centered = true});
+    card.addButton("btn1_tipClose", kCloseAt, [this] { remove(); });
+    card.addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.centered = true});
 
     const auto colon = Language::getTextFromId("：");
     const std::string lines[] = {
@@ -47,14 +70,15 @@ void PvpRankPkPop::init() {
     };
     double y = kFirstLine;
     for (const auto& line : lines) {
-        addText(line, {kLineLeft, y, kLineWidth, kLinePitch - 4},
-                {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left, .stroke = true});
+        card.addText(line, {kLineLeft, y, kLineWidth, kLinePitch - 4},
+                     {.size = &line == &lines[0] ? 30.0 : 24.0, .hAlign = HAlign::Left});
         y += kLinePitch;
     }
-    addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    card.addLabel("pl_pvpForm", kFormTitle, {.size = 28, .color = 0xFFE2A0});
     auto formArr = arenaSides::heroesOf(row_);
-    addChild(make<ScrollList<PvpFormView>>(kStripLayout, std::move(formArr)), kStripAt);
-    addButton("btn_blue_88_45", kPkAt, [this] { onPk(); }, {.border = "btn_border_107_62", .caption = "pk"});
+    card.addChild(make<ScrollList<PvpFormView>>(kStripLayout, std::move(formArr)), kStripAt);
+    card.addButton("btn_blue_88_45", kPkAt, [this] { onPk(); }, {.border = "btn_border_107_62", .caption = "pk"});
+    show();
 }
 
 void PvpRankPkPop::onPk() {

@@ -9,16 +9,20 @@ namespace veyra {
 class PvpRankPkPop : public BasePopup {
 public:
     /// The screen below stays as bright as it was: the card's catcher of stray touches is clear.
-    explicit PvpRankPkPop(Value row) : BasePopup(0), row_(std::move(row)) {}
+    PvpRankPkPop() : BasePopup(0) {}
 
-    /// Opens a fresh card for that ranking row.
-    static void showPkInfo(Value row) { make<PvpRankPkPop>(std::move(row))->show(); }
+    /// The card, made at its first use. A closed card is dropped, so the next use makes a fresh one.
+    static PvpRankPkPop& instance();
+    /// Fills the card with that ranking row and shows it.
+    void showPkInfo(Value row);
+    /// Takes the card off, releases it and drops it.
+    void remove() override;
 
 private:
-    void init() override;
     void onPk();
 
     Value row_;
+    Ref<QMSprite> content_;
 };
 
 }

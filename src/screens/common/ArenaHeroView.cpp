@@ -68,7 +68,7 @@ void ArenaHeroView::init() {
             setViewBtn("poolActivate", "btn_active_hero", kActivateAt, raise(ACTIVATE), {.scale = kActivateScale});
             pushEmptyLayers();
             pushText(config.need[itemId::ArenaCoins].toText(), kCostBox,
-                     {.size = 20, .color = 0xFFFFFFu, .hAlign = HAlign::Left, .stroke = true});
+                     {.size = 20, .color = 0xFFFFFFu, .hAlign = HAlign::Left});
             pushEmptyLayers();
             break;
         }

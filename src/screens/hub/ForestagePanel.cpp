@@ -5,10 +5,7 @@ namespace {
 constexpr double kClosed = 0;
 constexpr double kAjar = 20;
 constexpr double kOpen = 340;
-/// How long closed doors wait before they open, and how long a door takes to move.
-constexpr double kTimeDelay = 0.5;
-constexpr double kTimeExcute = 0.8;
-constexpr double kWholeSeconds = kTimeDelay + kTimeExcute;
+constexpr double kWholeSeconds = ForestagePanel::time_delay + ForestagePanel::time_excute;
 }
 
 void ForestagePanel::init() {
@@ -22,18 +19,18 @@ void ForestagePanel::registeShowAnimation() {
     if (pAnimation_ == P_Animation_OpenFromClose) {
         placeDoors(kClosed);
         QMGame::gameSound().playSE("se_arena_door_close");
-        moveDoors(kOpen, kTimeExcute, kTimeDelay);
+        moveDoors(kOpen, time_excute, time_delay);
         return holdWorldFor(kWholeSeconds);
     }
     if (pAnimation_ == P_Animation_Open_ToClose) return placeDoors(kOpen);
     if (pAnimation_ == P_Animation_Close_ToOpen) return placeDoors(kAjar);
     placeDoors(kOpen);
-    holdWorldFor(kTimeExcute);
+    holdWorldFor(time_excute);
 }
 
 void ForestagePanel::registeHideAnimation() {
     if (pAnimation_ != P_Animation_Open_ToClose && pAnimation_ != P_Animation_Close_ToOpen)
-        return holdWorldFor(kTimeExcute);
+        return holdWorldFor(time_excute);
     moveDoors(pAnimation_ == P_Animation_Open_ToClose ? kClosed : kOpen, kWholeSeconds);
     holdWorldFor(kWholeSeconds);
 }

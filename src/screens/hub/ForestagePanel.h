@@ -18,6 +18,10 @@ public:
     /// A show leaves the doors ajar; a hide opens them.
     static constexpr std::string_view P_Animation_Close_ToOpen = "close_toOpen";
 
+    /// How long closed doors wait before they open, and how long a door takes to move.
+    static constexpr double time_delay = 0.5;
+    static constexpr double time_excute = 0.8;
+
     /// One of the modes above, or the empty text for doors that stay open. Holds for the next show or hide only.
     void setAnimation(std::string_view animation) { pAnimation_ = std::string(animation); }
 

@@ -58,7 +58,7 @@ void MiningAreaPanel::start() {
     const auto& shared = StaticLibrary::instance();
     addImage("img_areaBg");
     addImage("miningTitleBg", kTitlePlate, {.centered = true});
-    addLabel("探索矿洞", kTitle, {.size = 30, .stroke = true});
+    addLabel("探索矿洞", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
     const auto& mines = shared.MiningAreaPanel_ChangeData;
@@ -75,7 +75,7 @@ void MiningAreaPanel::start() {
     const auto defending = shared.MiningAreaPanel_DefenseSumId.size();
     const auto free = summoners > defending ? summoners - defending : 0;
     addText(fmt::format("{}:  {} / {}", Language::getTextFromId("剩余未驻守召唤师"), free, summoners), kFreeSummoners,
-            {.size = 30, .stroke = true});
+            {.size = 30});
 }
 
 void MiningAreaPanel::onMine(const Ref<MiningAreaData>& mine) {

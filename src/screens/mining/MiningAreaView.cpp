@@ -76,7 +76,7 @@ void MiningAreaView::addLocked() {
     addImageHere("miningkuang_0", {}, {.centered = true});
     pushEmptyLayers(2);
     pushText(fmt::format("{}{}", config->needLv, Language::getTextFromId("openNeed")), centred(kNeedText),
-             {.size = 30, .stroke = true});
+             {.size = 30});
     pushEmptyLayers();
 }
 
@@ -98,7 +98,7 @@ void MiningAreaView::addHeld() {
 
     const int gained = accumulated(*config, ServerTime::instance().serverTime());
     pushText(fmt::format(" {}      {}", Language::getTextFromId("累计获得"), gained), centred(kGainedText),
-             {.size = 22, .stroke = true});
+             {.size = 22});
     pushEmptyLayers();
 }
 
@@ -115,7 +115,7 @@ void MiningAreaView::addFree() {
     pushEmptyLayers(2);
     const auto& vigour = SysOption::sys("miningVigor", 0);
     pushText(fmt::format("{}: {}", Language::getTextFromId("活力"), vigour.toText()), centred(kVigourText),
-             {.size = 30, .hAlign = HAlign::Left, .stroke = true});
+             {.size = 30, .hAlign = HAlign::Left});
     explore_ = pushImage("miningExplore", kCentre, {.centered = true});
 }
 

@@ -106,7 +106,7 @@ void MiningFightWithAIPanel::initDefInfo() {
 }
 
 void MiningFightWithPlayerPannel::initPanelText() {
-    addLabel(fmt::format("miningName_{}", mad_->minintType), kTitle, {.size = 24, .stroke = true});
+    addLabel(fmt::format("miningName_{}", mad_->minintType), kTitle, {.size = 24});
     addLabel("阵容", kSquad, kLeft24);
 }
 

@@ -29,7 +29,7 @@ constexpr Rect kSquad{60, 450, 200, 36};
 constexpr Point kDefenders{60, 495};
 constexpr Point kChangeButton{220, 650};
 constexpr Point kGiveUpButton{420, 650};
-constexpr TextStyle kLine24{.size = 24, .hAlign = HAlign::Left, .stroke = true};
+constexpr TextStyle kLine24{.size = 24, .hAlign = HAlign::Left};
 constexpr double kSecondsAnHour = 3600;
 
 }
@@ -54,7 +54,7 @@ std::vector<MiningDefender> MiningGarrisonPanel::defenders(const MiningDefData& 
 void MiningGarrisonPanel::init() {
     addImage("img_miningBg");
     addImage("miningTitleBg", kTitlePlate, {.centered = true});
-    addLabel("探索矿洞", kTitle, {.size = 30, .stroke = true});
+    addLabel("探索矿洞", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     if (!mine_) return;
 
@@ -76,7 +76,7 @@ void MiningGarrisonPanel::init() {
     addLabel("squad", kSquad, kLine24);
     addChild(make<Chooser<MiningFormEnemyView>>(MiningFormEnemyView::kCell, defenders(side)), kDefenders);
 
-    const ButtonOptions blue{.captionStyle = {.size = 25, .stroke = true}};
+    const ButtonOptions blue{.captionStyle = {.size = 25}};
     auto change = blue;
     change.caption = "调整";
     addButton(

@@ -88,7 +88,7 @@ void MiningTowerSellectPanel::init() {
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
     addImage("miningtowerbox_2", kChooserPlate, {.centered = true});
-    addLabel("chooserBuilding", kChooserLabel, {.size = 24, .stroke = true});
+    addLabel("chooserBuilding", kChooserLabel, {.size = 24});
     addImage("miningtowerbox_0", kTowerBox);
     const auto ids = towerIds();
     towers_ =
@@ -103,7 +103,7 @@ void MiningTowerSellectPanel::init() {
 
     // A mine that is not in the list has no title and no yield to show; the towers can still be looked at.
     if (!mine_) return logWarning("The mine {} is not in the list", mineId_);
-    addLabel(fmt::format("miningName_{}", mine_->minintType), kTitle, {.size = 24, .stroke = true});
+    addLabel(fmt::format("miningName_{}", mine_->minintType), kTitle, {.size = 24});
     addLabel("miningToget", kYieldLabel, kLeft24);
     const auto figure = addGlyphs(fmt::format("{}SH", mine_->hourlyOutput()), kYieldFigure,
                                   {.type = std::string(mine_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});

@@ -1,6 +1,7 @@
 #include "screens/pay/PayPanel.h"
 
 #include "config/SysOption.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/item/ItemModel.h"
 #include "screens/common/RowIcons.h"
@@ -27,6 +28,10 @@ constexpr Rect kRowPrice{385, 30, 110, 44};
 constexpr std::uint32_t kNameColor = 0xFFE2A0;
 constexpr std::uint32_t kBonusColor = 0x7CE05A;
 
+VipModel playerLevel() {
+    return DataLibrary::instance().vipLevels.getVipModelFromId(GameConfig::instance().vip.id);
+}
+
 }
 
 std::vector<RechargeRow> RechargeRow::all() {
@@ -38,6 +43,11 @@ std::vector<RechargeRow> RechargeRow::all() {
 }
 
 void PayView::init() {
+    setSide();
+    onRowTap([this] { doPay(); });
+}
+
+void PayView::setSide() {
     pushImage("payChooserBg");
     addIcon(*this, ItemModel(itemId::Diamonds), kRowIcon, {.tfVisible = false});
     pushText(numberText(config.cost) + Language::getTextFromId("priceUnit"), kRowPrice,
@@ -47,7 +57,10 @@ void PayView::init() {
     pushText(config.info, neverPaid ? kRowName : kRowLoneName, {.size = 26, .hAlign = HAlign::Left});
     pushText(neverPaid ? Language::fillText("tf_firstPaySend", {{"count", config.count}}) : "", kRowBonus,
              {.size = 18, .color = kBonusColor, .hAlign = HAlign::Left});
-    onRowTap([this] { dispatchClickEvent(); });
+}
+
+void PayView::doPay() {
+    if (const auto list = parentChooser()) list->dispatchEvent(ON_PAY, {.row = config});
 }
 
 void PayPanel::init() {
@@ -56,18 +69,25 @@ void PayPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kVipButton, [this] { onShowVip(); },
                         {.border = "btn_border_107_62", .caption = "tequan"});
+    initCurModel(playerLevel());
     initGoodsChooser();
     header_ = content_->addChild(make<VipHeader>(), kHeader);
     header_->setName("vipHeader");
 }
 
+void PayPanel::initCurModel(const VipModel& level) {
+    curVipModel_ = level;
+    nextVipModel_ = nextVipLevel(level);
+}
+
 void PayPanel::initGoodsChooser() {
     diamondList_ = RechargeRow::all();
     list_ = content_->addChild(make<ScrollList<PayView>>(kListLayout, diamondList_), kListOrigin);
-    list_->onClick(this, [this](const RechargeRow& row) { doPay(row); });
+    list_->chooser().addEventListener(PayView::ON_PAY, this, &PayPanel::doPay);
 }
 
 void PayPanel::update(std::string_view /*section*/) {
+    initCurModel(playerLevel());
     header_->refresh();
     list_->setConfigs(diamondList_);
 }
@@ -83,8 +103,8 @@ void PayPanel::onShowVip() {
     openPanel(PanelRemark::VIP_PANEL);
 }
 
-void PayPanel::doPay(const RechargeRow& row) {
-    payConfig_ = row;
+void PayPanel::doPay(const PackChosen& event) {
+    payConfig_ = event.row;
     requestSerial(this, [this](const Value& serial) { onPay(serial); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/role/VipModel.h"
 #include "ui/list/ActiveView.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
@@ -19,10 +20,22 @@ struct RechargeRow {
     static std::vector<RechargeRow> all();
 };
 
+struct PackChosen : Event {
+    RechargeRow row;
+};
+
 /// One pack: its price, its name and, until the player has paid once, the bonus of a first payment. A tap buys it.
 class PayView : public ListRow<RechargeRow> {
 public:
     using ListRow::ListRow;
+
+    /// Raised on the list with the row when the row is tapped.
+    static constexpr EventType<PackChosen> ON_PAY{"onPay"};
+
+    /// Draws the row.
+    void setSide();
+    /// Tells the list that the row's pack is to be bought.
+    void doPay();
 
 private:
     void init() override;
@@ -34,22 +47,30 @@ class PayPanel : public ActivePanel {
 public:
     PayPanel() : ActivePanel({.pngs = {"buyCard", "pay"}, .dataEvents = {DataEvent::On_RoleProp_Change}}) {}
 
+    /// The player's VIP level and the one after it, none at the last level, as the header last showed them.
+    const VipModel& curVipModel() const { return curVipModel_; }
+    const std::optional<VipModel>& nextVipModel() const { return nextVipModel_; }
+
 private:
     void init() override;
     void update(std::string_view section) override;
     void showNotify() override;
     void registeAnimation() override { smallToBig(content_); }
 
+    /// Takes that level as the current one, and the level after it in the table as the next.
+    void initCurModel(const VipModel& level);
     void initGoodsChooser();
     void onShowVip();
     /// Asks for the serial of an order of the row; a later tap takes its place.
-    void doPay(const RechargeRow& row);
+    void doPay(const PackChosen& event);
     void onPay(const Value& serial);
 
     Ref<QMSprite> content_;
     Ref<VipHeader> header_;
     Ref<ScrollList<PayView>> list_;
     std::vector<RechargeRow> diamondList_;
+    VipModel curVipModel_;
+    std::optional<VipModel> nextVipModel_;
     /// The row whose order is under way.
     std::optional<RechargeRow> payConfig_;
 };

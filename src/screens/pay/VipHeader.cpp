@@ -40,9 +40,9 @@ std::optional<VipModel> previousVipLevel(const VipModel& level) {
 
 void VipHeader::init() {
     bar_ = addChild(make<ProgressVipClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
-    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
-    amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
-    nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left, .stroke = true});
+    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE});
+    amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
+    nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     refresh();
 }
 

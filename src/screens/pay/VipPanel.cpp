@@ -42,9 +42,9 @@ void VipPanel::init() {
     right_.button->setVisible(false);
     left_.button->setVisible(false);
 
-    initPriChooser();
     const auto& levels = DataLibrary::instance().vipLevels;
     initCurModel(levels.getVipModelFromId(GameConfig::instance().vip.id));
+    initPriChooser();
     content_->addChild(make<VipHeader>(), kHeader);
 }
 
@@ -53,6 +53,7 @@ void VipPanel::initPriChooser() {
     content_->addImage("vipPriBg", kPageBg)->setTouchable(false);
     vipPriTip_ = content_->addText("", kTitle, {.size = 24});
     list_ = content_->addChild(make<ScrollList<VipPriView>>(kListLayout), kListOrigin);
+    showPage();
 }
 
 void VipPanel::initCurModel(const VipModel& level) {
@@ -61,15 +62,18 @@ void VipPanel::initCurModel(const VipModel& level) {
     preVipModel_ = previousVipLevel(level);
     showArrow(right_, nextVipModel_, false);
     showArrow(left_, preVipModel_, true);
-    showPage();
 }
 
 void VipPanel::onNextVip() {
-    if (nextVipModel_) initCurModel(*nextVipModel_);
+    if (!nextVipModel_) return;
+    initCurModel(*nextVipModel_);
+    showPage();
 }
 
 void VipPanel::onPreVip() {
-    if (preVipModel_) initCurModel(*preVipModel_);
+    if (!preVipModel_) return;
+    initCurModel(*preVipModel_);
+    showPage();
 }
 
 void VipPanel::showArrow(Arrow& arrow, const std::optional<VipModel>& level, bool mirrored) {

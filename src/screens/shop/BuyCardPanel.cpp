@@ -113,6 +113,12 @@ void BuyCardPanel::registeWorldData() {
     }
 }
 
+void BuyCardPanel::unregisteWorldData() {
+    if (auto* world = parentWorld()) {
+        world->unregisteDataEvent(DataEvent::On_RoleProp_Change, this, &BuyCardPanel::onRolePropChange);
+    }
+}
+
 void BuyCardPanel::onRolePropChange() {
     if (tf_RMB) tf_RMB->setText(GameConfig::instance().role.credit.ct);
 }

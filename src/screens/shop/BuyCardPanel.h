@@ -19,6 +19,9 @@ public:
     void removePopUp();
     /// Shows the count of super cards again.
     void upDataCardCount();
+    /// The diamonds shown follow the player's currencies while the panel is on the stage.
+    void registeWorldData() override;
+    void unregisteWorldData() override;
 
     /// The drawing counts of the two kinds of draw; 0 normal, 1 super.
     static constexpr int kNormalDraw = 0;
@@ -30,7 +33,6 @@ public:
 
 protected:
     void init() override;
-    void registeWorldData() override;
 
     /// Checks the draw item of `moveType` and asks for the draw.
     virtual void openCardRequest();

@@ -84,7 +84,7 @@ void CardPopUp::showCard(Value result, Callback<> onClose) {
     dataArr = std::move(result);
     onClose_ = std::move(onClose);
     QMGame::gameSound().playSE("ui_se_card2");
-    playEffect([this] { showList(dataArr[0]); }, true);
+    playEffect([this](const Value& batch) { showList(batch); }, dataArr[0], true);
     show();
 }
 
@@ -101,7 +101,7 @@ void CardPopUp::clearCards() {
     cards_.clear();
 }
 
-void CardPopUp::playEffect(std::function<void()> then, bool firstBatch) {
+void CardPopUp::playEffect(std::function<void(const Value&)> callback, Value argument, bool firstBatch) {
     isPlay = true;
     clearCards();
     const auto playOnce = [this](std::string_view name, double scale) {
@@ -125,7 +125,8 @@ void CardPopUp::playEffect(std::function<void()> then, bool firstBatch) {
     particle_->setTouchable(false);
 
     const auto swirl = playOnce("texiao2_", kSwirlScale);
-    auto finish = [this, weak = WeakRef<QMMovieClip>(swirl), then = std::move(then)] {
+    auto finish = [this, weak = WeakRef<QMMovieClip>(swirl), callback = std::move(callback),
+                   argument = std::move(argument)] {
         const auto clip = weak.lock();
         if (!clip || !clip->parent()) return;
         clip->removeFromParent();
@@ -136,7 +137,7 @@ void CardPopUp::playEffect(std::function<void()> then, bool firstBatch) {
             particle_ = nullptr;
         }
         isPlay = false;
-        then();
+        if (callback) callback(argument);
     };
     // Without its pictures the opening would never end, and the reveal would hold the screen.
     if (swirl->frameLength() == 0) return finish();
@@ -179,7 +180,7 @@ void CardPopUp::onTapped() {
     if (dataArr[1].isArray() && dataArr[1].size() > 0) {
         auto second = dataArr[1];
         dataArr.editItem(1) = Value();
-        playEffect([this, second] { showList(second); }, false);
+        playEffect([this](const Value& batch) { showList(batch); }, second, false);
         return;
     }
     if (dataArr[2].isObject()) showAward();

@@ -28,12 +28,14 @@ public:
 
     /// The slot of a card, by its index in a batch of that size. A card past the sixth has none.
     static Point cardSlot(int index, int batchSize);
+    /// The opening of a batch; when it ends, the callback is given the argument. Only the first batch's opening
+    /// shows the card clip.
+    void playEffect(std::function<void(const Value&)> callback, Value argument, bool firstBatch);
 
 protected:
     void init() override;
 
 private:
-    void playEffect(std::function<void()> then, bool firstBatch);
     void showList(const Value& batch);
     /// Flies a card from the middle to its slot, growing from nothing.
     void setCardLocation(const Ref<QMSprite>& card, int index, int batchSize);
