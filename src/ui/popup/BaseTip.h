@@ -13,6 +13,11 @@ public:
     void show();
     void remove() { removeFromParent(); }
     bool isShown() const { return parent() != nullptr; }
+
+    /// Makes the object show this tip while it is held, with what the data says. A tip that takes no registrations
+    /// ignores both.
+    virtual void registTip(DisplayObject& /*target*/, const Value& /*data*/) {}
+    virtual void unRegistTip(DisplayObject& /*target*/) {}
 };
 
 }
