@@ -274,7 +274,7 @@ void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemM
 }
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
-    TipInfoPopup::instance().showContent(
+    TipInfoPopup::instanse().showContent(
         make<StrokeQuadText>(text, kNoticeBox, TextStyle{.size = 27, .color = color, .stroke = true}));
 }
 
