@@ -84,6 +84,8 @@ GeneralTip& GeneralTip::instance() {
 
 void GeneralTip::init() {
     setName("tip");
+    // Neither dimmed nor blocking: the finger's touch stays with what it came down on.
+    removeChildren();
     panel_ = addSprite();
     buildStandardPanel("", "", {.nameColor = kLabelColor, .infoColor = kLabelColor});
     registList_ = make<HoldWatcher>([this] { remove(); });

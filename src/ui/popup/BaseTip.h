@@ -8,7 +8,8 @@ namespace veyra {
 /// and goes by itself when the touch ends. It can be shown any number of times.
 class BaseTip : public QMSprite {
 public:
-    BaseTip() { setTouchable(false); }
+    /// Over a dimmer of the design area, which a tip that should neither dim nor block takes out again.
+    BaseTip();
 
     void show();
     void remove() { removeFromParent(); }
