@@ -31,6 +31,8 @@ public:
     void goAndPlay(int start, int end) { playRange(start, end, true); }
     void goAndStop(int start, int end) { playRange(start, end, false); }
 
+    /// The pictures of the frames, in order.
+    const Frames& totalFrames() const { return totalFrames_; }
     int frameLength() const { return static_cast<int>(totalFrames_.size()); }
     int startFrame() const { return startFrame_; }
     int endFrame() const { return endFrame_; }
