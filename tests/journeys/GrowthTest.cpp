@@ -107,7 +107,7 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     lift();
     settle();
     EXPECT_EQ(serverExp(), before) << "nothing goes out before the screen is left";
-    const auto& notices = TipInfoPopup::instance();
+    const auto& notices = TipInfoPopup::instanse();
     std::string attackShown;
     for (int step = 0; step < 30 && attackShown.empty(); ++step) {
         ASSERT_LE(notices.numChildren(), 6);

@@ -523,7 +523,7 @@ protected:
         settle();
         // The notices that the action floats up have risen and gone: the picture shows the screen they leave.
         waitUntil(
-            "the notices to rise away", [] { return TipInfoPopup::instance().numChildren() == 0; }, 12);
+            "the notices to rise away", [] { return TipInfoPopup::instanse().numChildren() == 0; }, 12);
         waitForTheCrossFades();
         screenshot("newcomer_" + feature);
         const bool done = measure() > before;

@@ -174,6 +174,24 @@ TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
     TipManager::unRegistTip(*held);
 }
 
+TEST_F(CommonScreensTest, ATipOfItsOwnShowsTheNameAndInfoOfWhatIsHeldInTheCorner) {
+    auto& tip = GeneralTip::instance();
+    EXPECT_EQ(tip.objName()->color(), 0xFFFFFEu);
+    EXPECT_EQ(tip.objInfo()->text(), "");
+    const auto held = world().addImage("held");
+    tip.registTip(*held, Value{{"name", "Claw"}, {"info", "Sharp."}});
+    press({10, 10});
+    EXPECT_THAT(texts(), ElementsAre("Sharp.", "Claw"));
+    EXPECT_EQ(tipArea().origin(), (Point{340, 0}));
+    lift({10, 10});
+    EXPECT_FALSE(find("tip"));
+
+    tip.unRegistTip(*held);
+    press({10, 10});
+    EXPECT_FALSE(find("tip"));
+    lift({10, 10});
+}
+
 class RewardRow : public ListRow<ItemAmount> {
 public:
     using ListRow::ListRow;

@@ -279,6 +279,17 @@ TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {
     EXPECT_EQ(clip->texture(), QMutils::getTexture("run_0"));
 }
 
+TEST_F(ClipTest, AClipKeepsThePaceItWasMadeWithWhenItsRateIsSetLater) {
+    addPictures({"run_0", "run_1", "run_2", "run_3"});
+    const auto clip = world().addClip("run", {}, {.fps = 20});
+    clip->setFps(60);
+    EXPECT_EQ(clip->fps(), 60);
+    step(2);
+    EXPECT_EQ(clip->curFrame(), 0) << "a twentieth of a second has not yet gone by";
+    step();
+    EXPECT_EQ(clip->curFrame(), 1);
+}
+
 TEST_F(ClipTest, AClipWithoutPicturesIsReportedAndStillCompletes) {
     std::vector<std::string> debugLines;
     Log::instance().written.connect(lifetime_, [&](Log::Level level, const std::string& line) {

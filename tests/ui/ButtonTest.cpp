@@ -109,6 +109,31 @@ TEST_F(ButtonTest, APressActingButtonPopsBackUnderTheFingerWhileTheGameClockStan
     EXPECT_EQ(calls_, 1);
 }
 
+TEST_F(ButtonTest, AGameButtonTakesNewPicturesAndCaptionsAndCanBlink) {
+    addPictures({"btn1_stop", "btn2_stop"});
+    addPictures({"tf1_buy", "tf2_buy"});
+    const auto button = world().addGameButton("go", kOn, count_, {.needProvit = true});
+    button->changeBtnTexture("stop");
+    button->changeTextTexture("buy");
+    EXPECT_EQ(button->btnUp()->texture(), QMutils::getTexture("btn1_stop"));
+    EXPECT_EQ(button->btnDown()->texture(), QMutils::getTexture("btn2_stop"));
+    EXPECT_EQ(areaOf(*button->btnUp()), (Rect{250, 280, 100, 40})) << "in the place of the old one";
+    EXPECT_TRUE(find("tf1_buy"));
+    press(kOn);
+    EXPECT_TRUE(find("tf2_buy"));
+    EXPECT_FALSE(find("tf1_buy"));
+    lift(kOn);
+    EXPECT_EQ(calls_, 1);
+    button->changeTextTexture("");
+    EXPECT_FALSE(find("tf1_buy"));
+
+    button->flash();
+    advance(1);
+    EXPECT_NEAR(button->alpha(), 0, 1e-6);
+    advance(1);
+    EXPECT_NEAR(button->alpha(), 0.99, 1e-6);
+}
+
 TEST_F(ButtonTest, AButtonMayDestroyItsOwnScreen) {
     auto* screen = world().addSprite().get();
     const WeakRef<QMButton> button = screen->addButton("body", kOn, [screen] { screen->release(); });

@@ -87,6 +87,28 @@ TEST_P(DesignSpaceTest, GlyphsStandByTheirStartPoint) {
     }
 }
 
+TEST_P(DesignSpaceTest, AnotherGlyphSetShowsFromTheNextText) {
+    addPictures({"set_2"}, {20, 24});
+    addPictures({"big_2"}, {30, 36});
+    const auto text = world().addGlyphs(2, {250, 100}, {.type = "set"});
+    text->setType("big");
+    EXPECT_EQ(text->type(), "big");
+    EXPECT_EQ(areaOf(*text), (Rect{250, 76, 20, 24})) << "what shows stays";
+    text->setText(2);
+    EXPECT_EQ(areaOf(*text), (Rect{250, 64, 30, 36}));
+}
+
+TEST_P(DesignSpaceTest, ATextsDebugBoxMakesItAsLargeAsItsBoxAndShowsNothing) {
+    const auto text = world().addText("four", {100, 50, 200, 40}, {.hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    const int glyphs = text->numQuads();
+    text->setDebug(true);
+    EXPECT_EQ(text->numQuads(), glyphs + 1);
+    EXPECT_NEAR(text->width(), 200, 1e-6);
+    EXPECT_NEAR(text->height(), 40, 1e-6);
+    text->setDebug(false);
+    EXPECT_EQ(text->numQuads(), glyphs);
+}
+
 TEST_P(DesignSpaceTest, TextKeepsItsSizeInUnitsAndShrinksIntoItsBox) {
     const auto text = world().addText("four", {100, 50, 200, 40}, {.hAlign = HAlign::Left, .vAlign = VAlign::Top});
     EXPECT_NEAR(areaOf(*text).x, 100, 1);

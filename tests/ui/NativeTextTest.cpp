@@ -1,6 +1,7 @@
 #include "ui/NativeText.h"
 
 #include "tests/platform/PlatformFixture.h"
+#include "ui/assets/QMutils.h"
 #include "ui/core/DesignSpace.h"
 
 namespace veyra {
@@ -27,6 +28,22 @@ TEST_F(NativeTextTest, LiesInTheDesignAreaOfAnyDevice) {
         EXPECT_GE(input->viewport().height, input->lineHeight());
         EXPECT_EQ(input->style().fontSize, fontSize);
     }
+}
+
+TEST_F(NativeTextTest, TheToolboxMakesAFieldInDesignUnitsWhoseHeightFollowsItsFont) {
+    setSingleton(make<DesignSpace>(DesignSpace::fitting({720, 960})));
+    auto input = QMutils::getInput(240, 30, 180, 600, 25, 7, 0xFFFFFF);
+    auto taller = QMutils::getInput(240, 300, 180, 600, 25, 7, 0xFFFFFF);
+    EXPECT_EQ(input->viewport().origin(), (Point{220, 600}));
+    EXPECT_EQ(input->viewport().width, 240);
+    EXPECT_EQ(input->style().fontSize, 25);
+    EXPECT_EQ(input->style().align, TextAlign::Center);
+    EXPECT_EQ(taller->height(), input->height()) << "the height asked for changes nothing";
+    EXPECT_EQ(input->settings().returnKeyLabel, "done");
+    EXPECT_TRUE(input->settings().autoCorrect);
+
+    QMutils::removeInput(input);
+    EXPECT_FALSE(input);
 }
 
 TEST_F(NativeTextTest, ABorderAndMoreLinesMakeRoomAroundTheText) {

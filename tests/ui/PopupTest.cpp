@@ -91,7 +91,7 @@ TEST_F(PopupTest, ANoticeRisesWithoutBlockingAndIsDestroyed) {
     WeakRef<DisplayObject> notice;
     {
         const auto image = QMutils::getIMG("sentence");
-        TipInfoPopup::instance().showContent(image);
+        TipInfoPopup::instanse().showContent(image);
         notice = image;
     }
     advance(2);
@@ -130,7 +130,7 @@ TEST_F(PopupTest, NoticesThatComeTogetherStackAFewHighAndTheRestWaitTheirTurn) {
     std::vector<Ref<DisplayObject>> lines;
     for (int count = 0; count < 12; ++count) {
         lines.push_back(QMutils::getIMG("sentence"));
-        TipInfoPopup::instance().showContent(lines.back());
+        TipInfoPopup::instanse().showContent(lines.back());
     }
     EXPECT_TRUE(lines[1]->parent()) << "the second one stacks at once";
     EXPECT_FALSE(lines.back()->parent()) << "a burst waits";

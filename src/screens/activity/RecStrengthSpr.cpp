@@ -138,7 +138,7 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
         const auto text = fmt::format("{}{}{}{}", Language::getTextFromId("tf_acquire"),
                                       GameConfig::instance().role.power.name, "：", MealTimes::award());
         const TextStyle style{.size = 27, .color = 0x00FF00};
-        TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, style));
+        TipInfoPopup::instanse().showContent(makeText(text, kNoticeBox, style));
     });
 }
 

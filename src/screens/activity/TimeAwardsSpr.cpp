@@ -94,7 +94,7 @@ AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
             entry.buttonAlpha = 0.6;
             entry.onClaim = [] {
                 const TextStyle style{.size = 27, .color = 0xDA1414};
-                TipInfoPopup::instance().showContent(makeText(Language::getTextFromId("noRec"), kNotYetBox, style));
+                TipInfoPopup::instanse().showContent(makeText(Language::getTextFromId("noRec"), kNotYetBox, style));
             };
             break;
     }

@@ -22,6 +22,8 @@ constexpr Point kSmallPanel{0.5, 0.35};
 constexpr Point kEquipPanel{1.1, 1};
 constexpr Point kSkillPanel{1, 1.25};
 constexpr std::uint32_t kOpenColor = 0x0EC4D8;
+/// The labels of the plain tip before any tip has given them a colour.
+constexpr std::uint32_t kLabelColor = 0xFFFFFE;
 constexpr double kGapAbove = 15;
 constexpr double kGapRight = 5;
 constexpr Point kFixedOrigin{300, 480};
@@ -82,7 +84,30 @@ GeneralTip& GeneralTip::instance() {
 
 void GeneralTip::init() {
     setName("tip");
+    // Neither dimmed nor blocking: the finger's touch stays with what it came down on.
+    removeChildren();
     panel_ = addSprite();
+    buildStandardPanel("", "", {.nameColor = kLabelColor, .infoColor = kLabelColor});
+    registList_ = make<HoldWatcher>([this] { remove(); });
+}
+
+void GeneralTip::registTip(DisplayObject& target, const Value& data) {
+    const auto field = [&](std::string_view key) {
+        return data.has(key) ? std::optional(data[key].toText()) : std::nullopt;
+    };
+    registList_->watch(target, [this, text = TipText{.name = field("name"), .info = field("info")}] {
+        showViewTip(text);
+    });
+}
+
+void GeneralTip::unRegistTip(DisplayObject& target) {
+    registList_->forget(target);
+}
+
+void GeneralTip::buildStandardPanel(const std::string& name, const std::string& info, const TipText& style) {
+    startPanel(kBackground, kSmallPanel);
+    objInfo_ = addLine(*panel_, info, {23, 83, 240, 100}, 22, style.infoColor, HAlign::Left, VAlign::Top);
+    objName_ = addLine(*panel_, name, {23, 30, 240, 35}, 25, style.nameColor, style.namehAlign);
 }
 
 void GeneralTip::startPanel(std::string_view background, Point backgroundScale, double alpha) {
@@ -102,9 +127,7 @@ void GeneralTip::showViewTip(const TipText& text, Point point, TipSide side) {
     const auto said = [](const Ref<QMQuadText>& label) { return label ? label->text() : std::string(); };
     const std::string name = text.name.value_or(said(objName_));
     const std::string info = text.info.value_or(said(objInfo_));
-    startPanel(kBackground, kSmallPanel);
-    objInfo_ = addLine(*panel_, info, {23, 83, 240, 100}, 22, text.infoColor, HAlign::Left, VAlign::Top);
-    objName_ = addLine(*panel_, name, {23, 30, 240, 35}, 25, text.nameColor, text.namehAlign);
+    buildStandardPanel(name, info, text);
     setSpriteSide(point, side);
     show();
 }

@@ -79,7 +79,7 @@ std::string hintLine(int books, std::string_view ending) {
 void floatGain(const Gain& gain) {
     const auto line = gainLine(gain.picture, std::string(gain.amount));
     line->setX(kGainCenter - line->width() / 2);
-    TipInfoPopup::instance().showContent(line);
+    TipInfoPopup::instanse().showContent(line);
 }
 
 }

@@ -241,7 +241,7 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
                     {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
                     {.type = "font_green"});
     line->setX(kTipCenter - line->width() / 2);
-    TipInfoPopup::instance().showContent(line);
+    TipInfoPopup::instanse().showContent(line);
 }
 
 }

@@ -298,7 +298,7 @@ void HeroUpLevelPanel::showLevelUp() {
                          std::ranges::any_of(gainLines_, [](const auto& line) { return line->parent() != nullptr; });
     if (!showing) gainBase_ = prevProp_;
     for (const auto& call : gainCalls_) call.cancel();
-    for (const auto& line : gainLines_) TipInfoPopup::instance().withdraw(line.get());
+    for (const auto& line : gainLines_) TipInfoPopup::instanse().withdraw(line.get());
     gainCalls_.clear();
     gainLines_.clear();
 
@@ -310,7 +310,7 @@ void HeroUpLevelPanel::showLevelUp() {
                 gainLine("green_" + std::string(propName(prop)), (gain >= 0 ? "+" : "") + std::to_string(gain));
             line->setX(kGainCenter - line->width() / 2);
             gainLines_.push_back(line);
-            TipInfoPopup::instance().showContent(line);
+            TipInfoPopup::instanse().showContent(line);
         }));
     }
 }

@@ -191,7 +191,7 @@ void HeroUpStarPanel::showBonus(const ItemModel& item) {
         delayCall(kBonusSpacing * static_cast<double>(k), [entry = item.propUp[k]] {
             const auto line = gainLine("green_" + entry.name, bonusAmount(entry.value), false, "green_hp");
             line->setX(kGainCenter - line->width() / 2);
-            TipInfoPopup::instance().showContent(line);
+            TipInfoPopup::instanse().showContent(line);
         });
     }
 }

@@ -131,7 +131,7 @@ void MonthCardSpr::onNoMonthCard() {
     auto tip = make<QMSprite>();
     tip->addLabel("tf_noMonthCard", kTipBox, {.size = 27, .color = kRed});
     tip->setX(320);
-    TipInfoPopup::instance().showContent(tip);
+    TipInfoPopup::instanse().showContent(tip);
 }
 
 void MonthCardPanel::init() {

@@ -252,7 +252,7 @@ void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
         inlayLock_.unlock();
         if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
     });
-    TipInfoPopup::instance().showContent(
+    TipInfoPopup::instanse().showContent(
         makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
 }
 

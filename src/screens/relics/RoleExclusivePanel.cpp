@@ -275,7 +275,7 @@ void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemM
 }
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
-    TipInfoPopup::instance().showContent(makeText(text, kNoticeBox, TextStyle{.size = 27, .color = color}));
+    TipInfoPopup::instanse().showContent(makeText(text, kNoticeBox, TextStyle{.size = 27, .color = color}));
 }
 
 void RoleExclusivePanel::onRelease() {

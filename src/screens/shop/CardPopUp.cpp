@@ -220,7 +220,7 @@ void CardPopUp::showAward() {
         }
         line->setX(kAwardX - line->width() / 2);
         line->setTouchable(false);
-        QMGame::juggler().delayCall(this, delay, [line] { TipInfoPopup::instance().showContent(line); });
+        QMGame::juggler().delayCall(this, delay, [line] { TipInfoPopup::instanse().showContent(line); });
         delay += 1;
     }
 }

@@ -137,7 +137,7 @@ void PopUp_BuyCard::buy() {
         delayCall(delay, [text = std::move(text)] {
             auto box = make<QMQuadText>(text, Rect{0, 0, kTipBox.width, kTipBox.height}, TextStyle{.size = 25});
             box->setX(kDesignCenter.x - kTipBox.width / 2);
-            TipInfoPopup::instance().showContent(box);
+            TipInfoPopup::instanse().showContent(box);
         });
     };
     if (chosen_ < 0 || rows_[chosen_]["cost"].toInt() == 0) {

@@ -48,7 +48,7 @@ void MealButton::announceClaim() const {
         GameData::getItemConfig(itemId::Stamina)["name"].toText(), "：", MealTimes::award(),
         Language::fillText("recStrengthTime", {{"t1", order->next.start}, {"t2", order->next.end}}));
     const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
-    TipInfoPopup::instance().showContent(make<StrokeQuadText>(text, kNoticeBox, style), kNoticeSeconds);
+    TipInfoPopup::instanse().showContent(make<StrokeQuadText>(text, kNoticeBox, style), kNoticeSeconds);
 }
 
 }

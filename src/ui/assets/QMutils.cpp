@@ -1,10 +1,13 @@
 #include "ui/assets/QMutils.h"
 
+#include <algorithm>
+
 #include "display/QuadBatch.h"
 #include "platform/RichText.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
+#include "ui/NativeText.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
 #include "ui/primitives/QMMovieClip.h"
@@ -109,6 +112,29 @@ void QMutils::showFront(QuadBatch& batch, std::string_view text, Point startPoin
         batch.addRegion(glyph, toPixels(area), kNoTint, {}, kNearlyOpaque);
         advance = toInt32(advance + size.width);
     }
+}
+
+Ref<NativeText> QMutils::getInput(int width, int /*height*/, int x, int y, double fontSize, int maxChars,
+                                  std::uint32_t color, int line, TextAlign align) {
+    return make<NativeText>(NativeText::Options{.position = {static_cast<double>(x), static_cast<double>(y)},
+                                                .width = static_cast<double>(width),
+                                                .fontSize = fontSize,
+                                                .maxChars = static_cast<std::size_t>(std::max(maxChars, 0)),
+                                                .color = color,
+                                                .align = align,
+                                                .numberOfLines = static_cast<unsigned>(std::max(line, 1))});
+}
+
+Ref<NativeText> QMutils::getInput(int width, int height, int x, int y, double fontSize, int maxChars,
+                                  std::uint32_t color, int line) {
+    return getInput(width, height, x, y, fontSize, maxChars, color, line, TextAlign::Center);
+}
+
+void QMutils::removeInput(Ref<NativeText>& input) {
+    if (!input) return;
+    input->setFocused(false);
+    input->setVisible(false);
+    input = nullptr;
 }
 
 Ref<QMImage> QMutils::getTxtImg(std::string_view html, double width, const HtmlOptions& options) {

@@ -5,7 +5,9 @@
 
 namespace veyra {
 
+class NativeText;
 class QMMovieClip;
+enum class TextAlign;
 
 struct HtmlOptions {
     bool wordWrap = true;
@@ -35,6 +37,16 @@ public:
 
     /// Fills the batch with one glyph picture for each character. The style's alignment is left to the caller.
     static void showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style);
+
+    /// A text field at a place of the design area, in design units. Its height follows its font, whatever `height`
+    /// says; it takes at most `maxChars` characters.
+    static Ref<NativeText> getInput(int width, int height, int x, int y, double fontSize, int maxChars,
+                                    std::uint32_t color, int line = 1);
+    /// The same, aligned otherwise than in the middle.
+    static Ref<NativeText> getInput(int width, int height, int x, int y, double fontSize, int maxChars,
+                                    std::uint32_t color, int line, TextAlign align);
+    /// Takes the field away for good.
+    static void removeInput(Ref<NativeText>& input);
 
     /// Simple HTML, set at size 18 in a column of that width, as a picture that is sharp on this device.
     static Ref<QMImage> getTxtImg(std::string_view html, double width, const HtmlOptions& options = {});

@@ -51,14 +51,14 @@ ExpandBtn::ExpandBtn(std::string_view name, Callback<> callBack, double coeffici
     addQuad({-margin * width, -margin * height, coefficient * width, coefficient * height}, 0x000000, 0);
 }
 
-void ExpandBtn::flash() {
+void Button::flash() {
     QMGame::juggler().removeTweens(this);
     tween(this, kBlinkSeconds).to(prop::alpha, 0).onComplete(this, [this] {
         tween(this, kBlinkSeconds).to(prop::alpha, kNearlyOpaque).onComplete(this, [this] { flash(); });
     });
 }
 
-void ExpandBtn::stopFlash() {
+void Button::stopFlash() {
     QMGame::juggler().removeTweens(this);
     setAlpha(kNearlyOpaque);
 }

@@ -34,8 +34,8 @@ class ExpandBtn : public ArmedButton {
 public:
     ExpandBtn(std::string_view name, Callback<> callBack, double coefficient = 1);
 
-    void flash();
-    void stopFlash();
+    using Button::flash;
+    using Button::stopFlash;
 };
 
 }

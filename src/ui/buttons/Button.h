@@ -22,6 +22,11 @@ protected:
     void init() override { addEventListener(kTouch, this, &Button::onTouch); }
     virtual void onTouch(const TouchEvent& touch) = 0;
 
+    /// Blinks for good on the game clock: a second to nothing, a second back, and again.
+    void flash();
+    /// Ends the blinking, nearly opaque.
+    void stopFlash();
+
     Callback<> callBack_;
 };
 

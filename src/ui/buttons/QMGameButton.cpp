@@ -11,7 +11,9 @@ constexpr double kPopBackSeconds = 0.1;
 }
 
 QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options)
-    : Button(options.caption.empty() ? name : options.caption, std::move(callBack)), actsOnPress_(options.actsOnPress) {
+    : Button(options.caption.empty() ? name : options.caption, std::move(callBack)),
+      actsOnPress_(options.actsOnPress),
+      isdown_(options.isdown) {
     const auto addPicture = [this](std::string prefix, std::string_view base) {
         return addImage(prefix.append(base), {}, {.centered = true});
     };
@@ -25,6 +27,27 @@ QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const Gam
         captionDown_ = addPicture("tf2_", options.caption);
     }
     if (!options.needProvit) setPivot({-btnUp_->width() / 2, -btnUp_->height() / 2});
+    up();
+}
+
+void QMGameButton::changeBtnTexture(std::string_view name) {
+    // The pictures keep their place and size: a button's pictures of one family are drawn alike.
+    const auto repaint = [](QMImage& picture, std::string prefix, std::string_view base) {
+        picture.setTexture(QMutils::getIMG(prefix.append(base))->texture());
+    };
+    repaint(*btnUp_, "btn1_", name);
+    repaint(*btnDown_, isdown_ ? "btn2_" : "btn1_", name);
+    up();
+}
+
+void QMGameButton::changeTextTexture(std::string_view caption) {
+    for (auto* picture : {&captionUp_, &captionDown_}) {
+        if (*picture) std::exchange(*picture, nullptr)->release();
+    }
+    if (!caption.empty()) {
+        captionUp_ = addImage(std::string("tf1_").append(caption), {}, {.centered = true});
+        captionDown_ = addImage(std::string("tf2_").append(caption), {}, {.centered = true});
+    }
     up();
 }
 

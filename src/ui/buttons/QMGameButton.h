@@ -19,11 +19,22 @@ public:
     const Ref<QMImage>& btnUp() const { return btnUp_; }
     const Ref<QMImage>& btnDown() const { return btnDown_; }
 
+    /// New pictures "btn1_" and "btn2_" followed by the name, or new captions "tf1_" and "tf2_" followed by the
+    /// caption; the button then shows its normal state.
+    void changeBtnTexture(std::string_view name);
+    void changeTextTexture(std::string_view caption);
+    /// Blinks for good, as the blinking button does.
+    using Button::flash;
+
+    /// Kept for whoever sets it; the button acts all the same.
+    bool lock = false;
+
 private:
     void onTouch(const TouchEvent& touch) override;
     void showPressed(bool pressed);
 
     bool actsOnPress_;
+    bool isdown_;
     Ref<QMImage> btnUp_;
     Ref<QMImage> btnDown_;
     Ref<QMImage> captionUp_;

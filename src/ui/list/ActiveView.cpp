@@ -89,6 +89,11 @@ const std::string* ActiveView::showPress(const RowTouch& touch, std::uint32_t co
     return name;
 }
 
+void ActiveView::setOffset(double xRate, double yRate, double xVal, double yVal, double spacing) {
+    const Point shift{(itemWidth() + spacing) * xRate + xVal, (itemHeight() + spacing) * yRate + yVal};
+    for (const auto& child : children()) child->setPosition(child->position() + shift);
+}
+
 void ActiveView::allBtnUp() {
     for (const auto& [name, button] : btn_status_up_) button.tint(kNoTint);
 }

@@ -68,6 +68,9 @@ public:
     void onRowTap(Action action) { onRowTap_ = {this, std::move(action)}; }
 
     void allBtnUp() override;
+    /// Moves every element of the row by whole items and a rest: (item width + spacing) x `xRate` + `xVal` across,
+    /// and the same down.
+    void setOffset(double xRate, double yRate, double xVal, double yVal, double spacing);
 
 protected:
     bool beginEffect(const RowTouch& touch) override;

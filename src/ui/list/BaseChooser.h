@@ -53,6 +53,9 @@ public:
     double chooserHeight() const;
     /// The same for the rows built so far.
     Size builtSize() const;
+    /// 0 where the side is measured.
+    double fixedWidth() const { return fixedSize_.width; }
+    double fixedHeight() const { return fixedSize_.height; }
     void setFixedWidth(double width) { fixedSize_.width = width; }
     void setFixedHeight(double height) { fixedSize_.height = height; }
 

@@ -37,7 +37,16 @@ void Hellfire::init() {
     addImage("mainRole_bg2", kFarPictureOrigin);
     sky_ = addSprite();
     addImage("mainRole_bg1");
-    for (const Course& course : kCourses) wait(make<QMParticle>("mainPannel_hellfire"), course);
+    for (const Course& course : kCourses) wait(fireballs_.emplace_back(make<QMParticle>("mainPannel_hellfire")), course);
+}
+
+void Hellfire::onRelease() {
+    for (const auto& fireball : std::exchange(fireballs_, {})) {
+        QMGame::juggler().removeTweens(fireball);
+        fireball->removeFromParent();
+        fireball->release();
+    }
+    QMSprite::onRelease();
 }
 
 void Hellfire::wait(const Ref<QMParticle>& fireball, const Course& course) {

@@ -14,6 +14,8 @@ public:
 
     /// A screen that is released only takes it out: the next screen needs it whole.
     bool livesOn() const override { return true; }
+    /// Each fire, in its order, is taken off the clock and out of the sky, and released.
+    void onRelease() override;
 
 protected:
     void init() override;
@@ -25,6 +27,7 @@ private:
     void fall(const Ref<QMParticle>& fireball, const Course& course);
 
     Ref<QMSprite> sky_;
+    std::vector<Ref<QMParticle>> fireballs_;
 };
 
 }

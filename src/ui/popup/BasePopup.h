@@ -25,6 +25,8 @@ protected:
     const Ref<QMQuad>& quad() const { return quad_; }
     /// Takes the dimmer out, so that the screen below takes touches.
     void setQuad();
+    /// For a popup that sets its dimmer's alpha in a step of its own; the base leaves it as it is.
+    virtual void setQuadAlpha() {}
 
 private:
     Ref<QMQuad> quad_;

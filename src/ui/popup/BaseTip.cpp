@@ -2,8 +2,14 @@
 
 #include "display/Stage.h"
 #include "ui/core/QMGameStage.h"
+#include "ui/primitives/QMQuad.h"
 
 namespace veyra {
+
+BaseTip::BaseTip() {
+    setTouchable(false);
+    addQuad(kDesignArea, 0x000000, 0.3)->setName("dimmer");
+}
 
 void BaseTip::show() {
     QMGame::gameStage().addTip(refOf(this));

@@ -8,11 +8,17 @@ namespace veyra {
 /// and goes by itself when the touch ends. It can be shown any number of times.
 class BaseTip : public QMSprite {
 public:
-    BaseTip() { setTouchable(false); }
+    /// Over a dimmer of the design area, which a tip that should neither dim nor block takes out again.
+    BaseTip();
 
     void show();
     void remove() { removeFromParent(); }
     bool isShown() const { return parent() != nullptr; }
+
+    /// Makes the object show this tip while it is held, with what the data says. A tip that takes no registrations
+    /// ignores both.
+    virtual void registTip(DisplayObject& /*target*/, const Value& /*data*/) {}
+    virtual void unRegistTip(DisplayObject& /*target*/) {}
 };
 
 }

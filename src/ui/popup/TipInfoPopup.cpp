@@ -15,7 +15,7 @@ constexpr double kRetrySeconds = 0.05;
 constexpr double kHighestLift = 280;
 }
 
-TipInfoPopup& TipInfoPopup::instance() {
+TipInfoPopup& TipInfoPopup::instanse() {
     return singleton<TipInfoPopup>();
 }
 

@@ -22,7 +22,7 @@ inline constexpr std::string_view NameForbidden = "name_forbid";
 /// Error tips, and notices that float up the screen. It never dims and never takes a touch.
 class TipInfoPopup : public BasePopup {
 public:
-    static TipInfoPopup& instance();
+    static TipInfoPopup& instanse();
 
     /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
     static void addTip(std::string_view errorId);

@@ -25,7 +25,7 @@ QMMovieClip::Frames QMMovieClip::getToTalFrames(std::string_view frameName) {
     return frames;
 }
 
-QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps) {
+QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps), interval_(1.0 / std::max(fps, 1)) {
     if (totalFrames_.empty()) totalFrames_.emplace_back();
 }
 
@@ -83,7 +83,7 @@ void QMMovieClip::playOnce(Callback<> onComplete) {
 void QMMovieClip::advanceTime(double seconds) {
     if (pause) return;
     gathered_ += seconds;
-    if (gathered_ + kTolerance < 1.0 / std::max(fps_, 1)) return;
+    if (gathered_ + kTolerance < interval_) return;
     gathered_ = 0;
 
     // A listener may change the range, so the fields are read afresh after each announcement.

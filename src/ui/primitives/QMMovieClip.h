@@ -31,6 +31,8 @@ public:
     void goAndPlay(int start, int end) { playRange(start, end, true); }
     void goAndStop(int start, int end) { playRange(start, end, false); }
 
+    /// The pictures of the frames, in order.
+    const Frames& totalFrames() const { return totalFrames_; }
     int frameLength() const { return static_cast<int>(totalFrames_.size()); }
     int startFrame() const { return startFrame_; }
     int endFrame() const { return endFrame_; }
@@ -38,6 +40,8 @@ public:
     /// Shows that frame at once.
     void setCurFrame(int frame);
     int fps() const { return fps_; }
+    /// Only the value read back changes: the clip keeps the pace it was made with.
+    void setFps(int fps) { fps_ = fps; }
 
     /// Calls the action whenever the clip leaves that frame.
     void onFrame(int frame, Owner owner, std::function<void()> action);
@@ -60,6 +64,8 @@ private:
     /// The pictures of the frames, in order.
     Frames totalFrames_;
     int fps_;
+    /// Seconds between two frames, from the rate given at construction.
+    double interval_;
     int startFrame_ = 0;
     int endFrame_ = 0;
     int curFrame_ = 0;

@@ -23,6 +23,8 @@ struct PanelOptions {
     bool _blackQuad = false;
     /// Whether the atlases are given back when the panel is released, unless another holds them.
     bool needDispose = true;
+    /// Whether the skeletons would go with the panel. They never do: every figure stays loaded for the run.
+    bool boneDispose = false;
     /// The sections (see DataEvent) whose changes call update() while the panel is on the stage.
     std::vector<std::string_view> dataEvents;
 };

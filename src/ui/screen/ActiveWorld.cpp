@@ -16,6 +16,7 @@ void ActiveWorld::finishConstruction() {
     bgLayer_->setPivot(kDesignCenter);
     panelLayer_ = addSprite();
     animationEngine_ = make<AnimationEngine>();
+    listShow_ = make<ActiveSprite>();
     init();
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/StringMap.h"
 #include "ui/primitives/QMSprite.h"
+#include "ui/screen/ActiveSprite.h"
 #include "ui/screen/AnimationEngine.h"
 #include "ui/screen/PanelRemark.h"
 #include "ui/screen/WorldEvent.h"
@@ -53,6 +54,8 @@ public:
     void hideCurPanel(bool clear = false);
     /// Forgets the history and opens the default panel, or hides the current one if there is no default.
     void closeToDefault();
+    /// Hands the item to the world's list of things to show in a row, which is never run: it changes nothing.
+    void addListShow(const Ref<IListShow>& item) { listShow_->push(item); }
     /// Takes the current panel out at once, without its animation, and releases it. Any other panel is ignored.
     void removePanel(const ActivePanel* panel);
 
@@ -146,6 +149,8 @@ private:
     Ref<QMSprite> bgLayer_;
     Ref<QMSprite> panelLayer_;
     Ref<AnimationEngine> animationEngine_;
+    /// Off the display, like the things it holds.
+    Ref<ActiveSprite> listShow_;
     StringMap<Signal<std::string_view>> subscriptions_;
 
     Ref<ActivePanel> currentPanel_;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "support/Singleton.h"
 #include "ui/screen/IAnimationAdapter.h"
 
 namespace veyra {
+
+AnimationEngine& AnimationEngine::instance() {
+    return singleton<AnimationEngine>();
+}
 
 void AnimationEngine::startShow(const Items& items) {
     dispatchEventWith(Began_To_Show);
@@ -73,7 +78,7 @@ void AnimationEngine::countDown() {
     silent_.clear();
     stopListening();
     loads_.cancelCallbacks();
-    dispatchEventWith(shown ? Complete_To_Show : Complete_To_Hide);
+    shown ? onShowComplete() : onHideComplete();
 }
 
 void AnimationEngine::stopListening() {

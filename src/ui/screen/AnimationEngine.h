@@ -33,8 +33,14 @@ public:
     static constexpr EventType<AnimationItemEvent> Item_Show_Complete{"Animation_Item_Show_Complete"};
     static constexpr EventType<AnimationItemEvent> Item_Hide_Complete{"Animation_Item_Hide_Complete"};
 
+    /// A coordinator that no world owns. Each world has its own; nothing here uses this one.
+    static AnimationEngine& instance();
+
     void startShow(const Items& items);
     void startHide(const Items& items);
+    /// Announce the end of a show or a hide, as the end of a run does.
+    void onShowComplete() { dispatchEventWith(Complete_To_Show); }
+    void onHideComplete() { dispatchEventWith(Complete_To_Hide); }
 
     /// The item is gone and will never report, so the run stops waiting for it.
     void withdraw(const IAnimationAdapter& item);

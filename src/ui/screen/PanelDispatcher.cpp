@@ -107,4 +107,8 @@ void PanelDispatcher::setClear(bool clear) {
     if (clear) registry().seenStacks.clear();
 }
 
+void PanelDispatcher::checkClear(std::string_view name) {
+    registry().checkClear(name);
+}
+
 }

@@ -69,6 +69,8 @@ public:
     static std::string getBackPanel(std::string_view name);
     /// With true, forgets the whole history.
     static void setClear(bool clear);
+    /// Empties the panel's stack if this is its first use since the history was forgotten.
+    static void checkClear(std::string_view name);
 
 private:
     static const std::any* findParameters(std::string_view name, const std::type_info& type);

@@ -16,6 +16,8 @@ public:
     void setText(const Value& text);
 
     const std::string& type() const { return style_.type; }
+    /// The glyph set of the next text: what shows now stays until the text is set again.
+    void setType(std::string type) { style_.type = std::move(type); }
     GlyphAlign algin() const { return style_.algin; }
     /// Sets the text again, and so puts it back at its start point, if the alignment changes.
     void setAlgin(GlyphAlign algin);

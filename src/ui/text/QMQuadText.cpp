@@ -66,6 +66,21 @@ void QMQuadText::setFontSize(double size) {
     draw();
 }
 
+void QMQuadText::setHAlign(HAlign hAlign) {
+    style_.hAlign = hAlign;
+    draw();
+}
+
+void QMQuadText::setVAlign(VAlign vAlign) {
+    style_.vAlign = vAlign;
+    draw();
+}
+
+void QMQuadText::setDebug(bool debug) {
+    debug_ = debug;
+    draw();
+}
+
 void QMQuadText::shrinkToKeepAllLines() {
     constexpr double kLeastSize = 12;
     const Size box = box_;
@@ -109,6 +124,7 @@ void QMQuadText::drawWith(bool outlined) {
                                              .hAlign = style_.hAlign,
                                              .vAlign = style_.vAlign,
                                              .shrinkToFit = style_.autoSize});
+    if (debug_) addPatch(toPixels(Rect{0, 0, box_.width, box_.height}), 0xFFFFFF, {}, 0);
     if (!lacking.empty()) {
         assets.loadFontPages(outlined, lacking);
         awaitingPages_ = true;

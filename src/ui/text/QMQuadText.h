@@ -23,12 +23,19 @@ public:
     double textWidth() const { return box_.width; }
     double textHeight() const { return box_.height; }
     void setBoxSize(Size size);
+    void setTextWidth(double width) { setBoxSize({width, box_.height}); }
+    void setTextHeight(double height) { setBoxSize({box_.width, height}); }
 
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
     std::uint32_t color() const { return style_.color; }
     void setColor(std::uint32_t color);
     void setFontSize(double size);
+    void setHAlign(HAlign hAlign);
+    void setVAlign(VAlign vAlign);
+    /// Adds, after the glyphs, a clear box of the text's box, so that the box counts in the text's size.
+    bool debug() const { return debug_; }
+    void setDebug(bool debug);
     /// Draws the text in a duller shade of its colour, as on a control that can't act now, or in its own colour again.
     void setDimmed(bool dimmed);
     bool dimmed() const { return dimmed_; }
@@ -55,6 +62,7 @@ private:
     Size box_;
     TextStyle style_;
     bool dimmed_ = false;
+    bool debug_ = false;
     bool awaitingPages_ = false;
 };
 
