@@ -4,6 +4,7 @@
 
 #include "model/StaticLibrary.h"
 #include "model/campaign/FightEventModel.h"
+#include "model/campaign/FightSiteData.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
 #include "screens/hero/GrowLevelPop.h"
@@ -94,6 +95,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap(dungeon.building);
     screenshot(dungeon.sites);
     expectListTitle(dungeon.sitesTitle);
+    const FightEventModel first(dungeon.firstStage);
+    EXPECT_FALSE(outlined(FightSiteData(first.parentId).name)) << "a site's name goes only by its place";
     EXPECT_TRUE(shows("Always open") && shows("Saturday is Open Day"));
     EXPECT_FALSE(shows("Wednesday"));
     tap("row2");
@@ -106,6 +109,7 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     screenshot(dungeon.stages);
     expectListTitle(dungeon.stagesTitle);
     EXPECT_FALSE(has("fightLine")) << "no line parts a dungeon stage's name from its description";
+    EXPECT_FALSE(outlined(first.name)) << "a stage's name goes only by its place";
     tap("row1");
     expectPrompt("Locked");
     tap("row0");

@@ -3,6 +3,10 @@
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
 #include "screens/campaign/MapBottomPanel.h"
+#include "screens/campaign/PveMapManager.h"
+#include "screens/campaign/PveMap_1.h"
+#include "screens/campaign/PveMap_2.h"
+#include "screens/campaign/PveMap_3.h"
 #include "screens/campaign/PveSceneScprite.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/hub/BuildWorld.h"
@@ -210,6 +214,14 @@ TEST_F(MapJourney, ArrowsGoRoundTheOpenScenes) {
     drag({600, 800}, {600, 200});
     wait(2);
     EXPECT_TRUE(feelsTouchOn("site141008"));
+}
+
+TEST_F(MapJourney, EachKindOfSceneIsPaintedOnAMapOfItsOwnClass) {
+    EXPECT_TRUE(refAs<PveMap_1>(PveMapManager::getPveMap(1, {})));
+    EXPECT_TRUE(refAs<PveMap_1>(PveMapManager::getPveMap(4, {})));
+    EXPECT_TRUE(refAs<PveMap_2>(PveMapManager::getPveMap(2, {})));
+    EXPECT_TRUE(refAs<PveMap_3>(PveMapManager::getPveMap(3, {})));
+    EXPECT_FALSE(PveMapManager::getPveMap(5, {}));
 }
 
 TEST_F(MapJourney, OpensOnTheSceneOfTheLastFightOrTheOneThatItOpened) {

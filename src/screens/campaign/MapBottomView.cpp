@@ -19,36 +19,33 @@ constexpr int kFingerLayer = 2;
 
 }
 
-bool MapBottomView::hasOpenEliteStages() const {
-    return DataHelper::judgeSuperEvent(config).has_value();
-}
-
 void MapBottomView::init() {
     // Only open sites have markers, and an open site has stages.
     const auto lastStage = config.fightEventList().back();
     const IconActions actions{.onTap = [this] { openSite(); }, .onPress = [this](Point) { dispatchClickEvent(); }};
 
-    const auto fubenButten_b = pushToLayer(heroIcon(*lastStage.bossData()), kBossOffset);
-    fubenButten_b->setScale(kMarkerScale);
-    registIcon("boss", fubenButten_b, actions);
+    type = DataHelper::judgeSuperEvent(config).has_value() ? 1 : 0;
 
-    const auto fubenButten =
-        pushImage(hasOpenEliteStages() ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
-                  {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
-    fubenButten->setName("site" + config.id);
-    registIcon("frame", fubenButten, actions);
+    fubenButten_b_ = pushToLayer(heroIcon(*lastStage.bossData()), kBossOffset);
+    fubenButten_b_->setScale(kMarkerScale);
+    registIcon("boss", fubenButten_b_, actions);
+
+    fubenButten_ = pushImage(type == 1 ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
+                             {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
+    fubenButten_->setName("site" + config.id);
+    registIcon("frame", fubenButten_, actions);
 
     lastStage.isClear ? pushEmptyLayers() : addFinger();
 }
 
 void MapBottomView::addFinger() {
-    finger_ = pushBobbingFinger(*this, kFingerOffset, {.centered = true});
-    finger_->setTouchable(false);
+    arrow_ = pushBobbingFinger(*this, kFingerOffset, {.centered = true});
+    arrow_->setTouchable(false);
 }
 
 void MapBottomView::showFinger(bool shown) {
-    if (!finger_) return;
-    finger_->setVisible(shown);
+    if (!arrow_) return;
+    arrow_->setVisible(shown);
     dispatchRefreshEvent(kFingerLayer);
 }
 
@@ -57,7 +54,7 @@ void MapBottomView::openSite() {
     const bool listed = config.camp == FightSiteData::kStageListCamp;
     openPanelWith(listed ? PanelRemark::PVE_RAID_PANEL : PanelRemark::PVE_RAID_CONTENT_PANEL, config.id,
                   {.reference = false});
-    if (finger_) {
+    if (arrow_) {
         showFinger(false);
         // The stage list tells, when it closes to the bare map, that the finger may point again.
         auto& stage = QMGame::stage();

@@ -5,6 +5,8 @@
 
 namespace veyra {
 
+class QMQuadBatch;
+
 /// The stage list raises this on QMGame::stage() when it closes to the bare map. A marker then shows its finger again.
 inline constexpr EventType<> PVE_VIEW_ARROW{"PVE_VIEW_ARROW"};
 
@@ -14,7 +16,8 @@ class MapBottomView : public ListRow<FightSiteData> {
 public:
     using ListRow::ListRow;
 
-    bool hasOpenEliteStages() const;
+    /// 1 when the site has open elite stages, else 0.
+    int type = 0;
 
 private:
     void init() override;
@@ -24,7 +27,10 @@ private:
     void showFinger(bool shown);
     void openSite();
 
-    Ref<QMImage> finger_;
+    /// The marker's picture, the boss's icon under it, and the finger while the boss is unbeaten.
+    Ref<QMImage> fubenButten_;
+    Ref<QMQuadBatch> fubenButten_b_;
+    Ref<QMImage> arrow_;
 };
 
 }

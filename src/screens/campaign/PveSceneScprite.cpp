@@ -68,7 +68,7 @@ void PveSceneScprite::changeScene(const FightSceneData* scene) {
     // A ship that is under way goes with its map, and will never report.
     mapContainer_->releaseChild();
     setTouchable(true);
-    map_ = mapContainer_->addChild(PveMapManager::getPveMap(*scene));
+    map_ = mapContainer_->addChild(PveMapManager::getPveMap(scene->scene, scene->weather));
 
     if (page_) {
         page_->setConfigs(judgeSite());
@@ -93,22 +93,21 @@ void PveSceneScprite::setLocation() {
 }
 
 void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
-    const auto seaMap = refAs<PveMap_1>(map_);
-    const int number = numberOf(newest.id);
-    if (seaMap && number >= kIslandSite) seaMap->stopShip();
-
     auto record = LocalBackUp::getData(backup::CampaignPosition);
     if (record.isNull()) {
         record = Value::object();
         LocalBackUp::setData(backup::CampaignPosition, record);
     }
+    const auto seaMap = refAs<PveMap_1>(map_);
+    const int number = numberOf(newest.id);
+    if (seaMap && number >= kIslandSite) seaMap->stopShip();
     const int announced = numberOf(record["id"]);
     if (announced >= number) return;
     LocalBackUp::setData(backup::CampaignPosition, {{"id", newest.id}});
 
     // The win that opened the new site may have opened the elite stages of the one before it.
     for (const auto& marker : page_->chooser().rows()) {
-        if (numberOf(marker->config.id) == announced && marker->hasOpenEliteStages()) {
+        if (numberOf(marker->config.id) == announced && marker->type == 1) {
             playOpeningEffect(marker->config.coord);
         }
     }

@@ -36,7 +36,7 @@ protected:
         pushImage("arsenalIconBtm", kIconAt, {.centered = true});
         pushImage(dungeon_.bossPicture(first.bossId), kIconAt, {.centered = true, .scale = kIconScale});
         pushImage("arsenalIconBox", kIconAt, {.centered = true});
-        pushText(config.name, kNameBox, {.size = 28, .stroke = true});
+        pushText(config.name, kNameBox, {.size = 28});
         pushText(config.info, kInfoBox, {.size = 20, .color = StageRow::kPaleGold});
         pushStaminaCost(*this, first.pow, kCostAt);
 

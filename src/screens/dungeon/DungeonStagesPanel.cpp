@@ -18,7 +18,7 @@ DungeonStagesPanel::DungeonStagesPanel(const Dungeon& dungeon, std::string_view 
 
 void DungeonStagesPanel::init() {
     const auto title = dungeon_.stagesTitledBySite ? site_.name : Language::getTextFromId(dungeon_.titleId);
-    const StageRow::Look look{.noDescription = dungeon_.noDescription, .separator = false};
+    const StageRow::Look look{.noDescription = dungeon_.noDescription, .separator = false, .outlinedName = false};
     frame_ = addChild(make<RaidFrame>(title, RaidFrame::Length::Long, Dungeon::kListTitleStyle));
     frame_->setName(std::string(dungeon_.names.stagesPanel));
     const auto list = frame_->addChild(make<ScrollList<StageRow>>(kListLayout, site_.fightEventList(), look), kListAt);

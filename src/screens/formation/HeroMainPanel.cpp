@@ -28,6 +28,8 @@ void HeroMainPanel::init() {
     formSprite_ = heroArea_->addChild(make<FormSprite>(FormKind::normal(), FormSprite::Removable::Nothing),
                                       {0, teamLayout::kEditorY});
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroMainPanel::onFormClick);
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [this] { onFormSpriteMoveStart(); });
+    formSprite_->addEventListener(FormSprite::MOVE_EVENT_END, this, [this] { onFormSpriteMoveEnd(); });
     heroArea_->addButton("btn_form_edit", teamLayout::kButton, [this] { onFormClick(); });
 }
 

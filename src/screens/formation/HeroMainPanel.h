@@ -25,11 +25,16 @@ protected:
     virtual bool comesFromEditing();
     virtual bool leavesForEditing();
 
+    /// The formation and its button, at the panel's origin when at rest.
+    Ref<QMSprite> heroArea_;
+
 private:
     void hide();
     void moveArea(double fromY, double toY);
+    /// The carousel's moves change nothing here.
+    void onFormSpriteMoveStart() {}
+    void onFormSpriteMoveEnd() {}
 
-    Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;
     bool hiding_ = false;
 };

@@ -148,17 +148,21 @@ private:
     void init() override {
         const auto icon = addIcon(*this, *config, {}, {.scale = 0.9, .onTap = [this] { addCount(); }});
         if (icon) icon->setName("matter_" + config->id);
-        const int picked = panel_->pickedOf(*config);
-        if (picked == 0) return pushEmptyLayers();
-        pushGlyphs("x" + std::to_string(picked), {4, -22}, {.type = "buleAdd", .size = 0.5});
+        // The grid is drawn anew after every pick, so a cell takes up its count from the picks.
+        count_ = panel_->pickedOf(*config);
+        if (count_ == 0) return pushEmptyLayers();
+        pushGlyphs("x" + std::to_string(count_), {4, -22}, {.type = "buleAdd", .size = 0.5});
     }
 
     void addCount() {
-        if (panel_->picks().size() >= MatterHeroPanel::kMostPicks || panel_->pickedOf(*config) >= config->count) return;
+        if (panel_->picks().size() >= MatterHeroPanel::kMostPicks || count_ >= config->count) return;
+        ++count_;
         if (const auto chooser = parentChooser()) chooser->dispatchEvent(ADD_COST, {.book = config});
     }
 
     const MatterHeroPanel* panel_;
+    /// How many books of this stack are picked.
+    int count_ = 0;
 };
 
 template <class Row>

@@ -150,6 +150,8 @@ HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();
+    // The strip is made first, as the copies of the heroes come from it, and laid out after the head bar.
+    strip_ = make<HeroListCopySprite>();
     onStageEnded([this] {
         stopHold();
         interval_ = kFirstInterval;
@@ -162,7 +164,7 @@ void HeroUpLevelPanel::init() {
         ->setName("heroBack");
     addRoleInfoOutsideHome(*this);
 
-    strip_ = addChild(make<HeroListCopySprite>(), kStripAt);
+    addChild(strip_, kStripAt);
     if (hero_) {
         for (const auto& copy : strip_->heroes()) {
             if (copy->globalId == hero_->globalId) curHero_ = copy;

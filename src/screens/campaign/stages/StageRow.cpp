@@ -34,7 +34,7 @@ void StageRow::init() {
     } else {
         pushEmptyLayers();
     }
-    pushText(config.name, kNameBox, {.size = 26, .stroke = true});
+    pushText(config.name, kNameBox, {.size = 26, .stroke = look_.outlinedName});
     if (config.des.empty()) config.des = Language::getTextFromId(look_.noDescription);
     pushText(config.des, kDescriptionBox, {.size = 20, .color = kPaleGold});
     pushStaminaCost(*this, config.pow, kCostAt);

@@ -23,6 +23,8 @@ public:
         /// Whether a stage whose prerequisite is not won says that it is locked, or counts as new like any other that
         /// is still to be won.
         bool showsLocked = true;
+        /// Whether the stage's name is outlined; the dungeons write it plain.
+        bool outlinedName = true;
     };
 
     StageRow(const RowSlot& slot, FightEventModel stage, const Look& look)
