@@ -132,6 +132,16 @@ TEST(Damage, TheArmourStepGivesTheDefenceLeftAndWhatItBroke) {
     }
 }
 
+TEST_F(CastTest, ACastIsShownOnlyOnce) {
+    wave("atk", {hero("", skill("'atkTime': 2"))});
+    wave("def", {dummy()});
+    startStepping();
+    shown.showAgain = true;
+    step();
+    EXPECT_EQ(shown.hits.size(), 2u);
+    EXPECT_EQ(defender().showHp(), defender().stats().hp());
+}
+
 TEST_F(CastTest, TheFocusTargetCountsOnlyInAManualFightAndEndsWithItsDeath) {
     wave("atk", {hero("", skill("'canSelect': 1"))});
     wave("def", {dummy(), dummy("'hp': 1")});
