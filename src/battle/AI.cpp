@@ -61,9 +61,9 @@ std::int64_t deadWeight(const FightHero& hero) {
 
 }
 
-AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
-    const Team team = skill.model.isFriend ? caster.team() : opponentOf(caster.team());
-    Candidates candidates = getAllTargets(caster.team(), skill.model.isFriend);
+AI::Heroes AI::targetSellect(const SkillRules& skill, Team casterTeam, int pos) {
+    const Team team = skill.model.isFriend ? casterTeam : opponentOf(casterTeam);
+    Candidates candidates = getAllTargets(casterTeam, skill.model.isFriend);
     if (candidates.empty()) return {};
     if (skill.model.canSelect && judgeSelect(candidates)) candidates = {&heroes_.selectHero, 1};
 
@@ -74,7 +74,7 @@ AI::Heroes AI::targetSellect(const SkillRules& skill, const FightItem& caster) {
         case SkillType::SKILLTYPE_ROW: return lineOf(pickOne(skill.pick, candidates), kRows, heroes_);
         case SkillType::SKILLTYPE_COL: return lineOf(pickOne(skill.pick, candidates), kColumns, heroes_);
         case SkillType::SKILLTYPE_RANDOMTARGET: return getRandomJumpTargets(candidates, skill.model.targetCount);
-        case SkillType::SKILLTYPE_SELF: return only(heroes_.at(team, caster.pos()));
+        case SkillType::SKILLTYPE_SELF: return only(heroes_.at(team, pos));
         case SkillType::SKILLTYPE_ALLAREA:
             return selectableOf(heroes_.side(Team::Attacker), selectableOf(heroes_.side(Team::Defender)));
         case SkillType::SKILLTYPE_RANDOMJUMP:

@@ -10,7 +10,6 @@ namespace veyra {
 
 class FightCalculator;
 class FightHero;
-class FightItem;
 class HeroController;
 
 /// Chooses the heroes that a skill reaches. A random pick is an index into the candidates, so their order binds
@@ -21,7 +20,8 @@ public:
 
     AI(const HeroController& heroes, FightCalculator& calculator) : heroes_(heroes), calculator_(calculator) {}
 
-    Heroes targetSellect(const SkillRules& skill, const FightItem& caster);
+    /// The targets of a skill cast by the unit of this team in this slot.
+    Heroes targetSellect(const SkillRules& skill, Team team, int pos);
     /// The side list, by slot with empty slots as null: the team's own with `isFriend`, else the other team's.
     std::span<FightHero* const> getAllTargets(Team team, bool isFriend = false) const;
     /// The team's dead, whom a revive can reach, by slot.

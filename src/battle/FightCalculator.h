@@ -9,6 +9,8 @@
 
 namespace veyra {
 
+class FightHero;
+
 /// The rolls of one battle, all from its one generator. A stored fight replays only if every draw keeps its place,
 /// also those whose result is certain or unused.
 class FightCalculator {
@@ -31,10 +33,15 @@ public:
     bool judgeHit(double hitRate);
 
     /// The factor of a hit: the attacker's crit power for a critical one, otherwise 1. A heal has no defender.
-    double checkCrit(const UnitStats& attacker, const UnitStats* defender, double extraCrit);
+    double checkCrit(const UnitStats& attacker, const UnitStats* defender = nullptr, double extraCrit = 0);
 
-    /// True if the hit is dodged. Draws nothing for a defender that can't dodge.
-    bool checkDodge(const UnitStats& attacker, const UnitStats& defender, double extraDodge = 0);
+    /// 1 if the hit lands, 0 if it is dodged. Draws nothing for a defender that can't dodge.
+    std::int32_t checkDodge(const UnitStats& attacker, const UnitStats& defender, double extraDodge = 0);
+
+    /// The armour step of a hit: unless the defender's armour protection holds, breaks its armour by `breakArma` times
+    /// the spread and `breakArmaPer`. Gives the defence that is left and how much of it was broken.
+    std::pair<std::int32_t, std::int32_t> checkResistance(FightHero& defender, std::int32_t breakArma,
+                                                          double breakArmaPer);
 
     /// True if the defender's armour protection holds against breaking.
     bool checkArmorProtect(const UnitStats& defender) { return judgeHit(defender[UnitProperty::ArmorProtect]); }

@@ -56,6 +56,8 @@ public:
     void forceCast(std::vector<FightHero*> targets, std::string mapId) {
         action_.forceCast({std::move(targets), std::move(mapId)});
     }
+    /// The listed skill that the forced cast uses, when the hero has one at `index`; the first unless told otherwise.
+    void setPriorSkill(std::size_t index) { action_.setPriorSkill(index); }
     /// It acts next, by coming out of reserve.
     void forceEntrance(Entrance entrance) { action_.forceEntrance(entrance); }
 

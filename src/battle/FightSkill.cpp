@@ -46,7 +46,7 @@ void FightSkill::startSkill() {
         rules().type == SkillType::SKILLTYPE_RANDOMJUMP || rules().type == SkillType::SKILLTYPE_ALL_WUDIZHAN;
     for (std::size_t hit = 0; hit < static_cast<std::size_t>(rules().hits); ++hit) {
         if (rules().type == SkillType::SKILLTYPE_RANDOM) {
-            initValue(field_.ai.targetSellect(rules(), user_));
+            initValue(field_.ai.targetSellect(rules(), user_.team(), user_.pos()));
         } else if (!jumps) {
             initValue(targets);
         } else if (hit < targets.size()) {
@@ -82,7 +82,7 @@ void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
 std::vector<FightHero*> FightSkill::chooseTargets() {
     FightHero* hero = user_.asHero();
     auto forced = hero ? hero->action().takeForcedCast() : std::nullopt;
-    if (!forced) return field_.ai.targetSellect(rules(), user_);
+    if (!forced) return field_.ai.targetSellect(rules(), user_.team(), user_.pos());
 
     hero->setTempInvincible(false);
     for (FightHero* target : forced->priorTarget) target->setTempInvincible(false);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "battle/CastPlayback.h"
@@ -37,7 +38,12 @@ public:
     bool needAction() const { return needAction_; }
     /// Makes the caster strike from in front of its targets, and gives that place.
     Point walkUp();
-    void doSkill() { playback_.start(); }
+    /// Shows the cast, once: later calls do nothing.
+    void doSkill() {
+        if (!std::exchange(done_, true)) playback_.start();
+    }
+    /// Whether its showing has begun.
+    bool done() const { return done_; }
 
     /// Rolls one buff for each of its receivers, who are reckoned from this cast's caster.
     void triggerBuff(const BuffData& buff, const SkillValue& hit);
@@ -60,6 +66,7 @@ private:
     Point origin_;
     Point targetPos_;
     bool needAction_ = false;
+    bool done_ = false;
 };
 
 }

@@ -39,8 +39,13 @@ void HeroAction::doAction() {
 
 void HeroAction::forceCast(ForcedCast cast) {
     priorAction_ = true;
-    priorSkill_ = skills_.empty() ? nullptr : &skills_.front();
+    priorSkill_ = nullptr;
+    setPriorSkill(0);
     forcedCast_ = std::move(cast);
+}
+
+void HeroAction::setPriorSkill(std::size_t index) {
+    if (index < skills_.size()) priorSkill_ = &skills_[index];
 }
 
 void HeroAction::forceEntrance(Entrance entrance) {

@@ -31,6 +31,8 @@ public:
     void doAction();
 
     void forceCast(ForcedCast cast);
+    /// The listed skill at `index`, if there is one, is the one that the guide's forced cast uses.
+    void setPriorSkill(std::size_t index);
     void forceEntrance(Entrance entrance);
     /// For the clock: true, once, if the guide wants the hero to act next.
     bool takePriorAction();

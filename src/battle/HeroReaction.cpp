@@ -41,13 +41,13 @@ void HeroReaction::strikeFor(Pose pose, Micros length) {
     });
 }
 
-void HeroReaction::expectHit() {
-    ++hurtCount_;
-    field_.actionController.addAction(hurtId_);
+void HeroReaction::setHurtCount(int count) {
+    hurtCount_ = std::max(count, 0);
+    if (hurtCount_ > 0) field_.actionController.addAction(hurtId_);
 }
 
 void HeroReaction::takeHit(const SkillValue::Entry& entry, bool damaging) {
-    --hurtCount_;
+    setHurtCount(hurtCount_ - 1);
     if (died_) return hero_.checkHeroHp();
     if (damaging && !entry.dodged) {
         doHurt();

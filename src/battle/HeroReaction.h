@@ -26,8 +26,12 @@ public:
     /// The hurt is playing.
     bool inAction() const { return pose_ == Pose::Hurt; }
 
+    /// The hits computed against the hero that have not been shown yet.
+    int hurtCount() const { return hurtCount_; }
+    /// Never below 0; a count above 0 holds the step.
+    void setHurtCount(int count);
     /// A hit has been computed and will be shown.
-    void expectHit();
+    void expectHit() { setHurtCount(hurtCount_ + 1); }
     /// It is shown now. Only a damaging one that wasn't dodged hurts.
     void takeHit(const SkillValue::Entry& entry, bool damaging);
 

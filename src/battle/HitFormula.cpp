@@ -42,7 +42,7 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
 
     const double spread = field_.calculator.spread() / 100;
     entry.critFactor = field_.calculator.checkCrit(attacker, &defender, skill_.model().crit);
-    entry.dodged = field_.calculator.checkDodge(attacker, defender);
+    entry.dodged = field_.calculator.checkDodge(attacker, defender) == 0;
     const bool landed = !entry.dodged && !defender.untouchable();
     const double broken = landed ? checkResistance(target) : 0;
     double value = landed ? rawDamage(target, entry.critFactor, spread) : 0;
@@ -68,12 +68,8 @@ void HitFormula::singleDamage(FightHero& target, SkillValue& hit) {
 }
 
 double HitFormula::checkResistance(FightHero& target) {
-    if (field_.calculator.checkArmorProtect(target.stats())) return 0;
-    const double power = toInt32(skill_.model().breakArma + caster_.stats()[BreakArmor]);
-    const double amount = toInt32(roundHalfUp(power * field_.calculator.spread() * 0.01 * skill_.model().breakArmaPer));
-    const double broken = std::min(amount, target.stats()[Defence]);
-    target.add(UpArmor, -amount);
-    return broken;
+    const std::int32_t power = toInt32(skill_.model().breakArma + caster_.stats()[BreakArmor]);
+    return field_.calculator.checkResistance(target, power, skill_.model().breakArmaPer).second;
 }
 
 double HitFormula::rawDamage(const FightHero& target, double critFactor, double spread) const {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <stdexcept>
 
 namespace veyra {
 
@@ -27,9 +28,12 @@ public:
         return static_cast<std::uint32_t>(state_ >> (kStateBits - bits));
     }
 
-    /// A number below `bound`, which is above 0. Always one step: the slight bias is never corrected by drawing again.
-    std::uint32_t nextInt(std::uint32_t bound) {
-        return std::has_single_bit(bound) ? next(std::countr_zero(bound)) : next(31) % bound;
+    /// A number below `bound`. Always one step: the slight bias is never corrected by drawing again. A bound of 0 or
+    /// below has no number to give and is refused.
+    std::uint32_t nextInt(std::int32_t bound) {
+        if (bound <= 0) throw std::invalid_argument("a draw needs a bound above 0");
+        const auto range = static_cast<std::uint32_t>(bound);
+        return std::has_single_bit(range) ? next(std::countr_zero(range)) : next(31) % range;
     }
 
 private:

@@ -1,7 +1,9 @@
 #include "tests/battle/BattleFixture.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "battle/FightSkill.h"
 #include "config/GameData.h"
 #include "config/SysOption.h"
 #include "config/TableList.h"
@@ -30,6 +32,11 @@ std::string nameOf(const FightItem& unit) {
     const auto* hero = dynamic_cast<const FightHero*>(&unit);
     return (unit.team() == Team::Attacker ? "A" : "D") + std::to_string(unit.pos()) +
            (hero && hero->owner() ? " pet" : "");
+}
+
+void Recorder::castShown(const FightSkill& cast) {
+    // The battle hands its casts out read-only; only this check needs to call one again.
+    if (std::exchange(showAgain, false)) const_cast<FightSkill&>(cast).doSkill();
 }
 
 void Recorder::routineStarted(const FightHero& hero, Routine routine) {

@@ -26,6 +26,7 @@ class Recorder : public BattlePresenter {
 public:
     void routineStarted(const FightHero& hero, Routine routine) override;
     void actionStarted(const FightHero& hero) override { note("turn", hero); }
+    void castShown(const FightSkill& cast) override;
     void hitStarted(const FightSkill&, const SkillValue::Entry& entry) override { moment("effect", entry); }
     void hitShown(const FightSkill&, const SkillValue::Entry& entry) override;
     void hitEnded(const FightSkill&, const SkillValue::Entry& entry) override { moment("ended", entry); }
@@ -68,6 +69,8 @@ public:
     std::vector<Micros> flights;
     /// The clips that it knows, with their numbers of frames.
     std::map<std::string, int> clips;
+    /// Asks the first cast it sees to show itself once more, from within its showing.
+    bool showAgain = false;
 
 private:
     void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/FightCalculator.h"
 #include "model/skill/AbilityData.h"
 #include "support/Log.h"
 
@@ -97,6 +98,48 @@ TEST(Targets, FollowTheSkillsTypeAndPick) {
         fight.step();
         EXPECT_EQ(targetsOf(fight.shown), expected) << fields;
     }
+}
+
+// With seed 0 the armour step draws 34 for the protection and then a spread of 98 %.
+TEST(Damage, TheArmourStepGivesTheDefenceLeftAndWhatItBroke) {
+    struct Case {
+        double armorProtect;
+        std::int32_t breakArma;
+        std::pair<std::int32_t, std::int32_t> result;
+        double upArmor;
+        int draws;
+    };
+    const Case cases[] = {
+        {0, 25, {275, 25}, -25, 2},  // 25 x 98 x 0.01 = 24.5, rounded half up
+        {0, 400, {0, 300}, -300, 2},  // no more is broken than there is
+        {34, 25, {300, 0}, 0, 1},     // the protection holds at its draw
+        {100, 25, {300, 0}, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.breakArma);
+        BattleCase fight;
+        fight.wave("atk", {fight.dummy()});
+        fight.wave("def", {fight.dummy("'defence': 300")});
+        fight.startStepping();
+        // The battle's own units, changed here as a cast would change them.
+        auto& target = const_cast<FightHero&>(fight.defender());
+        target.set(ArmorProtect, test.armorProtect);
+        FightCalculator calculator(0, {});
+
+        EXPECT_EQ(calculator.checkResistance(target, test.breakArma, 1), test.result);
+        EXPECT_EQ(target.stats()[UpArmor], test.upArmor);
+        EXPECT_EQ(calculator.drawCount(), test.draws);
+    }
+}
+
+TEST_F(CastTest, ACastIsShownOnlyOnce) {
+    wave("atk", {hero("", skill("'atkTime': 2"))});
+    wave("def", {dummy()});
+    startStepping();
+    shown.showAgain = true;
+    step();
+    EXPECT_EQ(shown.hits.size(), 2u);
+    EXPECT_EQ(defender().showHp(), defender().stats().hp());
 }
 
 TEST_F(CastTest, TheFocusTargetCountsOnlyInAManualFightAndEndsWithItsDeath) {

@@ -89,7 +89,8 @@ TEST_F(FightFormatTest, TheAssetListsFollowTheWavesAndKeepTheirDuplicates) {
     wave("atk", {first, 0, first});
     wave("atk", {hero("", skill("'source': ['atk_b']"))});
     wave("def", {hero("", skill("'source': ['def_a']"))});
-    const std::string summonerSkill = skill("'source': ['role_x']");
+    const std::string effect = row("effect", json("{'source': ['fx']}"));
+    const std::string summonerSkill = skill("'source': ['role_x'], 'effect': [" + effect + "]");
     summoner("atk", {summonerSkill});
     summoner("def", {summonerSkill});
     data.edit("exSkills").set("atk", json("[{'" + skill("'source': ['ex_y']") + "': 1}]"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "battle/FightCalculator.h"
 #include "battle/Timeline.h"
 
@@ -58,7 +60,9 @@ TEST(Rolls, DrawEvenWhenTheResultIsCertain) {
 TEST(Rolls, CritAndDodgeCountTheirExtraPoints) {
     // The first draw from seed 0 is 60: a rate of 60 passes, 59 fails.
     const UnitStats unit({.hp = 1000, .critPower = 150});
-    const auto dodged = [&](double extra) { return FightCalculator(0, {.dodge = 1}).checkDodge(unit, unit, extra); };
+    const auto dodged = [&](double extra) {
+        return FightCalculator(0, {.dodge = 1}).checkDodge(unit, unit, extra) == 0;
+    };
     const auto crit = [&](double extra) {
         return FightCalculator(0, {.crit = 1}).checkCrit(unit, &unit, extra) == 1.5;
     };
@@ -67,6 +71,25 @@ TEST(Rolls, CritAndDodgeCountTheirExtraPoints) {
     EXPECT_FALSE(dodged(0));
     EXPECT_TRUE(crit(60));
     EXPECT_FALSE(crit(59));
+}
+
+TEST(Rolls, DodgeGivesOneForAHitThatLandsAndCritNeedsNoDefender) {
+    UnitStats unit({.hp = 1000, .critPower = 150});
+    FightCalculator calculator(0, {.crit = 1, .dodge = 1});
+    EXPECT_EQ(calculator.checkDodge(unit, unit, 60), 0);
+    EXPECT_EQ(calculator.checkDodge(unit, unit), 1);
+    // Without points the rate is 1, so only a draw of 0 or 1 is critical; the next draw from seed 0 is 29.
+    EXPECT_EQ(calculator.checkCrit(unit), 1);
+    unit.set(UnitProperty::Dizzy, 1);
+    EXPECT_EQ(calculator.checkDodge(unit, unit, 100), 1);
+    EXPECT_EQ(calculator.drawCount(), 3);
+}
+
+TEST(Rolls, RefuseABoundWithNoNumberBelowIt) {
+    Random random;
+    EXPECT_THROW(random.nextInt(0), std::invalid_argument);
+    EXPECT_THROW(random.nextInt(-5), std::invalid_argument);
+    EXPECT_EQ(random.nextInt(1), 0u);
 }
 
 TEST(UnitStats, FloorRatesAndKeepTheirLimits) {

@@ -1,5 +1,8 @@
 #include "tests/battle/BattleFixture.h"
 
+#include <optional>
+#include <utility>
+
 #include "battle/ActionController.h"
 #include "battle/HeroSkill.h"
 #include "support/Log.h"
@@ -189,12 +192,15 @@ struct Script : BattleGuide {
         };
         if (stage == 1) find("A1")->forceEntrance(Entrance::Drop);
         if (stage == 2) find("A1")->forceCast({find("A0")}, "340002");
+        if (stage == 2 && priorSkill) find("A1")->setPriorSkill(*priorSkill);
         if (stage == 2) battle->setFightOver();
         if (stage > 0) ++stage;
     }
 
     Battle* battle = nullptr;
     int stage = 0;
+    /// Which listed skill the forced cast takes instead of the first.
+    std::optional<std::size_t> priorSkill;
 };
 
 TEST_F(StepLoopTest, AGuideScriptsItsBattle) {
@@ -215,6 +221,40 @@ TEST_F(StepLoopTest, AGuideScriptsItsBattle) {
     EXPECT_FALSE(attacker().stats().untouchable());
     EXPECT_EQ(defender().skills()[0].curCD(), 9999);
     EXPECT_EQ(battle->outcome(), Outcome::Won);
+}
+
+TEST_F(StepLoopTest, AForcedCastTakesTheListedSkillTheGuideNames) {
+    for (const auto& [index, lastHit] : {std::pair<std::size_t, std::string>{1, "hit A0 300"}, {7, "hit A0 100"}}) {
+        BattleCase fight;
+        fight.wave("atk", {fight.dummy(), fight.hero("'speed': 1", "",
+                                                     {fight.skill("'valueType': 1, 'cd': 50"),
+                                                      fight.skill("'valueType': 1, 'attack': 3, 'cd': 50")})});
+        fight.wave("def", {fight.hero("'attackPower': 50000", "", {fight.skill("'checkValue': '7'")})});
+        Script script;
+        script.priorSkill = index;
+        fight.battle = std::make_unique<Battle>(fight.format(false), &fight.shown, &script);
+        script.battle = fight.battle.get();
+        fight.battle->start();
+        fight.battle->advance(60);
+        fight.battle->resume();
+        fight.battle->runToEnd();
+        EXPECT_EQ(fight.shown.only("hit").back(), lastHit) << index;
+    }
+}
+
+TEST_F(StepLoopTest, AHurtCountNeverFallsBelow0) {
+    wave("atk", {dummy()});
+    wave("def", {dummy()});
+    startStepping();
+    const int pending = battle->pendingCount();
+    // The battle's own unit, changed here as a cast would change it.
+    HeroReaction& reaction = const_cast<FightHero&>(defender()).reaction();
+    reaction.setHurtCount(-2);
+    EXPECT_EQ(reaction.hurtCount(), 0);
+    EXPECT_EQ(battle->pendingCount(), pending);
+    reaction.setHurtCount(2);
+    EXPECT_EQ(reaction.hurtCount(), 2);
+    EXPECT_EQ(battle->pendingCount(), pending + 1);
 }
 
 TEST(BrokenFights, EndInAWinOrALoss) {

@@ -508,7 +508,9 @@ TEST_F(BattleDisplays, ASummonerSkillButtonRunsTheClickActionItWasBuiltWith) {
 }
 
 TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAndLogsEach) {
-    GameData::loadTable("heroSkill", *parseJson(R"([{"id": 110001, "source": ["a"]}, {"id": 110002, "source": ["b"]},
+    GameData::loadTable("effect", *parseJson(R"([{"id": 210001, "source": ["fx"]}])"));
+    GameData::loadTable("heroSkill", *parseJson(R"([{"id": 110001, "source": ["a"], "effect": [210001]},
+        {"id": 110002, "source": ["b"]},
         {"id": 110003, "source": ["c"]}, {"id": 110004, "source": ["d", "a"]}, {"id": 110005, "source": ["e"]}])"));
     const Value data = *parseJson(R"({"roleSkill": {"atk": [{"110001": 1}], "def": [{"110002": 1}]},
         "exSkills": {"atk": [{"110003": 1}], "def": [{"110004": 1}]}, "dragon": {"atk": "110005"}})");
@@ -518,7 +520,7 @@ TEST_F(BattleDisplays, AFightListsItsAtlasesSummonerSkillsBeforeExclusiveOnesAnd
 
     const FightAssets assets(FightFormat(data, FightType::FIGHTTYPE_PVE), {"guide"});
     const std::vector<std::string> expected{
-        "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "a", "b", "c", "d", "e", "guide"};
+        "skill_tongyongjineng", "mc_dandao", "skillNameEffect", "a", "fx", "b", "c", "d", "e", "guide"};
     EXPECT_EQ(assets.atlases(), expected);
     for (const auto& name : expected) EXPECT_THAT(lines, ::testing::Contains("\"" + name + "\",")) << name;
 }

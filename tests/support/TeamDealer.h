@@ -18,7 +18,7 @@ public:
     }
 
 private:
-    int roll(std::size_t count) { return static_cast<int>(dice_.nextInt(static_cast<std::uint32_t>(count))); }
+    int roll(std::size_t count) { return static_cast<int>(dice_.nextInt(static_cast<std::int32_t>(count))); }
     const Value& anyOf(std::span<const Value> rows) { return rows[static_cast<std::size_t>(roll(rows.size()))]; }
     const Value& anyRow(std::string_view table) { return anyOf(GameData::getItems(table)); }
     Value& part(std::string_view key, std::string_view side) { return data_.edit(key).edit(side); }

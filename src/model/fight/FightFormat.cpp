@@ -8,7 +8,6 @@
 #include "model/fight/EquipInfo.h"
 #include "model/fight/RoleSkillInfo.h"
 #include "model/hero/FightHeroModel.h"
-#include "model/skill/FightSourceFormat.h"
 #include "model/skill/SkillModel.h"
 
 namespace veyra {
@@ -132,8 +131,7 @@ Names skillSourcesOf(const std::vector<std::string>& ids) {
     Names names;
     for (const auto& id : ids) {
         if (id.empty()) continue;
-        const SkillModel skill(id);
-        for (auto& name : FightSourceFormat::skillSourceFormat(&skill)) names.push_back(std::move(name));
+        for (auto& name : SkillModel(id).source()) names.push_back(std::move(name));
     }
     return names;
 }

@@ -100,7 +100,8 @@ public:
     std::vector<std::string> getDefSkillSource(int wave) const;
     std::vector<std::string> getAllAtkSkillSources() const;
     std::vector<std::string> getAllDefSkillSources() const;
-    /// The atlases of every summoner skill that the data names, the attacker's first; duplicates included.
+    /// The atlases that the rows of every summoner skill that the data names list, the attacker's first; duplicates
+    /// included. Their effects' atlases are not among them.
     std::vector<std::string> getRoleSkillSource() const;
     /// The same for the exclusive skills.
     std::vector<std::string> getExSkillSource() const;

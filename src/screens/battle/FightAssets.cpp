@@ -28,12 +28,16 @@ void addNew(Names& list, const Names& names) {
 /// Both sides' summoner skills, then both sides' exclusive skills, then the dragons'.
 Names summonerAtlases(const FightFormat& format) {
     Names names;
-    addNew(names, format.getRoleSkillSource());
-    addNew(names, format.getExSkillSource());
-    for (const auto* dragon : {&format.getAtkDragon(), &format.getDefDragon()}) {
-        if (dragon->empty()) continue;
-        const SkillModel skill(*dragon);
-        addNew(names, FightSourceFormat::skillSourceFormat(&skill));
+    const FightSide& atk = format.atk();
+    const FightSide& def = format.def();
+    // Each with the atlases of its effects, which its cast draws too.
+    for (const auto& ids : {atk.listedRoleSkills, def.listedRoleSkills, atk.listedExSkills, def.listedExSkills,
+                            Names{format.getAtkDragon(), format.getDefDragon()}}) {
+        for (const auto& id : ids) {
+            if (id.empty()) continue;
+            const SkillModel skill(id);
+            addNew(names, FightSourceFormat::skillSourceFormat(&skill));
+        }
     }
     return names;
 }
