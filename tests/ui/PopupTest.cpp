@@ -228,7 +228,7 @@ TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
         ButtonManager::initData(make<LevelNine>());
         taps_ = 0;
         const auto button = world().addButton("feature", {300, 100}, [this] { ++taps_; });
-        ButtonManager::registButton(button, Feature::Runes);
+        ButtonManager::registButton(button, Feature::Runes, ButtonManager::kLockPicture);
 
         press({300, 100});
         EXPECT_EQ(texts(), tip.empty() ? std::vector<std::string>{} : std::vector{tip});
@@ -238,7 +238,10 @@ TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
         button->release();
     }
 
+    // Without a lock picture a locked button keeps its look alone.
     ButtonManager::registButton(button_, Feature::None);
+    EXPECT_EQ(button_->state(), 1);
+    EXPECT_FALSE(find("btn_lock2"));
     press({100, 100});
     EXPECT_TRUE(find("tip_unopen"));
     lift({100, 100});
@@ -273,7 +276,7 @@ TEST_F(PopupTest, ALockStandsAtTheButtonsOriginOverAButtonThatKeepsItsLook) {
     // A centred button's origin is its middle, which its caption covers.
     const auto centred = world().addButton("feature", {300, 100}, [] {}, {.caption = "quxiao"});
     const Rect captionBefore = areaOf(*centred->caption());
-    ButtonManager::registButton(centred, Feature::Runes);
+    ButtonManager::registButton(centred, Feature::Runes, ButtonManager::kLockPicture);
     const auto lock = [](const QMButton& button) { return button.getChildAt(button.numChildren() - 1); };
     EXPECT_EQ(lock(*centred)->name(), "btn_lock2");
     EXPECT_EQ(areaOf(*lock(*centred)).center(), areaOf(*centred->btnImg()).center());
@@ -281,7 +284,7 @@ TEST_F(PopupTest, ALockStandsAtTheButtonsOriginOverAButtonThatKeepsItsLook) {
 
     // Another's is its top left corner, clear of the caption.
     const auto cornered = world().addButton("feature", {300, 300}, [] {}, {.caption = "quxiao", .needProvit = false});
-    ButtonManager::registButton(cornered, Feature::Runes);
+    ButtonManager::registButton(cornered, Feature::Runes, ButtonManager::kLockPicture);
     EXPECT_EQ(areaOf(*lock(*cornered)).center(), areaOf(*cornered->btnImg()).origin());
     EXPECT_TRUE(areaOf(*cornered->btnImg()).contains(areaOf(*cornered->caption()).center()));
 }

@@ -39,7 +39,7 @@ void ArenaRoleChoosePanel::init() {
     for (const auto& entry : kPanelButtons) {
         const auto button = addButton(entry.picture, entry.at,
                                       [panel = entry.panel] { openPanel(panel, {.reference = false, .clear = true}); });
-        if (entry.lock != Feature::None) ButtonManager::registButton(button, entry.lock);
+        if (entry.lock != Feature::None) ButtonManager::registButton(button, entry.lock, ButtonManager::kLockPicture);
     }
 }
 

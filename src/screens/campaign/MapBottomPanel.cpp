@@ -58,7 +58,7 @@ void MapBottomPanel::addFeatureButtons() {
         return addButton(picture, kFirstFeature + kFeaturePitch * count++, open, {.border = "btn_pve_border"});
     };
     const auto story = add("btn_pve_story", PanelRemark::PVE_RAID_STORY_PANEL, Guide::Told);
-    ButtonManager::registButton(story, Feature::Story);
+    ButtonManager::registButton(story, Feature::Story, ButtonManager::kLockPicture);
     add("btn_pve_hero", PanelRemark::HERO_PANEL, Guide::Told);
     add("btn_pve_bag", PanelRemark::ROLE_BAG_PANEL, Guide::NotTold);
     add("btn_pve_mission", PanelRemark::MISSION_PANEL, Guide::NotTold);

@@ -55,7 +55,7 @@ void MapNavigationPanel::init() {
     addImage("MapNavigation_bg")->setTouchable(false);
     for (const auto& entrance : kEntrances) {
         const auto button = addButton(entrance.picture, entrance.position, entrance.enter, {.sound = entrance.sound});
-        ButtonManager::registButton(button, entrance.feature, {});
+        ButtonManager::registButton(button, entrance.feature);
     }
     // Once everything stands, the ring starts turning and hears its taps.
     tween(ring_, kTurnSeconds).to(prop::rotation, 2 * kPi).repeatCount(0);

@@ -55,7 +55,7 @@ Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& bui
 void addDungeon(QMSprite& layer, QMSprite& plates, const Building& building, const Dungeon& dungeon, Feature feature) {
     const auto open = [panel = dungeon.sitesPanel] { openPanel(panel, {.reference = false}); };
     // The town's buildings carry no padlock: a locked one tells what opens it while it is held.
-    ButtonManager::registButton(addBuilding(layer, plates, building, open), feature, {});
+    ButtonManager::registButton(addBuilding(layer, plates, building, open), feature);
 }
 
 void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::string_view panel) {

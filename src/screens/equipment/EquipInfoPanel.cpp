@@ -96,8 +96,10 @@ void EquipInfoPanel::addButtons() {
         return button;
     };
     add(0, "xiexia", [this] { unload(); });
-    ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen);
-    ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant);
+    ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen,
+                                 ButtonManager::kLockPicture);
+    ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant,
+                                 ButtonManager::kLockPicture);
 }
 
 void EquipInfoPanel::unload() {

@@ -62,7 +62,7 @@ void FightFormPanel::addSideButtons() {
     auto position = kFirstSideButton;
     for (const auto& [picture, action, open] : buttons) {
         const auto button = heroArea_->addButton(picture, position, action);
-        if (!open) ButtonManager::registButton(button, Feature::None, {});
+        if (!open) ButtonManager::registButton(button, Feature::None);
         position = position + kSideButtonPitch;
     }
 }

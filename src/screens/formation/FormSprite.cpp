@@ -202,8 +202,9 @@ std::optional<FormSprite::Grip> FormSprite::letGo() {
 void FormSprite::takeHeroOff(std::size_t seat) {
     if (removable_ == Removable::Nothing) return;
     if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
-    showEdit();
+    // The list shows the hero free again before its seat is drawn empty.
     dispatchEventWith(kPlacementChanged);
+    showEdit();
 }
 
 void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
@@ -216,8 +217,8 @@ void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
 void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
     memory_.removePiece(seat);
-    showEdit();
     dispatchEventWith(kPlacementChanged);
+    showEdit();
 }
 
 void FormSprite::onRelease() {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kPlayer = "player";
 constexpr std::string_view kUnknownSpeaker = "通用黑影";
-constexpr std::string_view kSystemSpeaker = "系统消息";
 constexpr double kPortraitScale = 1.5;
 constexpr double kPortraitFoot = 800;
 constexpr Rect kNameBox{30, 755, 150, 40};
@@ -138,8 +137,8 @@ void NewbeeDialogue::showHeroImg(const std::string& source, TalkData::Position p
     }
 }
 
-void NewbeeDialogue::showDialogue(const std::string& str, const std::string& heroName) {
-    name_->setText(heroName);
+void NewbeeDialogue::showDialogue(const std::string& str, std::string_view heroName) {
+    name_->setText(std::string(heroName));
     line_->setText(str);
 }
 

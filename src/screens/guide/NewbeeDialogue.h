@@ -20,6 +20,7 @@ inline constexpr EventType<> COMPLETE_DIALOGUE{"COMPLETE_DIALOGUE"};
 class NewbeeDialogue : public QMSprite {
 public:
     static constexpr std::string_view kAtlas = "dialogueImg";
+    static constexpr std::string_view kSystemSpeaker = "系统消息";
 
     /// When the plate's atlas is asked for: as the box is made, or only once a dialogue starts.
     enum class Plate { AtOnce, OnDemand };
@@ -50,7 +51,8 @@ private:
     void build();
     void nextLine();
     void showHeroImg(const std::string& source, TalkData::Position position);
-    void showDialogue(const std::string& str, const std::string& heroName);
+    /// Without a speaker, the line is the system's.
+    void showDialogue(const std::string& str, std::string_view heroName = kSystemSpeaker);
 
     Ref<QMSprite> portrait_;
     /// Beneath the texts, and empty until the atlas is in.

@@ -163,7 +163,7 @@ void HeroOutfitCon::initBtn() {
                                                },
                                                {.caption = grow.caption, .needProvit = false});
         button->setName(std::string(grow.caption));
-        ButtonManager::registButton(button, grow.lock);
+        ButtonManager::registButton(button, grow.lock, ButtonManager::kLockPicture);
         ++count;
     };
     add(kLevelUp, "btn_hero_blue", [](const Ref<HeroModel>& hero) {

@@ -146,6 +146,7 @@ FuwenPanel::FuwenPanel()
 
 void FuwenPanel::init() {
     skillTip_ = make<GeneralTip>();
+    onStageEnded([this] { hideSkillTip(); });
     content_ = addSprite();
     content_->addImage("fuwenBg");
     int grooves = 0;
@@ -155,16 +156,15 @@ void FuwenPanel::init() {
                                kListAt);
     content_->addImage("fuwenHead");
     content_->addImage("fuwenFoot", {0, kBonus.y - 16});
-    content_->addBackBtn(kBackAt, [this] { onBack(); });
     content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .defaultImg = "itemBg"});
     points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
-    content_->addButton("btn1_reset", kResetAt, [this] { onReset(); });
     bonus_ = content_->addText("", kBonus, {.size = 28, .color = 0xFFE2A0, .stroke = true});
+    content_->addBackBtn(kBackAt, [this] { onBack(); });
+    content_->addButton("btn1_reset", kResetAt, [this] { onReset(); });
     dimmer_ = addQuad({0, 0, kDesignSize.width, kDesignSize.height}, 0x000000, 0.3);
     dimmer_->setVisible(false);
     dimmer_->setTouchable(false);
-    onStageEnded([this] { hideSkillTip(); });
     redraw();
     repeatCall(kPulseStep, 0, [this] {
         pulseTime_ += kPulseStep;

@@ -98,7 +98,6 @@ void RoleExclusivePanel::updateRole() {
 
 void RoleExclusivePanel::initExcEquip() {
     pieceArea_->releaseChild();
-    addStone();
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
@@ -106,6 +105,7 @@ void RoleExclusivePanel::initExcEquip() {
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
     currentPiece() = equipList_.empty() ? nullptr : equipList_.front();
     refreshStones();
+    addStone();
     const auto& piece = currentPiece();
     if (!piece) return;
 
@@ -117,6 +117,8 @@ void RoleExclusivePanel::initExcEquip() {
     // The grooves' list spans the arc around the big icon, which lies over it to take its own touches.
     gemGrooveChooser_ =
         pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
+    std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
+    gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
     const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.centered = true});
     frame->setName("excEquipBig");
     const std::string skillIcon = piece->equipSkill ? piece->equipSkill->icon : std::string();
@@ -129,9 +131,6 @@ void RoleExclusivePanel::initExcEquip() {
     skillCt_ = pieceArea_->addText("", kSkillCt, {.size = 24, .stroke = true});
     skillCt_->setName("skillCt");
     skillCt_->setText(std::to_string(piece->skillCt));
-
-    std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
-    gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
     equipInfoObj.data = piece;
 }
 

@@ -121,7 +121,7 @@ void RoleMainPanel::addFeatures() {
     addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
     const auto runes =
         addFeature("fuwen", "img_main_fuwen", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
-    ButtonManager::registButton(runes, Feature::Runes);
+    ButtonManager::registButton(runes, Feature::Runes, ButtonManager::kLockPicture);
 }
 
 void RoleMainPanel::openMailbox() {

@@ -46,7 +46,7 @@ void SkillInfoBox::init() {
     const auto skillUpBtn = addButton("btn_blue_111_45", kButtonAt, [this] { onSkillUp_(); },
                                       {.border = "btn_border_133_62", .caption = "shenji", .needProvit = false});
     skillUpBtn->setPosition(kButtonAt - Point{skillUpBtn->width() / 2, skillUpBtn->height() / 2});
-    ButtonManager::registButton(skillUpBtn, Feature::SummonerSkill);
+    ButtonManager::registButton(skillUpBtn, Feature::SummonerSkill, ButtonManager::kLockPicture);
 }
 
 void SkillInfoBox::show(const SkillModel& skill, int level) {

@@ -70,8 +70,8 @@ void SummonerBrowser::addTabs() {
     };
     addTab("skillBtn", 0, tab_ == Tab::Skills, PanelRemark::ROLE_CHOOSE_PANEL);
     const auto exclusive = addTab("excBtn", 1, tab_ == Tab::Exclusive, PanelRemark::ROLE_EXCLUSIVE_PANEL);
-    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip);
-    ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None);
+    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture);
+    ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None, ButtonManager::kLockPicture);
 }
 
 const std::vector<Ref<SummonerModel>>& SummonerBrowser::roleList() {

@@ -56,8 +56,8 @@ public:
     static std::optional<std::string> lockTip(Feature feature);
 
     /// Decides once whether the button works. A locked one tells what opens it while it is held, and carries the lock
-    /// picture, unless that is empty, centred at a point of its own coordinates.
-    static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = kLockPicture,
+    /// picture when it is given one, centred at a point of its own coordinates.
+    static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = {},
                              double lockX = 0, double lockY = 0);
     /// A button's state stays as its registration left it, so there is nothing to undo.
     static void unRegistButton(const Ref<QMButton>& button, Feature feature);
