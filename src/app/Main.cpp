@@ -22,17 +22,17 @@ constexpr std::string_view kFrontPicture = "gameStart.png";
 void Main::init() {
     if (!instance_) instance_ = this;
     mapLargeBlocksApart();
+    // The device first: its size changes and its trips to the background are followed from the start.
+    auto& device = Device::instance();
+    device.resized.connect(this, &QMGame::checkResize);
+    device.deactivated.connect(this, [] { setInBackground(true); });
+    device.activated.connect(this, [] { setInBackground(false); });
+    device.setKeepAwake(true);
+
     const auto size = Window::instance().stageSize();
     registerScreens();
     const auto root = QMGame::start<VeyraStage>(size);
     showFrontPage();
-
-    auto& device = Device::instance();
-    device.setKeepAwake(true);
-    device.deactivated.connect(this, [] { setInBackground(true); });
-    device.activated.connect(this, [] { setInBackground(false); });
-    device.resized.connect(this, &QMGame::checkResize);
-
     root->startUp({this, [this] { removeFrontPage(); }});
 }
 

@@ -10,14 +10,19 @@ void UserHeroAvaLoader::commit() {
     lock_.take();
     // The heroes' pictures are decoded several at once; the skeletons are still built one after another.
     const auto ahead = make<DecodeAhead>();
-    for (const auto& name : DataHelper::getHeroAvaList()) {
+    names_ = DataHelper::getHeroAvaList();
+    for (const auto& name : names_) {
         const auto loader = make<SkeletonLoader>(name, /*needSign=*/true);
         loader->decodeAhead(ahead);
         addQueue(loader);
     }
     ahead->begin();
-    addQueue(this, [this] { lock_.giveBack(); });
+    addQueue(this, [this] { complete(); });
     Queue::commit();
+}
+
+void UserHeroAvaLoader::complete() {
+    lock_.giveBack();
 }
 
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "net/LoadingLock.h"
 #include "support/Queue.h"
 
@@ -11,9 +14,15 @@ public:
     ~UserHeroAvaLoader() override { lock_.giveBack(); }
 
     void commit() override;
+    /// Its last step: the touch lock and the loading indicator go, and the step is done.
+    void complete();
+
+    /// The skeletons that it loads, one for each the player's heroes show, in the order of the heroes.
+    const std::vector<std::string>& names() const { return names_; }
 
 private:
     LoadingLock lock_;
+    std::vector<std::string> names_;
 };
 
 }

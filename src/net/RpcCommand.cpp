@@ -8,10 +8,13 @@ constexpr std::string_view kSilentResult = "fcec";
 
 }
 
+Value RpcCommand::data() const {
+    if (bare) return param;
+    return {{"param", param.isNull() ? Value::object() : param}, {"type", command.type}};
+}
+
 Value RpcCommand::toObject() const {
-    if (bare) return {{"action", command.action}, {"data", param}};
-    const Value data{{"param", param.isNull() ? Value::object() : param}, {"type", command.type}};
-    return {{"action", command.action}, {"data", data}};
+    return {{"action", action()}, {"data", data()}};
 }
 
 bool RpcCommand::onDone(const Value& result) const {

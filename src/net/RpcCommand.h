@@ -19,7 +19,12 @@ struct RpcCommand {
     /// Builds the record that the callback receives from the result, if set. No command sets one yet.
     std::function<Value(const Value& result)> dto;
 
-    /// The form in which it travels.
+    /// The action number.
+    int action() const { return command.action; }
+    /// What travels as the command's data: the parameter object, an empty one where there are no parameters, and the
+    /// type number; or, for a bare command, the parameters as they stand.
+    Value data() const;
+    /// The form in which it travels: the action and the data.
     Value toObject() const;
     /// Hands the command's entry of the reply's results to its callback. Always true: the command is complete, whether
     /// or not its callback heard of it.

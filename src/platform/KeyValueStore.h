@@ -19,6 +19,11 @@ public:
 
     const std::string& name() const { return name_; }
 
+    /// Whether every store of the application is to be left out of the device's backups. A desktop makes no device
+    /// backups, so here the setting is only kept.
+    static void setPreventBackup(bool prevent) { preventBackup_ = prevent; }
+    static bool preventBackup() { return preventBackup_; }
+
     /// Null for a key that was never written.
     Value get(std::string_view key) const;
     /// A failure is logged and leaves the old value.
@@ -26,6 +31,8 @@ public:
     void clear();
 
 private:
+    static inline bool preventBackup_ = false;
+
     std::string name_;
     Ref<StoreDatabase> database_;
 };

@@ -1,4 +1,6 @@
 #include "config/GameData.h"
+#include "net/channel/ProductAdapter.h"
+#include "platform/KeyValueStore.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/net/ChannelTest.h"
 #include "tests/net/ScriptedSdks.h"
@@ -30,6 +32,12 @@ protected:
     const Value credited{{"quantity", 2}, {"transaction_id", "t1"}};
     ScriptedStore& store = script<PurchaseService, ScriptedStore>();
 };
+
+TEST_F(AppStoreTest, KeepsTheLocalStoresOutOfTheDevicesBackups) {
+    KeyValueStore::setPreventBackup(false);
+    make<ProductAdapter>();
+    EXPECT_TRUE(KeyValueStore::preventBackup());
+}
 
 TEST_F(AppStoreTest, NeedsNoLoginAndAsksAboutItsProductsUntilTheStoreAnswersAndAgainAtEachLogin) {
     GameData::loadTable("sysoption", {{"appStorePay", R"([{"id": "a"}, {"id": "b"}])"}});

@@ -66,6 +66,9 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     commands().addCommand(recorded);
     EXPECT_EQ(commands().count(), 3u);
     EXPECT_TRUE(posts.empty());
+    EXPECT_EQ(lookup->action(), 0);
+    EXPECT_EQ(toJson(lookup->data()), R"({"uid":"7,9","type":2})");
+    EXPECT_EQ(toJson(recorded->data()), R"({"param":{},"type":0})");
 
     commands().forceCommit();
     ASSERT_EQ(posts.size(), 1u);

@@ -6,6 +6,7 @@
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/primitives/ChangeFlashing.h"
+#include "ui/primitives/QMMovieClip.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -176,6 +177,15 @@ TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithThe
     finishLoading();
     EXPECT_EQ(QMutils::getTextures("spark").size(), 2u);
     EXPECT_EQ(glyphWidth(), 20);
+    {
+        auto& assets = QMGame::assetManager();
+        ASSERT_TRUE(assets.getIMG("spark_2"));
+        EXPECT_EQ(assets.getIMG("spark_2")->width(), 20);
+        EXPECT_FALSE(assets.getIMG("spark_9")) << "the manager's own lookup gives no stand-in";
+        const auto clip = assets.getMC("spark", 12);
+        EXPECT_EQ(clip->frameLength(), 2);
+        EXPECT_EQ(clip->fps(), 12);
+    }
 
     auto image = QMutils::getIMG("spark_1");
     QMGame::assetManager().removeTextureAtlas("late");

@@ -290,6 +290,32 @@ TEST_F(ScreenTest, RemovingOrHidingAWorldTakesItOffTheScreenButLeavesItCurrent) 
     EXPECT_EQ(root().curWorld(), map);
 }
 
+// The design area is the root stage's own clipped container, behind which only the background lies; once an old world
+// has hidden, none of its hide handlers is left on it.
+TEST_F(ScreenTest, TheDesignAreaHoldsTheLayersAndAHiddenWorldKeepsNoHideHandler) {
+    ASSERT_EQ(root().numChildren(), 2);
+    EXPECT_EQ(root().getChildAt(0).get(), &root().gameBG());
+    EXPECT_EQ(root().getChildAt(1).get(), &root().gameContainer());
+    EXPECT_EQ(root().gameContainer().size(), (Size{640, 960}));
+    const DisplayObject* layers[] = {&root().worldContainer(), &root().popupContainer(), &root().newbeeContainer(),
+                                     &root().dialogueContainer(), &root().tipContainer()};
+    for (int index = 1; index < 5; ++index) {
+        EXPECT_EQ(root().gameContainer().getChildIndex(layers[index]),
+                  root().gameContainer().getChildIndex(layers[index - 1]) + 1);
+    }
+
+    root().setWorld("Home");
+    settle();
+    const auto home = root().curWorld();
+    int heard = 0;
+    home->addEventListener(WorldEvent::Hide_World_Complete_Event, lifetime_, [&] { ++heard; });
+    root().setWorld("Map");
+    settle();
+    ASSERT_TRUE(root().curWorldIs("Map"));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(home->hasEventListener(WorldEvent::Hide_World_Complete_Event));
+}
+
 TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds) {
     openPanel("Loads");
     EXPECT_THAT(journal_, IsEmpty());

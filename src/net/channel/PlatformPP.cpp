@@ -58,13 +58,13 @@ void PlatformPP::startSdk() {
     reportWhenUnavailable(sdk(), this);
     sdk().loggedIn.connect(this, &PlatformPP::onLoggedIn);
     sdk().loggedOff.connect(this, &PlatformPP::reLogin);
-    sdk().passwordChanged.connect(this, &PlatformPP::showLogin);
     sdk().payResult.connect(this, [this](const std::string& notice) {
         if (codeOf(notice) == kPaySucceeded) confirmPayment();
     });
     sdk().webViewClosed.connect(this, [this](const std::string& notice) {
         if (codeOf(notice) == kRechargeView) confirmPayment();
     });
+    sdk().passwordChanged.connect(this, &PlatformPP::showLogin);
     Device::instance().invoked.connect(this, [](const std::vector<std::string>& arguments) {
         if (!arguments.empty()) sdk().paymentReturned(arguments.front());
     });

@@ -37,13 +37,13 @@ void PlatformTB::setUp() {
 
 void PlatformTB::startSdk() {
     reportWhenUnavailable(sdk(), this);
+    const int appId = Settings::instance().tb.numericAppId();
+    sdk().setAppId(appId);
     sdk().loginResult.connect(this, &PlatformTB::onLoginResult);
     sdk().leftPlatform.connect(this, &PlatformTB::onLeftPlatform);
     sdk().loggedOut.connect(this, &PlatformTB::reLogin);
     sdk().otherNotice.connect(this, [](const std::string& name) { logDebug("TBT reports {}", name); });
 
-    const int appId = Settings::instance().tb.numericAppId();
-    sdk().setAppId(appId);
     sdk().initialize(appId, kPortrait, false);
     sdk().setScreenOrientation(kPortrait);
     sdk().setAutoRotation(false);

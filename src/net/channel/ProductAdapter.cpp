@@ -31,7 +31,10 @@ void announceCredit(const Value& result) {
 
 }
 
-ProductAdapter::ProductAdapter() : record_(kStoreName) {}
+// The record of a payment, like every local store, stays on the device.
+ProductAdapter::ProductAdapter() : record_(kStoreName) {
+    KeyValueStore::setPreventBackup(true);
+}
 
 void ProductAdapter::init() {
     reportWhenUnavailable(service(), this);

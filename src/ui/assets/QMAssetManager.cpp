@@ -5,6 +5,7 @@
 #include "platform/Directory.h"
 #include "support/Log.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/primitives/QMMovieClip.h"
 
 namespace veyra {
 
@@ -23,6 +24,15 @@ void QMAssetManager::readFontsAhead() {
 void QMAssetManager::loadFont() {
     if (!bitmapfont_) bitmapfont_ = readFont(kPlainFontPage, kPlainFontFile, plainAhead_);
     if (!bitmapfontX_) bitmapfontX_ = readFont(kStrokeFontPage, kStrokeFontFile, strokeAhead_);
+}
+
+Ref<QMImage> QMAssetManager::getIMG(std::string_view name) const {
+    const auto texture = getTexture(name);
+    return texture ? make<QMImage>(texture, name) : nullptr;
+}
+
+Ref<QMMovieClip> QMAssetManager::getMC(std::string_view name, int fps) {
+    return make<QMMovieClip>(name, fps);
 }
 
 const BitmapFont* QMAssetManager::font(bool stroke) const {

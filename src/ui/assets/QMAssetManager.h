@@ -9,6 +9,9 @@
 
 namespace veyra {
 
+class QMImage;
+class QMMovieClip;
+
 /// The atlases that PngLoader has loaded, and the two bitmap fonts. The first page of a font holds what the game's own
 /// texts write; a further page ("font_1" and so on) is loaded when a text first needs a glyph on it, and then kept.
 class QMAssetManager : public AssetStore {
@@ -29,6 +32,11 @@ public:
     /// texts, such as a list's layers, copies them again.
     Signal<> fontPageAdded;
     Signal<> textsSetAgain;
+
+    /// A new image of the picture of that name, or null if no loaded atlas has one.
+    Ref<QMImage> getIMG(std::string_view name) const;
+    /// A new clip of the pictures whose names begin with the name, at that many frames a second.
+    static Ref<QMMovieClip> getMC(std::string_view name, int fps);
 
     /// The names go at once; images that show the atlas go on showing it. An atlas that isn't loaded is ignored.
     void removeTextureAtlas(std::string_view name) { removeAtlas(name); }

@@ -14,11 +14,11 @@ void QMGameStage::init() {
     QMGame::stage().addEventListener(kTouch, this, &QMGameStage::relayTouch);
     QMGame::setParam();
     gameBG_ = addChild(make<QMSprite>());
-    const auto gameContainer = make<ClippedSprite>(kDesignArea);
+    gameContainer_ = make<ClippedSprite>(kDesignArea);
     for (auto* layer : {&worldContainer_, &popupContainer_, &newbeeContainer_, &dialogueContainer_, &tipContainer_}) {
-        *layer = gameContainer->addSprite();
+        *layer = gameContainer_->addSprite();
     }
-    addChild(gameContainer);
+    addChild(gameContainer_);
     QMGame::stage().addChild(refOf(this));
 }
 
@@ -35,14 +35,23 @@ void QMGameStage::setWorld(const Ref<ActiveWorld>& world) {
     world->parentStage_ = refOf(this);
     if (isOperate_) return;
     isOperate_ = true;
-    world->addEventListener(WorldEvent::Show_World_Complete_Event, this, &QMGameStage::onWorldShown);
-    if (!curWorld_) return addWorld(Ref(world));
+    if (!curWorld_) {
+        listenForShow(*world);
+        return addWorld(Ref(world));
+    }
 
     // The argument may be prevWorld() itself, so it is kept before that changes.
     nextWorld_ = world;
     prevWorld_ = curWorld_;
     if (curWorld_->tempShowPanel.empty()) curWorld_->tempShowPanel = curWorld_->currentPanelName();
-    startHiding(Ref(curWorld_));
+    const auto old = curWorld_;
+    old->addEventListener(WorldEvent::Hide_World_Complete_Event, this, &QMGameStage::onWorldHidden);
+    listenForShow(*nextWorld_);
+    old->hideNotify();
+}
+
+void QMGameStage::listenForShow(ActiveWorld& world) {
+    world.addEventListener(WorldEvent::Show_World_Complete_Event, this, &QMGameStage::onWorldShown);
 }
 
 void QMGameStage::setWorld(std::string_view worldName, std::string_view panelName) {
@@ -97,7 +106,7 @@ void QMGameStage::startHiding(const Ref<ActiveWorld>& world) {
 
 void QMGameStage::onWorldHidden(const Event& event) {
     const auto world = refOf(static_cast<ActiveWorld*>(event.target));
-    world->removeEventListener(WorldEvent::Hide_World_Complete_Event, this);
+    world->removeEventListeners(WorldEvent::Hide_World_Complete_Event);
     worldContainer_->removeChild(world);
     if (world != curWorld_) return;
     if (nextWorld_) return addWorld(std::exchange(nextWorld_, nullptr));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Callback.h"
+#include "ui/primitives/ClippedSprite.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
@@ -21,6 +22,8 @@ public:
 
     /// Behind the design area and not clipped to it, for what covers the bars around it.
     QMSprite& gameBG() const { return *gameBG_; }
+    /// The design area, 640 x 960 units from the design origin and clipped to them. It holds the layers below.
+    ClippedSprite& gameContainer() const { return *gameContainer_; }
     /// The layers of the design area, from back to front.
     QMSprite& worldContainer() const { return *worldContainer_; }
     QMSprite& popupContainer() const { return *popupContainer_; }
@@ -72,17 +75,19 @@ private:
     using DisplayContainer::setTouchable;
 
     void startHiding(const Ref<ActiveWorld>& world);
+    void listenForShow(ActiveWorld& world);
     void onWorldHidden(const Event& event);
     void addWorld(const Ref<ActiveWorld>& world);
     void onWorldShown(const Event& event);
     void relayTouch(const TouchEvent& touch);
 
+    Ref<ClippedSprite> gameContainer_;
     Ref<QMSprite> gameBG_;
     Ref<QMSprite> worldContainer_;
     Ref<QMSprite> popupContainer_;
     Ref<QMSprite> newbeeContainer_;
-    Ref<QMSprite> dialogueContainer_;
     Ref<QMSprite> tipContainer_;
+    Ref<QMSprite> dialogueContainer_;
     Ref<ActiveWorld> curWorld_;
     Ref<ActiveWorld> prevWorld_;
     Ref<ActiveWorld> nextWorld_;
