@@ -94,6 +94,12 @@ TEST_F(ButtonTest, OptionsMoveTheOriginAndWidenTheTouchArea) {
     world().addButton("body", kOn, count_, {.enlarged = true});
     EXPECT_EQ(callsFor({kOn + Point{59, 23}}), 1);
     EXPECT_EQ(callsFor({kOn + Point{61, 0}}), 0);
+    world().removeChildren();
+    const auto later = world().addButton("body", kOn, count_);
+    EXPECT_EQ(callsFor({kOn + Point{59, 23}}), 0) << "the wider area is not yet on";
+    later->setSize();
+    EXPECT_EQ(callsFor({kOn + Point{59, 23}}), 1);
+    EXPECT_EQ(later->getChildAt(later->numChildren() - 1)->alpha(), 0) << "it lies over the pictures";
     EXPECT_EQ(areaOf(*world().addChild(make<ExpandBtn>("go", Callback<>(), 1.3))), (Rect{-15, -6, 130, 52}));
 }
 

@@ -158,8 +158,11 @@ TEST_F(WidgetTest, ALevelUpBarRollsOverAndStopsWithItsRelease) {
     bar->setStart(80);
     bar->addGain(45);
     EXPECT_EQ(bar->heroUpNowIndex(), 25);
+    EXPECT_EQ(bar->heroUpPreIndex(), 80);
+    EXPECT_EQ(bar->heroUpNum(), 45);
     advance(0.1);
     EXPECT_EQ(bar->shownWidth(), 90);
+    EXPECT_EQ(bar->heroUpPreIndex() + bar->heroUpNum(), 125);
     advance(0.5);
     EXPECT_EQ(bar->shownWidth(), 25);
     EXPECT_FALSE(bar->isRolling());

@@ -79,6 +79,10 @@ const HeroListSprite::Heroes& HeroListSprite::heroes() const {
     return scroll_->configs();
 }
 
+ScrollContainer& HeroListSprite::scroll() const {
+    return *scroll_;
+}
+
 void HeroListSprite::update() {
     scroll_->setConfigs(heroesToShow());
 }

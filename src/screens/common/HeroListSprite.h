@@ -6,6 +6,7 @@ namespace veyra {
 
 class HeroListView;
 class HeroModel;
+class ScrollContainer;
 template <class Row>
 class ScrollList;
 
@@ -27,6 +28,9 @@ public:
     void update();
     /// Draws the heroes on show again, in the order they have, so that the chosen frame follows the hero on show.
     void refresh();
+
+    /// The scroller of the strip, for a screen that places it.
+    ScrollContainer& scroll() const;
 
     /// Carries the hero on show, which may be a copy.
     Signal<const Ref<HeroModel>&> heroTapped;

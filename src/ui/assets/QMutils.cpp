@@ -100,6 +100,10 @@ void QMutils::rePivot(DisplayObject& object) {
     object.setPivotY(toInt32(object.height()) / 2);
 }
 
+void QMutils::setPovit(DisplayObject& object, double x, double y) {
+    object.setPivot({x, y});
+}
+
 void QMutils::showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style) {
     batch.reset();
     const double scale = style.size;

@@ -34,6 +34,8 @@ public:
 
     /// Puts the pivot at half the object's width and height, cut to whole units.
     static void rePivot(DisplayObject& object);
+    /// Puts the pivot at that point of the object's own, in design units.
+    static void setPovit(DisplayObject& object, double x, double y);
 
     /// Fills the batch with one glyph picture for each character. The style's alignment is left to the caller.
     static void showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style);

@@ -17,7 +17,18 @@ Rect aroundOrigin(double width, double height) {
 }
 
 QMButton::QMButton(std::string_view picture, Callback<> callBack, const ButtonOptions& options)
-    : QMButton(std::vector{std::string(picture)}, std::move(callBack), options) {}
+    : QMButton(std::vector{std::string(picture)}, std::move(callBack), options) {
+    const Size body = btnImg()->size();
+    const Rect area = aroundOrigin(body.width * kEnlargement, body.height * kEnlargement);
+    enlargedArea_ = make<QMQuad>(area.size(), 0x000000);
+    enlargedArea_->setPosition(area.origin());
+    enlargedArea_->setAlpha(0);
+    if (options.enlarged) setSize();
+}
+
+void QMButton::setSize() {
+    if (enlargedArea_) addChild(enlargedArea_);
+}
 
 QMButton::QMButton(std::vector<std::string> pictures, Callback<> callBack, const ButtonOptions& options)
     : Button(!options.caption.empty() ? options.caption
@@ -37,7 +48,6 @@ QMButton::QMButton(std::vector<std::string> pictures, Callback<> callBack, const
 
     if (!options.needProvit) setPivot({-width() / 2, -height() / 2});
     changeState(options.state);
-    if (options.enlarged) addQuad(aroundOrigin(body.width * kEnlargement, body.height * kEnlargement), 0x000000, 0);
 }
 
 void QMButton::changeState(int state) {

@@ -29,6 +29,9 @@ public:
     const Ref<QMQuadText>& caption() const { return caption_; }
     /// Shows a text or a number as it stands, in the caption's box and style.
     void setCaption(const Value& text);
+    /// Takes touches from now on in an area 1.2 times the size of the body, laid over its pictures.
+    void setSize();
+    using Button::setSize;
 
 protected:
     /// Stacks the pictures, the first at the bottom, as one body.
@@ -44,6 +47,8 @@ private:
     std::vector<Ref<QMImage>> pictures_;
     Ref<QMImage> borderImg_;
     Ref<QMQuadText> caption_;
+    /// Made with a button of one picture, and put on by setSize().
+    Ref<QMQuad> enlargedArea_;
     Rect captionBox_;
     TextStyle captionStyle_;
 };

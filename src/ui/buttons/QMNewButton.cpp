@@ -5,7 +5,6 @@ namespace {
 
 ButtonOptions withoutFrame(ButtonOptions options) {
     options.border = {};
-    options.enlarged = false;
     return options;
 }
 

@@ -14,6 +14,7 @@ double positiveOr(const Value& value, double fallback) {
 
 HeroAva::HeroAva(const Value& config)
     : BoneContainer(config["ava"].toText(), positiveOr(config["scale"], 1), /*needSign=*/true),
+      config_(config),
       atkDelay_(positiveOr(config["atkDelay"], 0)),
       skillDelay_(positiveOr(config["skillDelay"], 0)),
       pets_(config["pets"]) {

@@ -10,6 +10,8 @@ public:
     /// From a row of the table "heroAva".
     explicit HeroAva(const Value& config);
 
+    /// The hero's row of "heroAva", as it was given.
+    const Value& config() const { return config_; }
     /// Seconds from the start of the attack or skill animation to its effect.
     double atkDelay() const { return atkDelay_; }
     double skillDelay() const { return skillDelay_; }
@@ -50,6 +52,7 @@ private:
     void afterSkill2();
     void afterSummon();
 
+    Value config_;
     double atkDelay_;
     double skillDelay_;
     Value pets_;

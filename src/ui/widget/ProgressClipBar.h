@@ -57,6 +57,9 @@ public:
 
     /// Where the roll will end, from 0 to below 100; right after a start, where the start led, which may be 100.
     double heroUpNowIndex() const { return heroUpNowIndex_; }
+    /// Where the roll stands: the position on show, and the points it still has to go.
+    double heroUpPreIndex() const { return heroUpPreIndex_; }
+    double heroUpNum() const { return heroUpNum_; }
     bool isRolling() const { return roll_.active(); }
 
 private:
