@@ -22,6 +22,17 @@ TEST_F(ItemTest, RowsAreReadLooselyAndAMissingOneIsLogged) {
     EXPECT_THAT(lines, ::testing::Contains("veyra::ItemData:配置信息丢失(123)"));
 }
 
+// The maps that a row may leave out read as empty maps, not as nothing.
+TEST_F(ItemTest, APieceWhoseRowLacksItsMapsHasEmptyOnes) {
+    setTable("equip", R"([{"id": 70009, "rare": 1}, {"id": 70010, "resolve": {"70001": 1}}])");
+    setTable("excEquip", R"([{"id": 580009, "rare": 1}])");
+    EXPECT_TRUE(EquipData("70009").resolve.isObject());
+    EXPECT_EQ(EquipData("70010").resolve["70001"].toInt(), 1);
+    const ExcEquipModel piece("580009_1");
+    EXPECT_TRUE(piece.property.isObject());
+    EXPECT_EQ(piece.property.size(), 0);
+}
+
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
     struct Case {
         int fmLv, rank;
