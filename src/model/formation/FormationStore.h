@@ -11,7 +11,8 @@ namespace veyra {
 struct FormModel {
     static constexpr int kEmptyHeroType = 99999;
 
-    /// Sorting by this, greatest first, puts the empty seats first.
+    /// The seated hero's main attribute, or 99999 for an empty seat, so that sorting by this, smallest first, puts
+    /// the empty seats last.
     int heroType() const { return hero ? hero->heroType : kEmptyHeroType; }
 
     std::string hid;  ///< The hero's global id; empty for an empty seat.
