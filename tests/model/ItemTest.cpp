@@ -133,6 +133,16 @@ TEST_F(ItemTest, FragmentsAreGroupedByCountAndByOwningTheHero) {
     EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::OwnedHero);
 }
 
+TEST_F(ItemTest, StacksAreListedByKindAndOnlyTheBagsOnesWhenAsked) {
+    setTable("item", R"([{"id": 60001, "itemType": 0, "occupied": 1}, {"id": 60002, "itemType": 0},
+                          {"id": 60003, "itemType": 6, "occupied": 1}])");
+    login(R"({"Item": {"item": {"60001": {"1": {"ct": 1}}, "60002": {"1": {"ct": 2}}, "60003": {"1": {"ct": 3}}}}})");
+    const auto ids = [](const auto& stacks) { return each(stacks, &ItemModel::id); };
+    EXPECT_THAT(ids(DataHelper::getItemListByType()), ElementsAre("60001", "60002"));
+    EXPECT_THAT(ids(DataHelper::getItemListByType(0, true)), ElementsAre("60001"));
+    EXPECT_THAT(ids(DataHelper::getItemListByType(ItemData::kAttributeBook)), ElementsAre("60003"));
+}
+
 TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {
     login(R"({"RoleProp": {"prop": {"69001": [{"ct": 100}], "69010": [{"ct": 50}]}},
               "Item": {"item": {"69010": {"1": {"ct": 3}, "2": {"ct": 4}}}}})");
