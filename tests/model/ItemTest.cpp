@@ -99,6 +99,13 @@ TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, true));
     piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
     EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, true, true));
+
+    // A groove stands closed until it learns its cost.
+    GemModel free("61001", 0), paid("61002", 1);
+    EXPECT_FALSE(free.openState);
+    free.setOpenCost({});
+    paid.setOpenCost({{"69013", 4}});
+    EXPECT_EQ(std::tuple(free.openState, free.inlayCount(), paid.openState), std::tuple(true, 0, false));
 }
 
 TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
