@@ -176,6 +176,18 @@ TEST_F(RoleTest, ASummonerTakesItsPriceAndGiftOnlyFromLists) {
     EXPECT_TRUE(second.callawd.empty());
 }
 
+TEST_F(RoleTest, AVipSkillFindsTheLevelThatOpensItAndOpensWithIt) {
+    setTable("vipExtension", R"([{"id": 610001, "openLv": 2}, {"id": 610002, "openLv": 7}])");
+    login(R"({"Vip": {}})");
+    const VipSkillModel skill("610001");
+    ASSERT_TRUE(skill.vipMol);
+    EXPECT_EQ(skill.vipMol->id, "280002");
+    EXPECT_FALSE(VipSkillModel("610002").vipMol) << "no level opens it";
+    EXPECT_FALSE(skill.openState());
+    GameConfig::instance().vip = library().vipLevels.getVipModelFromId("280002");
+    EXPECT_TRUE(skill.openState());
+}
+
 TEST_F(RoleTest, AnAllowanceGoesOnAtItsLastPrice) {
     const VipAllowance limited(json("[3, [10, 20], [120]]"));
     EXPECT_TRUE(limited.allows(2));
