@@ -27,6 +27,8 @@ public:
     std::string initStar = text("initStar");
     std::vector<std::string> avaList = texts("avaList");  ///< Avatar ids by avatar index.
 
+    /// The experience that the hero gives when it is fed to another, before its own (HeroProperty::swallowExp()).
+    int swallowExp = integer("swallowExp");
     int cost = integer("cost");
     int swallowCost = integer("swallowCost");
     std::string debris = text("debris");  ///< The id of the hero's fragment.
