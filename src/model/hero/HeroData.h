@@ -34,7 +34,7 @@ public:
     std::string debris = text("debris");  ///< The id of the hero's fragment.
     std::vector<std::string> skillIds = texts("skillIds");
     std::string magchange = text("magchange");
-    Value resolve = config["resolve"].isObject() ? config["resolve"] : Value::object();
+    Value resolve = map("resolve");
     std::optional<ItemAmount> hireCost = amount("hireCost");
 
     bool spicallHorse = integer("spicallHorse") != 0;  ///< Rides the mount that it wears.

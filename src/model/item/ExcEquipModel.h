@@ -25,7 +25,7 @@ public:
     bool occupied = flag("occupied");
     std::optional<ItemAmount> sell = amount("sell");
     /// The base values by name, as the row gives them; an empty map if it gives none.
-    Value property = config["property"].isObject() ? config["property"] : Value::object();
+    Value property = map("property");
     std::vector<std::string> gemProperty = texts("gemProperty");  ///< The kind of gem of each groove.
     Value openCost = values("openCost");                          ///< What opening each groove costs, groove by groove.
     ExcEquipValues base;
