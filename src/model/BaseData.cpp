@@ -44,6 +44,11 @@ Value BaseData::values(std::string_view field) const {
     return value.isArray() ? value : Value::array();
 }
 
+Value BaseData::map(std::string_view field) const {
+    const auto& value = config[field];
+    return value.isObject() ? value : Value::object();
+}
+
 std::optional<ItemAmount> BaseData::amount(std::string_view field) const {
     return readItemAmount(list(field));
 }

@@ -36,6 +36,8 @@ protected:
     std::vector<std::string> texts(std::string_view field) const;
     /// The row's list as it stands, or an empty list.
     Value values(std::string_view field) const;
+    /// The row's map as it stands, or an empty map.
+    Value map(std::string_view field) const;
     std::optional<ItemAmount> amount(std::string_view field) const;
     ItemAmounts amounts(std::string_view field) const;
 

@@ -65,8 +65,8 @@ EquipSeats getEquipFormList(std::string_view summonerId = {}, FormType type = Fo
 HeroSeats& getFormList(std::string_view summonerId, Reference, FormType type = FormType::Normal);
 EquipSeats& getEquipFormList(std::string_view summonerId, Reference, FormType type = FormType::Normal);
 
-/// With `occupied`, only the stacks that take a place in the bag.
-std::vector<Ref<ItemModel>> getItemListByType(int type, bool occupied = false);
+/// The stacks of one kind, plain items by default; with `occupied`, only those that take a place in the bag.
+std::vector<Ref<ItemModel>> getItemListByType(int type = 0, bool occupied = false);
 /// All stacks of that item.
 std::vector<Ref<ItemModel>> getItemById(std::string_view id);
 int getItemCount(std::string_view id);

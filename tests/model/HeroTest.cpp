@@ -179,6 +179,14 @@ TEST_F(HeroTest, AHeroWithoutAvatarsReadsAnEmptyAvatarRow) {
     EXPECT_EQ(HeroModel("40001").avaConfig()["ava"].toText(), "squire");
 }
 
+TEST_F(HeroTest, AHeroFedToAnotherGivesItsTemplatesExperienceAndItsOwn) {
+    setTable("hero", R"([{"id": 40009, "swallowExp": 50}])");
+    HeroModel hero("40009_1");
+    EXPECT_EQ(static_cast<const HeroData&>(hero).swallowExp, 50);
+    hero.setExp(120);
+    EXPECT_EQ(hero.swallowExp(), 170);
+}
+
 TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     login(R"({"Role": {"propUp": {"400001": 9}}, "Equip": {"equips": {"70001": {"1": {"lv": 9, "mac": [12, 0]}}}}})");
     const auto seat = json(R"({"exp": 650, "eq": ["70001_1"]})");

@@ -22,6 +22,17 @@ TEST_F(ItemTest, RowsAreReadLooselyAndAMissingOneIsLogged) {
     EXPECT_THAT(lines, ::testing::Contains("veyra::ItemData:配置信息丢失(123)"));
 }
 
+// The maps that a row may leave out read as empty maps, not as nothing.
+TEST_F(ItemTest, APieceWhoseRowLacksItsMapsHasEmptyOnes) {
+    setTable("equip", R"([{"id": 70009, "rare": 1}, {"id": 70010, "resolve": {"70001": 1}}])");
+    setTable("excEquip", R"([{"id": 580009, "rare": 1}])");
+    EXPECT_TRUE(EquipData("70009").resolve.isObject());
+    EXPECT_EQ(EquipData("70010").resolve["70001"].toInt(), 1);
+    const ExcEquipModel piece("580009_1");
+    EXPECT_TRUE(piece.property.isObject());
+    EXPECT_EQ(piece.property.size(), 0);
+}
+
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
     struct Case {
         int fmLv, rank;
@@ -88,6 +99,13 @@ TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, true));
     piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
     EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, true, true));
+
+    // A groove stands closed until it learns its cost.
+    GemModel free("61001", 0), paid("61002", 1);
+    EXPECT_FALSE(free.openState);
+    free.setOpenCost({});
+    paid.setOpenCost({{"69013", 4}});
+    EXPECT_EQ(std::tuple(free.openState, free.inlayCount(), paid.openState), std::tuple(true, 0, false));
 }
 
 TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {
@@ -120,6 +138,16 @@ TEST_F(ItemTest, FragmentsAreGroupedByCountAndByOwningTheHero) {
     EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::Composable);
     change(R"({"Hero": {"update": {"heros": {"40001": {"1": {}}}}}})");
     EXPECT_EQ(fragments->debrisSortType, ItemModel::DebrisSortType::OwnedHero);
+}
+
+TEST_F(ItemTest, StacksAreListedByKindAndOnlyTheBagsOnesWhenAsked) {
+    setTable("item", R"([{"id": 60001, "itemType": 0, "occupied": 1}, {"id": 60002, "itemType": 0},
+                          {"id": 60003, "itemType": 6, "occupied": 1}])");
+    login(R"({"Item": {"item": {"60001": {"1": {"ct": 1}}, "60002": {"1": {"ct": 2}}, "60003": {"1": {"ct": 3}}}}})");
+    const auto ids = [](const auto& stacks) { return each(stacks, &ItemModel::id); };
+    EXPECT_THAT(ids(DataHelper::getItemListByType()), ElementsAre("60001", "60002"));
+    EXPECT_THAT(ids(DataHelper::getItemListByType(0, true)), ElementsAre("60001"));
+    EXPECT_THAT(ids(DataHelper::getItemListByType(ItemData::kAttributeBook)), ElementsAre("60003"));
 }
 
 TEST_F(ItemTest, AShortageRaisesTheOfferThatFits) {

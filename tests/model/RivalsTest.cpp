@@ -62,6 +62,12 @@ TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
     EXPECT_THAT(each(library().heroList(), &HeroModel::minDef), ElementsAre(true, false, false));
     EXPECT_THAT(each(library().heroList(), &HeroModel::minDefForm), ElementsAre(false, true, false));
     EXPECT_TRUE(library().excEquipList().at(0)->minDefForm);
+
+    // Without defenders no hero is marked, but a piece of a mining formation still is.
+    library().formations.minForm.setDefAndForm({});
+    EXPECT_THAT(each(library().heroList(), &HeroModel::minDef), ElementsAre(false, false, false));
+    EXPECT_THAT(each(library().heroList(), &HeroModel::minDefForm), ElementsAre(false, false, false));
+    EXPECT_TRUE(library().excEquipList().at(0)->minDef);
 }
 
 TEST_F(RivalsTest, EveryScreenGivesAMinesYieldAnHour) {

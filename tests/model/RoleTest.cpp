@@ -163,6 +163,31 @@ TEST_F(RoleTest, TheVipLevelFollowsTheScoreAndKeepsTheLastCounters) {
     EXPECT_EQ(VipProgress::current().scoreText, "400/400");
 }
 
+// A recruit price or gift that the row gives as anything but a list of pairs is none.
+TEST_F(RoleTest, ASummonerTakesItsPriceAndGiftOnlyFromLists) {
+    setTable("role", R"([{"id": 250001, "callcost": {"69002": 100}, "callawd": [[69003, 20]]},
+                          {"id": 250002, "callcost": [[69001, 5000]], "callawd": "69003"}])");
+    const SummonerModel first("250001", json(R"({"t": 7, "sk": 3})"));
+    EXPECT_TRUE(first.callcost.empty());
+    EXPECT_THAT(first.callawd, ElementsAre(ItemAmount{"69003", 20}));
+    EXPECT_EQ(std::tuple(first.time, first.skillLv.size(), first.sumHeroId), std::tuple("7", 0u, ""));
+    const SummonerModel second("250002");
+    EXPECT_THAT(second.callcost, ElementsAre(ItemAmount{"69001", 5000}));
+    EXPECT_TRUE(second.callawd.empty());
+}
+
+TEST_F(RoleTest, AVipSkillFindsTheLevelThatOpensItAndOpensWithIt) {
+    setTable("vipExtension", R"([{"id": 610001, "openLv": 2}, {"id": 610002, "openLv": 7}])");
+    login(R"({"Vip": {}})");
+    const VipSkillModel skill("610001");
+    ASSERT_TRUE(skill.vipMol);
+    EXPECT_EQ(skill.vipMol->id, "280002");
+    EXPECT_FALSE(VipSkillModel("610002").vipMol) << "no level opens it";
+    EXPECT_FALSE(skill.openState());
+    GameConfig::instance().vip = library().vipLevels.getVipModelFromId("280002");
+    EXPECT_TRUE(skill.openState());
+}
+
 TEST_F(RoleTest, AnAllowanceGoesOnAtItsLastPrice) {
     const VipAllowance limited(json("[3, [10, 20], [120]]"));
     EXPECT_TRUE(limited.allows(2));

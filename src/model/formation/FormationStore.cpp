@@ -1,5 +1,10 @@
 #include "model/formation/FormationStore.h"
 
+#include <algorithm>
+
+#include "model/StaticLibrary.h"
+#include "model/mining/MiningAreaData.h"
+
 namespace veyra {
 namespace {
 
@@ -56,6 +61,26 @@ void FormationStore::setFormById(std::string_view summonerId, HeroSeats seats) {
 
 void FormationStore::setEquipById(std::string_view summonerId, EquipSeats seats) {
     store(eForm_, summonerId, std::move(seats));
+}
+
+void MinFormModel::setDefAndForm(const std::vector<std::string>& defenderIds) {
+    const auto& open = StaticLibrary::instance().MiningAreaPanel_CurMad;
+    const auto openMineDefenderId = open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string();
+    for (const auto& hero : heroes_->models()) hero->minDef = hero->minDefForm = false;
+    for (const auto& [summonerId, seats] : forms()) {
+        if (!std::ranges::count(defenderIds, summonerId)) continue;
+        const auto flag = summonerId == openMineDefenderId ? &HeroModel::minDef : &HeroModel::minDefForm;
+        for (const auto& seat : seats) {
+            if (seat->hero) (*seat->hero).*flag = true;
+        }
+    }
+
+    for (const auto& piece : pieces_->models()) piece->minDef = piece->minDefForm = false;
+    for (const auto& [summonerId, seats] : eForm()) {
+        for (const auto& seat : seats) {
+            if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = true;
+        }
+    }
 }
 
 }

@@ -2,8 +2,7 @@
 
 #include <deque>
 
-#include "model/hero/HeroModel.h"
-#include "model/item/ExcEquipModel.h"
+#include "model/ModelMemoryPool.h"
 
 namespace veyra {
 
@@ -11,7 +10,8 @@ namespace veyra {
 struct FormModel {
     static constexpr int kEmptyHeroType = 99999;
 
-    /// Sorting by this, greatest first, puts the empty seats first.
+    /// The seated hero's main attribute, or 99999 for an empty seat, so that sorting by this, smallest first, puts
+    /// the empty seats last.
     int heroType() const { return hero ? hero->heroType : kEmptyHeroType; }
 
     std::string hid;  ///< The hero's global id; empty for an empty seat.
@@ -77,7 +77,21 @@ public:
 /// The formations of the arena.
 class ArenaModel : public FormationStore {};
 
-/// The formations that defend mines.
-class MinFormModel : public FormationStore {};
+/// The formations that defend mines, and the marks that they leave on the player's heroes and pieces.
+class MinFormModel : public FormationStore {
+public:
+    /// Marks the owned heroes and pieces of those lists.
+    MinFormModel(const OwnedList<HeroModel>& heroes, const OwnedList<ExcEquipModel>& pieces)
+        : heroes_(&heroes), pieces_(&pieces) {}
+
+    /// Marks the heroes of the summoners that defend mines: `minDef` for the defender of the open mine
+    /// (StaticLibrary::MiningAreaPanel_CurMad), `minDefForm` for the others'. Every piece in a mining formation gets
+    /// both, whether or not its summoner defends.
+    void setDefAndForm(const std::vector<std::string>& defenderIds);
+
+private:
+    const OwnedList<HeroModel>* heroes_;
+    const OwnedList<ExcEquipModel>* pieces_;
+};
 
 }

@@ -1,10 +1,6 @@
 #include "model/formation/Formations.h"
 
-#include <algorithm>
-
-#include "model/StaticLibrary.h"
 #include "model/ValueReaders.h"
-#include "model/mining/MiningAreaData.h"
 
 namespace veyra {
 namespace {
@@ -72,7 +68,7 @@ void Formations::update(const Value& section) {
 void Formations::clear() {
     roleForm = RoleFormModel();
     arenaForm = ArenaModel();
-    minForm = MinFormModel();
+    minForm = MinFormModel(heroes_, pieces_);
 }
 
 void Formations::flagNormalSeats() {
@@ -83,26 +79,6 @@ void Formations::flagNormalSeats() {
 void Formations::flagArenaSeats() {
     flagSeatedModels(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
     flagSeatedModels(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
-}
-
-void Formations::setDefAndForm(const std::vector<std::string>& defenderIds) {
-    const auto& open = StaticLibrary::instance().MiningAreaPanel_CurMad;
-    const auto openMineDefenderId = open && open->defInfo.summoner ? open->defInfo.summoner->id : std::string();
-    for (const auto& hero : heroes_.models()) hero->minDef = hero->minDefForm = false;
-    for (const auto& [summonerId, seats] : minForm.forms()) {
-        if (!std::ranges::count(defenderIds, summonerId)) continue;
-        const auto flag = summonerId == openMineDefenderId ? &HeroModel::minDef : &HeroModel::minDefForm;
-        for (const auto& seat : seats) {
-            if (seat->hero) (*seat->hero).*flag = true;
-        }
-    }
-
-    for (const auto& piece : pieces_.models()) piece->minDef = piece->minDefForm = false;
-    for (const auto& [summonerId, seats] : minForm.eForm()) {
-        for (const auto& seat : seats) {
-            if (seat->equip) seat->equip->minDef = seat->equip->minDefForm = true;
-        }
-    }
 }
 
 bool Formations::readHeroSeats(FormationStore& store, const Value& lists, Seated seated) {

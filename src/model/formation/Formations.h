@@ -9,7 +9,7 @@ namespace veyra {
 class Formations {
 public:
     Formations(const OwnedList<HeroModel>& heroes, const OwnedList<ExcEquipModel>& pieces)
-        : heroes_(heroes), pieces_(pieces) {}
+        : minForm(heroes, pieces), heroes_(heroes), pieces_(pieces) {}
 
     /// Replaces the lists that the section names; the other summoners keep theirs.
     void update(const Value& section);
@@ -19,11 +19,6 @@ public:
     /// These set the flags of one store from its seats, as an update does.
     void flagNormalSeats();
     void flagArenaSeats();
-
-    /// Marks the heroes of the summoners that defend mines: `minDef` for the defender of the open mine
-    /// (StaticLibrary::MiningAreaPanel_CurMad), `minDefForm` for the others'. Every piece in a mining formation gets
-    /// both, whether or not its summoner defends.
-    void setDefAndForm(const std::vector<std::string>& defenderIds);
 
     /// Its seats hold only ids until DataHelper::getFormList or getEquipFormList has filled them in.
     RoleFormModel roleForm;

@@ -27,12 +27,14 @@ public:
     std::string initStar = text("initStar");
     std::vector<std::string> avaList = texts("avaList");  ///< Avatar ids by avatar index.
 
+    /// The experience that the hero gives when it is fed to another, before its own (HeroProperty::swallowExp()).
+    int swallowExp = integer("swallowExp");
     int cost = integer("cost");
     int swallowCost = integer("swallowCost");
     std::string debris = text("debris");  ///< The id of the hero's fragment.
     std::vector<std::string> skillIds = texts("skillIds");
     std::string magchange = text("magchange");
-    Value resolve = config["resolve"].isObject() ? config["resolve"] : Value::object();
+    Value resolve = map("resolve");
     std::optional<ItemAmount> hireCost = amount("hireCost");
 
     bool spicallHorse = integer("spicallHorse") != 0;  ///< Rides the mount that it wears.

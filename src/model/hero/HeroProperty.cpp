@@ -76,7 +76,7 @@ int HeroProperty::expIndex() const {
 }
 
 int HeroProperty::swallowExp() const {
-    return toInt32(static_cast<double>(integer("swallowExp")) + exp_);
+    return toInt32(static_cast<double>(HeroData::swallowExp) + exp_);
 }
 
 void HeroProperty::setLv(int level) {

@@ -19,7 +19,7 @@ public:
     int stack = integer("stack");
     bool occupied = flag("occupied");
     std::optional<ItemAmount> sell = amount("sell");
-    Value resolve = config["resolve"];  ///< Carried for the screens.
+    Value resolve = map("resolve");  ///< Carried for the screens.
 
     /// The base values as the row lists them, which may name more than the fourteen properties.
     std::vector<NamedValue> property = readNamedValues(config["property"]);

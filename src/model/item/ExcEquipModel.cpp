@@ -20,7 +20,8 @@ ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), 
         // A groove that the cost list does not reach costs nothing, and so is open at once.
         ItemAmounts cost;
         if (std::cmp_less(groove, openCost.size())) cost = readItemAmounts(openCost[groove]);
-        gemSortArr.push_back(make<GemModel>(gemId, groove, std::move(cost)));
+        gemSortArr.push_back(make<GemModel>(gemId, groove));
+        gemSortArr.back()->setOpenCost(std::move(cost));
     }
 }
 

@@ -24,7 +24,8 @@ public:
     int stack = integer("stack");
     bool occupied = flag("occupied");
     std::optional<ItemAmount> sell = amount("sell");
-    Value property = config["property"];                          ///< The base values by name, as the row gives them.
+    /// The base values by name, as the row gives them; an empty map if it gives none.
+    Value property = map("property");
     std::vector<std::string> gemProperty = texts("gemProperty");  ///< The kind of gem of each groove.
     Value openCost = values("openCost");                          ///< What opening each groove costs, groove by groove.
     ExcEquipValues base;

@@ -20,11 +20,14 @@ void ExcEquipValues::assign(const Value& map) {
     props.assign(map);
 }
 
-GemModel::GemModel(std::string_view gemId, int grooveIndex, ItemAmounts cost)
-    : ItemData(gemId), index(grooveIndex), openCost(std::move(cost)) {
+GemModel::GemModel(std::string_view gemId, int grooveIndex) : ItemData(gemId), index(grooveIndex) {
     const Value bonus = SysOption::sys("gemAddProperty")[gemId];
     addProperty = readNamedValues(bonus);
     assign(bonus);
+}
+
+void GemModel::setOpenCost(ItemAmounts cost) {
+    openCost = std::move(cost);
     if (openCost.empty()) setInlayCount(0);
 }
 

@@ -17,8 +17,11 @@ struct ExcEquipValues {
 /// One groove of an exclusive piece. As an item it is the kind of gem that the groove takes.
 class GemModel : public ItemData, public ExcEquipValues {
 public:
-    /// A groove that costs nothing is open from the start.
-    GemModel(std::string_view gemId, int grooveIndex, ItemAmounts cost);
+    /// A groove of that kind of gem, closed until it is told what opening it costs.
+    GemModel(std::string_view gemId, int grooveIndex);
+
+    /// A groove that costs nothing to open is open at once, with no gems.
+    void setOpenCost(ItemAmounts cost);
 
     /// A count below 0 stands for a groove that is still closed. The level never falls.
     void setInlayCount(int count);
@@ -29,7 +32,7 @@ public:
 
     int index = 0;
     bool openState = false;
-    ItemAmounts openCost;
+    ItemAmounts openCost;                 ///< What opening it takes; set through setOpenCost().
     std::vector<NamedValue> addProperty;  ///< What each gem adds, as the option lists it.
 
     int lv = 0;

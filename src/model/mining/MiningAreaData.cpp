@@ -138,7 +138,7 @@ void updateMinInfo() {
     for (const auto& mine : shared.MiningAreaPanel_ChangeData) {
         if (mine->defInfo.summoner) defenders.push_back(mine->defInfo.summoner->id);
     }
-    DataLibrary::instance().formations.setDefAndForm(defenders);
+    DataLibrary::instance().formations.minForm.setDefAndForm(defenders);
 }
 
 }

@@ -19,6 +19,11 @@ SummonerModel::SummonerModel(std::string_view summonerId, const Value& record)
       longgu(textOr(config["longgu"])),
       texiao(textOr(config["texiao"])) {}
 
+ItemAmounts SummonerModel::pairs(std::string_view field) const {
+    const auto& list = config[field];
+    return list.isArray() ? readItemAmounts(list) : ItemAmounts();
+}
+
 std::string SummonerModel::ownerOfHero(std::string_view heroId) {
     if (heroId.empty()) return {};
     for (const auto& row : GameData::getItems("role")) {

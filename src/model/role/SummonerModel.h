@@ -23,8 +23,8 @@ public:
     std::string name = text("name");
     std::string sumHeroId;  ///< The summoner's own hero.
     std::vector<std::string> skills = texts("skills");
-    ItemAmounts callcost = amounts("callcost");  ///< The price of recruiting.
-    ItemAmounts callawd = amounts("callawd");    ///< The gift that comes with it.
+    ItemAmounts callcost = pairs("callcost");  ///< The price of recruiting.
+    ItemAmounts callawd = pairs("callawd");    ///< The gift that comes with it.
     std::string say;
     std::string answer;
 
@@ -35,6 +35,10 @@ public:
     std::string texiao;               ///< The picture shown while casting.
 
     std::string minShowType;  ///< "defense" while the mining screens show it as a defender.
+
+private:
+    /// The row's list of [item id, count]; anything but a list is no price and no gift.
+    ItemAmounts pairs(std::string_view field) const;
 };
 
 /// An entry of the server's list of leaders.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/GameData.h"
+#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/ValueReaders.h"
 #include "support/Numbers.h"
@@ -60,6 +61,9 @@ void VipModel::update(const Value& section) {
         if (const auto& count = section["optionUseTimes"][key]; isScalar(count)) this->*counter = count.toInt();
     }
 }
+
+VipSkillModel::VipSkillModel(std::string_view skillId)
+    : VipSkillModel(skillId, DataLibrary::instance().vipLevels.vipModelList) {}
 
 VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels) : VipSkillData(skillId) {
     for (const auto& level : levels) {

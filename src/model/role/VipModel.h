@@ -84,6 +84,8 @@ public:
 /// A VIP skill with the level that opens it.
 class VipSkillModel : public VipSkillData {
 public:
+    /// Looks for its opening level among the library's VIP levels.
+    explicit VipSkillModel(std::string_view skillId);
     /// Looks for its opening level among `levels`.
     VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels);
 

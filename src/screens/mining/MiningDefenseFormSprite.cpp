@@ -40,7 +40,7 @@ void MiningDefenseFormSprite::restore() {
         formations.minForm.setFormById(summonerId, copiesOf(seats));
     for (const auto& [summonerId, seats] : memory().equipChange())
         formations.minForm.setEquipById(summonerId, copiesOf(seats));
-    formations.setDefAndForm(StaticLibrary::instance().MiningAreaPanel_DefenseSumId);
+    formations.minForm.setDefAndForm(StaticLibrary::instance().MiningAreaPanel_DefenseSumId);
 }
 
 void MiningDefenseFormSprite::onFightClick() {
