@@ -37,12 +37,8 @@ void HeroBlood::init() {
     skull_ = addImage("heroBlood_kulou", kSkullCenter, {.centered = true});
 
     // Turned about its middle, so that it fills from the bottom up.
-    shield_ = addChild(make<ProgressClipBar>(kRingSize, "shieldBlood",
-                                             BarOptions{.offset = kRingInset,
-                                                        .border = "shieldKuang",
-                                                        .bg = "shieldDi",
-                                                        .rotation = -kPi / 2}),
-                       kRingCenter);
+    const BarOptions ring{.offset = kRingInset, .border = "shieldKuang", .bg = "shieldDi", .rotation = -kPi / 2};
+    shield_ = addChild(make<ProgressClipBar>(kRingSize, "shieldBlood", ring), kRingCenter);
     shield_->setPivot({std::floor(kRingSize.width / 2), std::floor(kRingSize.height / 2)});
     shield_->setIndex(kFirstArmor);
 
