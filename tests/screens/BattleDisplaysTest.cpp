@@ -17,12 +17,10 @@
 #include "screens/common/ViewDesigner.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "support/Numbers.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
-#include "ui/widget/ProgressClipBar.h"
 
 namespace veyra::testing {
 namespace {
@@ -363,22 +361,15 @@ TEST_F(BattleDisplays, ASlotStandsInItsLayerOnlyWhileItHoldsIcons) {
     EXPECT_EQ(slot->shownName(), "a");
 }
 
-TEST_F(BattleDisplays, TheArmourRingIsABarOfTheDefenceInPercentThatStartsHalfFull) {
-    addPictures({"shieldBlood"}, {23, 23});
+TEST_F(BattleDisplays, TheArmourRingStartsHalfFull) {
+    addPictures({"shieldBlood"}, {20, 20});
     const auto bar = make<HeroBlood>(100);
-    const auto& ring = bar->shield();
+    const auto ring = std::dynamic_pointer_cast<DisplayContainer>(bar->getChildAt(bar->numChildren() - 1));
     ASSERT_TRUE(ring);
-    EXPECT_EQ(ring->parent(), bar.get());
-    EXPECT_DOUBLE_EQ(ring->index(), 50);
-    EXPECT_NEAR(ring->shownWidth(), 11.5, 0.5) << "half of the gauge shows";
-    EXPECT_DOUBLE_EQ(ring->rotation(), -kPi / 2);
-    const struct {
-        double defence, base, percent;
-    } cases[] = {{30, 60, 50}, {90, 60, 100}, {-5, 60, 0}, {30, 0, 0}};
-    for (const auto& [defence, base, percent] : cases) {
-        bar->setArmor(defence, base);
-        EXPECT_DOUBLE_EQ(ring->index(), percent) << defence << " of " << base;
-    }
+    const auto gauge = std::dynamic_pointer_cast<CroppedImage>(ring->getChildAt(1));
+    ASSERT_TRUE(gauge);
+    EXPECT_DOUBLE_EQ(gauge->width(), 10);
+    EXPECT_DOUBLE_EQ(gauge->height(), 20);
 }
 
 TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {

@@ -1,11 +1,10 @@
 #include "screens/battle/stage/HeroBlood.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "screens/battle/stage/CroppedImage.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
-#include "ui/widget/ProgressClipBar.h"
 
 namespace veyra {
 namespace {
@@ -14,11 +13,9 @@ constexpr double kLayerHp = 50000;
 constexpr Point kLayerOrigin{8, 3};
 constexpr Point kSkullCenter{80, 9};
 constexpr Point kRingCenter{-2, 9};
-constexpr Size kRingSize{23, 23};
-/// The ring's gauge lies that far inside its background and its border.
 constexpr Point kRingInset{6, 5};
-/// What the ring shows before the unit first sets it, in percent.
-constexpr double kFirstArmor = 50;
+/// The armour's share that the ring shows before the unit first sets it.
+constexpr double kFirstArmorShare = 0.5;
 /// A bar's own size; its hero shows it at a size of its own.
 constexpr double kScale = 1.3;
 constexpr double kChangeSeconds = 0.2;
@@ -36,11 +33,14 @@ void HeroBlood::init() {
     addImage("heroBlood_kuang");
     skull_ = addImage("heroBlood_kulou", kSkullCenter, {.centered = true});
 
-    // Turned about its middle, so that it fills from the bottom up.
-    const BarOptions ring{.offset = kRingInset, .border = "shieldKuang", .bg = "shieldDi", .rotation = -kPi / 2};
-    shield_ = addChild(make<ProgressClipBar>(kRingSize, "shieldBlood", ring), kRingCenter);
-    shield_->setPivot({std::floor(kRingSize.width / 2), std::floor(kRingSize.height / 2)});
-    shield_->setIndex(kFirstArmor);
+    // Turned so that it fills from the bottom up.
+    const auto ring = addSprite(kRingCenter);
+    ring->addImage("shieldDi");
+    armor_ = ring->addChild(make<CroppedImage>(QMutils::getTexture("shieldBlood")), kRingInset);
+    armor_->setShown(kFirstArmorShare, 1);
+    ring->addImage("shieldKuang");
+    QMutils::rePivot(*ring);
+    ring->setRotation(-kPi / 2);
 
     setHp(maxHp_);
 }
@@ -75,7 +75,7 @@ void HeroBlood::changeEnd() {
 }
 
 void HeroBlood::setArmor(double defence, double baseDefence) {
-    shield_->setIndex(baseDefence > 0 ? 100 * defence / baseDefence : 0);
+    armor_->setShown(baseDefence > 0 ? std::clamp(defence / baseDefence, 0.0, 1.0) : 0, 1);
 }
 
 }

@@ -6,7 +6,7 @@
 
 namespace veyra {
 
-class ProgressClipBar;
+class CroppedImage;
 
 /// A hero's hit-point bar, with its armour at the left end. Large hit points lie in layers, and a skull marks what is
 /// beyond them all. It shows from a change until a second after it.
@@ -18,10 +18,7 @@ public:
     void setHp(double hp);
     /// Shows the bar and lets it run to that value.
     void setTargetHp(double hp);
-    /// The ring shows the defence as a share of the base defence.
     void setArmor(double defence, double baseDefence);
-    /// The armour ring, in percent.
-    const Ref<ProgressClipBar>& shield() const { return shield_; }
 
 protected:
     void init() override;
@@ -34,7 +31,7 @@ private:
     double hp_ = 0;
     std::array<Ref<QMImage>, 6> layers_;
     Ref<QMImage> skull_;
-    Ref<ProgressClipBar> shield_;
+    Ref<CroppedImage> armor_;
     JobHandle hiding_;
 };
 
