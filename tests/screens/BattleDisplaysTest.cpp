@@ -7,6 +7,7 @@
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/BuffIcon.h"
 #include "screens/battle/stage/CroppedImage.h"
+#include "screens/battle/stage/FightMap.h"
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroBlood.h"
@@ -382,6 +383,22 @@ TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {
     EXPECT_EQ(std::ranges::count(lines, "BuffItem:配置文件-BuffType有错误字段值"), 2);
     EXPECT_EQ(figure->numChildren(), parts);
     EXPECT_TRUE(figure->ava().visible());
+}
+
+TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
+    GameData::loadTable("fightMap", *parseJson(R"([{"id": 340001, "map": "mapBack", "clip": "mapFront"},
+                                                   {"id": 340002, "map": "mapBack"}])"));
+    const auto foreground = world().addSprite();
+    const auto map = make<FightMap>(340001, *foreground);
+    EXPECT_EQ(map->config()["map"].toText(), "mapBack");
+    EXPECT_EQ(map->config()["clip"].toText(), "mapFront");
+    ASSERT_EQ(foreground->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(foreground->getChildAt(0)->scaleX(), 2);
+    EXPECT_EQ(make<FightMap>(340002, *foreground)->config()["id"].toInt(), 340002);
+    EXPECT_EQ(foreground->numChildren(), 1) << "a row without a foreground adds none";
+    EXPECT_TRUE(make<FightMap>(-1, *foreground)->config().isNull());
+    map->release();
+    EXPECT_EQ(foreground->numChildren(), 0);
 }
 
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {

@@ -59,6 +59,10 @@ void PvpWorld::showNotify() {
 
 void PvpWorld::onShowComplete() {
     ActiveWorld::onShowComplete();
+    onFightEnd();
+}
+
+void PvpWorld::onFightEnd() {
     NewbeeManager::instance().jjcEnd();
 }
 

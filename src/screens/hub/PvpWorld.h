@@ -16,6 +16,9 @@ public:
 
     void hideNotify() override;
 
+    /// Lets a waiting arena lesson of the guide take its steps. It follows every show.
+    void onFightEnd();
+
 private:
     void init() override;
     void reload() override;

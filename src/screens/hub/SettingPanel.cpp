@@ -77,10 +77,10 @@ private:
     static constexpr int kButtonLayers = 3;
 
     void addSwitch(std::string_view textId) {
-        pushLabel(textId, kLabelBox, kLabelStyle);
+        name_ = pushLabel(textId, kLabelBox, kLabelStyle);
         mute_ = pushImage("mute", kIconAt, {.centered = true});
         unMute_ = pushImage("unMute", kIconAt, {.centered = true});
-        pushImage("wire", kWireAt);
+        wire_ = pushImage("wire", kWireAt);
         chooseBg_ = pushImage("chooseBg", kControlAt, {.centered = true});
         choose_ = pushImage("choose", kControlAt, {.centered = true});
         pushEmptyLayers(kButtonLayers);
@@ -88,13 +88,14 @@ private:
     }
 
     void addAccount() {
-        pushText(Language::withColon("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
-        pushImage("wire", kWireAt);
+        name_ =
+            pushText(Language::withColon("account", GameConfig::instance().role.roleId), kWideLabelBox, kLabelStyle);
+        wire_ = pushImage("wire", kWireAt);
         pushEmptyLayers(kSwitchLayers + kButtonLayers);
     }
 
     void addChannelButton(std::string_view caption, Action onTap) {
-        pushLabel("platform", kWideLabelBox, kLabelStyle);
+        name_ = pushLabel("platform", kWideLabelBox, kLabelStyle);
         pushEmptyLayers(1 + kSwitchLayers);
         const auto button = setViewBtn(caption, "btn_blue_88_45", kControlAt, std::move(onTap),
                                        {.border = "btn_border_107_62", .caption = caption});
@@ -120,8 +121,12 @@ private:
         mute_->setVisible(isMuted());
     }
 
+    /// The row's label.
+    Ref<QMQuadText> name_;
     Ref<QMImage> unMute_;
     Ref<QMImage> mute_;
+    /// The divider of the sound and account rows.
+    Ref<QMImage> wire_;
     Ref<QMImage> chooseBg_;
     Ref<QMImage> choose_;
     /// The user centre's or the log-out's button, its border and its label.

@@ -13,11 +13,11 @@ constexpr double kForegroundScale = 2;
 
 FightMap::FightMap(std::int32_t id, QMSprite& foregroundLayer) : id_(id) {
     if (id < 0) return;
-    const Value row = GameData::getItemConfig(id);
-    addImage(row["map"].toText(), {}, {.centered = true});
+    config_ = GameData::getItemConfig(id);
+    addImage(config_["map"].toText(), {}, {.centered = true});
     setPosition(kDesignCenter);
-    if (!row["clip"].truthy()) return;
-    foreground_ = foregroundLayer.addImage(row["clip"].toText(), kForegroundCenter,
+    if (!config_["clip"].truthy()) return;
+    foreground_ = foregroundLayer.addImage(config_["clip"].toText(), kForegroundCenter,
                                            {.centered = true, .scale = kForegroundScale});
 }
 

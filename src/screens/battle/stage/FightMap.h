@@ -11,6 +11,8 @@ public:
     FightMap(std::int32_t id, QMSprite& foregroundLayer);
 
     std::int32_t id() const { return id_; }
+    /// The map's row; empty for an empty map.
+    const Value& config() const { return config_; }
     /// Mirrors the background about its middle, or turns it back. The foreground stays as it is.
     void changeMap() { setScaleX(-scaleX()); }
     bool mirrored() const { return scaleX() < 0; }
@@ -19,6 +21,7 @@ public:
 
 private:
     std::int32_t id_;
+    Value config_;
     Ref<QMImage> foreground_;
 };
 

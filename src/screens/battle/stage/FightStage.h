@@ -59,8 +59,8 @@ protected:
 private:
     struct Shake {
         int stepsLeft = 0;
-        double distance = 0;
-        double stepSeconds = 0;
+        double distance = 30;
+        double stepSeconds = 0.02;
     };
 
     void shakeBackground();

@@ -38,9 +38,9 @@ protected:
     void init() override {
         constexpr TextStyle kDetail{.size = 21, .color = kDetailColor, .hAlign = HAlign::Left};
         const bool isNew = config->state() == EMailModel::State::New;
-        pushImage("eMailChooserBg");
-        pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
-                  {.centered = true, .scale = isNew ? 1 : kReadIconScale});
+        bg_ = pushImage("eMailChooserBg");
+        icon_ = pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
+                          {.centered = true, .scale = isNew ? 1 : kReadIconScale});
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
         tf_recipient_ = pushText(Language::withColon("recipient", ""), kRecipientBox, kDetail);
         const double nameX = kRecipientBox.x + tf_recipient_->width() + kNameGap;
@@ -52,6 +52,8 @@ protected:
     }
 
 private:
+    Ref<QMImage> bg_;
+    Ref<QMImage> icon_;
     Ref<QMQuadText> tf_tip_;
     Ref<QMQuadText> tf_recipient_;
     Ref<QMQuadText> tf_name_;

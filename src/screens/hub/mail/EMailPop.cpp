@@ -53,7 +53,7 @@ EMailPop::EMailPop(Ref<EMailModel> mail) : mail_(std::move(mail)) {}
 
 void EMailPop::init() {
     const auto emSprite = emSprite_ = addSprite();
-    emSprite->addHitArea("outside", kDesignArea, [this] { onTouch(); });
+    quad_ = emSprite->addHitArea("outside", kDesignArea, [this] { onTouch(); });
     emSprite->addImage("eMailTipBg", kWindowAt);
     for (const auto at : kDividers) emSprite->addImage("eMailTipWire", at);
     closeBtn_ = emSprite->addButton("eMailCloseBtn", kCloseAt, [this] { remove(); });
@@ -88,11 +88,10 @@ void EMailPop::initRewardsChooser(QMSprite& emSprite) {
     rewardsChooser_ = &rewardsScroll_->chooser();
     if (mail_->rwd.empty()) return;
     const bool isNew = mail_->state() == EMailModel::State::New;
-    const auto recBtn =
-        emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
-                           {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
-    tf_recBtn_ = recBtn->caption();
-    if (!isNew) recBtn->setAlpha(kClaimedAlpha);
+    recBtn_ = emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
+                                 {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
+    tf_recBtn_ = recBtn_->caption();
+    if (!isNew) recBtn_->setAlpha(kClaimedAlpha);
 }
 
 void EMailPop::onRecRwds() {

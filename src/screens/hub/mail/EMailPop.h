@@ -35,7 +35,11 @@ private:
 
     Ref<EMailModel> mail_;
     Ref<QMSprite> emSprite_;
+    /// Under everything else of the mail: a tap on it lands outside the mail's pictures and controls.
+    Ref<QMQuad> quad_;
     Ref<QMButton> closeBtn_;
+    /// The receive button, on a mail with attachments.
+    Ref<QMButton> recBtn_;
     /// The receive button's label, on a mail with attachments.
     Ref<QMQuadText> tf_recBtn_;
     Ref<QMQuadText> tf_tip_;

@@ -36,13 +36,16 @@ public:
 
 protected:
     void init() override {
-        setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { onIcon(); });
+        icon_ = setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { onIcon(); }).image;
     }
 
 private:
     void onIcon() {
         if (const auto chooser = parentChooser()) chooser->dispatchEvent(NOTICE_TOUCH, {.notice = config});
     }
+
+    /// The banner.
+    Ref<QMImage> icon_;
 };
 
 /// One notice: its banner, its title and its text, with a button back to the list.
@@ -55,10 +58,10 @@ public:
 private:
     void init() override {
         QMSprite::init();
-        addImage(nml_.icon, kBannerAt, {.centered = true});
-        addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
+        icon_ = addImage(nml_.icon, kBannerAt, {.centered = true});
+        name_ = addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
         initDesChooser();
-        addButton("btn_blue_88_45", kBackAt, [this] { onBack(); }, {.caption = "fanhui"});
+        backBtn_ = addButton("btn_blue_88_45", kBackAt, [this] { onBack(); }, {.caption = "fanhui"});
     }
 
     /// Asks the board for the list again.
@@ -70,6 +73,9 @@ private:
     }
 
     NoticeModel nml_;
+    Ref<QMImage> icon_;
+    Ref<QMQuadText> name_;
+    Ref<QMButton> backBtn_;
 };
 
 std::vector<NoticeModel> NoticePanel::getNoticeData(std::string_view platform) {
@@ -101,8 +107,9 @@ void NoticePanel::init() {
 void NoticePanel::initNoticeChooser() {
     const auto noticeChooser =
         make<ScrollList<NoticeView>>(kList, getNoticeData(LoginRecord::instance().platForm));
-    noticeChooser->chooser().addEventListener(NoticeView::NOTICE_TOUCH, this,
-                                              [this](const NoticeTouch& touch) { onNoticeTouch(touch.notice); });
+    noticeChooser_ = &noticeChooser->chooser();
+    noticeChooser_->addEventListener(NoticeView::NOTICE_TOUCH, this,
+                                     [this](const NoticeTouch& touch) { onNoticeTouch(touch.notice); });
     noticeScroll_ = noticeSpr_->addChild(noticeChooser, kListAt);
 }
 
@@ -114,8 +121,8 @@ void NoticePanel::showNotify() {
 void NoticePanel::onNoticeTouch(const NoticeModel& notice) {
     removeSpr();
     noticeScroll_->setVisible(false);
-    const auto decSpr = tempSpr_->addChild(make<NoticeSpr>(notice));
-    decSpr->addEventListener(NoticeSpr::NOTICE_BACK, this, [this] { onNoticeBack(); });
+    decSpr_ = tempSpr_->addChild(make<NoticeSpr>(notice));
+    decSpr_->addEventListener(NoticeSpr::NOTICE_BACK, this, [this] { onNoticeBack(); });
 }
 
 void NoticePanel::onNoticeBack() {
@@ -125,6 +132,7 @@ void NoticePanel::onNoticeBack() {
 
 void NoticePanel::removeSpr() {
     tempSpr_->releaseChild();
+    decSpr_.reset();
 }
 
 }

@@ -6,6 +6,9 @@
 namespace veyra {
 
 class NoticeSpr;
+class NoticeView;
+template <class Row>
+class Chooser;
 class QMButton;
 
 /// The notice board: a list of banners, each of which opens its notice in the list's place.
@@ -31,10 +34,12 @@ private:
     void removeSpr();
 
     Ref<QMSprite> noticeSpr_;
+    Chooser<NoticeView>* noticeChooser_ = nullptr;
     Ref<QMSprite> noticeScroll_;
     Ref<QMButton> closeBtn_;
     /// Holds the notice on show, if any.
     Ref<QMSprite> tempSpr_;
+    Ref<NoticeSpr> decSpr_;
 };
 
 }
