@@ -13,6 +13,9 @@ class FormPanel : public ActivePanel {
 public:
     explicit FormPanel(std::vector<std::string> pngs = {}, const std::vector<std::string>& extraBones = {});
 
+    /// The list to choose from, in its scroller; none until the editor is built.
+    const Ref<ScrollList<HeroFormChooserView>>& heroScroll() const { return heroScroll_; }
+
 protected:
     static constexpr double kRaisedAreaY = 155;
 
