@@ -12,7 +12,7 @@ public:
     /// Opens the recharge panel, whose way back returns to the host.
     void onPay();
     /// A change of the activities, which alters nothing on the page.
-    void update() {}
+    void update(std::string_view /*section*/) {}
 
 private:
     void init() override;
