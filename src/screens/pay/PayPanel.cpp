@@ -78,7 +78,7 @@ void PayPanel::init() {
 
 void PayPanel::initCurModel(const VipModel& level) {
     curVipModel_ = level;
-    nextVipModel_ = vipList_ ? nextVipLevel(*vipList_, level) : nextVipLevel(level);
+    nextVipModel_ = nextVipLevel(*vipList_, level);
 }
 
 void PayPanel::initGoodsChooser() {

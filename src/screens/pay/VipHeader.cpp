@@ -37,10 +37,6 @@ std::optional<VipModel> nextVipLevel(const std::vector<VipModel>& vipList, const
     return levelBeside(vipList, level, 1);
 }
 
-std::optional<VipModel> previousVipLevel(const VipModel& level) {
-    return previousVipLevel(DataLibrary::instance().vipLevels.vipModelList, level);
-}
-
 std::optional<VipModel> previousVipLevel(const std::vector<VipModel>& vipList, const VipModel& level) {
     return levelBeside(vipList, level, -1);
 }

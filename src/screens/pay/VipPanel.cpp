@@ -59,8 +59,8 @@ void VipPanel::initPriChooser() {
 
 void VipPanel::initCurModel(const VipModel& level) {
     curVipModel_ = level;
-    nextVipModel_ = vipList_ ? nextVipLevel(*vipList_, level) : nextVipLevel(level);
-    preVipModel_ = vipList_ ? previousVipLevel(*vipList_, level) : previousVipLevel(level);
+    nextVipModel_ = nextVipLevel(*vipList_, level);
+    preVipModel_ = previousVipLevel(*vipList_, level);
     showArrow(right_, nextVipModel_, false);
     showArrow(left_, preVipModel_, true);
 }
