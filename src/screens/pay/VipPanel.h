@@ -52,7 +52,8 @@ private:
     Ref<ScrollList<VipPriView>> list_;
     Arrow left_;
     Arrow right_;
-    /// The levels of the table, in its order, which the arrows page through; taken in init() before anything reads them.
+    /// The levels of the table, in its order, which the arrows page through; taken in init() before anything reads
+    /// them.
     const std::vector<VipModel>* vipList_ = nullptr;
     VipModel curVipModel_;
     std::optional<VipModel> preVipModel_;
