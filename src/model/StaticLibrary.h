@@ -50,7 +50,7 @@ struct StaticLibrary {
     Ref<HeroModel> HeroPanel_Hero;
     Ref<HeroModel> UpHeroPanel_CenterHeroData;
     std::vector<Ref<ItemModel>> MatterHeroPanel_ExpBabyList;  ///< The books picked on the book chooser while it shows.
-    std::vector<PropDelta> HeroOutfitPanel_PropUpList;  ///< The changes that the outfit screen has yet to show.
+    std::vector<PropDelta> HeroOutfitPanel_PropUpList;        ///< The changes that the outfit screen has yet to show.
     Ref<ExcEquipModel> RoleExclusivePanel_Equip;
     double BagDebrisView_TempY = 0;  ///< Where the bag lays out its next group of fragments.
 

@@ -110,7 +110,7 @@ TEST(Damage, TheArmourStepGivesTheDefenceLeftAndWhatItBroke) {
         int draws;
     };
     const Case cases[] = {
-        {0, 25, {275, 25}, -25, 2},  // 25 x 98 x 0.01 = 24.5, rounded half up
+        {0, 25, {275, 25}, -25, 2},   // 25 x 98 x 0.01 = 24.5, rounded half up
         {0, 400, {0, 300}, -300, 2},  // no more is broken than there is
         {34, 25, {300, 0}, 0, 1},     // the protection holds at its draw
         {100, 25, {300, 0}, 0, 0},

@@ -13,7 +13,9 @@ using namespace sandbox;
 using GuideStartJourney = Journey;
 
 TEST_F(GuideStartJourney, ChainResumesAfterTheRecordedGuideAndIsFlaggedOnlyWhenDone) {
-    sandbox.setTable("newbee", *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001, "type": 2, "start": "FIGHT_150001"}])"));
+    sandbox.setTable(
+        "newbee",
+        *parseJson(R"([{"id": 470000, "next": "470001"}, {"id": 470001, "type": 2, "start": "FIGHT_150001"}])"));
     createRole();
     login();
     EXPECT_TRUE(NewbeeManager::instance().isNewbee);

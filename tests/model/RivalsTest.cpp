@@ -70,6 +70,16 @@ TEST_F(RivalsTest, HeldMinesMarkTheirDefendersWithoutReorderingTheFormation) {
     EXPECT_TRUE(library().excEquipList().at(0)->minDef);
 }
 
+TEST_F(RivalsTest, AHeldMineCountsItsTimesInWholeSeconds) {
+    setTable("miningArea", R"([{"id": 440001, "time": 3600}])");
+    const MiningAreaData held("440001", json(R"({"type": 4, "sid": 250001, "holdTime": 1700000000.75})"));
+    EXPECT_EQ(held.holdTime, 1700000000);
+    EXPECT_EQ(held.getTime, 1700003600);
+    const MiningAreaData untimed("440001", json(R"({"type": 4, "sid": 250001, "holdTime": "soon"})"));
+    EXPECT_EQ(untimed.holdTime, 0);
+    EXPECT_EQ(untimed.getTime, 3600);
+}
+
 TEST_F(RivalsTest, EveryScreenGivesAMinesYieldAnHour) {
     // Each kind yields so much a minute in a period of so many minutes, as the server counts it.
     setTable("miningArea", R"([{"id": 440001, "output": [[1, 69001, 5], [2, 69001, 5]]},

@@ -356,7 +356,6 @@ TEST_F(CommonScreensTest, EachSummonerHasAPortraitOfItsOwnThatReleasesItsParticl
     EXPECT_EQ(LeaderManager::createRole("summoner_korrag"), nullptr);
 }
 
-
 TEST(NoticeRecord, CarriesEachFieldOfItsRowAndWritesItsLinesInTheirColours) {
     const NoticeModel notice(*parseJson(R"({"id": 310001, "name": "Feast", "icon": "notice_feast", "time": "May",
         "declare": "Eat", "declareColor": "#FFFFFF", "tip": "Soon", "tipColor": "#FF0000", "awd": ["Pie", "Ale"],

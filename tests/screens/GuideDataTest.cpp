@@ -58,7 +58,8 @@ TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdW
 
 TEST_F(GuideDataTest, EveryColumnThatARecordNamesIsCopiedEvenWhereNothingReadsIt) {
     setTable("newbee", R"([{"id": 470001, "name": "Begin", "fightData": {"a": 1}, "awd": [[50001], [50002]]}])");
-    setTable("guideStep", R"([{"id": 480001, "name": "tap", "info": "the bag", "touch": "btn", "point": [1, 2, 3, 4]}])");
+    setTable("guideStep",
+             R"([{"id": 480001, "name": "tap", "info": "the bag", "touch": "btn", "point": [1, 2, 3, 4]}])");
     setTable("dialogueInfo", R"([{"id": 360001, "nameColor": 16776960, "infoColor": "255"}])");
     setTable("fightStep", R"([{"id": 490001, "name": "wave", "info": "hold"}])");
 

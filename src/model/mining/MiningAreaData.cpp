@@ -56,8 +56,9 @@ std::string_view MiningAreaData::getTextFont() const {
 
 void MiningAreaData::exportDefInfo(const Value& record) {
     occupation = true;
-    holdTime = readFinite(record["holdTime"]);
-    getTime = integer("time") + holdTime;
+    // Whole seconds, as the server counts them; a time that isn't a number is none.
+    holdTime = record["holdTime"].toInt();
+    getTime = toInt32(static_cast<double>(integer("time")) + holdTime);
 
     const auto& role = GameConfig::instance().role;
     const auto summonerId = record["sid"].toText();

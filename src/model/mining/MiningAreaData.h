@@ -56,8 +56,8 @@ public:
     int minintType = 0;  ///< The mine's kind, which picks its output.
 
     bool occupation = false;  ///< The player holds it, with `defInfo`.
-    double holdTime = 0;      ///< Since when, in server seconds.
-    double getTime = 0;       ///< Until when.
+    int holdTime = 0;         ///< Since when, in whole server seconds.
+    int getTime = 0;          ///< Until when.
     MiningDefData defInfo;
 
     bool fightIng = false;  ///< A search has found `enemyInfo`.

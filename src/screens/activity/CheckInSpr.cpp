@@ -40,6 +40,7 @@ void CheckInView::init() {
 }
 
 void CheckInSpr::init() {
+    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     // The picture spans the screen around its window; the bars beside the window keep their taps.
     addImage("checkInBg")->setTouchable(false);
     grid_ = addChild(make<Chooser<CheckInView>>(kCell), kGridAt);
@@ -53,7 +54,6 @@ void CheckInSpr::init() {
     button_ = addButton("btn_blue_88_45", kButtonAt, [this] { onCheckIn(); },
                         {.caption = "qiandao", .captionStyle = {.size = 25}});
     button_->setName("checkInButton");
-    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();
 }
 

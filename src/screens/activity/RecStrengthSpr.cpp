@@ -1,5 +1,7 @@
 #include "screens/activity/RecStrengthSpr.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "model/DataLibrary.h"
@@ -20,15 +22,8 @@ constexpr Rect kNoticeBox{100, 0, 470, 50};
 constexpr double kIconFoot = 50;
 constexpr double kTurnSeconds = 3;
 
-struct Slot {
-    double alpha;
-    double scale;
-    Point icon;
-    Point hours;
-};
-
 // The current window in front, the previous one upper right and the next one upper left.
-constexpr Slot kSlots[] = {
+constexpr RecStrengthView::Slot kSlots[] = {
     {kNearlyOpaque, 0.8, {310, 295}, {210, 320}},
     {0.5, 0.6, {500, 135}, {400, 150}},
     {0.5, 0.6, {110, 135}, {10, 150}},
@@ -41,8 +36,12 @@ std::string hoursOf(const MealWindow& window) {
 
 }
 
+const RecStrengthView::Slot& RecStrengthView::location(int slot) {
+    return kSlots[std::clamp(slot, 0, static_cast<int>(std::size(kSlots)) - 1)];
+}
+
 void RecStrengthView::init() {
-    const auto& slot = kSlots[std::min(index(), 2)];
+    const auto& slot = location(index());
     // The icon stands on a point 50 units above its foot.
     const auto icon = pushImage(config.name, slot.icon);
     icon->setPivotX(icon->width() / 2);
@@ -52,19 +51,6 @@ void RecStrengthView::init() {
     icon_ = icon;
     time_ = pushText(hoursOf(config), {slot.hours.x, slot.hours.y, 300, 35}, {.size = 25, .hAlign = HAlign::Left});
     if (index() == 0) registIcon("front", icon, {.onTap = [this] { dispatchClickEvent(); }});
-}
-
-void RecStrengthView::moveToSlot(int slot, double seconds, const std::function<void()>& onStep,
-                                 const std::function<void()>& onDone) {
-    const auto& to = kSlots[slot];
-    auto move = tween(icon_, seconds)
-                    .to(prop::alpha, to.alpha)
-                    .to(prop::scale, to.scale)
-                    .to(prop::x, to.icon.x)
-                    .to(prop::y, to.icon.y)
-                    .onUpdate(this, onStep);
-    if (onDone) move.onComplete(this, onDone);
-    tween(time_, seconds).to(prop::x, to.hours.x).to(prop::y, to.hours.y);
 }
 
 void RecStrengthSpr::init() {
@@ -115,12 +101,21 @@ void RecStrengthSpr::rotate() {
     rotating_ = true;
     const auto rows = list_->rows();
     for (int position = 0; position < std::ssize(rows); ++position) {
-        const auto done = position == 0 ? std::function<void()>([this] {
-            rotating_ = false;
-            build();
-        })
-                                        : std::function<void()>();
-        rows[position]->moveToSlot((position + 1) % 3, kTurnSeconds, [this] { list_->setPage(); }, done);
+        const auto& view = *rows[position];
+        const auto& to = RecStrengthView::location((position + 1) % 3);
+        auto move = tween(view.icon(), kTurnSeconds)
+                        .to(prop::alpha, to.alpha)
+                        .to(prop::scale, to.scale)
+                        .to(prop::x, to.icon.x)
+                        .to(prop::y, to.icon.y)
+                        .onUpdate(this, [this] { list_->setPage(); });
+        if (position == 0) {
+            move.onComplete(this, [this] {
+                rotating_ = false;
+                build();
+            });
+        }
+        tween(view.time(), kTurnSeconds).to(prop::x, to.hours.x).to(prop::y, to.hours.y);
     }
 }
 

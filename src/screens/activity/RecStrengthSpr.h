@@ -12,8 +12,19 @@ class RecStrengthView : public ListRow<MealWindow> {
 public:
     using ListRow::ListRow;
 
-    /// Moves the icon and the hours over to another slot, as the stage turns.
-    void moveToSlot(int slot, double seconds, const std::function<void()>& onStep, const std::function<void()>& onDone);
+    /// Where a window stands on the stage, and how its icon looks there.
+    struct Slot {
+        double alpha;
+        double scale;
+        Point icon;
+        Point hours;
+    };
+    /// Slot 0 is the current window, in front; 1 the previous one, upper right; 2 the next one, upper left.
+    static const Slot& location(int slot);
+
+    /// The icon and the hours text, which the stage moves as it turns.
+    const Ref<QMImage>& icon() const { return icon_; }
+    const Ref<QMQuadText>& time() const { return time_; }
 
 protected:
     Point initPos() const override { return {}; }

@@ -72,13 +72,13 @@ void DayLoginAwardsSpr::recRewards(const DayLoginAwardsModel& day) {
 }
 
 void UpLevelRewardsSpr::init() {
+    rewardsTip = make<GeneralTip>();
+    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     const int level = GameConfig::instance().role.expData.lv;
     for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList())
         reward->upDate(reward->stateAt(level));
     addImage("upLevelRewardsBg", {0, 10});
-    rewardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
-    followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();
 }
 

@@ -144,7 +144,8 @@ void ArenaHonorView::onTouch() {
                 replaceAll(Language::getTextFromId("先击败$boss才能开启此勋章"), "$boss", boss));
             break;
         }
-        case HonorModel::Active::Won: break;
+        case HonorModel::Active::Won:
+        case HonorModel::Active::Unset: break;
     }
 }
 

@@ -30,11 +30,12 @@ public:
 
 /// A medal of the honor ladder, with where the player stands with it.
 struct HonorModel : HonorData {
-    enum class Active { Fightable = 0, Won = 1, Unlockable = 2, Locked = 3 };
+    /// Unset until the ladder gives the medal its state.
+    enum class Active { Unset = -1, Fightable = 0, Won = 1, Unlockable = 2, Locked = 3 };
 
     using HonorData::HonorData;
 
-    Active active = Active::Locked;
+    Active active = Active::Unset;
 };
 
 /// The medals that the grid shows, in table order. A row of four is shown once every medal of the row before it is won.

@@ -78,7 +78,8 @@ void BagSoldView::pick() {
 void BagSoldPanel::init() {
     content_ = addSprite();
     content_->addImage("sold_bg", kWindow);
-    addBagHeading(*content_, kWindow.y, [this] { onBack(); }, HeadingOrder::BackFirst);
+    addBagHeading(
+        *content_, kWindow.y, [this] { onBack(); }, HeadingOrder::BackFirst);
     content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");

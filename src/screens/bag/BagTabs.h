@@ -22,6 +22,7 @@ private:
 /// The ribbon with the bag's title and the back button, whose band begins at `top`. The bag builds its title first, the
 /// selling panel its back button.
 enum class HeadingOrder { TitleFirst, BackFirst };
-void addBagHeading(QMSprite& content, double top, QMSprite::Action onBack, HeadingOrder order = HeadingOrder::TitleFirst);
+void addBagHeading(QMSprite& content, double top, QMSprite::Action onBack,
+                   HeadingOrder order = HeadingOrder::TitleFirst);
 
 }

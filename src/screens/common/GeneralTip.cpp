@@ -95,9 +95,8 @@ void GeneralTip::registTip(DisplayObject& target, const Value& data) {
     const auto field = [&](std::string_view key) {
         return data.has(key) ? std::optional(data[key].toText()) : std::nullopt;
     };
-    registList_->watch(target, [this, text = TipText{.name = field("name"), .info = field("info")}] {
-        showViewTip(text);
-    });
+    registList_->watch(target,
+                       [this, text = TipText{.name = field("name"), .info = field("info")}] { showViewTip(text); });
 }
 
 void GeneralTip::unRegistTip(DisplayObject& target) {

@@ -97,9 +97,9 @@ void EquipInfoPanel::addButtons() {
     };
     add(0, "xiexia", [this] { unload(); });
     ButtonManager::registButton(add(1, "qianghua", [this] { openStrengthenPop(); }), Feature::EquipStrengthen,
-                                 ButtonManager::kLockPicture);
+                                ButtonManager::kLockPicture);
     ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant,
-                                 ButtonManager::kLockPicture);
+                                ButtonManager::kLockPicture);
 }
 
 void EquipInfoPanel::unload() {

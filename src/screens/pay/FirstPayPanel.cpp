@@ -14,10 +14,14 @@ constexpr Point kPayButton{320, 630};
 
 void FirstPaySpr::init() {
     // The activities change nothing on the page; it follows them as every activity page does.
-    followData(DataEvent::On_Activity_Change, [] {});
+    followData(DataEvent::On_Activity_Change, [this] { update(DataEvent::On_Activity_Change); });
     addImage("firstPayBg");
     addLabel("firstPayTip", kTip, {.size = 22});
-    addButton("btn_blue_88_45", kPayButton, [] { openPanel(PanelRemark::PAY_PANEL); }, {.caption = "chongzhi"});
+    addButton("btn_blue_88_45", kPayButton, [this] { onPay(); }, {.caption = "chongzhi"});
+}
+
+void FirstPaySpr::onPay() {
+    openPanel(PanelRemark::PAY_PANEL);
 }
 
 void FirstPayPanel::init() {

@@ -8,6 +8,12 @@ namespace veyra {
 /// The offer of a first recharge, as an activity page: the server grants the reward, so the page only shows it and
 /// leads to the recharge panel. It stays after the first payment.
 class FirstPaySpr : public ActSpr {
+public:
+    /// Opens the recharge panel, whose way back returns to the host.
+    void onPay();
+    /// A change of the activities, which alters nothing on the page.
+    void update(std::string_view /*section*/) {}
+
 private:
     void init() override;
 };

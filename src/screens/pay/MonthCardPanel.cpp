@@ -49,7 +49,7 @@ void TreMonthCardView::init() {
 }
 
 void MonthCardSpr::init() {
-    followData(DataEvent::On_Activity_Change, [this] { update(); });
+    followData(DataEvent::On_Activity_Change, [this] { update(DataEvent::On_Activity_Change); });
     addImage("monthCardBg");
     initDia();
     initTre();
@@ -82,7 +82,7 @@ void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onCl
     card.claim = addButton("btn_blue_88_45", {middle, kClaimY}, std::move(onClaim), {.caption = "receive"});
 }
 
-void MonthCardSpr::update() {
+void MonthCardSpr::update(std::string_view /*section*/) {
     showCard(diaMonthCard_);
     showCard(treMonthCard_);
 }

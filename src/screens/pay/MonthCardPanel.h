@@ -37,7 +37,8 @@ private:
     void initDia();
     void initTre();
     void initCard(Card& card, double middle, Action onBuy, Action onClaim);
-    void update();
+    /// Shows both cards as the activities now stand; the section names the change, or none at the build.
+    void update(std::string_view section = {});
     void showCard(const Card& card);
 
     void onDiaPay() { onPay(diaMonthCard_); }

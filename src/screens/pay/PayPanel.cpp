@@ -69,6 +69,7 @@ void PayPanel::init() {
     content_->addButton("payCloseBtn", kCloseButton, [this] { onBack(); });
     content_->addButton("btn_blue_88_45", kVipButton, [this] { onShowVip(); },
                         {.border = "btn_border_107_62", .caption = "tequan"});
+    vipList_ = &DataLibrary::instance().vipLevels.vipModelList;
     initCurModel(playerLevel());
     initGoodsChooser();
     header_ = content_->addChild(make<VipHeader>(), kHeader);
@@ -77,7 +78,7 @@ void PayPanel::init() {
 
 void PayPanel::initCurModel(const VipModel& level) {
     curVipModel_ = level;
-    nextVipModel_ = nextVipLevel(level);
+    nextVipModel_ = nextVipLevel(*vipList_, level);
 }
 
 void PayPanel::initGoodsChooser() {

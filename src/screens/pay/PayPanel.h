@@ -69,6 +69,8 @@ private:
     Ref<VipHeader> header_;
     Ref<ScrollList<PayView>> list_;
     std::vector<RechargeRow> diamondList_;
+    /// The levels of the table, in its order, taken in init() before anything reads them.
+    const std::vector<VipModel>* vipList_ = nullptr;
     VipModel curVipModel_;
     std::optional<VipModel> nextVipModel_;
     /// The row whose order is under way.

@@ -19,8 +19,7 @@ constexpr Rect kAmount{148, 44, 110, 32};
 constexpr Rect kNextLevel{300, 44, 90, 32};
 constexpr std::uint32_t kAmountColor = 0xFFE2A0;
 
-std::optional<VipModel> levelBeside(const VipModel& level, std::ptrdiff_t step) {
-    const auto& vipList = DataLibrary::instance().vipLevels.vipModelList;
+std::optional<VipModel> levelBeside(const std::vector<VipModel>& vipList, const VipModel& level, std::ptrdiff_t step) {
     for (std::ptrdiff_t index = 0; index < std::ssize(vipList); ++index) {
         const auto beside = index + step;
         if (vipList[index].id == level.id && beside >= 0 && beside < std::ssize(vipList)) return vipList[beside];
@@ -31,11 +30,15 @@ std::optional<VipModel> levelBeside(const VipModel& level, std::ptrdiff_t step) 
 }
 
 std::optional<VipModel> nextVipLevel(const VipModel& level) {
-    return levelBeside(level, 1);
+    return nextVipLevel(DataLibrary::instance().vipLevels.vipModelList, level);
 }
 
-std::optional<VipModel> previousVipLevel(const VipModel& level) {
-    return levelBeside(level, -1);
+std::optional<VipModel> nextVipLevel(const std::vector<VipModel>& vipList, const VipModel& level) {
+    return levelBeside(vipList, level, 1);
+}
+
+std::optional<VipModel> previousVipLevel(const std::vector<VipModel>& vipList, const VipModel& level) {
+    return levelBeside(vipList, level, -1);
 }
 
 void VipHeader::init() {

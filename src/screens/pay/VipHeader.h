@@ -25,8 +25,9 @@ private:
     Ref<QMQuadText> nextLevel_;
 };
 
-/// The levels after and before this one in the table's order, if there are such.
+/// The levels after and before this one in the order of the levels given, the table's by default, if there are such.
 std::optional<VipModel> nextVipLevel(const VipModel& level);
-std::optional<VipModel> previousVipLevel(const VipModel& level);
+std::optional<VipModel> nextVipLevel(const std::vector<VipModel>& vipList, const VipModel& level);
+std::optional<VipModel> previousVipLevel(const std::vector<VipModel>& vipList, const VipModel& level);
 
 }

@@ -43,6 +43,7 @@ void VipPanel::init() {
     left_.button->setVisible(false);
 
     const auto& levels = DataLibrary::instance().vipLevels;
+    vipList_ = &levels.vipModelList;
     initCurModel(levels.getVipModelFromId(GameConfig::instance().vip.id));
     initPriChooser();
     content_->addChild(make<VipHeader>(), kHeader);
@@ -58,8 +59,8 @@ void VipPanel::initPriChooser() {
 
 void VipPanel::initCurModel(const VipModel& level) {
     curVipModel_ = level;
-    nextVipModel_ = nextVipLevel(level);
-    preVipModel_ = previousVipLevel(level);
+    nextVipModel_ = nextVipLevel(*vipList_, level);
+    preVipModel_ = previousVipLevel(*vipList_, level);
     showArrow(right_, nextVipModel_, false);
     showArrow(left_, preVipModel_, true);
 }

@@ -52,6 +52,9 @@ private:
     Ref<ScrollList<VipPriView>> list_;
     Arrow left_;
     Arrow right_;
+    /// The levels of the table, in its order, which the arrows page through; taken in init() before anything reads
+    /// them.
+    const std::vector<VipModel>* vipList_ = nullptr;
     VipModel curVipModel_;
     std::optional<VipModel> preVipModel_;
     std::optional<VipModel> nextVipModel_;

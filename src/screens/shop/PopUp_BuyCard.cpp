@@ -140,7 +140,8 @@ void PopUp_BuyCard::buy() {
             TipInfoPopup::instanse().showContent(box);
         });
     };
-    if (chosen_ < 0 || rows_[chosen_]["cost"].toInt() == 0) {
+    // A price of "0": no tile chosen yet, or a pack that costs nothing.
+    if (zhuanshiNum->text() == "0" || chosen_ >= static_cast<int>(rows_.size())) {
         tip(Language::getTextFromId("choosebuynum"), kChooseTipDelay);
         return;
     }

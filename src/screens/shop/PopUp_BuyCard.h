@@ -55,7 +55,8 @@ private:
     Ref<QMSprite> flown_;
     Ref<QMQuadText> zhuanshiNum;
     Ref<QMButton> buyButton_;
-    int chosen_ = -1;
+    /// The catalogue row of the chosen tile, 0 until one is chosen; the price then still reads "0".
+    int chosen_ = 0;
     int cardNum = 0;
 };
 

@@ -43,10 +43,10 @@ void MealButton::strengthTouchHandler() {
 void MealButton::announceClaim() const {
     const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
     if (!order) return;
-    const auto text = fmt::format(
-        "{}{}{}{}\n{}", Language::getTextFromId("tf_acquire"),
-        GameData::getItemConfig(itemId::Stamina)["name"].toText(), "：", MealTimes::award(),
-        Language::fillText("recStrengthTime", {{"t1", order->next.start}, {"t2", order->next.end}}));
+    const auto text =
+        fmt::format("{}{}{}{}\n{}", Language::getTextFromId("tf_acquire"),
+                    GameData::getItemConfig(itemId::Stamina)["name"].toText(), "：", MealTimes::award(),
+                    Language::fillText("recStrengthTime", {{"t1", order->next.start}, {"t2", order->next.end}}));
     const TextStyle style{.size = 27, .color = 0x00FF00, .stroke = true};
     TipInfoPopup::instanse().showContent(make<StrokeQuadText>(text, kNoticeBox, style), kNoticeSeconds);
 }

@@ -37,7 +37,8 @@ void Hellfire::init() {
     addImage("mainRole_bg2", kFarPictureOrigin);
     sky_ = addSprite();
     addImage("mainRole_bg1");
-    for (const Course& course : kCourses) wait(fireballs_.emplace_back(make<QMParticle>("mainPannel_hellfire")), course);
+    for (const Course& course : kCourses)
+        wait(fireballs_.emplace_back(make<QMParticle>("mainPannel_hellfire")), course);
 }
 
 void Hellfire::onRelease() {

@@ -25,7 +25,8 @@ QMMovieClip::Frames QMMovieClip::getToTalFrames(std::string_view frameName) {
     return frames;
 }
 
-QMMovieClip::QMMovieClip(Frames frames, int fps) : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps), interval_(1.0 / std::max(fps, 1)) {
+QMMovieClip::QMMovieClip(Frames frames, int fps)
+    : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps), interval_(1.0 / std::max(fps, 1)) {
     if (totalFrames_.empty()) totalFrames_.emplace_back();
 }
 

@@ -105,8 +105,7 @@ void NoticePanel::init() {
 }
 
 void NoticePanel::initNoticeChooser() {
-    const auto noticeChooser =
-        make<ScrollList<NoticeView>>(kList, getNoticeData(LoginRecord::instance().platForm));
+    const auto noticeChooser = make<ScrollList<NoticeView>>(kList, getNoticeData(LoginRecord::instance().platForm));
     noticeChooser_ = &noticeChooser->chooser();
     noticeChooser_->addEventListener(NoticeView::NOTICE_TOUCH, this,
                                      [this](const NoticeTouch& touch) { onNoticeTouch(touch.notice); });
