@@ -40,6 +40,8 @@ public:
     Ref<RpcCommand> getUsersInfo(std::string userIds, int type, Owner owner = {}, ResultHandler onResult = {});
     /// Sends one batch of the queued commands: at once, or after the reply to the batch that it sent before.
     void forceCommit();
+    /// Hands this to the request queue and lets the queue send, whether or not any command is queued.
+    void commitGlobalRpcs();
     /// Sends the queued commands that aren't on their way yet, without waiting for any other batch. Always true.
     bool commit();
 
@@ -75,8 +77,6 @@ private:
         Value result;
     };
 
-    /// Hands this to the request queue and lets the queue send.
-    void commitGlobalRpcs();
     bool readyToSend() const override { return !handlingReply_ && !inTranse(); }
     void sendInTurn() override { sendBatch(Route::Managed); }
     void releaseTime() override;

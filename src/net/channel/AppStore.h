@@ -8,7 +8,9 @@ namespace veyra {
 /// The channel of the device's own app store. It has no login, and so no session.
 class AppStore : public ChannelAdapter {
 public:
-    void login() override {
+    void login() override { initialize(); }
+    /// Sets the purchase service up and asks it about the products; the channel step is done at once.
+    void initialize() {
         products_->initPayProduct();
         dispatchEvent(kComplete);
     }

@@ -61,7 +61,11 @@ void QMGame::initRpc(Ref<IRPCAdapter> transport) {
 }
 
 void QMGame::forceCommit() {
-    rpcCommand().forceCommit();
+    if (rpcCommand().count() > 0) commitGlobalRpcs();
+}
+
+void QMGame::commitGlobalRpcs() {
+    rpcCommand().commitGlobalRpcs();
 }
 
 Juggler& QMGame::juggler() {

@@ -52,6 +52,8 @@ public:
     static void initRpc(Ref<IRPCAdapter> transport);
     /// Sends the queued commands through the request queue, if any are queued.
     static void forceCommit();
+    /// Hands the command manager to the request queue and asks the queue to send, one batch in transit at a time.
+    static void commitGlobalRpcs();
 
     /// The game clock: it runs inside the runtime's, at the battle's play speed.
     static Juggler& juggler();

@@ -41,6 +41,8 @@ public:
     void setWorld(const Ref<ActiveWorld>& world);
     /// The same for a hub world, which opens with the given panel if one is named.
     void setWorld(std::string_view worldName, std::string_view panelName = {});
+    /// Makes the world the current one and, unless it is in its layer already, adds it there and shows it.
+    void addWorld(const Ref<ActiveWorld>& world);
     /// Takes a world out of its layer, if it is there, without hiding it. The current world stays the current one.
     void removeWorld(const ActiveWorld* world);
     /// Hides the current world without a successor. The touches come back when the next world has shown.
@@ -77,7 +79,6 @@ private:
     void startHiding(const Ref<ActiveWorld>& world);
     void listenForShow(ActiveWorld& world);
     void onWorldHidden(const Event& event);
-    void addWorld(const Ref<ActiveWorld>& world);
     void onWorldShown(const Event& event);
     void relayTouch(const TouchEvent& touch);
 
