@@ -115,6 +115,20 @@ TEST_F(ButtonTest, APressActingButtonPopsBackUnderTheFingerWhileTheGameClockStan
     EXPECT_EQ(calls_, 1);
 }
 
+TEST_F(ButtonTest, AGameButtonsPhaseCanBeChangedAfterItIsBuilt) {
+    const auto button = world().addGameButton("go", kOn, count_, {.needProvit = true});
+    EXPECT_EQ(button->phase, "ended");
+    button->phase = "began";
+    press(kOn);
+    EXPECT_EQ(calls_, 1) << "acts as the finger comes down";
+    lift(kOn);
+    EXPECT_EQ(calls_, 1);
+    button->phase = "ended";
+    press(kOn);
+    lift(kOn);
+    EXPECT_EQ(calls_, 2) << "acts as the finger lifts";
+}
+
 TEST_F(ButtonTest, AGameButtonTakesNewPicturesAndCaptionsAndCanBlink) {
     addPictures({"btn1_stop", "btn2_stop"});
     addPictures({"tf1_buy", "tf2_buy"});

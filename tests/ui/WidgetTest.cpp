@@ -145,6 +145,8 @@ TEST_F(WidgetTest, ABarShowsItsShareInWholeUnits) {
     addPictures({"bar"});
     const auto bar = make<ProgressClipBar>(Size{150, 20}, "bar");
     EXPECT_EQ(bar->shownWidth(), 150);
+    EXPECT_EQ(bar->progressWidth(), 150);
+    EXPECT_EQ(bar->progressHeight(), 20);
     for (const auto& [percent, width] : {std::pair{37.0, 55}, {120.0, 150}, {-5.0, 0}, {kNaN, 0}}) {
         bar->setIndex(percent);
         EXPECT_EQ(bar->shownWidth(), width) << percent;

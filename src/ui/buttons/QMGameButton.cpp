@@ -12,7 +12,7 @@ constexpr double kPopBackSeconds = 0.1;
 
 QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const GameButtonOptions& options)
     : Button(options.caption.empty() ? name : options.caption, std::move(callBack)),
-      actsOnPress_(options.actsOnPress),
+      phase(options.actsOnPress ? kPressPhase : kReleasePhase),
       isdown_(options.isdown) {
     const auto addPicture = [this](std::string prefix, std::string_view base) {
         return addImage(prefix.append(base), {}, {.centered = true});
@@ -58,7 +58,7 @@ void QMGameButton::onTouch(const TouchEvent& touch) {
 
 void QMGameButton::onBegin() {
     showPressed(true);
-    if (!actsOnPress_ || !callBack_) return;
+    if (!actsOnPress() || !callBack_) return;
     popBack_.cancel();
     popBack_ = timerClock().delayCall(this, kPopBackSeconds, [this] { up(); });
     callBack_();
@@ -68,7 +68,7 @@ void QMGameButton::onEnded() {
     QMGame::gameSound().playSE(kClickSound);
     up();
     popBack_.cancel();
-    if (!actsOnPress_) callBack_();
+    if (!actsOnPress()) callBack_();
 }
 
 void QMGameButton::showPressed(bool pressed) {

@@ -28,12 +28,16 @@ public:
 
     /// Kept for whoever sets it; the button acts all the same.
     bool lock = false;
+    /// When the button acts: kPressPhase as the finger comes down, else as it lifts.
+    static constexpr std::string_view kPressPhase = "began";
+    static constexpr std::string_view kReleasePhase = "ended";
+    std::string phase;
 
 private:
     void onTouch(const TouchEvent& touch) override;
     void showPressed(bool pressed);
+    bool actsOnPress() const { return phase != kReleasePhase; }
 
-    bool actsOnPress_;
     bool isdown_;
     Ref<QMImage> btnUp_;
     Ref<QMImage> btnDown_;

@@ -18,10 +18,11 @@ void BoneContainer::init() {
 
 void BoneContainer::build() {
     if (!inActive_) return;
-    bone_ = boneSprite_->addChild(SkeletonManager::instance().buildArmature(boneName_));
+    bone_ = SkeletonManager::instance().buildArmature(boneName_);
     bone_->setScale(toPixels(boneScale_));
-    bone_->addEventListener(kComplete, this, &BoneContainer::armMovementHandler);
     start();
+    bone_->addEventListener(kComplete, this, &BoneContainer::armMovementHandler);
+    boneSprite_->addChild(bone_);
     if (const auto action = std::exchange(pendingAction_, {})) action();
 }
 

@@ -64,8 +64,9 @@ void HeroAva::afterSummon() {
 
 void HeroAva::addHorse(std::string name) {
     if (horse_) return;
-    horse_ = boneSprite().addChildAt(make<BoneContainer>(std::move(name), 1, /*needSign=*/true), 0);
+    horse_ = make<BoneContainer>(std::move(name), 1, /*needSign=*/true);
     horse_->stop();
+    boneSprite().addChildAt(horse_, 0);
 }
 
 void HeroAva::showHorse(std::string_view state) {

@@ -28,6 +28,8 @@ void ActiveTab::initTitle(const std::vector<std::string>& titles, Point position
             NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
         });
     }
+    // Before the contents come, this only keeps the index.
+    select(currentIndex_);
 }
 
 void ActiveTab::initCon(std::vector<Ref<DisplayObject>> contents, const Rect& area, bool isclipRect) {

@@ -26,6 +26,9 @@ public:
 
     /// The width of the part that shows.
     double shownWidth() const;
+    /// The size of the whole bar.
+    double progressWidth() const { return progressWidth_; }
+    double progressHeight() const { return progressHeight_; }
 
     /// Called after each setIndex().
     Callback<> onUpdate;
