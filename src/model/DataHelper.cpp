@@ -188,6 +188,14 @@ int getItemCount(std::string_view id) {
     return toInt32(count);
 }
 
+const StageProgress* getMapEventData(std::string_view siteId, std::string_view stageId) {
+    return library().pveInfo.getMapEventData(siteId, stageId);
+}
+
+const StageProgress* getMapEventData2(std::string_view stageId) {
+    return library().pveInfo.getMapEventData2(stageId);
+}
+
 std::vector<FightEventModel> getNormalFightList(std::string_view siteId) {
     return clearedOrOpen(FightSiteData(siteId).fightEventList());
 }

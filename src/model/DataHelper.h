@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "model/campaign/FightSiteData.h"
+#include "model/campaign/PveModel.h"
 #include "model/formation/FormationStore.h"
 #include "model/item/EquipModel.h"
 #include "model/item/ItemModel.h"
@@ -30,6 +32,11 @@ enum class FormType { Normal, Arena };
 /// The questions that screens ask about the player's things. Every answer is worked out afresh; a search gives null
 /// if it finds nothing. A stage's progress is in PveModel.
 namespace DataHelper {
+
+/// The fourteen properties by name, in the order in which comparisons of equipment list them.
+inline constexpr std::array<std::string_view, kPropCount> propList{
+    "attackPower", "defence",  "magicPower", "magicDefence", "breakArmor", "dodge",   "crit",
+    "critPower",   "tenacity", "speed",      "hp",           "strongth",   "agility", "intelligence"};
 
 std::vector<Ref<HeroModel>> getHeroList(HeroQuery query = {});
 Ref<HeroModel> getHeroById(std::string_view globalId);
@@ -71,6 +78,10 @@ std::vector<Ref<ItemModel>> getItemListByType(int type = 0, bool occupied = fals
 std::vector<Ref<ItemModel>> getItemById(std::string_view id);
 int getItemCount(std::string_view id);
 
+/// The stage's progress under that site, or null.
+const StageProgress* getMapEventData(std::string_view siteId, std::string_view stageId);
+/// The stage's progress under the first site that holds it, or null.
+const StageProgress* getMapEventData2(std::string_view stageId);
 /// The stages of a site that are cleared or open.
 std::vector<FightEventModel> getNormalFightList(std::string_view siteId);
 std::vector<FightEventModel> getSuperFightList(std::string_view siteId);

@@ -24,6 +24,10 @@ TEST_F(CampaignTest, ACountAloneClearsAStageButOnlyAWinOpensTheMap) {
     EXPECT_TRUE(FightSiteData("140002").isOpenOnMap());
     EXPECT_EQ(FightEventModel("150001").count, 2);
     EXPECT_FALSE(FightEventModel("150002").isClear) << "it was reported under another site";
+    ASSERT_NE(DataHelper::getMapEventData("140001", "150002"), nullptr);
+    EXPECT_EQ(DataHelper::getMapEventData("140002", "150002"), nullptr);
+    EXPECT_EQ(DataHelper::getMapEventData2("150001"), DataHelper::getMapEventData("140001", "150001"));
+    EXPECT_EQ(DataHelper::getMapEventData2("150003"), nullptr);
     EXPECT_TRUE(FightEventModel("150003").isOpen);
 
     change(R"({"Fight": {"update": {"mapCT": []}}})");

@@ -56,6 +56,14 @@ TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
     }
 }
 
+TEST_F(ItemTest, TheListOfPropertiesNamesThemInTheOrderOfComparisons) {
+    std::vector<std::string_view> names;
+    for (const auto prop : kAllProps) names.push_back(propName(prop));
+    EXPECT_THAT(DataHelper::propList, ::testing::ElementsAreArray(names));
+    EXPECT_EQ(DataHelper::propList.front(), "attackPower");
+    EXPECT_EQ(DataHelper::propList.back(), "intelligence");
+}
+
 TEST_F(ItemTest, ComparingPiecesCutsTheNewValueFirst) {
     EquipModel sword("70001"), horse("70002");
     sword.upDate();

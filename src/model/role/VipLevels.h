@@ -14,7 +14,7 @@ public:
     /// Makes GameConfig::vip the last level that the player's score reaches, with the counters of the last record.
     void chooseLevel() const;
 
-    /// The first level stands in for an unknown id.
+    /// A model of the starting row stands in for an unknown id.
     VipModel getVipModelFromId(std::string_view id) const;
 
     std::vector<VipModel> vipModelList;
