@@ -158,4 +158,9 @@ void SettingPanel::showNotify() {
     ActivePanel::showNotify();
 }
 
+void SettingPanel::onRelease() {
+    if (settingScroll_) settingScroll_->release();
+    ActivePanel::onRelease();
+}
+
 }

@@ -13,9 +13,13 @@ public:
     SettingPanel() : ActivePanel({.pngs = {"setting"}}) {}
 
     void showNotify() override;
+    /// The world's way back; the back button takes it.
+    using ActivePanel::onBack;
 
 protected:
     void init() override;
+    /// The rows go first.
+    void onRelease() override;
 
 private:
     void initSettingChooser();

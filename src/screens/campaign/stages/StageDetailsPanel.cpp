@@ -60,6 +60,10 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
     rardDropTip() = make<GeneralTip>();
     madeTip_ = rardDropTip();
     dataHandler();
+    // Wherever the finger lifts, the drop's tip goes.
+    onStageEnded([this] {
+        if (const auto tip = madeTip_.lock()) tip->remove();
+    });
     frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
     frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
     addBoss(bossIcon);

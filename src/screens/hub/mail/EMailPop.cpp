@@ -63,6 +63,8 @@ void EMailPop::init() {
     initDeclareChooser(*emSprite);
     initRewardsChooser(*emSprite);
     emSprite->setTouchable(false);
+    // Heard for the popup's life, and dropped with it.
+    onStageEnded([this] { onStage(); });
 }
 
 void EMailPop::showPop() {
@@ -76,6 +78,10 @@ void EMailPop::callBack() {
 
 void EMailPop::onTouch() {
     remove();
+}
+
+void EMailPop::onStage() {
+    GeneralTip::instance().remove();
 }
 
 void EMailPop::initDeclareChooser(QMSprite& emSprite) {

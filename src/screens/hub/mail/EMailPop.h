@@ -30,6 +30,8 @@ private:
     void callBack();
     /// A tap outside the mail's pictures and controls.
     void onTouch();
+    /// A touch has ended somewhere on the screen: the attachment's tip goes.
+    void onStage();
     void onRecRwds();
     void recSucceed(const Value& result);
 

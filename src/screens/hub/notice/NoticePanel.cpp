@@ -129,6 +129,12 @@ void NoticePanel::onNoticeBack() {
     noticeScroll_->setVisible(true);
 }
 
+void NoticePanel::onRelease() {
+    if (tempSpr_) removeSpr();
+    if (noticeChooser_) noticeChooser_->removeEventListener(NoticeView::NOTICE_TOUCH, this);
+    ActivePanel::onRelease();
+}
+
 void NoticePanel::removeSpr() {
     tempSpr_->releaseChild();
     decSpr_.reset();

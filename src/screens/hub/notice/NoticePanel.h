@@ -21,10 +21,14 @@ public:
     static std::vector<NoticeModel> getNoticeData(std::string_view platform);
 
     void showNotify() override;
+    /// The world's way back; the close button takes it.
+    using ActivePanel::onBack;
 
 protected:
     void init() override;
     void registeAnimation() override { smallToBig(noticeSpr_); }
+    /// The notice on show goes, and the list is no longer heard.
+    void onRelease() override;
 
 private:
     void initNoticeChooser();
