@@ -10,6 +10,7 @@
 #include "model/formation/FormationStore.h"
 #include "model/hero/HeroModel.h"
 #include "model/hero/RarityStep.h"
+#include "protocol/DataEvent.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/hero/GrowUpPop.h"
 #include "screens/hero/HeroChoosers.h"
@@ -234,6 +235,21 @@ TEST_F(GrowthJourney, TheTargetChooserListsTheCentreHeroFirstAndLevelsTheOneTapp
     settle();
     EXPECT_EQ(PanelDispatcher::getPanelParameters<Ref<HeroModel>>(PanelRemark::UP_HERO_PANEL), other);
     EXPECT_TRUE(shows(other->name));
+}
+
+TEST_F(GrowthJourney, TheTargetChooserFollowsTheHeroesWhileItShows) {
+    openLevelUp();
+    openPanel(PanelRemark::UP_HERO_PANEL);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::UP_HERO_PANEL);
+    const auto heroes = DataHelper::getHeroList();
+    ASSERT_FALSE(heroes.empty());
+    heroes.back()->name = "Renamed Hero";
+    EXPECT_FALSE(shows("Renamed Hero"));
+    QMGame::gameStage().curWorld()->excuteDataEvent({std::string(DataEvent::On_Hero_Change)});
+    settle();
+    EXPECT_TRUE(shows("Renamed Hero")) << "the rows are drawn again from the heroes as they now are";
+    EXPECT_EQ(find("heorSelect").size(), 1u) << "the centre hero is still ticked";
 }
 
 TEST_F(GrowthJourney, TheBookChooserTakesSixBooksAtMostAndPricesThem) {

@@ -44,12 +44,13 @@ protected:
     virtual void onFormSpriteMoveStart() {}
     virtual void onFormSpriteMoveEnd();
 
+    /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
+    void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
+
     Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;
 
 private:
-    /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
-    void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
     void listenToMoves();
 
     Ref<Choices> heroScroll_;

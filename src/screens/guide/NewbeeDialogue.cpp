@@ -95,8 +95,9 @@ void NewbeeDialogue::startDialogue(std::string_view dialogueId) {
         show();
         return;
     }
-    show();
+    // The first line is drawn before the box comes up.
     nextLine();
+    show();
 }
 
 void NewbeeDialogue::whenComplete(Callback<> then) {

@@ -5,6 +5,7 @@
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
+#include "protocol/DataEvent.h"
 #include "screens/common/HeroListSprite.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/ViewDataHelper.h"
@@ -212,6 +213,15 @@ std::vector<HeroChoice> UpHeroPanel::choices() const {
         }
     }
     return rows;
+}
+
+void UpHeroPanel::registeWorldData() {
+    if (auto* world = parentWorld())
+        world->registeDataEvent(DataEvent::On_Hero_Change, this, &UpHeroPanel::reloadHeroes);
+}
+
+void UpHeroPanel::reloadHeroes() {
+    if (list_) list_->setConfigs(choices());
 }
 
 void UpHeroPanel::onRowTap(HeroChoice& choice, int index) {

@@ -48,7 +48,12 @@ private:
 
 /// Picks the hero that the level-up screen feeds, and goes back to it.
 class UpHeroPanel : public HeroBoardPanel<UpheroView> {
+protected:
+    /// The list follows the heroes while it shows.
+    void registeWorldData() override;
+
 private:
+    void reloadHeroes();
     std::vector<HeroChoice> choices() const override;
     void onRowTap(HeroChoice& choice, int index) override;
     bool slidesSideways() const override { return true; }

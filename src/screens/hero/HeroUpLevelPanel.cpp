@@ -133,11 +133,15 @@ private:
         // The whole cell answers, its rim as well as the icon.
         for (const auto& [key, part] : {std::pair{"skill", icon}, {"skillBg", background}}) {
             registIcon(key, part,
-                       {.onTap = [this] { panel_->vipSkillTip()->remove(); },
+                       {.onTap =
+                            [] {
+                                if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) tip->remove();
+                            },
                         .onPress =
                             [this](Point at) {
-                                panel_->vipSkillTip()->showVipSkillTip(config, panel_->curHero().get(), at,
-                                                                       TipSide::Above);
+                                if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) {
+                                    tip->showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
+                                }
                             }});
         }
     }
@@ -150,12 +154,13 @@ HeroUpLevelPanel::HeroUpLevelPanel(Ref<HeroModel> hero)
 
 void HeroUpLevelPanel::init() {
     vipSkillTip_ = make<GeneralTip>();
+    madeTip_ = vipSkillTip_.get();
     // The strip is made first, as the copies of the heroes come from it, and laid out after the head bar.
     strip_ = make<HeroListCopySprite>();
     onStageEnded([this] {
         stopHold();
         interval_ = kFirstInterval;
-        vipSkillTip_->remove();
+        if (vipSkillTip_) vipSkillTip_->remove();
     });
 
     addImage("hero_bg");
@@ -361,7 +366,11 @@ void HeroUpLevelPanel::hideNotify() {
 void HeroUpLevelPanel::onRelease() {
     stopHold();
     burstEnd_.cancel();
-    if (vipSkillTip_) vipSkillTip_->remove();
+    // The class lets go of the tip with the screen that made it; a newer screen keeps its own.
+    if (vipSkillTip_ && vipSkillTip_.get() == madeTip_) {
+        vipSkillTip_->remove();
+        vipSkillTip_ = nullptr;
+    }
     ActivePanel::onRelease();
 }
 

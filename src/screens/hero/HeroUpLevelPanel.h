@@ -29,8 +29,8 @@ public:
 
     /// The copy that is being fed; empty if the hero is not among the player's.
     const Ref<HeroModel>& curHero() const { return curHero_; }
-    /// The VIP skills' descriptions, in a tip made for this screen.
-    const Ref<GeneralTip>& vipSkillTip() const { return vipSkillTip_; }
+    /// The VIP skills' descriptions, in a tip that the class holds and each screen makes anew as it is built.
+    static const Ref<GeneralTip>& vipSkillTip() { return vipSkillTip_; }
     /// The books fed from each owned stack, by its global id.
     const Value& consume() const { return useBook_["consume"]; }
 
@@ -60,7 +60,9 @@ private:
     void bCommunicate(std::function<void()> then);
     void commitCallback(const Value& result);
 
-    Ref<GeneralTip> vipSkillTip_;
+    static inline Ref<GeneralTip> vipSkillTip_;
+    /// The tip that this screen made, which it lets go of when it goes.
+    const GeneralTip* madeTip_ = nullptr;
     Ref<HeroModel> hero_;
     Ref<HeroModel> curHero_;
     int currentLv_ = 0;

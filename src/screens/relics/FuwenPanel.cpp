@@ -105,12 +105,16 @@ void FuwenView::initRune() {
 
     const bool canInlay = rune.state == FuwenModel::State::Open && DataHelper::getItemCount(itemId::RunePoints) > 0;
     if (canInlay) {
-        inlay_ = setViewBtn("btn_inlay", "btn_inlay", kInlayAt, [this] { panel_->onInlay(config.rune); });
+        inlay_ = setViewBtn("btn_inlay", "btn_inlay", kInlayAt, [this] { onInlay(); });
     } else {
         pushEmptyLayers(3);
     }
     pushEmptyLayers();
-    if (rune.state == FuwenModel::State::Open) onRowTap([this] { panel_->onInlay(config.rune); });
+    if (rune.state == FuwenModel::State::Open) onRowTap([this] { onInlay(); });
+}
+
+void FuwenView::onInlay() const {
+    panel_->onInlay(config.rune);
 }
 
 void FuwenView::initMilestone() {

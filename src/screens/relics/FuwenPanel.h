@@ -28,6 +28,9 @@ public:
     /// Shows the inlay button at that share of its opacity.
     void setPulse(double alpha) const;
     bool hasInlayButton() const { return inlay_.image != nullptr; }
+    /// Inlays the next groove of this row. The board sends it and takes the reply, since the reply's data redraws
+    /// every row, this one too.
+    void onInlay() const;
 
 protected:
     void init() override;

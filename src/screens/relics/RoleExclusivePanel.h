@@ -16,7 +16,6 @@ class GeneralTip;
 /// that go into them and the stock of groove stones.
 class RoleExclusivePanel : public SummonerBrowser {
 public:
-    /// The groove stone, which opens grooves.
     /// The gems of the row, in their order. The last one fits every groove.
     static constexpr std::string_view kGemIds[] = {"61001", "61002", "61003", "61004", "61005", "61006"};
 

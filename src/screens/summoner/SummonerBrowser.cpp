@@ -159,10 +159,10 @@ void SummonerBrowser::moveRole(int step) {
     const auto incoming = avaCon_->addChild(posedPortrait(curRole()->longgu, pose_));
     incoming->setX(pose_.position.x + step * kSlideDistance);
     tween(avaCon_, kSlideSeconds).to(prop::x, -step * kSlideDistance).onComplete(this, [this, incoming] {
-        setTouchable(true);
         std::exchange(curAva_, incoming)->release();
-        curAva_->setPosition(pose_.position);
         avaCon_->setX(0);
+        curAva_->setPosition(pose_.position);
+        setTouchable(true);
     });
     onRoleChanged();
 }
