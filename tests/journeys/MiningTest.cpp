@@ -136,6 +136,10 @@ TEST_F(Mines, AFreeMineOpensItsDoorsAndIsSearchedForTheAttack) {
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pvp_Mining_Search), Value({{"oreId", "440001"}}));
     EXPECT_EQ(mineType("440001"), 2);
     EXPECT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // The attack is told only its mode: the mine it fights is the one tapped.
+    const auto request = PanelDispatcher::getPanelParameters<MiningFormRequest>(PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_EQ(request.spriteType, MiningFormRequest::SpriteType::Sprite_Type_Attack);
+    EXPECT_EQ(request.oreId, "");
     // The dim backdrop is the way out, with no hint of the panel's own over it.
     EXPECT_FALSE(has("formBackHint"));
 }

@@ -151,8 +151,8 @@ void ArenaHonorView::onTouch() {
 
 void ArenaHonorPanel::init() {
     addImage("arena_info_bg", kFrameAt);
-    addImage("tf_title_pvpHonor", kTitleAt, {.centered = true})->setTouchable(false);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addImage("tf_title_pvpHonor", kTitleAt, {.centered = true})->setTouchable(false);
     list_ = addChild(make<ScrollList<ArenaHonorView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHonorView::HONOR_UNLOCK, this, &ArenaHonorPanel::unLock);
     list_->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, this, &ArenaHonorPanel::fightHandler);

@@ -58,9 +58,9 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> edito
     if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
     if (controls) controls();
+    listenToMoves();
     battleChoices_ = [this, kind] { return battleChoices(*kind, formSprite_->memory().formId); };
     updateHeroScroll(kind, kBattleList, battleChoices_());
-    listenToMoves();
 }
 
 void FormPanel::listenToMoves() {

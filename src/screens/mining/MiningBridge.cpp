@@ -27,9 +27,9 @@ void showFightPanel(const Ref<MiningAreaData>& mine) {
 }
 
 void fight() {
-    const auto& mine = StaticLibrary::instance().MiningAreaPanel_CurMad;
-    const MiningFormRequest request{mine ? mine->miningId : std::string(), MiningTempFormPanel::Sprite_Type_Attack};
-    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, request);
+    // Only the mode: the panel attacks the mine last tapped in the list.
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL,
+                  MiningFormRequest{.spriteType = MiningTempFormPanel::Sprite_Type_Attack});
 }
 
 void giveupMining() {

@@ -12,6 +12,9 @@ class BuyCardPanel : public ActivePanel {
 public:
     BuyCardPanel() : ActivePanel({.pngs = {"buyCard", "buyCardBgEffect", "roleChoose"}}) {}
 
+    /// Builds the table, the two draw cards with their counts, and the buttons.
+    void init() override;
+
     void showNotify() override;
     void onRelease() override;
 
@@ -32,8 +35,6 @@ public:
     static int remainingDraws();
 
 protected:
-    void init() override;
-
     /// Checks the draw item of `moveType` and asks for the draw.
     virtual void openCardRequest();
     /// The draw's reply: true alone, a result to reveal, or nothing.
