@@ -32,6 +32,9 @@ const AwardLayout& UpLevelRewardsView = DayLoginAwardsView;
 
 }
 
+Ref<GeneralTip> DayLoginAwardsSpr::awardsTip;
+Ref<GeneralTip> UpLevelRewardsSpr::rewardsTip;
+
 void DayLoginAwardsSpr::init() {
     addImage("upLevelRewardsBg", {0, 10});
     addImage("dayLoginAwardsBg", {2, 140});

@@ -18,8 +18,8 @@ private:
     static bool checkTime();
     void recRewards(const DayLoginAwardsModel& day);
 
-    /// Made anew with the page, and shown while a reward is pressed.
-    Ref<GeneralTip> awardsTip;
+    /// Shared by the login pages and made anew with each; shown while a reward is pressed.
+    static Ref<GeneralTip> awardsTip;
     Ref<ScrollList<AwardView>> list_;
 };
 
@@ -32,8 +32,8 @@ private:
     void refresh();
     void recRewards(const Ref<UpLevelRewardsModel>& reward);
 
-    /// Made anew with the page, and shown while a reward is pressed.
-    Ref<GeneralTip> rewardsTip;
+    /// Shared by the level pages and made anew with each; shown while a reward is pressed.
+    static Ref<GeneralTip> rewardsTip;
     Ref<ScrollList<AwardView>> list_;
 };
 
