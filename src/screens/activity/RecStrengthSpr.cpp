@@ -69,6 +69,7 @@ std::string RecStrengthSpr::preRecFoodType;
 
 std::optional<MealTimes::Order> RecStrengthSpr::recStrengthListSort() {
     const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    order_ = order;
     if (!order) return order;
     preRecFoodType = getPreFoodType(*order);
     preShowFoodType = nowShowFoodType.empty() ? std::string(order->current.name) : nowShowFoodType;
@@ -83,12 +84,16 @@ std::string RecStrengthSpr::getPreFoodType(const MealTimes::Order& order) const 
 }
 
 void RecStrengthSpr::build() {
-    const auto order = recStrengthListSort();
-    if (!order) {
+    recStrengthListSort();
+    showOrder();
+}
+
+void RecStrengthSpr::showOrder() {
+    if (!order_) {
         logWarning("The meal times are not three windows of hours");
         return list_->setConfigs({});
     }
-    list_->setConfigs({order->current, order->previous, order->next});
+    list_->setConfigs({order_->current, order_->previous, order_->next});
 }
 
 void RecStrengthSpr::onTimeout() {
@@ -112,7 +117,7 @@ void RecStrengthSpr::rotate() {
         if (position == 0) {
             move.onComplete(this, [this] {
                 rotating_ = false;
-                build();
+                showOrder();
             });
         }
         tween(view.time(), kTurnSeconds).to(prop::x, to.hours.x).to(prop::y, to.hours.y);

@@ -56,11 +56,15 @@ private:
     /// The window of the last claim; the one after the current window while there never was a claim.
     std::string getPreFoodType(const MealTimes::Order& order) const;
     void build();
+    /// Lists the windows in the order last worked out.
+    void showOrder();
     void onTimeout();
     void rotate();
     void onReceive(const MealWindow& front);
 
     MealTimes meals_;
+    /// The order last worked out; none when the meal times are not three windows of hours.
+    std::optional<MealTimes::Order> order_;
     Ref<Chooser<RecStrengthView>> list_;
     bool rotating_ = false;
     JobHandle check_;

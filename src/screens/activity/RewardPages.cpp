@@ -18,8 +18,8 @@ constexpr Point kListAt{74, 230};
 constexpr ListLayout kListLayout{.size = {502, 462}, .item = {502, 145}};
 constexpr std::size_t kMostLevels = 18;
 
-// The row of a login day, which the rows of the level rewards follow.
-const AwardLayout DayLoginAwardsView{
+// Where the pieces of a login day's row lie, which the rows of the level rewards follow.
+const AwardLayout kDayLoginLayout{
     .background = "upLevelRewChooserBg",
     .firstIcon = {55, 85},
     .title = {22, 10, 250, 30},
@@ -28,15 +28,18 @@ const AwardLayout DayLoginAwardsView{
     .buttonBorder = "btn_border_107_62",
 };
 // A level's row stands as a login day's does.
-const AwardLayout& UpLevelRewardsView = DayLoginAwardsView;
+const AwardLayout& kUpLevelLayout = kDayLoginLayout;
 
 }
+
+Ref<GeneralTip> DayLoginAwardsSpr::awardsTip;
+Ref<GeneralTip> UpLevelRewardsSpr::rewardsTip;
 
 void DayLoginAwardsSpr::init() {
     addImage("upLevelRewardsBg", {0, 10});
     addImage("dayLoginAwardsBg", {2, 140});
     awardsTip = make<GeneralTip>();
-    list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
+    list_ = addChild(make<ScrollList<DayLoginAwardsView>>(kListLayout), kListAt);
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
     refresh();
 }
@@ -46,7 +49,7 @@ void DayLoginAwardsSpr::refresh() {
     const auto& days = DataLibrary::instance().activities.dayLoginAwardsList;
     for (std::size_t index = 0; index < days.size(); ++index) {
         const auto& day = days[index];
-        AwardEntry entry{.layout = &DayLoginAwardsView,
+        AwardEntry entry{.layout = &kDayLoginLayout,
                          .rewards = day.awdIdSortList(),
                          .title = Language::fillText("loginAwardsTip", {{"num", index + 1}}),
                          .caption = day.state == RewardState::Claimed ? "outReceive" : "receive",
@@ -78,7 +81,7 @@ void UpLevelRewardsSpr::init() {
     for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList())
         reward->upDate(reward->stateAt(level));
     addImage("upLevelRewardsBg", {0, 10});
-    list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
+    list_ = addChild(make<ScrollList<UpLevelRewardsView>>(kListLayout), kListAt);
     refresh();
 }
 
@@ -87,7 +90,7 @@ void UpLevelRewardsSpr::refresh() {
     std::vector<AwardEntry> entries;
     for (std::size_t index = 0; index < std::min(rewards.size(), kMostLevels); ++index) {
         const auto reward = rewards[index];
-        AwardEntry entry{.layout = &UpLevelRewardsView,
+        AwardEntry entry{.layout = &kUpLevelLayout,
                          .rewards = reward->awdIdSortList(),
                          .title = std::to_string(reward->lv) + Language::getTextFromId("upLevelRewards"),
                          .tip = rewardsTip};

@@ -7,6 +7,18 @@
 
 namespace veyra {
 
+/// The row of a login day: its rewards, the day's number and its claim.
+class DayLoginAwardsView : public AwardView {
+public:
+    using AwardView::AwardView;
+};
+
+/// The row of a level's rewards, which stands as a login day's does.
+class UpLevelRewardsView : public AwardView {
+public:
+    using AwardView::AwardView;
+};
+
 /// One reward for each day of logging in, claimed one a calendar date in order.
 class DayLoginAwardsSpr : public ActSpr {
 protected:
@@ -18,9 +30,9 @@ private:
     static bool checkTime();
     void recRewards(const DayLoginAwardsModel& day);
 
-    /// Made anew with the page, and shown while a reward is pressed.
-    Ref<GeneralTip> awardsTip;
-    Ref<ScrollList<AwardView>> list_;
+    /// Shared by the login pages and made anew with each; shown while a reward is pressed.
+    static Ref<GeneralTip> awardsTip;
+    Ref<ScrollList<DayLoginAwardsView>> list_;
 };
 
 /// The rewards for reaching role levels that are not claimed yet, the first 18 of them.
@@ -32,9 +44,9 @@ private:
     void refresh();
     void recRewards(const Ref<UpLevelRewardsModel>& reward);
 
-    /// Made anew with the page, and shown while a reward is pressed.
-    Ref<GeneralTip> rewardsTip;
-    Ref<ScrollList<AwardView>> list_;
+    /// Shared by the level pages and made anew with each; shown while a reward is pressed.
+    static Ref<GeneralTip> rewardsTip;
+    Ref<ScrollList<UpLevelRewardsView>> list_;
 };
 
 }

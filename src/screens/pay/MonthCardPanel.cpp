@@ -26,9 +26,9 @@ constexpr double kClaimY = 520;
 constexpr Rect kTipBox{-235, -25, 470, 50};
 constexpr std::uint32_t kRed = 0xDA1414;
 
-const MonthCardModel* cardAt(int index) {
+Ref<MonthCardModel> cardAt(int index) {
     const auto& cards = DataLibrary::instance().activities.monthCardList;
-    return index < std::ssize(cards) ? cards[index].get() : nullptr;
+    return index < std::ssize(cards) ? cards[index] : nullptr;
 }
 
 std::string itemName(const std::string& id) {
@@ -50,6 +50,7 @@ void TreMonthCardView::init() {
 
 void MonthCardSpr::init() {
     followData(DataEvent::On_Activity_Change, [this] { update(DataEvent::On_Activity_Change); });
+    takeCards();
     addImage("monthCardBg");
     initDia();
     initTre();
@@ -58,16 +59,25 @@ void MonthCardSpr::init() {
 
 void MonthCardSpr::initDia() {
     initCard(
-        diaMonthCard_, kDiamondMiddle, [this] { onDiaPay(); }, [this] { onRecDia(); });
+        diaCard_, kDiamondMiddle, [this] { onDiaPay(); }, [this] { onRecDia(); });
 }
 
 void MonthCardSpr::initTre() {
     initCard(
-        treMonthCard_, kTreasureMiddle, [this] { onTrePay(); }, [this] { onRecTre(); });
+        treCard_, kTreasureMiddle, [this] { onTrePay(); }, [this] { onRecTre(); });
+}
+
+void MonthCardSpr::takeCards() {
+    diaMonthCard_ = cardAt(0);
+    treMonthCard_ = cardAt(1);
+}
+
+const MonthCardModel* MonthCardSpr::modelOf(const Card& card) const {
+    return (&card == &diaCard_ ? diaMonthCard_ : treMonthCard_).get();
 }
 
 void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onClaim) {
-    const auto* model = cardAt(card.index);
+    const auto* model = modelOf(card);
     if (card.index == 0) {
         addImage("recDiaCount", {middle, kAwardY}, {.centered = true});
     } else if (model) {
@@ -83,12 +93,13 @@ void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onCl
 }
 
 void MonthCardSpr::update(std::string_view /*section*/) {
-    showCard(diaMonthCard_);
-    showCard(treMonthCard_);
+    takeCards();
+    showCard(diaCard_);
+    showCard(treCard_);
 }
 
 void MonthCardSpr::showCard(const Card& card) {
-    const auto* model = cardAt(card.index);
+    const auto* model = modelOf(card);
     const bool running = model && model->openState();
     card.badge->setVisible(running);
     card.restDay->setVisible(running);
@@ -99,23 +110,23 @@ void MonthCardSpr::showCard(const Card& card) {
 }
 
 void MonthCardSpr::onPay(const Card& card) {
-    const auto* model = cardAt(card.index);
+    const auto* model = modelOf(card);
     if (!model || model->openState()) return;
-    const bool diamond = &card == &diaMonthCard_;
+    const bool diamond = &card == &diaCard_;
     requestSerial(this,
                   [this, diamond](const Value& serial) { diamond ? onDiaPayResult(serial) : onTrePayResult(serial); });
 }
 
 void MonthCardSpr::onPayResult(const Card& card, const Value& serial) {
-    if (const auto* model = cardAt(card.index)) purchase(serial, model->cost, model->info);
+    if (const auto* model = modelOf(card)) purchase(serial, model->cost, model->info);
 }
 
 void MonthCardSpr::onReceive(const Card& card) {
-    const auto* model = cardAt(card.index);
+    const auto* model = modelOf(card);
     if (!model || !model->openState()) return onNoMonthCard();
     if (model->recState) return;
     auto& commands = RpcCommandManager::instance();
-    const bool diamond = &card == &diaMonthCard_;
+    const bool diamond = &card == &diaCard_;
     commands.communicate(
         VeyraRpcTypes::AR_Type_MonthCard, {{"type", card.index}}, this,
         [this, diamond](const Value& result) { diamond ? onRecDiaResult(result) : onRecTreResult(result); });
@@ -124,7 +135,7 @@ void MonthCardSpr::onReceive(const Card& card) {
 
 void MonthCardSpr::onReceived(const Card& card, const Value& result) {
     if (!result.truthy()) return;
-    if (const auto* granted = cardAt(card.index)) Popup_Expand::inform(rewardSummary(granted->awds));
+    if (const auto* granted = modelOf(card)) Popup_Expand::inform(rewardSummary(granted->awds));
 }
 
 void MonthCardSpr::onNoMonthCard() {

@@ -41,22 +41,30 @@ private:
     void update(std::string_view section = {});
     void showCard(const Card& card);
 
-    void onDiaPay() { onPay(diaMonthCard_); }
-    void onTrePay() { onPay(treMonthCard_); }
+    /// Takes both cards from the activities again.
+    void takeCards();
+    /// The model of a card, or none when the configuration lacks it.
+    const MonthCardModel* modelOf(const Card& card) const;
+
+    void onDiaPay() { onPay(diaCard_); }
+    void onTrePay() { onPay(treCard_); }
     void onPay(const Card& card);
-    void onDiaPayResult(const Value& serial) { onPayResult(diaMonthCard_, serial); }
-    void onTrePayResult(const Value& serial) { onPayResult(treMonthCard_, serial); }
+    void onDiaPayResult(const Value& serial) { onPayResult(diaCard_, serial); }
+    void onTrePayResult(const Value& serial) { onPayResult(treCard_, serial); }
     void onPayResult(const Card& card, const Value& serial);
-    void onRecDia() { onReceive(diaMonthCard_); }
-    void onRecTre() { onReceive(treMonthCard_); }
+    void onRecDia() { onReceive(diaCard_); }
+    void onRecTre() { onReceive(treCard_); }
     void onReceive(const Card& card);
-    void onRecDiaResult(const Value& result) { onReceived(diaMonthCard_, result); }
-    void onRecTreResult(const Value& result) { onReceived(treMonthCard_, result); }
+    void onRecDiaResult(const Value& result) { onReceived(diaCard_, result); }
+    void onRecTreResult(const Value& result) { onReceived(treCard_, result); }
     void onReceived(const Card& card, const Value& result);
     void onNoMonthCard();
 
-    Card diaMonthCard_{.index = 0};
-    Card treMonthCard_{.index = 1};
+    /// The diamond card and the treasure card as the activities last gave them.
+    Ref<MonthCardModel> diaMonthCard_;
+    Ref<MonthCardModel> treMonthCard_;
+    Card diaCard_{.index = 0};
+    Card treCard_{.index = 1};
 };
 
 /// The stand-alone host of the month cards, which the home screen opens. Its release ends the page's too.
