@@ -40,7 +40,10 @@ public:
     }
     void buffEnding(const FightHero& hero, const BuffData&) override { moments.push_back("clip off " + nameOf(hero)); }
     void buffRemoved(const FightHero& hero, const BuffData&) override { moments.push_back("icon off " + nameOf(hero)); }
-    void vanished(const FightHero& hero) override { note("gone", hero); }
+    void vanished(const FightHero& hero) override {
+        note("gone", hero);
+        moments.push_back("gone " + nameOf(hero));
+    }
     void doRebirth(const FightHero& hero) override {
         note("revived", hero);
         moments.push_back("revived " + nameOf(hero));
