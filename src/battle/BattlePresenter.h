@@ -80,8 +80,10 @@ public:
     virtual void actionStarted(const FightHero&) {}
     /// It casts a listed skill, not its normal attack, after timing::kSkillCharge.
     virtual void skillCharged(const FightHero&) {}
-    /// The skill's row has `isSkill`: the moment for its name and the hero's voice.
+    /// The skill's row has `isSkill`: the moment for its name, before the attack starts.
     virtual void showSkillName(const FightHero&, const SkillModel&) {}
+    /// The skill's row has `isSkill` and its attack has started, the pet's included: the moment for the hero's voice.
+    virtual void voiceDue(const FightHero&, const SkillModel&) {}
     /// It moves to where it strikes, in timing::kMove. Not for a stand skill.
     virtual void approachStarted(const FightHero&, Point /*strikePlace*/) {}
     /// The routine takes lengthOf(routine).

@@ -122,6 +122,7 @@ void HeroAction::startAttack() {
         field_.timeline.after(timing::kMove, [this] { playRoutine(); });
     }
     if (FightHero* pet = hero_.pet(); pet && pet->stats().hp() > 0) pet->action().doAction();
+    if (skill.isSkill) field_.presenter->voiceDue(hero_, skill);
 }
 
 void HeroAction::playRoutine() {

@@ -153,8 +153,9 @@ void HeroReaction::fadeOnceLanded() {
 
 void HeroReaction::vanish() {
     strike(Pose::Standing);
-    hero_.buffs().clearDispellable();
+    // Its icons are hidden before the buffs that death ends take theirs away.
     field_.presenter->vanished(hero_);
+    hero_.buffs().clearDispellable();
     releaseIfSettled();
 }
 

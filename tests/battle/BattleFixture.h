@@ -40,12 +40,20 @@ public:
     }
     void buffEnding(const FightHero& hero, const BuffData&) override { moments.push_back("clip off " + nameOf(hero)); }
     void buffRemoved(const FightHero& hero, const BuffData&) override { moments.push_back("icon off " + nameOf(hero)); }
-    void vanished(const FightHero& hero) override { note("gone", hero); }
+    void vanished(const FightHero& hero) override {
+        note("gone", hero);
+        moments.push_back("gone " + nameOf(hero));
+    }
     void doRebirth(const FightHero& hero) override {
         note("revived", hero);
         moments.push_back("revived " + nameOf(hero));
     }
     void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
+    void showSkillName(const FightHero& hero, const SkillModel&) override {
+        attackSteps.push_back("name " + nameOf(hero));
+    }
+    void approachStarted(const FightHero& hero, Point) override { attackSteps.push_back("approach " + nameOf(hero)); }
+    void voiceDue(const FightHero& hero, const SkillModel&) override { attackSteps.push_back("voice " + nameOf(hero)); }
     void skillQueued(int slot) override { lines.push_back("queued " + std::to_string(slot)); }
     void pressedByItself(int slot) override { lines.push_back("pressed " + std::to_string(slot)); }
     void cooldownStarted(int slot) override { lines.push_back("button " + std::to_string(slot) + " covered"); }
@@ -66,6 +74,8 @@ public:
     std::vector<std::string> moments;
     std::vector<SkillValue::Entry> hits;
     std::vector<Routine> routines;
+    /// How each attack begins: the skill's name, the walk to the foe, the voice.
+    std::vector<std::string> attackSteps;
     std::vector<Micros> flights;
     /// The clips that it knows, with their numbers of frames.
     std::map<std::string, int> clips;

@@ -150,6 +150,10 @@ TEST_F(BuffTest, DeathByPoisonHoldsTheStepAndARevivalCancelsIt) {
     step(2);
     EXPECT_EQ(shown.lines.back(), "gone A0");
     EXPECT_EQ(attacker().buffs().stackCount(charm), 0);
+    // The icons go out of sight with the hero before the charm that death ends takes its icon away.
+    const auto gone = std::ranges::find(shown.moments, "gone A0");
+    ASSERT_NE(gone, shown.moments.end());
+    EXPECT_NE(std::find(gone, shown.moments.end(), "icon off A0"), shown.moments.end());
 }
 
 // An ending buff takes its clip off before its changes are undone, here the pet that it summoned, and its icon after.

@@ -242,6 +242,13 @@ TEST_F(StepLoopTest, AForcedCastTakesTheListedSkillTheGuideNames) {
     }
 }
 
+TEST_F(StepLoopTest, AListedSkillSpeaksOnlyOnceItsAttackHasStarted) {
+    wave("atk", {hero("'speed': 200", "", {skill("'isSkill': 1, 'standSkill': 0, 'cd': 50")})});
+    wave("def", {dummy()});
+    start().runToEnd();
+    EXPECT_THAT(shown.attackSteps, ElementsAre("name A0", "approach A0", "voice A0"));
+}
+
 TEST_F(StepLoopTest, AHurtCountNeverFallsBelow0) {
     wave("atk", {dummy()});
     wave("def", {dummy()});

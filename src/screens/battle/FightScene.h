@@ -82,6 +82,7 @@ private:
     // What concerns one hero alone goes to its view, in FightSceneHeroes.cpp.
     void actionStarted(const FightHero& hero) override;
     void showSkillName(const FightHero& hero, const SkillModel& skill) override;
+    void voiceDue(const FightHero& hero, const SkillModel& skill) override;
     void approachStarted(const FightHero& hero, Point strikePlace) override;
     void returnStarted(const FightHero& hero) override;
     void attackEnded(const FightHero& hero) override;

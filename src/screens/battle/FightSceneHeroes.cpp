@@ -13,6 +13,10 @@ void FightScene::showSkillName(const FightHero& hero, const SkillModel& skill) {
     viewOf(hero).announce(skill);
 }
 
+void FightScene::voiceDue(const FightHero& hero, const SkillModel&) {
+    viewOf(hero).speak();
+}
+
 void FightScene::approachStarted(const FightHero& hero, Point strikePlace) {
     viewOf(hero).approach(strikePlace);
 }

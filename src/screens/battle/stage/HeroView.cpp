@@ -71,7 +71,10 @@ void HeroView::announce(const SkillModel& skill) {
         name->setScale(scale);
         name->setScaleX(-facing(hero_.team()) * scale);
     }
-    if (randomUnit() < kVoiceChance) playHeroSound(hero_.hero());
+}
+
+void HeroView::speak() {
+    if (!fallen_ && randomUnit() < kVoiceChance) playHeroSound(hero_.hero());
 }
 
 void HeroView::approach(Point strikePlace) {

@@ -21,6 +21,8 @@ public:
     // Acting.
     void startAction() { showBuffs(false); }
     void announce(const SkillModel& skill);
+    /// The hero's voice, now and then.
+    void speak();
     void approach(Point strikePlace);
     void playRoutine(Routine routine);
     void returnToPlace();
