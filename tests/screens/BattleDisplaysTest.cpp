@@ -401,6 +401,20 @@ TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
     EXPECT_EQ(foreground->numChildren(), 0);
 }
 
+TEST_F(BattleDisplays, TheStageOfTheBattleOnShowIsAtHandUntilItIsReleased) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    EXPECT_EQ(FightStage::instance(), nullptr);
+    const auto first = make<FightStage>(battle);
+    EXPECT_EQ(FightStage::instance(), first.get());
+    first->release();
+    EXPECT_EQ(FightStage::instance(), nullptr);
+
+    const auto next = make<FightStage>(battle);
+    EXPECT_EQ(FightStage::instance(), next.get());
+    next->release();
+    EXPECT_EQ(FightStage::instance(), nullptr);
+}
+
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
     const auto stage = make<FightStage>(battle);

@@ -21,7 +21,11 @@ FightFormPanel::FightFormPanel(Parameters continuation)
 
 void FightFormPanel::init() {
     FormPanel::init();
-    addBattleEditor(FormKind::normal());
+    // Its buttons come with the editor, before the list.
+    addBattleEditor(FormKind::normal(), nullptr, [this] {
+        if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
+        addBattleButton([this] { onCompleteClick(); });
+    });
     // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
     backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { onTouch(); });
     backQuad_->setName("backQuad");
@@ -29,9 +33,6 @@ void FightFormPanel::init() {
     heroArea_->setChildIndex(backQuad_.get(), 0);
     // Before a fight the frame is only a picture: a touch on its rim goes to the backdrop, which saves and leaves.
     if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
-
-    if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
-    addBattleButton([this] { onCompleteClick(); });
 }
 
 void FightFormPanel::onBack() {

@@ -22,6 +22,9 @@ public:
     /// A summoner of either side has queued that slot's skill by itself, which presses this button without a tap.
     void autoCast(int slot);
     void changeStepText(int wave, int waves);
+    /// The controls as a step of a queue: they need nothing to be ready, so this does nothing and announces nothing,
+    /// and nothing waits for it.
+    void commit() {}
 
 protected:
     void init() override;

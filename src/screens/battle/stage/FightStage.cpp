@@ -12,6 +12,20 @@ constexpr double kSortInterval = 0.03;
 constexpr double kHeroShakeDelay = 0.1;
 constexpr double kHeroShakeShare = 0.8;
 
+FightStage* current = nullptr;
+
+}
+
+FightStage::FightStage(const Battle& battle) : battle_(battle) {
+    current = this;
+}
+
+FightStage::~FightStage() {
+    if (current == this) current = nullptr;
+}
+
+FightStage* FightStage::instance() {
+    return current;
 }
 
 void FightStage::init() {
@@ -87,6 +101,7 @@ void FightStage::shakeStep(const Ref<QMSprite>& layer, double distance, Action n
 }
 
 void FightStage::onRelease() {
+    if (current == this) current = nullptr;
     figures_.clear();
     QMSprite::onRelease();
 }

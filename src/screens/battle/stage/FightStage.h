@@ -11,8 +11,14 @@ namespace veyra {
 /// and ends every tween and delayed call that belongs to the stage or to any of that.
 class FightStage : public QMSprite {
 public:
-    /// The battle must outlive the stage's release.
-    explicit FightStage(const Battle& battle) : battle_(battle) {}
+    /// The battle must outlive the stage's release. There is one stage at a time: the newest is the current one.
+    explicit FightStage(const Battle& battle);
+    FightStage(const FightStage&) = delete;
+    FightStage& operator=(const FightStage&) = delete;
+    ~FightStage() override;
+
+    /// The stage of the battle on show; null once it has been released, and between battles.
+    static FightStage* instance();
 
     /// Keeps the battle's current step open until the result is dropped, waiting under the prefix and the battle's
     /// next number.
