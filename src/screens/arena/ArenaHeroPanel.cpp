@@ -26,8 +26,8 @@ constexpr Point kTipShift{25, -25};
 
 void ArenaHeroPanel::init() {
     addImage("arena_info_bg", kFrameAt);
-    addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
     list_ = addChild(make<ScrollList<ArenaHeroView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHeroView::CHOOSE, this, &ArenaHeroPanel::choose);
     list_->chooser().addEventListener(ArenaHeroView::ACTIVATE, this, &ArenaHeroPanel::activate);

@@ -76,8 +76,8 @@ void ArenaRankingView::init() {
 
 void ArenaRankPanel::init() {
     addImage("arena_info_bg", kFrameAt);
-    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
     list_->onClick(this, [](const Value& row) { PvpRankPkPop::instance().showPkInfo(row); });
 
