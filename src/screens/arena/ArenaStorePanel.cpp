@@ -110,16 +110,16 @@ void ArenaStoreSeasonView::init() {
     addIcon(*this, goods, kSeasonIcon);
     pushText(config["name"], kSeasonName, {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushText(config["info"], kSeasonInfo, {.size = 18, .color = kPaleGold, .hAlign = HAlign::Left});
-    // Every row opens the same layers: the price, or in its place what is missing.
+    // Every row opens the same layers: the price and the tier, or in their place what is missing.
     if (needsMet(config)) {
+        pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         const auto tier = GameData::getItemConfig(config["dan"]);
         pushText(Language::getTextFromId("duanweixuqiu") + tier["name"].toText(), kSeasonTier,
                  {.size = 20, .hAlign = HAlign::Left});
-        pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         pushEmptyLayers();
     } else {
-        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushEmptyLayers(2);
+        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushText(config["needinfo"], kSeasonNeed, {.size = 18, .color = kRed});
     }
     onRowTap([this] { dispatchClickEvent(); });
