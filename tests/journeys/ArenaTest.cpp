@@ -9,6 +9,7 @@
 #include "screens/arena/ArenaReadyPanel.h"
 #include "screens/arena/PvpRankPkPop.h"
 #include "screens/common/ArenaHeroView.h"
+#include "screens/common/GeneralTip.h"
 #include "screens/hub/PvpWorld.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
@@ -509,6 +510,18 @@ TEST_F(ArenaJourney, APoolIsHiredWithCoinsAlongItsChainAndChosenOrLetGo) {
     }
     EXPECT_EQ(buttons, 1);
     screenshot("PVP_HERO_PANEL_short");
+}
+
+TEST_F(ArenaJourney, HoldingAPoolsHeroShowsThePanelsOwnTipUntilTheTouchEnds) {
+    enterArena(14);
+    tap("btn_arena_hero");
+    ASSERT_EQ(panel(), PanelRemark::PVP_HERO_PANEL);
+    wait(1);
+    press(areaOf("40001").center());
+    EXPECT_TRUE(shows("Isolde"));
+    EXPECT_FALSE(GeneralTip::instance().isShown()) << "the panel makes a tip of its own";
+    lift();
+    EXPECT_FALSE(shows("Isolde"));
 }
 
 TEST_F(ArenaJourney, APoolHeldBackByTheOneBeforeSaysSoAndEveryPoolTappedTellsTheGuide) {

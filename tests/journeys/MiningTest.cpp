@@ -685,6 +685,8 @@ TEST_F(Mines, AMineIsWonFromARivalHeldReformedPaidThenLostAndAnotherGivenUp) {
     tap("btn1_miningBtn", 0);
     settle();
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // From the rival's panel too the attack is told only its mode.
+    EXPECT_EQ(PanelDispatcher::getPanelParameters<MiningFormRequest>(PanelRemark::MINING_TEMP_FORM_PANEL).oreId, "");
     for (const auto* hero : {"choose_40006", "choose_40007", "choose_40008", "choose_40009"}) tap(hero);
     tap("btn_form_battle");
     waitFor("Tap to continue", 300);

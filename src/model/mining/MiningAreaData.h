@@ -50,18 +50,18 @@ public:
     std::string_view getTextFont() const;
 
     std::string miningId;
+    bool occupation = false;  ///< The player holds it, with `defInfo`.
+    bool fightIng = false;    ///< A search has found `enemyInfo`.
+    int holdTime = 0;         ///< Since when, in whole server seconds.
+    int getTime = 0;          ///< Until when.
+    int minintType = 0;       ///< The mine's kind, which picks its output.
+    MiningDefData defInfo;
+    MiningDefData enemyInfo;
+
+    // Of the mine's row.
     std::string name = text("name");
     std::string bossId = text("bossId");
     int needLv = integer("needLv");
-    int minintType = 0;  ///< The mine's kind, which picks its output.
-
-    bool occupation = false;  ///< The player holds it, with `defInfo`.
-    int holdTime = 0;         ///< Since when, in whole server seconds.
-    int getTime = 0;          ///< Until when.
-    MiningDefData defInfo;
-
-    bool fightIng = false;  ///< A search has found `enemyInfo`.
-    MiningDefData enemyInfo;
 
 private:
     /// The player's own side of a held mine, from its summoner's stored mining formation.

@@ -41,6 +41,7 @@ void DayLoginAwardsSpr::init() {
     awardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<DayLoginAwardsView>>(kListLayout), kListAt);
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
+    followStageEnded([] { awardsTip->remove(); });
     refresh();
 }
 
@@ -77,6 +78,7 @@ void DayLoginAwardsSpr::recRewards(const DayLoginAwardsModel& day) {
 void UpLevelRewardsSpr::init() {
     rewardsTip = make<GeneralTip>();
     followData(DataEvent::On_Activity_Change, [this] { refresh(); });
+    followStageEnded([] { rewardsTip->remove(); });
     const int level = GameConfig::instance().role.expData.lv;
     for (const auto& reward : DataLibrary::instance().activities.upLevelRewardsList())
         reward->upDate(reward->stateAt(level));

@@ -36,6 +36,8 @@ std::optional<std::string> timeTextOf(const std::string& activityId) {
 
 }
 
+Ref<GeneralTip> TimeAwardsSpr::awardsTip;
+
 void TimeAwardsSpr::init() {
     const auto& current = StaticLibrary::instance().TimeActPanel_Act;
     const bool timed = current && timeTextOf(current->id);
@@ -45,6 +47,7 @@ void TimeAwardsSpr::init() {
     awardsTip = make<GeneralTip>();
     list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
     followData(DataEvent::On_Mission_Change, [this] { update(); });
+    followStageEnded([] { awardsTip->remove(); });
     update();
 }
 

@@ -24,8 +24,8 @@ private:
     void claim(const Ref<TimeActChooserModel>& reward);
     AwardEntry entryOf(const Ref<TimeActChooserModel>& reward);
 
-    /// Made anew with the page, and shown while a reward is pressed.
-    Ref<GeneralTip> awardsTip;
+    /// Shared by the activity pages and made anew with each; shown while a reward is pressed.
+    static Ref<GeneralTip> awardsTip;
     Ref<QMQuadText> timeLine_;
     Ref<QMQuadText> description_;
     Ref<ScrollList<AwardView>> list_;

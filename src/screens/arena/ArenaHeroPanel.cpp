@@ -26,15 +26,16 @@ constexpr Point kTipShift{25, -25};
 
 void ArenaHeroPanel::init() {
     addImage("arena_info_bg", kFrameAt);
-    addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
+    tip_ = make<GeneralTip>();
     list_ = addChild(make<ScrollList<ArenaHeroView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHeroView::CHOOSE, this, &ArenaHeroPanel::choose);
     list_->chooser().addEventListener(ArenaHeroView::ACTIVATE, this, &ArenaHeroPanel::activate);
-    list_->chooser().addEventListener(ArenaHeroView::HEROICON_TOUCH, this, [](const HeroIconEvent& touch) {
-        if (touch.data) GeneralTip::instance().showHeroInfo(*touch.data, touch.icon + kTipShift);
+    list_->chooser().addEventListener(ArenaHeroView::HEROICON_TOUCH, this, [this](const HeroIconEvent& touch) {
+        if (touch.data) tip_->showHeroInfo(*touch.data, touch.icon + kTipShift);
     });
-    onStageEnded([] { GeneralTip::instance().remove(); });
+    onStageEnded([this] { tip_->remove(); });
     StaticLibrary::instance().ArenaHeroView_ChooseId = DataLibrary::instance().pvpInfo.jds_us;
     initData();
 }

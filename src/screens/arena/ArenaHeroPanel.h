@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/ArenaHeroView.h"
+#include "screens/common/GeneralTip.h"
 #include "ui/list/ScrollList.h"
 #include "ui/screen/ActivePanel.h"
 
@@ -19,6 +20,8 @@ private:
     void activate(const PoolEvent& event);
 
     Ref<ScrollList<ArenaHeroView>> list_;
+    /// The panel's own tip of a pool hero, shown while the hero's icon is held.
+    Ref<GeneralTip> tip_;
 };
 
 }

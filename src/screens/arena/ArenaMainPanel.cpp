@@ -110,6 +110,15 @@ void ArenaMainPanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
 
+    // The tabs lie over the frame, the lists below them.
+    const arenaFrame::TabPictures pictures[] = {{"tab1_arena_info", "tab2_arena_info"},
+                                                {"tab1_arena_myinfo", "tab2_arena_myinfo"}};
+    for (std::size_t index = 0; index < std::size(pictures); ++index) {
+        tabs_.push_back(
+            {pictures[index],
+             arenaFrame::addTab(*this, pictures[index], kTabsAt[index], [this, index] { selectTab(index); }), nullptr});
+    }
+
     info_ = addChild(make<ScrollList<ArenaInfoView>>(kListLayout), kListAt);
     info_->setEmptyNote("暂无战报");
     info_->onClick(this, [this](const Value& entry) { replayReport(entry); });
@@ -117,14 +126,8 @@ void ArenaMainPanel::init() {
     myInfo_->setEmptyNote("暂无战斗记录");
     myInfo_->onClick(this,
                      [](const Ref<FightReadyModel>& record) { FightManager::getInstance().playVideo(record->data); });
-
-    const std::pair<arenaFrame::TabPictures, Ref<ScrollContainer>> tabs[] = {
-        {{"tab1_arena_info", "tab2_arena_info"}, info_}, {{"tab1_arena_myinfo", "tab2_arena_myinfo"}, myInfo_}};
-    for (std::size_t index = 0; index < std::size(tabs); ++index) {
-        const auto& [pictures, list] = tabs[index];
-        tabs_.push_back(
-            {pictures, arenaFrame::addTab(*this, pictures, kTabsAt[index], [this, index] { selectTab(index); }), list});
-    }
+    tabs_[0].list = info_;
+    tabs_[1].list = myInfo_;
     selectTab(0);
 }
 

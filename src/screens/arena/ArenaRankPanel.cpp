@@ -44,6 +44,10 @@ constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "ranking
 void ArenaRankingView::init() {
     index() % 2 == 1 ? static_cast<void>(pushImage("arena_info_view_bg", kStripeAt)) : pushEmptyLayers();
 
+    pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
+    // The plate comes with the icon; where it stands waits for the level's drawn width.
+    const auto plate = pushImage("rankingDanBg", {0, kTierPlateY}, {.centered = true, .scale = kTierPlateScale});
+
     const int rank = config["rank"].toInt();
     const bool medal = rank >= 1 && rank <= std::ssize(kMedals);
     pushImage(medal ? kMedals[rank - 1] : "rankingIron", kBadgeAt, {.centered = true});
@@ -51,12 +55,11 @@ void ArenaRankingView::init() {
           : static_cast<void>(
                 pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .algin = GlyphAlign::Center}));
 
-    pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
     pushText(config["name"], kNameBox, {.size = 24, .hAlign = HAlign::Left});
     const auto level = pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(config["exp"])),
                                 kLevelBox, {.size = 20, .hAlign = HAlign::Left});
     const double plateX = level->bounds().right() + kTierPlateGap + kTierPlateHalfWidth;
-    pushImage("rankingDanBg", {plateX, kTierPlateY}, {.centered = true, .scale = kTierPlateScale});
+    if (plate) plate->setPosition(pos() + Point{plateX, kTierPlateY});
     pushText(arenaSides::tierNameOf(config["score"]),
              {plateX - kTierBox.width / 2, kTierPlateY - kTierBox.height / 2, kTierBox.width, kTierBox.height},
              {.size = 18, .color = 0xFFE2A0});
@@ -76,8 +79,8 @@ void ArenaRankingView::init() {
 
 void ArenaRankPanel::init() {
     addImage("arena_info_bg", kFrameAt);
-    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
+    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
     list_->onClick(this, [](const Value& row) { PvpRankPkPop::instance().showPkInfo(row); });
 

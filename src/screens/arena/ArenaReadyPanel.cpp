@@ -167,13 +167,13 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
     if (!summoner.texiao.empty()) {
         half->addImage(summoner.texiao, layout.summonerAt, {.centered = true, .isFlip = !mine});
     }
-    half->addText(role.name, layout.roleName, {.size = 28});
     half->addImage("arena_battle_tfBg", layout.plateAt, {.centered = true});
     const auto tier = DataHelper::getRoleDan(std::atof(role.score.c_str()));
     half->addText(tier["name"],
                   {layout.plateAt.x - kPlateText.width / 2, layout.plateAt.y - kPlateText.height / 2, kPlateText.width,
                    kPlateText.height},
                   {.size = 26, .color = 0xFFE2A0});
+    half->addText(role.name, layout.roleName, {.size = 28});
     half->addText(
         summoner.name, layout.summonerName,
         {.size = 36, .color = ColorData::getRareColor(getRoleRare(formations)), .hAlign = layout.summonerAlign});

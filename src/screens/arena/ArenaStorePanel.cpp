@@ -110,16 +110,16 @@ void ArenaStoreSeasonView::init() {
     addIcon(*this, goods, kSeasonIcon);
     pushText(config["name"], kSeasonName, {.size = 24, .color = goods.rareColor(), .hAlign = HAlign::Left});
     pushText(config["info"], kSeasonInfo, {.size = 18, .color = kPaleGold, .hAlign = HAlign::Left});
-    // Every row opens the same layers: the price, or in its place what is missing.
+    // Every row opens the same layers: the price and the tier, or in their place what is missing.
     if (needsMet(config)) {
+        pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         const auto tier = GameData::getItemConfig(config["dan"]);
         pushText(Language::getTextFromId("duanweixuqiu") + tier["name"].toText(), kSeasonTier,
                  {.size = 20, .hAlign = HAlign::Left});
-        pushPrice(*this, config, kSeasonCurrency, kSeasonCost);
         pushEmptyLayers();
     } else {
-        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushEmptyLayers(2);
+        pushText(Language::getTextFromId("xuqiu"), kSeasonTier, {.size = 20, .color = kRed, .hAlign = HAlign::Left});
         pushText(config["needinfo"], kSeasonNeed, {.size = 18, .color = kRed});
     }
     onRowTap([this] { dispatchClickEvent(); });
@@ -179,6 +179,16 @@ void ArenaStorePanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
 
+    // The tabs lie over the frame, each tab's page below them.
+    const arenaFrame::TabPictures pictures[] = {{"tab1_arena_normal_store", "tab2_arena_normal_store"},
+                                                {"tab1_arena_season_store", "tab2_arena_season_store"},
+                                                {"tab1_arena_ranking_store", "tab2_arena_ranking_store"}};
+    for (std::size_t index = 0; index < std::size(pictures); ++index) {
+        tabs_.push_back(
+            {pictures[index],
+             arenaFrame::addTab(*this, pictures[index], kTabsAt[index], [this, index] { selectTab(index); }), nullptr});
+    }
+
     const auto normal = addSprite();
     normal_ = normal->addChild(make<ScrollList<ArenaStoreNormalView>>(kShopLayout), kListAt);
     normal_->onClick(this, [this](const Value& row) { showGoods(row, false); });
@@ -192,16 +202,9 @@ void ArenaStorePanel::init() {
     rewards->addImage("arena_store_rank_date_bg", kDateAt, {.centered = true});
     rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold});
 
-    const std::pair<arenaFrame::TabPictures, Ref<QMSprite>> tabs[] = {
-        {{"tab1_arena_normal_store", "tab2_arena_normal_store"}, normal},
-        {{"tab1_arena_season_store", "tab2_arena_season_store"}, season},
-        {{"tab1_arena_ranking_store", "tab2_arena_ranking_store"}, rewards}};
-    for (std::size_t index = 0; index < std::size(tabs); ++index) {
-        const auto& [pictures, container] = tabs[index];
-        tabs_.push_back({pictures,
-                         arenaFrame::addTab(*this, pictures, kTabsAt[index], [this, index] { selectTab(index); }),
-                         container});
-    }
+    tabs_[0].container = normal;
+    tabs_[1].container = season;
+    tabs_[2].container = rewards;
     selectTab(0);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/common/ActSpr.h"
 
+#include "display/Stage.h"
 #include "ui/core/QMGameStage.h"
 
 namespace veyra {
@@ -11,8 +12,13 @@ void ActSpr::followData(std::string_view section, std::function<void()> onChange
     world->registeDataEvent(section, this, [onChange = std::move(onChange)] { onChange(); });
 }
 
+void ActSpr::followStageEnded(std::function<void()> onEnded) {
+    QMGame::stage().addEventListener(QMGameStage::STAGE_ENDED, this, [onEnded = std::move(onEnded)] { onEnded(); });
+}
+
 void ActSpr::onRelease() {
     if (const auto world = world_.lock()) world->unregisteDataEvents(this);
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     QMSprite::onRelease();
 }
 

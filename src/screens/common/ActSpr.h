@@ -14,6 +14,8 @@ public:
 protected:
     /// Follows a section of the player's state on the world that is current now.
     void followData(std::string_view section, std::function<void()> onChange);
+    /// Hears the end of every touch on the stage, until the page is released.
+    void followStageEnded(std::function<void()> onEnded);
 
 private:
     WeakRef<ActiveWorld> world_;

@@ -136,8 +136,9 @@ void MiningFightWithAIPanel::initInfoText() {
 }
 
 void MiningFightWithPlayerPannel::fight() {
-    const MiningFormRequest request{mad_->miningId, MiningTempFormPanel::Sprite_Type_Attack};
-    PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL, request);
+    // Only the mode: the panel attacks the mine last tapped in the list.
+    PanelDispatcher::setPanelParameters(PanelRemark::MINING_TEMP_FORM_PANEL,
+                                        MiningFormRequest{.spriteType = MiningTempFormPanel::Sprite_Type_Attack});
     QMGame::gameStage().setWorld(WorldName::City, PanelRemark::MINING_TEMP_FORM_PANEL);
 }
 

@@ -53,6 +53,7 @@ std::vector<MiningDefender> MiningGarrisonPanel::defenders(const MiningDefData& 
 
 void MiningGarrisonPanel::init() {
     addImage("img_miningBg");
+    addImage("miningLine_1", kLine, {.centered = true});
     addImage("miningTitleBg", kTitlePlate, {.centered = true});
     addLabel("探索矿洞", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
@@ -72,7 +73,6 @@ void MiningGarrisonPanel::init() {
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {figureLeft - kProductGap, kYieldLabel.center().y},
              {.centered = true, .scale = 0.8});
 
-    addImage("miningLine_1", kLine, {.centered = true});
     addLabel("squad", kSquad, kLine24);
     addChild(make<Chooser<MiningFormEnemyView>>(MiningFormEnemyView::kCell, defenders(side)), kDefenders);
 

@@ -42,6 +42,8 @@ std::optional<VipModel> previousVipLevel(const std::vector<VipModel>& vipList, c
 }
 
 void VipHeader::init() {
+    // The level's icon comes first, then its progress and what is left to the next level.
+    icon_ = addChild(vipIcon(GameConfig::instance().vip), kIconAt);
     bar_ = addChild(make<ProgressVipClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
     scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
@@ -54,8 +56,11 @@ void VipHeader::refresh() {
     const VipModel current = levels.getVipModelFromId(GameConfig::instance().vip.id);
     const auto next = nextVipLevel(current);
 
+    // The new level's icon takes the old one's place.
+    const int place = icon_ ? getChildIndex(icon_.get()) : 0;
     if (icon_) icon_->removeFromParent();
-    icon_ = addChild(vipIcon(GameConfig::instance().vip), kIconAt);
+    icon_ = addChildAt(vipIcon(GameConfig::instance().vip), std::max(place, 0));
+    icon_->setPosition(kIconAt);
 
     const auto progress = VipProgress::current();
     bar_->setIndex(progress.scoreIndex);

@@ -120,11 +120,11 @@ void CardPopUp::playEffect(std::function<void(const Value&)> callback, Value arg
             }
         });
     }
+    // The swirl, and the sparkles over it.
+    const auto swirl = playOnce("texiao2_", kSwirlScale);
     if (particle_) particle_->removeFromParent();
     particle_ = addChild(make<QMParticle>("effect_buyCard"), kSparkles);
     particle_->setTouchable(false);
-
-    const auto swirl = playOnce("texiao2_", kSwirlScale);
     auto finish = [this, weak = WeakRef<QMMovieClip>(swirl), callback = std::move(callback),
                    argument = std::move(argument)] {
         const auto clip = weak.lock();
