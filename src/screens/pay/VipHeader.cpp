@@ -43,7 +43,8 @@ std::optional<VipModel> previousVipLevel(const std::vector<VipModel>& vipList, c
 
 void VipHeader::init() {
     bar_ = addChild(make<ProgressVipClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
-    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE});
+    // The score is the VIP level's own figure, outlined; the amount and the next level are the header's plain text.
+    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     refresh();
