@@ -8,8 +8,8 @@
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
-#include "model/campaign/MissionAdapter.h"
 #include "net/NetHooks.h"
+#include "net/RpcCommandManager.h"
 #include "protocol/DataEvent.h"
 #include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -166,7 +166,7 @@ void DataLibrary::applySections(const Value& sections, bool loading) {
     if (const auto section = find(On_Form_Change)) applyFormations(section);
     if (const auto section = find(On_Fight_Change); section || find(On_Map_Change)) applyCampaign(section);
     if (const auto section = find(On_Arena_Change)) pvpInfo.upDate(section.data);
-    if (const auto section = find(On_Mission_Change)) applyMissions(section);
+    if (const auto section = find(On_Mission_Change)) missionInfo.update(section.data);
     if (const auto section = find(On_TVWalls_Change)) tvWallInfo.update(section.data);
     if (const auto section = find(On_Fuwen_Change)) applyRunes(section);
     if (const auto section = find(On_KaelGain_Change)) applyRecruitOffer(section);
@@ -288,11 +288,6 @@ void DataLibrary::applyCampaign(const Section& fight) {
     } else {
         ModelHooks::instance().campaignChanged.emit();
     }
-}
-
-void DataLibrary::applyMissions(const Section& section) {
-    missionInfo.update(section.data);
-    MissionAdapter::checkAcceptableTask();
 }
 
 void DataLibrary::applyRunes(const Section& section) {

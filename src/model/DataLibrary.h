@@ -112,7 +112,6 @@ private:
     void applyHeroes(const Section& section);
     void applyFormations(const Section& section);
     void applyCampaign(const Section& fight);
-    void applyMissions(const Section& section);
     void applyRunes(const Section& section);
     void applyRecruitOffer(const Section& section);
     void applyActivities(const Section& section);
