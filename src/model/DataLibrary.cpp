@@ -8,8 +8,8 @@
 #include "model/GameConfig.h"
 #include "model/ModelHooks.h"
 #include "model/ValueReaders.h"
-#include "model/campaign/MissionAdapter.h"
 #include "net/NetHooks.h"
+#include "net/RpcCommandManager.h"
 #include "protocol/DataEvent.h"
 #include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -166,7 +166,7 @@ void DataLibrary::applySections(const Value& sections, bool loading) {
     if (const auto section = find(On_Form_Change)) applyFormations(section);
     if (const auto section = find(On_Fight_Change); section || find(On_Map_Change)) applyCampaign(section);
     if (const auto section = find(On_Arena_Change)) pvpInfo.upDate(section.data);
-    if (const auto section = find(On_Mission_Change)) applyMissions(section);
+    if (const auto section = find(On_Mission_Change)) missionInfo.update(section.data);
     if (const auto section = find(On_TVWalls_Change)) tvWallInfo.update(section.data);
     if (const auto section = find(On_Fuwen_Change)) applyRunes(section);
     if (const auto section = find(On_KaelGain_Change)) applyRecruitOffer(section);
@@ -199,7 +199,11 @@ void DataLibrary::applyItems(const Section& section) {
 void DataLibrary::applyExcEquips(const Section& section) {
     if (section.loading) excEquips_.clear();
     forEachObject(section.loading ? section.data : section.data[RecordKey::ExcEquips],
-                  [&](const std::string& id, const Value& record) { excEquips_.add(getExcEquip(id))->upDate(record); });
+                  [&](const std::string& id, const Value& record) {
+                      const auto piece = getExcEquip(id);
+                      piece->upDate(record);
+                      excEquips_.add(piece);
+                  });
     drop(excEquips_, section.deleted[RecordKey::ExcEquips]);
     excEquipSynchronize(section.deleted[RecordKey::ExcEquips]);
 }
@@ -246,8 +250,9 @@ void DataLibrary::applyLeaders(const Section& section) {
 void DataLibrary::applyEquips(const Section& section) {
     if (section.loading) equips_.clear();
     forEachObject(section.data[RecordKey::Equips], [&](const std::string& id, const Value& record) {
-        const auto piece = equips_.add(getEquip(id));
+        const auto piece = getEquip(id);
         piece->upDate(record);
+        equips_.add(piece);
         // The pool's model of the wearer, owned or not: a seat may already hold it.
         if (!heroList().empty() && !piece->heroId.empty()) getHero(piece->heroId)->calProp();
     });
@@ -258,9 +263,10 @@ void DataLibrary::applyEquips(const Section& section) {
 void DataLibrary::applyHeroes(const Section& section) {
     if (section.loading) heroes_.clear();
     forEachObject(section.data[RecordKey::Heroes], [&](const std::string& id, const Value& record) {
-        const auto hero = heroes_.add(getHero(id));
+        const auto hero = getHero(id);
         hero->isPlayerOwn = true;
         hero->update(record);
+        heroes_.add(hero);
     });
     drop(heroes_, section.deleted[RecordKey::Heroes]);
     heroSynchronize(section.deleted[RecordKey::Heroes]);
@@ -282,11 +288,6 @@ void DataLibrary::applyCampaign(const Section& fight) {
     } else {
         ModelHooks::instance().campaignChanged.emit();
     }
-}
-
-void DataLibrary::applyMissions(const Section& section) {
-    missionInfo.update(section.data);
-    MissionAdapter::checkAcceptableTask();
 }
 
 void DataLibrary::applyRunes(const Section& section) {

@@ -45,6 +45,8 @@ public:
     /// dropped, and announce nothing.
     void update(const Value& changes);
     bool isInit() const { return isInit_; }
+    /// Whether changes are taken: set when the game data has been applied, and cleared with it.
+    void setInit(bool isInit) { isInit_ = isInit; }
     /// Drops the one library: the next instance() is a new, empty one. The pools are the client's and are emptied
     /// apart, by ModelMemoryPool::release().
     static void release();
@@ -110,7 +112,6 @@ private:
     void applyHeroes(const Section& section);
     void applyFormations(const Section& section);
     void applyCampaign(const Section& fight);
-    void applyMissions(const Section& section);
     void applyRunes(const Section& section);
     void applyRecruitOffer(const Section& section);
     void applyActivities(const Section& section);

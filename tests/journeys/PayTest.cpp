@@ -129,7 +129,12 @@ TEST_F(PayJourney, ARechargeAsksForAnOrderAndTheListFollowsTheFirstPayment) {
     tap("vipPriRight", 0);
     EXPECT_TRUE(shows("Privileges of VIP 3") && shows("Buy stamina 5 times a day"));
     EXPECT_TRUE(shows("100/300")) << "the header keeps the player's own level";
-    EXPECT_FALSE(outlined("100/300"));
+    // The score over the bar is the VIP level's own outlined figure in the game's white, 19 high; the amount still
+    // to pay beside it is plain.
+    EXPECT_TRUE(outlined("100/300"));
+    EXPECT_EQ(shownText("100/300")->style().size, 19);
+    EXPECT_EQ(shownText("100/300")->color(), 0xFFFFFEU);
+    EXPECT_FALSE(outlined("200"));
     tap("chongzhi");
     EXPECT_EQ(panel(), PanelRemark::PAY_PANEL) << "back to the recharge panel that opened it";
     tap("payCloseBtn");

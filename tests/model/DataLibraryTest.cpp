@@ -93,6 +93,14 @@ TEST_F(DataLibraryTest, OnlyAGoodReplyCompletesTheLoadAndLetsChangesIn) {
     // Even a change that no model reads is announced.
     change(R"({"Shop": {"update": {}}})");
     EXPECT_EQ(changesApplied, 1);
+
+    // The flag alone decides whether changes are taken.
+    library().setInit(false);
+    change(R"({"Role": {"update": {"name": "Late"}}})");
+    EXPECT_EQ(changesApplied, 1);
+    library().setInit(true);
+    change(R"({"Role": {"update": {"name": "Late"}}})");
+    EXPECT_EQ(role().name, "Late");
 }
 
 TEST_F(DataLibraryTest, MalformedChangesLeaveTheStateAlone) {

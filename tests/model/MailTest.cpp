@@ -38,6 +38,23 @@ TEST_F(MailTest, ARefusedClaimMakesTheMailNewAgain) {
     EXPECT_EQ(LocalBackUp::getData(backup::ReadMail).size(), 0);
 }
 
+TEST_F(MailTest, AMailWithoutARecordHasOnlyItsIdAndAttachmentsAddUpByTheirShape) {
+    GameConfig::instance().role.name = "Tester";
+    const EMailModel bare("100_2");
+    EXPECT_EQ(bare.globalId, "100_2");
+    EXPECT_EQ(bare.timeStamp, 0);
+    EXPECT_EQ(bare.timeStampIdx, 0);
+    EXPECT_EQ(bare.recName, "");
+    EXPECT_EQ(EMailModel("100_2", json("{}")).recName, "Tester") << "a record, however empty, is read";
+
+    EMailModel mail("100_1", json(R"({"ax": [["69001", 5]]})"));
+    mail.setRwd(json(R"({"69002": 3, "69003": 1})"));
+    EXPECT_THAT(mail.rwd, ElementsAre(ItemAmount{"69001", 5}, ItemAmount{"69002", 3}, ItemAmount{"69003", 1}))
+        << "a map adds its entries";
+    mail.setRwd(json(R"([["60001", 2]])"));
+    EXPECT_THAT(mail.rwd, ElementsAre(ItemAmount{"60001", 2})) << "a list takes the place of what was there";
+}
+
 TEST_F(MailTest, PlaceholdersAreFilledButNeverInsideInsertedText) {
     setTable("server", R"([{"id": 20001, "tag": "s1", "name": "Springtime"}])");
     setTable("miningArea", R"([{"id": 440003, "name": "Deep Pit"}])");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ValueReaders.h"
+#include "model/campaign/MissionAdapter.h"
 
 namespace veyra {
 
@@ -41,6 +42,8 @@ void MissionInfo::rebuildLists() {
     }
     std::ranges::stable_sort(taskList, {}, &MissionModel::state);
     std::ranges::stable_sort(achieveList, {}, &MissionModel::state);
+    // New counters and completions may have made other missions acceptable.
+    MissionAdapter::checkAcceptableTask();
 }
 
 }

@@ -35,7 +35,7 @@ public:
 /// The player's missions, and the counters that missions and timed activities watch.
 class MissionInfo {
 public:
-    /// Replaces what the section holds and rebuilds the lists.
+    /// Replaces what the section holds, rebuilds the lists and asks the server to accept what has become acceptable.
     void update(const Value& section);
     /// The missions that are claimed, which are the prerequisites met.
     std::vector<std::string> getEffectedMission() const;

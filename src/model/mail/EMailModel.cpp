@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "model/GameConfig.h"
@@ -92,16 +95,21 @@ std::string fillContent(std::string_view textId, const Value& placeholders) {
 
 }
 
-EMailModel::EMailModel(std::string_view mailId, Value record)
-    : globalId(mailId),
-      timeStamp(toUint32(parseNumber(GlobalId(mailId).id))),
-      timeStampIdx(toInt32(parseNumber(GlobalId(mailId).index.value_or("")))),
-      sendName(record["s"].toText()),
-      recName(GameConfig::instance().role.name),
-      rwd(readItemAmounts(record["ax"])),
-      data_(std::move(record)) {
+EMailModel::EMailModel(std::string_view mailId, Value record) : globalId(mailId), data_(std::move(record)) {
+    if (data_.isNull()) return;
+    const GlobalId id(mailId);
+    timeStamp = toUint32(parseNumber(id.id));
+    timeStampIdx = toInt32(parseNumber(id.index.value_or("")));
+    setRwd(data_["ax"]);
     if (const auto& title = data_["t"]; !title.isNull()) setTip(title.toText());
     setDec(data_["c"]);
+    sendName = data_["s"].toText();
+    recName = GameConfig::instance().role.name;
+}
+
+void EMailModel::setRwd(const Value& attachments) {
+    if (attachments.isArray()) rwd.clear();
+    std::ranges::move(readItemAmounts(attachments), std::back_inserter(rwd));
 }
 
 void EMailModel::setTip(std::string_view textId) {

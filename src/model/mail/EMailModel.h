@@ -10,8 +10,8 @@ class EMailModel {
 public:
     enum class State { New, Read };
 
-    /// The id is the time of sending, "_" and an index within that second.
-    EMailModel(std::string_view mailId, Value record);
+    /// The id is the time of sending, "_" and an index within that second. Without a record only the id is kept.
+    explicit EMailModel(std::string_view mailId, Value record = {});
 
     /// When it was sent, in the device's time zone.
     LocalDate time() const { return LocalDate::at(timeStamp * 1000); }
@@ -28,6 +28,8 @@ public:
     /// The record as the server sent it, with the time of deletion.
     const Value& data() const { return data_; }
 
+    /// A list of [item id, amount] takes the place of the attachments; a map of item id to amount adds to them.
+    void setRwd(const Value& attachments);
     /// The title is the text of that id.
     void setTip(std::string_view textId);
     /// The content is a template of the language table, keyed by its id, with the values of its placeholders.

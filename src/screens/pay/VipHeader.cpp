@@ -45,7 +45,8 @@ void VipHeader::init() {
     // The level's icon comes first, then its progress and what is left to the next level.
     icon_ = addChild(vipIcon(GameConfig::instance().vip), kIconAt);
     bar_ = addChild(make<ProgressVipClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
-    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE});
+    // The score is the VIP level's own figure, outlined; the amount and the next level are the header's plain text.
+    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     refresh();
