@@ -76,6 +76,10 @@ void NativeText::drawOutline() {
     outlineTexture_ = nullptr;
 }
 
+void NativeText::selectRange(std::size_t /*anchorIndex*/, std::size_t activeIndex) {
+    setCaret(activeIndex);
+}
+
 void NativeText::freeze() {
     snapshot_ = picture();
     snapshotArea_ = {viewport().x, viewport().y, snapshot_->size().width, snapshot_->size().height};

@@ -56,6 +56,10 @@ public:
     /// Nothing can be selected here, so both ends of the selection are the caret.
     std::size_t selectionActiveIndex() const { return caret(); }
     std::size_t selectionAnchorIndex() const { return caret(); }
+    /// Puts the caret at the active end, where typing goes on.
+    void selectRange(std::size_t anchorIndex, std::size_t activeIndex);
+    /// Gives the field the keyboard, as a tap on it does.
+    void assignFocus() { setFocused(true); }
 
     /// Hides the field behind a still picture of its text, and gives it back. Giving back what was not frozen does
     /// nothing.

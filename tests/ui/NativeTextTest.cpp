@@ -61,6 +61,15 @@ TEST_F(NativeTextTest, ABorderAndMoreLinesMakeRoomAroundTheText) {
     EXPECT_EQ(input->viewport(), (Rect{183, 603, 233, textHeight}));
     EXPECT_EQ(input->height(), static_cast<int>(line * 2 + 10));
     EXPECT_EQ(input->selectionActiveIndex(), input->selectionAnchorIndex());
+
+    input->setText("Aldous");
+    input->selectRange(1, 3);
+    EXPECT_EQ(input->selectionActiveIndex(), 3);
+    EXPECT_EQ(input->selectionAnchorIndex(), 3) << "both ends are the caret";
+    input->selectRange(0, 40);
+    EXPECT_EQ(input->caret(), 6);
+    input->assignFocus();
+    EXPECT_TRUE(input->focused());
 }
 
 TEST_F(NativeTextTest, ABorderIsAnOutlineWithCurvedCornersThatStaysWhenTheBorderIsTakenAway) {
