@@ -53,6 +53,11 @@ public:
     /// The whole field, border included, in device pixels.
     int height() const;
 
+    /// Each of these, in design units, lays the field out again. Its height follows its font, so it is never set.
+    void setPosition(Point position);
+    void setWidth(double width);
+    void setFontSize(double fontSize);
+
     /// Nothing can be selected here, so both ends of the selection are the caret.
     std::size_t selectionActiveIndex() const { return caret(); }
     std::size_t selectionAnchorIndex() const { return caret(); }
