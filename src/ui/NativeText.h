@@ -13,6 +13,7 @@ struct NativeTextSettings {
     std::string autoCapitalize = "none";
     bool autoCorrect = false;
     bool displayAsPassword = false;
+    bool editable = true;
     std::string fontFamily;
     /// "normal" or "italic".
     std::string fontPosture = "normal";
