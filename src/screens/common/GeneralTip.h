@@ -59,6 +59,8 @@ public:
     /// The rarity level that opens a hero's skill of that index; 0 if none does.
     static int getOpenRequire(int index);
 
+    /// What every layout draws into, and what setSpriteSide() places.
+    QMSprite& sprite() const { return *panel_; }
     /// The two labels of the plain tip, which a screen may also fill itself before it shows the tip.
     const Ref<QMQuadText>& objName() const { return objName_; }
     const Ref<QMQuadText>& objInfo() const { return objInfo_; }

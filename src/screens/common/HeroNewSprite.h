@@ -16,6 +16,7 @@ public:
     explicit HeroNewSprite(Ref<HeroModel> hero = {}, bool canTouch = false, bool flash = false);
 
     const Ref<HeroModel>& hero() const { return hero_; }
+    bool canTouch() const { return canTouch_; }
     /// Shows another hero, or the empty seat. With `flash` its name takes turns with a hint to look at its properties.
     void addHero(Ref<HeroModel> hero, bool flash = false);
     /// Leaves the bare pedestal; the name plate and the star frame stay.
