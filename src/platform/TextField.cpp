@@ -70,6 +70,11 @@ void TextField::setRestrict(std::string_view characters) {
     restrict_ = decodeUtf8(characters);
 }
 
+void TextField::setCaret(std::size_t caret) {
+    caret_ = std::min(caret, text_.size());
+    changed();
+}
+
 void TextField::setFocused(bool focused) {
     if (focused == std::exchange(focused_, focused)) return;
     composing_.clear();

@@ -49,6 +49,8 @@ public:
     bool focused() const { return focused_; }
     /// Where the caret stands, in characters from the start.
     std::size_t caret() const { return caret_; }
+    /// Past the end is the end.
+    void setCaret(std::size_t caret);
 
     /// The text has changed, by typing, editing or setText().
     Signal<> edited;

@@ -46,6 +46,24 @@ int NativeText::height() const {
     return static_cast<int>(lineHeight() * options_.numberOfLines + settings_.borderThickness * 2.0 + 4);
 }
 
+void NativeText::setPosition(Point position) {
+    options_.position = position;
+    layOut();
+}
+
+void NativeText::setWidth(double width) {
+    options_.width = width;
+    layOut();
+}
+
+void NativeText::setFontSize(double fontSize) {
+    options_.fontSize = fontSize;
+    auto style = this->style();
+    style.fontSize = toInt32(toPixels(fontSize));
+    setStyle(style);
+    layOut();
+}
+
 void NativeText::layOut() {
     const double border = settings_.borderThickness;
     const Point corner = DesignSpace::current().toStage(options_.position);
@@ -74,6 +92,10 @@ void NativeText::drawOutline() {
         }
     }
     outlineTexture_ = nullptr;
+}
+
+void NativeText::selectRange(std::size_t /*anchorIndex*/, std::size_t activeIndex) {
+    setCaret(activeIndex);
 }
 
 void NativeText::freeze() {

@@ -13,6 +13,7 @@ struct NativeTextSettings {
     std::string autoCapitalize = "none";
     bool autoCorrect = false;
     bool displayAsPassword = false;
+    bool editable = true;
     std::string fontFamily;
     /// "normal" or "italic".
     std::string fontPosture = "normal";
@@ -53,9 +54,18 @@ public:
     /// The whole field, border included, in device pixels.
     int height() const;
 
+    /// Each of these, in design units, lays the field out again. Its height follows its font, so it is never set.
+    void setPosition(Point position);
+    void setWidth(double width);
+    void setFontSize(double fontSize);
+
     /// Nothing can be selected here, so both ends of the selection are the caret.
     std::size_t selectionActiveIndex() const { return caret(); }
     std::size_t selectionAnchorIndex() const { return caret(); }
+    /// Puts the caret at the active end, where typing goes on.
+    void selectRange(std::size_t anchorIndex, std::size_t activeIndex);
+    /// Gives the field the keyboard, as a tap on it does.
+    void assignFocus() { setFocused(true); }
 
     /// Hides the field behind a still picture of its text, and gives it back. Giving back what was not frozen does
     /// nothing.

@@ -178,6 +178,9 @@ TEST_F(CommonScreensTest, ATipOfItsOwnShowsTheNameAndInfoOfWhatIsHeldInTheCorner
     auto& tip = GeneralTip::instance();
     EXPECT_EQ(tip.objName()->color(), 0xFFFFFEu);
     EXPECT_EQ(tip.objInfo()->text(), "");
+    ASSERT_TRUE(tip.tipBg());
+    EXPECT_EQ(tip.tipBg()->name(), "tip_bg");
+    EXPECT_EQ(tip.tipBg()->scaleY(), 0.35);
     const auto held = world().addImage("held");
     tip.registTip(*held, Value{{"name", "Claw"}, {"info", "Sharp."}});
     press({10, 10});

@@ -149,6 +149,14 @@ TEST_F(FigureTest, TheHeroesSkeletonsGoTogetherWithTheirPicturesAndOthersStay) {
     EXPECT_TRUE(QMGame::assetManager().hasAtlas("horse"));
 }
 
+TEST_F(FigureTest, AFigureIsSignedAndScaledInThatOrder) {
+    const auto horse = make<BoneContainer>("horse", /*needSign=*/true, 2);
+    finishLoading();
+    EXPECT_EQ(horse->boneScale(), 2);
+    EXPECT_EQ(horse->size(), (Size{20, 20}));
+    EXPECT_THAT(SkeletonManager::instance().loaded(), ElementsAre("horse"));
+}
+
 TEST_F(FigureTest, ActionsChainAndShowTheMount) {
     const auto hero = loadedHero();
     const auto shown = [](const Ref<BoneContainer>& figure) { return figure->bone()->animationName(); };

@@ -446,12 +446,17 @@ TEST_F(ListTest, AnUprightSnapGlidesByItemHeightsAndIsAnnouncedOnlyAtItsEnd) {
                                [&](const ChooserEvent& event) { heard.push_back(fmt::format("end {}", event.index)); });
 
     scroller->moveToY(2);
+    // What else moves the list stops where the snap ends.
+    QMGame::juggler().tween(chooser.get(), 2).to(prop::alpha, 0);
     advance(0.4);
     EXPECT_EQ(chooser->y(), -100);
     EXPECT_THAT(heard, IsEmpty());
     advance(0.4);
     EXPECT_EQ(chooser->y(), -200);
     EXPECT_EQ(chooser->x(), 0);
+    const double faded = chooser->alpha();
+    advance(0.5);
+    EXPECT_EQ(chooser->alpha(), faded);
 
     press({20, 50});
     chooser->setY(-260);

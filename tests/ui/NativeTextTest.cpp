@@ -42,6 +42,17 @@ TEST_F(NativeTextTest, TheToolboxMakesAFieldInDesignUnitsWhoseHeightFollowsItsFo
     EXPECT_EQ(input->settings().returnKeyLabel, "done");
     EXPECT_TRUE(input->settings().autoCorrect);
 
+    // Moved, widened or set in another size, the field is laid out again.
+    const double lineHeight = input->lineHeight();
+    input->setPosition({100, 500});
+    input->setWidth(300);
+    input->setFontSize(50);
+    EXPECT_EQ(input->viewport().origin(), (Point{140, 500}));
+    EXPECT_EQ(input->viewport().width, 300);
+    EXPECT_EQ(input->style().fontSize, 50);
+    EXPECT_GT(input->lineHeight(), lineHeight);
+    EXPECT_EQ(input->viewport().height, 2 * input->lineHeight() - 50);
+
     QMutils::removeInput(input);
     EXPECT_FALSE(input);
 }
@@ -61,6 +72,15 @@ TEST_F(NativeTextTest, ABorderAndMoreLinesMakeRoomAroundTheText) {
     EXPECT_EQ(input->viewport(), (Rect{183, 603, 233, textHeight}));
     EXPECT_EQ(input->height(), static_cast<int>(line * 2 + 10));
     EXPECT_EQ(input->selectionActiveIndex(), input->selectionAnchorIndex());
+
+    input->setText("Aldous");
+    input->selectRange(1, 3);
+    EXPECT_EQ(input->selectionActiveIndex(), 3);
+    EXPECT_EQ(input->selectionAnchorIndex(), 3) << "both ends are the caret";
+    input->selectRange(0, 40);
+    EXPECT_EQ(input->caret(), 6);
+    input->assignFocus();
+    EXPECT_TRUE(input->focused());
 }
 
 TEST_F(NativeTextTest, ABorderIsAnOutlineWithCurvedCornersThatStaysWhenTheBorderIsTakenAway) {

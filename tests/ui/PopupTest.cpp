@@ -264,7 +264,10 @@ TEST_F(PopupTest, AButtonCanBeLockedByItselfOrOnlyToldItsTip) {
     runes->registButton(Feature::Runes, "btn_lock2");
     EXPECT_EQ(runes->lockIndex(), Feature::Runes);
     EXPECT_EQ(runes->state(), 1);
-    EXPECT_TRUE(find("btn_lock2"));
+    ASSERT_TRUE(runes->lock());
+    EXPECT_EQ(runes->lock()->parent(), runes.get());
+    EXPECT_EQ(runes->lock()->name(), "btn_lock2");
+    EXPECT_FALSE(button_->lock()) << "an open button carries none";
     // Undoing a registration changes nothing: the state stays as it was decided.
     ButtonManager::unRegistButton(runes, Feature::Runes);
     EXPECT_EQ(runes->state(), 1);

@@ -1,6 +1,5 @@
 #include "screens/common/AbilityCon.h"
 
-#include "model/skill/AbilityData.h"
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -23,6 +22,7 @@ AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) : hasOpen_(isOpen) {
         addObject(cover);
     }
     addObject(make<QMBitmapText>("l" + std::to_string(ability->lv), kLevelAt, GlyphStyle{.type = "skillLv"}));
+    ability_ = *ability;
 }
 
 }

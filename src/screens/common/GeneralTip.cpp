@@ -104,18 +104,20 @@ void GeneralTip::unRegistTip(DisplayObject& target) {
 }
 
 void GeneralTip::buildStandardPanel(const std::string& name, const std::string& info, const TipText& style) {
-    startPanel(kBackground, kSmallPanel);
+    tipBg_ = startPanel(kBackground, kSmallPanel);
     objInfo_ = addLine(*panel_, info, {23, 83, 240, 100}, 22, style.infoColor, HAlign::Left, VAlign::Top);
     objName_ = addLine(*panel_, name, {23, 30, 240, 35}, 25, style.nameColor, style.namehAlign);
 }
 
-void GeneralTip::startPanel(std::string_view background, Point backgroundScale, double alpha) {
+Ref<QMImage> GeneralTip::startPanel(std::string_view background, Point backgroundScale, double alpha) {
+    tipBg_ = nullptr;
     panel_->releaseChild();
     panel_->setScale(1);
     const auto image = panel_->addImage(background);
     image->setScaleX(backgroundScale.x);
     image->setScaleY(backgroundScale.y);
     image->setAlpha(alpha);
+    return image;
 }
 
 void GeneralTip::setSpriteSide(Point point, TipSide side) {

@@ -59,9 +59,13 @@ public:
     /// The rarity level that opens a hero's skill of that index; 0 if none does.
     static int getOpenRequire(int index);
 
+    /// What every layout draws into, and what setSpriteSide() places.
+    QMSprite& sprite() const { return *panel_; }
     /// The two labels of the plain tip, which a screen may also fill itself before it shows the tip.
     const Ref<QMQuadText>& objName() const { return objName_; }
     const Ref<QMQuadText>& objInfo() const { return objInfo_; }
+    /// The background of the plain tip, under the labels; null while another layout shows.
+    const Ref<QMImage>& tipBg() const { return tipBg_; }
 
     /// While the object is held, the plain tip in the top right corner says the data's "name" and "info".
     void registTip(DisplayObject& target, const Value& data) override;
@@ -72,12 +76,13 @@ protected:
 
 private:
     /// The layouts with a background of their own lay it a shade short of opaque, as faded pieces are.
-    void startPanel(std::string_view background, Point backgroundScale, double alpha = 1);
+    Ref<QMImage> startPanel(std::string_view background, Point backgroundScale, double alpha = 1);
     void addSkill(const SkillModel& skill, int index);
     /// The background and the two labels of the plain tip, with the texts given.
     void buildStandardPanel(const std::string& name, const std::string& info, const TipText& style);
 
     Ref<QMSprite> panel_;
+    Ref<QMImage> tipBg_;
     /// The labels of the plain tip, kept after another layout so that the next plain tip can say what they said.
     Ref<QMQuadText> objName_;
     Ref<QMQuadText> objInfo_;

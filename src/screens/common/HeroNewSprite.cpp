@@ -29,7 +29,8 @@ Ref<QMQuadText> nameText(const std::string& text, std::uint32_t color) {
 }
 }
 
-HeroNewSprite::HeroNewSprite(Ref<HeroModel> hero, bool canTouch) : hero_(std::move(hero)), canTouch_(canTouch) {}
+HeroNewSprite::HeroNewSprite(Ref<HeroModel> hero, bool canTouch, bool /*flash*/)
+    : hero_(std::move(hero)), canTouch_(canTouch) {}
 
 void HeroNewSprite::init() {
     setName("pedestal");

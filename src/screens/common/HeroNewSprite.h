@@ -11,10 +11,12 @@ class QMQuadBatch;
 /// A hero on a pedestal with its level, name and stars. It is touched as one object, named "pedestal".
 class HeroNewSprite : public QMSprite {
 public:
-    /// With `canTouch` an empty seat invites a tap.
-    explicit HeroNewSprite(Ref<HeroModel> hero = {}, bool canTouch = false);
+    /// With `canTouch` an empty seat invites a tap. The first hero's name stands still, whatever `flash` says: only
+    /// addHero() makes it take turns with the hint.
+    explicit HeroNewSprite(Ref<HeroModel> hero = {}, bool canTouch = false, bool flash = false);
 
     const Ref<HeroModel>& hero() const { return hero_; }
+    bool canTouch() const { return canTouch_; }
     /// Shows another hero, or the empty seat. With `flash` its name takes turns with a hint to look at its properties.
     void addHero(Ref<HeroModel> hero, bool flash = false);
     /// Leaves the bare pedestal; the name plate and the star frame stay.

@@ -60,7 +60,7 @@ void QMButton::changeState(int state) {
 
 void QMButton::registButton(Feature feature, std::string_view lockName, double lockX, double lockY) {
     lockIndex_ = feature;
-    ButtonManager::registButton(refOf(this), feature, lockName, lockX, lockY);
+    lock_ = ButtonManager::registButton(refOf(this), feature, lockName, lockX, lockY);
 }
 
 void QMButton::setCaption(const Value& text) {

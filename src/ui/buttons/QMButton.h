@@ -22,6 +22,8 @@ public:
     /// ButtonManager::registButton(). The button remembers the feature.
     void registButton(Feature feature, std::string_view lockName, double lockX = 0, double lockY = 0);
     std::optional<Feature> lockIndex() const { return lockIndex_; }
+    /// The lock picture that registButton() put on the button; null while it is open or has none.
+    const Ref<QMImage>& lock() const { return lock_; }
 
     const Ref<QMImage>& btnImg() const { return pictures_.front(); }
     /// These two are empty unless the options asked for them.
@@ -44,6 +46,7 @@ private:
     std::string sound_;
     int state_ = 0;
     std::optional<Feature> lockIndex_;
+    Ref<QMImage> lock_;
     std::vector<Ref<QMImage>> pictures_;
     Ref<QMImage> borderImg_;
     Ref<QMQuadText> caption_;

@@ -9,8 +9,9 @@ namespace veyra {
 /// animation that has an end. If the skeleton or the animation is missing it shows nothing, but still completes.
 class BoneContainer : public QMSprite {
 public:
-    /// A signed skeleton goes with SkeletonManager::removeAllSkeletons().
-    explicit BoneContainer(std::string boneName, double boneScale = 1, bool needSign = false)
+    /// A signed skeleton goes with SkeletonManager::removeAllSkeletons(). The scale is the figure's own, on top of the
+    /// device's.
+    explicit BoneContainer(std::string boneName, bool needSign = false, double boneScale = 1)
         : boneName_(std::move(boneName)), boneScale_(boneScale), needSign_(needSign) {}
 
     const std::string& boneName() const { return boneName_; }

@@ -13,7 +13,7 @@ double positiveOr(const Value& value, double fallback) {
 }
 
 HeroAva::HeroAva(const Value& config)
-    : BoneContainer(config["ava"].toText(), positiveOr(config["scale"], 1), /*needSign=*/true),
+    : BoneContainer(config["ava"].toText(), /*needSign=*/true, positiveOr(config["scale"], 1)),
       config_(config),
       atkDelay_(positiveOr(config["atkDelay"], 0)),
       skillDelay_(positiveOr(config["skillDelay"], 0)),
@@ -64,7 +64,7 @@ void HeroAva::afterSummon() {
 
 void HeroAva::addHorse(std::string name) {
     if (horse_) return;
-    horse_ = make<BoneContainer>(std::move(name), 1, /*needSign=*/true);
+    horse_ = make<BoneContainer>(std::move(name), /*needSign=*/true);
     horse_->stop();
     boneSprite().addChildAt(horse_, 0);
 }

@@ -33,15 +33,15 @@ std::optional<std::string> ButtonManager::lockTip(Feature feature) {
     return singleton<ButtonManager>().lockText(feature);
 }
 
-void ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName, double lockX,
-                                 double lockY) {
-    if (!button) return;
+Ref<QMImage> ButtonManager::registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName,
+                                         double lockX, double lockY) {
+    if (!button) return nullptr;
     const bool open = checkIndex(feature, button);
     button->changeState(open ? 0 : 1);
-    if (open || lockName.empty()) return;
+    if (open || lockName.empty()) return nullptr;
     // The button's own origin: its middle, or the top left corner of one that is not centred. The button keeps its
     // look beneath the lock, caption and all.
-    button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
+    return button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
 }
 
 void ButtonManager::unRegistButton(const Ref<QMButton>& /*button*/, Feature /*feature*/) {}

@@ -10,6 +10,7 @@
 namespace veyra {
 
 class QMButton;
+class QMImage;
 
 /// The features that open as the player gets on, by their index in the table "buttonManager".
 enum class Feature {
@@ -56,9 +57,9 @@ public:
     static std::optional<std::string> lockTip(Feature feature);
 
     /// Decides once whether the button works. A locked one tells what opens it while it is held, and carries the lock
-    /// picture when it is given one, centred at a point of its own coordinates.
-    static void registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = {},
-                             double lockX = 0, double lockY = 0);
+    /// picture when it is given one, centred at a point of its own coordinates. Answers that picture, or null.
+    static Ref<QMImage> registButton(const Ref<QMButton>& button, Feature feature, std::string_view lockName = {},
+                                     double lockX = 0, double lockY = 0);
     /// A button's state stays as its registration left it, so there is nothing to undo.
     static void unRegistButton(const Ref<QMButton>& button, Feature feature);
 

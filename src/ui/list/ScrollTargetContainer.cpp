@@ -48,6 +48,7 @@ void ScrollTargetContainer::snap(ScrollAxis axis, int index, bool needMove) {
 
 void ScrollTargetContainer::arrive() {
     setTouchable(true);
+    QMGame::juggler().removeTweens(&chooser());
     dispatchEvent(ChooserEvent::CHOOSER_EVENT, {.index = endIndex_});
 }
 

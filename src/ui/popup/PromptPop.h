@@ -14,13 +14,14 @@ public:
     void showPromptPop(const std::string& imgName);
 
     void remove() override { hide(); }
+    /// Fades the prompts out and takes them away; each prompt asks for this half a second after it came.
+    void goBack();
 
 protected:
     void init() override;
 
 private:
     void addMessageText(const std::string& message, DisplayObject& parchment);
-    void goBack();
 
     Ref<QMSprite> container_;
 };

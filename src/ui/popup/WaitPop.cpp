@@ -32,6 +32,7 @@ void WaitPop::remove() {
     showCount_ = std::max(0, showCount_ - 1);
     if (showCount_ > 0) return;
     fadeTo(0).onComplete(this, [this] {
+        QMGame::juggler().removeTweens(loading_);
         loading_->stop();
         removeFromParent();
     });
