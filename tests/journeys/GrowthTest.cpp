@@ -413,6 +413,7 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     tap("jinhua");
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    EXPECT_TRUE(has("UIxiaogu")) << "a material put in on an earlier visit sparkles from the start";
     // A material already in tells what it is while the finger rests on it, and no longer once it moves.
     const auto inside = areaOf("stuff_60021").center();
     press(inside);
