@@ -148,8 +148,8 @@ void HeroIllusionPanel::setHeroAva() {
         skill_->lv = 1;
         // The skill in its frame, as the details show the hero's skills: the details' cell, alone, drawing its own
         // layers.
-        const auto icon =
-            content_->addChild(make<HeroSkillSmallView>(RowSlot{.index = 0, .itemSize = kSkillCell}, *skill_), kSkillAt);
+        const auto icon = content_->addChild(
+            make<HeroSkillSmallView>(RowSlot{.index = 0, .itemSize = kSkillCell}, *skill_), kSkillAt);
         icon->setScale(kSkillScale);
         icon->setTouchable(false);
         icon->setName("illusionSkill");
