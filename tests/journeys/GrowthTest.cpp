@@ -414,6 +414,7 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
     EXPECT_TRUE(has("UIxiaogu")) << "a material put in on an earlier visit sparkles from the start";
+    screenshot("evolve_material_in");
     // A material already in tells what it is while the finger rests on it, and no longer once it moves.
     const auto inside = areaOf("stuff_60021").center();
     press(inside);
