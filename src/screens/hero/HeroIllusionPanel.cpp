@@ -166,12 +166,13 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     tf_info_ = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
                                  {.size = 24, .color = hero_->rareData.color});
     tf_info_->setName("illusionInfo");
-    const auto nextName = make<StrokeQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
-                                               Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                                               TextStyle{.size = 24, .color = step.preview->rareData.color});
+    // Written as the hero's own line is, in the colour of the rarity or of the hidden bonus.
+    const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
+                                           Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                                           TextStyle{.size = 24, .color = step.preview->rareData.color});
     const auto hidden =
-        make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                             TextStyle{.size = 24, .color = kHiddenPropColor});
+        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                         TextStyle{.size = 24, .color = kHiddenPropColor});
     flashQuad_ = content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
     flashQuad_->changeProp();
 }
