@@ -20,11 +20,13 @@
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/DesignSpace.h"
 #include "ui/popup/TipInfoPopup.h"
+#include "ui/primitives/ChangeFlashing.h"
 #include "ui/primitives/QMMovieClip.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelDispatcher.h"
 #include "ui/text/QMBitmapText.h"
 #include "ui/text/QMQuadText.h"
+#include "ui/text/StrokeQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -413,6 +415,8 @@ TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     tap("jinhua");
     settle();
     ASSERT_EQ(panel(), PanelRemark::HERO_UPRANK_PANEL);
+    EXPECT_TRUE(has("UIxiaogu")) << "a material put in on an earlier visit sparkles from the start";
+    screenshot("evolve_material_in");
     // A material already in tells what it is while the finger rests on it, and no longer once it moves.
     const auto inside = areaOf("stuff_60021").center();
     press(inside);
@@ -505,6 +509,14 @@ TEST_F(IllusionJourney, TheStepTakesTheFragmentsAndShowsWhatItGave) {
     });
     ASSERT_NE(count, sightings.end());
     EXPECT_EQ(dynamic_cast<const QMBitmapText*>(count->object)->algin(), GlyphAlign::Fight);
+    // The preview's rarity and its hint of a hidden bonus take turns, written plain as the hero's rarity is.
+    const auto cycler = std::ranges::find_if(
+        sightings, [](const Sighting& sighting) { return dynamic_cast<const ChangeFlashing*>(sighting.object); });
+    ASSERT_NE(cycler, sightings.end());
+    for (const auto& line : dynamic_cast<const ChangeFlashing*>(cycler->object)->list()) {
+        EXPECT_TRUE(dynamic_cast<const QMQuadText*>(line.get()));
+        EXPECT_FALSE(dynamic_cast<const StrokeQuadText*>(line.get()));
+    }
     // The button is built before the pedestals, and the fragments after them.
     const auto drawn = [&](std::string_view name) { return firstDrawn(sightings, name); };
     EXPECT_LT(drawn("illusion"), drawn("pedestal"));

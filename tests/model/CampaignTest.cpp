@@ -74,7 +74,7 @@ TEST_F(CampaignTest, DungeonsOpenByTheWeekdayOfTheLogin) {
     login(R"({"Map": []})");
     advanceTimers(24 * 3600);
     change(R"({"Map": []})");
-    EXPECT_THAT(each(library().arsenalList, &DungeonSiteModel::openState), ElementsAre(true, true, false, false));
+    EXPECT_THAT(each(library().arsenalList, &DungeonSiteModel::openState), ElementsAre(1, 1, 0, 0));
 }
 
 TEST_F(CampaignTest, AChapterCountsWhatThePlayerHolds) {

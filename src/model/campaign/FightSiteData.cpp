@@ -20,7 +20,7 @@ bool FightSiteData::isOpenOnMap() const {
 
 DungeonSiteModel::DungeonSiteModel(std::string_view recordName, std::string_view siteId)
     : FightSiteData(recordName, siteId) {
-    openState = day == kEveryDay || day == ServerTime::instance().serverTimeDate().weekday;
+    openState = day == kEveryDay || day == ServerTime::instance().serverTimeDate().weekday ? 1 : 0;
 }
 
 FightSceneData::FightSceneData(std::string_view sceneId) : BaseData("FightSceneData", sceneId) {

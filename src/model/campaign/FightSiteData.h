@@ -44,7 +44,8 @@ public:
     DungeonSiteModel(std::string_view recordName, std::string_view siteId);
 
     int day = integer("day");  ///< 0 is Sunday.
-    bool openState = false;    ///< Open on the day on which the model was built, in the device's time zone.
+    /// 1 when open on the day on which the model was built, in the device's time zone, else 0.
+    int openState = 0;
 };
 
 /// A page of the campaign map.

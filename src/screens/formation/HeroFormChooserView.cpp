@@ -16,7 +16,6 @@ constexpr Point kExclusiveLabel{-3, -43};
 constexpr Rect kHitArea{-40, -46, 85, 93};
 
 constexpr int kBandLayers = 4;
-constexpr int kStatusLayers = 2;
 
 }
 
@@ -25,32 +24,39 @@ Point HeroFormChooserView::initPos() const {
 }
 
 void HeroFormChooserView::init() {
+    heroData_ = config.hero;
+    excEquipData_ = config.excEquip;
     // The first layers are kept for a band behind the rows, which the cells leave empty.
     pushEmptyLayers(kBandLayers);
-    if (config.hero) {
-        addIcon(*this, *config.hero, {});
+    if (heroData_) {
+        addIcon(*this, *heroData_, {});
         pushEmptyLayers();
     } else {
-        addIcon(*this, *config.excEquip, {});
+        addIcon(*this, *excEquipData_, {});
         pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
     }
     checkClickStatus();
     // All but transparent, and hit-tested.
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0xFFFFF6), kHitArea.origin());
     scq_->setAlpha(0.01);
-    scq_->setName("choose_" + (config.hero ? config.hero->hid : config.excEquip->id));
+    scq_->setName("choose_" + (heroData_ ? heroData_->hid : excEquipData_->id));
 }
 
 void HeroFormChooserView::checkClickStatus() {
-    const auto mark = config.hero ? kind_->markOf(*config.hero) : kind_->markOf(*config.excEquip);
-    setStatusMode(!mark.empty(), mark);
+    const auto mark = heroData_ ? kind_->markOf(*heroData_) : kind_->markOf(*excEquipData_);
+    mark.empty() ? setStatusMode(false) : setStatusMode(true, mark);
 }
 
 void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, std::string_view mask) {
     marked_ = marked;
-    if (!marked_) return pushEmptyLayers(kStatusLayers);
-    pushImage(mask, {}, {.centered = true});
-    pushImage(status, {}, {.centered = true});
+    if (marked_) {
+        mask_ = pushImage(mask, {}, {.centered = true});
+    } else {
+        mask_.reset();
+        pushEmptyLayers();
+    }
+    tf_hasOnForm_ = pushImage(status, {}, {.centered = true});
+    tf_hasOnForm_->setVisible(marked_);
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {
@@ -63,13 +69,13 @@ void HeroFormChooserView::reportClick(Point clickPoint) {
     const auto chooser = parentChooser();
     // A hero is heard once the list has its click, a piece as it is clicked. The entry is held apart, since the list
     // may build its cells anew for the click.
-    if (const auto hero = config.hero) {
+    if (const auto hero = heroData_) {
         if (chooser) chooser->dispatchEvent(On_HeroView_Click, {.hero = hero, .clickPoint = clickPoint});
         playHeroSound(*hero);
     } else {
         QMGame::gameSound().playSE("se_huijinshizhe");
         if (chooser) {
-            chooser->dispatchEvent(On_ExcEquipView_Click, {.excEquip = config.excEquip, .clickPoint = clickPoint});
+            chooser->dispatchEvent(On_ExcEquipView_Click, {.excEquip = excEquipData_, .clickPoint = clickPoint});
         }
     }
     NewbeeManager::raise();

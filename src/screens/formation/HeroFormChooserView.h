@@ -29,20 +29,31 @@ public:
     HeroFormChooserView(const RowSlot& slot, FormChoice choice, Ref<FormKind> kind)
         : ListRow(slot, std::move(choice)), kind_(std::move(kind)) {}
 
+    /// The status picture, shown only when marked, over the icon darkened by the mask. It fills the cell's two status
+    /// layers, so it is called once, as the cell is built.
+    void setStatusMode(bool marked = true, std::string_view status = "tf_hasOnForm",
+                       std::string_view mask = "black_mask");
+
 protected:
     void init() override;
     Point initPos() const override;
     bool endEffect(const RowTouch& touch) override;
+    /// Marks the cell by its kind of formation. The list is built anew whenever a mark changes.
+    virtual void checkClickStatus();
+
+    /// The cell's entry: exactly one of the two is set.
+    Ref<HeroModel> heroData_;
+    Ref<ExcEquipModel> excEquipData_;
+    /// The status mark, and the hit area over everything.
+    Ref<QMImage> tf_hasOnForm_;
+    Ref<QMQuad> scq_;
 
 private:
-    /// Marks the cell by its kind of formation. The list is built anew whenever a mark changes.
-    void checkClickStatus();
-    /// The status picture over a darkened icon, or two empty layers.
-    void setStatusMode(bool marked, std::string_view status, std::string_view mask = "black_mask");
     void reportClick(Point clickPoint);
 
     Ref<FormKind> kind_;
-    Ref<QMQuad> scq_;
+    /// Darkens the icon of a marked cell; none otherwise.
+    Ref<QMImage> mask_;
     bool marked_ = false;
 };
 

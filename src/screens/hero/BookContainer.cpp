@@ -36,10 +36,7 @@ constexpr double kGainCenter = 320;
 constexpr std::string_view kNeedLevel = "英雄需要更高等级";
 constexpr std::string_view kHintOfRedraw = "addCrit";
 
-struct Gain {
-    std::string_view picture;
-    std::string_view amount;
-};
+using Gain = BookContainer::Gain;
 
 /// What one book and one phase give a hero of each main attribute.
 struct BookKind {
@@ -110,6 +107,9 @@ void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {
         return;
     }
     bookId_ = kind->book;
+    propObj_1_ = kind->first;
+    propObj_2_ = kind->second;
+    propObj_3_ = kind->phase;
     bookIcon_->setPicture("bigIcon_" + bookId_);
     bookNum_ = DataHelper::getItemCount(bookId_);
     tf_BookNum_->setText("+" + std::to_string(bookNum_));
@@ -163,16 +163,11 @@ void BookContainer::useBook() {
 }
 
 void BookContainer::showProp() {
-    const auto* kind = kindOf(*currentHero_);
-    if (!kind) return;
-    // The two gains of every book, and the one that a phase adds.
-    const Gain& propObj_1 = kind->first;
-    const Gain& propObj_2 = kind->second;
-    const Gain& propObj_3 = kind->phase;
-    std::vector<Gain> gains{propObj_1, propObj_2};
+    if (!kindOf(*currentHero_)) return;
+    std::vector<Gain> gains{propObj_1_, propObj_2_};
     if (HeroModel::isBookPhase(currentHero_->bookNum)) {
         make<GrowUpPop>()->showPop(GrowUpPop::PHASE_SUCCESS, currentHero_);
-        gains.push_back(propObj_3);
+        gains.push_back(propObj_3_);
     }
     for (std::size_t i = 0; i < gains.size(); ++i) {
         delayCall(kGainSpacing * static_cast<double>(i), [gain = gains[i]] { floatGain(gain); });

@@ -11,6 +11,12 @@ class QMMovieClip;
 /// many a new phase adds a secondary property.
 class BookContainer : public QMSprite {
 public:
+    /// A gain as it floats up: the stat's picture and the amount beside it.
+    struct Gain {
+        std::string_view picture;
+        std::string_view amount;
+    };
+
     explicit BookContainer(Ref<HeroModel> hero);
 
     /// Draws the box for the hero again.
@@ -35,6 +41,10 @@ private:
     Ref<QMBitmapText> tf_BookNum_;
     Ref<QMQuad> bookQuad_;
     Ref<QMQuadText> eatInfo_;
+    /// The two gains of every book of the hero's attribute, and the one that a phase adds.
+    Gain propObj_1_;
+    Gain propObj_2_;
+    Gain propObj_3_;
 };
 
 }

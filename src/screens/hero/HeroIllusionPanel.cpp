@@ -59,13 +59,6 @@ constexpr int kClipFps = 24;
 constexpr std::uint32_t kHiddenPropColor = 0x3FF3E0;
 constexpr Size kFragmentCell{80, 80};
 
-/// The fragments of the step: how many are owned and needed, and their item.
-struct IllusionStuff {
-    int cCount = 0;
-    int nCount = 0;
-    Ref<ItemModel> item;
-};
-
 /// A fragment of the step, by its icon alone: the panel writes the counts beside it.
 class HuanHuaView : public ListRow<IllusionStuff> {
 public:
@@ -88,7 +81,7 @@ void HeroIllusionPanel::init() {
     addImage("hero_bg");
     addImage("img_myhero", kTitleAt, {.centered = true});
     addRoleInfoOutsideHome(*this);
-    strip_ = addChild(HeroListSprite::instance(), kStripAt);
+    heroScroll_ = addChild(HeroListSprite::instance(), kStripAt);
     heroFrame::addTitle(*this, "yxhh", kOwnTitleAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     content_ = addSprite();
@@ -109,10 +102,29 @@ void HeroIllusionPanel::showNotify() {
 
 void HeroIllusionPanel::setHeroAva() {
     content_->releaseChild();
+    prevSeat_ = nextSeat_ = nullptr;
+    arrow_ = nullptr;
+    tf_info_ = nullptr;
+    flashQuad_ = nullptr;
+    chooser_ = skillIcon_ = nullptr;
+    illusionBar_ = nullptr;
+    tf_illusion_ = nullptr;
+    scq_ = nullptr;
+    btn_ = nullptr;
+    hasIcon_ = false;
+    skill_.reset();
+    stuffs_.clear();
+
     const auto step = RarityStep::of(*hero_, initRare_);
+    maxRare_ = hero_->maxRare;
+    currenRare_ = hero_->rareData.id;
+    nextRare_ = step.next;
+    nextHero_ = step.preview;
     needDebrisNum_ = step.debris;
+    debrisId_ = hero_->debris;
     if (step.atTop()) {
-        content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY})->setStarUnvisible();
+        prevSeat_ = content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY});
+        prevSeat_->setStarUnvisible();
         content_->addLabel("maxLv", kMaxLevel, {.size = 30});
         // The fragments still tell where more of them come from.
         addFragmentArea();
@@ -120,27 +132,28 @@ void HeroIllusionPanel::setHeroAva() {
     }
 
     // The button goes in before the pedestals, the fragments after them.
-    content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"})
-        ->setName("illusion");
-    const auto prevSeat = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
-    prevSeat->setScale(kSeatScale);
-    prevSeat->setStarUnvisible();
-    const auto& nextHero = step.preview;
-    const auto nextSeat = content_->addChild(make<HeroNewSprite>(nextHero), {kNextX, kSeatY});
-    nextSeat->setScale(kSeatScale);
-    nextSeat->setStarUnvisible();
-    content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
+    btn_ = content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"});
+    btn_->setName("illusion");
+    prevSeat_ = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
+    prevSeat_->setScale(kSeatScale);
+    prevSeat_->setStarUnvisible();
+    nextSeat_ = content_->addChild(make<HeroNewSprite>(nextHero_), {kNextX, kSeatY});
+    nextSeat_->setScale(kSeatScale);
+    nextSeat_->setStarUnvisible();
+    arrow_ = content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
 
-    if (const bool hasIcon = step.skillIndex >= 0; hasIcon) {
-        auto skill = nextHero->skills[static_cast<std::size_t>(step.skillIndex)];
-        skill.lv = 1;
+    hasIcon_ = step.skillIndex >= 0;
+    if (hasIcon_) {
+        skill_ = nextHero_->skills[static_cast<std::size_t>(step.skillIndex)];
+        skill_->lv = 1;
         // The skill in its frame, as the details show the hero's skills: the details' cell, alone, drawing its own
         // layers.
         const auto icon = content_->addChild(
-            make<HeroSkillSmallView>(RowSlot{.index = 0, .itemSize = kSkillCell}, std::move(skill)), kSkillAt);
+            make<HeroSkillSmallView>(RowSlot{.index = 0, .itemSize = kSkillCell}, *skill_), kSkillAt);
         icon->setScale(kSkillScale);
         icon->setTouchable(false);
         icon->setName("illusionSkill");
+        skillIcon_ = icon;
     }
 
     changeInfoText(step);
@@ -150,45 +163,42 @@ void HeroIllusionPanel::setHeroAva() {
 void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     const auto& currenRare = GameData::getItemConfig(hero_->rareData.id);
     const auto& nextRare = GameData::getItemConfig(step.next);
-    const auto tf_info = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
-                                           {.size = 24, .color = hero_->rareData.color});
-    tf_info->setName("illusionInfo");
-    const auto nextName = make<StrokeQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
-                                               Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                                               TextStyle{.size = 24, .color = step.preview->rareData.color});
+    tf_info_ = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
+                                 {.size = 24, .color = hero_->rareData.color});
+    tf_info_->setName("illusionInfo");
+    // Written as the hero's own line is, in the colour of the rarity or of the hidden bonus.
+    const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
+                                           Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                                           TextStyle{.size = 24, .color = step.preview->rareData.color});
     const auto hidden =
-        make<StrokeQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
-                             TextStyle{.size = 24, .color = kHiddenPropColor});
-    const auto flashQuad =
-        content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
-    flashQuad->changeProp();
+        make<QMQuadText>(Language::getTextFromId("获得隐藏属性"), Rect{0, 0, kNextInfo.width, kNextInfo.height},
+                         TextStyle{.size = 24, .color = kHiddenPropColor});
+    flashQuad_ = content_->addChild(make<ChangeFlashing>(ChangeFlashing::List{nextName, hidden}), kNextInfo.origin());
+    flashQuad_->changeProp();
 }
 
 void HeroIllusionPanel::addFragments() {
-    const auto& debrisId = hero_->debris;
     if (needDebrisNum_ != 0) {
-        const int owned = DataHelper::getItemCount(debrisId);
-        std::vector<IllusionStuff> stuffs{
-            {.cCount = owned, .nCount = needDebrisNum_, .item = make<ItemModel>(debrisId)}};
-        const auto chooser =
-            content_->addChild(make<Chooser<HuanHuaView>>(kFragmentCell, std::move(stuffs)), kFragmentAt);
+        const int owned = DataHelper::getItemCount(debrisId_);
+        stuffs_ = {{.cCount = owned, .nCount = needDebrisNum_, .item = make<ItemModel>(debrisId_)}};
+        const auto chooser = content_->addChild(make<Chooser<HuanHuaView>>(kFragmentCell, stuffs_), kFragmentAt);
         chooser->setTouchable(false);
-        const auto illusionBar =
+        chooser_ = chooser;
+        illusionBar_ =
             content_->addChild(make<ProgressClipBar>(kBar.size(), "heroIllBar_Img", kBarFrame), kBar.origin());
-        illusionBar->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
+        illusionBar_->setIndex(needDebrisNum_ < 0 || owned > needDebrisNum_ ? 100 : 100.0 * owned / needDebrisNum_);
         if (needDebrisNum_ > 0) {
-            const auto tf_illusion = content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_),
-                                                         kCountAt, {.type = "font_white", .algin = GlyphAlign::Fight});
-            tf_illusion->setName("illusionCount");
+            tf_illusion_ = content_->addGlyphs(std::to_string(owned) + "S" + std::to_string(needDebrisNum_), kCountAt,
+                                               {.type = "font_white", .algin = GlyphAlign::Fight});
+            tf_illusion_->setName("illusionCount");
         }
     }
     addFragmentArea();
 }
 
 void HeroIllusionPanel::addFragmentArea() {
-    const auto area =
-        content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(hero_->debris)); });
-    area->setTouchable(true);
+    scq_ = content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(hero_->debris)); });
+    scq_->setTouchable(true);
 }
 
 void HeroIllusionPanel::onIllusion() {
@@ -197,12 +207,12 @@ void HeroIllusionPanel::onIllusion() {
         logWarning("The rarity after {} asks for {} fragments", hero_->rareData.id, needDebrisNum_);
         return PromptPop::instance().showPromptPop(Language::getTextFromId("heroDebrisLess"));
     }
-    if (DataHelper::getItemCount(hero_->debris) < needDebrisNum_) {
+    if (DataHelper::getItemCount(debrisId_) < needDebrisNum_) {
         return PromptPop::instance().showPromptPop(Language::getTextFromId("heroDebrisLess"));
     }
     lock_ = lockTouch(PanelRemark::HERO_ILLUSION_PANEL);
     Value consume = Value::object();
-    consume.set(hero_->debris, needDebrisNum_);
+    consume.set(debrisId_, needDebrisNum_);
     send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_->globalId}, {"consume", consume}},
          [this](const Value& result) { onIllusionCallback(result); });
 }
@@ -222,7 +232,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
             clip->playOnce();
         }
     }
-    strip_->update();
+    heroScroll_->update();
     NewbeeManager::raise();
 }
 

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <optional>
+
+#include "model/item/ItemModel.h"
+#include "model/skill/SkillModel.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
 
+class ChangeFlashing;
 class HeroModel;
 struct RarityStep;
 class HeroListSprite;
 class HeroNewSprite;
 class ProgressClipBar;
+
+/// The fragments of the step: how many are owned and needed, and their item.
+struct IllusionStuff {
+    int cCount = 0;
+    int nCount = 0;
+    Ref<ItemModel> item;
+};
 
 /// Raises a hero's rarity by a step, paid with its own fragments, beside a preview of what the step makes of it.
 class HeroIllusionPanel : public ActivePanel {
@@ -36,9 +48,32 @@ private:
 
     Ref<HeroModel> hero_;
     std::string initRare_;
+    /// The highest rarity, the one the hero has and the one the step leads to; the last is empty at the highest.
+    std::string maxRare_;
+    std::string currenRare_;
+    std::string nextRare_;
+    /// The hero as the step would make it; null at the highest rarity.
+    Ref<HeroModel> nextHero_;
     int needDebrisNum_ = 0;
-    Ref<HeroListSprite> strip_;
+    std::string debrisId_;
+    std::vector<IllusionStuff> stuffs_;
+    /// The skill that the step opens, and its icon, where it opens one.
+    std::optional<SkillModel> skill_;
+    Ref<DisplayObject> skillIcon_;
+    bool hasIcon_ = false;
+
+    Ref<HeroListSprite> heroScroll_;
     Ref<QMSprite> content_;
+    Ref<HeroNewSprite> prevSeat_;
+    Ref<HeroNewSprite> nextSeat_;
+    Ref<QMImage> arrow_;
+    Ref<QMQuadText> tf_info_;
+    Ref<ChangeFlashing> flashQuad_;
+    Ref<DisplayObject> chooser_;
+    Ref<ProgressClipBar> illusionBar_;
+    Ref<QMBitmapText> tf_illusion_;
+    Ref<QMQuad> scq_;
+    Ref<QMButton> btn_;
     Ref<QMSprite> effects_;
     TouchLock lock_;
 };

@@ -66,6 +66,12 @@ void HeroSkillSmallView::init() {
     }
 }
 
+void HeroSkillSmallView::onRelease() {
+    // A tip that someone gave the cell itself goes with it.
+    TipManager::unRegistTip(*this);
+    ListRow::onRelease();
+}
+
 HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)
     : ActivePanel(
           {.pngs = {"roleChoose"},
@@ -96,6 +102,12 @@ void HeroInfoPanel::init() {
     skills->setName("heroSkills");
     skills->setScale(kSkillsScale);
     TipManager::registTip(*skills, hero_->skills);
+    skills_ = skills;
+}
+
+void HeroInfoPanel::onRelease() {
+    if (skills_) TipManager::unRegistTip(*skills_);
+    ActivePanel::onRelease();
 }
 
 }

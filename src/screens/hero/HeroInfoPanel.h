@@ -16,9 +16,12 @@ public:
 
 protected:
     void init() override;
+    /// The skill row's tip goes before the row does.
+    void onRelease() override;
 
 private:
     Ref<HeroModel> hero_;
+    Ref<DisplayObject> skills_;
 };
 
 }

@@ -16,6 +16,7 @@ private:
 
     Point initPos() const override { return {kPitch * index(), 0}; }
     void init() override;
+    void onRelease() override;
 };
 
 }

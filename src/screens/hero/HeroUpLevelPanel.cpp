@@ -208,7 +208,7 @@ void HeroUpLevelPanel::addVipSkills() {
 }
 
 std::vector<Ref<ItemModel>> HeroUpLevelPanel::getConfigCopy() {
-    std::vector<Ref<ItemModel>> expBookConfigs;
+    expBookConfigs_.clear();
     auto& consume = useBook_.edit("consume");
     for (const auto& stack : DataHelper::getItemListByType(ItemData::kAttributeBook)) {
         if (!consume.has(stack->globalId)) consume.set(stack->globalId, 0);
@@ -217,12 +217,12 @@ std::vector<Ref<ItemModel>> HeroUpLevelPanel::getConfigCopy() {
         if (remaining <= 0) continue;
         auto entry = make<ItemModel>(stack->globalId);
         entry->count = remaining;
-        expBookConfigs.push_back(std::move(entry));
+        expBookConfigs_.push_back(std::move(entry));
     }
-    std::ranges::stable_sort(expBookConfigs, [](const Ref<ItemModel>& a, const Ref<ItemModel>& b) {
+    std::ranges::stable_sort(expBookConfigs_, [](const Ref<ItemModel>& a, const Ref<ItemModel>& b) {
         return std::atof(a->id.c_str()) > std::atof(b->id.c_str());
     });
-    return expBookConfigs;
+    return expBookConfigs_;
 }
 
 bool HeroUpLevelPanel::atCeiling(int experience) const {

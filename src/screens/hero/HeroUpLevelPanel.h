@@ -69,6 +69,8 @@ private:
     std::vector<double> curProp_;
     std::vector<double> prevProp_;
     Value useBook_ = Value::object();
+    /// The book row's entries: each owned stack with books left, as many as are left of it.
+    std::vector<Ref<ItemModel>> expBookConfigs_;
     Ref<ItemModel> useBookMol_;
     double interval_ = kFirstInterval;
     JobHandle hold_;

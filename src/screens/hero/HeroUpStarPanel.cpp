@@ -153,6 +153,8 @@ void HeroUpStarPanel::init() {
     flyers_ = addSprite();
     flyers_->setTouchable(false);
     initData();
+    // Materials that an earlier visit put in sparkle from the start.
+    setEffect();
     evolveClip_ = addClip("huanhua", kHeroCenter, {.fps = kEvolveFps, .centered = true});
     evolveClip_->setScale(kEvolveScale);
     evolveClip_->setTouchable(false);

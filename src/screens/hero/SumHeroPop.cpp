@@ -49,6 +49,7 @@ void SumHeroPop::init() {
     content_ = stageCon_->addSprite();
     stageCon_->setScale(kSmall);
     onTap(refOf(this), [this] { tapped(); });
+    hero_ = make<HeroModel>(heroId_);
     summonerRow_ = summonerOf(heroId_);
     atlases_ = PngLoader::holdAndLoad({"heroUp"}, AtlasKind::Png, this,
                                       [this] { summonerRow_.isNull() ? showHero() : showSummoner(); });
@@ -69,9 +70,8 @@ void SumHeroPop::showSummoner() {
     centreOn(kSummonerCentre);
     startLight(kSummonerCentre);
     // Without a portrait the stage still leads on to the hero.
-    if (const auto portrait = LeaderManager::createRole(summonerRow_["longgu"].toText())) {
-        content_->addChild(portrait, kPortraitAt);
-    }
+    ava_ = LeaderManager::createRole(summonerRow_["longgu"].toText());
+    if (ava_) content_->addChild(ava_, kPortraitAt);
     content_->addImage("tf_SumHeroAdd", kSummonerTitleAt, {.centered = true});
     content_->addImage("heroChooseTitleBg", kSummonerPlateAt, {.centered = true});
     content_->addText(summonerRow_["name"], kSummonerName, {.size = 30, .stroke = true});
@@ -83,21 +83,21 @@ void SumHeroPop::showHero() {
     content_->releaseChild();
     centreOn(kHeroCentre);
     startLight(kHeroCentre);
-    const auto hero = make<HeroModel>(heroId_);
     content_->addImage("upLevelSeat", kSeatAt, {.centered = true, .scale = kFigureScale});
-    const auto figure = content_->addChild(heroAva(*hero), kFigureAt);
+    const auto figure = content_->addChild(heroAva(*hero_), kFigureAt);
+    ava_ = figure;
     figure->setScale(kFigureScale);
     figure->setScaleX(-kFigureScale);
     figure->horseStand();
     content_->addImage("tf_getNewHero", kHeroTitleAt, {.centered = true});
     content_->addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true})->setVisible(!summonerRow_.isNull());
     content_->addImage("heroInfoTipBg", kInfoPlateAt, {.centered = true});
-    const auto type = static_cast<std::size_t>(hero->heroType);
+    const auto type = static_cast<std::size_t>(hero_->heroType);
     if (type < std::size(itemId::AttributeBooks)) {
         content_->addImage("attributeIcon_" + std::string(itemId::AttributeBooks[type]), kAttributeAt,
                            {.centered = true, .scale = kAttributeScale});
     }
-    content_->addText(hero->name, kHeroName, {.size = 30, .color = hero->rareData.color});
+    content_->addText(hero_->name, kHeroName, {.size = 30, .color = hero_->rareData.color});
     grow(Stage::Hero);
 }
 

@@ -37,6 +37,10 @@ private:
     /// The growth atlas, which only the hero screens hold otherwise.
     std::vector<AtlasHold> atlases_;
     Value summonerRow_;
+    /// The hero that the popup presents, made from its id.
+    Ref<HeroModel> hero_;
+    /// The summoner's portrait during the summoner stage, the hero's figure during the hero stage.
+    Ref<DisplayObject> ava_;
     Stage stage_ = Stage::HeroGrowing;
     Ref<QMSprite> stageCon_;
     Ref<QMSprite> content_;

@@ -27,15 +27,16 @@ public:
     IconHexagonChooser(StoryLineModel chapter, Callback<> onCommit)
         : chapter_(std::move(chapter)), onCommit_(std::move(onCommit)) {}
 
+    /// The seal lit, which takes taps, or dimmed, which takes none.
+    void onBtnCommit();
+    void offBtnCommit();
+
 protected:
     void init() override;
 
 private:
     void addNeed(const StoryLineModel::Need& need, std::size_t slot);
     void addRewards();
-    /// The seal lit, which takes taps, or dimmed, which takes none.
-    void onBtnCommit();
-    void offBtnCommit();
 
     StoryLineModel chapter_;
     Callback<> onCommit_;
