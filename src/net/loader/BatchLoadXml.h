@@ -11,9 +11,10 @@ class ItemDatabase;
 /// The step that loads every configuration table, one after another.
 class BatchLoadXml : public IQueue {
 public:
-    /// Announced after each of the kLoadCount tables. Its listeners are let go of once the last table is in.
+    /// Announced after each table. Its listeners are let go of once the last table is in.
     static constexpr EventType<> kUpdate{"LOAD_XML_UPDATE"};
-    static constexpr int kLoadCount = kNamedTables.size();
+    /// How many positions of the list name a table: how many tables a batch loads.
+    static constexpr int loadCount = kNamedTables.size();
 
     /// Takes the version reply's map of the tables' file names to their versions.
     static void setVersions(const Value& versions);
