@@ -59,6 +59,11 @@ std::span<const Value> GameData::getItems(std::string_view table) {
     return rows ? rows->getItems() : std::span<const Value>();
 }
 
+const ItemDatabase* registeredItemDatabase(std::string_view table) {
+    if (table == kOptionTable || table == kTextTable) return nullptr;
+    return findTable(table);
+}
+
 std::string_view GameData::tableOf(const Value& id) {
     const auto position = positionOfId(configurationId(id));
     return position ? kTableNames[*position] : std::string_view();

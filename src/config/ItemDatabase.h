@@ -21,4 +21,7 @@ private:
     std::unordered_map<double, std::int64_t> positions_;
 };
 
+/// The table of rows loaded under that name; none for a name that is no such table, such as "sysoption".
+const ItemDatabase* registeredItemDatabase(std::string_view table);
+
 }

@@ -6,7 +6,6 @@
 
 #include "support/Log.h"
 #include "support/Singleton.h"
-#include "support/StringMap.h"
 #include "support/Text.h"
 
 namespace veyra {
@@ -14,15 +13,28 @@ namespace {
 
 constexpr char kMarker = '%';
 
+/// A text that the client gives an id the table lacks.
+struct ReplaceText {
+    std::string id;
+    std::string replaceText;
+};
+
 struct Texts {
     /// The table's text of each id.
     Value textBody;
     /// Texts for ids that the table lacks, given by the client itself. They are taken as they stand.
-    StringMap<std::string> replaceTexts;
+    std::vector<ReplaceText> replaceTexts;
     std::unordered_set<std::string> reportedMissing;
 };
 
 std::string lookUp(const Texts& texts, std::string_view id, int depth);
+
+template <class TextsType>
+auto* findReplacement(TextsType& texts, std::string_view id) {
+    auto& list = texts.replaceTexts;
+    const auto found = std::ranges::find(list, id, &ReplaceText::id);
+    return found == list.end() ? nullptr : &*found;
+}
 
 std::string expand(const Texts& texts, std::string_view text, int depth) {
     std::string expanded;
@@ -39,8 +51,8 @@ std::string expand(const Texts& texts, std::string_view text, int depth) {
 
 std::string lookUp(const Texts& texts, std::string_view id, int depth) {
     if (texts.textBody.has(id)) return expand(texts, texts.textBody[id].toText(), depth);
-    const auto* replacement = findIn(texts.replaceTexts, id);
-    return replacement ? *replacement : std::string(id);
+    const auto* replacement = findReplacement(texts, id);
+    return replacement ? replacement->replaceText : std::string(id);
 }
 
 bool isIdeograph(char32_t character) {
@@ -59,17 +71,17 @@ bool looksLikeId(std::string_view text) {
 std::string Language::getTextFromId(std::string_view id) {
     auto& texts = singleton<Texts>();
     const bool isMissing =
-        texts.textBody.isObject() && !texts.textBody.has(id) && !findIn(texts.replaceTexts, id) && looksLikeId(id);
+        texts.textBody.isObject() && !texts.textBody.has(id) && !findReplacement(texts, id) && looksLikeId(id);
     if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
     return lookUp(texts, id, 0);
 }
 
 void Language::setReplaceString(std::string_view id, std::string text) {
-    auto& replaceTexts = singleton<Texts>().replaceTexts;
-    if (auto* known = findIn(replaceTexts, id)) {
-        *known = std::move(text);
+    auto& texts = singleton<Texts>();
+    if (auto* known = findReplacement(texts, id)) {
+        known->replaceText = std::move(text);
     } else {
-        replaceTexts.emplace(id, std::move(text));
+        texts.replaceTexts.push_back({std::string(id), std::move(text)});
     }
 }
 

@@ -12,7 +12,8 @@
 namespace veyra {
 namespace {
 
-constexpr std::string_view kSystemRoute = "QMGameThornvale";
+/// The name of the device's store, and the start of the other two.
+constexpr std::string_view SYSTEM_ROUTE = "QMGameThornvale";
 
 struct OpenStore {
     KeyValueStore disk;
@@ -60,8 +61,8 @@ OpenStore* openStoreOf(BackupKey key) {
 }
 
 std::string nameOf(Backup store, std::string_view roleId) {
-    if (store == Backup::System) return std::string(kSystemRoute);
-    const auto platformName = fmt::format("{}_{}_{}", kSystemRoute, PlatformFile::instance().platformTypeNumber,
+    if (store == Backup::System) return std::string(SYSTEM_ROUTE);
+    const auto platformName = fmt::format("{}_{}_{}", SYSTEM_ROUTE, PlatformFile::instance().platformTypeNumber,
                                           LoginRecord::instance().channel);
     return store == Backup::Platform ? platformName : fmt::format("{}_{}", platformName, roleId);
 }
@@ -73,7 +74,7 @@ void LocalBackUp::initData(Backup store, std::string_view roleId) {
     auto name = nameOf(store, roleId);
     if (slot && (store != Backup::GameRole || slot->disk.name() == name)) return;
     // Opened all the same, but a store that names no platform, channel or role is shared by every one of them.
-    if (store != Backup::System && name.find_first_not_of('_', kSystemRoute.size()) == name.npos) {
+    if (store != Backup::System && name.find_first_not_of('_', SYSTEM_ROUTE.size()) == name.npos) {
         logFramed(fmt::format("the store route \"{}\" is wrong: its platform, channel and role are not known", name));
     }
     slot = OpenStore{KeyValueStore(std::move(name))};

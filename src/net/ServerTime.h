@@ -19,7 +19,9 @@ public:
     static std::string transformFormatDateTime(double milliseconds);
 
     /// Whole seconds since 1970. It is the device's time until a reply has told the server's.
-    double serverTime() const { return getLocalTimeStamp() + offset_; }
+    double serverTime() const { return lastServerTime_ = getLocalTimeStamp() + offset_; }
+    /// What serverTime() gave when it was last read; 0 before that.
+    double lastServerTime() const { return lastServerTime_; }
     double serverTimeMs() const { return serverTime() * 1000; }
     /// The server's time in the device's time zone.
     LocalDate serverTimeDate() const { return LocalDate::at(serverTimeMs()); }
@@ -35,6 +37,7 @@ public:
 
 private:
     double offset_ = 0;
+    mutable double lastServerTime_ = 0;
     Signal<> ticked_;
     JobHandle timeInterval_;
 };

@@ -19,11 +19,11 @@ private:
 }
 
 void Queue::addQueue(Ref<IQueue> step) {
-    steps_.push_back({.object = std::move(step)});
+    queues_.push_back({.object = std::move(step)});
 }
 
 void Queue::addQueue(Owner owner, std::function<void()> function) {
-    steps_.push_back({.function = {std::move(owner), std::move(function)}});
+    queues_.push_back({.function = {std::move(owner), std::move(function)}});
 }
 
 void Queue::addWait(Owner owner, std::function<void(Callback<>)> function) {
@@ -33,15 +33,15 @@ void Queue::addWait(Owner owner, std::function<void(Callback<>)> function) {
 void Queue::commit() {
     if (inQueue_) return;
     inQueue_ = true;
-    totalCount_ = static_cast<int>(steps_.size());
+    totalCount_ = static_cast<int>(queues_.size());
     if (!awaitingStep_) run();
 }
 
 // A loop, not a recursion, so that any number of steps may finish at once.
 void Queue::run() {
     const auto self = refOf(this);
-    while (!steps_.empty()) {
-        const auto step = steps_.front();
+    while (!queues_.empty()) {
+        const auto step = queues_.front();
         step.function();
         if (step.object) {
             awaitingStep_ = insideStep_ = true;
@@ -50,17 +50,17 @@ void Queue::run() {
             insideStep_ = false;
             if (awaitingStep_) return;
         }
-        steps_.pop_front();
+        queues_.pop_front();
     }
     inQueue_ = false;
     dispatchEvent(kComplete);
 }
 
 void Queue::onStepComplete() {
-    steps_.front().object->removeEventListener(kComplete, this, &Queue::onStepComplete);
+    queues_.front().object->removeEventListener(kComplete, this, &Queue::onStepComplete);
     awaitingStep_ = false;
     if (insideStep_) return;
-    steps_.pop_front();
+    queues_.pop_front();
     run();
 }
 

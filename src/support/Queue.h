@@ -33,7 +33,7 @@ public:
     /// The number of steps when the run began.
     int totalCount() const { return totalCount_; }
     /// The number of those that have finished.
-    int currentIndex() const { return totalCount_ - static_cast<int>(steps_.size()); }
+    int currentIndex() const { return totalCount_ - static_cast<int>(queues_.size()); }
 
 private:
     struct Step {
@@ -44,7 +44,8 @@ private:
     void run();
     void onStepComplete();
 
-    std::deque<Step> steps_;
+    /// The steps not yet finished; the first is the one running.
+    std::deque<Step> queues_;
     int totalCount_ = 0;
     bool inQueue_ = false;
     bool awaitingStep_ = false;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "config/GameData.h"
+#include "config/ItemDatabase.h"
 #include "config/Language.h"
 #include "net/LocalBackUp.h"
 #include "net/LoginRecord.h"
@@ -89,6 +90,13 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
     EXPECT_FALSE(tables->hasEventListener(BatchLoadXml::kUpdate)) << "a finished batch lets go of its listeners";
     EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
     EXPECT_NE(Language::getTextFromId("connection"), "connection");
+    ASSERT_NE(LoadXML::getItemDatabase("item"), nullptr);
+    EXPECT_EQ(LoadXML::getItemDatabase("item")->getItems().size(), GameData::getItems("item").size());
+    for (const char* name : {"sysoption", "language", "nosuchtable"}) {
+        EXPECT_EQ(LoadXML::getItemDatabase(name), nullptr) << name;
+    }
+    EXPECT_EQ(LoadXML::getItemConfig("69001"), sandbox.row(69001));
+    for (const char* id : {"9999", "650001", "69001_3"}) EXPECT_TRUE(LoadXML::getItemConfig(id).isNull()) << id;
 
     sandbox.editRow("item", 69001, {{"name", "Coin"}});
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/item.bin"));

@@ -147,6 +147,8 @@ TEST_F(ServerTimeTest, RunsOnFromTheLastReplyAndTicksOnceASecondForOneLogin) {
     play(1);
     EXPECT_EQ(ticks, 190);
     EXPECT_EQ(clock.serverTime(), 1091);
+    play(5);
+    EXPECT_EQ(clock.lastServerTime(), 1091) << "the time read last, until it is read again";
 }
 
 TEST_F(ServerTimeTest, WritesDurationsOnATwentyFourHourClock) {

@@ -15,7 +15,8 @@ public:
         dispatchEvent(kComplete);
     }
 
-    void pay(const Purchase& purchase) override { products_->makePurchase(purchase.itemId, purchase.quantity); }
+    void pay(const Purchase& purchase) override { pay(purchase.itemId, purchase.quantity); }
+    void pay(const std::string& id, int quantity) { products_->makePurchase(id, quantity); }
 
 private:
     Ref<ProductAdapter> products_ = make<ProductAdapter>();

@@ -18,12 +18,16 @@ KySdk& sdk() {
 }
 
 void PlatformKY::pay(const Purchase& purchase) {
+    pay(purchase.itemId, fmt::format("{:.2f}", purchase.fee), purchase.subject);
+}
+
+void PlatformKY::pay(const std::string& dealseq, const std::string& fee, const std::string& subject) {
     const auto& keys = Settings::instance().ky;
     sdk().showPayView({
-        .orderId = purchase.itemId,
-        .fee = fmt::format("{:.2f}", purchase.fee),
+        .orderId = dealseq,
+        .fee = fee,
         .appId = keys.appId,
-        .subject = purchase.subject,
+        .subject = subject,
         .signingKey = keys.signingKey,
     });
 }

@@ -45,9 +45,10 @@ void PlatformPP::login() {
     SdkAdapter::login();
 }
 
-void PlatformPP::pay(const Purchase& purchase) {
+void PlatformPP::pay(double fee, const std::string& dealseq, const std::string& subject, const std::string& roleId,
+                     int zoneId) {
     sdk().exchangeGoods(
-        {.price = purchase.fee, .billNumber = purchase.itemId, .billTitle = purchase.subject, .roleId = "0"});
+        {.price = fee, .billNumber = dealseq, .billTitle = subject, .roleId = roleId, .zoneId = zoneId});
 }
 
 void PlatformPP::setUp() {

@@ -8,7 +8,10 @@ namespace veyra {
 class PlatformPP : public SdkAdapter {
 public:
     void login() override;
-    void pay(const Purchase& purchase) override;
+    /// The plug-in gives the price as it stands and keeps the role and the zone at their defaults.
+    void pay(const Purchase& purchase) override { pay(purchase.fee, purchase.itemId, purchase.subject); }
+    void pay(double fee, const std::string& dealseq, const std::string& subject, const std::string& roleId = "0",
+             int zoneId = 0);
     void setUp() override;
 
 private:

@@ -28,7 +28,11 @@ std::string fieldOf(const std::string& notice, std::string_view field) {
 }
 
 void PlatformTB::pay(const Purchase& purchase) {
-    sdk().payForCoin({.orderId = purchase.itemId, .amount = toInt32(purchase.fee), .description = purchase.subject});
+    pay(purchase.itemId, toInt32(purchase.fee), purchase.subject);
+}
+
+void PlatformTB::pay(const std::string& dealseq, int fee, const std::string& subject) {
+    sdk().payForCoin({.orderId = dealseq, .amount = fee, .description = subject});
 }
 
 void PlatformTB::setUp() {

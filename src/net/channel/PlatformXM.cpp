@@ -7,6 +7,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/AneDispatcher.h"
 #include "platform/sdk/XmSdk.h"
+#include "support/Log.h"
 #include "support/Singleton.h"
 #include "support/Text.h"
 
@@ -29,7 +30,11 @@ void PlatformXM::login() {
     SdkAdapter::login();
 }
 
-void PlatformXM::pay(const Purchase&) {
+void PlatformXM::pay(const Purchase& purchase) {
+    pay(purchase.itemId, fmt::format("{}", purchase.fee), purchase.subject);
+}
+
+void PlatformXM::pay(const std::string&, const std::string&, const std::string&) {
     NetHooks::instance().showDialog.emit({.text = Language::getTextFromId(kPaymentsClosedNotice)});
 }
 

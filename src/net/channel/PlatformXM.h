@@ -8,7 +8,10 @@ namespace veyra {
 class PlatformXM : public SdkAdapter {
 public:
     void login() override;
+    /// The plug-in writes the fee as the shortest decimal of the number.
     void pay(const Purchase& purchase) override;
+    /// Payments are closed on this channel: the player is told so, and nothing goes anywhere.
+    void pay(const std::string& dealseq, const std::string& fee, const std::string& subject);
     void setUp() override;
     void logout() override;
 

@@ -1,6 +1,7 @@
 #include "net/loader/BatchLoadXml.h"
 
 #include "config/GameData.h"
+#include "config/ItemDatabase.h"
 #include "net/LocalBackUp.h"
 #include "net/ResourceURL.h"
 #include "net/loader/GameLoader.h"
@@ -15,60 +16,59 @@ struct TableVersions {
     Value byFileName;
 };
 
-/// Loads one table: from the platform's store if that holds the announced version, else from the server.
-class LoadXML : public GameLoader {
-public:
-    explicit LoadXML(std::string_view name)
-        : name_(name),
-          fileName_(name_ + ".bin"),
-          tableKey_("bin_" + name_),
-          versionKey_("version_" + name_),
-          version_(singleton<TableVersions>().byFileName[fileName_]) {}
+}
 
-    void commit() override {
-        if (const auto table = storedTable(); table.truthy()) {
-            logDebug("loadSO {}", name_);
-            GameData::loadTable(name_, table);
-            dispatchEvent(kComplete);
-            return;
-        }
-        logDebug("loadBin {}", name_);
-        download({
-            .url = versionedUrl(ResourceURL::instance().getXMLUrl(), fileName_, version_),
-            .subject = fmt::format("the table \"{}\"", name_),
-        });
+LoadXML::LoadXML(std::string_view name)
+    : name_(name),
+      fileName_(name_ + ".bin"),
+      tableKey_("bin_" + name_),
+      versionKey_("version_" + name_),
+      version_(singleton<TableVersions>().byFileName[fileName_]) {}
+
+void LoadXML::commit() {
+    if (const auto table = storedTable(); table.truthy()) {
+        logDebug("loadSO {}", name_);
+        GameData::loadTable(name_, table);
+        dispatchEvent(kComplete);
+        return;
     }
+    logDebug("loadBin {}", name_);
+    download({
+        .url = versionedUrl(ResourceURL::instance().getXMLUrl(), fileName_, version_),
+        .subject = fmt::format("the table \"{}\"", name_),
+    });
+}
 
-private:
-    Value storedTable() const {
-        const bool isCurrent = LocalBackUp::getData({Backup::Platform, versionKey_}).looselyEquals(version_);
-        if (!isCurrent) return {};
-        auto table = LocalBackUp::getData({Backup::Platform, tableKey_});
-        if (GameData::hasTableShape(name_, table)) return table;
-        logWarning("the stored table \"{}\" is not of its shape; it is fetched again", name_);
-        return {};
+Value LoadXML::storedTable() const {
+    const bool isCurrent = LocalBackUp::getData({Backup::Platform, versionKey_}).looselyEquals(version_);
+    if (!isCurrent) return {};
+    auto table = LocalBackUp::getData({Backup::Platform, tableKey_});
+    if (GameData::hasTableShape(name_, table)) return table;
+    logWarning("the stored table \"{}\" is not of its shape; it is fetched again", name_);
+    return {};
+}
+
+std::optional<Error> LoadXML::doLoadComplete(const std::string& body) {
+    const auto text = zlibInflate(body, fileName_);
+    const auto table = text ? parseJson(*text, fileName_) : text.error();
+    if (!table) return table.error();
+    // A version without its table would let the old table pass as current.
+    if (LocalBackUp::setData({Backup::Platform, tableKey_}, *table)) {
+        LocalBackUp::setData({Backup::Platform, versionKey_}, version_.toText());
     }
+    logDebug("loadBinComplete");
+    GameData::loadTable(name_, *table);
+    return std::nullopt;
+}
 
-    std::optional<Error> doLoadComplete(const std::string& body) override {
-        const auto text = zlibInflate(body, fileName_);
-        const auto table = text ? parseJson(*text, fileName_) : text.error();
-        if (!table) return table.error();
-        // A version without its table would let the old table pass as current.
-        if (LocalBackUp::setData({Backup::Platform, tableKey_}, *table)) {
-            LocalBackUp::setData({Backup::Platform, versionKey_}, version_.toText());
-        }
-        logDebug("loadBinComplete");
-        GameData::loadTable(name_, *table);
-        return std::nullopt;
-    }
+const ItemDatabase* LoadXML::getItemDatabase(std::string_view name) {
+    return registeredItemDatabase(name);
+}
 
-    std::string name_;
-    std::string fileName_;
-    std::string tableKey_;
-    std::string versionKey_;
-    Value version_;
-};
-
+const Value& LoadXML::getItemConfig(const Value& id) {
+    const auto name = GameData::tableOf(id);
+    const auto* table = name.empty() ? nullptr : getItemDatabase(name);
+    return table ? table->getItemFromId(id.toNumber()) : Value::null();
 }
 
 void BatchLoadXml::setVersions(const Value& versions) {

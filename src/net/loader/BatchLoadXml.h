@@ -1,16 +1,20 @@
 #pragma once
 
 #include "config/TableList.h"
+#include "net/loader/GameLoader.h"
 #include "support/Queue.h"
 
 namespace veyra {
 
+class ItemDatabase;
+
 /// The step that loads every configuration table, one after another.
 class BatchLoadXml : public IQueue {
 public:
-    /// Announced after each of the kLoadCount tables. Its listeners are let go of once the last table is in.
+    /// Announced after each table. Its listeners are let go of once the last table is in.
     static constexpr EventType<> kUpdate{"LOAD_XML_UPDATE"};
-    static constexpr int kLoadCount = kNamedTables.size();
+    /// How many positions of the list name a table: how many tables a batch loads.
+    static constexpr int loadCount = kNamedTables.size();
 
     /// Takes the version reply's map of the tables' file names to their versions.
     static void setVersions(const Value& versions);
@@ -19,6 +23,29 @@ public:
 
 private:
     Ref<Queue> tables_;
+};
+
+/// Loads one table: from the platform's store if that holds the announced version, else from the server.
+class LoadXML : public GameLoader {
+public:
+    explicit LoadXML(std::string_view name);
+
+    void commit() override;
+
+    /// The table of rows loaded under that name; none for a name that is no such table, such as "sysoption".
+    static const ItemDatabase* getItemDatabase(std::string_view name);
+    /// The row of a configuration id in the table that the id's position names; null if there is none.
+    static const Value& getItemConfig(const Value& id);
+
+private:
+    Value storedTable() const;
+    std::optional<Error> doLoadComplete(const std::string& body) override;
+
+    std::string name_;
+    std::string fileName_;
+    std::string tableKey_;
+    std::string versionKey_;
+    Value version_;
 };
 
 }

@@ -36,7 +36,7 @@ void PreLoadCon::addQueue(Ref<IQueue> loader) {
 }
 
 void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
-    totalCount_ += BatchLoadXml::kLoadCount;
+    totalCount_ += BatchLoadXml::loadCount;
     tables->addEventListener(BatchLoadXml::kUpdate, this, [this] {
         ++curIndex_;
         changeXMLEffect(targetPercent());
