@@ -57,6 +57,25 @@ TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
     EXPECT_EQ(decodeUtf8(parsed->def().role.name).find(U'·'), 3u);
 }
 
+TEST_F(FightFormatTest, RebuildingTheModelsGivesEveryWaveNewHeroesOfTheSameData) {
+    wave("atk", {hero("'hp': 500"), nullptr});
+    wave("def", {hero("'hp': 300")});
+    wave("def", {nullptr, hero("'hp': 200")});
+    const auto parsed = format();
+    const Ref<FightHeroModel> attacker = parsed->getAtkHeros()[0];
+    const Ref<FightHeroModel> last = parsed->getDefHeros(1)[1];
+
+    parsed->initAllModes();
+    ASSERT_EQ(parsed->getAtkHeros().size(), 2u);
+    EXPECT_NE(parsed->getAtkHeros()[0], attacker);
+    EXPECT_EQ(parsed->getAtkHeros()[0]->props[Prop::Hp], attacker->props[Prop::Hp]);
+    EXPECT_FALSE(parsed->getAtkHeros()[1]);
+    EXPECT_EQ(parsed->pveLength(), 2);
+    EXPECT_FALSE(parsed->getDefHeros(1)[0]);
+    EXPECT_NE(parsed->getDefHeros(1)[1], last);
+    EXPECT_EQ(parsed->getDefHeros(1)[1]->props[Prop::Hp], last->props[Prop::Hp]);
+}
+
 TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {
     EXPECT_EQ(ItemForm(json("{'id': 40001, 'avaTest': 0, 'bk': 0, 'es': '410009', 'xlct': 5, 'exp': 12}")).record,
               json("{'id': '40001', 'exp': 12, 'rare': '0', 'sk': [], 'eq': [], 'bk': {}, 'avaTest': -1}"));

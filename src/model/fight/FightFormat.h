@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/fight/EquipInfo.h"
 #include "model/fight/FormInfo.h"
 #include "model/fight/ItemRole.h"
 
@@ -85,6 +86,9 @@ public:
     const std::string& getAtkDragon() const { return atk_.dragon; }
     const std::string& getDefDragon() const { return def_.dragon; }
 
+    /// Builds the hero models of every wave of both sides afresh from the formations, as the data was read.
+    void initAllModes();
+
     /// The fight's configuration row; an empty object when the data names none.
     const Value& fightConfig() const { return fightConfig_; }
     /// The "fightMap" rows of the fight, by wave: the row's "maps".
@@ -120,6 +124,9 @@ private:
     FightSide def_;
     Value fightConfig_;
     std::vector<std::int32_t> mapIds_;
+    FormInfo form_;
+    EquipInfo equips_;
+    std::string fightTag_;
 };
 
 }
