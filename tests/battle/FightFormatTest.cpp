@@ -41,8 +41,12 @@ TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {
     };
     for (const auto& [pieces, hp] : cases) {
         data.edit("exEq").set("atk", json(pieces));
-        EXPECT_EQ(format()->atk().waves[0][0]->props[Prop::Hp], hp) << pieces;
+        const auto parsed = format();
+        EXPECT_EQ(parsed->atk().waves[0][0]->props[Prop::Hp], hp) << pieces;
+        EXPECT_EQ(parsed->atk().role.propUp["402013"], hp - 10000) << pieces;
     }
+    // A side without a record holds no upgrades.
+    EXPECT_EQ(format()->def().role.propUp, Value::object());
 }
 
 TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
