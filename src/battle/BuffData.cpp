@@ -49,9 +49,24 @@ std::vector<BuffData::Change> changesOf(const Value& row, const Value& names) {
     return changes;
 }
 
-bool restarts(const Value& replace) {
-    return !replace.truthy() || replace.toText() == BuffEvent::Replace_Independent ||
-           replace.toText() == BuffEvent::Replace_Integrated;
+/// A list of numbers; one 0 when the row gives none.
+std::vector<double> amountsOf(const Value& field) {
+    if (!field.truthy() || !field.isArray()) return {0};
+    std::vector<double> amounts;
+    for (const Value& amount : field.items()) amounts.push_back(amount.toNumber());
+    return amounts.empty() ? std::vector<double>{0} : amounts;
+}
+
+std::vector<std::string> namesOf(const Value& field) {
+    std::vector<std::string> names;
+    if (field.isArray()) {
+        for (const Value& name : field.items()) names.push_back(name.toText());
+    }
+    return names;
+}
+
+bool restarts(std::string_view replace) {
+    return replace == BuffEvent::Replace_Independent || replace == BuffEvent::Replace_Integrated;
 }
 
 }
@@ -64,11 +79,15 @@ BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
       hitRate(intOr(row["hitRate"], 100)),
       times(intOr(row["times"], 1)),
       operateMode(static_cast<Mode>(intOr(row["operateMode"], 1))),
+      value(amountsOf(row["value"])),
+      upValue(amountsOf(row["upValue"])),
+      property(namesOf(type["property"])),
       changes(changesOf(row, type["property"])),
       dataTrigger(static_cast<BuffTrigger>(intOr(type["dataTrigger"], 1))),
       showTrigger(intOr(type["showTrigger"], 1)),
       stackLimit(intOr(type["stack"], 1)),
-      restartsWhenStacked(restarts(type["replace"])),
+      replace(type["replace"].truthy() ? type["replace"].toText() : std::string(BuffEvent::Replace_Independent)),
+      restartsWhenStacked(restarts(replace)),
       dissipate(type["dissipate"].looselyEquals("1")),
       restore(type["restore"].looselyEquals("1")),
       repeat(type["repeat"].looselyEquals("1")),

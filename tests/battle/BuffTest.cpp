@@ -71,6 +71,23 @@ TEST(Buffs, KeepTheirDescriptionAndTheirTypesId) {
     EXPECT_EQ(bare.buffType, "");
 }
 
+TEST(Buffs, KeepTheirAmountsPropertiesAndWayOfStackingAsTheRowsGiveThem) {
+    const BuffData listed("220001", json("{'value': [5, 0], 'upValue': [2]}"),
+                          json("{'property': ['up_attackPower', 'nonsense'], 'replace': 3}"));
+    EXPECT_THAT(listed.value, ElementsAre(5, 0));
+    EXPECT_THAT(listed.upValue, ElementsAre(2));
+    EXPECT_THAT(listed.property, ElementsAre("up_attackPower", "nonsense"));
+    EXPECT_EQ(listed.replace, "3");
+    EXPECT_FALSE(listed.restartsWhenStacked);
+
+    const BuffData bare("220002", json("{'value': 0, 'upValue': []}"), json("{'property': 'up_hp', 'replace': ''}"));
+    EXPECT_THAT(bare.value, ElementsAre(0));
+    EXPECT_THAT(bare.upValue, ElementsAre(0));
+    EXPECT_TRUE(bare.property.empty());
+    EXPECT_EQ(bare.replace, "1");
+    EXPECT_TRUE(bare.restartsWhenStacked);
+}
+
 TEST_F(BuffTest, ACleansingEndsOnlyTheDispellableOfItsKind) {
     const std::string lasting = "'target': '1', 'times': 99, 'restore': 1, 'value': [1], ";
     const std::string curse = buff(lasting + "'property': ['silence'], 'benefit': '0', 'dissipate': 1");
