@@ -220,6 +220,8 @@ TEST_F(StepLoopTest, AGuideScriptsItsBattle) {
     EXPECT_EQ(attacker().stats().hp(), 3100);
     EXPECT_FALSE(attacker().stats().untouchable());
     EXPECT_EQ(defender().skills()[0].curCD(), 9999);
+    EXPECT_EQ(defender().skills()[0].maxCD(), 9999);
+    EXPECT_EQ(attacker(1).skills()[0].maxCD(), 50);
     EXPECT_EQ(battle->outcome(), Outcome::Won);
 }
 
