@@ -38,7 +38,7 @@ FigureData figureOf(const Value& summoner) {
 }
 
 /// The summoner's own hero, or else the first one.
-FightHero& getSumHero(const HeroController::Side& side) {
+FightHero& sumHeroOf(const HeroController::Side& side) {
     const auto own = std::ranges::find_if(side, [](const FightHero* hero) { return hero && hero->hero().isSumHero; });
     return own != side.end() ? **own : **std::ranges::find_if(side, [](const FightHero* hero) { return hero; });
 }
@@ -50,7 +50,7 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
     : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
-      sumHero_(getSumHero(field.heroController.side(team))),
+      sumHero_(sumHeroOf(field.heroController.side(team))),
       id_(fightId()) {
     fillSlots(roleSkills, exEquips, dragon);
 }

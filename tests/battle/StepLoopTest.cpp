@@ -105,6 +105,7 @@ TEST_F(StepLoopTest, ASummonerCastsWithAFifthOfItsHeroesStatsAndOnlyOpenBuffs) {
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 180"));
     EXPECT_EQ(defender().buffs().stackCount(open), 1);
     EXPECT_EQ(defender().buffs().stackCount(closed), 0);
+    EXPECT_EQ(&battle->player(Team::Attacker)->getSumHero(), &attacker(0));
 }
 
 TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut) {
