@@ -135,7 +135,7 @@ void Player::initStageSkill() {
             const SkillRules* granted = ability.rules->stageSkill;
             if (!granted || !field_.calculator.judgeHit(ability.rules->hitRate)) continue;
             const auto known = std::ranges::find(abilitySkillInfo_, granted,
-                                                 [](const StageSkill& stage) { return &stage.skill.rules(); });
+                                                 [](const StageSkill& stage) { return &stage.hs.rules(); });
             if (known == abilitySkillInfo_.end()) {
                 abilitySkillInfo_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
             } else if (ability.rules->isHeroStageSkill()) {
@@ -148,7 +148,7 @@ void Player::initStageSkill() {
 bool Player::checkStageSkill() {
     if (stageSkillsCast_ == abilitySkillInfo_.size()) return false;
     const StageSkill& stage = abilitySkillInfo_[stageSkillsCast_++];
-    FightSkill& cast = field_.initSkill(sumHero_, stage.skill, stage.multiple);
+    FightSkill& cast = field_.initSkill(sumHero_, stage.hs, stage.multiple);
     if (cast.needAction()) cast.doSkill();
     return true;
 }

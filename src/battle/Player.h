@@ -59,7 +59,7 @@ public:
 
 private:
     struct StageSkill {
-        HeroSkill skill;
+        HeroSkill hs;
         std::int32_t multiple;
     };
 
