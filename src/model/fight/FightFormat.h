@@ -52,7 +52,8 @@ struct FightBackground {
     bool operator==(const FightBackground&) const = default;
 };
 
-/// Fight data, read once. Nothing changes it, so any number of battles can be played from it.
+/// Fight data, read once. Only a rebuild of its heroes changes it, and that builds them alike, so any number of
+/// battles can be played from it.
 class FightFormat {
 public:
     FightFormat(const Value& data, FightType type, bool isAuto = false);
