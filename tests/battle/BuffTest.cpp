@@ -1,3 +1,4 @@
+#include "battle/PetItem.h"
 #include "support/Callback.h"
 #include "support/Log.h"
 #include "tests/battle/BattleFixture.h"
@@ -202,6 +203,10 @@ TEST_F(BuffTest, APetAttacksWithItsOwnerTakesItsShareAndEndsItsBuffByDying) {
     EXPECT_EQ(battle->turnCount(), 1);
 
     const FightHero& pet = *attacker().pet();
+    const auto& summoned = static_cast<const PetItem&>(pet);
+    EXPECT_EQ(&summoned.user(), &attacker());
+    EXPECT_EQ(summoned.absorb(), 0.5);
+    EXPECT_EQ(summoned.petConfig()["attackPower"], 0.8);
     step();
     EXPECT_NEAR(shown.hits.back().value, pet.stats()[UpHp], 1);
     EXPECT_THAT(shown.only("death"), ElementsAre("death A0 pet"));
