@@ -1,6 +1,9 @@
 #include "battle/BuffData.h"
 
+#include <cmath>
+
 #include "battle/BuffEvent.h"
+#include "support/Numbers.h"
 #include "support/Text.h"
 
 namespace veyra {
@@ -20,9 +23,11 @@ BuffData::Receivers receiversOf(const std::string& target) {
 }
 
 /// A missing or zero amount stands for the whole part of the list's last one.
-double amountAt(const Value& amounts, std::int64_t position) {
-    if (amounts[position].truthy()) return amounts[position].toNumber();
-    return amounts.items().empty() ? 0 : amounts.items().back().toInt();
+double amountAt(const std::vector<double>& amounts, std::size_t position) {
+    if (position < amounts.size() && amounts[position] != 0 && !std::isnan(amounts[position])) {
+        return amounts[position];
+    }
+    return amounts.empty() ? 0 : toInt32(amounts.back());
 }
 
 /// "up_attackPower" is a percentage of "attackPower".
@@ -32,14 +37,15 @@ std::optional<UnitProperty> percentBaseOf(UnitProperty property, std::string_vie
     return words.size() > 1 ? propertyNamed(words[1]) : std::nullopt;
 }
 
-std::vector<BuffData::Change> changesOf(const Value& row, const Value& names) {
+std::vector<BuffData::Change> changesOf(const std::vector<double>& value, const std::vector<double>& upValue,
+                                        const std::vector<std::string>& names) {
     std::vector<BuffData::Change> changes;
-    for (std::int64_t position = 0; position < std::ssize(names.items()); ++position) {
-        const std::string name = names[position].toText();
+    for (std::size_t position = 0; position < names.size(); ++position) {
+        const std::string& name = names[position];
         const auto property = writablePropertyNamed(name);
         if (!property) continue;
-        const BuffData::Change change{*property, percentBaseOf(*property, name), amountAt(row["value"], position),
-                                      amountAt(row["upValue"], position)};
+        const BuffData::Change change{*property, percentBaseOf(*property, name), amountAt(value, position),
+                                      amountAt(upValue, position)};
         // A property that is listed twice is changed twice, both times by its last amount.
         for (auto& earlier : changes) {
             if (earlier.property == change.property) earlier = change;
@@ -49,9 +55,24 @@ std::vector<BuffData::Change> changesOf(const Value& row, const Value& names) {
     return changes;
 }
 
-bool restarts(const Value& replace) {
-    return !replace.truthy() || replace.toText() == BuffEvent::Replace_Independent ||
-           replace.toText() == BuffEvent::Replace_Integrated;
+/// A list of numbers; one 0 when the row gives none.
+std::vector<double> amountsOf(const Value& field) {
+    if (!field.truthy() || !field.isArray()) return {0};
+    std::vector<double> amounts;
+    for (const Value& amount : field.items()) amounts.push_back(amount.toNumber());
+    return amounts.empty() ? std::vector<double>{0} : amounts;
+}
+
+std::vector<std::string> namesOf(const Value& field) {
+    std::vector<std::string> names;
+    if (field.isArray()) {
+        for (const Value& name : field.items()) names.push_back(name.toText());
+    }
+    return names;
+}
+
+bool restarts(std::string_view replace) {
+    return replace == BuffEvent::Replace_Independent || replace == BuffEvent::Replace_Integrated;
 }
 
 }
@@ -64,11 +85,15 @@ BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
       hitRate(intOr(row["hitRate"], 100)),
       times(intOr(row["times"], 1)),
       operateMode(static_cast<Mode>(intOr(row["operateMode"], 1))),
-      changes(changesOf(row, type["property"])),
+      value(amountsOf(row["value"])),
+      upValue(amountsOf(row["upValue"])),
+      property(namesOf(type["property"])),
+      changes(changesOf(value, upValue, property)),
       dataTrigger(static_cast<BuffTrigger>(intOr(type["dataTrigger"], 1))),
       showTrigger(intOr(type["showTrigger"], 1)),
       stackLimit(intOr(type["stack"], 1)),
-      restartsWhenStacked(restarts(type["replace"])),
+      replace(type["replace"].truthy() ? type["replace"].toText() : std::string(BuffEvent::Replace_Independent)),
+      restartsWhenStacked(restarts(replace)),
       dissipate(type["dissipate"].looselyEquals("1")),
       restore(type["restore"].looselyEquals("1")),
       repeat(type["repeat"].looselyEquals("1")),

@@ -44,12 +44,20 @@ struct BuffData {
     std::int32_t hitRate;
     std::int32_t times;
     Mode operateMode;
+    /// The amounts by position in `property`, and what each level adds to them, as the row gives them.
+    std::vector<double> value;
+    std::vector<double> upValue;
+    /// The names of the unit's properties that it changes, as its type gives them.
+    std::vector<std::string> property;
+    /// What `property`, `value` and `upValue` come to on a unit, names it lacks left out.
     std::vector<Change> changes;
 
     BuffTrigger dataTrigger;
     /// Held as the table gives it; nothing acts on it.
     std::int32_t showTrigger;
     std::int32_t stackLimit;
+    /// How a new application joins the one carried, compared as text: "1" and "2" start its count anew.
+    std::string replace;
     /// Applying it again starts its count anew.
     bool restartsWhenStacked;
     /// It can be cleansed, and ends at death and with the wave.

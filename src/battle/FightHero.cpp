@@ -78,6 +78,11 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
 void FightHero::takeField() {
     checkAbility(AbilityTrigger::PropertyChange);
     showHp_ = toInt32(std::max(0.0, stats_.maxHp()));
+    targetHp_ = toInt32(stats_.maxHp());
+}
+
+void FightHero::addTargetHp(std::int32_t change) {
+    targetHp_ = toInt32(static_cast<double>(targetHp_) + change);
 }
 
 const FightHero* FightHero::pet() const {

@@ -39,6 +39,9 @@ public:
     const AbilityList& abilities() const override { return abilities_; }
 
     std::int32_t showHp() const { return showHp_; }
+    /// What its hit points come to once every hit computed against it is shown, from its maximum and without a cap.
+    std::int32_t targetHp() const { return targetHp_; }
+    void addTargetHp(std::int32_t change);
     bool died() const { return reaction_.died(); }
     /// In reserve: hidden, no target, and unable to act.
     bool afk() const { return afkMode_; }
@@ -103,6 +106,7 @@ private:
     HeroReaction reaction_;
     PetItem* summoningItem_ = nullptr;
     std::int32_t showHp_ = 0;
+    std::int32_t targetHp_ = 0;
     bool afkMode_ = false;
     bool transformed_ = false;
 };

@@ -26,6 +26,8 @@ public:
 
     /// The actions left until it is ready.
     std::int32_t curCD() const { return curCD_; }
+    /// The actions from a cast until it is ready again: the row's, or for good once the guide has pointed it out.
+    std::int32_t maxCD() const { return maxCD_; }
     bool ready() const { return curCD_ == 0; }
     /// From 0 when it has just been cast to 1 when it is ready.
     double readiness() const;

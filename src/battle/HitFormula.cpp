@@ -113,6 +113,7 @@ void HitFormula::split(const FightHero& target, double value, SkillValue& hit) {
 
 void HitFormula::apply(const SkillValue::Entry& entry, SkillValue& hit) {
     entry.unit->add(UpHp, entry.value);
+    entry.unit->addTargetHp(entry.value);
     entry.unit->reaction().expectHit();
     hit.entries.push_back(entry);
 }

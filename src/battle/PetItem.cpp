@@ -52,6 +52,7 @@ PetItem::PetItem(Battlefield& field, FightHero& owner, const Value& petConfig)
     : FightHero(field, make<FightHeroModel>(petConfig["hid"].toText(), owner.hero()),
                 {owner.team(), owner.pos(), placeBeside(owner)}, baseStatsOf(owner.stats(), petConfig)),
       owner_(owner),
+      petConfig_(petConfig),
       absorb_(std::min(petConfig["absorb"].toNumber(), 1.0)) {}
 
 double PetItem::absorbeHp(double value) {

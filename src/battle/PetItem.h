@@ -16,6 +16,12 @@ public:
     PetItem(Battlefield& field, FightHero& owner, const Value& petConfig);
 
     const FightHero* owner() const override { return &owner_; }
+    /// The owner.
+    const FightHero& user() const { return owner_; }
+    /// Its row in "fightPet".
+    const Value& petConfig() const { return petConfig_; }
+    /// The share of each loss of its owner's hit points that it takes, at most all of it.
+    double absorb() const { return absorb_; }
 
     /// Takes its share of a loss of hit points and gives the rest. It does so even when dead.
     double absorbeHp(double value);
@@ -24,6 +30,7 @@ public:
 
 private:
     FightHero& owner_;
+    Value petConfig_;
     double absorb_;
 };
 

@@ -38,7 +38,7 @@ FigureData figureOf(const Value& summoner) {
 }
 
 /// The summoner's own hero, or else the first one.
-FightHero& getSumHero(const HeroController::Side& side) {
+FightHero& sumHeroOf(const HeroController::Side& side) {
     const auto own = std::ranges::find_if(side, [](const FightHero* hero) { return hero && hero->hero().isSumHero; });
     return own != side.end() ? **own : **std::ranges::find_if(side, [](const FightHero* hero) { return hero; });
 }
@@ -50,7 +50,7 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
     : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
-      sumHero_(getSumHero(field.heroController.side(team))),
+      sumHero_(sumHeroOf(field.heroController.side(team))),
       id_(fightId()) {
     fillSlots(roleSkills, exEquips, dragon);
 }
@@ -135,7 +135,7 @@ void Player::initStageSkill() {
             const SkillRules* granted = ability.rules->stageSkill;
             if (!granted || !field_.calculator.judgeHit(ability.rules->hitRate)) continue;
             const auto known = std::ranges::find(abilitySkillInfo_, granted,
-                                                 [](const StageSkill& stage) { return &stage.skill.rules(); });
+                                                 [](const StageSkill& stage) { return &stage.hs.rules(); });
             if (known == abilitySkillInfo_.end()) {
                 abilitySkillInfo_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
             } else if (ability.rules->isHeroStageSkill()) {
@@ -148,7 +148,7 @@ void Player::initStageSkill() {
 bool Player::checkStageSkill() {
     if (stageSkillsCast_ == abilitySkillInfo_.size()) return false;
     const StageSkill& stage = abilitySkillInfo_[stageSkillsCast_++];
-    FightSkill& cast = field_.initSkill(sumHero_, stage.skill, stage.multiple);
+    FightSkill& cast = field_.initSkill(sumHero_, stage.hs, stage.multiple);
     if (cast.needAction()) cast.doSkill();
     return true;
 }

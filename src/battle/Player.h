@@ -34,6 +34,8 @@ public:
     /// The summoner's row in "role".
     const Value& config() const { return config_; }
     bool hasFigure() const { return figure_.config.truthy(); }
+    /// The hero that stands for the summoner: its own hero of the side, or else the first one, fallen or not.
+    const FightHero& getSumHero() const { return sumHero_; }
     const AbilityList& abilities() const override;
 
     /// Queues the slot's skill if it is ready and not waiting already. What the attacker queues automatically presses
@@ -57,7 +59,7 @@ public:
 
 private:
     struct StageSkill {
-        HeroSkill skill;
+        HeroSkill hs;
         std::int32_t multiple;
     };
 

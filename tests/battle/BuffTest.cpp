@@ -1,3 +1,4 @@
+#include "battle/PetItem.h"
 #include "support/Callback.h"
 #include "support/Log.h"
 #include "tests/battle/BattleFixture.h"
@@ -69,6 +70,23 @@ TEST(Buffs, KeepTheirDescriptionAndTheirTypesId) {
     const BuffData bare("220002", json("{'info': 0, 'buffType': ''}"), Value::object());
     EXPECT_EQ(bare.info, "");
     EXPECT_EQ(bare.buffType, "");
+}
+
+TEST(Buffs, KeepTheirAmountsPropertiesAndWayOfStackingAsTheRowsGiveThem) {
+    const BuffData listed("220001", json("{'value': [5, 0], 'upValue': [2]}"),
+                          json("{'property': ['up_attackPower', 'nonsense'], 'replace': 3}"));
+    EXPECT_THAT(listed.value, ElementsAre(5, 0));
+    EXPECT_THAT(listed.upValue, ElementsAre(2));
+    EXPECT_THAT(listed.property, ElementsAre("up_attackPower", "nonsense"));
+    EXPECT_EQ(listed.replace, "3");
+    EXPECT_FALSE(listed.restartsWhenStacked);
+
+    const BuffData bare("220002", json("{'value': 0, 'upValue': []}"), json("{'property': 'up_hp', 'replace': ''}"));
+    EXPECT_THAT(bare.value, ElementsAre(0));
+    EXPECT_THAT(bare.upValue, ElementsAre(0));
+    EXPECT_TRUE(bare.property.empty());
+    EXPECT_EQ(bare.replace, "1");
+    EXPECT_TRUE(bare.restartsWhenStacked);
 }
 
 TEST_F(BuffTest, ACleansingEndsOnlyTheDispellableOfItsKind) {
@@ -185,6 +203,10 @@ TEST_F(BuffTest, APetAttacksWithItsOwnerTakesItsShareAndEndsItsBuffByDying) {
     EXPECT_EQ(battle->turnCount(), 1);
 
     const FightHero& pet = *attacker().pet();
+    const auto& summoned = static_cast<const PetItem&>(pet);
+    EXPECT_EQ(&summoned.user(), &attacker());
+    EXPECT_EQ(summoned.absorb(), 0.5);
+    EXPECT_EQ(summoned.petConfig()["attackPower"], 0.8);
     step();
     EXPECT_NEAR(shown.hits.back().value, pet.stats()[UpHp], 1);
     EXPECT_THAT(shown.only("death"), ElementsAre("death A0 pet"));

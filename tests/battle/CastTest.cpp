@@ -160,6 +160,10 @@ TEST_F(CastTest, SplitDamageReachesTheColumnAndItsRateCountsTwice) {
     startStepping();
     step();
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit D1 -900", "hit D0 -360", "hit D2 -360"));
+    // Every computed hit counts towards what the hit points come to, split damage too.
+    EXPECT_EQ(defender(1).targetHp(), 8100);
+    EXPECT_EQ(defender(0).targetHp(), 9640);
+    EXPECT_EQ(defender(3).targetHp(), 10000);
 }
 
 // The skill's effect comes first, its number once the shown hit points have changed, and its sound and shake after the

@@ -41,8 +41,12 @@ TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {
     };
     for (const auto& [pieces, hp] : cases) {
         data.edit("exEq").set("atk", json(pieces));
-        EXPECT_EQ(format()->atk().waves[0][0]->props[Prop::Hp], hp) << pieces;
+        const auto parsed = format();
+        EXPECT_EQ(parsed->atk().waves[0][0]->props[Prop::Hp], hp) << pieces;
+        EXPECT_EQ(parsed->atk().role.propUp["402013"], hp - 10000) << pieces;
     }
+    // A side without a record holds no upgrades.
+    EXPECT_EQ(format()->def().role.propUp, Value::object());
 }
 
 TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
@@ -55,6 +59,25 @@ TEST_F(FightFormatTest, OnlyTheAttackersSkillsAreSlottedAndRobotsAreNamed) {
     EXPECT_THAT(idsOf(parsed->def().roleSkills), ElementsAre("100001", "100003", "100004"));
     EXPECT_EQ(parsed->def().listedRoleSkills.size(), 4u);
     EXPECT_EQ(decodeUtf8(parsed->def().role.name).find(U'·'), 3u);
+}
+
+TEST_F(FightFormatTest, RebuildingTheModelsGivesEveryWaveNewHeroesOfTheSameData) {
+    wave("atk", {hero("'hp': 500"), nullptr});
+    wave("def", {hero("'hp': 300")});
+    wave("def", {nullptr, hero("'hp': 200")});
+    const auto parsed = format();
+    const Ref<FightHeroModel> attacker = parsed->getAtkHeros()[0];
+    const Ref<FightHeroModel> last = parsed->getDefHeros(1)[1];
+
+    parsed->initAllModes();
+    ASSERT_EQ(parsed->getAtkHeros().size(), 2u);
+    EXPECT_NE(parsed->getAtkHeros()[0], attacker);
+    EXPECT_EQ(parsed->getAtkHeros()[0]->props[Prop::Hp], attacker->props[Prop::Hp]);
+    EXPECT_FALSE(parsed->getAtkHeros()[1]);
+    EXPECT_EQ(parsed->pveLength(), 2);
+    EXPECT_FALSE(parsed->getDefHeros(1)[0]);
+    EXPECT_NE(parsed->getDefHeros(1)[1], last);
+    EXPECT_EQ(parsed->getDefHeros(1)[1]->props[Prop::Hp], last->props[Prop::Hp]);
 }
 
 TEST_F(FightFormatTest, ASeatKeepsOnlyWhatCountsAsTrueOfItsSevenKeys) {

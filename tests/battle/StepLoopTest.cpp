@@ -105,6 +105,7 @@ TEST_F(StepLoopTest, ASummonerCastsWithAFifthOfItsHeroesStatsAndOnlyOpenBuffs) {
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 180"));
     EXPECT_EQ(defender().buffs().stackCount(open), 1);
     EXPECT_EQ(defender().buffs().stackCount(closed), 0);
+    EXPECT_EQ(&battle->player(Team::Attacker)->getSumHero(), &attacker(0));
 }
 
 TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut) {
@@ -220,6 +221,8 @@ TEST_F(StepLoopTest, AGuideScriptsItsBattle) {
     EXPECT_EQ(attacker().stats().hp(), 3100);
     EXPECT_FALSE(attacker().stats().untouchable());
     EXPECT_EQ(defender().skills()[0].curCD(), 9999);
+    EXPECT_EQ(defender().skills()[0].maxCD(), 9999);
+    EXPECT_EQ(attacker(1).skills()[0].maxCD(), 50);
     EXPECT_EQ(battle->outcome(), Outcome::Won);
 }
 

@@ -133,8 +133,8 @@ TEST_F(HeroTest, AnUpgradeCountThatIsNoNumberIsLoggedAndLeftOut) {
     const RolePropUpModel upgrades(json(R"({"400001": 2, "400002": "a few", "400003": {}, "400004": "3"})"));
     EXPECT_EQ(upgrades.getProperty(Hp), 100);
     EXPECT_EQ(upgrades.rate(Hp), 4);
-    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::itemId), ElementsAre("290001", "290002"));
-    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::ct), ElementsAre(2, 3));
+    EXPECT_THAT(each(upgrades.abilitys(), &ActionAbility::itemId), ElementsAre("290001", "290002"));
+    EXPECT_THAT(each(upgrades.abilitys(), &ActionAbility::ct), ElementsAre(2, 3));
     EXPECT_EQ(std::ranges::count(lines, "RolePropUpModel: Update Error"), 2);
 }
 
@@ -149,8 +149,8 @@ TEST_F(HeroTest, UpgradesAreReadByNameAndAddUpOverUpdates) {
 
     upgrades.update(json(R"({"400001": 1, "400002": 2})"));
     EXPECT_EQ(upgrades.getProperty("hp"), 200);
-    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::itemId), ElementsAre("290001", "290003"));
-    EXPECT_THAT(each(upgrades.abilitys(), &HeldAbility::ct), ElementsAre(4, 2));
+    EXPECT_THAT(each(upgrades.abilitys(), &ActionAbility::itemId), ElementsAre("290001", "290003"));
+    EXPECT_THAT(each(upgrades.abilitys(), &ActionAbility::ct), ElementsAre(4, 2));
 }
 
 TEST_F(HeroTest, UpgradesGivenToTheFormulaStandInForTheOwnersButNotInABattle) {
@@ -209,8 +209,8 @@ TEST_F(HeroTest, AFightHeroTakesEverythingFromItsSideAndNothingFromThePlayer) {
     EXPECT_EQ(rival.lv(), 2);
     EXPECT_EQ(rival.props[Hp], 689);           // A = 500 + 3 x 22 + 50; + 11 worn + (12 + 50)
     EXPECT_EQ(rival.props[AttackPower], 194);  // 50 + 22 + 11.5 + 5, + 106
-    EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::itemId), ElementsAre("290002", "290001", "290003"));
-    EXPECT_THAT(each(rival.getAbilitys(), &HeldAbility::ct), ElementsAre(1, 1, 2));
+    EXPECT_THAT(each(rival.getAbilitys(), &ActionAbility::itemId), ElementsAre("290002", "290001", "290003"));
+    EXPECT_THAT(each(rival.getAbilitys(), &ActionAbility::ct), ElementsAre(1, 1, 2));
     const FightHeroModel pet("40002", rival);
     EXPECT_EQ(std::pair(pet.itemRole.exp, pet.itemRole.rpModel), std::pair(side.exp, side.rpModel));
 

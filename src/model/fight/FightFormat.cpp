@@ -70,8 +70,7 @@ struct SideParts {
     const Value& pieces;
 };
 
-FightSide readSide(const Value& data, std::string_view key, const std::vector<FormWave>& waves,
-                   const SideParts& parts) {
+FightSide readSide(const Value& data, std::string_view key, const SideParts& parts) {
     FightSide side{.role = ItemRole(withGrooveBonus(data["roleInfo"][key], parts.pieces)),
                    .roleSkills = readSkills(parts.roleSkills[0]),
                    .exSkills = readSkills(parts.exSkills[0]),
@@ -79,7 +78,6 @@ FightSide readSide(const Value& data, std::string_view key, const std::vector<Fo
                    .dragon = textOr(data["dragon"][key]),
                    .listedRoleSkills = skillIdsOf(parts.roleSkills),
                    .listedExSkills = skillIdsOf(parts.exSkills)};
-    side.waves = buildWaves(waves, side.role, parts.equips, data["fightTag"].toText());
     return side;
 }
 
@@ -90,15 +88,22 @@ FightFormat::FightFormat(const Value& data, FightType type, bool isAuto)
       isAuto_(isAuto),
       seed_(static_cast<std::uint32_t>(data["vTag"].toInt())),
       fightConfig_(GameData::getItemConfig(data["fightId"])),
-      mapIds_(readInts(fightConfig_["maps"])) {
-    const FormInfo form(data["form"]);
+      mapIds_(readInts(fightConfig_["maps"])),
+      form_(data["form"]),
+      equips_(data["equip"]),
+      fightTag_(data["fightTag"].toText()) {
     const RoleSkillInfo roleSkills(data["roleSkill"]);
     const RoleSkillInfo exSkills(data["exSkills"]);
-    const EquipInfo equips(data["equip"]);
     const EquipInfo pieces(data["exEq"]);
-    atk_ = readSide(data, "atk", form.atk, {roleSkills.atk, exSkills.atk, equips.atk, pieces.atk});
-    def_ = readSide(data, "def", form.def, {roleSkills.def, exSkills.def, equips.def, pieces.def});
+    atk_ = readSide(data, "atk", {roleSkills.atk, exSkills.atk, equips_.atk, pieces.atk});
+    def_ = readSide(data, "def", {roleSkills.def, exSkills.def, equips_.def, pieces.def});
     atk_.roleSkills = inSummonerSlots(atk_.roleSkills, atk_.role.sid);
+    initAllModes();
+}
+
+void FightFormat::initAllModes() {
+    atk_.waves = buildWaves(form_.atk, atk_.role, equips_.atk, fightTag_);
+    def_.waves = buildWaves(form_.def, def_.role, equips_.def, fightTag_);
 }
 
 const HeroWave& FightFormat::waveOf(const FightSide& side, int wave) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/fight/EquipInfo.h"
 #include "model/fight/FormInfo.h"
 #include "model/fight/ItemRole.h"
 
@@ -51,7 +52,8 @@ struct FightBackground {
     bool operator==(const FightBackground&) const = default;
 };
 
-/// Fight data, read once. Nothing changes it, so any number of battles can be played from it.
+/// Fight data, read once. Only a rebuild of its heroes changes it, and that builds them alike, so any number of
+/// battles can be played from it.
 class FightFormat {
 public:
     FightFormat(const Value& data, FightType type, bool isAuto = false);
@@ -84,6 +86,9 @@ public:
     /// A side's dragon skill id, or empty.
     const std::string& getAtkDragon() const { return atk_.dragon; }
     const std::string& getDefDragon() const { return def_.dragon; }
+
+    /// Builds the hero models of every wave of both sides afresh from the formations, as the data was read.
+    void initAllModes();
 
     /// The fight's configuration row; an empty object when the data names none.
     const Value& fightConfig() const { return fightConfig_; }
@@ -120,6 +125,9 @@ private:
     FightSide def_;
     Value fightConfig_;
     std::vector<std::int32_t> mapIds_;
+    FormInfo form_;
+    EquipInfo equips_;
+    std::string fightTag_;
 };
 
 }

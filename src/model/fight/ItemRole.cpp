@@ -17,6 +17,7 @@ ItemRole::ItemRole(const Value& record)
       exp(textOr(record["exp"], "0")),
       score(textOr(record["score"], "0")),
       sid(textOr(record["sid"])),
-      rpModel(record.truthy() ? make<RolePropUpModel>(record["propUp"]) : nullptr) {}
+      propUp(record["propUp"].truthy() ? record["propUp"] : Value::object()),
+      rpModel(record.truthy() ? make<RolePropUpModel>(propUp) : nullptr) {}
 
 }

@@ -23,7 +23,9 @@ struct ItemRole {
     std::string score = "0";
     /// The summoner's row in "role".
     std::string sid;
-    /// The owner's account upgrades; empty without a record.
+    /// The owner's account upgrades as the record gives them: a count by row of "rolePropUp".
+    Value propUp = Value::object();
+    /// The model of those upgrades; empty without a record.
     Ref<RolePropUpModel> rpModel;
 };
 

@@ -77,7 +77,7 @@ public:
     std::vector<SkillModel> skills;
     std::vector<int> skillLvs;
     /// Those of the worn pieces in slot order, then those of the account upgrades by id.
-    const std::vector<HeldAbility>& getAbilitys() const { return abilitys_; }
+    const std::vector<ActionAbility>& getAbilitys() const { return abilitys_; }
 
     /// The battle extras. A hero has none of its own: a battle unit copies these and changes only its copies.
     static constexpr int xixue() { return 0; }
@@ -119,7 +119,7 @@ private:
     int expLimit_ = 0;
     int lv_ = integer("lv");
     int ava_ = 0;
-    std::vector<HeldAbility> abilitys_;
+    std::vector<ActionAbility> abilitys_;
 };
 
 }

@@ -49,8 +49,8 @@ public:
     int fmStep = 0;
     int fmLock = 0;
 
-    std::optional<HeldAbility> equipSkill;   ///< Of the last rank reached.
-    std::optional<HeldAbility> unOpenSkill;  ///< Of the next rank, at level 0.
+    std::optional<ActionAbility> equipSkill;   ///< Of the last rank reached.
+    std::optional<ActionAbility> unOpenSkill;  ///< Of the next rank, at level 0.
     Properties props;
 
 private:

@@ -36,14 +36,14 @@ public:
     int rate(Prop prop) const;
 
     /// Sorted by id, because a battle rolls them in this order.
-    const std::vector<HeldAbility>& abilitys() const { return abilities_; }
+    const std::vector<ActionAbility>& abilitys() const { return abilities_; }
 
 private:
     void addPropertyChanges(const AbilityData& ability, double count);
 
     Properties flat_;
     Properties rate_;
-    std::vector<HeldAbility> abilities_;
+    std::vector<ActionAbility> abilities_;
     /// The summed count of each ability, by id, from which `abilities_` is made.
     std::map<std::string, double, std::less<>> countsByAbility_;
 };

@@ -46,9 +46,15 @@ public:
     std::vector<double> armorRecover;    ///< Threshold percent, armour percent.
 };
 
-/// An ability with the number of times that its owner holds it.
-struct HeldAbility : AbilityData {
-    explicit HeldAbility(std::string_view id, int count = 1) : AbilityData(id), ct(count) {}
+/// An ability as a hero carries it into battle: with the number of times that its owner holds it. What its property
+/// change has added to a unit is the battle's, so two battles of one model never share it.
+struct ActionAbility : AbilityData {
+    explicit ActionAbility(std::string_view id, int count = 1) : AbilityData(id), ct(count) {}
+
+    /// It grants a stage skill to the summoner, cast at single strength however many heroes grant it.
+    bool isRoleStageSkill() const { return type == AbilityEvent::Role_Stage_Skill; }
+    /// It grants a stage skill whose strength grows with each hero that grants it.
+    bool isHeroStageSkill() const { return type == AbilityEvent::Hero_Stage_Skill; }
 
     int ct;
 };

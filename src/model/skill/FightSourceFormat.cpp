@@ -21,7 +21,7 @@ std::vector<std::string> FightSourceFormat::skillSourceFormat(const SkillModel* 
     return names;
 }
 
-std::vector<std::string> FightSourceFormat::abilitySourceFormat(const HeldAbility& ability,
+std::vector<std::string> FightSourceFormat::abilitySourceFormat(const ActionAbility& ability,
                                                                 std::vector<std::string>* skNameAva) {
     if (ability.skill.empty()) return {};
     const SkillModel skill(ability.skill);

@@ -5,7 +5,7 @@
 
 namespace veyra {
 
-struct HeldAbility;
+struct ActionAbility;
 class SkillModel;
 
 /// The atlases that a battle loads to show a skill, or an ability that casts one.
@@ -16,7 +16,7 @@ public:
     static std::vector<std::string> skillSourceFormat(const SkillModel* skill,
                                                       std::vector<std::string>* skNameAva = nullptr);
     /// Those of the skill that the ability casts, at level 1; none for an ability that casts nothing.
-    static std::vector<std::string> abilitySourceFormat(const HeldAbility& ability,
+    static std::vector<std::string> abilitySourceFormat(const ActionAbility& ability,
                                                         std::vector<std::string>* skNameAva = nullptr);
 };
 
