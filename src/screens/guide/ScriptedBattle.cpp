@@ -11,11 +11,9 @@
 
 namespace veyra {
 namespace {
-/// The statuses of the battle steps that count: dialogues before the first action, and a step that waits for its hook.
-constexpr std::string_view Fight_Status_Str = "on_str";
-constexpr std::string_view Fight_Status_Ing = "on_ing";
-/// Dialogues after the last action: their steps are not collected, so none is played.
-constexpr std::string_view Fight_Status_End = "on_end";
+constexpr auto Fight_Status_Str = FightNewBeeManager::Fight_Status_Str;
+constexpr auto Fight_Status_Ing = FightNewBeeManager::Fight_Status_Ing;
+constexpr auto Fight_Status_End = FightNewBeeManager::Fight_Status_End;
 }
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
@@ -137,7 +135,7 @@ void ScriptedBattle::checkIntoAfk() {
     if (!onWave() || current_->check != "checkIntoAfk") return;
     const auto heroes = getTargetHero();
     if (current_->targetFun == "intoAfk") {
-        for (FightHero* hero : heroes) hero->setAfk(true);
+        for (FightHero* hero : heroes) intoAfk(*hero);
     }
     if (!heroes.empty()) stepComplete();
 }
@@ -152,17 +150,34 @@ void ScriptedBattle::checkDelayTurn() {
 
 void ScriptedBattle::runEffect(FightHero& hero) {
     const auto& fun = current_->targetFun;
-    const auto enter = [this, &hero](Entrance entrance) {
-        // Only the first hero of the step brings its dialogue.
-        if (!current_->targetDialogue.empty()) actionDialogue_ = std::exchange(current_->targetDialogue, {});
-        hero.forceEntrance(entrance);
-    };
-    if (fun == "outAfk") enter(Entrance::Flash);
-    if (fun == "outSummon") enter(Entrance::Summon);
-    if (fun == "outFly") enter(Entrance::Drop);
+    if (fun == "outAfk") outAfk(hero);
+    if (fun == "outSummon") outSummon(hero);
+    if (fun == "outFly") outFly(hero);
     if (fun == "priorAction") priorAction();
     if (fun == "fightOver") fightOver();
     if (fun == "showGuide") showGuide();
+}
+
+void ScriptedBattle::intoAfk(FightHero& hero) {
+    hero.setAfk(true);
+}
+
+void ScriptedBattle::outAfk(FightHero& hero) {
+    bringBack(hero, Entrance::Flash);
+}
+
+void ScriptedBattle::outSummon(FightHero& hero) {
+    bringBack(hero, Entrance::Summon);
+}
+
+void ScriptedBattle::outFly(FightHero& hero) {
+    bringBack(hero, Entrance::Drop);
+}
+
+void ScriptedBattle::bringBack(FightHero& hero, Entrance entrance) {
+    // Only the first hero of the step brings its dialogue.
+    if (!current_->targetDialogue.empty()) actionDialogue_ = std::exchange(current_->targetDialogue, {});
+    hero.forceEntrance(entrance);
 }
 
 FightHero* ScriptedBattle::getUserHero() const {
