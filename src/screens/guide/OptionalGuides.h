@@ -25,7 +25,7 @@ public:
 
     const std::optional<GuideData>& current() const { return curData_; }
     const std::deque<std::string>& stepList() const { return stepList_; }
-    const Ref<NewbeeGuide>& overlay() const { return newbeeGuide_; }
+    const Ref<NewbeeGuide>& newbeeGuide() const { return newbeeGuide_; }
     /// Null until a guide's dialogue comes, and again once that guide is over.
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
 

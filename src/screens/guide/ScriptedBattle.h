@@ -31,7 +31,7 @@ public:
     /// True while a step is current.
     bool isOperate() const { return current_.has_value(); }
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
-    const Ref<NewbeeGuide>& overlay() const { return guide_; }
+    const Ref<NewbeeGuide>& guide() const { return guide_; }
 
 protected:
     void init() override;
