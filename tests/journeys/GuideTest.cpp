@@ -210,8 +210,8 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     createRole();
     goHome();
     auto& guides = singleton<OptionalGuides>();
-    ASSERT_TRUE(guides.current());
-    EXPECT_EQ(guides.current()->id, "530001");
+    ASSERT_TRUE(guides.curData());
+    EXPECT_EQ(guides.curData()->id, "530001");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Weak_Newbee)["sid"].toText(), "530001");
     // It leads to its panel, then talks, then points.
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
@@ -225,7 +225,10 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     tapAt({68, 910});
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_FALSE(guides.current());
+    EXPECT_FALSE(guides.curData());
+    // The ended guide leaves its list; the one of a level not reached yet waits on.
+    ASSERT_EQ(guides.lvList().size(), 1u);
+    EXPECT_EQ(guides.lvList().front().id, "530002");
     EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
     EXPECT_FALSE(guides.newbeeGuide()->parent());
     // The engine keeps its box, but the pictures of its plate and speakers are given back with the guide, and a login

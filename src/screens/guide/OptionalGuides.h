@@ -23,7 +23,11 @@ public:
     /// Whether a battle guide is bound to that event.
     bool judgeFight(std::string_view fightId) const;
 
-    const std::optional<GuideData>& current() const { return curData_; }
+    const std::optional<GuideData>& curData() const { return curData_; }
+    /// The guides still waiting for a level and for a won stage, in table order.
+    const std::vector<GuideData>& lvList() const { return lvList_; }
+    const std::vector<GuideData>& fbList() const { return fbList_; }
+    const std::map<std::string, GuideData, std::less<>>& fightData() const { return fightData_; }
     const std::deque<std::string>& stepList() const { return stepList_; }
     const Ref<NewbeeGuide>& newbeeGuide() const { return newbeeGuide_; }
     /// Null until a guide's dialogue comes, and again once that guide is over.
