@@ -40,6 +40,8 @@ protected:
 
 private:
     void listGuides();
+    /// Leads to the guide's world and panel; where both are on show already, the step there is complete at once.
+    static void setWorld(std::string_view worldName, std::string_view panel);
     /// The first waiting level guide whose level is reached, and the first stage guide whose stage is won.
     const GuideData* judgeDataByLV() const;
     const GuideData* judgeDataByFB() const;
