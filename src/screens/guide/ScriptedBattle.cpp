@@ -10,11 +10,6 @@
 #include "ui/Controls.h"
 
 namespace veyra {
-namespace {
-constexpr auto Fight_Status_Str = FightNewBeeManager::Fight_Status_Str;
-constexpr auto Fight_Status_Ing = FightNewBeeManager::Fight_Status_Ing;
-constexpr auto Fight_Status_End = FightNewBeeManager::Fight_Status_End;
-}
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
 
@@ -24,9 +19,9 @@ void ScriptedBattle::init() {
     const GuideData guide(guideId_);
     for (const auto& id : guide.stepID) {
         FightStepData step(id);
-        if (step.status == Fight_Status_Str) {
+        if (step.status == FightNewBeeManager::Fight_Status_Str) {
             dialogueOnStr_.insert(dialogueOnStr_.end(), step.dialogues.begin(), step.dialogues.end());
-        } else if (step.status == Fight_Status_Ing) {
+        } else if (step.status == FightNewBeeManager::Fight_Status_Ing) {
             ingEvents_.push_back(std::move(step));
         }
     }
@@ -73,11 +68,11 @@ std::vector<FightHero*> ScriptedBattle::getTargetHero() const {
 }
 
 bool ScriptedBattle::playOpening() {
-    return playDialogue(Fight_Status_Str);
+    return playDialogue(FightNewBeeManager::Fight_Status_Str);
 }
 
 bool ScriptedBattle::playDialogue(std::string_view status) {
-    const bool atEnd = status == Fight_Status_End;
+    const bool atEnd = status == FightNewBeeManager::Fight_Status_End;
     auto& dialogues = atEnd ? dialogueOnEnd_ : dialogueOnStr_;
     if (dialogues.empty()) return false;
     const auto next = dialogues.front();
