@@ -47,7 +47,7 @@ TEST_F(GuideStartJourney, FirstUnrecordedOptionalGuideThatIsDueBecomesCurrent) {
     sandbox.editRole([](Role& role) { role.edit(section::Guide, "weakStepList").set("530005", 1); });
     login();
 
-    const auto& current = singleton<OptionalGuides>().current();
+    const auto& current = singleton<OptionalGuides>().curData();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->id, "530006");
     // A battle guide is bound to the event of its condition, whatever the records hold.
@@ -63,7 +63,7 @@ TEST_F(GuideStartJourney, WithoutTheRecordsOfOptionalGuidesNoneIsDue) {
     createRole();
     sandbox.editRole([](Role& role) { role.edit(section::Guide, "weakStepList") = Value(); });
     login();
-    EXPECT_FALSE(singleton<OptionalGuides>().current());
+    EXPECT_FALSE(singleton<OptionalGuides>().curData());
     EXPECT_EQ(panel(), PanelRemark::NOTICE_PANEL);
 }
 

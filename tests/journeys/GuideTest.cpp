@@ -62,19 +62,20 @@ TEST_F(GuideJourney, MainChainLeadsThroughDialogueOverlayAndPlotAndRecordsEachGu
     EXPECT_FALSE(guide.dialogue()->parent());
 
     // Only the hole over the heroes button takes touches.
-    ASSERT_TRUE(guide.overlay()->parent());
+    ASSERT_TRUE(guide.newbeeGuide()->parent());
     screenshot("guide_overlay");
     const auto before = panel();
     tapAt(centreOf(areaOf("battleBtn")));
     EXPECT_EQ(panel(), before);
     EXPECT_TRUE(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee).isNull());
     tapAt({190, 910});
-    EXPECT_FALSE(guide.overlay()->parent());
+    EXPECT_FALSE(guide.newbeeGuide()->parent());
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Newbee)["sid"].toText(), "470001");
 
     // The plot is typed out, and no tap skips it.
     ASSERT_TRUE(guide.plotDialogue()->parent());
-    const DisplayContainer* displays[] = {guide.overlay().get(), guide.dialogue().get(), guide.plotDialogue().get()};
+    const DisplayContainer* displays[] = {guide.newbeeGuide().get(), guide.dialogue().get(),
+                                          guide.plotDialogue().get()};
     EXPECT_FALSE(guide.plotDialogue()->promptShown());
     tapAt({320, 480});
     EXPECT_TRUE(guide.plotDialogue()->parent());
@@ -106,7 +107,7 @@ TEST_F(GuideJourney, AQuestionFromTheNetworkTakesItsTapOverAGuidesShade) {
     createRole();
     login();
     auto& guide = singleton<MainGuide>();
-    ASSERT_TRUE(guide.overlay()->parent());
+    ASSERT_TRUE(guide.newbeeGuide()->parent());
     // A lost connection while the shade is up: the player must be able to answer, or nothing goes on.
     bool resent = false;
     NetHooks::instance().showDialog.emit({.text = Language::getTextFromId("connection"),
@@ -117,7 +118,7 @@ TEST_F(GuideJourney, AQuestionFromTheNetworkTakesItsTapOverAGuidesShade) {
     tapText("OK");
     EXPECT_TRUE(resent);
     EXPECT_FALSE(shows("The connection was lost"));
-    EXPECT_TRUE(guide.overlay()->parent()) << "the guide goes on after the answer";
+    EXPECT_TRUE(guide.newbeeGuide()->parent()) << "the guide goes on after the answer";
 }
 
 TEST_F(GuideJourney, TheFingerSwaysSidewaysWhenAskedAndAGuideTellsWhetherOneFollowsIt) {
@@ -209,24 +210,27 @@ TEST_F(GuideJourney, OptionalGuideIsRecordedAndEndsWhenTheHighlightedButtonsPane
     createRole();
     goHome();
     auto& guides = singleton<OptionalGuides>();
-    ASSERT_TRUE(guides.current());
-    EXPECT_EQ(guides.current()->id, "530001");
+    ASSERT_TRUE(guides.curData());
+    EXPECT_EQ(guides.curData()->id, "530001");
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Weak_Newbee)["sid"].toText(), "530001");
     // It leads to its panel, then talks, then points.
     EXPECT_EQ(panel(), PanelRemark::HERO_PANEL);
-    EXPECT_FALSE(guides.overlay()->parent());
+    EXPECT_FALSE(guides.newbeeGuide()->parent());
     ASSERT_TRUE(guides.dialogue()->parent());
     tapAt({320, 400});
     tapAt({320, 400});
-    ASSERT_TRUE(guides.overlay()->parent());
+    ASSERT_TRUE(guides.newbeeGuide()->parent());
     screenshot("guide_optional");
     EXPECT_TRUE(NewBeeRebuild::instance().onPlay);
     tapAt({68, 910});
     settle();
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
-    EXPECT_FALSE(guides.current());
+    EXPECT_FALSE(guides.curData());
+    // The ended guide leaves its list; the one of a level not reached yet waits on.
+    ASSERT_EQ(guides.lvList().size(), 1u);
+    EXPECT_EQ(guides.lvList().front().id, "530002");
     EXPECT_FALSE(NewBeeRebuild::instance().onPlay);
-    EXPECT_FALSE(guides.overlay()->parent());
+    EXPECT_FALSE(guides.newbeeGuide()->parent());
     // The engine keeps its box, but the pictures of its plate and speakers are given back with the guide, and a login
     // without a guide that talks doesn't load them.
     ASSERT_TRUE(guides.dialogue());
@@ -363,16 +367,16 @@ TEST_F(GuideJourney, AShadeStaysUnderTheDialogueThatFollowsItUntilTheGuideComple
     createRole();
     login();
     auto& guide = singleton<MainGuide>();
-    ASSERT_TRUE(guide.overlay()->parent());
+    ASSERT_TRUE(guide.newbeeGuide()->parent());
     NewbeeManager::raise();
     waitFor("Welcome, summoner.");
-    EXPECT_TRUE(guide.overlay()->parent()) << "the shade of the step before lies under the box";
-    EXPECT_EQ(guide.overlay()->shadeAreas().size(), 4u);
+    EXPECT_TRUE(guide.newbeeGuide()->parent()) << "the shade of the step before lies under the box";
+    EXPECT_EQ(guide.newbeeGuide()->shadeAreas().size(), 4u);
     tapAt({320, 400});
     tapAt({320, 400});
     settle();
     EXPECT_FALSE(guide.dialogue()->parent());
-    EXPECT_FALSE(guide.overlay()->parent()) << "the guide is complete";
+    EXPECT_FALSE(guide.newbeeGuide()->parent()) << "the guide is complete";
 }
 
 TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {
@@ -389,10 +393,10 @@ TEST_F(GuideJourney, DialogueWithoutLinesKeepsTheLastLineUpUntilATap) {
     // The empty dialogue leaves the last line up, and the next step waits for a tap.
     ASSERT_TRUE(guide.dialogue()->parent());
     EXPECT_TRUE(shows("The heroes wait for you."));
-    EXPECT_FALSE(guide.overlay()->parent());
+    EXPECT_FALSE(guide.newbeeGuide()->parent());
     tapAt({320, 400});
     EXPECT_FALSE(guide.dialogue()->parent());
-    EXPECT_TRUE(guide.overlay()->parent());
+    EXPECT_TRUE(guide.newbeeGuide()->parent());
 }
 
 TEST_F(GuideJourney, CampHeroStepShowsTheCampsHeroAtTheRarityOfTheLesson) {

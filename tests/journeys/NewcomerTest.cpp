@@ -205,7 +205,7 @@ protected:
         wait(0.6);
         const auto stepId = guide.curstep()->id;
         const auto lesson = lessons_.find(stepId);
-        const auto& optional = singleton<OptionalGuides>().current();
+        const auto& optional = singleton<OptionalGuides>().curData();
         ASSERT_NE(lesson, lessons_.end())
             << "no lesson for step " << stepId << " of "
             << (optional ? optional->id : NewbeeManager::instance().guideId) << " at level " << level();
@@ -1386,7 +1386,7 @@ TEST_F(Newcomer, EachOptionalLessonPointsAtItsControlWhenItsLevelOrStageIsReache
     };
     login();
     playUntil("every optional lesson",
-              [&] { return recorded() == lessons && !singleton<OptionalGuides>().current() && settled(); });
+              [&] { return recorded() == lessons && !singleton<OptionalGuides>().curData() && settled(); });
     EXPECT_THAT(pointed_,
                 ::testing::IsSupersetOf({"480202", "480203", "480204", "480205", "480206", "480208", "480209"}));
 }

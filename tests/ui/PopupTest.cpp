@@ -216,6 +216,12 @@ struct LevelNine : ButtonManager::Progress {
 
 TEST_F(PopupTest, FeaturesAreLockedByTheirConditions) {
     EXPECT_TRUE(ButtonManager::checkIndex(Feature::None)) << "before the conditions are read";
+    EXPECT_FALSE(ButtonManager::list());
+    GameData::loadTable("buttonManager", Value::array({Value{{"index", 5}, {"condition", "LV_20"}},
+                                                       Value{{"index", 5}, {"condition", "LV_9"}}}));
+    ButtonManager::initData(make<LevelNine>());
+    EXPECT_EQ(ButtonManager::list(), (std::map<Feature, std::string>{{Feature::Runes, "LV_9"}}));
+    EXPECT_TRUE(ButtonManager::checkIndex(Feature::Runes)) << "the later row of a feature holds";
     GameData::loadTable("fightEvent", Value::array({Value{{"id", 150002}, {"name", "Ford"}}}));
 
     const std::vector<std::pair<std::string, std::string>> tips{{"LV_9", ""},

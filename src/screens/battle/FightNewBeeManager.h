@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "battle/BattleGuide.h"
 #include "support/EventDispatcher.h"
@@ -32,6 +33,12 @@ public:
     static constexpr EventType<> FightEvent_DialogueStr_Complete{"FightEvent_DialogueStr_Complete"};
     /// The dialogues after a guided battle's last step are over; no battle has any, so it is never raised.
     static constexpr EventType<> FightEvent_DialogueEnd_Complete{"FightEvent_DialogueEnd_Complete"};
+
+    /// The statuses of a guided battle's steps: dialogues before the first action, a step that waits for its hook, and
+    /// dialogues after the last action, whose steps are not collected.
+    static constexpr std::string_view Fight_Status_Str = "on_str";
+    static constexpr std::string_view Fight_Status_Ing = "on_ing";
+    static constexpr std::string_view Fight_Status_End = "on_end";
 
     using ScriptFactory = std::function<Ref<FightScript>(std::string_view guideId)>;
 

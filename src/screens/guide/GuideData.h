@@ -76,10 +76,10 @@ public:
     std::string info = text("info");      ///< What is said.
     std::string source = text("source");  ///< The speaker's portrait.
     Position position = static_cast<Position>(integer("position"));
+    std::string se = text("se");  ///< The sound played with the line; empty for none.
     // Read by nothing.
     int nameColor = integer("nameColor");
     int infoColor = integer("infoColor");
-    std::string se = text("se");
 };
 
 /// One step of a scripted battle: a row of "fightStep".

@@ -39,7 +39,9 @@ public:
     const std::deque<std::string>& curList() const { return curList_; }
     /// The event that a waiting guide needs to see won.
     const std::string& customsId() const { return customsId_; }
-    const Ref<NewbeeGuide>& overlay() const { return newbeeGuide_; }
+    /// Whether an arena guide waits for the arena world to show.
+    bool isJJC() const { return isJJC_; }
+    const Ref<NewbeeGuide>& newbeeGuide() const { return newbeeGuide_; }
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
     const Ref<SpecialDialogue>& plotDialogue() const { return plotDialogue_; }
 

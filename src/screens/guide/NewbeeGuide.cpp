@@ -25,19 +25,6 @@ constexpr std::string_view kOwnHeroStep = "489000";
 constexpr std::string_view kCampHeroStep = "489001";
 constexpr std::string_view kCampHeroRarity = "421002";
 
-/// A jump step names one of the three worlds, or none for the current one.
-void goTo(std::string_view worldName, std::string_view panel) {
-    auto world = guideWorld(worldName);
-    if (!world) world = worldName.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
-    if (!world) return;
-    if (world != QMGame::gameStage().curWorld()) {
-        world->tempShowPanel = panel;
-        QMGame::gameStage().setWorld(world);
-    } else if (!panel.empty() && panel != world->currentPanelName()) {
-        world->setActivePanel(panel, {.reference = true, .clear = true});
-    }
-}
-
 void showHeroOf(std::string_view heroId) {
     if (auto hero = DataHelper::getHeroByShortId(heroId)) StaticLibrary::instance().HeroPanel_Hero = std::move(hero);
 }
@@ -90,7 +77,7 @@ void NewbeeGuide::jump(const GuideStepData& step) {
     const auto& role = GameConfig::instance().role;
     if (step.id == kOwnHeroStep) showHeroOf(role.role_us_hero);
     if (step.id == kCampHeroStep) raiseCampHero(SysOption::sys("campInfo", role.camp, "hero").toText());
-    goTo(step.world, step.panel);
+    setWorld(step.world, step.panel);
     NewbeeManager::raise();
 }
 
@@ -159,6 +146,18 @@ void NewbeeGuide::show() {
 
 void NewbeeGuide::hide() {
     QMGame::gameStage().newbeeContainer().removeChild(this);
+}
+
+void NewbeeGuide::setWorld(std::string_view worldName, std::string_view panel) {
+    auto world = guideWorld(worldName);
+    if (!world) world = worldName.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
+    if (!world) return;
+    if (world != QMGame::gameStage().curWorld()) {
+        world->tempShowPanel = panel;
+        QMGame::gameStage().setWorld(world);
+    } else if (!panel.empty() && panel != world->currentPanelName()) {
+        world->setActivePanel(panel, {.reference = true, .clear = true});
+    }
 }
 
 }

@@ -34,6 +34,8 @@ protected:
 
 private:
     void removeRect();
+    /// A jump step names one of the three worlds, or none for the current one.
+    static void setWorld(std::string_view worldName, std::string_view panel);
     void jump(const GuideStepData& step);
     void setRectClip(const Rect& hole, double alpha);
     void addRectQuad(const Rect& area, double alpha);

@@ -28,19 +28,6 @@ Ref<ActiveWorld> pickWorld(std::string_view name) {
     return name.empty() ? worldToStayIn() : QMGame::gameStage().curWorld();
 }
 
-void goTo(std::string_view worldName, std::string_view panel) {
-    const auto world = pickWorld(worldName);
-    if (!world) return;
-    if (world != QMGame::gameStage().curWorld()) {
-        world->tempShowPanel = panel;
-        QMGame::gameStage().setWorld(world);
-    } else if (!panel.empty() && panel != world->currentPanelName()) {
-        world->setActivePanel(panel);
-    } else {
-        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-    }
-}
-
 void report(std::string_view guideId) {
     sendCommand(VeyraRpcTypes::UR_Type_Weak_Newbee, {{"sid", guideId}});
 }
@@ -56,7 +43,7 @@ void OptionalGuides::startNewbee() {
     // Most logins meet no guide that talks, so the box asks for its plate's atlas only when one does.
     dialogue_ = make<NewbeeDialogue>(NewbeeDialogue::Plate::OnDemand);
     judgeData();
-    goTo(WorldName::Build, {});
+    setWorld(WorldName::Build, {});
     setRoleSkill();
 }
 
@@ -113,7 +100,7 @@ void OptionalGuides::playNewbee(const GuideData& guide) {
     }
     stepList_.assign(guide.stepID.begin(), guide.stepID.end());
     NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, this, &OptionalGuides::checkWorld);
-    goTo(guide.world, guide.panel);
+    setWorld(guide.world, guide.panel);
 }
 
 bool OptionalGuides::judgeSkip(const GuideData& guide) const {
@@ -205,6 +192,19 @@ void OptionalGuides::responseFight(const std::string& guideId, int win) {
 void OptionalGuides::release() {
     if (newbeeGuide_) newbeeGuide_->hide();
     if (dialogue_) dialogue_->hide();
+}
+
+void OptionalGuides::setWorld(std::string_view worldName, std::string_view panel) {
+    const auto world = pickWorld(worldName);
+    if (!world) return;
+    if (world != QMGame::gameStage().curWorld()) {
+        world->tempShowPanel = panel;
+        QMGame::gameStage().setWorld(world);
+    } else if (!panel.empty() && panel != world->currentPanelName()) {
+        world->setActivePanel(panel);
+    } else {
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    }
 }
 
 }

@@ -23,9 +23,13 @@ public:
     /// Whether a battle guide is bound to that event.
     bool judgeFight(std::string_view fightId) const;
 
-    const std::optional<GuideData>& current() const { return curData_; }
+    const std::optional<GuideData>& curData() const { return curData_; }
+    /// The guides still waiting for a level and for a won stage, in table order.
+    const std::vector<GuideData>& lvList() const { return lvList_; }
+    const std::vector<GuideData>& fbList() const { return fbList_; }
+    const std::map<std::string, GuideData, std::less<>>& fightData() const { return fightData_; }
     const std::deque<std::string>& stepList() const { return stepList_; }
-    const Ref<NewbeeGuide>& overlay() const { return newbeeGuide_; }
+    const Ref<NewbeeGuide>& newbeeGuide() const { return newbeeGuide_; }
     /// Null until a guide's dialogue comes, and again once that guide is over.
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
 
@@ -36,6 +40,8 @@ protected:
 
 private:
     void listGuides();
+    /// Leads to the guide's world and panel; where both are on show already, the step there is complete at once.
+    static void setWorld(std::string_view worldName, std::string_view panel);
     /// The first waiting level guide whose level is reached, and the first stage guide whose stage is won.
     const GuideData* judgeDataByLV() const;
     const GuideData* judgeDataByFB() const;

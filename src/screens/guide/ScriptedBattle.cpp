@@ -10,13 +10,6 @@
 #include "ui/Controls.h"
 
 namespace veyra {
-namespace {
-/// The statuses of the battle steps that count: dialogues before the first action, and a step that waits for its hook.
-constexpr std::string_view Fight_Status_Str = "on_str";
-constexpr std::string_view Fight_Status_Ing = "on_ing";
-/// Dialogues after the last action: their steps are not collected, so none is played.
-constexpr std::string_view Fight_Status_End = "on_end";
-}
 
 ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
 
@@ -26,9 +19,9 @@ void ScriptedBattle::init() {
     const GuideData guide(guideId_);
     for (const auto& id : guide.stepID) {
         FightStepData step(id);
-        if (step.status == Fight_Status_Str) {
+        if (step.status == FightNewBeeManager::Fight_Status_Str) {
             dialogueOnStr_.insert(dialogueOnStr_.end(), step.dialogues.begin(), step.dialogues.end());
-        } else if (step.status == Fight_Status_Ing) {
+        } else if (step.status == FightNewBeeManager::Fight_Status_Ing) {
             ingEvents_.push_back(std::move(step));
         }
     }
@@ -75,11 +68,11 @@ std::vector<FightHero*> ScriptedBattle::getTargetHero() const {
 }
 
 bool ScriptedBattle::playOpening() {
-    return playDialogue(Fight_Status_Str);
+    return playDialogue(FightNewBeeManager::Fight_Status_Str);
 }
 
 bool ScriptedBattle::playDialogue(std::string_view status) {
-    const bool atEnd = status == Fight_Status_End;
+    const bool atEnd = status == FightNewBeeManager::Fight_Status_End;
     auto& dialogues = atEnd ? dialogueOnEnd_ : dialogueOnStr_;
     if (dialogues.empty()) return false;
     const auto next = dialogues.front();
@@ -137,7 +130,7 @@ void ScriptedBattle::checkIntoAfk() {
     if (!onWave() || current_->check != "checkIntoAfk") return;
     const auto heroes = getTargetHero();
     if (current_->targetFun == "intoAfk") {
-        for (FightHero* hero : heroes) hero->setAfk(true);
+        for (FightHero* hero : heroes) intoAfk(*hero);
     }
     if (!heroes.empty()) stepComplete();
 }
@@ -152,17 +145,34 @@ void ScriptedBattle::checkDelayTurn() {
 
 void ScriptedBattle::runEffect(FightHero& hero) {
     const auto& fun = current_->targetFun;
-    const auto enter = [this, &hero](Entrance entrance) {
-        // Only the first hero of the step brings its dialogue.
-        if (!current_->targetDialogue.empty()) actionDialogue_ = std::exchange(current_->targetDialogue, {});
-        hero.forceEntrance(entrance);
-    };
-    if (fun == "outAfk") enter(Entrance::Flash);
-    if (fun == "outSummon") enter(Entrance::Summon);
-    if (fun == "outFly") enter(Entrance::Drop);
+    if (fun == "outAfk") outAfk(hero);
+    if (fun == "outSummon") outSummon(hero);
+    if (fun == "outFly") outFly(hero);
     if (fun == "priorAction") priorAction();
     if (fun == "fightOver") fightOver();
     if (fun == "showGuide") showGuide();
+}
+
+void ScriptedBattle::intoAfk(FightHero& hero) {
+    hero.setAfk(true);
+}
+
+void ScriptedBattle::outAfk(FightHero& hero) {
+    bringBack(hero, Entrance::Flash);
+}
+
+void ScriptedBattle::outSummon(FightHero& hero) {
+    bringBack(hero, Entrance::Summon);
+}
+
+void ScriptedBattle::outFly(FightHero& hero) {
+    bringBack(hero, Entrance::Drop);
+}
+
+void ScriptedBattle::bringBack(FightHero& hero, Entrance entrance) {
+    // Only the first hero of the step brings its dialogue.
+    if (!current_->targetDialogue.empty()) actionDialogue_ = std::exchange(current_->targetDialogue, {});
+    hero.forceEntrance(entrance);
 }
 
 FightHero* ScriptedBattle::getUserHero() const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "battle/BattlePresenter.h"
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/guide/GuideData.h"
 #include "screens/guide/NewbeeDialogue.h"
@@ -27,8 +28,10 @@ public:
 
     /// The step whose hook is awaited, or none once all have run.
     const std::optional<FightStepData>& current() const { return current_; }
+    /// True while a step is current.
+    bool isOperate() const { return current_.has_value(); }
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
-    const Ref<NewbeeGuide>& overlay() const { return guide_; }
+    const Ref<NewbeeGuide>& guide() const { return guide_; }
 
 protected:
     void init() override;
@@ -42,6 +45,14 @@ private:
     FightHero* getUserHero() const;
     bool onWave() const;
     void runEffect(FightHero& hero);
+    /// Takes the hero out of play.
+    void intoAfk(FightHero& hero);
+    /// Flags the hero to act next, with an entrance in place of a skill: the summon flash, its summon animation, or
+    /// a drop from above.
+    void outAfk(FightHero& hero);
+    void outSummon(FightHero& hero);
+    void outFly(FightHero& hero);
+    void bringBack(FightHero& hero, Entrance entrance);
     void priorAction();
     void fightOver();
     void showGuide();

@@ -46,27 +46,29 @@ Point GemGrooveView::initPos() const {
 
 void GemGrooveView::init() {
     const auto& gem = config->id;
-    const auto gemGrooveIcon_b = pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1),
-                                           kGrooveCentre, {.centered = true});
-    gemGrooveIcon_b->setName("gemGrooveBg" + std::to_string(index()));
-    const auto gemGrooveIcon = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
-    gemGrooveIcon->setName("gemGroove" + std::to_string(index()));
+    gemGrooveIcon_b_ = pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1), kGrooveCentre,
+                                 {.centered = true});
+    gemGrooveIcon_b_->setName("gemGrooveBg" + std::to_string(index()));
+    gemGrooveIcon_ = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
+    gemGrooveIcon_->setName("gemGroove" + std::to_string(index()));
     if (config->openState) {
         pushText(progressText(*config), kGrooveProgress, {.size = 22})->setName("grooveProgress");
-        registIcon("groove", gemGrooveIcon, {.onPress = [this](Point) { panel_->showPieceTip(); }});
+        registIcon("groove", gemGrooveIcon_, {.onPress = [this](Point) { panel_->showPieceTip(); }});
         pushEmptyLayers(3);
     } else {
         pushEmptyLayers();
-        setViewBtn("gemGrooveLock" + std::to_string(index()), "btn_lock2", kGrooveCentre,
-                   [this] { panel_->onOpenLock(config); }, {.scale = kLockScale, .clickState = false});
+        gemGrooveLock_ = setViewBtn("gemGrooveLock" + std::to_string(index()), "btn_lock2", kGrooveCentre,
+                                    [this] { panel_->onOpenLock(config); }, {.scale = kLockScale, .clickState = false})
+                             .image;
     }
 }
 
 void GemView::init() {
     const auto stacks = DataHelper::getItemById(config);
     const auto onTap = [this] { panel_->onInlayGem(config); };
-    const auto icon = stacks.empty() ? addIcon(*this, ItemModel(config), kGemCentre, {.tfVisible = false})
-                                     : addIcon(*this, *stacks.front(), kGemCentre, {.onTap = onTap});
+    iml_ = stacks.empty() ? make<ItemModel>(config) : stacks.front();
+    const auto icon = stacks.empty() ? addIcon(*this, *iml_, kGemCentre, {.tfVisible = false})
+                                     : addIcon(*this, *iml_, kGemCentre, {.onTap = onTap});
     if (icon) icon->setName("gem" + config);
     if (stacks.empty()) {
         const auto mask = pushImage("black_mask", kGemCentre, {.centered = true});

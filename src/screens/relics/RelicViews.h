@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/item/ExcEquipModel.h"
+#include "model/item/ItemModel.h"
 #include "ui/list/ActiveView.h"
 
 namespace veyra {
@@ -33,12 +34,19 @@ public:
     /// "inlaid since this level / needed for the next".
     static std::string progressText(const GemModel& groove);
 
+    /// The groove this cell shows.
+    const Ref<GemModel>& gm() const { return config; }
+
 protected:
     void init() override;
     Point initPos() const override;
 
 private:
     RoleExclusivePanel* panel_;
+    /// The groove's picture and its background, and the lock of a closed groove.
+    Ref<QMImage> gemGrooveIcon_;
+    Ref<QMImage> gemGrooveIcon_b_;
+    Ref<QMImage> gemGrooveLock_;
 };
 
 /// One kind of gem with the player's stock of it. A tap inlays an owned gem into its groove.
@@ -47,12 +55,16 @@ public:
     GemView(const RowSlot& slot, std::string gemId, RoleExclusivePanel* panel)
         : ListRow(slot, std::move(gemId)), panel_(panel) {}
 
+    /// The first stack of the gem that the player owns, or the plain gem when none is owned.
+    const Ref<ItemModel>& iml() const { return iml_; }
+
 protected:
     void init() override;
     Point initPos() const override { return {index() * itemWidth(), 0}; }
 
 private:
     RoleExclusivePanel* panel_;
+    Ref<ItemModel> iml_;
 };
 
 }

@@ -143,9 +143,13 @@ void RoleExclusivePanel::addStone() {
     }
     stone_ = stoneLayer_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
     stone_->setName("grooveStone");
-    ViewDesigner::setFloatApart(*stone_, kStonePause);
+    floatCardStart(*stone_);
     const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
     TipManager::registTip(*stone_, {.name = stone["name"].toText(), .info = stone["declare"].toText()}, kStoneTipAt);
+}
+
+void RoleExclusivePanel::floatCardStart(DisplayObject& display) {
+    ViewDesigner::setFloatApart(display, kStonePause);
 }
 
 void RoleExclusivePanel::refreshStones() {

@@ -31,6 +31,10 @@ public:
     void onInlayGem(const std::string& gemId);
     /// Floats a line of text up the screen.
     static void floatText(const std::string& text, std::uint32_t color);
+    /// Sets the display floating up and down without end, at a pace of its own.
+    static void floatCardStart(DisplayObject& display);
+    /// The grooves of the current piece; none while the summoner shown has no piece.
+    const Ref<Chooser<GemGrooveView>>& gemGrooveChooser() const { return gemGrooveChooser_; }
 
     Ref<GeneralTip> tip;
     /// What the piece's tip is about: the current piece.

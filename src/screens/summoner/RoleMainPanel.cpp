@@ -181,8 +181,10 @@ void RoleMainPanel::onChangeSummoner(const ChooserEvent& event) {
 }
 
 void RoleMainPanel::changeRole(int index, const std::string& summonerId) {
-    const double side = (index < formIndex_ ? -1 : 1) * kDesignSize.width;
+    steering_ = formIndex_ > index ? -1 : 1;
     formIndex_ = index;
+    // The new portrait comes in from the side that the cards moved towards.
+    const double side = steering_ * kDesignSize.width;
     heroSellectSprite_->setTouchable(false);
     tween(roleLayer_, kSlideSeconds).to(prop::x, -side).onComplete(this, [this, side, summonerId] {
         setRole(summonerId);

@@ -44,6 +44,8 @@ private:
     /// The summoner shown, and its place in the carousel.
     std::string curRoleId_;
     int formIndex_ = 0;
+    /// +1 when the last change went to a later card, -1 to an earlier one.
+    int steering_ = 1;
     /// While the show builds the carousel and the portrait, a completion of the base show waits for them.
     bool building_ = false;
     bool shownWhileBuilding_ = false;

@@ -80,7 +80,11 @@ const std::vector<Ref<SummonerModel>>& SummonerBrowser::roleList() {
 
 Ref<SummonerModel> SummonerBrowser::curRole() const {
     const auto& summoners = roleList();
-    return summoners.empty() ? make<SummonerModel>(curRoleId_) : summoners[indexOf(curRoleId_)];
+    return summoners.empty() ? make<SummonerModel>(curRoleId_) : summoners[curIndex()];
+}
+
+int SummonerBrowser::curIndex() const {
+    return indexOf(curRoleId_);
 }
 
 void SummonerBrowser::setRoleHero() {
@@ -150,7 +154,7 @@ void SummonerBrowser::browseBy(const TouchEvent& touch) {
 
 void SummonerBrowser::moveRole(int step) {
     const auto& summoners = roleList();
-    const int index = indexOf(curRoleId_) + step;
+    const int index = curIndex() + step;
     if (index < 0 || index >= std::ssize(summoners)) return avaCon_->setX(0);
 
     setTouchable(false);

@@ -38,6 +38,8 @@ protected:
 
     /// As the role holds it now.
     Ref<SummonerModel> curRole() const;
+    /// Its position in roleList(), which a rebuilt list keeps for the same summoner; 0 for one the role lacks.
+    int curIndex() const;
     /// Puts the summoner shown to use, then goes back.
     void leave();
 

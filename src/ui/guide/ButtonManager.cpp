@@ -17,10 +17,15 @@ constexpr std::string_view kRoleLevel = "LV";
 void ButtonManager::initData(Ref<const Progress> progress) {
     auto& self = singleton<ButtonManager>();
     self.progress_ = std::move(progress);
-    self.conditions_.clear();
+    auto& list = self.list_.emplace();
+    // A later row of the same feature takes the place of an earlier one.
     for (const Value& row : GameData::getItems("buttonManager")) {
-        self.conditions_[static_cast<Feature>(row["index"].toInt())] = row["condition"].toText();
+        list[static_cast<Feature>(row["index"].toInt())] = row["condition"].toText();
     }
+}
+
+const std::optional<std::map<Feature, std::string>>& ButtonManager::list() {
+    return singleton<ButtonManager>().list_;
 }
 
 bool ButtonManager::checkIndex(Feature feature, const Ref<QMButton>& target) {
@@ -47,9 +52,9 @@ Ref<QMImage> ButtonManager::registButton(const Ref<QMButton>& button, Feature fe
 void ButtonManager::unRegistButton(const Ref<QMButton>& /*button*/, Feature /*feature*/) {}
 
 std::optional<std::string> ButtonManager::lockText(Feature feature) const {
-    if (!progress_) return {};
-    const auto condition = conditions_.find(feature);
-    if (condition == conditions_.end()) return "";
+    if (!progress_ || !list_) return {};
+    const auto condition = list_->find(feature);
+    if (condition == list_->end()) return "";
 
     auto words = split(condition->second, "_");
     words.resize(2);

@@ -55,6 +55,8 @@ public:
 
     /// What opens a locked feature: empty when nothing does, and none for an open one.
     static std::optional<std::string> lockTip(Feature feature);
+    /// The condition of each feature that has a row; none until the conditions are read.
+    static const std::optional<std::map<Feature, std::string>>& list();
 
     /// Decides once whether the button works. A locked one tells what opens it while it is held, and carries the lock
     /// picture when it is given one, centred at a point of its own coordinates. Answers that picture, or null.
@@ -68,7 +70,7 @@ private:
     std::optional<std::string> lockText(Feature feature) const;
 
     Ref<const Progress> progress_;
-    std::map<Feature, std::string> conditions_;
+    std::optional<std::map<Feature, std::string>> list_;
 };
 
 }
