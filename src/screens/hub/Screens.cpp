@@ -2,6 +2,7 @@
 
 #include "screens/hub/ArenaRulePanel.h"
 #include "screens/hub/BuildWorld.h"
+#include "screens/hub/EmptyPanel.h"
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/PvpWorld.h"
 #include "screens/hub/RoleNewbeePanel.h"
@@ -25,8 +26,7 @@ void registerScreens() {
     PanelDispatcher::registerPanel<RoleNewbeePanel>(PanelRemark::ROLE_NEWBEE_PANEL);
     PanelDispatcher::registerPanel<ArenaRulePanel>(PanelRemark::PVP_RULE_PANEL);
 
-    // It has no content.
-    PanelDispatcher::registerPanel<ActivePanel>(PanelRemark::EMPTY_PANEL);
+    PanelDispatcher::registerPanel<EmptyPanel>(PanelRemark::EMPTY_PANEL);
 }
 
 }
