@@ -292,6 +292,7 @@ TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {
 TEST_F(ClipTest, AClipKeepsThePaceItWasMadeWithWhenItsRateIsSetLater) {
     addPictures({"run_0", "run_1", "run_2", "run_3"});
     const auto clip = world().addClip("run", {}, {.fps = 20});
+    EXPECT_EQ(clip->frameName(), "run");
     clip->setFps(60);
     EXPECT_EQ(clip->fps(), 60);
     step(2);
