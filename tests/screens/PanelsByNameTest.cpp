@@ -10,6 +10,7 @@
 #include "screens/formation/Screens.h"
 #include "screens/hero/GrowthScreens.h"
 #include "screens/hero/Screens.h"
+#include "screens/hub/EmptyPanel.h"
 #include "screens/hub/Screens.h"
 #include "screens/mining/Screens.h"
 #include "screens/mission/Screens.h"
@@ -137,6 +138,13 @@ TEST_F(PanelsByNameTest, APanelBuiltFromTheEntryOfTheScreenBeforeItReadsThatEntr
     };
     count(*world().currentPanel());
     EXPECT_EQ(lit, 3);
+}
+
+TEST_F(PanelsByNameTest, TheEmptyPanelIsAClassOfItsOwnWithNothingInIt) {
+    const auto panel = PanelDispatcher::getPanelByString(PanelRemark::EMPTY_PANEL);
+    EXPECT_TRUE(dynamic_cast<EmptyPanel*>(panel.get()));
+    EXPECT_EQ(panel->numChildren(), 0);
+    EXPECT_FALSE(panel->inDelay());
 }
 
 }

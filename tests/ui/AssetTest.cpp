@@ -292,6 +292,7 @@ TEST_F(ClipTest, AClipMovesOneFrameAtATimeAndDropsTheTimeLeftOver) {
 TEST_F(ClipTest, AClipKeepsThePaceItWasMadeWithWhenItsRateIsSetLater) {
     addPictures({"run_0", "run_1", "run_2", "run_3"});
     const auto clip = world().addClip("run", {}, {.fps = 20});
+    EXPECT_EQ(clip->frameName(), "run");
     clip->setFps(60);
     EXPECT_EQ(clip->fps(), 60);
     step(2);
@@ -323,6 +324,14 @@ TEST_F(ClipTest, ChangeFlashingGoesBackwardsThroughItsList) {
         EXPECT_EQ(flashing->width(), width);
         advance(2.5);
     }
+
+    const Ref<DisplayObject> first = make<QMQuad>(Size{1, 1});
+    const Ref<DisplayObject> second = make<QMQuad>(Size{2, 1});
+    const auto screensList = std::make_shared<ChangeFlashing::List>(ChangeFlashing::List{first, second});
+    const auto shared = make<ChangeFlashing>(screensList);
+    shared->changeProp();
+    advance(2.5);
+    EXPECT_THAT(*screensList, ElementsAre(second, first)) << "the screen's own list, reordered";
 }
 
 }

@@ -154,6 +154,20 @@ TEST_F(ButtonTest, AGameButtonTakesNewPicturesAndCaptionsAndCanBlink) {
     EXPECT_NEAR(button->alpha(), 0.99, 1e-6);
 }
 
+TEST_F(ButtonTest, AGameButtonHoldsOnlyThePicturesOfTheStateOnShow) {
+    addPictures({"btn2_grow"}, {120, 60});
+    addPictures({"btn1_grow", "tf1_buy", "tf2_buy"});
+    const auto button = world().addGameButton("grow", kOn, count_, {.caption = "buy", .needProvit = true});
+    EXPECT_EQ(button->numChildren(), 2);
+    EXPECT_EQ(button->size(), (Size{100, 40})) << "the larger pressed picture is not counted";
+    press(kOn);
+    EXPECT_EQ(button->size(), (Size{120, 60}));
+    EXPECT_EQ(button->getChildAt(0), button->btnDown());
+    lift(kOn);
+    EXPECT_EQ(button->getChildAt(0), button->btnUp());
+    EXPECT_EQ(button->numChildren(), 2);
+}
+
 TEST_F(ButtonTest, AButtonMayDestroyItsOwnScreen) {
     auto* screen = world().addSprite().get();
     const WeakRef<QMButton> button = screen->addButton("body", kOn, [screen] { screen->release(); });

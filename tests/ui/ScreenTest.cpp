@@ -63,6 +63,19 @@ class SlowBar : public ActivePanel {
     }
 };
 
+/// Registers one of its two functions twice for each animation.
+class ExtendedPanel : public ActivePanel {
+public:
+    int twice = 0;
+    int once = 0;
+
+private:
+    void registeAnimation() override {
+        for (int round = 0; round < 2; ++round) addToExtension([this] { ++twice; });
+        addToExtension([this] { ++once; });
+    }
+};
+
 class HomeWorld : public ActiveWorld {
 public:
     HomeWorld() : ActiveWorld("Home", "A") {}
@@ -196,6 +209,14 @@ TEST_F(ScreenTest, SlidesStartFromTheBottomThenTopRightLeftAndSmall) {
     }
 }
 
+TEST_F(ScreenTest, AFunctionRegisteredTwiceForOneAnimationRunsOnce) {
+    const auto panel = make<ExtendedPanel>();
+    panel->showNotify();
+    settle();
+    EXPECT_EQ(panel->twice, 1);
+    EXPECT_EQ(panel->once, 1);
+}
+
 TEST_F(ScreenTest, TheWayBackFollowsTheHistoryAndEndsAtTheDefaultPanel) {
     for (const auto* name : {"B", "C", "Unregistered"}) open(name);
     PanelDispatcher::release();
@@ -320,7 +341,10 @@ TEST_F(ScreenTest, APanelIsBuiltAfterItsAtlasesAndLeavesThoseThatTheNextOneNeeds
     openPanel("Loads");
     EXPECT_THAT(journal_, IsEmpty());
     EXPECT_TRUE(find("assetLoading"));
+    Journal heardAt;
+    made_.back().lock()->addEventListener(PanelEvent::Init_Complete_Event, lifetime_, [&] { heardAt = journal_; });
     settle();
+    EXPECT_THAT(heardAt, IsEmpty()) << "announced before the panel's own init() builds it";
     EXPECT_THAT(journal_, ElementsAre("init"));
     EXPECT_FALSE(find("assetLoading"));
 

@@ -4,7 +4,8 @@
 
 namespace veyra {
 
-/// A panel with nothing in it, no pictures to load and no dimmer: with it the world shows no panel at all.
+/// A panel with nothing in it: no content, no pictures to load and no backdrop. Showing it leaves the world's panel
+/// area empty.
 class EmptyPanel : public ActivePanel {};
 
 }

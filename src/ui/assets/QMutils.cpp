@@ -59,8 +59,11 @@ Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options)
     // The image keeps the name of the picture it shows; the empty stand-in keeps the name that was asked for.
     if (!options.defaultImg.empty() && !hasTexture(name) && hasTexture(options.defaultImg)) name = options.defaultImg;
     auto image = make<QMImage>(textureOrFallback(name), name);
+    // Mirrored first, then centred: the mirror leaves the width as it is, so the centre is that of the picture. The
+    // scale comes last, for the pivot is the picture's own point.
+    if (options.isFlip) image->setScaleX(-1);
     if (options.centered) rePivot(*image);
-    image->setScaleX(options.isFlip ? -options.scale : options.scale);
+    image->setScaleX(image->scaleX() * options.scale);
     image->setScaleY(options.scale);
     return image;
 }

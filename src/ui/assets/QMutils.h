@@ -10,6 +10,9 @@ class QMMovieClip;
 enum class TextAlign;
 
 struct HtmlOptions {
+    /// How the box fits the text: "left" keeps its left edge and its width and grows downward, the one way that the
+    /// renderer lays a box out.
+    std::string_view autoSize = "left";
     bool wordWrap = true;
     bool condenseWhite = false;
     bool multiline = true;

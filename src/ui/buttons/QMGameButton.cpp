@@ -71,12 +71,11 @@ void QMGameButton::onEnded() {
     if (!actsOnPress()) callBack_();
 }
 
+// Only the pictures of the state on show are children, so the button measures as they do.
 void QMGameButton::showPressed(bool pressed) {
-    btnUp_->setVisible(!pressed);
-    btnDown_->setVisible(pressed);
-    if (!captionUp_) return;
-    captionUp_->setVisible(!pressed);
-    captionDown_->setVisible(pressed);
+    removeChildren();
+    addChild(pressed ? btnDown_ : btnUp_);
+    if (const auto& caption = pressed ? captionDown_ : captionUp_) addChild(caption);
 }
 
 }

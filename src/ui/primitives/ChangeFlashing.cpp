@@ -14,15 +14,15 @@ constexpr double kFadeInSeconds = 0.5;
 
 }
 
-void ChangeFlashing::updateList(List list) {
-    list_ = std::move(list);
-    std::erase(list_, nullptr);
+void ChangeFlashing::updateList(SharedList list) {
+    list_ = list ? std::move(list) : std::make_shared<List>();
+    std::erase(*list_, nullptr);
     showFirst();
 }
 
 void ChangeFlashing::changeProp() {
     stopFlashing();
-    for (const auto& object : list_) object->setAlpha(kNearlyOpaque);
+    for (const auto& object : *list_) object->setAlpha(kNearlyOpaque);
     showFirst();
     auto fadeOut = QMGame::juggler().tween(this, kFadeOutSeconds);
     fadeOut.delay(kHoldSeconds).to(prop::alpha, 0).onComplete(this, [this] { showNext(); });
@@ -34,11 +34,11 @@ void ChangeFlashing::stopFlashing() {
 
 void ChangeFlashing::showFirst() {
     reset();
-    if (!list_.empty()) addObject(list_.front());
+    if (!list_->empty()) addObject(list_->front());
 }
 
 void ChangeFlashing::showNext() {
-    if (!list_.empty()) std::ranges::rotate(list_, list_.end() - 1);
+    if (!list_->empty()) std::ranges::rotate(*list_, list_->end() - 1);
     showFirst();
     auto fadeIn = QMGame::juggler().tween(this, kFadeInSeconds);
     fadeIn.to(prop::alpha, kNearlyOpaque).onComplete(this, [this] { changeProp(); });

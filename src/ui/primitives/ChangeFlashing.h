@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/primitives/QMQuadBatch.h"
 
 namespace veyra {
@@ -9,13 +11,17 @@ namespace veyra {
 class ChangeFlashing : public QMQuadBatch {
 public:
     using List = std::vector<Ref<DisplayObject>>;
+    /// A list that the screen keeps too: the cycle reorders it in place, so the screen reads the one on show first.
+    using SharedList = std::shared_ptr<List>;
 
-    explicit ChangeFlashing(List list) { updateList(std::move(list)); }
+    explicit ChangeFlashing(List list) : ChangeFlashing(std::make_shared<List>(std::move(list))) {}
+    explicit ChangeFlashing(SharedList list) { updateList(std::move(list)); }
 
     /// Shows the first of the new list. A cycle that is running goes on.
-    void updateList(List list);
+    void updateList(List list) { updateList(std::make_shared<List>(std::move(list))); }
+    void updateList(SharedList list);
     /// The one on show is the first.
-    const List& list() const { return list_; }
+    const List& list() const { return *list_; }
 
     /// Starts the cycle.
     void changeProp();
@@ -26,7 +32,7 @@ private:
     void showFirst();
     void showNext();
 
-    List list_;
+    SharedList list_;
 };
 
 }

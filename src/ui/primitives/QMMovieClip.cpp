@@ -15,7 +15,8 @@ constexpr double kTolerance = 1e-9;
 }
 
 QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(getToTalFrames(frameName), fps) {
-    setName(std::string(frameName));
+    frameName_ = frameName;
+    setName(frameName_);
 }
 
 QMMovieClip::Frames QMMovieClip::getToTalFrames(std::string_view frameName) {

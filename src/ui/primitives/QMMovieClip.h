@@ -31,6 +31,8 @@ public:
     void goAndPlay(int start, int end) { playRange(start, end, true); }
     void goAndStop(int start, int end) { playRange(start, end, false); }
 
+    /// The name the frames were found by; empty for a clip made from frames of its own.
+    const std::string& frameName() const { return frameName_; }
     /// The pictures of the frames, in order.
     const Frames& totalFrames() const { return totalFrames_; }
     int frameLength() const { return static_cast<int>(totalFrames_.size()); }
@@ -61,6 +63,7 @@ private:
     void playRange(int start, int end, bool looping);
     void announceFrame();
 
+    std::string frameName_;
     /// The pictures of the frames, in order.
     Frames totalFrames_;
     int fps_;

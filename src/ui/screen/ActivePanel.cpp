@@ -68,8 +68,10 @@ void ActivePanel::build() {
     }
     addEventListener(kAddedToStage, this, &ActivePanel::reload);
     addEventListener(kRemovedFromStage, this, &ActivePanel::leaveStage);
-    init();
+    // Announced before the panel's own init() builds its content: a world that waits for it puts the panel in place
+    // first.
     dispatchEventWith(PanelEvent::Init_Complete_Event);
+    init();
 }
 
 void ActivePanel::reload() {

@@ -60,6 +60,17 @@ void BasePanel::smallToBig(const Ref<DisplayObject>& piece, Transition transitio
     addPiece(piece, Slide::Small, transition);
 }
 
+void BasePanel::addToExtension(std::function<void()> function) {
+    if (!function) return;
+    using Pointer = void (*)();
+    const auto isSame = [&](const std::function<void()>& each) {
+        if (each.target_type() != function.target_type()) return false;
+        const auto* pointer = function.target<Pointer>();
+        return !pointer || *pointer == *each.target<Pointer>();
+    };
+    if (std::ranges::none_of(extensions_, isSame)) extensions_.push_back(std::move(function));
+}
+
 void BasePanel::addPiece(const Ref<DisplayObject>& object, Slide slide, Transition transition) {
     const auto isSame = [&](const Piece& piece) { return piece.slide == slide && piece.object.lock() == object; };
     if (object && std::ranges::none_of(pieces_, isSame)) pieces_.push_back({object, slide, transition});

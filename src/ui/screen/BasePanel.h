@@ -27,8 +27,9 @@ protected:
     /// Grows out of the bottom right corner. The piece is at scale 0 from this call on.
     void smallToBig(const Ref<DisplayObject>& piece, Transition transition = Transition::EaseOut);
     /// The panel's own animation. It is called when the slides start, and counts as done `animation_extend_time`
-    /// later, which it may set.
-    void addToExtension(std::function<void()> function) { extensions_.push_back(std::move(function)); }
+    /// later, which it may set. A function that is registered already is ignored: the same function pointer, or a
+    /// closure of the same lambda, whatever it captures.
+    void addToExtension(std::function<void()> function);
 
     /// In seconds.
     double animation_excute_time = 0.3;
