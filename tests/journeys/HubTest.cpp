@@ -134,6 +134,26 @@ TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
     EXPECT_EQ(raised, 2);
+
+    // Between the home world's hide and its next show the bar hears its buttons no more.
+    QMGame::gameStage().setWorld(WorldName::City);
+    wait(1);
+    const std::function<DisplayObject*(DisplayObject&)> findHome = [&](DisplayObject& object) -> DisplayObject* {
+        if (object.name() == "homePageBtn") return &object;
+        auto* container = dynamic_cast<DisplayContainer*>(&object);
+        for (int index = 0; container && index < container->numChildren(); ++index) {
+            if (auto* found = findHome(*container->getChildAt(index))) return found;
+        }
+        return nullptr;
+    };
+    DisplayObject* home = findHome(*BuildWorld::instance());
+    ASSERT_TRUE(home);
+    TouchEvent lifted;
+    lifted.phase = TouchPhase::Ended;
+    lifted.touched = home;
+    home->dispatchEvent(kTouch, lifted);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(BuildWorld::instance()->tempShowPanel, PanelRemark::SETTING_PANEL);
 }
 
 TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {
