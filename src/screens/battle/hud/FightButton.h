@@ -52,7 +52,7 @@ private:
     double covered_ = 1;
 
     Ref<CroppedImage> cover_;
-    Ref<QMBitmapText> uses_;
+    Ref<QMQuadText> uses_;
     Ref<QMMovieClip> readyClip_;
     Ref<QMMovieClip> pressedClip_;
     /// The press effect, on the button only for a moment after a press.
