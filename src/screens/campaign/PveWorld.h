@@ -24,6 +24,9 @@ public:
     /// popup calls it again when it closes.
     void onFightEnd();
 
+    /// The campaign scene of this show, whose current scene the map bar shows; null while the world is hidden.
+    const Ref<PveSceneScprite>& scene_BaseGround() const { return sceneBaseGround_; }
+
     /// The map's neighbouring scenes in the ring, while the map is shown; null unless they are open.
     const FightSceneData* nextScene() const;
     const FightSceneData* prevScene() const;
