@@ -105,9 +105,20 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     EXPECT_NEAR(areaOf("tip_bg").height, 1.25 * board.height, 1);
     tapAt(kDesignCenter);
     EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
+    // The touch layer lies under the board and its rows, which let every touch through to it.
+    std::vector<std::string> layers;
+    for (const auto& sighting : visible()) {
+        const auto& name = sighting.object->name();
+        if (name == "closePlayerInfo" || name == "tip_bg") layers.push_back(name);
+    }
+    EXPECT_THAT(layers, ElementsAre("closePlayerInfo", "tip_bg"));
     wait(0.6);
     tapAt({20, 900});
     EXPECT_FALSE(shows("Name：Tester"));
+    tap("playerInfo");
+    wait(0.6);
+    tapAt(kDesignCenter);
+    EXPECT_FALSE(shows("Name：Tester")) << "a touch on the board closes it too";
 
     // From the bottom: the counters, their touch cells, the information area, the VIP button. The VIP level takes no
     // touches and stays readable on its button.
