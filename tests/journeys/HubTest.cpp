@@ -40,6 +40,25 @@ protected:
                areaOf("battleBtn").height > 120;
     }
 
+    /// Leaves the home world, then ends a touch on one of its bars' parts, which are off the stage now.
+    static void liftOnHiddenHomePart(std::string_view name) {
+        const std::function<DisplayObject*(DisplayObject&)> search = [&](DisplayObject& object) -> DisplayObject* {
+            if (object.name() == name) return &object;
+            auto* container = dynamic_cast<DisplayContainer*>(&object);
+            for (int index = 0; container && index < container->numChildren(); ++index) {
+                if (auto* found = search(*container->getChildAt(index))) return found;
+            }
+            return nullptr;
+        };
+        DisplayObject* part = search(*BuildWorld::instance());
+        ASSERT_TRUE(part);
+        ASSERT_FALSE(part->stage());
+        TouchEvent lifted;
+        lifted.phase = TouchPhase::Ended;
+        lifted.touched = part;
+        part->dispatchEvent(kTouch, lifted);
+    }
+
     Lifetime lifetime_;
 };
 
@@ -132,6 +151,13 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     EXPECT_THAT(stack, ElementsAre("headCell3", "playerInfo", "img_vip", "vipLevel"));
     tap("img_vip");
     EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+
+    // Between the home world's hide and its next show the information area hears no touch.
+    QMGame::gameStage().setWorld(WorldName::City);
+    wait(1);
+    liftOnHiddenHomePart("playerInfo");
+    wait(0.1);
+    EXPECT_FALSE(shows("Name：Tester"));
 }
 
 TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
@@ -149,20 +175,7 @@ TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
     // Between the home world's hide and its next show the bar hears its buttons no more.
     QMGame::gameStage().setWorld(WorldName::City);
     wait(1);
-    const std::function<DisplayObject*(DisplayObject&)> findHome = [&](DisplayObject& object) -> DisplayObject* {
-        if (object.name() == "homePageBtn") return &object;
-        auto* container = dynamic_cast<DisplayContainer*>(&object);
-        for (int index = 0; container && index < container->numChildren(); ++index) {
-            if (auto* found = findHome(*container->getChildAt(index))) return found;
-        }
-        return nullptr;
-    };
-    DisplayObject* home = findHome(*BuildWorld::instance());
-    ASSERT_TRUE(home);
-    TouchEvent lifted;
-    lifted.phase = TouchPhase::Ended;
-    lifted.touched = home;
-    home->dispatchEvent(kTouch, lifted);
+    liftOnHiddenHomePart("homePageBtn");
     EXPECT_EQ(raised, 2);
     EXPECT_EQ(BuildWorld::instance()->tempShowPanel, PanelRemark::SETTING_PANEL);
 }
