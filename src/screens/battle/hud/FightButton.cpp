@@ -117,11 +117,6 @@ void FightButton::updateCount(int uses) {
     startCooldown();
 }
 
-void FightButton::waitCast() {
-    hasClick_ = true;
-    updateLook();
-}
-
 void FightButton::recover() {
     hasClick_ = false;
     updateLook();
@@ -139,7 +134,8 @@ void FightButton::touchHandler() {
 }
 
 void FightButton::press() {
-    waitCast();
+    hasClick_ = true;
+    updateLook();
     addChild(sparkle_);
     sparkle_->start();
     sparkling_.cancel();
