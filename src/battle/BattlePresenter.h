@@ -53,6 +53,8 @@ public:
     /// the summoners' skills from the battle. The defenders and their summoner are new in every wave; the focus is
     /// cleared and touches are allowed.
     virtual void waveStarted() {}
+    /// Right after waveStarted(), once the tutorial has taken the heroes that sit this wave out of play.
+    virtual void heroesPlaced() {}
     /// First wave only. That side's heroes go into reserve and flash in after timing::kSummonDelay.
     virtual void summonerAppeared(const Player&) {}
     /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkSpeed.

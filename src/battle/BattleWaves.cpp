@@ -26,6 +26,7 @@ void Battle::setUpWave() {
     idleSteps_ = 0;
     presenter->waveStarted();
     field_->guide.checkIntoAfk();
+    presenter->heroesPlaced();
 }
 
 void Battle::enlist(Team team) {

@@ -40,6 +40,25 @@ protected:
                areaOf("battleBtn").height > 120;
     }
 
+    /// Leaves the home world, then ends a touch on one of its bars' parts, which are off the stage now.
+    static void liftOnHiddenHomePart(std::string_view name) {
+        const std::function<DisplayObject*(DisplayObject&)> search = [&](DisplayObject& object) -> DisplayObject* {
+            if (object.name() == name) return &object;
+            auto* container = dynamic_cast<DisplayContainer*>(&object);
+            for (int index = 0; container && index < container->numChildren(); ++index) {
+                if (auto* found = search(*container->getChildAt(index))) return found;
+            }
+            return nullptr;
+        };
+        DisplayObject* part = search(*BuildWorld::instance());
+        ASSERT_TRUE(part);
+        ASSERT_FALSE(part->stage());
+        TouchEvent lifted;
+        lifted.phase = TouchPhase::Ended;
+        lifted.touched = part;
+        part->dispatchEvent(kTouch, lifted);
+    }
+
     Lifetime lifetime_;
 };
 
@@ -105,9 +124,20 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     EXPECT_NEAR(areaOf("tip_bg").height, 1.25 * board.height, 1);
     tapAt(kDesignCenter);
     EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
+    // The touch layer lies under the board and its rows, which let every touch through to it.
+    std::vector<std::string> layers;
+    for (const auto& sighting : visible()) {
+        const auto& name = sighting.object->name();
+        if (name == "closePlayerInfo" || name == "tip_bg") layers.push_back(name);
+    }
+    EXPECT_THAT(layers, ElementsAre("closePlayerInfo", "tip_bg"));
     wait(0.6);
     tapAt({20, 900});
     EXPECT_FALSE(shows("Name：Tester"));
+    tap("playerInfo");
+    wait(0.6);
+    tapAt(kDesignCenter);
+    EXPECT_FALSE(shows("Name：Tester")) << "a touch on the board closes it too";
 
     // From the bottom: the counters, their touch cells, the information area, the VIP button. The VIP level takes no
     // touches and stays readable on its button.
@@ -121,6 +151,13 @@ TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {
     EXPECT_THAT(stack, ElementsAre("headCell3", "playerInfo", "img_vip", "vipLevel"));
     tap("img_vip");
     EXPECT_EQ(panel(), PanelRemark::VIP_PANEL);
+
+    // Between the home world's hide and its next show the information area hears no touch.
+    QMGame::gameStage().setWorld(WorldName::City);
+    wait(1);
+    liftOnHiddenHomePart("playerInfo");
+    wait(0.1);
+    EXPECT_FALSE(shows("Name：Tester"));
 }
 
 TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
@@ -134,6 +171,13 @@ TEST_F(HubJourney, BottomBarActsWhereverTheFingerLiftsAndAlwaysTellsTheGuide) {
     settle();
     EXPECT_EQ(panel(), PanelRemark::SETTING_PANEL);
     EXPECT_EQ(raised, 2);
+
+    // Between the home world's hide and its next show the bar hears its buttons no more.
+    QMGame::gameStage().setWorld(WorldName::City);
+    wait(1);
+    liftOnHiddenHomePart("homePageBtn");
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(BuildWorld::instance()->tempShowPanel, PanelRemark::SETTING_PANEL);
 }
 
 TEST_F(HubJourney, BarsMakeWayAndComeBackEvenInMidSlide) {

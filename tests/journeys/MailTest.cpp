@@ -4,7 +4,9 @@
 
 #include "display/DisplayObject.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/GeneralTip.h"
 #include "screens/hub/mail/EMailAdapter.h"
+#include "screens/hub/mail/EMailPop.h"
 #include "tests/journeys/Journey.h"
 
 namespace veyra::testing {
@@ -84,6 +86,10 @@ TEST_F(MailJourney, ReadAndClaimedMailStaysSoAfterARestartAndGoesAfterThreeDays)
     screenshot("EMAIL_PANEL_gift");
     press(areaOf("60002").center());
     EXPECT_TRUE(has("tip"));
+    // The letter's own tip, made with it.
+    ASSERT_TRUE(EMailPop::rewardsTip());
+    EXPECT_NE(EMailPop::rewardsTip().get(), &GeneralTip::instance());
+    EXPECT_TRUE(EMailPop::rewardsTip()->stage());
     screenshot("EMAIL_PANEL_tip");
     lift();
     tap("receive");

@@ -21,6 +21,7 @@
 #include "ui/Controls.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
+#include "ui/text/StrokeQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -95,6 +96,21 @@ TEST_F(ExclusiveButton, IsNeverReadyAgainAfterItsLastUse) {
     advance(2);
     tapAt(kDesignCenter);
     EXPECT_EQ(presses_, 0);
+}
+
+TEST_F(ExclusiveButton, TellsItsUsesLeftInOutlinedTextOverItsLowerHalf) {
+    Ref<StrokeQuadText> uses;
+    for (int index = 0; index < button_->numChildren() && !uses; ++index) {
+        uses = std::dynamic_pointer_cast<StrokeQuadText>(button_->getChildAt(index));
+    }
+    ASSERT_TRUE(uses);
+    EXPECT_EQ(uses->text(), "0");
+    button_->updateCount(1);
+    EXPECT_EQ(uses->text(), "1");
+    EXPECT_DOUBLE_EQ(uses->textWidth(), 50);
+    EXPECT_DOUBLE_EQ(uses->textHeight(), 30);
+    EXPECT_DOUBLE_EQ(uses->x() + uses->textWidth() / 2, 0) << "centred across the button";
+    EXPECT_GE(uses->y(), 0) << "in its lower half";
 }
 
 // The last use is counted when the pressed skill leaves the queue, before its cast covers the button.

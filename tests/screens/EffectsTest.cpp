@@ -459,6 +459,9 @@ TEST_F(Effects, BackdropsAndSkillNamesGoByThemselves) {
 // Its time counts from when it was made: it fades in over 0.2 s, stays whole until then and fades out over 0.3 s.
 TEST_F(Effects, ABackdropFadesOutOnceItsTimeHasPassedSinceItWasMade) {
     const auto backdrop = stage_->skillBGContainer->addChild(make<SkillBG>("clip0", 2));
+    // The picture itself, centred in the field; the skill that lays it scales it.
+    EXPECT_EQ(backdrop->size(), QMutils::getIMG("clip0")->size());
+    EXPECT_EQ(backdrop->position(), kDesignCenter);
     const struct {
         double at;
         double alpha;

@@ -110,6 +110,10 @@ void FightScene::initHeros() {
         }
     }
     focus_->reset();
+}
+
+/// The depth sort joins the clock once the tutorial has placed the wave's heroes.
+void FightScene::heroesPlaced() {
     stage_->startDepthSort();
 }
 

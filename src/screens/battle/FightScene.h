@@ -47,6 +47,7 @@ private:
 
     // Waves, in FightScene.cpp.
     void waveStarted() override;
+    void heroesPlaced() override;
     void summonerAppeared(const Player& player) override;
     void walkInStarted() override;
     void waveReady() override;

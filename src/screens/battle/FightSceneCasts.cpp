@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view kChargeEffect = "210042";
 constexpr std::string_view kLifeStealEffect = "210007";
+/// A skill's backdrop is laid a little larger than its picture.
+constexpr double kBackdropScale = 1.2;
 
 void playIfAny(const std::string& sound) {
     if (!sound.empty()) QMGame::gameSound().playSE(sound);
@@ -90,7 +92,8 @@ void FightScene::castShown(const FightSkill& cast) {
         figure && cast.skill().rules().type == SkillType::SKILLTYPE_ALL_WUDIZHAN) {
         figure->hideFor(toSeconds(cast.showLength()));
     }
-    if (!skill.bg.empty()) stage_->skillBGContainer->addChild(make<SkillBG>(skill.bg, skill.bgTime));
+    if (!skill.bg.empty())
+        stage_->skillBGContainer->addChild(make<SkillBG>(skill.bg, skill.bgTime))->setScale(kBackdropScale);
 }
 
 void FightScene::projectileLaunched(const FightSkill& cast, const Flight& flight) {

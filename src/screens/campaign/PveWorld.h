@@ -24,6 +24,9 @@ public:
     /// popup calls it again when it closes.
     void onFightEnd();
 
+    /// The campaign scene of this show, whose current scene the map bar shows; null while the world is hidden.
+    const Ref<PveSceneScprite>& scene_BaseGround() const { return sceneBaseGround_; }
+
     /// The map's neighbouring scenes in the ring, while the map is shown; null unless they are open.
     const FightSceneData* nextScene() const;
     const FightSceneData* prevScene() const;
@@ -34,6 +37,11 @@ public:
     void addRecruitPanel();
     /// Takes the countdown away.
     void releaseRecruitTime();
+    /// Shows the offer's countdown while it has time left, in place of any that shows.
+    void initRecruitTimer();
+    /// A change of the campaign rebuilds the scene on show; a summoner gained may end or start the offer. Other
+    /// sections change nothing.
+    void update(std::string_view section);
     /// What the running offer has left, in milliseconds, counted in whole seconds of the server clock; 0 without one.
     static double getShowTime();
 
@@ -50,10 +58,7 @@ private:
     void onShowComplete() override;
     void fade(double from, double to, Action onEnd);
 
-    /// A change of the campaign rebuilds the scene on show; a summoner gained may end or start the offer.
-    void update(std::string_view section);
     void checkRecruitOffer();
-    void initRecruitTimer();
     void endRecruitOffer();
 
     Ref<QMSprite> sceneLayer_;

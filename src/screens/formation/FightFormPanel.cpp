@@ -21,16 +21,16 @@ FightFormPanel::FightFormPanel(Parameters continuation)
 
 void FightFormPanel::init() {
     FormPanel::init();
+    // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
+    heroArea_->setY(kRaisedAreaY);
+    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { onTouch(); });
+    backQuad_->setName("backQuad");
+    backQuad_->setY(-heroArea_->y());
     // Its buttons come with the editor, before the list.
     addBattleEditor(FormKind::normal(), nullptr, [this] {
         if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return addSideButtons();
         addBattleButton([this] { onCompleteClick(); });
     });
-    // The area's first child, so that it lies behind the list and the seats and still covers the whole screen.
-    backQuad_ = heroArea_->addDimmer(kBackdropAlpha, [this] { onTouch(); });
-    backQuad_->setName("backQuad");
-    backQuad_->setY(-heroArea_->y());
-    heroArea_->setChildIndex(backQuad_.get(), 0);
     // Before a fight the frame is only a picture: a touch on its rim goes to the backdrop, which saves and leaves.
     if (const auto frame = heroArea_->getChildByName("img_fightBox")) frame->setTouchable(false);
 }
@@ -41,7 +41,11 @@ void FightFormPanel::onBack() {
 }
 
 void FightFormPanel::onCompleteClick() {
-    save(continuation_);
+    save([continuation = continuation_] { afterJudge(continuation); });
+}
+
+void FightFormPanel::afterJudge(const Parameters& continuation) {
+    if (continuation) continuation();
 }
 
 void FightFormPanel::onTouch() {

@@ -58,6 +58,8 @@ void HeroPanel::init() {
     });
     addButton("roleChoose_left", kLeftArrowAt, [this] { step(-1); })->setName("heroLeft");
     addButton("roleChoose_right", kRightArrowAt, [this] { step(1); })->setName("heroRight");
+    // The content at its own place first; the change of hero below makes it anew, a little lower.
+    if (shownHero()) outfit_ = addChild(make<HeroOutfitCon>(shownHero()));
 
     sumHeroMark_ = addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true});
     sumHeroMark_->setTouchable(false);

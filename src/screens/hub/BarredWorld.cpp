@@ -4,14 +4,22 @@
 
 namespace veyra {
 
+// A slide still under way stops where it stands first.
 void BarredWorld::hideEffect() {
+    stopSlides();
     head_->hideNotify();
     bottom_->hideNotify();
 }
 
 void BarredWorld::showEffect() {
+    stopSlides();
     head_->showNotify();
     bottom_->showNotify();
+}
+
+void BarredWorld::stopSlides() const {
+    QMGame::juggler().removeTweens(head_.get());
+    QMGame::juggler().removeTweens(bottom_.get());
 }
 
 void BarredWorld::onStow() {

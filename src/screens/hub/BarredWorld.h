@@ -20,6 +20,7 @@ public:
 protected:
     /// Stows the bars and the curtain.
     void onStow() override;
+    void stopSlides() const;
 
     Ref<ActivePanel> head_;
     Ref<ActivePanel> bottom_;

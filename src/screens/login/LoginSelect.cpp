@@ -39,10 +39,11 @@ protected:
 void LoginSelect::init() {
     const auto servers = LoginRecord::instance().getServerGroupInfo();
     const auto stored = LocalBackUp::getData(backup::LastServer);
+    chosen_ = stored.isObject() || servers.empty() ? stored : servers.front();
     addImage("login_bg");
     cateaCurServer();
     createServerList(servers);
-    choose(stored.isObject() || servers.empty() ? stored : servers.front());
+    showList(false);
 }
 
 void LoginSelect::cateaCurServer() {
@@ -51,6 +52,7 @@ void LoginSelect::cateaCurServer() {
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
     curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.needProvit = true})->setScale(0.7);
     chosenView_ = curServer_->addSprite(kChosenCenter - Point{kRowSize.width, kRowSize.height} / 2);
+    showChosen();
 }
 
 void LoginSelect::createServerList(const std::vector<Value>& servers) {
@@ -66,12 +68,15 @@ void LoginSelect::createServerList(const std::vector<Value>& servers) {
 
 void LoginSelect::choose(const Value& server) {
     chosen_ = server;
-    chosenView_->releaseChild();
-    if (server.isObject()) {
-        const auto view = chosenView_->addChild(make<Chooser<LoginServerView>>(kRowSize, std::vector(1, server)));
-        view->onClick(this, [this](const Value&) { showList(true); });
-    }
+    showChosen();
     showList(false);
+}
+
+void LoginSelect::showChosen() {
+    chosenView_->releaseChild();
+    if (!chosen_.isObject()) return;
+    const auto view = chosenView_->addChild(make<Chooser<LoginServerView>>(kRowSize, std::vector(1, chosen_)));
+    view->onClick(this, [this](const Value&) { showList(true); });
 }
 
 void LoginSelect::showList(bool show) {

@@ -25,6 +25,8 @@ private:
     void cateaCurServer();
     void createServerList(const std::vector<Value>& servers);
     void choose(const Value& server);
+    /// The view of the chosen server, made anew.
+    void showChosen();
     void showList(bool show);
     void onEnter();
     void askForName();

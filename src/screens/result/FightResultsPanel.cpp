@@ -14,18 +14,6 @@ using Kind = FightResult::Kind;
 
 constexpr double kSecondsUntilBoard = 2;
 
-Ref<QMSprite> boardOf(const FightResult& result) {
-    switch (result.fightType) {
-        case Kind::Pvp: return setPvpWinSide(result.awd);
-        case Kind::College: return setCollegeWinSide(result.awd);
-        case Kind::Pve:
-        case Kind::Arsenal:
-        case Kind::Mining:
-        case Kind::Other: return setPveWinSide(result.awd);
-    }
-    return setPveWinSide(result.awd);
-}
-
 void forgetPendingPanel(std::string_view worldName) {
     if (const auto world = WorldDispatcher::get(worldName)) world->tempShowPanel.clear();
 }
@@ -59,7 +47,30 @@ void FightResultsPanel::init() {
 }
 
 void FightResultsPanel::showBoard() {
-    addChild(boardOf(result_));
+    switch (result_.fightType) {
+        case Kind::Pvp: return setPvpWinSide();
+        case Kind::College: return setCollegeWinSide();
+        case Kind::Pve:
+        case Kind::Arsenal:
+        case Kind::Mining:
+        case Kind::Other: return setPveWinSide();
+    }
+}
+
+void FightResultsPanel::setPveWinSide() {
+    addBoard(pveBoard(result_.awd));
+}
+
+void FightResultsPanel::setCollegeWinSide() {
+    setPveWinSide();
+}
+
+void FightResultsPanel::setPvpWinSide() {
+    addBoard(pvpBoard(result_.awd));
+}
+
+void FightResultsPanel::addBoard(Ref<QMSprite> board) {
+    addChild(std::move(board));
     const auto cover = addQuad(kDesignArea, 0x000000, 0);
     cover->setName("resultCover");
     cover->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);

@@ -17,6 +17,12 @@ protected:
 
 private:
     void showBoard();
+    /// The board after a campaign, arsenal or mining fight, the same after an academy fight, and after an arena fight.
+    /// Each lays its board over the animation, and the tap cover over everything.
+    void setPveWinSide();
+    void setCollegeWinSide();
+    void setPvpWinSide();
+    void addBoard(Ref<QMSprite> board);
     void onCoverTouch(const TouchEvent& touch);
     void leave() const;
 

@@ -91,7 +91,7 @@ Ref<QMSprite> addPrompt(Ref<QMSprite> board) {
 
 }
 
-Ref<QMSprite> setPveWinSide(const ItemAmounts& awards) {
+Ref<QMSprite> pveBoard(const ItemAmounts& awards) {
     const auto cells = cellsOf(awards);
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
@@ -113,11 +113,7 @@ Ref<QMSprite> setPveWinSide(const ItemAmounts& awards) {
     return addPrompt(std::move(board));
 }
 
-Ref<QMSprite> setCollegeWinSide(const ItemAmounts& awards) {
-    return setPveWinSide(awards);
-}
-
-Ref<QMSprite> setPvpWinSide(const ItemAmounts& awards) {
+Ref<QMSprite> pvpBoard(const ItemAmounts& awards) {
     const double score = GameConfig::instance().role.pvpScore.ct;
     const auto tier = DataHelper::getRoleDan(score);
     auto board = makeBoard(0.5);

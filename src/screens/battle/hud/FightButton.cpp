@@ -37,7 +37,9 @@ const Style& styleOf(FightButton::Kind kind) {
     return kStyles[static_cast<std::size_t>(kind)];
 }
 
-constexpr Point kUsesCenter{0, 19};
+/// Across the lower half of the button, which is placed by its centre.
+constexpr Rect kUsesBox{-25, 4, 50, 30};
+constexpr double kUsesSize = 22;
 constexpr double kGlowScale = 1.2;
 constexpr double kSparkleSeconds = 0.5;
 
@@ -60,24 +62,28 @@ void FightButton::init() {
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);
     addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
-    // Glyphs from the buttons' own atlas: a font between two of its pictures would cost two draw calls.
-    if (kind_ == Kind::FightExSkillBtn)
-        uses_ = addGlyphs(0, kUsesCenter, {.type = "fightUses", .algin = GlyphAlign::Center});
+    if (kind_ == Kind::FightExSkillBtn) {
+        uses_ = addText(0, kUsesBox, {.size = kUsesSize, .stroke = true});
+        uses_->setTouchable(false);
+    }
 
-    const auto addGlow = [this](std::string_view name) {
-        auto clip = addClip(name, {}, {.centered = true});
+    // The glows are made with the pictures and put on after the cover has closed, so that both come on hidden.
+    const auto makeGlow = [](std::string_view name) {
+        auto clip = QMutils::getMC(name, {.centered = true});
         clip->setScale(kGlowScale);
         clip->setTouchable(false);
         return clip;
     };
     if (style.glows) {
-        readyClip_ = addGlow("jinengblue_");
-        pressedClip_ = addGlow("jinengorange_");
+        readyClip_ = makeGlow("jinengblue_");
+        pressedClip_ = makeGlow("jinengorange_");
     }
 
     setTouchGroup(true);
     onTap(refOf(this), [this] { touchHandler(); });
     startCooldown();
+    if (readyClip_) addChild(readyClip_);
+    if (pressedClip_) addChild(pressedClip_);
 }
 
 void FightButton::startCooldown() {
@@ -111,11 +117,6 @@ void FightButton::updateCount(int uses) {
     startCooldown();
 }
 
-void FightButton::waitCast() {
-    hasClick_ = true;
-    updateLook();
-}
-
 void FightButton::recover() {
     hasClick_ = false;
     updateLook();
@@ -133,7 +134,8 @@ void FightButton::touchHandler() {
 }
 
 void FightButton::press() {
-    waitCast();
+    hasClick_ = true;
+    updateLook();
     addChild(sparkle_);
     sparkle_->start();
     sparkling_.cancel();

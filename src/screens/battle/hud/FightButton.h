@@ -27,8 +27,8 @@ public:
     void updateCooldown(double fraction);
     /// The uses that an exclusive skill has left. With none it stays covered for good.
     void updateCount(int uses);
-    /// Looks pressed, and takes no tap, until recover().
-    void waitCast();
+    /// The controls call it as they queue a summoner's skill; the press has already made the button wait for the cast.
+    void waitCast() {}
     void recover();
 
     void onRelease() override;
@@ -38,6 +38,7 @@ protected:
 
 private:
     void touchHandler();
+    /// Looks pressed, and takes no tap, until recover().
     void press();
     void readyCooldown();
     void setCovered(double share);
@@ -52,7 +53,7 @@ private:
     double covered_ = 1;
 
     Ref<CroppedImage> cover_;
-    Ref<QMBitmapText> uses_;
+    Ref<QMQuadText> uses_;
     Ref<QMMovieClip> readyClip_;
     Ref<QMMovieClip> pressedClip_;
     /// The press effect, on the button only for a moment after a press.

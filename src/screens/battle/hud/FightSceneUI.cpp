@@ -123,6 +123,7 @@ void FightSceneUI::onSkillPressed(int slot) {
     const bool early = kindOf(slot) == FightButton::Kind::FightRoleSkillBtn && !button(slot).hasCooldown();
     if (battle_.format().isAuto() || early) return;
     QMGame::gameSound().playSE(kQueuedSound);
+    if (kindOf(slot) == FightButton::Kind::FightRoleSkillBtn) button(slot).waitCast();
     battle_.skillReady(slot);
 }
 

@@ -7,16 +7,17 @@
 #include "ui/popup/PromptPop.h"
 
 namespace veyra {
-namespace {
 
-struct Speed {
+struct Transmission::Speed {
     /// Of the picture, and what is stored.
     std::string_view name;
     double playSpeed;
 };
 
-constexpr Speed kNormal{"transmission_speed_num_1", 1.2};
-constexpr Speed kFast{"transmission_speed_num_2", 1.7};
+namespace {
+
+constexpr Transmission::Speed kNormal{"transmission_speed_num_1", 1.2};
+constexpr Transmission::Speed kFast{"transmission_speed_num_2", 1.7};
 
 }
 
@@ -33,21 +34,28 @@ void Transmission::init() {
     number_->setPosition({0.9 * tag->width(), (tag->height() - number_->height()) / 2});
 
     onTap(refOf(this), [this] { toggle(); });
-    const auto applyStored = [this] { apply(LocalBackUp::getData(backup::BattleSpeed).toText() == kFast.name); };
     applyStored();
-    addEventListener(kAddedToStage, this, applyStored);
+    addEventListener(kAddedToStage, this, &Transmission::applyStored);
     addEventListener(kRemovedFromStage, this, [] { QMGame::juggler().playSpeed = 1; });
+}
+
+/// Anything but the fast speed's name counts as the normal speed.
+void Transmission::applyStored() {
+    const bool fast = LocalBackUp::getData(backup::BattleSpeed).toText() == kFast.name;
+    const Speed& stored = fast ? kFast : kNormal;
+    cycle_ = {fast ? &kNormal : &kFast, &stored};
+    apply(stored);
 }
 
 void Transmission::toggle() {
     if (!GameConfig::instance().role.speedSwitch) return showPrompt("加速功能将在6级开启");
-    apply(!fast_);
-    LocalBackUp::setData(backup::BattleSpeed, (fast_ ? kFast : kNormal).name);
+    const Speed& next = *cycle_[0];
+    cycle_ = {cycle_[1], &next};
+    apply(next);
+    LocalBackUp::setData(backup::BattleSpeed, next.name);
 }
 
-void Transmission::apply(bool fast) {
-    fast_ = fast;
-    const Speed& speed = fast ? kFast : kNormal;
+void Transmission::apply(const Speed& speed) {
     QMGame::juggler().playSpeed = speed.playSpeed;
     number_->setPicture(speed.name);
 }

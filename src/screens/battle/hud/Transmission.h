@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
@@ -13,14 +15,19 @@ public:
     /// Released controls only take it out: the next battle shows it again.
     bool livesOn() const override { return true; }
 
+    /// A pace of the game clock, and the name under which it is drawn and stored.
+    struct Speed;
+
 protected:
     void init() override;
 
 private:
+    void applyStored();
     void toggle();
-    void apply(bool fast);
+    void apply(const Speed& speed);
 
-    bool fast_ = false;
+    /// The two speeds, the one a tap gives first.
+    std::array<const Speed*, 2> cycle_{};
     Ref<QMImage> number_;
 };
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "ui/primitives/QMSprite.h"
+#include "ui/primitives/QMImage.h"
 
 namespace veyra {
 
-/// A skill's backdrop. It fades in over the map, stays for its time, fades out and removes itself.
-class SkillBG : public QMSprite {
+/// A skill's backdrop. It fades in over the map, stays for its time, fades out and removes itself. It stands in the
+/// middle of the field at its picture's size; the skill that lays it scales it.
+class SkillBG : public QMImage {
 public:
     /// Without a time it stays a second and a half.
-    SkillBG(std::string picture, double seconds) : picture_(std::move(picture)), seconds_(seconds) {}
+    SkillBG(std::string_view picture, double seconds);
 
 protected:
     void init() override;
 
 private:
-    std::string picture_;
     double seconds_;
 };
 

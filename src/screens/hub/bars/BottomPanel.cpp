@@ -36,9 +36,21 @@ void BottomPanel::init() {
     for (const auto& destination : kDestinations) {
         const auto button = addButton(destination.picture, {destination.x, kButtonLine}, [] {});
         button->setName(std::string(destination.name));
-        // Unlike the button's own action, this one also runs when the finger has slipped off.
-        onTap(button, [&destination] { goTo(destination); });
+        buttons_.push_back(button);
     }
+}
+
+void BottomPanel::reload() {
+    SlidingBar::reload();
+    unregisteWorldData();
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        // Unlike the button's own action, this one also runs when the finger has slipped off.
+        onTap(buttons_[index], [&destination = kDestinations[index]] { goTo(destination); });
+    }
+}
+
+void BottomPanel::unregisteWorldData() {
+    for (const auto& button : buttons_) button->removeEventListener(kTouch, this);
 }
 
 }

@@ -50,7 +50,8 @@ HeadPanel::HeadPanel()
 void HeadPanel::init() {
     display_ = addChild(make<RoleDisplay>());
     cells_ = addChild(make<Chooser<HeadPanelView>>(kCellSize, cellRecords()));
-    addHitArea("playerInfo", kInfoArea, [] { make<PlayInfoPop>()->show(); });
+    infoArea_ = addQuad(kInfoArea, 0x000000, 0);
+    infoArea_->setName("playerInfo");
     // The VIP button lies over the cells and the information area, with its level still readable on it; the display
     // stands where the bar does.
     addChild(display_->vipButton());
@@ -59,8 +60,14 @@ void HeadPanel::init() {
 }
 
 void HeadPanel::showNotify() {
+    unregisteWorldData();
+    onTap(infoArea_, [] { make<PlayInfoPop>()->show(); });
     SlidingBar::showNotify();
     updateData();
+}
+
+void HeadPanel::unregisteWorldData() {
+    if (infoArea_) infoArea_->removeEventListener(kTouch, this);
 }
 
 /// The bar's own subscription; the home world's, on the same change, runs the full refresh.

@@ -21,12 +21,15 @@ public:
 protected:
     void init() override;
     void update(std::string_view section) override;
+    /// The information area hears its touches from each show until the bar is released.
+    void unregisteWorldData() override;
 
 private:
     void tick();
 
     Ref<RoleDisplay> display_;
     Ref<Chooser<HeadPanelView>> cells_;
+    Ref<QMQuad> infoArea_;
 };
 
 }

@@ -61,12 +61,16 @@ void PlayInfoView::init() {
     pushText(config.text, kTextBox, {.size = 27, .hAlign = HAlign::Left, .stroke = true});
 }
 
+// The board and its rows take no touches: once the layer under them is armed, a touch anywhere closes the popup.
 void PlayInfoPop::init() {
+    const auto closer = addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); });
+    closer->setTouchable(false);
     const auto board = addImage("tip_bg", kDesignCenter, {.centered = true});
     board->setScaleY(kBoardStretch);
+    board->setTouchable(false);
 
-    addChild(make<Chooser<PlayInfoView>>(kRowSize, playerLines()), kFirstRow);
-    delayCall(kArmSeconds, [this] { addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); }); });
+    addChild(make<Chooser<PlayInfoView>>(kRowSize, playerLines()), kFirstRow)->setTouchable(false);
+    delayCall(kArmSeconds, [closer = closer.get()] { closer->setTouchable(true); });
 }
 
 }

@@ -43,7 +43,8 @@ protected:
 
     void init() override {
         const auto showTip = [this](Point at) {
-            GeneralTip::instance().showViewTip(TipText::ofReward(config), at + kTipOffset, TipSide::Left);
+            if (const auto& tip = EMailPop::rewardsTip())
+                tip->showViewTip(TipText::ofReward(config), at + kTipOffset, TipSide::Left);
         };
         addIcon(*this, config, {itemWidth() / 2, itemHeight() / 2}, {.scale = 0.8, .onPress = showTip});
     }
@@ -52,6 +53,8 @@ protected:
 EMailPop::EMailPop(Ref<EMailModel> mail) : mail_(std::move(mail)) {}
 
 void EMailPop::init() {
+    rewardsTip_ = make<GeneralTip>();
+    madeTip_ = rewardsTip_.get();
     const auto emSprite = emSprite_ = addSprite();
     quad_ = emSprite->addHitArea("outside", kDesignArea, [this] { onTouch(); });
     emSprite->addImage("eMailTipBg", kWindowAt);
@@ -81,7 +84,13 @@ void EMailPop::onTouch() {
 }
 
 void EMailPop::onStage() {
-    GeneralTip::instance().remove();
+    if (rewardsTip_) rewardsTip_->remove();
+}
+
+void EMailPop::onRelease() {
+    // The class lets go of the tip with the letter that made it; a newer letter keeps its own.
+    if (rewardsTip_ && rewardsTip_.get() == madeTip_) std::exchange(rewardsTip_, nullptr)->remove();
+    BasePopup::onRelease();
 }
 
 void EMailPop::initDeclareChooser(QMSprite& emSprite) {

@@ -6,6 +6,7 @@
 namespace veyra {
 
 class EMailPopRwdView;
+class GeneralTip;
 class QMButton;
 template <class Row>
 class Chooser;
@@ -19,6 +20,12 @@ public:
 
     /// Shows the mail, and takes touches half a second later, so that the tap that opened it cannot close it.
     void showPop();
+
+    /// The attachments' tip, which the class holds and each letter makes anew as it is built; empty once that letter
+    /// has gone.
+    static const Ref<GeneralTip>& rewardsTip() { return rewardsTip_; }
+
+    void onRelease() override;
 
 protected:
     void init() override;
@@ -35,6 +42,9 @@ private:
     void onRecRwds();
     void recSucceed(const Value& result);
 
+    static inline Ref<GeneralTip> rewardsTip_;
+    /// The tip that this letter made, which it lets go of when it goes.
+    const GeneralTip* madeTip_ = nullptr;
     Ref<EMailModel> mail_;
     Ref<QMSprite> emSprite_;
     /// Under everything else of the mail: a tap on it lands outside the mail's pictures and controls.
