@@ -14,6 +14,7 @@
 #include "screens/mining/MiningFightWithPlayerPannel.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningGarrisonPanel.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
@@ -338,6 +339,27 @@ TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
     search(0);
     ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
     EXPECT_FALSE(has("tf_hasOnForm")) << "a new attack starts with every hero free";
+}
+
+TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrButton) {
+    openMines();
+    for (const auto mode : {MiningTempFormPanel::Sprite_Type_Attack, MiningTempFormPanel::Sprite_Type_Defense}) {
+        StaticLibrary::instance().MiningAreaPanel_CurMad = nullptr;
+        openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, MiningFormRequest{.spriteType = mode});
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        EXPECT_TRUE(has("img_fightBox"));
+        EXPECT_TRUE(has("choose_40006"));
+        EXPECT_FALSE(has("250001") || has("250002")) << "no carousel";
+        EXPECT_FALSE(has("btn_form_battle") || has("click_to_defense"));
+        sandbox.forgetRequests();
+        tap("choose_40006");
+        EXPECT_FALSE(has("tf_hasOnForm")) << "no seat takes it";
+        EXPECT_TRUE(sandbox.commands().empty());
+        // Off the attack by its backdrop, back at the list.
+        tapAt({600, 340});
+        settle();
+    }
 }
 
 TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {

@@ -26,7 +26,9 @@ void openMineList() {
 
 MiningTempFormPanel::MiningTempFormPanel(const Parameters& parameters)
     : FormPanel({"mining"}),
-      mad_(StaticLibrary::instance().MiningAreaPanel_CurMad),
+      mad_(StaticLibrary::instance().MiningAreaPanel_CurMad
+               ? StaticLibrary::instance().MiningAreaPanel_CurMad
+               : make<MiningAreaData>(std::string_view(), Value::object())),
       spriteType_(parameters.spriteType) {}
 
 Value MiningTempFormPanel::seatIds(const HeroSeats& seats, EmptySeat empty) {
@@ -67,7 +69,7 @@ void MiningTempFormPanel::init() {
     // The shade lets touches through to the backdrop, whose tap leaves the panel.
     addQuad({0, 0, kScreen.width, kScreen.height}, 0x000000, kShadeAlpha)->setTouchable(false);
     FormPanel::init();
-    if (!mad_) return;
+    // Without a mine the editor shows no summoner, no seat and no button, above the list of the heroes.
     const auto kind = MiningTempFormSprite::kindOf(spriteType_);
     addBattleEditor(kind,
                     make<MiningTempFormSprite>(spriteType_, kind, [this] { attacking() ? onAttack() : onDefense(); }));
