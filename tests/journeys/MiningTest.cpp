@@ -488,6 +488,14 @@ TEST_F(Mines, TheReformEditorsRestoreWritesItsSeatsBackAndMarksTheDefendersAgain
     // Placed here, the newcomer stands on a mining formation; restored, it defends the mine that is open.
     EXPECT_TRUE(hero->minDefForm);
     EXPECT_FALSE(hero->minDef);
+    // The editor's copies follow the edit at once, as records of their own.
+    const auto& copies = editor->copyForm();
+    const auto copied = std::ranges::find(copies, std::string("250002"), [](const auto& entry) { return entry.first; });
+    ASSERT_NE(copied, copies.end());
+    EXPECT_TRUE(std::ranges::any_of(copied->second, [&](const auto& seat) { return seat->hid == newcomer; }));
+    const auto& live = DataLibrary::instance().formations.minForm.getFormById("250002");
+    ASSERT_FALSE(live.empty());
+    EXPECT_NE(copied->second.front(), live.front());
 
     editor->restore();
     const auto& stored = DataLibrary::instance().formations.minForm.getFormById("250002");

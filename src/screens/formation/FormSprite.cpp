@@ -76,11 +76,13 @@ void FormSprite::setSummonerList() {
 void FormSprite::setSeat(bool play) {
     grip_.reset();
     formArea_->show(memory_.formList(), memory_.equipFormList(), play);
+    seatsShown();
 }
 
 void FormSprite::showEdit() {
     grip_.reset();
     formArea_->redraw(memory_.formList(), memory_.equipFormList(), editable());
+    seatsShown();
 }
 
 void FormSprite::playHeroAnimation() {
