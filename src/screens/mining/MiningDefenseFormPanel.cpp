@@ -22,7 +22,7 @@ void MiningDefenseFormPanel::init() {
 }
 
 void MiningDefenseFormPanel::touchQuad() {
-    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { MiningBridge::giveupMining(); });
 }
 
 }

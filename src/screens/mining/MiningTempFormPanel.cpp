@@ -77,7 +77,7 @@ void MiningTempFormPanel::init() {
 
 void MiningTempFormPanel::touchQuad() {
     if (attacking()) return openMineList();
-    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { MiningBridge::giveupMining(); });
 }
 
 void MiningTempFormPanel::onChooserClick(const FormChoiceClick& click) {
