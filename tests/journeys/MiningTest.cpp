@@ -362,6 +362,23 @@ TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrBut
     }
 }
 
+TEST_F(Mines, TheMiningEditorsPlaceWhatTheyAreGivenAndLeaveTheMarksToTheCells) {
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    FormSprite* editor = nullptr;
+    forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+        if (auto* found = dynamic_cast<FormSprite*>(&object)) editor = found;
+    });
+    ASSERT_NE(editor, nullptr);
+    const auto hero = DataHelper::getHeroById(heroOf("40006"));
+    ASSERT_TRUE(hero);
+    // Marked elsewhere, as its cell would show it: the editor still seats it when it is handed over.
+    hero->minAtkForm = true;
+    EXPECT_TRUE(editor->onSellectHero(hero));
+    EXPECT_FALSE(editor->onSellectHero(hero)) << "a hero takes one seat";
+}
+
 TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {
     // A server that keeps two copies of one hero.
     sandbox.editRole([](Role& role) {
