@@ -348,6 +348,7 @@ TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrBut
         openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, MiningFormRequest{.spriteType = mode});
         settle();
         ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        if (mode == MiningTempFormPanel::Sprite_Type_Attack) screenshot("MINING_TEMP_FORM_PANEL_noMine");
         EXPECT_TRUE(has("img_fightBox"));
         EXPECT_TRUE(has("choose_40006"));
         EXPECT_FALSE(has("250001") || has("250002")) << "no carousel";
