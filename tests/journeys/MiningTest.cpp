@@ -8,10 +8,12 @@
 #include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
+#include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSprite.h"
 #include "screens/mining/MiningAreaPanel.h"
 #include "screens/mining/MiningDefenseFormSprite.h"
 #include "screens/mining/MiningFightWithPlayerPannel.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningGarrisonPanel.h"
 #include "screens/mining/MiningTempFormPanel.h"
@@ -378,6 +380,40 @@ TEST_F(Mines, TheMiningEditorsPlaceWhatTheyAreGivenAndLeaveTheMarksToTheCells) {
     hero->minAtkForm = true;
     EXPECT_TRUE(editor->onSellectHero(hero));
     EXPECT_FALSE(editor->onSellectHero(hero)) << "a hero takes one seat";
+}
+
+TEST_F(Mines, TheAttackTheGarrisonAndTheReformListTheirOwnKindsOfCells) {
+    // The kind of cell of the list on show, or nothing.
+    const auto cellsAre = [](const char* kind) {
+        FormPanel* shown = nullptr;
+        forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<FormPanel*>(&object)) shown = found;
+        });
+        if (!shown || !shown->heroScroll()) return false;
+        const auto rows = shown->heroScroll()->chooser().rows();
+        return !rows.empty() && std::ranges::all_of(rows, [&](const auto& row) {
+            return std::string_view(kind) == "attack"
+                       ? std::dynamic_pointer_cast<MiningFormChooserView>(row) != nullptr
+                       : std::dynamic_pointer_cast<MiningDefenseFormChooserView>(row) != nullptr;
+        });
+    };
+    hold("440002", "250002", 60);
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_TRUE(cellsAre("attack"));
+    openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    settle();
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL,
+                  MiningFormRequest{.spriteType = MiningTempFormPanel::Sprite_Type_Defense});
+    settle();
+    EXPECT_TRUE(cellsAre("garrison"));
+    openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    settle();
+    tap("mineCell", 1);
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    EXPECT_TRUE(cellsAre("garrison"));
 }
 
 TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {

@@ -3,6 +3,7 @@
 #include "config/Language.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningDefenseFormSprite.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "ui/popup/Popup_Expand.h"
 
@@ -19,6 +20,11 @@ void MiningDefenseFormPanel::init() {
     FormPanel::init();
     const auto kind = miningForm::reform(defSumId());
     addBattleEditor(kind, make<MiningDefenseFormSprite>(oreId_, kind));
+}
+
+Ref<HeroFormChooserView> MiningDefenseFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                                const Ref<FormKind>& kind) const {
+    return make<MiningDefenseFormChooserView>(slot, choice, kind);
 }
 
 void MiningDefenseFormPanel::touchQuad() {

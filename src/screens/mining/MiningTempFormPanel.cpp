@@ -7,6 +7,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
 #include "screens/mining/MiningBridge.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "support/Log.h"
 #include "ui/popup/Popup_Expand.h"
@@ -73,6 +74,12 @@ void MiningTempFormPanel::init() {
     const auto kind = MiningTempFormSprite::kindOf(spriteType_);
     addBattleEditor(kind,
                     make<MiningTempFormSprite>(spriteType_, kind, [this] { attacking() ? onAttack() : onDefense(); }));
+}
+
+Ref<HeroFormChooserView> MiningTempFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                             const Ref<FormKind>& kind) const {
+    if (attacking()) return make<MiningFormChooserView>(slot, choice, kind);
+    return make<MiningDefenseFormChooserView>(slot, choice, kind);
 }
 
 void MiningTempFormPanel::touchQuad() {
