@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "display/Image.h"
+#include "protocol/VeyraRpcTypes.h"
 #include "screens/activity/ActivitiesPanel.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
@@ -319,6 +320,12 @@ TEST_F(ActivityJourney, MealClaimedInItsHoursThenTheStageTurnsToDinner) {
     tapAt(areaOf("lunch").center());
     EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
     expectPlainNotice("Gained Stamina：60", 0x00FF00);
+    // Until the next one-second check the page still takes the last claim for an earlier window's, and asks again;
+    // the server decides.
+    sandbox.forgetRequests();
+    tapAt(areaOf("lunch").center());
+    EXPECT_EQ(std::ranges::count(sandbox.commands(), VeyraRpcTypes::AR_Type_RecStrength), 1);
+    EXPECT_EQ(amount(itemId::Stamina), stamina + 60);
     wait(5);
     tapAt(areaOf("lunch").center());
     EXPECT_TRUE(shows("Claimed"));

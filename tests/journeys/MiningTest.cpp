@@ -8,12 +8,15 @@
 #include "protocol/RecordKey.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/MiningFormRequest.h"
+#include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSprite.h"
 #include "screens/mining/MiningAreaPanel.h"
 #include "screens/mining/MiningDefenseFormSprite.h"
 #include "screens/mining/MiningFightWithPlayerPannel.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningGarrisonPanel.h"
+#include "screens/mining/MiningTempFormPanel.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
@@ -340,6 +343,79 @@ TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
     EXPECT_FALSE(has("tf_hasOnForm")) << "a new attack starts with every hero free";
 }
 
+TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrButton) {
+    openMines();
+    for (const auto mode : {MiningTempFormPanel::Sprite_Type_Attack, MiningTempFormPanel::Sprite_Type_Defense}) {
+        StaticLibrary::instance().MiningAreaPanel_CurMad = nullptr;
+        openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL, MiningFormRequest{.spriteType = mode});
+        settle();
+        ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+        if (mode == MiningTempFormPanel::Sprite_Type_Attack) screenshot("MINING_TEMP_FORM_PANEL_noMine");
+        EXPECT_TRUE(has("img_fightBox"));
+        EXPECT_TRUE(has("choose_40006"));
+        EXPECT_FALSE(has("250001") || has("250002")) << "no carousel";
+        EXPECT_FALSE(has("btn_form_battle") || has("click_to_defense"));
+        sandbox.forgetRequests();
+        tap("choose_40006");
+        EXPECT_FALSE(has("tf_hasOnForm")) << "no seat takes it";
+        EXPECT_TRUE(sandbox.commands().empty());
+        // Off the attack by its backdrop, back at the list.
+        tapAt({600, 340});
+        settle();
+    }
+}
+
+TEST_F(Mines, TheMiningEditorsPlaceWhatTheyAreGivenAndLeaveTheMarksToTheCells) {
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    FormSprite* editor = nullptr;
+    forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+        if (auto* found = dynamic_cast<FormSprite*>(&object)) editor = found;
+    });
+    ASSERT_NE(editor, nullptr);
+    const auto hero = DataHelper::getHeroById(heroOf("40006"));
+    ASSERT_TRUE(hero);
+    // Marked elsewhere, as its cell would show it: the editor still seats it when it is handed over.
+    hero->minAtkForm = true;
+    EXPECT_TRUE(editor->onSellectHero(hero));
+    EXPECT_FALSE(editor->onSellectHero(hero)) << "a hero takes one seat";
+}
+
+TEST_F(Mines, TheAttackTheGarrisonAndTheReformListTheirOwnKindsOfCells) {
+    // The kind of cell of the list on show, or nothing.
+    const auto cellsAre = [](const char* kind) {
+        FormPanel* shown = nullptr;
+        forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<FormPanel*>(&object)) shown = found;
+        });
+        if (!shown || !shown->heroScroll()) return false;
+        const auto rows = shown->heroScroll()->chooser().rows();
+        return !rows.empty() && std::ranges::all_of(rows, [&](const auto& row) {
+            return std::string_view(kind) == "attack"
+                       ? std::dynamic_pointer_cast<MiningFormChooserView>(row) != nullptr
+                       : std::dynamic_pointer_cast<MiningDefenseFormChooserView>(row) != nullptr;
+        });
+    };
+    hold("440002", "250002", 60);
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_TRUE(cellsAre("attack"));
+    openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    settle();
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL,
+                  MiningFormRequest{.spriteType = MiningTempFormPanel::Sprite_Type_Defense});
+    settle();
+    EXPECT_TRUE(cellsAre("garrison"));
+    openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    settle();
+    tap("mineCell", 1);
+    tap("miningChange");
+    ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
+    EXPECT_TRUE(cellsAre("garrison"));
+}
+
 TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {
     // A server that keeps two copies of one hero.
     sandbox.editRole([](Role& role) {
@@ -466,6 +542,14 @@ TEST_F(Mines, TheReformEditorsRestoreWritesItsSeatsBackAndMarksTheDefendersAgain
     // Placed here, the newcomer stands on a mining formation; restored, it defends the mine that is open.
     EXPECT_TRUE(hero->minDefForm);
     EXPECT_FALSE(hero->minDef);
+    // The editor's copies follow the edit at once, as records of their own.
+    const auto& copies = editor->copyForm();
+    const auto copied = std::ranges::find(copies, std::string("250002"), [](const auto& entry) { return entry.first; });
+    ASSERT_NE(copied, copies.end());
+    EXPECT_TRUE(std::ranges::any_of(copied->second, [&](const auto& seat) { return seat->hid == newcomer; }));
+    const auto& live = DataLibrary::instance().formations.minForm.getFormById("250002");
+    ASSERT_FALSE(live.empty());
+    EXPECT_NE(copied->second.front(), live.front());
 
     editor->restore();
     const auto& stored = DataLibrary::instance().formations.minForm.getFormById("250002");

@@ -17,6 +17,7 @@
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDataHelper.h"
 #include "screens/hub/notice/NoticeData.h"
+#include "screens/mining/MiningFormEnemyView.h"
 #include "support/Json.h"
 #include "support/Singleton.h"
 #include "tests/support/ScriptedServer.h"
@@ -216,6 +217,20 @@ TEST_F(CommonScreensTest, RowIconsOfEveryKindShareThreeLayers) {
     tap("380001");
     tap("40001");
     EXPECT_THAT(tapped, ElementsAre("380001", "40001"));
+}
+
+TEST_F(CommonScreensTest, EveryDefenderCellHoldsTheDeadMarkSeenOnlyOverAFallenOne) {
+    addPictures({"black_mask", "tf_hasDead"}, {80, 80});
+    const std::vector<MiningDefender> defenders{{nullptr, -1}, {nullptr, 0}, {nullptr, 250}};
+    const auto list = world().addChild(make<Chooser<MiningFormEnemyView>>(MiningFormEnemyView::kCell, defenders));
+    std::vector<int> shown;
+    for (const auto& row : list->rows()) {
+        ASSERT_EQ(row->layerCount(), 1);
+        const auto& layer = row->layers().front();
+        ASSERT_EQ(layer.size(), 2u) << "the mask and the mark";
+        shown.push_back(static_cast<int>(std::ranges::count_if(layer, [](const auto& o) { return o->visible(); })));
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 2, 0));
 }
 
 TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce) {

@@ -94,7 +94,10 @@ void ActivitiesPanel::buildStrip() {
     for (const auto event : kPageEvents) {
         strip_->chooser().addEventListener(EventType<>{event}, this, [this, event] { showPage(event); });
     }
-    showPage(curSprType);
+    // The first page comes the way of a tab's tap; an event that names no page is heard by none, and shows none.
+    const auto first = std::ranges::find(kPageEvents, curSprType);
+    if (first == std::end(kPageEvents)) return showPage(curSprType);
+    strip_->chooser().dispatchEventWith(EventType<>{*first});
 }
 
 void ActivitiesPanel::showPage(std::string_view event) {

@@ -128,8 +128,7 @@ void RecStrengthSpr::onReceive(const MealWindow& front) {
     const auto now = ServerTime::instance().serverTimeDate();
     const double lastClaim = DataLibrary::instance().activities.recStrengthTime;
     const auto last = LocalDate::at(lastClaim * 1000);
-    // A claim that has come since the last check counts at once.
-    if (const auto order = meals_.orderAt(now.hour)) preRecFoodType = getPreFoodType(*order);
+    // The window of the last claim is as the last one-second check found it.
     const bool laterDay = now.year > last.year || now.month > last.month || now.day > last.day;
     if (!laterDay && nowShowFoodType == preRecFoodType) return showPrompt("outReceive");
     if (!front.holds(now.hour)) return showPrompt("noTime");

@@ -17,7 +17,8 @@ constexpr Point kListAt{55, 194};
 constexpr ListLayout kListLayout{.size = {530, 550}, .item = {530, 182}};
 constexpr Rect kNotYetBox{100, 0, 470, 50};
 
-const AwardLayout TimeAwardsView{
+/// Where the pieces of a time-limited row lie.
+const AwardLayout kTimeAwardsLayout{
     .background = "tActChooserBg",
     .backgroundScaleX = 1.1,
     .firstIcon = {70, 100},
@@ -45,7 +46,7 @@ void TimeAwardsSpr::init() {
     timeLine_ = addText("", kTimeLine, {.size = 25, .color = kLineColor});
     description_ = addText("", timed ? kDescriptionUnderTime : kDescriptionAlone, style);
     awardsTip = make<GeneralTip>();
-    list_ = addChild(make<ScrollList<AwardView>>(kListLayout), kListAt);
+    list_ = addChild(make<ScrollList<TimeAwardsView>>(kListLayout), kListAt);
     followData(DataEvent::On_Mission_Change, [this] { update(); });
     followStageEnded([] { awardsTip->remove(); });
     update();
@@ -77,7 +78,7 @@ void TimeAwardsSpr::update() {
 
 AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
     AwardEntry entry{
-        .layout = &TimeAwardsView, .rewards = reward->awdIdSortList(), .title = reward->info, .tip = awardsTip};
+        .layout = &kTimeAwardsLayout, .rewards = reward->awdIdSortList(), .title = reward->info, .tip = awardsTip};
     if (reward->bProgress && reward->recState != RewardState::Claimed) {
         entry.progress = std::to_string(reward->curProgress) + "/" + std::to_string(reward->actVal);
     }

@@ -10,6 +10,12 @@ namespace veyra {
 /// The layer of the time-limited activities' pages, which adds nothing to a page.
 class TimeActSpr : public ActSpr {};
 
+/// The row of a time-limited reward: its rewards, its description, its progress and its claim.
+class TimeAwardsView : public AwardView {
+public:
+    using AwardView::AwardView;
+};
+
 /// The rewards of one time-limited activity, under its time and description. It follows the mission counters.
 class TimeAwardsSpr : public TimeActSpr {
 public:
@@ -28,7 +34,7 @@ private:
     static Ref<GeneralTip> awardsTip;
     Ref<QMQuadText> timeLine_;
     Ref<QMQuadText> description_;
-    Ref<ScrollList<AwardView>> list_;
+    Ref<ScrollList<TimeAwardsView>> list_;
     std::string curActId_;
 };
 

@@ -87,7 +87,7 @@ void FormMemory::setEquipFormMemory(std::string_view summonerId, std::size_t sea
 bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     auto& seats = formList();
     const auto seat = firstEmpty(seats);
-    if (seat == seats.end() || kind_->isPlaced(*hero) || holds(formChange_, hero->globalId)) return false;
+    if (seat == seats.end() || refusedByMark(*hero) || holds(formChange_, hero->globalId)) return false;
 
     setFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                   make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
@@ -96,6 +96,12 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
     kind_->setPlaced(*hero, true);
     kind_->edited(formId, seats, equipFormList());
     return true;
+}
+
+template <class Model>
+bool FormMemory::refusedByMark(const Model& model) const {
+    // Where the list's cells refuse what is marked, the placement leaves the marks to them.
+    return !kind_->refusesMarked() && kind_->isPlaced(model);
 }
 
 bool FormMemory::hasEmptyHeroSeat() {
@@ -111,7 +117,7 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     auto& seats = equipFormList();
     const auto seat = firstEmpty(seats);
     if (seat == seats.end() || piece->roleId != formId) return false;
-    if (kind_->isPlaced(*piece) || holds(equipChange_, piece->globalId)) return false;
+    if (refusedByMark(*piece) || holds(equipChange_, piece->globalId)) return false;
 
     setEquipFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                        make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece}));

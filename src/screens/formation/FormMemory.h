@@ -55,6 +55,10 @@ public:
     std::string formId;
 
 private:
+    /// Whether the mark of what is to be placed refuses it.
+    template <class Model>
+    bool refusedByMark(const Model& model) const;
+
     Ref<FormKind> kind_;
     SeatsBySummoner<HeroSeats> formChange_;
     SeatsBySummoner<EquipSeats> equipChange_;

@@ -85,9 +85,16 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
     updateHeroScroll(kind, kTeamList, heroChoices());
 }
 
+Ref<HeroFormChooserView> FormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                   const Ref<FormKind>& kind) const {
+    return make<HeroFormChooserView>(slot, choice, kind);
+}
+
 void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices) {
     const ListLayout layout{.size = window.size(), .item = kCellSize};
-    heroScroll_ = heroArea_->addChild(make<Choices>(layout, std::move(choices), kind), window.origin());
+    const Chooser<HeroFormChooserView>::MakeRowWith cells{
+        [this, kind](const RowSlot& slot, const FormChoice& choice) { return makeChoiceCell(slot, choice, kind); }};
+    heroScroll_ = heroArea_->addChild(make<Choices>(layout, std::move(choices), cells), window.origin());
     auto& list = heroScroll_->chooser();
     list.addEventListener(HeroFormChooserView::On_HeroView_Click, this, &FormPanel::onChooserClick);
     list.addEventListener(HeroFormChooserView::On_ExcEquipView_Click, this, &FormPanel::onChooserClick);

@@ -46,6 +46,9 @@ protected:
 
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
+    /// A cell of the list. A panel whose cells are of a class of their own makes them here.
+    virtual Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                    const Ref<FormKind>& kind) const;
 
     Ref<QMSprite> heroArea_;
     Ref<FormSprite> formSprite_;

@@ -53,6 +53,8 @@ void FormSprite::addWaitingButton() {
 
 void FormSprite::setSummonerList() {
     auto [liveS, deadS] = memory_.kind().summoners();
+    // Without a summoner to show, not even a read-only one, there is no carousel.
+    if (liveS.empty() && deadS.empty()) return;
     summoners_ = std::move(liveS);
     formIndex_ =
         static_cast<int>(std::ranges::find(summoners_, memory_.formId, &SummonerModel::id) - summoners_.begin());
@@ -74,11 +76,13 @@ void FormSprite::setSummonerList() {
 void FormSprite::setSeat(bool play) {
     grip_.reset();
     formArea_->show(memory_.formList(), memory_.equipFormList(), play);
+    seatsShown();
 }
 
 void FormSprite::showEdit() {
     grip_.reset();
     formArea_->redraw(memory_.formList(), memory_.equipFormList(), editable());
+    seatsShown();
 }
 
 void FormSprite::playHeroAnimation() {

@@ -60,6 +60,8 @@ protected:
     /// Whether the editor tells its panel that the carousel has begun to move; an editor without a use for it
     /// leaves the carousel's start unheard.
     virtual bool tellsMoveStart() const { return true; }
+    /// The seats have just been read and drawn: on the build, after a switch and after every edit.
+    virtual void seatsShown() {}
 
     /// The commit button, once it stands among the seats.
     Ref<QMButton> btn_fight;

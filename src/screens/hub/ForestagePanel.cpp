@@ -1,5 +1,7 @@
 #include "screens/hub/ForestagePanel.h"
 
+#include "ui/assets/QMutils.h"
+
 namespace veyra {
 namespace {
 constexpr double kClosed = 0;
@@ -10,12 +12,15 @@ constexpr double kWholeSeconds = ForestagePanel::time_delay + ForestagePanel::ti
 
 void ForestagePanel::init() {
     setName(std::string(PanelRemark::WORLD_FORESTAGE_PANEL));
-    left_ = addImage("arenaDoor_Left");
-    right_ = addImage("arenaDoor_Right");
+    // The curtain keeps its two doors for its whole life, and puts them up at each show.
+    left_ = QMutils::getIMG("arenaDoor_Left");
+    right_ = QMutils::getIMG("arenaDoor_Right");
     placeDoors(kOpen);
 }
 
 void ForestagePanel::registeShowAnimation() {
+    addChild(left_);
+    addChild(right_);
     if (pAnimation_ == P_Animation_OpenFromClose) {
         placeDoors(kClosed);
         QMGame::gameSound().playSE("se_arena_door_close");
@@ -46,12 +51,14 @@ void ForestagePanel::onHideComplete() {
 }
 
 void ForestagePanel::placeDoors(double gap) {
+    if (!left_ || !right_) return;
     for (const auto& door : {left_, right_}) QMGame::juggler().removeTweens(door);
     left_->setX(-gap);
     right_->setX(kDesignCenter.x + gap);
 }
 
 void ForestagePanel::moveDoors(double gap, double seconds, double delay) {
+    if (!left_ || !right_) return;
     tween(left_, seconds).to(prop::x, -gap).transition(Transition::EaseInOut).delay(delay);
     tween(right_, seconds).to(prop::x, kDesignCenter.x + gap).transition(Transition::EaseInOut).delay(delay);
 }

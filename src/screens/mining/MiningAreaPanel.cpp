@@ -36,8 +36,8 @@ void MiningAreaPanel::init() {
     shared.MiningAreaPanel_NeedChange = false;
     send(VeyraRpcTypes::BR_Type_Pvp_Mining_Init, Value::object(), [this](const Value& mineMap) {
         auto& shared = StaticLibrary::instance();
-        shared.MiningAreaPanel_ChangeData = exchangeMads(mineMap);
-        updateMinInfo();
+        shared.MiningAreaPanel_ChangeData = MiningBridge::exchangeMads(mineMap);
+        MiningBridge::updateMinInfo();
         route();
     });
 }
@@ -51,7 +51,7 @@ void MiningAreaPanel::route() {
         const auto same = std::ranges::find(mines, current->miningId, &MiningAreaData::miningId);
         if (same != mines.end()) shared.MiningAreaPanel_CurMad = *same;
     }
-    mining::showFightPanel(shared.MiningAreaPanel_CurMad);
+    MiningBridge::showFightPanel(shared.MiningAreaPanel_CurMad);
 }
 
 void MiningAreaPanel::start() {
@@ -89,7 +89,7 @@ void MiningAreaPanel::onMine(const Ref<MiningAreaData>& mine) {
     }
     if (mine->miningId.empty()) return;
     shared.MiningAreaPanel_NeedChange = true;
-    mining::researchEnemy(mine->miningId);
+    MiningBridge::researchEnemy(mine->miningId);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "config/Language.h"
 #include "screens/mining/MiningBridge.h"
 #include "screens/mining/MiningDefenseFormSprite.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "ui/popup/Popup_Expand.h"
 
@@ -21,8 +22,13 @@ void MiningDefenseFormPanel::init() {
     addBattleEditor(kind, make<MiningDefenseFormSprite>(oreId_, kind));
 }
 
+Ref<HeroFormChooserView> MiningDefenseFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                                const Ref<FormKind>& kind) const {
+    return make<MiningDefenseFormChooserView>(slot, choice, kind);
+}
+
 void MiningDefenseFormPanel::touchQuad() {
-    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { MiningBridge::giveupMining(); });
 }
 
 }

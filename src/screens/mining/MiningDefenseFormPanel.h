@@ -22,6 +22,9 @@ public:
 protected:
     void init() override;
     void touchQuad() override;
+    /// The garrison's cells.
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
     std::string oreId_;

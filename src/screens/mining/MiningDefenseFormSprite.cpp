@@ -34,12 +34,18 @@ void MiningDefenseFormSprite::init() {
     addCommitButton("click_to_defense", kCommitButton, [this] { onFightClick(); });
 }
 
+void MiningDefenseFormSprite::seatsShown() {
+    copyForm_.clear();
+    for (const auto& [summonerId, seats] : memory().formChange()) copyForm_.emplace_back(summonerId, copiesOf(seats));
+    copyEquipForm_.clear();
+    for (const auto& [summonerId, seats] : memory().equipChange())
+        copyEquipForm_.emplace_back(summonerId, copiesOf(seats));
+}
+
 void MiningDefenseFormSprite::restore() {
     auto& formations = DataLibrary::instance().formations;
-    for (const auto& [summonerId, seats] : memory().formChange())
-        formations.minForm.setFormById(summonerId, copiesOf(seats));
-    for (const auto& [summonerId, seats] : memory().equipChange())
-        formations.minForm.setEquipById(summonerId, copiesOf(seats));
+    for (const auto& [summonerId, seats] : copyForm_) formations.minForm.setFormById(summonerId, copiesOf(seats));
+    for (const auto& [summonerId, seats] : copyEquipForm_) formations.minForm.setEquipById(summonerId, copiesOf(seats));
     formations.minForm.setDefAndForm(StaticLibrary::instance().MiningAreaPanel_DefenseSumId);
 }
 

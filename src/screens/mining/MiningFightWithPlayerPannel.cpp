@@ -146,7 +146,7 @@ void MiningFightWithPlayerPannel::refreshEnemy() {
     auto& shared = StaticLibrary::instance();
     shared.MiningAreaPanel_NeedRoute = true;
     shared.MiningAreaPanel_NeedChange = true;
-    mining::researchEnemy(mad_->miningId, true);
+    MiningBridge::researchEnemy(mad_->miningId, true);
 }
 
 }

@@ -25,11 +25,13 @@ void MiningFormEnemyView::init() {
         icon->setPosition(pos() + kCentre);
         addToLayer(icon);
     }
-    if (!fallen(config.hp)) return;
+    // The mask and the mark are in every cell, seen only over a fallen defender.
+    const bool dead = fallen(config.hp);
     for (const auto* picture : {"black_mask", "tf_hasDead"}) {
         auto mark = QMutils::getIMG(picture, {.centered = true, .scale = picture[0] == 'b' ? 0.8 : 1.0});
         if (!mark) continue;
         mark->setPosition(pos() + kCentre);
+        mark->setVisible(dead);
         addToLayer(mark);
     }
 }

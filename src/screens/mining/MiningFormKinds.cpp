@@ -45,6 +45,12 @@ EquipSeats emptyPieces() {
     return seats;
 }
 
+/// The attack and the garrison are both of the mine last tapped in the list; without one there is no summoner to
+/// choose, and so no seat and no button.
+bool hasMine() {
+    return StaticLibrary::instance().MiningAreaPanel_CurMad != nullptr;
+}
+
 bool defends(std::string_view summonerId) {
     const auto& defenders = StaticLibrary::instance().MiningAreaPanel_DefenseSumId;
     return std::ranges::find(defenders, summonerId) != defenders.end();
@@ -58,7 +64,7 @@ public:
     /// The carousel opens on the first summoner that can be chosen: for an attack, the first of all.
     std::string summonerInUse() const override {
         const auto& summoners = GameConfig::instance().role.summonerList;
-        return summoners.empty() ? std::string() : summoners.front()->id;
+        return summoners.empty() || !hasMine() ? std::string() : summoners.front()->id;
     }
     EquipSeats savedPieces(std::string_view summonerId) const override {
         return summonerId.empty() ? EquipSeats() : emptyPieces();
@@ -78,6 +84,7 @@ class AttackKind : public MiningKind {
 public:
     /// Any summoner can attack, one that defends a mine too, so none carries the mark of a defender.
     Summoners summoners() const override {
+        if (!hasMine()) return {};
         for (const auto& summoner : GameConfig::instance().role.summonerList) summoner->minShowType.clear();
         return MiningKind::summoners();
     }
@@ -108,6 +115,7 @@ public:
 
     Summoners summoners() const override {
         Summoners all;
+        if (!hasMine()) return all;
         for (const auto& summoner : GameConfig::instance().role.summonerList) {
             summoner->minShowType = defends(summoner->id) ? "defense" : "";
             (defends(summoner->id) ? all.deadS : all.liveS).push_back(summoner);

@@ -94,7 +94,7 @@ void MiningGarrisonPanel::changeForm() {
 }
 
 void MiningGarrisonPanel::giveupMining() {
-    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { MiningBridge::giveupMining(); });
 }
 
 }

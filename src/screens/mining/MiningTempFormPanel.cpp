@@ -7,6 +7,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
 #include "screens/mining/MiningBridge.h"
+#include "screens/mining/MiningFormChooserViews.h"
 #include "screens/mining/MiningFormKinds.h"
 #include "support/Log.h"
 #include "ui/popup/Popup_Expand.h"
@@ -26,7 +27,9 @@ void openMineList() {
 
 MiningTempFormPanel::MiningTempFormPanel(const Parameters& parameters)
     : FormPanel({"mining"}),
-      mad_(StaticLibrary::instance().MiningAreaPanel_CurMad),
+      mad_(StaticLibrary::instance().MiningAreaPanel_CurMad
+               ? StaticLibrary::instance().MiningAreaPanel_CurMad
+               : make<MiningAreaData>(std::string_view(), Value::object())),
       spriteType_(parameters.spriteType) {}
 
 Value MiningTempFormPanel::seatIds(const HeroSeats& seats, EmptySeat empty) {
@@ -67,15 +70,21 @@ void MiningTempFormPanel::init() {
     // The shade lets touches through to the backdrop, whose tap leaves the panel.
     addQuad({0, 0, kScreen.width, kScreen.height}, 0x000000, kShadeAlpha)->setTouchable(false);
     FormPanel::init();
-    if (!mad_) return;
+    // Without a mine the editor shows no summoner, no seat and no button, above the list of the heroes.
     const auto kind = MiningTempFormSprite::kindOf(spriteType_);
     addBattleEditor(kind,
                     make<MiningTempFormSprite>(spriteType_, kind, [this] { attacking() ? onAttack() : onDefense(); }));
 }
 
+Ref<HeroFormChooserView> MiningTempFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                             const Ref<FormKind>& kind) const {
+    if (attacking()) return make<MiningFormChooserView>(slot, choice, kind);
+    return make<MiningDefenseFormChooserView>(slot, choice, kind);
+}
+
 void MiningTempFormPanel::touchQuad() {
     if (attacking()) return openMineList();
-    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { mining::giveupMining(); });
+    Popup_Expand::ask(Language::getTextFromId("是否放弃该矿"), this, [] { MiningBridge::giveupMining(); });
 }
 
 void MiningTempFormPanel::onChooserClick(const FormChoiceClick& click) {

@@ -41,6 +41,9 @@ protected:
     void touchQuad() override;
     void onChooserClick(const FormChoiceClick& click) override;
     void onRelease() override;
+    /// The attack's cells, or the garrison's.
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
     bool attacking() const { return spriteType_ == Sprite_Type_Attack; }

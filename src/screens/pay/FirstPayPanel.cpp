@@ -25,8 +25,18 @@ void FirstPaySpr::onPay() {
 }
 
 void FirstPayPanel::init() {
-    addChild(make<FirstPaySpr>(), kPage);
-    addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+    container_ = addSprite();
+    host_ = std::make_unique<ActPageHost>(*container_);
+    auto page = make<FirstPaySpr>();
+    page->setPosition(kPage);
+    host_->show(std::move(page));
+    container_->addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+}
+
+// The page goes first, and its subscription with it.
+void FirstPayPanel::onRelease() {
+    if (host_) host_->clear();
+    ActivePanel::onRelease();
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "screens/common/ActSpr.h"
 #include "ui/screen/ActivePanel.h"
 
@@ -23,8 +25,14 @@ class FirstPayPanel : public ActivePanel {
 public:
     FirstPayPanel() : ActivePanel({.pngs = {"roleChoose", "checkInAct"}}) {}
 
+    void onRelease() override;
+
 private:
     void init() override;
+
+    /// Holds the page and the way back.
+    Ref<QMSprite> container_;
+    std::unique_ptr<ActPageHost> host_;
 };
 
 }

@@ -70,10 +70,10 @@ Point CardPopUp::cardSlot(int index, int batchSize) {
     return kSlots[index];
 }
 
-void CardPopUp::setCardLocation(const Ref<QMSprite>& card, int index, int batchSize) {
+void CardPopUp::setCardLocation(const Ref<QMSprite>& card, int index) {
     card->setPosition(kFlyFrom);
     card->setScale(0);
-    const auto slot = cardSlot(index, batchSize);
+    const auto slot = cardSlot(index, batchSize_);
     tween(card, kFlySeconds).to(prop::x, slot.x).to(prop::y, slot.y).to(prop::scale, 1).onComplete(this, [this] {
         isPlay = false;
     });
@@ -153,8 +153,8 @@ void CardPopUp::showList(const Value& batch) {
     const auto ids = batch.items();
     if (ids.empty()) return;
     isPlay = true;
-    const int size = static_cast<int>(ids.size());
-    for (int index = 0; index < size; ++index) {
+    batchSize_ = static_cast<int>(ids.size());
+    for (int index = 0; index < batchSize_; ++index) {
         const auto id = ids[index].toText();
         auto card = addSprite();
         card->setTouchable(false);
@@ -170,7 +170,7 @@ void CardPopUp::showList(const Value& batch) {
         } else {
             logWarning("card draw: nothing is known of {}", id);
         }
-        setCardLocation(card, index, size);
+        setCardLocation(card, index);
         cards_.push_back(std::move(card));
     }
 }

@@ -37,8 +37,8 @@ protected:
 
 private:
     void showList(const Value& batch);
-    /// Flies a card from the middle to its slot, growing from nothing.
-    void setCardLocation(const Ref<QMSprite>& card, int index, int batchSize);
+    /// Flies a card from the middle to its slot in the batch being laid out, growing from nothing.
+    void setCardLocation(const Ref<QMSprite>& card, int index);
     void clearCards();
     void onTapped();
     void showAward();
@@ -47,6 +47,8 @@ private:
 
     Callback<> onClose_;
     std::vector<Ref<QMSprite>> cards_;
+    /// How many cards the batch being laid out holds.
+    int batchSize_ = 0;
     Ref<QMParticle> particle_;
 };
 

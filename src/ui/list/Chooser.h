@@ -12,6 +12,11 @@ public:
     using Config = typename Row::Config;
     using Configs = std::vector<Config>;
 
+    /// Makes the row of an entry, for a list whose rows may be of classes built on Row.
+    struct MakeRowWith {
+        std::function<Ref<Row>(const RowSlot&, const Config&)> make;
+    };
+
     /// Any further arguments are copied into every row's constructor, after its slot and its entry.
     template <class... Extras>
     explicit Chooser(Size itemSize, Configs entries = {}, Extras... extras)
@@ -20,6 +25,9 @@ public:
           makeRow_([... extras = std::move(extras)](const RowSlot& slot, const Config& entry) {
               return make<Row>(slot, entry, extras...);
           }) {}
+
+    Chooser(Size itemSize, Configs entries, MakeRowWith maker)
+        : BaseChooser(itemSize), configs(std::move(entries)), makeRow_(std::move(maker.make)) {}
 
     void setConfigs(Configs entries) {
         configs = std::move(entries);
