@@ -32,6 +32,8 @@ public:
     /// Told of the end of a fight that a guide has claimed, before anything else: 1 for a win, -1 for a defeat.
     /// Empty for other fights.
     Callback<int> fightResponse;
+    /// The claim of the guide that scripts this fight; none for other fights.
+    const std::optional<RequestData>& guideData() const { return guide_; }
 
     /// Null while it loads and once it is hidden.
     const Battle* battle() const;
