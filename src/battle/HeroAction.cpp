@@ -150,6 +150,7 @@ void HeroAction::actionFinish() {
     if (!std::exchange(actionStart, false)) return;
     cast_ = nullptr;
     field_.presenter->actionFinished(hero_);
+    --field_.actionHeros;
     hero_.add(UnitProperty::ActionCount, 1);
     hero_.stats().setNextActionTurn();
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AfterAttack);
