@@ -94,7 +94,7 @@ TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
     auto& world = *QMGame::gameStage().curWorld();
     FightEvent again;
     again.win = 1;
-    world.dispatchEvent(FightWorld::FIGHT_END, again);
+    world.dispatchEvent(FightEvent::FIGHT_END, again);
     settle();
     EXPECT_EQ(server_->posts.size(), posts);
 }

@@ -14,6 +14,9 @@ class FightScene;
 
 /// How a battle has ended.
 struct FightEvent : Event {
+    /// The event that the battle world raises at the end, with two underscores.
+    static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+
     /// 1 if the attacker has won, -1 if it has lost.
     int win = 0;
     /// The last defenders, as a mining fight reports them.
@@ -24,7 +27,7 @@ struct FightEvent : Event {
 /// screen opens above it. Hiding it ends the battle for good.
 class FightWorld : public ActiveWorld {
 public:
-    static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+    static constexpr EventType<FightEvent> FIGHT_END = FightEvent::FIGHT_END;
 
     /// Plays the fight data stored as the battle in progress.
     explicit FightWorld(std::optional<RequestData> guide = {});
