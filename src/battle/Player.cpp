@@ -181,9 +181,16 @@ void Player::finishCast() {
     const int slot = *std::exchange(castingSlot_, std::nullopt);
     cast_->doSkill();
     skillAt(slot).reset();
-    // Covered first: a skill without a cooldown is ready at once, and its button must say so.
-    buttons().cooldownStarted(slot);
-    buttons().cooldownChanged(slot, skillAt(slot).readiness());
+    // The button is told the cooldown and then covered. A skill without a cooldown is ready again at once, so its
+    // button is covered first: what it is told last must leave it ready, or it would refuse every tap.
+    const double readiness = skillAt(slot).readiness();
+    if (readiness < 1) {
+        buttons().cooldownChanged(slot, readiness);
+        buttons().cooldownStarted(slot);
+    } else {
+        buttons().cooldownStarted(slot);
+        buttons().cooldownChanged(slot, readiness);
+    }
     buttons().skillRecovered(slot);
     field_.actionController.removeAction(id_);
 }
