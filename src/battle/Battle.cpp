@@ -1,6 +1,7 @@
 #include "battle/Battle.h"
 
 #include <limits>
+#include <utility>
 
 #include "battle/Battlefield.h"
 #include "model/fight/FightFormat.h"
@@ -84,7 +85,7 @@ bool Battle::runUntil(Micros limit) {
 
 void Battle::nextAction() {
     if (waitsForGuide(&BattleGuide::interruptStep)) return;
-    if (fightOver_) return fightComplete(Outcome::Won);
+    if (std::exchange(fightOver_, false)) return fightComplete(Outcome::Won);
 
     phase_ = Phase::InStep;
     field_->actionHeros = 0;
