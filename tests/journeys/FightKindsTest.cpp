@@ -92,7 +92,7 @@ TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
 
     // The end handler has let go of the world, so an end raised again sends nothing.
     auto& world = *QMGame::gameStage().curWorld();
-    FightEvent again;
+    FightEvent again(FightEvent::FIGHT_END.name);
     again.win = 1;
     world.dispatchEvent(FightEvent::FIGHT_END, again);
     settle();

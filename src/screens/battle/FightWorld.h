@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "screens/battle/FightAssets.h"
 #include "support/Queue.h"
@@ -16,6 +18,16 @@ class FightScene;
 struct FightEvent : Event {
     /// The event that the battle world raises at the end, with two underscores.
     static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+
+    FightEvent() = default;
+    /// The outcome is set once it is made.
+    explicit FightEvent(std::string_view eventType, bool bubbles = false, Value eventData = {}) : bubbles(bubbles) {
+        type = eventType;
+        data = std::move(eventData);
+    }
+
+    /// Kept as it was made; the end of a battle is heard on the battle world alone.
+    bool bubbles = false;
 
     /// 1 if the attacker has won, -1 if it has lost.
     int win = 0;
