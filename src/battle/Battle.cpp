@@ -1,6 +1,7 @@
 #include "battle/Battle.h"
 
 #include <limits>
+#include <utility>
 
 #include "battle/Battlefield.h"
 #include "model/fight/FightFormat.h"
@@ -59,6 +60,10 @@ void Battle::resume() {
     if (phase_ == Phase::WithGuide) phase_ = Phase::StepDue;
 }
 
+int Battle::actionHeros() const {
+    return field_->actionHeros;
+}
+
 std::span<FightHero* const> Battle::clockHeroes() {
     return field_->clock.heroes();
 }
@@ -69,7 +74,7 @@ bool Battle::runUntil(Micros limit) {
     while (true) {
         if (phase_ == Phase::StepDue) {
             nextAction();
-        } else if (phase_ == Phase::InStep && pendingCount() == 0) {
+        } else if (phase_ == Phase::InStep && pendingCount() == 0 && field_->actionHeros <= 0) {
             if (field_->actionController.held()) return false;
             actionFinish();
         } else if (!field_->timeline.runNext(limit)) {
@@ -80,9 +85,10 @@ bool Battle::runUntil(Micros limit) {
 
 void Battle::nextAction() {
     if (waitsForGuide(&BattleGuide::interruptStep)) return;
-    if (fightOver_) return fightComplete(Outcome::Won);
+    if (std::exchange(fightOver_, false)) return fightComplete(Outcome::Won);
 
     phase_ = Phase::InStep;
+    field_->actionHeros = 0;
     actionsBeforeStep_ = field_->clock.actionsTaken();
     for (Player* player : field_->players()) {
         if (player && format_->isAuto()) player->checkAutoSkill();
@@ -104,6 +110,7 @@ void Battle::clockTurn() {
     field_->guide.checkDelayTurn();
 
     const std::vector<FightHero*> actors = field_->clock.getNextActionHeros(field_->calculator);
+    field_->actionHeros = static_cast<std::int32_t>(actors.size());
     const bool combo = actors.size() > 1;
     Micros delay = 0;
     for (FightHero* actor : actors) {

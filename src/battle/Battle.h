@@ -62,6 +62,8 @@ public:
     int stageCount() const { return stageCount_; }
     /// The turns completed in this wave.
     int turnCount() const;
+    /// The clock's actors of the step under way that have not finished; a pet's action counts it down as well.
+    int actionHeros() const;
     /// Set once the presenter has been told of the end.
     std::optional<Outcome> outcome() const { return outcome_; }
     /// No step runs any more.

@@ -68,6 +68,9 @@ struct Battlefield {
     Player* player = nullptr;
     /// The defender's, built anew for every wave; null when the defender has no summoner skills.
     Player* player2 = nullptr;
+    /// The clock's actors of the step that have not finished yet. A pet's action counts down too, though it was never
+    /// counted in, so this may go below 0.
+    std::int32_t actionHeros = 0;
 
     std::vector<std::unique_ptr<FightItem>> units;
     std::deque<FightSkill> casts;

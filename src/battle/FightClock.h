@@ -21,6 +21,8 @@ public:
     void removeHero(FightHero& hero);
     /// Takes every hero off the clock.
     void release() { heroes_.clear(); }
+    /// Every hero on the clock gathers speed from nothing, its start speed counting for its first turn.
+    void start();
     /// In the order of the last choice, the revived at the end.
     std::span<FightHero* const> heroes() const { return heroes_; }
 
@@ -34,8 +36,6 @@ public:
     int actionsTaken() const { return actionsTaken_; }
 
 private:
-    /// Every hero on the clock gathers speed from nothing, its start speed counting for its first turn.
-    void start();
     std::vector<FightHero*> checkPriorHeros();
 
     std::vector<FightHero*> heroes_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/CastPlayback.h"
+#include "battle/FightCalculator.h"
 #include "battle/HeroSkill.h"
 #include "battle/HitFormula.h"
 #include "battle/SkillValue.h"
@@ -22,10 +23,19 @@ public:
     FightSkill(const FightSkill&) = delete;
     FightSkill& operator=(const FightSkill&) = delete;
 
+    /// The bounds of the random factor of each hit's damage, in percent.
+    static constexpr std::pair<int, int> Rand_Rate_Coefficient = FightCalculator::Rand_Rate_Coefficient;
+
     const HeroSkill& skill() const { return skill_; }
     const FightItem& user() const { return user_; }
+    /// How many times its values and its buffs' stacks count: the number of grants of a stage skill, else 1.
+    std::int32_t multiple() const { return multiple_; }
     std::span<const SkillValue> skillValues() const { return skillValues_; }
+    /// The share of each hit's damage that the caster steals as life.
+    double xixue() const { return formula_.xixue(); }
     std::int32_t xixueValue() const { return formula_.xixueValue(); }
+    /// What the caster aims at: its first target, or the middle of the field for a skill that strikes it whole.
+    Point targetPos() const { return targetPos_; }
     /// Where the caster stands when it strikes.
     Point origin() const { return origin_; }
     /// The unit on which the skill's `atkEffect` plays.

@@ -10,10 +10,10 @@ namespace veyra {
 HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model)
     : field_(field),
       hero_(hero),
-      normalAtk_(field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide),
+      normalAtk_(hero, field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide),
       id_(hero.fightId()) {
     for (const auto& skill : model.skills) {
-        if (skill.lv > 0) skills_.emplace_back(field.rules.skill(skill.id), skill.lv, field.guide);
+        if (skill.lv > 0) skills_.emplace_back(hero, field.rules.skill(skill.id), skill.lv, field.guide);
     }
 }
 
@@ -150,6 +150,7 @@ void HeroAction::actionFinish() {
     if (!std::exchange(actionStart, false)) return;
     cast_ = nullptr;
     field_.presenter->actionFinished(hero_);
+    --field_.actionHeros;
     hero_.add(UnitProperty::ActionCount, 1);
     hero_.stats().setNextActionTurn();
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AfterAttack);

@@ -14,8 +14,8 @@ constexpr std::int32_t kGuidedCooldown = 9999;
 
 }
 
-HeroSkill::HeroSkill(const SkillRules& rules, std::int32_t level, BattleGuide& guide)
-    : rules_(rules), guide_(guide), level_(level), maxCD_(rules.model.cd) {
+HeroSkill::HeroSkill(const FightItem& user, const SkillRules& rules, std::int32_t level, BattleGuide& guide)
+    : user_(&user), rules_(rules), guide_(guide), level_(level), maxCD_(rules.model.cd) {
     reset();
 }
 
@@ -32,8 +32,8 @@ void HeroSkill::setCurCD(std::int32_t actions) {
     if (guide_.checkSkillCD(*this)) maxCD_ = kGuidedCooldown;
 }
 
-ExSkill::ExSkill(const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece)
-    : RoleSkill(rules, 1, guide), ct(piece.skillCt), exEquip(std::move(piece)) {}
+ExSkill::ExSkill(const FightItem& user, const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece)
+    : RoleSkill(user, rules, 1, guide), ct(piece.skillCt), exEquip(std::move(piece)) {}
 
 void ExSkill::spendUse() {
     ct = toInt32(ct - 1.0);

@@ -9,14 +9,17 @@
 namespace veyra {
 
 class BattleGuide;
+class FightItem;
 
 /// A skill as a unit holds it in a battle: at a level, and with a cooldown counted in actions that starts full.
 class HeroSkill {
 public:
-    HeroSkill(const SkillRules& rules, std::int32_t level, BattleGuide& guide);
+    HeroSkill(const FightItem& user, const SkillRules& rules, std::int32_t level, BattleGuide& guide);
     HeroSkill(const HeroSkill&) = default;
     virtual ~HeroSkill() = default;
 
+    /// The unit that holds the skill.
+    const FightItem& user() const { return *user_; }
     const SkillRules& rules() const { return rules_; }
     const SkillModel& model() const { return rules_.model; }
     std::int32_t lv() const { return level_; }
@@ -37,6 +40,7 @@ public:
 private:
     void setCurCD(std::int32_t actions);
 
+    const FightItem* user_;
     const SkillRules& rules_;
     BattleGuide& guide_;
     std::int32_t level_;
@@ -60,7 +64,7 @@ public:
 /// The skill of an exclusive piece, at level 1, with as many uses in a fight as the piece gives.
 class ExSkill : public RoleSkill {
 public:
-    ExSkill(const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece);
+    ExSkill(const FightItem& user, const SkillRules& rules, BattleGuide& guide, ExcEquipModel piece);
 
     std::optional<std::int32_t> usesLeft() const override { return ct; }
     void spendUse() override;

@@ -19,6 +19,8 @@ public:
     void singleHeal(FightHero& target, SkillValue& hit);
     void singleDamage(FightHero& target, SkillValue& hit);
 
+    /// The share of each hit's damage that the caster steals.
+    double xixue() const { return xixue_; }
     /// The life that the caster has stolen so far.
     std::int32_t xixueValue() const { return xixueValue_; }
 

@@ -137,7 +137,7 @@ void Player::initStageSkill() {
             const auto known = std::ranges::find(abilitySkillInfo_, granted,
                                                  [](const StageSkill& stage) { return &stage.hs.rules(); });
             if (known == abilitySkillInfo_.end()) {
-                abilitySkillInfo_.push_back({HeroSkill(*granted, 1, field_.guide), 1});
+                abilitySkillInfo_.push_back({HeroSkill(*this, *granted, 1, field_.guide), 1});
             } else if (ability.rules->isHeroStageSkill()) {
                 ++known->multiple;
             }
@@ -156,7 +156,7 @@ bool Player::checkStageSkill() {
 void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const std::vector<Value>& exEquips,
                        const std::string& dragon) {
     const auto fill = [this](std::size_t slot, const std::string& id, std::int32_t level) {
-        skills_[slot] = std::make_unique<RoleSkill>(field_.rules.skill(id), level, field_.guide);
+        skills_[slot] = std::make_unique<RoleSkill>(*this, field_.rules.skill(id), level, field_.guide);
     };
     for (std::size_t slot = 0; slot < roleSkills.size() && slot < kFirstExclusiveSlot; ++slot) {
         if (!roleSkills[slot].id.empty()) fill(slot, roleSkills[slot].id, roleSkills[slot].lv);
@@ -167,7 +167,7 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
         ExcEquipModel piece(record["id"].toText());
         piece.upDate(record);
         const SkillRules& rules = field_.rules.skill(piece.skillId);
-        skills_[kFirstExclusiveSlot + index] = std::make_unique<ExSkill>(rules, field_.guide, std::move(piece));
+        skills_[kFirstExclusiveSlot + index] = std::make_unique<ExSkill>(*this, rules, field_.guide, std::move(piece));
     }
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
 }
@@ -181,9 +181,16 @@ void Player::finishCast() {
     const int slot = *std::exchange(castingSlot_, std::nullopt);
     cast_->doSkill();
     skillAt(slot).reset();
-    // Covered first: a skill without a cooldown is ready at once, and its button must say so.
-    buttons().cooldownStarted(slot);
-    buttons().cooldownChanged(slot, skillAt(slot).readiness());
+    // The button is told the cooldown and then covered. A skill without a cooldown is ready again at once, so its
+    // button is covered first: what it is told last must leave it ready, or it would refuse every tap.
+    const double readiness = skillAt(slot).readiness();
+    if (readiness < 1) {
+        buttons().cooldownChanged(slot, readiness);
+        buttons().cooldownStarted(slot);
+    } else {
+        buttons().cooldownStarted(slot);
+        buttons().cooldownChanged(slot, readiness);
+    }
     buttons().skillRecovered(slot);
     field_.actionController.removeAction(id_);
 }

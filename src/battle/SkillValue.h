@@ -30,6 +30,45 @@ struct SkillValue {
     };
 
     std::vector<Entry> entries;
+
+    /// The entries field by field, one element an entry in their order.
+    std::vector<FightHero*> targets() const {
+        return listOf<FightHero*>([](const Entry& entry) { return entry.unit; });
+    }
+    std::vector<std::int32_t> dmgs() const {
+        return listOf<std::int32_t>([](const Entry& entry) { return entry.value; });
+    }
+    std::vector<double> crits() const {
+        return listOf<double>([](const Entry& entry) { return entry.critFactor; });
+    }
+    /// 1 for an entry that landed, 0 for one that was dodged.
+    std::vector<std::int32_t> dodges() const {
+        return listOf<std::int32_t>([](const Entry& entry) { return entry.dodged ? 0 : 1; });
+    }
+    std::vector<bool> flys() const {
+        return listOf<bool>([](const Entry& entry) { return entry.fly; });
+    }
+    std::vector<std::int32_t> shields() const {
+        return listOf<std::int32_t>([](const Entry& entry) { return entry.armor; });
+    }
+    std::vector<bool> invincibles() const {
+        return listOf<bool>([](const Entry& entry) { return entry.invincible; });
+    }
+    std::vector<bool> absorbes() const {
+        return listOf<bool>([](const Entry& entry) { return entry.absorbed; });
+    }
+    std::vector<bool> zhansha() const {
+        return listOf<bool>([](const Entry& entry) { return entry.executed; });
+    }
+
+private:
+    template <class Element, class Read>
+    std::vector<Element> listOf(Read read) const {
+        std::vector<Element> list;
+        list.reserve(entries.size());
+        for (const Entry& entry : entries) list.push_back(read(entry));
+        return list;
+    }
 };
 
 }

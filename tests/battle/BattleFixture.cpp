@@ -35,6 +35,7 @@ std::string nameOf(const FightItem& unit) {
 }
 
 void Recorder::castShown(const FightSkill& cast) {
+    if (onCast) onCast(cast);
     // The battle hands its casts out read-only; only this check needs to call one again.
     if (std::exchange(showAgain, false)) const_cast<FightSkill&>(cast).doSkill();
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,8 @@ public:
     std::map<std::string, int> clips;
     /// Asks the first cast it sees to show itself once more, from within its showing.
     bool showAgain = false;
+    /// Told of every cast as its showing begins. A new battle forgets it.
+    std::function<void(const FightSkill&)> onCast;
 
 private:
     void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});

@@ -201,6 +201,7 @@ TEST_F(BuffTest, APetAttacksWithItsOwnerTakesItsShareAndEndsItsBuffByDying) {
     EXPECT_EQ(attacker().pet()->stats()[AttackPower], 987);
     EXPECT_THAT(shown.only("strike"), ElementsAre("strike A0", "strike A0 pet"));
     EXPECT_EQ(battle->turnCount(), 1);
+    EXPECT_EQ(battle->actionHeros(), -1) << "the pet's action counts down the one actor of its owner's step too";
 
     const FightHero& pet = *attacker().pet();
     const auto& summoned = static_cast<const PetItem&>(pet);

@@ -1,8 +1,10 @@
 #include "tests/battle/BattleFixture.h"
 
 #include <cmath>
+#include <optional>
 
 #include "battle/FightCalculator.h"
+#include "battle/FightSkill.h"
 #include "model/skill/AbilityData.h"
 #include "support/Log.h"
 
@@ -157,9 +159,31 @@ TEST_F(CastTest, SplitDamageReachesTheColumnAndItsRateCountsTwice) {
     wave("atk", {hero("'attackPower': 1000", skill("'ai': 2"))});
     wave("def", {dummy(), dummy("'hp': 9000"), dummy(), dummy()});
     ability("atk", "'changeProp': {'up_fenlie': 19, 'rate_fenlie': 1}");
+    std::optional<SkillValue> record;
+    const FightItem* skillHolder = nullptr;
+    std::int32_t multiple = 0;
+    Point aim;
     startStepping();
+    shown.onCast = [&](const FightSkill& cast) {
+        if (cast.user().team() != Team::Attacker || record) return;
+        record = cast.skillValues().front();
+        skillHolder = &cast.skill().user();
+        multiple = cast.multiple();
+        aim = cast.targetPos();
+    };
     step();
     EXPECT_THAT(shown.only("hit"), ElementsAre("hit D1 -900", "hit D0 -360", "hit D2 -360"));
+    // The record reads field by field as well, the main entry first and then those that it split off.
+    ASSERT_TRUE(record);
+    EXPECT_THAT(record->targets(), ElementsAre(&defender(1), &defender(0), &defender(2)));
+    EXPECT_THAT(record->dmgs(), ElementsAre(-900, -360, -360));
+    EXPECT_THAT(record->dodges(), ElementsAre(1, 1, 1));
+    EXPECT_THAT(record->crits(), ElementsAre(1, 1, 1));
+    EXPECT_THAT(record->zhansha(), ElementsAre(false, false, false));
+    EXPECT_EQ(skillHolder, &attacker());
+    EXPECT_EQ(multiple, 1);
+    EXPECT_EQ(aim.x, defender(1).place().x);
+    EXPECT_EQ(aim.y, defender(1).place().y);
     // Every computed hit counts towards what the hit points come to, split damage too.
     EXPECT_EQ(defender(1).targetHp(), 8100);
     EXPECT_EQ(defender(0).targetHp(), 9640);

@@ -16,13 +16,16 @@ std::vector<std::string> idsOf(const std::vector<FightSide::Skill>& skills) {
     return ids;
 }
 
-TEST_F(FightFormatTest, ReadsTheSeed) {
+TEST_F(FightFormatTest, ReadsTheSeedAndTheFightTag) {
     const std::pair<Value, std::uint32_t> cases[] = {{"17", 17},    {17.9, 17}, {-1, 0xFFFFFFFF}, {4294967301.0, 5},
                                                      {"1700_3", 0}, {"", 0},    {nullptr, 0}};
     for (const auto& [tag, seed] : cases) {
         data.set("vTag", tag);
         EXPECT_EQ(format()->seed(), seed) << tag;
     }
+    EXPECT_EQ(format()->fightTag(), "");
+    data.set("fightTag", "pvp_week");
+    EXPECT_EQ(format()->fightTag(), "pvp_week");
 }
 
 TEST_F(FightFormatTest, TheLastExclusivePieceAloneGivesTheGrooveBonus) {

@@ -120,9 +120,9 @@ TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut
     EXPECT_EQ(shown.only("turn").size(), 2u);
 }
 
-// A button is covered when its skill is cast and only then shows how ready the skill is: the button of a skill
-// without a cooldown is ready again at once.
-TEST_F(StepLoopTest, AButtonIsCoveredByItsCastAndThenShowsTheCooldown) {
+// A cast tells its button the cooldown and then covers it; the button of a skill without a cooldown is covered first
+// and so is ready again at once.
+TEST_F(StepLoopTest, AButtonIsToldItsCooldownAndCoveredByItsCast) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill()});
@@ -130,6 +130,16 @@ TEST_F(StepLoopTest, AButtonIsCoveredByItsCastAndThenShowsTheCooldown) {
     step(2);
     EXPECT_THAT(shown.only("button"),
                 ElementsAre("button 0 covered", "button 0 at 1.000000", "button 0 covered", "button 0 at 1.000000"));
+}
+
+TEST_F(StepLoopTest, AButtonOfASkillWithACooldownIsToldItFirstAndThenCovered) {
+    wave("atk", {hero()});
+    wave("def", {hero("'hp': 100000, 'speed': 1")});
+    summoner("atk", {skill("'cd': 1")});
+    startStepping();
+    step(2);
+    // The hero's attack has made the skill ready, and its cast starts the cooldown again.
+    EXPECT_THAT(shown.only("button"), ElementsAre("button 0 at 1.000000", "button 0 at 0.000000", "button 0 covered"));
 }
 
 TEST_F(StepLoopTest, TheDefendersAutomaticPickLeavesTheAttackersQueueAlone) {

@@ -201,8 +201,10 @@ TEST_F(BattleTest, AReplayTakesNoCommandsAndATapAfterItLeadsToTheArena) {
 
         wait(3);
         ASSERT_EQ(world(), WorldName::Fight);
+        const Ref<ActiveWorld> replayed = QMGame::gameStage().curWorld();
         tap("fightClip");
         EXPECT_EQ(world(), WorldName::Pvp);
+        EXPECT_FALSE(replayed->hasEventListener(kTouch)) << "the touch that leads away takes its listener with it";
     }
 }
 

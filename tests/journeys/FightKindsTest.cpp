@@ -92,9 +92,9 @@ TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
 
     // The end handler has let go of the world, so an end raised again sends nothing.
     auto& world = *QMGame::gameStage().curWorld();
-    FightEvent again;
+    FightEvent again(FightEvent::FIGHT_END.name);
     again.win = 1;
-    world.dispatchEvent(FightWorld::FIGHT_END, again);
+    world.dispatchEvent(FightEvent::FIGHT_END, again);
     settle();
     EXPECT_EQ(server_->posts.size(), posts);
 }
@@ -232,6 +232,10 @@ TEST_F(FightKindsTest, TheTutorialFightLendsHeroesAPieceAndTheDragon) {
         EXPECT_TRUE(has(name)) << name;
     }
     EXPECT_FALSE(has("attacker1"));
+    const auto* claimed = dynamic_cast<FightWorld*>(QMGame::gameStage().curWorld().get());
+    ASSERT_NE(claimed, nullptr);
+    ASSERT_TRUE(claimed->guideData());
+    EXPECT_EQ(claimed->guideData()->roleId, "250001") << "the battle holds the claim of the guide that scripts it";
     waitForTheEnd();
     EXPECT_EQ(battle().outcome(), Outcome::Won);
     wait(2);

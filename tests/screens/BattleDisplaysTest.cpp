@@ -401,6 +401,19 @@ TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {
     EXPECT_TRUE(figure->ava().visible());
 }
 
+TEST_F(BattleDisplays, AFigureTakesOffAllItsStateClipsAtOnce) {
+    GameData::loadTable("buffState", *parseJson(R"([{"id": 430901, "mcName": "stone", "removeAva": 1},
+                                                    {"id": 430902, "mcName": "flame"}])"));
+    const auto figure = world().addChild(make<UnitFigure>(Value(), Team::Attacker));
+    figure->showState("430901");
+    figure->showState("430902");
+    EXPECT_FALSE(figure->ava().visible()) << "a clip that replaces the body hides it";
+    figure->removeAllStates();
+    EXPECT_TRUE(figure->ava().visible());
+    figure->showState("430901");
+    EXPECT_FALSE(figure->ava().visible()) << "a clip taken off with the rest can be shown again";
+}
+
 TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
     GameData::loadTable("fightMap", *parseJson(R"([{"id": 340001, "map": "mapBack", "clip": "mapFront"},
                                                    {"id": 340002, "map": "mapBack"}])"));

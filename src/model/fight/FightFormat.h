@@ -62,6 +62,8 @@ public:
     /// The summoners cast by themselves and the player's taps do nothing.
     bool isAuto() const { return isAuto_; }
     std::uint32_t seed() const { return seed_; }
+    /// The key of the property factors that the fight gives every hero; empty for none.
+    const std::string& fightTag() const { return fightTag_; }
 
     const FightSide& atk() const { return atk_; }
     const FightSide& def() const { return def_; }

@@ -57,8 +57,15 @@ void pvpMedalEnd(FightWorld& world, const FightEvent& end) {
            [win = end.win](const Value&) { showResult(win, Value::object(), Kind::Pvp); });
 }
 
+/// The first touch that ends after a replay leads to the arena, and the replay listens for touches no longer.
 void videoEnd(FightWorld& world, const FightEvent&) {
-    world.onTap(refOf(&world), [] { QMGame::gameStage().setWorld(WorldName::Pvp); });
+    world.addEventListener(kTouch, &world, [&world](const TouchEvent& touch) {
+        if (!touch.ended()) return;
+        // Taking the listener off ends it, so what it holds is taken first.
+        FightWorld& ended = world;
+        ended.removeEventListener(kTouch, &ended);
+        QMGame::gameStage().setWorld(WorldName::Pvp);
+    });
 }
 
 }

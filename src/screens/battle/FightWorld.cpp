@@ -70,7 +70,7 @@ void FightWorld::start() {
 }
 
 void FightWorld::fightComplete() {
-    FightEvent event;
+    FightEvent event(FIGHT_END.name);
     event.win = static_cast<int>(*battle()->outcome());
     event.defState = battle()->defState(storedMineHps());
     dispatchEvent(FIGHT_END, event);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "screens/battle/FightAssets.h"
 #include "support/Queue.h"
@@ -14,6 +16,19 @@ class FightScene;
 
 /// How a battle has ended.
 struct FightEvent : Event {
+    /// The event that the battle world raises at the end, with two underscores.
+    static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+
+    FightEvent() = default;
+    /// The outcome is set once it is made.
+    explicit FightEvent(std::string_view eventType, bool bubbles = false, Value eventData = {}) : bubbles(bubbles) {
+        type = eventType;
+        data = std::move(eventData);
+    }
+
+    /// Kept as it was made; the end of a battle is heard on the battle world alone.
+    bool bubbles = false;
+
     /// 1 if the attacker has won, -1 if it has lost.
     int win = 0;
     /// The last defenders, as a mining fight reports them.
@@ -24,7 +39,7 @@ struct FightEvent : Event {
 /// screen opens above it. Hiding it ends the battle for good.
 class FightWorld : public ActiveWorld {
 public:
-    static constexpr EventType<FightEvent> FIGHT_END{"fight__end"};
+    static constexpr EventType<FightEvent> FIGHT_END = FightEvent::FIGHT_END;
 
     /// Plays the fight data stored as the battle in progress.
     explicit FightWorld(std::optional<RequestData> guide = {});
@@ -32,6 +47,8 @@ public:
     /// Told of the end of a fight that a guide has claimed, before anything else: 1 for a win, -1 for a defeat.
     /// Empty for other fights.
     Callback<int> fightResponse;
+    /// The claim of the guide that scripts this fight; none for other fights.
+    const std::optional<RequestData>& guideData() const { return guide_; }
 
     /// Null while it loads and once it is hidden.
     const Battle* battle() const;

@@ -74,7 +74,11 @@ void HeroView::announce(const SkillModel& skill) {
 }
 
 void HeroView::speak() {
-    if (!fallen_ && randomUnit() < kVoiceChance) playHeroSound(hero_.hero());
+    if (fallen_ || hero_.hero().sound.empty()) return;
+    // Each skill cast counts down, and at 0 or below gives a chance to speak; speaking sets the count to 1.
+    if (--countdown_ > 0 || randomUnit() >= kVoiceChance) return;
+    playHeroSound(hero_.hero());
+    countdown_ = 1;
 }
 
 void HeroView::approach(Point strikePlace) {

@@ -77,6 +77,8 @@ private:
     /// From the start of its death until a revival; `gone_` once it has faded.
     bool fallen_ = false;
     bool gone_ = false;
+    /// Counted down by each skill cast; speaking sets it to 1.
+    int countdown_ = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "screens/battle/stage/UnitFigure.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/GameData.h"
 #include "support/Log.h"
@@ -75,6 +76,16 @@ void UnitFigure::removeState(const std::string& id) {
         logDebug("{}", kBadStateField);
     }
     updateAvaVisibility();
+}
+
+void UnitFigure::removeAllStates() {
+    for (const auto& [id, state] : std::exchange(states_, {})) state.clip->release();
+    updateAvaVisibility();
+}
+
+void UnitFigure::onRelease() {
+    removeAllStates();
+    QMSprite::onRelease();
 }
 
 void UnitFigure::updateAvaVisibility() {

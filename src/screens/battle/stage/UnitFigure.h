@@ -34,9 +34,12 @@ public:
     /// The looping clips of buffs, by their rows in "buffState".
     void showState(const std::string& id);
     void removeState(const std::string& id);
+    void removeAllStates();
 
 protected:
     void init() override;
+    /// Its state clips go first.
+    void onRelease() override;
 
 private:
     struct State {
