@@ -38,7 +38,7 @@ void SdkAdapter::login() {
 }
 
 std::optional<std::string> SdkAdapter::deviceToken() const {
-    return singleton<BZDeviceIdentifier>().BZGetDeviceMessage().value_or("");
+    return BZDeviceIdentifier::getInstance().BZGetDeviceMessage().value_or("");
 }
 
 void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> userId) {
