@@ -123,13 +123,15 @@ TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
 
-TEST_F(LoaderTest, TheNoticePageIsKeptAndAVersionIsTheSameAsANumberAndAsAText) {
+TEST_F(LoaderTest, TheAddressesAreKeptAndAVersionIsTheSameAsANumberAndAsAText) {
     rewriteVersionReply([](Value& reply) {
         reply.edit("confVersion").set("hero.bin", "7");
         reply.set("noticeUrl", "https://news.example/");
+        reply.set("gameUrl", "https://game.example/gate");
     });
     downloadsOfAStart();
     EXPECT_EQ(ResourceURL::instance().noticeUrl, "https://news.example/");
+    EXPECT_EQ(ResourceURL::instance().gateway(), "https://game.example/gate");
     rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", 7); });
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
