@@ -54,7 +54,7 @@ void VeyraStage::reInit() {
     sound.setSeMute(false);
     sound.setBgMute(false);
     sound.stopBGM();
-    sound.lastPlayBGM.clear();
+    GameSound::lastPlayBGM.clear();
 
     releaseLoginState();
     runSteps({});
