@@ -108,6 +108,19 @@ TEST_F(LocalBackUpTest, AFailedWriteLastsForTheRunAndLeavesTheSavedRecordWhole) 
     EXPECT_EQ(LocalBackUp::getData(backup::LocalSession), "saved");
 }
 
+TEST_F(LocalBackUpTest, ARecordHeldBackLastsForTheRunUntilTheNextWrittenOneTakesItAlong) {
+    EXPECT_TRUE(LocalBackUp::setData(backup::MusicMuted, true, false));
+    EXPECT_EQ(LocalBackUp::getData(backup::MusicMuted), true);
+    restart();
+    EXPECT_TRUE(LocalBackUp::getData(backup::MusicMuted).isNull());
+
+    LocalBackUp::setData(backup::MusicMuted, true, false);
+    LocalBackUp::setData(backup::EffectsMuted, false);
+    restart();
+    EXPECT_EQ(LocalBackUp::getData(backup::MusicMuted), true);
+    EXPECT_EQ(LocalBackUp::getData(backup::EffectsMuted), false);
+}
+
 TEST_F(LocalBackUpTest, OnlyTheUserCanReadTheSession) {
     namespace fs = std::filesystem;
     LocalBackUp::setData(backup::LocalSession, "secret");
