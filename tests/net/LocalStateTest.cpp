@@ -164,6 +164,22 @@ TEST_F(ServerTimeTest, RunsOnFromTheLastReplyAndTicksOnceASecondForOneLogin) {
     EXPECT_EQ(clock.lastServerTime(), 1091) << "the time read last, until it is read again";
 }
 
+TEST_F(ServerTimeTest, AFunctionAddedTwiceTicksTwiceUntilOneIsRemoved) {
+    auto& clock = ServerTime::instance();
+    clock.commit();
+    const auto owner = make<Object>();
+    const auto other = make<Object>();
+    int ticks = 0;
+    clock.add(owner.get(), [&] { ++ticks; });
+    clock.add(owner.get(), [&] { ++ticks; });
+    clock.remove(other.get());
+    play(1);
+    EXPECT_EQ(ticks, 2);
+    clock.remove(owner.get());
+    play(1);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(ServerTimeTest, WritesDurationsOnATwentyFourHourClock) {
     const std::pair<double, const char*> cases[] = {
         {3'725'000, "01:02:05"}, {5'500, "00:00:05"}, {-1, "23:59:59"}, {90'000'000, "01:00:00"}};
