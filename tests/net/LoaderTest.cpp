@@ -264,6 +264,22 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     EXPECT_FALSE(DataLoader::load("snow.pex", "elsewhere/"));
     EXPECT_EQ(DataLoader::load("snow.pex", "assets/pex/").valueOr(""), "snow");
     EXPECT_EQ(DataLoader::load("snow.pex", "elsewhere/").valueOr(""), "snow");
+
+    // As a step, in the order of its queue; a file that cannot be read is left out.
+    std::vector<std::string> read;
+    const auto steps = make<Queue>();
+    for (const auto* name : {"fire.pex", "rain.pex", "snow.pex"}) {
+        steps->addQueue(make<DataLoader>(
+            name, "assets/pex/",
+            Callback<const std::string&>(test, [&](const std::string& text) { read.push_back(text); })));
+    }
+    bool done = false;
+    steps->addEventListener(kComplete, test, [&] { done = true; });
+    steps->commit();
+    EXPECT_TRUE(done);
+    EXPECT_THAT(read, ElementsAre("new fire", "snow"));
+    EXPECT_TRUE(DataLoader::loaded().contains("snow.pex"));
+    EXPECT_FALSE(DataLoader::loaded().contains("rain.pex"));
 }
 
 }
