@@ -11,6 +11,8 @@
 #include "net/loader/BatchLoadXml.h"
 #include "net/loader/DataLoader.h"
 #include "net/loader/FileLoader.h"
+#include "net/loader/GameLoader.h"
+#include "net/loader/QueueLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "net/loader/VersionLoader.h"
 #include "platform/Directory.h"
@@ -246,6 +248,29 @@ TEST_F(LoaderTest, AnAddressFromTheServerNeverReadsALocalFile) {
     beginLoading();
     EXPECT_FALSE(storageDirectory().exists("updates/secret.png"));
     EXPECT_THAT(unreachable, ElementsAre(HasSubstr("secret.png")));
+}
+
+// The plain step hands what it fetched to its function; a table's loader fetches its path under the configuration
+// address, which it keeps out of its own.
+TEST_F(LoaderTest, AStepFetchesAnAddressAsTextAndATableLoaderAPathUnderTheConfigurationAddress) {
+    downloadsOfAStart();
+    std::string text;
+    const auto page =
+        make<GameLoader>(ResourceURL::instance().getXMLUrl() + "hero.bin",
+                         Callback<const std::string&>(test, [&](const std::string& body) { text = body; }));
+    int done = 0;
+    page->addEventListener(kComplete, test, [&] { ++done; });
+    page->commit();
+    ASSERT_TRUE(waitUntil([&] { return done == 1; }));
+    EXPECT_FALSE(text.empty());
+
+    const auto table = make<DataBaseLoader>("hero.bin");
+    table->addEventListener(kComplete, test, [&] { ++done; });
+    table->commit();
+    ASSERT_TRUE(waitUntil([&] { return done == 2; }));
+    EXPECT_EQ(table->data(), text);
+    EXPECT_EQ(table->url, "hero.bin");
+    EXPECT_EQ(sandbox.paths().back(), "/config/hero.bin");
 }
 
 TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {

@@ -3,10 +3,10 @@
 #include "config/GameData.h"
 #include "config/ItemDatabase.h"
 #include "net/LocalBackUp.h"
-#include "net/ResourceURL.h"
 #include "net/loader/GameLoader.h"
 #include "support/Json.h"
 #include "support/Log.h"
+#include "support/Singleton.h"
 #include "support/Zlib.h"
 
 namespace veyra {
@@ -34,7 +34,7 @@ void LoadXML::commit() {
     }
     logDebug("loadBin {}", name_);
     download({
-        .url = versionedUrl(ResourceURL::instance().getXMLUrl(), fileName_, version_),
+        .url = versionedUrl("", fileName_, version_),
         .subject = fmt::format("the table \"{}\"", name_),
     });
 }

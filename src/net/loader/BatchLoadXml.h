@@ -40,6 +40,8 @@ public:
 private:
     Value storedTable() const;
     std::optional<Error> doLoadComplete(const std::string& body) override;
+    /// Tables come from the configuration address, under which `url` is the table's path.
+    Ref<QueueLoader> newLoader(const std::string& address) const override { return make<DataBaseLoader>(address); }
 
     std::string name_;
     std::string fileName_;
