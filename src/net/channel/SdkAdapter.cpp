@@ -3,9 +3,9 @@
 #include "config/Language.h"
 #include "net/LoginRecord.h"
 #include "net/NetHooks.h"
-#include "net/PlatformFile.h"
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlatformPlugin.h"
+#include "net/loader/VersionLoader.h"
 #include "platform/sdk/BZDeviceIdentifier.h"
 #include "platform/sdk/NativeSdk.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -44,7 +44,7 @@ std::optional<std::string> SdkAdapter::deviceToken() const {
 void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> userId) {
     Value param{{"tokenKey", token}};
     if (userId) param.set("uin", *userId);
-    param.set("platType", PlatformFile::instance().platformTypeNumber);
+    param.set("platType", VersionLoader::platformTypeNumber());
     sendDirectly(VeyraRpcTypes::UR_Type_CheckPlatAccount, param, this,
                  [this](const Value& result) { onVerified(result); });
 }
