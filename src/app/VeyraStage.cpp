@@ -54,7 +54,7 @@ void VeyraStage::reInit() {
     sound.setSeMute(false);
     sound.setBgMute(false);
     sound.stopBGM();
-    sound.lastPlayBGM.clear();
+    GameSound::lastPlayBGM.clear();
 
     releaseLoginState();
     runSteps({});
@@ -81,7 +81,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (!connected_) {
         steps_->addQueue(this, [this] {
             connected_ = true;
-            QMGame::initRpc(make<GameAdapter>(ResourceURL::instance().gateway));
+            QMGame::initRpc(make<GameAdapter>(ResourceURL::instance().gateway()));
         });
     }
     steps_->addQueue(refOf(&ServerTime::instance()));

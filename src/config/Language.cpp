@@ -6,6 +6,7 @@
 
 #include "support/Log.h"
 #include "support/Singleton.h"
+#include "support/StringMap.h"
 #include "support/Text.h"
 
 namespace veyra {
@@ -20,8 +21,12 @@ struct ReplaceText {
 };
 
 struct Texts {
-    /// The table's text of each id.
-    Value textBody;
+    /// The table's ids and, side by side, their texts; an id that stands twice has the first of its texts.
+    std::vector<std::string> textId;
+    std::vector<std::string> textBody;
+    /// Where each id stands first in them.
+    StringMap<std::size_t> firstOf;
+    bool loaded = false;
     /// Texts for ids that the table lacks, given by the client itself. They are taken as they stand.
     std::vector<ReplaceText> replaceTexts;
     std::unordered_set<std::string> reportedMissing;
@@ -50,7 +55,7 @@ std::string expand(const Texts& texts, std::string_view text, int depth) {
 }
 
 std::string lookUp(const Texts& texts, std::string_view id, int depth) {
-    if (texts.textBody.has(id)) return expand(texts, texts.textBody[id].toText(), depth);
+    if (const auto* index = findIn(texts.firstOf, id)) return expand(texts, texts.textBody[*index], depth);
     const auto* replacement = findReplacement(texts, id);
     return replacement ? replacement->replaceText : std::string(id);
 }
@@ -70,8 +75,7 @@ bool looksLikeId(std::string_view text) {
 
 std::string Language::getTextFromId(std::string_view id) {
     auto& texts = singleton<Texts>();
-    const bool isMissing =
-        texts.textBody.isObject() && !texts.textBody.has(id) && !findReplacement(texts, id) && looksLikeId(id);
+    const bool isMissing = texts.loaded && !findIn(texts.firstOf, id) && !findReplacement(texts, id) && looksLikeId(id);
     if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
     return lookUp(texts, id, 0);
 }
@@ -120,7 +124,15 @@ std::string Language::rewardNotice(std::string_view id, const std::vector<std::p
 
 void Language::loadLanguage(const Value& table) {
     auto& texts = singleton<Texts>();
-    texts.textBody = table.isObject() ? table : Value::object();
+    texts.textId.clear();
+    texts.textBody.clear();
+    texts.firstOf.clear();
+    for (const auto& [id, text] : table.members()) {
+        texts.firstOf.emplace(id, texts.textId.size());
+        texts.textId.push_back(id);
+        texts.textBody.push_back(text.toText());
+    }
+    texts.loaded = true;
     texts.reportedMissing.clear();
 }
 

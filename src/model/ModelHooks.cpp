@@ -21,8 +21,7 @@ void releaseModels() {
     StaticLibrary::release();
     DataLibrary::release();
     resetSingleton<VideoInfo>();
-    if (auto* config = existingSingleton<GameConfig>()) config->role.release();
-    resetSingleton<GameConfig>();
+    GameConfig::release();
     // The reply to the role's silent refresh would have done this.
     NetHooks::instance().needShowLoading = true;
 }

@@ -17,8 +17,21 @@ constexpr std::string_view SYSTEM_ROUTE = "QMGameThornvale";
 
 struct OpenStore {
     KeyValueStore disk;
-    /// The records that the disk refused.
+    /// The records held back from the disk, or refused by it.
     Value unsaved;
+
+    /// Writes the records that wait, that one first. False if that one could not be written.
+    bool flush(std::string_view name) {
+        const bool saved = write(name);
+        for (const auto& waiting : Value(unsaved).members()) write(waiting.key);
+        return saved;
+    }
+
+    bool write(std::string_view name) {
+        if (!disk.set(name, unsaved[name])) return false;
+        unsaved.erase(name);
+        return true;
+    }
 
     void clear() {
         disk.clear();
@@ -91,13 +104,11 @@ Value LocalBackUp::getData(BackupKey key) {
     return store->unsaved.has(key.name) ? store->unsaved[key.name] : store->disk.get(key.name);
 }
 
-bool LocalBackUp::setData(BackupKey key, const Value& value) {
+bool LocalBackUp::setData(BackupKey key, const Value& value, bool flush) {
     auto* store = openStoreOf(key);
     if (!store) return false;
-    store->unsaved.erase(key.name);
-    if (store->disk.set(key.name, value)) return true;
     store->unsaved.set(key.name, value);
-    return false;
+    return !flush || store->flush(key.name);
 }
 
 void LocalBackUp::clearData(Backup store) {

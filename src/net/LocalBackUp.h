@@ -52,8 +52,9 @@ public:
 
     /// Null if the record was never written.
     static Value getData(BackupKey key);
-    /// False if the record could not be saved. If its store is open, it then still lasts for this run.
-    static bool setData(BackupKey key, const Value& value);
+    /// False if the record could not be saved. If its store is open, it then still lasts for this run. Without
+    /// `flush` it is only kept for the run until a record of its store is next written with it, which takes it along.
+    static bool setData(BackupKey key, const Value& value, bool flush = true);
 
     /// Empties a store, which stays open.
     static void clearData(Backup store);

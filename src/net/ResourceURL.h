@@ -1,17 +1,20 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "support/Singleton.h"
 
 namespace veyra {
 
 /// The addresses that the latest version reply named. File names are appended straight to the last two.
-struct ResourceURL {
+class ResourceURL {
+public:
     static ResourceURL& instance() { return singleton<ResourceURL>(); }
 
     /// The game server.
-    std::string gateway;
+    const std::string& gateway() const { return gateway_; }
+    void setGateway(std::string gateway) { gateway_ = std::move(gateway); }
     std::string configUrl;
     std::string pngUrl;
     /// The news page. The client keeps it for a notice board it does not have.
@@ -20,6 +23,9 @@ struct ResourceURL {
     /// Where the tables and the updated files are fetched from.
     const std::string& getXMLUrl() const { return configUrl; }
     const std::string& getPngUrl() const { return pngUrl; }
+
+private:
+    std::string gateway_;
 };
 
 }

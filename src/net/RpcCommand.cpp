@@ -18,8 +18,10 @@ Value RpcCommand::toObject() const {
 }
 
 bool RpcCommand::onDone(const Value& result) const {
-    if (result.isText() && result.toText().starts_with(kSilentResult)) return true;
-    callBack(dto ? dto(result) : result);
+    if (!result.isText() || !result.toText().starts_with(kSilentResult)) callBack(dto ? dto(result) : result);
+    // The listeners may let go of the command; the signal lasts until they return.
+    const auto announce = commandSuccess;
+    announce->emit({});
     return true;
 }
 

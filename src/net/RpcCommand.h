@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "net/RpcEvent.h"
 #include "protocol/Command.h"
 #include "support/Callback.h"
+#include "support/Signal.h"
 #include "support/Value.h"
 
 namespace veyra {
@@ -18,6 +20,8 @@ struct RpcCommand {
     bool bare = false;
     /// Builds the record that the callback receives from the result, if set. No command sets one yet.
     std::function<Value(const Value& result)> dto;
+    /// Announced once the command is complete, whether or not its callback heard of it.
+    Ref<Signal<const CommandEvent&>> commandSuccess = make<Signal<const CommandEvent&>>();
 
     /// The action number.
     int action() const { return command.action; }
@@ -26,8 +30,8 @@ struct RpcCommand {
     Value data() const;
     /// The form in which it travels: the action and the data.
     Value toObject() const;
-    /// Hands the command's entry of the reply's results to its callback. Always true: the command is complete, whether
-    /// or not its callback heard of it.
+    /// Hands the command's entry of the reply's results to its callback, then announces commandSuccess. Always true:
+    /// the command is complete, whether or not its callback heard of it.
     bool onDone(const Value& result) const;
 };
 

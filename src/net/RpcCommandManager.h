@@ -43,7 +43,7 @@ public:
     /// Hands this to the request queue and lets the queue send, whether or not any command is queued.
     void commitGlobalRpcs();
     /// Sends the queued commands that aren't on their way yet, without waiting for any other batch. Always true.
-    bool commit();
+    bool commit() override;
 
     /// The number of queued commands. While a reply is handed out, the command being called back and those of its
     /// batch after it still count.

@@ -15,6 +15,9 @@ public:
     /// time-out leaves it set: the request is still the queue's, and its next turn sends what is left.
     bool isInQueue = false;
 
+    /// Sends at once, outside the request queue's turns. The base has nothing to send: false.
+    virtual bool commit() { return false; }
+
 protected:
     friend class RpcRequestManager;
 

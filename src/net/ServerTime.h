@@ -27,9 +27,11 @@ public:
     LocalDate serverTimeDate() const { return LocalDate::at(serverTimeMs()); }
     void changeServerTime(double seconds);
 
-    /// Calls the function once a second of the runtime's clock, until its owner is removed or gone.
+    /// Calls the function once a second of the runtime's clock, until it is removed or its owner is gone. A function
+    /// added twice runs twice a tick.
     void add(Owner owner, std::function<void()> function) { ticked_.connect(std::move(owner), std::move(function)); }
-    void remove(const Object* owner) { ticked_.disconnect(owner); }
+    /// Takes out the function of that owner that was added first; with none, nothing changes.
+    void remove(const Object* owner) { ticked_.disconnectFirst(owner); }
 
     void commit() override;
     /// Stops the tick and forgets its functions. The offset stays.

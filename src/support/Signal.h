@@ -63,6 +63,12 @@ public:
         removeIf([&](const Slot& slot) { return slot.callback.owner().is(owner); });
     }
 
+    /// Disconnects the listener of that owner that was connected first, if there is one.
+    void disconnectFirst(const Object* owner) {
+        bool found = false;
+        removeIf([&](const Slot& slot) { return !found && slot.callback.owner().is(owner) && (found = true); });
+    }
+
     void clear() {
         removeIf([](const Slot&) { return true; });
     }

@@ -20,7 +20,9 @@ double storedVolume(BackupKey muted) {
 }
 
 GameSound::GameSound()
-    : musicVolume_(storedVolume(backup::MusicMuted)), effectVolume_(storedVolume(backup::EffectsMuted)) {}
+    : musicVolume_(storedVolume(backup::MusicMuted)), effectVolume_(storedVolume(backup::EffectsMuted)) {
+    lastPlayBGM.clear();
+}
 
 void GameSound::playBGM(std::string_view name) {
     if (name != kLastMusic) {

@@ -44,8 +44,9 @@ public:
     /// Silences the music while the game is in the background, and brings it back unless the player has muted it.
     void setInBackground(bool inBackground);
 
-    /// The music that is playing or was played last. Empty it to have that music start when it is next asked for.
-    std::string lastPlayBGM;
+    /// The music that is playing or was played last; empty when the sound is made. Empty it to have that music start
+    /// when it is next asked for.
+    static inline std::string lastPlayBGM;
 
 private:
     static constexpr std::string_view kLastMusic = "bgm";

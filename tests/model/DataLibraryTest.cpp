@@ -390,6 +390,17 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     EXPECT_EQ(VideoInfo::instance().localData(), (Value{{"first", 1}}));
 }
 
+// The login's record ends with the login: its role's stamina refresh never comes, and the next record is a new one.
+TEST_F(DataLibraryTest, ReleasingTheRecordEndsItsRoleAndItsStaminaClock) {
+    login(kVeteran);
+    role().update({{"tStamp", {{"prt", startTime()}}}});
+    const auto posts = server->posts.size();
+    GameConfig::release();
+    advanceTimers(700);
+    EXPECT_EQ(server->posts.size(), posts);
+    EXPECT_EQ(role().name, "");
+}
+
 TEST_F(DataLibraryTest, ARoleWithNoKeptFightsGetsAnEmptyRecordOfThem) {
     login(R"({"Role": {"roleId": 9}})");
     LocalBackUp::clearData(Backup::GameRole);

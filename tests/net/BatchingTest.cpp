@@ -63,6 +63,10 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     const auto recorded =
         make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check, .callBack = {test, collect()}});
     recorded->dto = [](const Value& result) { return Value{{"record", result}}; };
+    int announced = 0;
+    recorded->commandSuccess->connect(test, [&](const CommandEvent& event) {
+        announced += event.type == CommandEvent::SUCCESS && results.size() == 3 ? 1 : 0;
+    });
     commands().addCommand(recorded);
     EXPECT_EQ(commands().count(), 3u);
     EXPECT_TRUE(posts.empty());
@@ -77,6 +81,7 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
               R"({"action":9,"data":{"param":{},"type":0}}])");
     posts[0].reply({true, "users", true});
     EXPECT_THAT(results, ElementsAre(true, "users", Value{{"record", true}}));
+    EXPECT_EQ(announced, 1) << "once, after its callback";
     EXPECT_EQ(commands().count(), 0u);
 }
 

@@ -11,6 +11,8 @@
 #include "net/loader/BatchLoadXml.h"
 #include "net/loader/DataLoader.h"
 #include "net/loader/FileLoader.h"
+#include "net/loader/GameLoader.h"
+#include "net/loader/QueueLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "net/loader/VersionLoader.h"
 #include "platform/Directory.h"
@@ -123,13 +125,15 @@ TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
 
-TEST_F(LoaderTest, TheNoticePageIsKeptAndAVersionIsTheSameAsANumberAndAsAText) {
+TEST_F(LoaderTest, TheAddressesAreKeptAndAVersionIsTheSameAsANumberAndAsAText) {
     rewriteVersionReply([](Value& reply) {
         reply.edit("confVersion").set("hero.bin", "7");
         reply.set("noticeUrl", "https://news.example/");
+        reply.set("gameUrl", "https://game.example/gate");
     });
     downloadsOfAStart();
     EXPECT_EQ(ResourceURL::instance().noticeUrl, "https://news.example/");
+    EXPECT_EQ(ResourceURL::instance().gateway(), "https://game.example/gate");
     rewriteVersionReply([](Value& reply) { reply.edit("confVersion").set("hero.bin", 7); });
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
 }
@@ -246,6 +250,29 @@ TEST_F(LoaderTest, AnAddressFromTheServerNeverReadsALocalFile) {
     EXPECT_THAT(unreachable, ElementsAre(HasSubstr("secret.png")));
 }
 
+// The plain step hands what it fetched to its function; a table's loader fetches its path under the configuration
+// address, which it keeps out of its own.
+TEST_F(LoaderTest, AStepFetchesAnAddressAsTextAndATableLoaderAPathUnderTheConfigurationAddress) {
+    downloadsOfAStart();
+    std::string text;
+    const auto page =
+        make<GameLoader>(ResourceURL::instance().getXMLUrl() + "hero.bin",
+                         Callback<const std::string&>(test, [&](const std::string& body) { text = body; }));
+    int done = 0;
+    page->addEventListener(kComplete, test, [&] { ++done; });
+    page->commit();
+    ASSERT_TRUE(waitUntil([&] { return done == 1; }));
+    EXPECT_FALSE(text.empty());
+
+    const auto table = make<DataBaseLoader>("hero.bin");
+    table->addEventListener(kComplete, test, [&] { ++done; });
+    table->commit();
+    ASSERT_TRUE(waitUntil([&] { return done == 2; }));
+    EXPECT_EQ(table->data(), text);
+    EXPECT_EQ(table->url, "hero.bin");
+    EXPECT_EQ(sandbox.paths().back(), "/config/hero.bin");
+}
+
 TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     const TemporaryFolder package;
     package.write("assets/pex/fire.pex", "old fire");
@@ -262,6 +289,22 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     EXPECT_FALSE(DataLoader::load("snow.pex", "elsewhere/"));
     EXPECT_EQ(DataLoader::load("snow.pex", "assets/pex/").valueOr(""), "snow");
     EXPECT_EQ(DataLoader::load("snow.pex", "elsewhere/").valueOr(""), "snow");
+
+    // As a step, in the order of its queue; a file that cannot be read is left out.
+    std::vector<std::string> read;
+    const auto steps = make<Queue>();
+    for (const auto* name : {"fire.pex", "rain.pex", "snow.pex"}) {
+        steps->addQueue(make<DataLoader>(
+            name, "assets/pex/",
+            Callback<const std::string&>(test, [&](const std::string& text) { read.push_back(text); })));
+    }
+    bool done = false;
+    steps->addEventListener(kComplete, test, [&] { done = true; });
+    steps->commit();
+    EXPECT_TRUE(done);
+    EXPECT_THAT(read, ElementsAre("new fire", "snow"));
+    EXPECT_TRUE(DataLoader::loaded().contains("snow.pex"));
+    EXPECT_FALSE(DataLoader::loaded().contains("rain.pex"));
 }
 
 }

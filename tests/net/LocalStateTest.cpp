@@ -108,6 +108,19 @@ TEST_F(LocalBackUpTest, AFailedWriteLastsForTheRunAndLeavesTheSavedRecordWhole) 
     EXPECT_EQ(LocalBackUp::getData(backup::LocalSession), "saved");
 }
 
+TEST_F(LocalBackUpTest, ARecordHeldBackLastsForTheRunUntilTheNextWrittenOneTakesItAlong) {
+    EXPECT_TRUE(LocalBackUp::setData(backup::MusicMuted, true, false));
+    EXPECT_EQ(LocalBackUp::getData(backup::MusicMuted), true);
+    restart();
+    EXPECT_TRUE(LocalBackUp::getData(backup::MusicMuted).isNull());
+
+    LocalBackUp::setData(backup::MusicMuted, true, false);
+    LocalBackUp::setData(backup::EffectsMuted, false);
+    restart();
+    EXPECT_EQ(LocalBackUp::getData(backup::MusicMuted), true);
+    EXPECT_EQ(LocalBackUp::getData(backup::EffectsMuted), false);
+}
+
 TEST_F(LocalBackUpTest, OnlyTheUserCanReadTheSession) {
     namespace fs = std::filesystem;
     LocalBackUp::setData(backup::LocalSession, "secret");
@@ -149,6 +162,22 @@ TEST_F(ServerTimeTest, RunsOnFromTheLastReplyAndTicksOnceASecondForOneLogin) {
     EXPECT_EQ(clock.serverTime(), 1091);
     play(5);
     EXPECT_EQ(clock.lastServerTime(), 1091) << "the time read last, until it is read again";
+}
+
+TEST_F(ServerTimeTest, AFunctionAddedTwiceTicksTwiceUntilOneIsRemoved) {
+    auto& clock = ServerTime::instance();
+    clock.commit();
+    const auto owner = make<Object>();
+    const auto other = make<Object>();
+    int ticks = 0;
+    clock.add(owner.get(), [&] { ++ticks; });
+    clock.add(owner.get(), [&] { ++ticks; });
+    clock.remove(other.get());
+    play(1);
+    EXPECT_EQ(ticks, 2);
+    clock.remove(owner.get());
+    play(1);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(ServerTimeTest, WritesDurationsOnATwentyFourHourClock) {

@@ -37,6 +37,7 @@ TEST(RpcRequestManagerTest, EntriesGoByPriorityThenInTurnAndWaitBehindOneThatCan
     a.ready = true;
     EXPECT_TRUE(queue.commit());
     EXPECT_EQ(turns, "acab") << "a request of priority 0 goes before one of 1, and a request may stand twice";
+    EXPECT_FALSE(static_cast<RpcBase&>(a).commit()) << "a request has nothing to send of itself";
 }
 
 }

@@ -17,6 +17,10 @@ KySdk& sdk() {
 
 }
 
+PlatformKY& PlatformKY::instance() {
+    return singleton<PlatformKY>();
+}
+
 void PlatformKY::pay(const Purchase& purchase) {
     pay(purchase.itemId, fmt::format("{:.2f}", purchase.fee), purchase.subject);
 }

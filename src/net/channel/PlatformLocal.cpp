@@ -10,6 +10,7 @@
 #include "platform/Directory.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "support/Log.h"
+#include "support/Singleton.h"
 
 namespace veyra {
 namespace {
@@ -32,6 +33,10 @@ void keepSession(const std::string& session) {
         logWarning("cannot keep a copy of the session: {}", written.error().message);
 }
 
+}
+
+PlatformLocal& PlatformLocal::instance() {
+    return singleton<PlatformLocal>();
 }
 
 void PlatformLocal::login() {

@@ -17,6 +17,10 @@ constexpr std::size_t kSerialsPerMillisecond = 1'000'000;
 
 }
 
+PlatformND& PlatformND::instance() {
+    return singleton<PlatformND>();
+}
+
 void PlatformND::login() {
     const auto& keys = Settings::instance().nd;
     auto& sdk = singleton<NdSdk>();
@@ -25,7 +29,7 @@ void PlatformND::login() {
     dispatchEvent(kComplete);
 }
 
-void PlatformND::pay(const Purchase&) {
+void PlatformND::pay(const std::string&, int) {
     const auto serial = fmt::format("{:.0f}-{}", wallClockMs(), randomIndex(kSerialsPerMillisecond));
     singleton<NdSdk>().payForCoin(serial, kTestCoins);
 }

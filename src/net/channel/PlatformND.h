@@ -8,8 +8,12 @@ namespace veyra {
 /// yet, so PlatformPlugin never selects it.
 class PlatformND : public ChannelAdapter {
 public:
+    static PlatformND& instance();
+
     void login() override;
-    void pay(const Purchase& purchase) override;
+    void pay(const Purchase& purchase) override { pay(purchase.itemId, purchase.quantity); }
+    /// A trial payment of a fixed sum, whatever is asked for.
+    void pay(const std::string& itemId, int quantity);
 };
 
 }

@@ -29,6 +29,10 @@ long codeOf(const std::string& notice) {
 
 }
 
+PlatformPP& PlatformPP::instance() {
+    return singleton<PlatformPP>();
+}
+
 void PlatformPP::login() {
     const auto& keys = Settings::instance().pp;
     sdk().setUp({

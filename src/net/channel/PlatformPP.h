@@ -7,6 +7,8 @@ namespace veyra {
 /// The store channel "PP". Its SDK is set up anew for every login.
 class PlatformPP : public SdkAdapter {
 public:
+    static PlatformPP& instance();
+
     void login() override;
     /// The plug-in gives the price as it stands and keeps the role and the zone at their defaults.
     void pay(const Purchase& purchase) override { pay(purchase.fee, purchase.itemId, purchase.subject); }

@@ -19,12 +19,12 @@ namespace {
 ChannelAdapter* selectedAdapter() {
     using namespace PlaftformType;
     const auto& code = LoginRecord::instance().platForm;
-    if (code == PFR_DEV || code == PFR_DEMO) return &singleton<PlatformLocal>();
-    if (code == PFR_APP_CHECK) return &singleton<AppStore>();
-    if (code == PFR_IOS_PRISON_PP) return &singleton<PlatformPP>();
-    if (code == PFR_IOS_PRISON_KY) return &singleton<PlatformKY>();
-    if (code == PFR_IOS_PRISON_TB) return &singleton<PlatformTB>();
-    if (code == PFR_ANDROID_XM) return &singleton<PlatformXM>();
+    if (code == PFR_DEV || code == PFR_DEMO) return &PlatformLocal::instance();
+    if (code == PFR_APP_CHECK) return &AppStore::instance();
+    if (code == PFR_IOS_PRISON_PP) return &PlatformPP::instance();
+    if (code == PFR_IOS_PRISON_KY) return &PlatformKY::instance();
+    if (code == PFR_IOS_PRISON_TB) return &PlatformTB::instance();
+    if (code == PFR_ANDROID_XM) return &PlatformXM::instance();
     logDebug("平台匹配失败：PlatformPlguin");
     logWarning("no store channel has the platform code \"{}\"", code);
     return nullptr;

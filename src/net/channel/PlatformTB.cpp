@@ -27,6 +27,10 @@ std::string fieldOf(const std::string& notice, std::string_view field) {
 
 }
 
+PlatformTB& PlatformTB::instance() {
+    return singleton<PlatformTB>();
+}
+
 void PlatformTB::pay(const Purchase& purchase) {
     pay(purchase.itemId, toInt32(purchase.fee), purchase.subject);
 }

@@ -7,6 +7,8 @@ namespace veyra {
 /// The store channel "TBT". It takes whole amounts only, and shows a tool bar of its own over the game.
 class PlatformTB : public SdkAdapter {
 public:
+    static PlatformTB& instance();
+
     /// The plug-in cuts the fee to a whole number.
     void pay(const Purchase& purchase) override;
     void pay(const std::string& dealseq, int fee, const std::string& subject);

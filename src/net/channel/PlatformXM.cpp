@@ -23,6 +23,10 @@ XmSdk& sdk() {
 
 }
 
+PlatformXM& PlatformXM::instance() {
+    return singleton<PlatformXM>();
+}
+
 void PlatformXM::login() {
     auto& analytics = singleton<Analytics>();
     analytics.setReportMode(Analytics::kDefaultReportMode);
@@ -62,7 +66,7 @@ void PlatformXM::showLogin() {
 }
 
 std::optional<std::string> PlatformXM::deviceToken() const {
-    auto& identifiers = singleton<AneDispatcher>();
+    auto& identifiers = AneDispatcher::getInstance();
     const auto deviceId = identifiers.GetDeviceId();
     return deviceId.value_or("").empty() ? identifiers.GetLocalMacAddress() : deviceId;
 }

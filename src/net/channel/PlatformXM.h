@@ -7,6 +7,8 @@ namespace veyra {
 /// The store channel "XM". It takes no payments yet, and is the only one with a log-out and with analytics.
 class PlatformXM : public SdkAdapter {
 public:
+    static PlatformXM& instance();
+
     void login() override;
     /// The plug-in writes the fee as the shortest decimal of the number.
     void pay(const Purchase& purchase) override;

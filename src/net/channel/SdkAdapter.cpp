@@ -3,9 +3,9 @@
 #include "config/Language.h"
 #include "net/LoginRecord.h"
 #include "net/NetHooks.h"
-#include "net/PlatformFile.h"
 #include "net/RpcCommandManager.h"
 #include "net/channel/PlatformPlugin.h"
+#include "net/loader/VersionLoader.h"
 #include "platform/sdk/BZDeviceIdentifier.h"
 #include "platform/sdk/NativeSdk.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -38,13 +38,13 @@ void SdkAdapter::login() {
 }
 
 std::optional<std::string> SdkAdapter::deviceToken() const {
-    return singleton<BZDeviceIdentifier>().BZGetDeviceMessage().value_or("");
+    return BZDeviceIdentifier::getInstance().BZGetDeviceMessage().value_or("");
 }
 
 void SdkAdapter::verifyToken(const Value& token, std::optional<std::string> userId) {
     Value param{{"tokenKey", token}};
     if (userId) param.set("uin", *userId);
-    param.set("platType", PlatformFile::instance().platformTypeNumber);
+    param.set("platType", VersionLoader::platformTypeNumber());
     sendDirectly(VeyraRpcTypes::UR_Type_CheckPlatAccount, param, this,
                  [this](const Value& result) { onVerified(result); });
 }

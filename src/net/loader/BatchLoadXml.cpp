@@ -3,14 +3,17 @@
 #include "config/GameData.h"
 #include "config/ItemDatabase.h"
 #include "net/LocalBackUp.h"
-#include "net/ResourceURL.h"
 #include "net/loader/GameLoader.h"
 #include "support/Json.h"
 #include "support/Log.h"
+#include "support/Singleton.h"
 #include "support/Zlib.h"
 
 namespace veyra {
 namespace {
+
+/// The one kind of table file.
+constexpr std::string_view kMode = "bin";
 
 struct TableVersions {
     Value byFileName;
@@ -18,23 +21,30 @@ struct TableVersions {
 
 }
 
-LoadXML::LoadXML(std::string_view name)
+LoadXML::LoadXML(std::string_view name, std::string_view mode, Value version, int position, Callback<> tableLoaded)
     : name_(name),
-      fileName_(name_ + ".bin"),
+      mode_(mode),
+      position_(position),
+      tableLoaded_(std::move(tableLoaded)),
+      fileName_(fmt::format("{}.{}", name_, mode_)),
       tableKey_("bin_" + name_),
       versionKey_("version_" + name_),
-      version_(singleton<TableVersions>().byFileName[fileName_]) {}
+      version_(std::move(version)) {}
+
+void LoadXML::finish() {
+    tableLoaded_();
+    dispatchEvent(kComplete);
+}
 
 void LoadXML::commit() {
     if (const auto table = storedTable(); table.truthy()) {
         logDebug("loadSO {}", name_);
         GameData::loadTable(name_, table);
-        dispatchEvent(kComplete);
-        return;
+        return finish();
     }
     logDebug("loadBin {}", name_);
     download({
-        .url = versionedUrl(ResourceURL::instance().getXMLUrl(), fileName_, version_),
+        .url = versionedUrl("", fileName_, version_),
         .subject = fmt::format("the table \"{}\"", name_),
     });
 }
@@ -58,6 +68,7 @@ std::optional<Error> LoadXML::doLoadComplete(const std::string& body) {
     }
     logDebug("loadBinComplete");
     GameData::loadTable(name_, *table);
+    tableLoaded_();
     return std::nullopt;
 }
 
@@ -81,9 +92,12 @@ void BatchLoadXml::commit() {
         if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
     }
     tables_ = make<Queue>();
-    for (const auto name : kNamedTables) {
-        tables_->addQueue(make<LoadXML>(name));
-        tables_->addQueue(this, [this] { dispatchEvent(kUpdate); });
+    const auto& versions = singleton<TableVersions>().byFileName;
+    for (int position = 0; position < static_cast<int>(kTableNames.size()); ++position) {
+        const auto name = kTableNames[position];
+        if (name.empty()) continue;
+        tables_->addQueue(make<LoadXML>(name, kMode, versions[fmt::format("{}.{}", name, kMode)], position,
+                                        Callback<>(this, [this] { dispatchEvent(kUpdate); })));
     }
     tables_->addQueue(this, [this] {
         removeEventListeners(kUpdate);

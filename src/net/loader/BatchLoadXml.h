@@ -28,9 +28,14 @@ private:
 /// Loads one table: from the platform's store if that holds the announced version, else from the server.
 class LoadXML : public GameLoader {
 public:
-    explicit LoadXML(std::string_view name);
+    /// The table's file is the name, ".", and the mode ("bin"); the version is the one announced for it, and its
+    /// position that of the name in the list of tables. The function is called once the table is in, before kComplete.
+    LoadXML(std::string_view name, std::string_view mode, Value version, int position, Callback<> tableLoaded = {});
 
     void commit() override;
+
+    /// Where the table stands in the list of tables, which is its place in the id scheme.
+    int position() const { return position_; }
 
     /// The table of rows loaded under that name; none for a name that is no such table, such as "sysoption".
     static const ItemDatabase* getItemDatabase(std::string_view name);
@@ -40,8 +45,16 @@ public:
 private:
     Value storedTable() const;
     std::optional<Error> doLoadComplete(const std::string& body) override;
+    /// Tables come from the configuration address, under which `url` is the table's path.
+    Ref<QueueLoader> newLoader(const std::string& address) const override { return make<DataBaseLoader>(address); }
+
+    /// Calls the function, then announces kComplete.
+    void finish();
 
     std::string name_;
+    std::string mode_;
+    int position_;
+    Callback<> tableLoaded_;
     std::string fileName_;
     std::string tableKey_;
     std::string versionKey_;

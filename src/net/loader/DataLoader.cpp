@@ -2,26 +2,47 @@
 
 #include "net/loader/UpdatedFiles.h"
 #include "platform/Directory.h"
+#include "support/Log.h"
 #include "support/Singleton.h"
-#include "support/StringMap.h"
 
 namespace veyra {
 namespace {
 
 struct LoadedTexts {
-    StringMap<std::string> byFileName;
+    StringMap<std::string> loaded;
 };
 
 }
 
+DataLoader::DataLoader(std::string fileName, std::string path, Callback<const std::string&> completeFun)
+    : fileName_(std::move(fileName)), path_(std::move(path)), completeFun_(std::move(completeFun)) {}
+
+void DataLoader::commit() {
+    const bool cached = findIn(loaded(), fileName_) != nullptr;
+    if (const auto text = load(fileName_, path_); !text) {
+        logWarning("{}", text.error().message);
+    } else if (cached) {
+        completeFun_(*text);
+        doLoadComplete(*text);
+    } else {
+        doLoadComplete(*text);
+        completeFun_(*text);
+    }
+    dispatchEvent(kComplete);
+}
+
 Result<std::string> DataLoader::load(std::string_view fileName, std::string_view packagedFolder) {
-    auto& loaded = singleton<LoadedTexts>().byFileName;
+    auto& loaded = singleton<LoadedTexts>().loaded;
     if (const auto* text = findIn(loaded, fileName)) return *text;
     auto text = UpdatedFiles::instance().checkFileSourse(fileName)
                     ? storageDirectory().read(UpdatedFiles::storedName(fileName))
                     : packageDirectory().read(std::string(packagedFolder).append(fileName));
     if (text) loaded.emplace(fileName, *text);
     return text;
+}
+
+const StringMap<std::string>& DataLoader::loaded() {
+    return singleton<LoadedTexts>().loaded;
 }
 
 }

@@ -24,7 +24,9 @@ std::string versionKey(std::string_view fileName) {
 /// Brings one file in the storage directory to its announced version.
 class FileUpdate : public GameLoader {
 public:
-    FileUpdate(std::string name, Value version) : name_(std::move(name)), version_(std::move(version)) {}
+    /// The function is called once the file is in, before kComplete.
+    FileUpdate(std::string name, Value version, Callback<> completeFun = {})
+        : name_(std::move(name)), version_(std::move(version)), completeFun_(std::move(completeFun)) {}
 
     bool isCurrent() const {
         return FileLoader::checkPngVersion(name_, version_) &&
@@ -47,14 +49,17 @@ private:
                 return written.error();
             }
             logWarning("the game goes on without the updated file \"{}\": {}", name_, written.error().message);
+            completeFun_();
             return std::nullopt;
         }
         if (version_.truthy()) FileLoader::addPngVersionSo(name_, version_);
+        completeFun_();
         return std::nullopt;
     }
 
     std::string name_;
     Value version_;
+    Callback<> completeFun_;
     int writeFailures_ = 0;
 };
 
@@ -72,24 +77,25 @@ void FileLoader::addPngVersionSo(std::string_view fileName, const Value& version
 
 bool FileLoader::checkFiles() {
     downloads_ = make<Queue>();
-    anyOutdated_ = false;
+    started_ = completed_ = 0;
     for (const auto& [name, version] : UpdatedFiles::instance().versions()) {
-        auto update = make<FileUpdate>(name, version);
+        auto update = make<FileUpdate>(name, version, Callback<>(this, [this] { onDownloaded(); }));
         if (update->isCurrent()) continue;
         downloads_->addQueue(std::move(update));
-        anyOutdated_ = true;
+        ++started_;
     }
-    return anyOutdated_;
+    return started_ > 0;
 }
 
 void FileLoader::commit() {
     if (!downloads_) checkFiles();
-    if (!anyOutdated_) return dispatchEvent(kComplete);
-
-    downloads_->addQueue(this, [this] {
-        NetHooks::instance().gameClock().delayCall(this, kPauseAfterDownloads, [this] { dispatchEvent(kComplete); });
-    });
+    if (started_ == 0) return dispatchEvent(kComplete);
     downloads_->commit();
+}
+
+void FileLoader::onDownloaded() {
+    if (++completed_ < started_) return;
+    NetHooks::instance().gameClock().delayCall(this, kPauseAfterDownloads, [this] { dispatchEvent(kComplete); });
 }
 
 }

@@ -18,8 +18,13 @@ public:
     static void addPngVersionSo(std::string_view fileName, const Value& version);
 
 private:
+    /// Counts the downloads that are in; the last one ends the step a second later.
+    void onDownloaded();
+
     Ref<Queue> downloads_;
-    bool anyOutdated_ = false;
+    /// How many files are to be downloaded, and how many are in.
+    int started_ = 0;
+    int completed_ = 0;
 };
 
 }

@@ -1,14 +1,18 @@
 #include "net/loader/GameLoader.h"
 
 #include "net/NetHooks.h"
-#include "platform/Http.h"
 #include "platform/Time.h"
 #include "support/Log.h"
 #include "support/Text.h"
 
 namespace veyra {
 
+void GameLoader::commit() {
+    download({.url = url, .subject = url});
+}
+
 void GameLoader::download(Download download) {
+    url = download.url;
     download_ = std::move(download);
     hasFailed_ = false;
     request();
@@ -19,7 +23,10 @@ std::string GameLoader::versionedUrl(std::string_view base, std::string_view fil
 }
 
 void GameLoader::request() {
-    Http::instance().get(download_.url, this, [this](const Http::Reply& body) { onReply(body); });
+    loader_ = newLoader(download_.url);
+    loader_->addEventListener(kComplete, this, [this] { onReply(loader_->data()); });
+    loader_->failed.connect(this, [this](const Error& error) { onReply(error); });
+    loader_->commit();
 }
 
 void GameLoader::onReply(const Result<std::string>& body) {
@@ -28,6 +35,7 @@ void GameLoader::onReply(const Result<std::string>& body) {
     const auto error = body ? doLoadComplete(*body) : body.error();
     if (!error) {
         if (hasFailed_) line.emit({});
+        completeFun(*body);
         dispatchEvent(kComplete);
         return;
     }

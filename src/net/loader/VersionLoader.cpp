@@ -39,12 +39,11 @@ std::optional<Error> VersionLoader::doLoadComplete(const std::string& body) {
     login.serverGroup.clear();
     for (const auto& id : reply["servers"].items()) login.serverGroup.push_back(id.toText());
 
-    ResourceURL::instance() = {
-        .gateway = reply["gameUrl"].toText(),
-        .configUrl = reply["configUrl"].toText(),
-        .pngUrl = reply["pngUrl"].toText(),
-        .noticeUrl = reply["noticeUrl"].toText(),
-    };
+    auto& addresses = ResourceURL::instance();
+    addresses.setGateway(reply["gameUrl"].toText());
+    addresses.configUrl = reply["configUrl"].toText();
+    addresses.pngUrl = reply["pngUrl"].toText();
+    addresses.noticeUrl = reply["noticeUrl"].toText();
     UpdatedFiles::instance().setVersions(reply["pngVersion"]);
     BatchLoadXml::setVersions(reply["confVersion"]);
     LocalBackUp::initData(Backup::Platform);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/PlatformFile.h"
 #include "net/loader/GameLoader.h"
 
 namespace veyra {
@@ -8,6 +9,11 @@ namespace veyra {
 /// and tables. It then opens the platform's store.
 class VersionLoader : public GameLoader {
 public:
+    /// What the platform file that the step reads says: the build's number, empty until it is read, and whether the
+    /// atlases of the ATF kind are packaged as compressed textures.
+    static const std::string& platformTypeNumber() { return PlatformFile::instance().platformTypeNumber; }
+    static bool packageByAtf() { return PlatformFile::instance().packageByAtf; }
+
     void commit() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/Device.h"
 #include "support/Log.h"
+#include "support/Singleton.h"
 
 namespace veyra {
 namespace {
@@ -14,6 +15,10 @@ std::optional<utsname> systemName() {
     return name;
 }
 
+}
+
+AneDispatcher& AneDispatcher::getInstance() {
+    return singleton<AneDispatcher>();
 }
 
 std::optional<std::string> AneDispatcher::GetDeviceId() {

@@ -11,6 +11,9 @@ namespace veyra {
 /// gives a text, or none if the extension gives nothing. The store channel asks only for the first two.
 class AneDispatcher : public NativeSdk {
 public:
+    /// The one in use: the desktop's, unless a port or a test has put its own in place.
+    static AneDispatcher& getInstance();
+
     /// The desktop gives its installation's own text (see Device).
     virtual std::optional<std::string> GetDeviceId();
     /// The desktop gives away no address of its hardware, so none.
