@@ -369,6 +369,7 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     releaseModels();
     login(kVeteran);
     const std::weak_ptr hero = StaticLibrary::instance().HeroPanel_Hero = library().findHero("40001_1");
+    StaticLibrary::instance().FightClock_TotalSpeed = 1000;
     role().update({{"tStamp", {{"prt", startTime()}}}});
     VideoInfo::instance().update({{"first", 1}});
     VideoInfo::instance().communicate();
@@ -382,6 +383,7 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     advanceTimers(1000);
     EXPECT_EQ(summary(), fresh);
     EXPECT_TRUE(hero.expired());
+    EXPECT_EQ(StaticLibrary::instance().FightClock_TotalSpeed, 3000);
     EXPECT_EQ(server->posts.size(), posts);
     EXPECT_TRUE(NetHooks::instance().needShowLoading);
 
