@@ -112,9 +112,11 @@ TEST_F(HeroTest, AStarsUpdateAddsTheMaterialsPutInForTheNextStar) {
 TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     login();
     HeroModel hero("40001");
+    EXPECT_TRUE(hero.pngSource().empty() && hero.avaSource().empty()) << "the lists are made by an update";
     hero.update(json(R"({"rare": 420002, "eq": ["", "", "", "70002_5"]})"));
     EXPECT_THAT(hero.pngSource(), ElementsAre("a", "b", "c", "x", "y", "z"));
     EXPECT_THAT(hero.avaSource(), ElementsAre("knight", "horse", "cleave"));
+    EXPECT_TRUE(hero.skNameAva.empty()) << "the skeletons have taken the name pictures";
 }
 
 TEST_F(HeroTest, OnlyAnOwnedHeroCanBeASummonersOwn) {
