@@ -120,8 +120,4 @@ Ref<HeroAva> heroAva(const HeroSource& hero) {
     return figure;
 }
 
-void playHeroSound(const HeroSource& hero) {
-    if (!hero.sound.empty()) QMGame::gameSound().playSE(hero.sound);
-}
-
 }

@@ -28,7 +28,5 @@ Ref<QMQuadBatch> vipIcon(const VipModel& level);
 
 /// The hero's figure, with its mount if it rides one.
 Ref<HeroAva> heroAva(const HeroSource& hero);
-/// Plays the hero's voice, if it has one.
-void playHeroSound(const HeroSource& hero);
 
 }

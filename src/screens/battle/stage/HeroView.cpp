@@ -1,6 +1,7 @@
 #include "screens/battle/stage/HeroView.h"
 
 #include "battle/FightHero.h"
+#include "model/DataHelper.h"
 #include "model/hero/FightHeroModel.h"
 #include "platform/Time.h"
 #include "screens/battle/stage/BuffIcon.h"
@@ -74,7 +75,7 @@ void HeroView::announce(const SkillModel& skill) {
 }
 
 void HeroView::speak() {
-    if (!fallen_ && randomUnit() < kVoiceChance) playHeroSound(hero_.hero());
+    if (!fallen_ && randomUnit() < kVoiceChance) DataHelper::playHeroSound(hero_.hero());
 }
 
 void HeroView::approach(Point strikePlace) {
