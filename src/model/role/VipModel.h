@@ -60,6 +60,11 @@ public:
     /// Takes the counters that the VIP section holds.
     void update(const Value& section);
 
+    /// How far the player's VIP score has come from the start of its level towards the next, in percent.
+    int scoreIndex() const { return VipProgress::current().scoreIndex; }
+    /// The same as the score done in the level, "/" and the score that the level needs.
+    std::string scoreProgress() const { return VipProgress::current().scoreText; }
+
     int buy_vit = 0;
     int buy_tra = 0;
     int buy_gold = 0;
