@@ -210,6 +210,25 @@ TEST_F(DataLibraryTest, ALoadListsOnlyWhatItsDataHolds) {
     EXPECT_THAT(library().formations.arenaForm.forms(), IsEmpty());
 }
 
+TEST_F(DataLibraryTest, TheCurrencyMapNamesTheRolesRecordOfEachItem) {
+    login();
+    EXPECT_EQ(std::ssize(DataLibrary::Role_Prop_Map), 11);
+    for (const auto& [id, name, property] : DataLibrary::Role_Prop_Map) EXPECT_EQ((role().*property).id, id) << name;
+    const auto* experience = std::ranges::find(DataLibrary::Role_Prop_Map, itemId::Experience, &RoleProp::itemId);
+    EXPECT_EQ(experience->name, "exp");
+}
+
+TEST_F(DataLibraryTest, TheFormationStoresStandOnlyOnceALoadHasBroughtThem) {
+    login(R"({"Role": {"roleId": 8}})");
+    EXPECT_EQ(library().roleForm(), nullptr);
+    EXPECT_EQ(library().minForm(), nullptr);
+    EXPECT_EQ(library().arenaForm(), nullptr);
+    library().initData(withPrefix(json(R"({"Form": {}})")));
+    EXPECT_EQ(library().roleForm(), &library().formations.roleForm);
+    EXPECT_EQ(library().minForm(), &library().formations.minForm);
+    EXPECT_EQ(library().arenaForm(), &library().formations.arenaForm);
+}
+
 TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
     const auto hero = library().getHero("40001_1_old");
