@@ -184,9 +184,9 @@ TEST_F(RoleTest, AVipSkillFindsTheLevelThatOpensItAndOpensWithIt) {
     ASSERT_TRUE(skill.vipMol);
     EXPECT_EQ(skill.vipMol->id, "280002");
     EXPECT_FALSE(VipSkillModel("610002").vipMol) << "no level opens it";
-    EXPECT_FALSE(skill.openState());
+    EXPECT_EQ(skill.openState(), 0);
     GameConfig::instance().vip = library().vipLevels.getVipModelFromId("280002");
-    EXPECT_TRUE(skill.openState());
+    EXPECT_EQ(skill.openState(), 1);
 }
 
 TEST_F(RoleTest, AnAllowanceGoesOnAtItsLastPrice) {

@@ -94,10 +94,13 @@ public:
     /// Looks for its opening level among `levels`.
     VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels);
 
-    /// Whether the player's VIP level has opened it.
-    bool openState() const;
+    /// 1 once the player's VIP level has opened it, else 0. Worked out afresh at each read, and kept as read.
+    int openState() const;
 
     std::optional<VipModel> vipMol;  ///< The opening level, if the table has it.
+
+private:
+    mutable int openState_ = 0;
 };
 
 }
