@@ -22,8 +22,8 @@ namespace veyra {
 /// A summoner that the player may recruit for a while.
 struct RecruitOffer {
     std::string id;
-    double st = 0;           ///< When the offer began, in server seconds.
-    bool bDialogue = false;  ///< Its dialogue is to be shown first.
+    double st = 0;      ///< When the offer began, in server seconds.
+    int bDialogue = 0;  ///< 1 while its dialogue is to be shown first.
 };
 
 /// Announced by the library each time it has applied a reply's changes.

@@ -366,6 +366,18 @@ TEST_F(DataLibraryTest, OnlyAnEmptyListResetsTheRuneBoard) {
     EXPECT_THAT(each(library().fuwenList(), &FuwenModel::parted), ElementsAre(0, 0));
 }
 
+TEST_F(DataLibraryTest, ARecruitOfferNeedsItsSummonerAndStartAndKeepsTheDialogueFlagAsSent) {
+    login(R"({"Kael_Gain": {"kinfo": {"id": 250002, "st": 0}, "bDialogue": 1}})");
+    EXPECT_FALSE(library().roleRecruit) << "an offer that never started is none";
+    change(R"({"Kael_Gain": {"update": {"kinfo": {"id": 250002, "st": 100}, "bDialogue": 2}}})");
+    ASSERT_TRUE(library().roleRecruit);
+    EXPECT_EQ(library().roleRecruit->st, 100);
+    EXPECT_EQ(library().roleRecruit->bDialogue, 2);
+    change(R"({"Kael_Gain": {"update": {"kinfo": {"id": 250003, "st": 200}}}})");
+    EXPECT_EQ(library().roleRecruit->id, "250003");
+    EXPECT_EQ(library().roleRecruit->bDialogue, 0);
+}
+
 TEST_F(DataLibraryTest, TellsTheGuideOfItsProgressAndOfTheCampaigns) {
     std::vector<GuideProgress> reports;
     int campaignChanges = 0;
