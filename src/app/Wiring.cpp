@@ -14,6 +14,7 @@
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/pay/GoldFingerPop.h"
 #include "ui/Controls.h"
+#include "ui/GameSound.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/ActiveWorld.h"
@@ -71,6 +72,7 @@ void connectModels(const Owner& owner) {
         owner, [](const Shortage& shortage) { offerForShortage(shortage, [] { make<GoldFingerPop>()->show(); }); });
     models.guideProgress.connect(owner, &restoreGuides);
     models.campaignChanged.connect(owner, [] { NewbeeManager::instance().updateCustoms(); });
+    models.heroSound.connect(owner, [](const std::string& sound) { QMGame::gameSound().playSE(sound); });
 }
 
 void connectScreens(const Owner& owner) {

@@ -56,9 +56,10 @@ void UnitStats::setNextActionTurn() {
     const double speed = (*this)[Speed] + ((*this)[ActionCount] == 0 ? base_.startSpeed : 0);
     const double surplus = (*this)[ExtraSpeed];
     // Without speed the interval is 0 and the surplus falls, so such a unit keeps leading.
-    const double toGather = StaticLibrary::FightClock_TotalSpeed - surplus;
+    const double totalSpeed = StaticLibrary::instance().FightClock_TotalSpeed;
+    const double toGather = totalSpeed - surplus;
     const double interval = speed != 0 ? toInt32(std::ceil(toGather / speed)) : 0;
-    set(ExtraSpeed, speed * interval + surplus - StaticLibrary::FightClock_TotalSpeed);
+    set(ExtraSpeed, speed * interval + surplus - totalSpeed);
     set(NextActionTurn, (*this)[NextActionTurn] + interval);
 }
 

@@ -13,7 +13,10 @@ constexpr std::string_view kRule = "-----------------------------";
 }
 
 BaseData::BaseData(std::string_view recordName, std::string_view id) {
-    if (id.empty()) return;
+    if (!id.empty()) loadXmlConfig(recordName, id);
+}
+
+void BaseData::loadXmlConfig(std::string_view recordName, std::string_view id) {
     config = GameData::getItemConfig(id);
     if (config.isNull()) logDebug("veyra::{}:{}({})", recordName, DataError::Error_ConfigMissing, id);
 }

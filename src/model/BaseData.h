@@ -28,6 +28,9 @@ protected:
     /// row; an empty id asks for no row.
     BaseData(std::string_view recordName, std::string_view id);
 
+    /// Takes the row of the id as `config`, or null with the message about a missing row.
+    void loadXmlConfig(std::string_view recordName, std::string_view id);
+
     std::string text(std::string_view field, std::string_view fallback = {}) const;
     int integer(std::string_view field, int fallback = 0) const;
     bool flag(std::string_view field) const;

@@ -6,6 +6,7 @@
 #include "config/GameData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
+#include "model/ModelHooks.h"
 #include "support/Numbers.h"
 
 namespace veyra::DataHelper {
@@ -227,6 +228,10 @@ Value getRoleDan(double score) {
 ItemAmounts getItemIdSortListById(ItemAmounts amounts) {
     std::ranges::stable_sort(amounts, {}, displayKey);
     return amounts;
+}
+
+void playHeroSound(const HeroModel& hero) {
+    if (!hero.sound.empty()) ModelHooks::instance().heroSound.emit(hero.sound);
 }
 
 }

@@ -97,5 +97,8 @@ int getRoleLv(int experience);
 /// The row of the arena tier that the score falls in; null without a table.
 Value getRoleDan(double score);
 
+/// Plays the hero's voice once, if it has one (ModelHooks::heroSound).
+void playHeroSound(const HeroModel& hero);
+
 }
 }

@@ -311,7 +311,8 @@ void DataLibrary::applyRunes(const Section& section) {
 void DataLibrary::applyRecruitOffer(const Section& section) {
     const auto& offer = section.data["kinfo"];
     if (!offer["id"].truthy() || !offer["st"].truthy()) return;
-    roleRecruit = {offer["id"].toText(), readFinite(offer["st"]), section.data["bDialogue"].toInt() == 1};
+    const auto& dialogue = section.data["bDialogue"];
+    roleRecruit = {offer["id"].toText(), readFinite(offer["st"]), dialogue.truthy() ? dialogue.toInt() : 0};
 }
 
 void DataLibrary::applyActivities(const Section& section) {

@@ -12,6 +12,7 @@
 #include "model/item/FuwenModel.h"
 #include "model/item/ItemModel.h"
 #include "model/mail/Mailbox.h"
+#include "model/role/RoleModel.h"
 #include "model/role/SummonerModel.h"
 #include "model/role/VipLevels.h"
 #include "support/Queue.h"
@@ -21,8 +22,8 @@ namespace veyra {
 /// A summoner that the player may recruit for a while.
 struct RecruitOffer {
     std::string id;
-    double st = 0;           ///< When the offer began, in server seconds.
-    bool bDialogue = false;  ///< Its dialogue is to be shown first.
+    double st = 0;      ///< When the offer began, in server seconds.
+    int bDialogue = 0;  ///< 1 while its dialogue is to be shown first.
 };
 
 /// Announced by the library each time it has applied a reply's changes.
@@ -66,10 +67,17 @@ public:
     /// The exclusive pieces of one summoner, in the order of arrival.
     std::vector<Ref<ExcEquipModel>> getExcEquipListById(std::string_view summonerId) const;
 
+    /// The role's currencies by item id, which the currency section names.
+    static constexpr const auto& Role_Prop_Map = veyra::Role_Prop_Map;
+
     /// Asks the checker before something is spent; a false answer has already told the player.
     bool checkItemEnough(std::string_view id, double count, const ICheckItemCount& checker) const;
 
     Formations formations{heroes_, excEquips_};
+    // The three stores of formations; null until the game data has brought them.
+    RoleFormModel* roleForm() { return hasFormations_ ? &formations.roleForm : nullptr; }
+    MinFormModel* minForm() { return hasFormations_ ? &formations.minForm : nullptr; }
+    ArenaModel* arenaForm() { return hasFormations_ ? &formations.arenaForm : nullptr; }
     PveModel pveInfo;
     MissionInfo missionInfo;
     PvpModel pvpInfo;

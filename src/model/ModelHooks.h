@@ -40,6 +40,8 @@ public:
     Signal<const GuideProgress&> guideProgress;
     /// A reply has changed the campaign, so the stage that the guide waits for may have been reached.
     Signal<> campaignChanged;
+    /// Play a hero's voice once, as a sound effect.
+    Signal<const std::string&> heroSound;
 };
 
 /// Forgets all that the models know of this login: the role, the data library, the shared screen state and the

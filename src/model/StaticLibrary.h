@@ -27,7 +27,7 @@ struct StaticLibrary {
 
     // Battles.
     /// The speed that a unit must gather before it acts, for one turn of the clock.
-    static constexpr int FightClock_TotalSpeed = 3000;
+    int FightClock_TotalSpeed = 3000;
     /// The fight data of the battle in progress, stored before its world is made, until that world is put away.
     Ref<const FightFormat> FightManager_Format;
     /// The number last given to something that a battle step waits for; each battle counts from 0.

@@ -52,7 +52,7 @@ protected:
         sandbox.editRole([&](Role& role) { offerRecruit(role, 150006, sandbox.now()); });
         goHome();
         // As the reply to the win leaves it.
-        DataLibrary::instance().roleRecruit.value().bDialogue = true;
+        DataLibrary::instance().roleRecruit.value().bDialogue = 1;
         walkToMap();
         waitFor("The cold keeps");
         settle();

@@ -210,6 +210,25 @@ TEST_F(DataLibraryTest, ALoadListsOnlyWhatItsDataHolds) {
     EXPECT_THAT(library().formations.arenaForm.forms(), IsEmpty());
 }
 
+TEST_F(DataLibraryTest, TheCurrencyMapNamesTheRolesRecordOfEachItem) {
+    login();
+    EXPECT_EQ(std::ssize(DataLibrary::Role_Prop_Map), 11);
+    for (const auto& [id, name, property] : DataLibrary::Role_Prop_Map) EXPECT_EQ((role().*property).id, id) << name;
+    const auto* experience = std::ranges::find(DataLibrary::Role_Prop_Map, itemId::Experience, &RoleProp::itemId);
+    EXPECT_EQ(experience->name, "exp");
+}
+
+TEST_F(DataLibraryTest, TheFormationStoresStandOnlyOnceALoadHasBroughtThem) {
+    login(R"({"Role": {"roleId": 8}})");
+    EXPECT_EQ(library().roleForm(), nullptr);
+    EXPECT_EQ(library().minForm(), nullptr);
+    EXPECT_EQ(library().arenaForm(), nullptr);
+    library().initData(withPrefix(json(R"({"Form": {}})")));
+    EXPECT_EQ(library().roleForm(), &library().formations.roleForm);
+    EXPECT_EQ(library().minForm(), &library().formations.minForm);
+    EXPECT_EQ(library().arenaForm(), &library().formations.arenaForm);
+}
+
 TEST_F(DataLibraryTest, ThePoolsGiveOneModelForEachIdUntilTheServerDeletesIt) {
     login(R"({"Hero": {"heros": {"40001": {"1": {}}}}})");
     const auto hero = library().getHero("40001_1_old");
@@ -347,6 +366,18 @@ TEST_F(DataLibraryTest, OnlyAnEmptyListResetsTheRuneBoard) {
     EXPECT_THAT(each(library().fuwenList(), &FuwenModel::parted), ElementsAre(0, 0));
 }
 
+TEST_F(DataLibraryTest, ARecruitOfferNeedsItsSummonerAndStartAndKeepsTheDialogueFlagAsSent) {
+    login(R"({"Kael_Gain": {"kinfo": {"id": 250002, "st": 0}, "bDialogue": 1}})");
+    EXPECT_FALSE(library().roleRecruit) << "an offer that never started is none";
+    change(R"({"Kael_Gain": {"update": {"kinfo": {"id": 250002, "st": 100}, "bDialogue": 2}}})");
+    ASSERT_TRUE(library().roleRecruit);
+    EXPECT_EQ(library().roleRecruit->st, 100);
+    EXPECT_EQ(library().roleRecruit->bDialogue, 2);
+    change(R"({"Kael_Gain": {"update": {"kinfo": {"id": 250003, "st": 200}}}})");
+    EXPECT_EQ(library().roleRecruit->id, "250003");
+    EXPECT_EQ(library().roleRecruit->bDialogue, 0);
+}
+
 TEST_F(DataLibraryTest, TellsTheGuideOfItsProgressAndOfTheCampaigns) {
     std::vector<GuideProgress> reports;
     int campaignChanges = 0;
@@ -369,6 +400,7 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     releaseModels();
     login(kVeteran);
     const std::weak_ptr hero = StaticLibrary::instance().HeroPanel_Hero = library().findHero("40001_1");
+    StaticLibrary::instance().FightClock_TotalSpeed = 1000;
     role().update({{"tStamp", {{"prt", startTime()}}}});
     VideoInfo::instance().update({{"first", 1}});
     VideoInfo::instance().communicate();
@@ -382,6 +414,7 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     advanceTimers(1000);
     EXPECT_EQ(summary(), fresh);
     EXPECT_TRUE(hero.expired());
+    EXPECT_EQ(StaticLibrary::instance().FightClock_TotalSpeed, 3000);
     EXPECT_EQ(server->posts.size(), posts);
     EXPECT_TRUE(NetHooks::instance().needShowLoading);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "model/DataHelper.h"
+#include "model/ModelHooks.h"
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
 #include "model/role/RolePropUpModel.h"
@@ -112,9 +114,20 @@ TEST_F(HeroTest, AStarsUpdateAddsTheMaterialsPutInForTheNextStar) {
 TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     login();
     HeroModel hero("40001");
+    EXPECT_TRUE(hero.pngSource().empty() && hero.avaSource().empty()) << "the lists are made by an update";
     hero.update(json(R"({"rare": 420002, "eq": ["", "", "", "70002_5"]})"));
     EXPECT_THAT(hero.pngSource(), ElementsAre("a", "b", "c", "x", "y", "z"));
     EXPECT_THAT(hero.avaSource(), ElementsAre("knight", "horse", "cleave"));
+    EXPECT_TRUE(hero.skNameAva.empty()) << "the skeletons have taken the name pictures";
+}
+
+TEST_F(HeroTest, AHeroWithAVoiceAsksForItOnceAndOneWithoutStaysSilent) {
+    login();
+    std::vector<std::string> voices;
+    ModelHooks::instance().heroSound.connect(lifetime, [&](const std::string& sound) { voices.push_back(sound); });
+    DataHelper::playHeroSound(HeroModel("40002"));
+    DataHelper::playHeroSound(HeroModel("40001"));
+    EXPECT_THAT(voices, ElementsAre("voice_2"));
 }
 
 TEST_F(HeroTest, OnlyAnOwnedHeroCanBeASummonersOwn) {

@@ -27,7 +27,7 @@ constexpr std::string_view kTables = R"({
      "strongth": 20, "agility": 10, "intelligence": 8, "upStrongth": 5, "upAgility": 1.5,
      "hp": 500, "attackPower": 50, "defence": 30, "magicPower": 10, "magicDefence": 20, "breakArmor": 12,
      "dodge": 3, "crit": 5, "critPower": 150, "tenacity": 2, "speed": 10},
-    {"id": 40002, "type": 1, "agility": 4, "dodge": 1, "crit": 1, "tenacity": 1, "attackPower": 5e9},
+    {"id": 40002, "type": 1, "sound": "voice_2", "agility": 4, "dodge": 1, "crit": 1, "tenacity": 1, "attackPower": 5e9},
     {"id": 40003, "type": 2, "intelligence": 4, "dodge": 1, "crit": 1, "tenacity": 1}],
 "heroAva": [
     {"id": 120001, "ava": "squire", "normalAtk": 110001, "skills": [110002]},

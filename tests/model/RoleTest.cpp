@@ -153,14 +153,15 @@ TEST_F(RoleTest, TheVipLevelFollowsTheScoreAndKeepsTheLastCounters) {
     };
     setCurrency(itemId::VipScore, 499);
     EXPECT_THAT(state(), ElementsAre(1, 3, 2, 1));
-    EXPECT_EQ(VipProgress::current().scoreText, "399/400");
-    EXPECT_EQ(VipProgress::current().scoreIndex, 99);
+    EXPECT_EQ(GameConfig::instance().vip.scoreProgress(), "399/400");
+    EXPECT_EQ(GameConfig::instance().vip.scoreIndex(), 99);
 
     change(R"({"Vip": {"update": {"optionUseTimes": {"buy_vit": 0, "buy_gold": 4}}}})");
     EXPECT_THAT(state(), ElementsAre(1, 0, 4, 1));
     setCurrency(itemId::VipScore, 800);
     EXPECT_THAT(state(), ElementsAre(2, 0, 4, 0));
-    EXPECT_EQ(VipProgress::current().scoreText, "400/400");
+    EXPECT_EQ(GameConfig::instance().vip.scoreProgress(), "400/400");
+    EXPECT_EQ(GameConfig::instance().vip.scoreIndex(), 100);
 }
 
 // A recruit price or gift that the row gives as anything but a list of pairs is none.
@@ -183,9 +184,9 @@ TEST_F(RoleTest, AVipSkillFindsTheLevelThatOpensItAndOpensWithIt) {
     ASSERT_TRUE(skill.vipMol);
     EXPECT_EQ(skill.vipMol->id, "280002");
     EXPECT_FALSE(VipSkillModel("610002").vipMol) << "no level opens it";
-    EXPECT_FALSE(skill.openState());
+    EXPECT_EQ(skill.openState(), 0);
     GameConfig::instance().vip = library().vipLevels.getVipModelFromId("280002");
-    EXPECT_TRUE(skill.openState());
+    EXPECT_EQ(skill.openState(), 1);
 }
 
 TEST_F(RoleTest, AnAllowanceGoesOnAtItsLastPrice) {

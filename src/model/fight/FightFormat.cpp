@@ -115,16 +115,17 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names sourcesOf(const HeroWave& wave, Names (HeroSource::*source)() const) {
+Names sourcesOf(const HeroWave& wave, const Names& (HeroSource::*source)() const) {
     Names names;
     for (const auto& hero : wave) {
         if (!hero) continue;
-        for (auto& name : std::invoke(source, *hero)) names.push_back(std::move(name));
+        const auto& listed = std::invoke(source, *hero);
+        names.insert(names.end(), listed.begin(), listed.end());
     }
     return names;
 }
 
-Names allSourcesOf(const FightSide& side, Names (HeroSource::*source)() const) {
+Names allSourcesOf(const FightSide& side, const Names& (HeroSource::*source)() const) {
     Names names;
     for (const auto& wave : side.waves) {
         for (auto& name : sourcesOf(wave, source)) names.push_back(std::move(name));

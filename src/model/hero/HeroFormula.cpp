@@ -26,26 +26,20 @@ constexpr std::array<BookGains, 3> kBookGains{{
     {Prop::Intelligence, Prop::Crit},
 }};
 
-struct Formula {
+}
+
+/// Reaches the hero's own terms, which only the formula asks for.
+struct HeroFormula {
     const HeroProperty& hero;
-    std::span<const Ref<const EquipModel>> worn;
     const RolePropUpModel& upgrades;
 
-    /// The total is cut after each piece.
-    double getEquipProp(Prop prop) const {
-        int total = 0;
-        for (const auto& equip : worn) total = toInt32(total + equip->props[prop]);
-        return total;
-    }
+    double getEquipProp(Prop prop, double base) const { return hero.getEquipProp(prop, toInt32(base)); }
 
-    double getRoleProp(Prop prop, double value) const {
-        const double whole = toInt32(value);
-        return toInt32(std::floor(whole * upgrades.rate(prop) / 100) + upgrades.getProperty(prop));
-    }
+    double getRoleProp(Prop prop, double base) const { return hero.getRoleProp(prop, toInt32(base), upgrades); }
 
     double mainAttribute(Prop prop) const {
         const double base = hero.base[prop];
-        return toInt32(base + getEquipProp(prop) + getRoleProp(prop, base) + hero.bookNum);
+        return toInt32(base + getEquipProp(prop, base) + getRoleProp(prop, base) + hero.bookNum);
     }
 
     double scaled(Prop prop, std::initializer_list<double> fromAttributes = {}) const {
@@ -53,23 +47,20 @@ struct Formula {
         double value = hero.base[prop] + hero.rareData.gain[prop];
         for (const double term : fromAttributes) value += term;
         value += hero.base[prop] * levelFactor;
-        return toInt32(value + hero.starData.bonus[prop] + value * hero.trainData.gain[prop] + getEquipProp(prop) +
-                       getRoleProp(prop, value));
+        return toInt32(value + hero.starData.bonus[prop] + value * hero.trainData.gain[prop] +
+                       getEquipProp(prop, value) + getRoleProp(prop, value));
     }
 
     double stepped(Prop prop, int bookStages) const {
         const double base = hero.base[prop];
-        return toInt32(base + hero.starData.bonus[prop] + hero.trainData.gain[prop] + getEquipProp(prop) +
+        return toInt32(base + hero.starData.bonus[prop] + hero.trainData.gain[prop] + getEquipProp(prop, base) +
                        getRoleProp(prop, base) + bookStages);
     }
 };
 
-}
-
-Properties computeProperties(const HeroProperty& hero, std::span<const Ref<const EquipModel>> worn,
-                             const RolePropUpModel& upgrades) {
+Properties computeProperties(const HeroProperty& hero, const RolePropUpModel& upgrades) {
     using enum Prop;
-    const Formula formula{hero, worn, upgrades};
+    const HeroFormula formula{hero, upgrades};
     const auto* books =
         hero.heroType >= 0 && hero.heroType < std::ssize(kBookGains) ? &kBookGains[hero.heroType] : nullptr;
 

@@ -45,8 +45,10 @@ void HeroProperty::update(const Value& record, const RolePropUpModel* upgrades) 
 }
 
 void HeroProperty::calProp(const RolePropUpModel* upgrades) {
-    props = computeProperties(*this, wornEquips(), upgrades ? *upgrades : ownerUpgrades());
+    worn_ = wornEquips();
+    props = computeProperties(*this, upgrades ? *upgrades : ownerUpgrades());
     power = computePower(props);
+    worn_.clear();
 }
 
 void HeroProperty::setExp(int exp) {
@@ -113,6 +115,16 @@ const RolePropUpModel& HeroProperty::ownerUpgrades() const {
 
 Ref<const EquipModel> HeroProperty::findEquip(std::string_view equipId) const {
     return DataHelper::getEquipById(equipId);
+}
+
+int HeroProperty::getEquipProp(Prop prop, int /*base*/) const {
+    int total = 0;
+    for (const auto& equip : worn_) total = toInt32(total + equip->props[prop]);
+    return total;
+}
+
+int HeroProperty::getRoleProp(Prop prop, int base, const RolePropUpModel& upgrades) const {
+    return toInt32(std::floor(static_cast<double>(base) * upgrades.rate(prop) / 100) + upgrades.getProperty(prop));
 }
 
 std::vector<Ref<const EquipModel>> HeroProperty::wornEquips() const {

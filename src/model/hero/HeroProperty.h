@@ -107,19 +107,29 @@ protected:
     virtual const RolePropUpModel& ownerUpgrades() const;
     virtual Ref<const EquipModel> findEquip(std::string_view equipId) const;
 
+    // The terms of the formula that come from outside the hero.
+    /// What the worn pieces add to a property, cut to a whole number after each piece; the base does not enter it.
+    virtual int getEquipProp(Prop prop, int base) const;
+    /// What the upgrades add to a property: a percentage of its base, floored, and a flat amount.
+    int getRoleProp(Prop prop, int base, const RolePropUpModel& upgrades) const;
+    /// Appends the abilities that the owner's account upgrades grant.
+    virtual void initRoleAbilitys();
+
 private:
+    friend struct HeroFormula;
+
     std::vector<Ref<const EquipModel>> wornEquips() const;
     void setBooks(int count);
     void updateStar(const Value& record);
     void rebuildAbilities();
-    /// Appends the abilities that the owner's account upgrades grant.
-    void initRoleAbilitys();
 
     int exp_ = 0;
     int expLimit_ = 0;
     int lv_ = integer("lv");
     int ava_ = 0;
     std::vector<ActionAbility> abilitys_;
+    /// The pieces worn while calProp() runs, looked up once for all the properties.
+    std::vector<Ref<const EquipModel>> worn_;
 };
 
 }

@@ -21,33 +21,24 @@ std::string HeroSource::avaName() const {
     return avaConfig()["ava"].toText();
 }
 
-std::string HeroSource::horseName() const {
-    const auto mountId = equipAt(StaticLibrary::HeroSource_HorseIndex);
-    return spicallHorse && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
-}
+void HeroSource::update(const Value& record, const RolePropUpModel* upgrades) {
+    HeroProperty::update(record, upgrades);
 
-std::vector<std::string> HeroSource::pngSource() const {
-    return pngSource(nullptr);
-}
-
-std::vector<std::string> HeroSource::pngSource(std::vector<std::string>* skNameAva) const {
-    std::vector<std::string> atlases;
-    const auto add = [&atlases](std::vector<std::string> names) {
-        std::ranges::move(names, std::back_inserter(atlases));
+    pngSource_.clear();
+    const auto add = [this](std::vector<std::string> names) {
+        std::ranges::move(names, std::back_inserter(pngSource_));
     };
-    add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr, skNameAva));
-    for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill, skNameAva));
-    for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability, skNameAva));
-    return atlases;
-}
+    add(FightSourceFormat::skillSourceFormat(normalAtk ? &*normalAtk : nullptr, &skNameAva));
+    for (const auto& skill : skills) add(FightSourceFormat::skillSourceFormat(&skill, &skNameAva));
+    for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability, &skNameAva));
 
-std::vector<std::string> HeroSource::avaSource() const {
-    std::vector<std::string> skNameAva;
-    pngSource(&skNameAva);
-    std::vector<std::string> skeletons{avaName(), horseName()};
-    std::erase(skeletons, "");
-    std::ranges::move(skNameAva, std::back_inserter(skeletons));
-    return skeletons;
+    const auto mountId = equipAt(StaticLibrary::HeroSource_HorseIndex);
+    horseName_ = spicallHorse && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
+
+    avaSource_ = {avaName(), horseName_};
+    std::erase(avaSource_, "");
+    std::ranges::move(skNameAva, std::back_inserter(avaSource_));
+    skNameAva.clear();
 }
 
 }

@@ -20,16 +20,10 @@ namespace {
 constexpr int kDefaultStaminaSeconds = 600;
 constexpr std::string_view kRule = "--------------------------";
 
-/// The role's currencies, each of which knows its item id.
-constexpr std::array Role_Prop_Map{&RoleModel::gold,         &RoleModel::credit,   &RoleModel::skillPoint,
-                                   &RoleModel::exp,          &RoleModel::power,    &RoleModel::pvpCoin,
-                                   &RoleModel::pvpChallenge, &RoleModel::pvpScore, &RoleModel::vipScore,
-                                   &RoleModel::trainPoint,   &RoleModel::pvpDodge};
-
 template <class Role>
 auto* findCurrency(Role& role, std::string_view id) {
-    const auto found = std::ranges::find(Role_Prop_Map, id, [&](auto currency) { return (role.*currency).id; });
-    return found == Role_Prop_Map.end() ? nullptr : &(role.**found);
+    const auto found = std::ranges::find(Role_Prop_Map, id, &RoleProp::itemId);
+    return found == Role_Prop_Map.end() ? nullptr : &(role.*(found->property));
 }
 
 int secondsPerStamina() {
@@ -80,8 +74,8 @@ const RolePropModel* RoleModel::currency(std::string_view id) const {
 }
 
 void RoleModel::makeCurrencies() {
-    for (const auto currency : Role_Prop_Map) {
-        auto& record = this->*currency;
+    for (const auto& currency : Role_Prop_Map) {
+        auto& record = this->*currency.property;
         if (record.made) continue;
         const double held = record.ct;
         record = RolePropModel(record.id);

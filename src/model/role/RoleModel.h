@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "model/role/MineExpData.h"
 #include "model/role/RolePropUpModel.h"
 #include "model/role/SummonerModel.h"
@@ -111,5 +113,27 @@ private:
     JobHandle powerClock_;
     Lifetime lifetime_;
 };
+
+/// One currency of the role: its item id, the name of the role's property that holds it, and that property.
+struct RoleProp {
+    std::string_view itemId;
+    std::string_view name;
+    RolePropModel RoleModel::*property;
+};
+
+/// The role's currencies by item id, as the game data names them.
+inline constexpr std::array<RoleProp, 11> Role_Prop_Map{{
+    {itemId::Gold, "gold", &RoleModel::gold},
+    {itemId::Diamonds, "credit", &RoleModel::credit},
+    {itemId::SkillPoints, "skillPoint", &RoleModel::skillPoint},
+    {itemId::Experience, "exp", &RoleModel::exp},
+    {itemId::Stamina, "power", &RoleModel::power},
+    {itemId::ArenaCoins, "pvpCoin", &RoleModel::pvpCoin},
+    {itemId::ArenaChallenges, "pvpChallenge", &RoleModel::pvpChallenge},
+    {itemId::ArenaScore, "pvpScore", &RoleModel::pvpScore},
+    {itemId::VipScore, "vipScore", &RoleModel::vipScore},
+    {itemId::TrainPoints, "trainPoint", &RoleModel::trainPoint},
+    {itemId::ArenaDodges, "pvpDodge", &RoleModel::pvpDodge},
+}};
 
 }

@@ -71,8 +71,9 @@ VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipMode
     }
 }
 
-bool VipSkillModel::openState() const {
-    return openLv <= GameConfig::instance().vip.lv;
+int VipSkillModel::openState() const {
+    openState_ = openLv <= GameConfig::instance().vip.lv ? 1 : 0;
+    return openState_;
 }
 
 }

@@ -60,6 +60,11 @@ public:
     /// Takes the counters that the VIP section holds.
     void update(const Value& section);
 
+    /// How far the player's VIP score has come from the start of its level towards the next, in percent.
+    int scoreIndex() const { return VipProgress::current().scoreIndex; }
+    /// The same as the score done in the level, "/" and the score that the level needs.
+    std::string scoreProgress() const { return VipProgress::current().scoreText; }
+
     int buy_vit = 0;
     int buy_tra = 0;
     int buy_gold = 0;
@@ -89,10 +94,13 @@ public:
     /// Looks for its opening level among `levels`.
     VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels);
 
-    /// Whether the player's VIP level has opened it.
-    bool openState() const;
+    /// 1 once the player's VIP level has opened it, else 0. Worked out afresh at each read, and kept as read.
+    int openState() const;
 
     std::optional<VipModel> vipMol;  ///< The opening level, if the table has it.
+
+private:
+    mutable int openState_ = 0;
 };
 
 }

@@ -90,7 +90,10 @@ void PveWorld::chageScene(const FightSceneData* scene) {
 void PveWorld::checkRecruitOffer() {
     auto& offer = DataLibrary::instance().roleRecruit;
     if (!offer) return;
-    if (std::exchange(offer->bDialogue, false)) return setActivePanel(PanelRemark::ROLE_DIALOGUE_PANEL);
+    if (offer->bDialogue == 1) {
+        offer->bDialogue = 0;
+        return setActivePanel(PanelRemark::ROLE_DIALOGUE_PANEL);
+    }
     addRecruitPanel();
 }
 

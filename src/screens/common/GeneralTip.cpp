@@ -141,7 +141,7 @@ void GeneralTip::showVipSkillTip(const VipSkillModel& skill, const HeroModel* he
         const int gain = hero ? amountOf(hero->hExpBuff, skill.id) : 0;
         addLine(*panel_, Language::fillText("vipSkillGainExp", {{"num", gain}}), {20, 120, 260, 32}, 22, kOpenColor);
     }
-    if (!skill.openState() && skill.vipMol) {
+    if (skill.openState() == 0 && skill.vipMol) {
         const auto condition = replaceAll(skill.vipMol->name, "-", "") + textOf("open_0");
         addLine(*panel_, condition, {20, 152, 260, 32}, 22, ColorData::RED);
     }

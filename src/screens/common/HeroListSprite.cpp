@@ -60,7 +60,7 @@ private:
         // Held apart: the strip may be built anew for the tap.
         const auto hero = config;
         if (const auto chooser = parentChooser()) chooser->dispatchEvent(VIEW_CLICK, {.hero = hero});
-        playHeroSound(*hero);
+        DataHelper::playHeroSound(*hero);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "screens/common/Icons.h"
 
+#include "model/ColorData.h"
 #include "model/hero/HeroSource.h"
 #include "model/item/EquipModel.h"
 #include "model/item/ExcEquipModel.h"
@@ -7,6 +8,7 @@
 #include "model/role/VipModel.h"
 #include "ui/Controls.h"
 #include "ui/figure/HeroAva.h"
+#include "ui/text/StrokeQuadText.h"
 
 namespace veyra {
 namespace {
@@ -21,6 +23,7 @@ constexpr double kSummonerLabelScale = 0.8;
 constexpr Point kSkillPictureAt{18, 18};
 constexpr Point kVipDigitsAt{62, 5};
 constexpr double kVipDigitOverlap = 5;
+constexpr Rect kScoreTextBox{0, 0, 150, 29};
 
 Ref<QMQuadBatch> emptyIcon(const std::string& id) {
     auto icon = make<QMQuadBatch>();
@@ -114,14 +117,14 @@ Ref<QMQuadBatch> vipIcon(const VipModel& level) {
     return icon;
 }
 
+Ref<QMQuadText> scoreText(const VipModel& level) {
+    return makeText(level.scoreProgress(), kScoreTextBox, {.size = 19, .color = ColorData::WHITE, .stroke = true});
+}
+
 Ref<HeroAva> heroAva(const HeroSource& hero) {
     auto figure = make<HeroAva>(hero.avaConfig());
     if (auto horse = hero.horseName(); !horse.empty()) figure->addHorse(std::move(horse));
     return figure;
-}
-
-void playHeroSound(const HeroSource& hero) {
-    if (!hero.sound.empty()) QMGame::gameSound().playSE(hero.sound);
 }
 
 }

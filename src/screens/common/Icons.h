@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/primitives/QMQuadBatch.h"
+#include "ui/text/QMQuadText.h"
 
 /// What the models look and sound like. Each call makes a new display object; an icon is named by its model's
 /// configuration id, and is centred on its position unless it says otherwise.
@@ -25,10 +26,10 @@ Ref<QMQuadBatch> equipIcon(const ExcEquipData& piece);
 Ref<QMQuadBatch> quadIcon(const SkillModel& skill);
 /// "VIP" and the digits of the level, placed by the top left corner.
 Ref<QMQuadBatch> vipIcon(const VipModel& level);
+/// The player's progress through the VIP level, "50/100", outlined in a box of 150 by 29 at its origin.
+Ref<QMQuadText> scoreText(const VipModel& level);
 
 /// The hero's figure, with its mount if it rides one.
 Ref<HeroAva> heroAva(const HeroSource& hero);
-/// Plays the hero's voice, if it has one.
-void playHeroSound(const HeroSource& hero);
 
 }

@@ -1,5 +1,6 @@
 #include "screens/formation/HeroFormChooserView.h"
 
+#include "model/DataHelper.h"
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
@@ -71,7 +72,7 @@ void HeroFormChooserView::reportClick(Point clickPoint) {
     // may build its cells anew for the click.
     if (const auto hero = heroData_) {
         if (chooser) chooser->dispatchEvent(On_HeroView_Click, {.hero = hero, .clickPoint = clickPoint});
-        playHeroSound(*hero);
+        DataHelper::playHeroSound(*hero);
     } else {
         QMGame::gameSound().playSE("se_huijinshizhe");
         if (chooser) {

@@ -118,7 +118,7 @@ private:
     void init() override {
         const auto background = pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
         background->setName("vipSkillBg_" + config.id);
-        const bool open = config.openState();
+        const bool open = config.openState() == 1;
         const auto icon = pushImage(config.icon, {}, {.centered = true, .scale = 1.2});
         if (!open) icon->setColor(kLockedTint);
         icon->setName("vipSkill_" + config.id);

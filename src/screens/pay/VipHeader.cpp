@@ -1,7 +1,6 @@
 #include "screens/pay/VipHeader.h"
 
 #include "config/Language.h"
-#include "model/ColorData.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "screens/common/Icons.h"
@@ -14,7 +13,7 @@ namespace {
 
 constexpr Point kIconAt{0, 4};
 constexpr Rect kBar{120, 10, 266, 20};
-constexpr Rect kScoreText{178, 6, 150, 29};
+constexpr Point kScoreTextAt{178, 6};
 constexpr Rect kAmount{148, 44, 110, 32};
 constexpr Rect kNextLevel{300, 44, 90, 32};
 constexpr std::uint32_t kAmountColor = 0xFFE2A0;
@@ -45,8 +44,6 @@ void VipHeader::init() {
     // The level's icon comes first, then its progress and what is left to the next level.
     icon_ = addChild(vipIcon(GameConfig::instance().vip), kIconAt);
     bar_ = addChild(make<ProgressVipClipBar>(kBar.size(), "vipInteStrip"), kBar.origin());
-    // The score is the VIP level's own figure, outlined; the amount and the next level are the header's plain text.
-    scoreText_ = addText("", kScoreText, {.size = 19, .color = ColorData::WHITE, .stroke = true});
     amount_ = addText("", kAmount, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     nextLevel_ = addText("", kNextLevel, {.size = 24, .color = kAmountColor, .hAlign = HAlign::Left});
     refresh();
@@ -63,9 +60,11 @@ void VipHeader::refresh() {
     icon_ = addChildAt(vipIcon(GameConfig::instance().vip), std::max(place, 0));
     icon_->setPosition(kIconAt);
 
-    const auto progress = VipProgress::current();
-    bar_->setIndex(progress.scoreIndex);
-    scoreText_->setText(progress.scoreText);
+    const auto& level = GameConfig::instance().vip;
+    bar_->setIndex(level.scoreIndex());
+    // The score is the VIP level's own figure, outlined; the amount and the next level are the header's plain text.
+    if (scoreText_) scoreText_->removeFromParent();
+    scoreText_ = addChild(scoreText(level), kScoreTextAt);
 
     const double score = toInt32(GameConfig::instance().role.vipScore.ct);
     amount_->setText(next ? toInt32(next->score - score) : 0);

@@ -205,7 +205,8 @@ void RoleMainPanel::selectShownSummoner() {
 // Only where the touch ends counts, wherever it began.
 void RoleMainPanel::onTouch(const TouchEvent& touch) {
     if (!touch.ended() || !roleQuad_ || hitTest(touch.positionIn(*this), HitMode::Touch) != roleQuad_.get()) return;
-    if (const auto hero = DataHelper::getHeroByShortId(SummonerModel(curRoleId_).sumHeroId)) playHeroSound(*hero);
+    if (const auto hero = DataHelper::getHeroByShortId(SummonerModel(curRoleId_).sumHeroId))
+        DataHelper::playHeroSound(*hero);
     openPanel(PanelRemark::ROLE_CHOOSE_PANEL);
 }
 

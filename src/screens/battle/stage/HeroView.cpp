@@ -1,6 +1,7 @@
 #include "screens/battle/stage/HeroView.h"
 
 #include "battle/FightHero.h"
+#include "model/DataHelper.h"
 #include "model/hero/FightHeroModel.h"
 #include "platform/Time.h"
 #include "screens/battle/stage/BuffIcon.h"
@@ -77,7 +78,7 @@ void HeroView::speak() {
     if (fallen_ || hero_.hero().sound.empty()) return;
     // Each skill cast counts down, and at 0 or below gives a chance to speak; speaking sets the count to 1.
     if (--countdown_ > 0 || randomUnit() >= kVoiceChance) return;
-    playHeroSound(hero_.hero());
+    DataHelper::playHeroSound(hero_.hero());
     countdown_ = 1;
 }
 
