@@ -123,7 +123,7 @@ HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
           {.pngs = {"activeEffect", "illusionEffect"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+      currentHero_(std::move(hero)) {}
 
 void HeroUpStarPanel::init() {
     // Back from a stage that a material's sources led to: on the way there the home bars slid away.
@@ -137,11 +137,11 @@ void HeroUpStarPanel::init() {
     addChild(HeroListSprite::instance(), kStripAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     heroFrame::addTitle(*this, "yxjh");
-    if (!hero_) {
+    if (!currentHero_) {
         logWarning("The evolve screen was opened without a hero");
         return;
     }
-    heroSeat_ = addChild(make<HeroNewSprite>(hero_), kSeatAt);
+    heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
     stuffs_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
     stuffs_->setName("stuffs");
     stuffs_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
@@ -170,12 +170,12 @@ void HeroUpStarPanel::showNotify() {
 }
 
 void HeroUpStarPanel::initData(int activated) {
-    const HeroStarData next(hero_->starData.next);
+    const HeroStarData next(currentHero_->starData.next);
     std::vector<StarStuff> records;
     for (std::size_t i = 0; i < next.need.size(); ++i) {
         const auto& need = next.need[i];
         const int index = static_cast<int>(i);
-        const bool flagged = i < hero_->starData.activeArr.size() && hero_->starData.activeArr[i];
+        const bool flagged = i < currentHero_->starData.activeArr.size() && currentHero_->starData.activeArr[i];
         records.push_back({.index = index,
                            .cCount = DataHelper::getItemCount(need.id),
                            .nCount = need.count,
@@ -200,7 +200,8 @@ void HeroUpStarPanel::showBonus(const ItemModel& item) {
 
 void HeroUpStarPanel::activeProp(int index) {
     constexpr auto activation = VeyraRpcTypes::HR_PROP_ACTIVE;
-    commitList_.emplace_back(activation.action, Value{{"idx", index}, {"hid", hero_->globalId}}, activation.type);
+    commitList_.emplace_back(activation.action, Value{{"idx", index}, {"hid", currentHero_->globalId}},
+                             activation.type);
     activeList_[index] = true;
     initData(index);
     setEffect();
@@ -223,7 +224,7 @@ void HeroUpStarPanel::upStars() {
     stuffs_->setTouchable(false);
     auto& rpc = RpcCommandManager::instance();
     for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
-    rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", hero_->globalId}}, this,
+    rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", currentHero_->globalId}}, this,
                     [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
 }
@@ -241,7 +242,7 @@ void HeroUpStarPanel::heroUpStar(const Value& result) {
 void HeroUpStarPanel::showEff() {
     const auto origin = stuffs_->position();
     stuffs_->setVisible(false);
-    const auto used = hero_->starData.need;
+    const auto used = currentHero_->starData.need;
     auto arrived = std::make_shared<bool>(false);
     for (std::size_t i = 0; i < used.size(); ++i) {
         const auto icon = flyers_->addChild(
@@ -263,7 +264,7 @@ void HeroUpStarPanel::showEff() {
             });
     }
     initData();
-    heroSeat_->addHero(hero_);
+    heroSeat_->addHero(currentHero_);
     sparkles_->releaseChild();
     if (used.empty()) stuffs_->setVisible(true);
 }
@@ -272,7 +273,7 @@ void HeroUpStarPanel::onEvolveClipDone() {
     if (!evolveClip_->visible()) return;
     evolveClip_->setVisible(false);
     evolveClip_->stop();
-    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, hero_);
+    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, currentHero_);
     stuffs_->setTouchable(true);
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);

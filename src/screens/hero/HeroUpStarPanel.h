@@ -51,7 +51,7 @@ private:
     void onEvolveClipDone();
     void setEffect();
 
-    Ref<HeroModel> hero_;
+    Ref<HeroModel> currentHero_;
     std::vector<CommitData> commitList_;
     bool hidden_ = false;
     std::map<int, bool> activeList_;
