@@ -71,23 +71,32 @@ const Value& pointRule() {
 
 }
 
-void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
-    const auto light = addChild(make<RayLight>(), {320, 380});
+void SkillLvUpTop::init() {
+    light_ = addChild(make<RayLight>(), {320, 380});
     addImage("tip_bg", {40, 360})->setHeight(230);
     addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30});
-    addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk});
-    addChild(quadIcon(skill), {180, 480});
-    addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26});
+    name_ = addText("", {120, 430, 400, 36}, {.size = 26, .color = kInk});
+    icon_ = addSprite({180, 480});
+    before_ = addText("", {270, 505, 80, 36}, {.size = 26});
     addImage("tip_little_arrow", {360, 523}, {.centered = true});
-    addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
+    after_ = addText("", {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
     setName("skillLvUp");
     // The dimmer takes every touch from the start, so the screen below can't be worked through the note. Whatever the
     // finger does, once the second has passed, closes it: a touch that came down before also closes it as it moves.
     addEventListener(kTouch, this, [this](const TouchEvent&) {
         if (closable_) remove();
     });
+}
+
+void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
+    name_->setText(skill.name);
+    before_->setText(Language::level(skill.lv - 1));
+    after_->setText(Language::level(skill.lv - 1 + upNum));
+    icon_->releaseChild();
+    icon_->addChild(quadIcon(skill));
+    closable_ = false;
     show();
-    light->start();
+    light_->start();
     delayCall(1, [this] { closable_ = true; });
 }
 

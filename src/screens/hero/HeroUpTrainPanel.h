@@ -9,6 +9,7 @@ class HeroModel;
 struct SkillModel;
 class HeroUpTrainView;
 class QMBitmapText;
+class RayLight;
 template <class Row>
 class Chooser;
 
@@ -27,9 +28,15 @@ public:
     void showPop(const SkillModel& skill, int upNum);
 
 protected:
-    void init() override {}
+    /// The light, the panel with its title, and the places of the skill's name, icon and two levels.
+    void init() override;
 
 private:
+    Ref<RayLight> light_;
+    Ref<QMQuadText> name_;
+    Ref<QMSprite> icon_;
+    Ref<QMQuadText> before_;
+    Ref<QMQuadText> after_;
     bool closable_ = false;
 };
 
