@@ -68,7 +68,7 @@ void DungeonSitesPanel::showNotify() {
 }
 
 void DungeonSitesPanel::init() {
-    auto sites = DataLibrary::instance().*dungeon_.sites;
+    auto sites = dungeon_.sites();
     std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
 
     const auto frame = addChild(
