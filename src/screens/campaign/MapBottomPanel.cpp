@@ -31,13 +31,14 @@ void goHome() {
 }
 
 void MapBottomPanel::init() {
-    addChild(make<StaminaBox>());
+    const auto stamina = addChild(make<StaminaBox>());
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
     addFeatureButtons();
     if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+    stamina->startRefresh();
     addSceneSwitch();
 }
 
