@@ -71,8 +71,9 @@ void DungeonSitesPanel::init() {
     auto sites = dungeon_.sites();
     std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
 
-    const auto frame = addChild(
-        make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long, Dungeon::kListTitleStyle));
+    // The back button goes in before the title.
+    const auto frame = addChild(make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long,
+                                                Dungeon::kListTitleStyle, RaidFrame::Order::BackFirst));
     frame->setName(std::string(dungeon_.names.sitesPanel));
     frame->addSeparator(kSeparatorY);
     const auto list = frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt);
