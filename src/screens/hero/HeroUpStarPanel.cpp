@@ -142,12 +142,12 @@ void HeroUpStarPanel::init() {
         return;
     }
     heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
-    stuffs_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
-    stuffs_->setName("stuffs");
-    stuffs_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
-                              [this](const ChooserEvent& event) { activeProp(event.index); });
+    stuffRow_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
+    stuffRow_->setName("stuffs");
+    stuffRow_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
+                                [this](const ChooserEvent& event) { activeProp(event.index); });
     // Every material may be in already, from a visit whose evolve the server refused: nothing else is left to tap.
-    stuffs_->addEventListener(StuffInfoView::EVOLVE_AGAIN, this, [this](const ChooserEvent&) { upStars(); });
+    stuffRow_->addEventListener(StuffInfoView::EVOLVE_AGAIN, this, [this](const ChooserEvent&) { upStars(); });
     sparkles_ = addSprite();
     sparkles_->setTouchable(false);
     flyers_ = addSprite();
@@ -183,9 +183,10 @@ void HeroUpStarPanel::initData(int activated) {
                            .item = make<ItemModel>(need.id)});
         if (index == activated) showBonus(*records.back().item);
     }
-    stuffs_->setConfigs(std::move(records));
-    stuffs_->setPosition({(kDesignSize.width - kStuffCell.width * static_cast<double>(stuffs_->configs.size())) / 2,
-                          kStuffsY - kStuffCell.height / 2});
+    stuffs_ = std::move(records);
+    stuffRow_->setConfigs(stuffs_);
+    stuffRow_->setPosition({(kDesignSize.width - kStuffCell.width * static_cast<double>(stuffs_.size())) / 2,
+                            kStuffsY - kStuffCell.height / 2});
 }
 
 void HeroUpStarPanel::showBonus(const ItemModel& item) {
@@ -210,18 +211,18 @@ void HeroUpStarPanel::activeProp(int index) {
 
 void HeroUpStarPanel::setEffect() {
     sparkles_->releaseChild();
-    for (const auto& stuff : stuffs_->configs) {
+    for (const auto& stuff : stuffs_) {
         if (!stuff.active) continue;
         const auto place =
-            stuffs_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
+            stuffRow_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
         sparkles_->addClip("UIxiaogu", place, {.fps = kEvolveFps, .centered = true})->play();
     }
 }
 
 void HeroUpStarPanel::upStars() {
-    const auto& records = stuffs_->configs;
+    const auto& records = stuffs_;
     if (records.empty() || !std::ranges::all_of(records, [](const StarStuff& stuff) { return stuff.active; })) return;
-    stuffs_->setTouchable(false);
+    stuffRow_->setTouchable(false);
     auto& rpc = RpcCommandManager::instance();
     for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
     rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", currentHero_->globalId}}, this,
@@ -240,8 +241,8 @@ void HeroUpStarPanel::heroUpStar(const Value& result) {
 }
 
 void HeroUpStarPanel::showEff() {
-    const auto origin = stuffs_->position();
-    stuffs_->setVisible(false);
+    const auto origin = stuffRow_->position();
+    stuffRow_->setVisible(false);
     const auto used = currentHero_->starData.need;
     auto arrived = std::make_shared<bool>(false);
     for (std::size_t i = 0; i < used.size(); ++i) {
@@ -257,7 +258,7 @@ void HeroUpStarPanel::showEff() {
                 icon->removeFromParent();
                 if (*arrived) return;
                 *arrived = true;
-                stuffs_->setVisible(true);
+                stuffRow_->setVisible(true);
                 evolveClip_->setVisible(true);
                 evolveClip_->play();
                 evolveClip_->goAndStop(kEvolveFirstFrame, kEvolveLastFrame);
@@ -266,7 +267,7 @@ void HeroUpStarPanel::showEff() {
     initData();
     heroSeat_->addHero(currentHero_);
     sparkles_->releaseChild();
-    if (used.empty()) stuffs_->setVisible(true);
+    if (used.empty()) stuffRow_->setVisible(true);
 }
 
 void HeroUpStarPanel::onEvolveClipDone() {
@@ -274,7 +275,7 @@ void HeroUpStarPanel::onEvolveClipDone() {
     evolveClip_->setVisible(false);
     evolveClip_->stop();
     make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, currentHero_);
-    stuffs_->setTouchable(true);
+    stuffRow_->setTouchable(true);
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }

@@ -56,7 +56,9 @@ private:
     bool hidden_ = false;
     std::map<int, bool> activeList_;
     Ref<HeroNewSprite> heroSeat_;
-    Ref<Chooser<StuffInfoView>> stuffs_;
+    /// The slot records, one a material of the next star, and the row that shows them.
+    std::vector<StarStuff> stuffs_;
+    Ref<Chooser<StuffInfoView>> stuffRow_;
     Ref<QMSprite> sparkles_;
     Ref<QMSprite> flyers_;
     /// Over the hero, hidden and still until the materials reach it.

@@ -184,18 +184,19 @@ void HeroUpTrainPanel::init() {
 
     addImage("smallIcon_69001", kGoldIconAt, {.centered = true});
     addLabel("消耗", kCostCaption, {.size = 24});
-    cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
+    costText_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
     pointLabel_ = addLabel("点数", kPointCaption, {.size = 24});
-    pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
-    pointCount_->setName("trainPoints");
+    pointText_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
+    pointText_->setName("trainPoints");
     countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
     countdown_->setName("trainCountdown");
     progress_ = addText("", kProgress, {.size = 24});
     addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
 
+    pointCount_ = points();
     buildRows();
     showPoints();
-    if (points() < kPointCap) {
+    if (pointCount_ < kPointCap) {
         armTimer();
         startTicking();
     }
@@ -205,16 +206,17 @@ void HeroUpTrainPanel::buildRows() {
     std::vector<TrainRow> rows{TrainRow{}};
     for (const auto prop : kTrainedProps) rows.push_back({.baseTrain = hero_->trainData.gain[prop]});
     rows_->setConfigs(std::move(rows));
-    cost_->setText(std::to_string(hero_->trainData.cost()));
+    cost_ = hero_->trainData.cost();
+    costText_->setText(std::to_string(cost_));
     progress_->setText(Language::getTextFromId("再训练") +
                        std::to_string(HeroTrainData::trainingsToExpert(trainCount_)) +
                        Language::getTextFromId("次特殊属性升阶"));
 }
 
 void HeroUpTrainPanel::showPoints() {
-    const int owned = points();
-    pointCount_->setText(std::to_string(owned));
-    pointCount_->setVisible(owned >= 1);
+    const int owned = pointCount_;
+    pointText_->setText(std::to_string(owned));
+    pointText_->setVisible(owned >= 1);
     countdown_->setVisible(owned < 1);
 }
 
@@ -252,12 +254,13 @@ void HeroUpTrainPanel::tick() {
 
 void HeroUpTrainPanel::update(std::string_view section) {
     if (section != DataEvent::On_Role_Change) return;
-    if (points() < pointRule()[2].toNumber()) armTimer();
+    pointCount_ = points();
+    if (pointCount_ < pointRule()[2].toNumber()) armTimer();
     showPoints();
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, hero_->trainData.cost(), DataCheck()) &&
+    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, cost_, DataCheck()) &&
         DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 1, DataCheck())) {
         send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
@@ -268,7 +271,8 @@ void HeroUpTrainPanel::onTrain() {
 void HeroUpTrainPanel::onTrained(const Value& result) {
     if (result.truthy()) {
         ++trainCount_;
-        if (!ticking_ && points() == pointRule()[2].toInt() - 1) {
+        pointCount_ = points();
+        if (!ticking_ && pointCount_ == pointRule()[2].toInt() - 1) {
             armTimer();
             startTicking();
         }

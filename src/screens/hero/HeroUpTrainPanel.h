@@ -68,9 +68,12 @@ private:
 
     Ref<HeroModel> hero_;
     int trainCount_ = 0;
+    /// The player's training points as last read, and the gold that the next training costs.
+    int pointCount_ = 0;
+    int cost_ = 0;
     Ref<Chooser<HeroUpTrainView>> rows_;
-    Ref<QMQuadText> cost_;
-    Ref<QMQuadText> pointCount_;
+    Ref<QMQuadText> costText_;
+    Ref<QMQuadText> pointText_;
     Ref<QMQuadText> pointLabel_;
     Ref<QMBitmapText> countdown_;
     Ref<QMQuadText> progress_;
