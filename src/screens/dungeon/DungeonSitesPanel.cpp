@@ -55,6 +55,28 @@ private:
     const Dungeon& dungeon_;
 };
 
+/// A site of the academy.
+class RoleCollegeView : public SiteRow {
+public:
+    using SiteRow::SiteRow;
+};
+
+/// A site of the arsenal.
+class ArsenalView : public SiteRow {
+public:
+    using SiteRow::SiteRow;
+};
+
+/// The list of the sites, in rows of the dungeon's own kind.
+template <class Row>
+Ref<ScrollContainer> addSites(QMSprite& frame, std::vector<DungeonSiteModel> sites, const Dungeon& dungeon, Owner owner,
+                              std::function<void(const DungeonSiteModel&)> open) {
+    const auto list = frame.addChild(make<ScrollList<Row>>(kListLayout, std::move(sites), &dungeon), kListAt);
+    list->chooser().setName(std::string(dungeon.names.siteView));
+    list->onClick(std::move(owner), [open = std::move(open)](const DungeonSiteModel& site) { open(site); });
+    return list;
+}
+
 }
 
 DungeonSitesPanel::DungeonSitesPanel(const Dungeon& dungeon)
@@ -76,9 +98,12 @@ void DungeonSitesPanel::init() {
                                                 Dungeon::kListTitleStyle, RaidFrame::Order::BackFirst));
     frame->setName(std::string(dungeon_.names.sitesPanel));
     frame->addSeparator(kSeparatorY);
-    const auto list = frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt);
-    list->chooser().setName(std::string(dungeon_.names.siteView));
-    list->onClick(this, [this](const DungeonSiteModel& site) { open(site); });
+    const auto open = [this](const DungeonSiteModel& site) { this->open(site); };
+    if (&dungeon_ == &Dungeon::academy()) {
+        addSites<RoleCollegeView>(*frame, std::move(sites), dungeon_, this, open);
+    } else {
+        addSites<ArsenalView>(*frame, std::move(sites), dungeon_, this, open);
+    }
     frame_ = frame;
 }
 
