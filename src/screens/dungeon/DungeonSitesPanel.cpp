@@ -68,12 +68,12 @@ public:
 };
 
 /// The list of the sites, in rows of the dungeon's own kind.
-template <class Row>
+template <class Row, class Open>
 Ref<ScrollContainer> addSites(QMSprite& frame, std::vector<DungeonSiteModel> sites, const Dungeon& dungeon, Owner owner,
-                              std::function<void(const DungeonSiteModel&)> open) {
+                              Open open) {
     const auto list = frame.addChild(make<ScrollList<Row>>(kListLayout, std::move(sites), &dungeon), kListAt);
     list->chooser().setName(std::string(dungeon.names.siteView));
-    list->onClick(std::move(owner), [open = std::move(open)](const DungeonSiteModel& site) { open(site); });
+    list->onClick(std::move(owner), open);
     return list;
 }
 

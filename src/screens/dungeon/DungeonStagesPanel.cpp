@@ -24,12 +24,12 @@ public:
 };
 
 /// The list of the stages, in rows of the dungeon's own kind.
-template <class Row>
+template <class Row, class Open>
 void addStages(QMSprite& frame, const FightSiteData& site, const StageRow::Look& look, std::string_view name,
-               Owner owner, std::function<void(const FightEventModel&)> open) {
+               Owner owner, Open open) {
     const auto list = frame.addChild(make<ScrollList<Row>>(kListLayout, site.fightEventList(), look), kListAt);
     list->chooser().setName(std::string(name));
-    list->onClick(std::move(owner), [open = std::move(open)](const FightEventModel& stage) { open(stage); });
+    list->onClick(std::move(owner), open);
 }
 
 }
