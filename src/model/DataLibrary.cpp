@@ -70,9 +70,10 @@ void forEachObject(const Value& objects, Visit visit) {
     }
 }
 
-std::vector<DungeonSiteModel> readDungeon(std::string_view table, std::string_view recordName) {
-    std::vector<DungeonSiteModel> sites;
-    for (const auto& row : GameData::getItems(table)) sites.emplace_back(recordName, row["id"].toText());
+template <class Site>
+std::vector<Site> readDungeon(std::string_view table) {
+    std::vector<Site> sites;
+    for (const auto& row : GameData::getItems(table)) sites.emplace_back(row["id"].toText());
     return sites;
 }
 
@@ -283,8 +284,8 @@ void DataLibrary::applyFormations(const Section& section) {
 void DataLibrary::applyCampaign(const Section& fight) {
     pveInfo.update(fight.data);
     if (fight.loading) {
-        roleCollegeList = readDungeon("roleCollegeSite", "RoleCollegeSiteModel");
-        arsenalList = readDungeon("arsenalSite", "ArsenalSiteModel");
+        roleCollegeList = readDungeon<RoleCollegeSiteModel>("roleCollegeSite");
+        arsenalList = readDungeon<ArsenalSiteModel>("arsenalSite");
     } else {
         ModelHooks::instance().campaignChanged.emit();
     }

@@ -89,8 +89,8 @@ public:
     std::optional<RecruitOffer> roleRecruit;  ///< Screens clear it when the offer ends or is taken.
 
     // The weekday dungeons, open as on the day of the login.
-    std::vector<DungeonSiteModel> roleCollegeList;
-    std::vector<DungeonSiteModel> arsenalList;
+    std::vector<RoleCollegeSiteModel> roleCollegeList;
+    std::vector<ArsenalSiteModel> arsenalList;
 
 private:
     struct Section;

@@ -35,8 +35,8 @@ protected:
     FightSiteData(std::string_view recordName, std::string_view siteId) : BaseData(recordName, siteId) {}
 };
 
-/// A site of a weekday dungeon: the academy's, a "RoleCollegeSiteModel", or the arsenal's, an "ArsenalSiteModel". The
-/// two differ only in their table, so the record's name says which it is.
+/// A site of a weekday dungeon, with the day on which it opens. The academy's and the arsenal's differ only in their
+/// table.
 class DungeonSiteModel : public FightSiteData {
 public:
     static constexpr int kEveryDay = -1;
@@ -46,6 +46,18 @@ public:
     int day = integer("day");  ///< 0 is Sunday.
     /// 1 when open on the day on which the model was built, in the device's time zone, else 0.
     int openState = 0;
+};
+
+/// A site of the academy, a row of "roleCollegeSite".
+class RoleCollegeSiteModel : public DungeonSiteModel {
+public:
+    explicit RoleCollegeSiteModel(std::string_view siteId) : DungeonSiteModel("RoleCollegeSiteModel", siteId) {}
+};
+
+/// A site of the arsenal, a row of "arsenalSite".
+class ArsenalSiteModel : public DungeonSiteModel {
+public:
+    explicit ArsenalSiteModel(std::string_view siteId) : DungeonSiteModel("ArsenalSiteModel", siteId) {}
 };
 
 /// A page of the campaign map.

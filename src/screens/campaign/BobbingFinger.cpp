@@ -20,8 +20,9 @@ void bob(BaseView& row, const Ref<QMImage>& finger, double distance) {
 Ref<QMImage> pushBobbingFinger(BaseView& row, Point offset, const ImageOptions& options) {
     auto finger = row.pushImage("newBee_finger", offset, options);
     bob(row, finger, kBobDistance);
-    // A list draws copies of its rows, so a movement shows only when the layer is copied again.
-    row.repeatCall(kRedrawSeconds, 0, [&row, layer = row.layerCount() - 1] { row.dispatchRefreshEvent(layer); });
+    // A list draws copies of its rows, so a movement shows only when they are copied again: the row has all its layers
+    // copied anew.
+    row.repeatCall(kRedrawSeconds, 0, [&row] { row.dispatchRefreshEvent(); });
     return finger;
 }
 

@@ -5,6 +5,7 @@
 #include "screens/common/StaminaBox.h"
 #include "support/Log.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/screen/WorldDispatcher.h"
 
 namespace veyra {
 namespace {
@@ -19,21 +20,25 @@ constexpr Point kFirstFeature{62, 900};
 constexpr Point kFeaturePitch{104, 0};
 
 void goHome() {
+    // The home world is told which panel to open before the zoom is asked of that panel.
+    const auto home = WorldDispatcher::get(WorldName::Build);
+    if (home) home->tempShowPanel = PanelRemark::MAPNAVIGATION_PANEL;
     PanelDispatcher::setWorldChangeNotifyByName(PanelRemark::MAPNAVIGATION_PANEL);
-    QMGame::gameStage().setWorld(WorldName::Build, PanelRemark::MAPNAVIGATION_PANEL);
+    QMGame::gameStage().setWorld(home);
     logDebug("返回");
 }
 
 }
 
 void MapBottomPanel::init() {
-    addChild(make<StaminaBox>());
+    const auto stamina = addChild(make<StaminaBox>());
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
     addFeatureButtons();
     if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+    stamina->startRefresh();
     addSceneSwitch();
 }
 

@@ -5,6 +5,7 @@
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
 #include "screens/campaign/BobbingFinger.h"
+#include "screens/campaign/PveSceneScprite.h"
 #include "screens/common/Icons.h"
 #include "ui/Controls.h"
 #include "ui/screen/Navigation.h"
@@ -22,7 +23,9 @@ constexpr int kFingerLayer = 2;
 void MapBottomView::init() {
     // Only open sites have markers, and an open site has stages.
     const auto lastStage = config.fightEventList().back();
-    const IconActions actions{.onTap = [this] { openSite(); }, .onPress = [this](Point) { dispatchClickEvent(); }};
+    // While a finger rests on the marker, the map dims and holds still.
+    const IconActions actions{.onTap = [this] { openSite(); },
+                              .onPress = [](Point) { PveSceneScprite::setMarkerHeld(true); }};
 
     type = DataHelper::judgeSuperEvent(config).has_value() ? 1 : 0;
 
@@ -50,6 +53,7 @@ void MapBottomView::showFinger(bool shown) {
 }
 
 void MapBottomView::openSite() {
+    PveSceneScprite::setMarkerHeld(false);
     StaticLibrary::instance().PveRaidPanel_CurrentLevel = 0;
     const bool listed = config.camp == FightSiteData::kStageListCamp;
     openPanelWith(listed ? PanelRemark::PVE_RAID_PANEL : PanelRemark::PVE_RAID_CONTENT_PANEL, config.id,

@@ -11,7 +11,7 @@ class QMQuadBatch;
 inline constexpr EventType<> PVE_VIEW_ARROW{"PVE_VIEW_ARROW"};
 
 /// The marker of an open site on the campaign map: its boss in a frame named "site" and the site's id, and a finger
-/// until the boss is beaten. Its list hears a click as the finger comes down; a tap opens the site.
+/// until the boss is beaten. While a finger rests on it the map dims and holds still; a tap opens the site.
 class MapBottomView : public ListRow<FightSiteData> {
 public:
     using ListRow::ListRow;

@@ -13,6 +13,9 @@ constexpr double kShipFadeSeconds = 0.5;
 constexpr Point kWaterOrigin{0, 560};
 constexpr double kWaterScale = 2;
 constexpr double kOverlayAlpha = 0.5;
+/// Where the page stands while the ship sails, and how fast it gets there.
+constexpr double kVoyageView = -350;
+constexpr double kVoyageScrollSeconds = 0.2;
 
 }
 
@@ -46,9 +49,21 @@ void PveMap_1::setCourse(Course course) {
     switch (course) {
         case Course::NearBerth: return ship_->gotoAndPlay("stop1");
         // The page moves, or stops, before the ship's animation changes.
-        case Course::Sailing: dispatchEventWith(Event_moveShip); return ship_->gotoAndPlay("go", kPlayOnce);
-        case Course::FarBerth: dispatchEventWith(Event_stopShip); return ship_->gotoAndPlay("stop2");
+        case Course::Sailing: movePage(); return ship_->gotoAndPlay("go", kPlayOnce);
+        case Course::FarBerth:
+            dispatchEventWith(Event_stopShip);
+            if (auto* page = sitePage()) QMGame::juggler().removeTweens(page);
+            return ship_->gotoAndPlay("stop2");
     }
+}
+
+DisplayObject* PveMap_1::sitePage() const {
+    const auto* container = parent();
+    return container ? container->parent() : nullptr;
+}
+
+void PveMap_1::movePage() {
+    if (auto* page = sitePage()) tween(page, kVoyageScrollSeconds).to(prop::y, kVoyageView);
 }
 
 }

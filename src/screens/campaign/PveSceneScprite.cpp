@@ -4,6 +4,7 @@
 #include "net/LocalBackUp.h"
 #include "screens/campaign/PveMapManager.h"
 #include "screens/campaign/PveMap_1.h"
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/Popup_AssetLoading.h"
@@ -16,8 +17,6 @@ constexpr double kDimmerAlpha = 0.3;
 
 /// The first site beyond the sea.
 constexpr int kIslandSite = 141005;
-constexpr double kVoyageView = -350;
-constexpr double kVoyageScrollSeconds = 0.2;
 
 constexpr Point kEffectOffset{5, -40};
 constexpr int kEffectFps = 15;
@@ -41,14 +40,15 @@ void PveSceneScprite::buildPage() {
     page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, judgeSite()));
     page_->chooser().setBackground(mapContainer_);
     page_->chooser().setFixedHeight(BaseMap::kSize.height);
-    page_->onClick(this, [this](FightSiteData&) { setMarkerHeld(true); });
     effects_ = page_->chooser().addSprite();
     setLocation();
 
-    dimmer_ = addQuad(kDesignArea, 0x000000, kDimmerAlpha);
-    dimmer_->setName("markerDimmer");
-    dimmer_->setVisible(false);
-    onStageEnded([this] { setMarkerHeld(false); });
+    auto& dimmer = quad();
+    dimmer = addQuad(kDesignArea, 0x000000, kDimmerAlpha);
+    dimmer->setName("markerDimmer");
+    dimmer->setVisible(false);
+    madeQuad_ = dimmer;
+    onStageEnded([] { setMarkerHeld(false); });
 }
 
 std::vector<FightSiteData> PveSceneScprite::judgeSite() const {
@@ -57,8 +57,15 @@ std::vector<FightSiteData> PveSceneScprite::judgeSite() const {
     return sites;
 }
 
+Ref<QMQuad>& PveSceneScprite::quad() {
+    struct PressDimmer {
+        Ref<QMQuad> quad;
+    };
+    return singleton<PressDimmer>().quad;
+}
+
 void PveSceneScprite::setMarkerHeld(bool held) {
-    dimmer_->setVisible(held);
+    if (const auto& dimmer = quad()) dimmer->setVisible(held);
     ScrollContainer::setCanTouch(!held);
 }
 
@@ -121,10 +128,7 @@ void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
 
 void PveSceneScprite::sailTo(const FightSiteData& site, PveMap_1& seaMap) {
     setTouchable(false);
-    seaMap.addEventListener(PveMap_1::Event_moveShip, this,
-                            [this] { tween(&page_->chooser(), kVoyageScrollSeconds).to(prop::y, kVoyageView); });
     seaMap.addEventListener(PveMap_1::Event_stopShip, this, [this, siteAt = site.coord] {
-        QMGame::juggler().removeTweens(&page_->chooser());
         setTouchable(true);
         playOpeningEffect(siteAt);
     });
@@ -137,7 +141,10 @@ void PveSceneScprite::playOpeningEffect(Point siteAt) {
 
 // The finger may still be on a marker, and the switch for dragging is shared by all lists.
 void PveSceneScprite::onRelease() {
-    if (dimmer_ && dimmer_->visible()) setMarkerHeld(false);
+    if (auto& dimmer = quad(); dimmer && dimmer == madeQuad_.lock()) {
+        if (dimmer->visible()) setMarkerHeld(false);
+        dimmer.reset();
+    }
     QMSprite::onRelease();
 }
 

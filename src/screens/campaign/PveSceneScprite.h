@@ -28,12 +28,17 @@ public:
 
     void onRelease() override;
 
+    /// The press dimmer over the page, shared by the class: a marker shows it while a touch on it lasts, and it lies
+    /// there while a map is shown.
+    static Ref<QMQuad>& quad();
+    /// Shows the dimmer and holds every scroller still, or the other way round.
+    static void setMarkerHeld(bool held);
+
 private:
     void init() override;
     void buildPage();
     /// The sites of the scene shown that are open on the map.
     std::vector<FightSiteData> judgeSite() const;
-    void setMarkerHeld(bool held);
 
     void setLocation();
     void announceNewestSite(const FightSiteData& newest);
@@ -46,10 +51,11 @@ private:
 
     Ref<QMSprite> mapContainer_;
     Ref<BaseMap> map_;
-    /// These three exist once the markers' pictures have loaded.
+    /// These exist once the markers' pictures have loaded.
     Ref<ScrollList<MapBottomView>> page_;
     Ref<QMSprite> effects_;
-    Ref<QMQuad> dimmer_;
+    /// The dimmer that this map made, which a later map may have replaced.
+    WeakRef<QMQuad> madeQuad_;
 };
 
 }

@@ -39,6 +39,9 @@ void StaminaBox::init() {
         ->setScale(kBuyButtonScale);
 
     refresh();
+}
+
+void StaminaBox::startRefresh() {
     ServerTime::instance().add(this, [this] { refresh(); });
 }
 

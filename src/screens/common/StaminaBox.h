@@ -5,7 +5,8 @@
 namespace veyra {
 
 /// The player's stamina and a button that buys more, at the top right of the campaign map and of the town. Add it at
-/// 0, 0. Until it is released it follows the server clock's tick, which also credits the points that have come back.
+/// 0, 0. From startRefresh() until it is released it follows the server clock's tick, which also credits the points
+/// that have come back.
 class StaminaBox : public QMSprite {
 public:
     /// Where the box lies in the design area.
@@ -17,6 +18,9 @@ public:
     /// The map's buy button stands in a ring; the town's is the bare glyph.
     enum class Button { Ringed, Bare };
     explicit StaminaBox(Button button = Button::Ringed) : button_(button) {}
+
+    /// Puts the box on the server clock's one-second tick.
+    void startRefresh();
 
 protected:
     void init() override;

@@ -95,7 +95,7 @@ void CityWorld::init() {
     clouds_->setTouchable(false);
     town->addButton("btn_hero_back", kBackAt, leaveTown);
     weatherLayer_ = town->addSprite();
-    town->addChild(make<StaminaBox>(StaminaBox::Button::Bare));
+    town->addChild(make<StaminaBox>(StaminaBox::Button::Bare))->startRefresh();
     shortcutLayer_ = town->addSprite();
     plateLayer_ = town->addSprite();
     buttonLayer_ = town->addSprite();

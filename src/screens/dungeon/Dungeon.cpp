@@ -21,7 +21,11 @@ constexpr Dungeon kAcademy{
     .titleId = "召唤师学院",
     .stagesTitledBySite = true,
     .noDescription = "notdescribe",
-    .sites = &DataLibrary::roleCollegeList,
+    .sites =
+        [] {
+            const auto& sites = DataLibrary::instance().roleCollegeList;
+            return std::vector<DungeonSiteModel>(sites.begin(), sites.end());
+        },
     .bossPicture = [](const auto& id) { return HeroModel(SummonerModel(id).sumHeroId).icon(); },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return summonerIcon(SummonerModel(id)); },
     .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().collegeStart(stage, hero); },
@@ -41,7 +45,11 @@ constexpr Dungeon kArsenal{
     .titleId = "武器库",
     .stagesTitledBySite = false,
     .noDescription = "暂无描述",
-    .sites = &DataLibrary::arsenalList,
+    .sites =
+        [] {
+            const auto& sites = DataLibrary::instance().arsenalList;
+            return std::vector<DungeonSiteModel>(sites.begin(), sites.end());
+        },
     .bossPicture = [](const auto& id) { return ItemData(id).icon; },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return itemIcon(ItemData(id)); },
     .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().arsenalStart(stage, hero); },

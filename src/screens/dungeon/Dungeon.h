@@ -38,7 +38,7 @@ struct Dungeon {
     std::string_view noDescription;
 
     /// As they were at login, and so open or closed by that day.
-    std::vector<DungeonSiteModel> DataLibrary::*sites;
+    std::vector<DungeonSiteModel> (*sites)();
     /// The picture of a site's row, and the centred icon of the details.
     std::string (*bossPicture)(const std::string& bossId);
     Ref<DisplayObject> (*bossIcon)(const std::string& bossId);

@@ -18,4 +18,22 @@ private:
     const Dungeon& dungeon_;
 };
 
+/// An academy stage, whose boss is a summoner.
+class RoleContentPanel : public DungeonDetailsPanel {
+public:
+    /// The stage's id.
+    using Parameters = std::string;
+
+    explicit RoleContentPanel(std::string_view stageId) : DungeonDetailsPanel(Dungeon::academy(), stageId) {}
+};
+
+/// An arsenal stage, whose boss is an item.
+class ArsenalContentPanel : public DungeonDetailsPanel {
+public:
+    /// The stage's id.
+    using Parameters = std::string;
+
+    explicit ArsenalContentPanel(std::string_view stageId) : DungeonDetailsPanel(Dungeon::arsenal(), stageId) {}
+};
+
 }

@@ -55,6 +55,28 @@ private:
     const Dungeon& dungeon_;
 };
 
+/// A site of the academy.
+class RoleCollegeView : public SiteRow {
+public:
+    using SiteRow::SiteRow;
+};
+
+/// A site of the arsenal.
+class ArsenalView : public SiteRow {
+public:
+    using SiteRow::SiteRow;
+};
+
+/// The list of the sites, in rows of the dungeon's own kind.
+template <class Row, class Open>
+Ref<ScrollContainer> addSites(QMSprite& frame, std::vector<DungeonSiteModel> sites, const Dungeon& dungeon, Owner owner,
+                              Open open) {
+    const auto list = frame.addChild(make<ScrollList<Row>>(kListLayout, std::move(sites), &dungeon), kListAt);
+    list->chooser().setName(std::string(dungeon.names.siteView));
+    list->onClick(std::move(owner), open);
+    return list;
+}
+
 }
 
 DungeonSitesPanel::DungeonSitesPanel(const Dungeon& dungeon)
@@ -68,16 +90,20 @@ void DungeonSitesPanel::showNotify() {
 }
 
 void DungeonSitesPanel::init() {
-    auto sites = DataLibrary::instance().*dungeon_.sites;
+    auto sites = dungeon_.sites();
     std::erase_if(sites, [](const DungeonSiteModel& site) { return site.child.empty(); });
 
-    const auto frame = addChild(
-        make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long, Dungeon::kListTitleStyle));
+    // The back button goes in before the title.
+    const auto frame = addChild(make<RaidFrame>(Language::getTextFromId(dungeon_.titleId), RaidFrame::Length::Long,
+                                                Dungeon::kListTitleStyle, RaidFrame::Order::BackFirst));
     frame->setName(std::string(dungeon_.names.sitesPanel));
     frame->addSeparator(kSeparatorY);
-    const auto list = frame->addChild(make<ScrollList<SiteRow>>(kListLayout, std::move(sites), &dungeon_), kListAt);
-    list->chooser().setName(std::string(dungeon_.names.siteView));
-    list->onClick(this, [this](const DungeonSiteModel& site) { open(site); });
+    const auto open = [this](const DungeonSiteModel& site) { this->open(site); };
+    if (&dungeon_ == &Dungeon::academy()) {
+        addSites<RoleCollegeView>(*frame, std::move(sites), dungeon_, this, open);
+    } else {
+        addSites<ArsenalView>(*frame, std::move(sites), dungeon_, this, open);
+    }
     frame_ = frame;
 }
 

@@ -23,4 +23,16 @@ private:
     Ref<QMSprite> frame_;
 };
 
+/// The academy's sites, "召唤师学院".
+class RoleCollegePanel : public DungeonSitesPanel {
+public:
+    RoleCollegePanel() : DungeonSitesPanel(Dungeon::academy()) {}
+};
+
+/// The arsenal's sites, "武器库".
+class ArsenalPanel : public DungeonSitesPanel {
+public:
+    ArsenalPanel() : DungeonSitesPanel(Dungeon::arsenal()) {}
+};
+
 }

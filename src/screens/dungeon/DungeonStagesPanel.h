@@ -22,4 +22,22 @@ private:
     Ref<QMSprite> frame_;
 };
 
+/// The stages of an academy site, under the site's name.
+class RoleRaidPanel : public DungeonStagesPanel {
+public:
+    /// The site's id.
+    using Parameters = std::string;
+
+    explicit RoleRaidPanel(std::string_view siteId) : DungeonStagesPanel(Dungeon::academy(), siteId) {}
+};
+
+/// The stages of an arsenal site, under the arsenal's name.
+class ArsenalRaidPanel : public DungeonStagesPanel {
+public:
+    /// The site's id.
+    using Parameters = std::string;
+
+    explicit ArsenalRaidPanel(std::string_view siteId) : DungeonStagesPanel(Dungeon::arsenal(), siteId) {}
+};
+
 }

@@ -6,28 +6,15 @@
 #include "screens/dungeon/DungeonStagesPanel.h"
 
 namespace veyra::dungeon {
-namespace {
-
-/// The panel's parameter is the id of its site or stage.
-template <class Panel>
-void registerPanelOfId(std::string_view name, const Dungeon& dungeon) {
-    PanelDispatcher::registerPanel(name, [name, &dungeon] {
-        return make<Panel>(dungeon, PanelDispatcher::getPanelParameters<std::string>(name));
-    });
-}
-
-void registerDungeon(const Dungeon& dungeon) {
-    PanelDispatcher::registerPanel(dungeon.sitesPanel, [&dungeon] { return make<DungeonSitesPanel>(dungeon); });
-    registerPanelOfId<DungeonStagesPanel>(dungeon.stagesPanel, dungeon);
-    registerPanelOfId<DungeonDetailsPanel>(dungeon.detailsPanel, dungeon);
-}
-
-}
 
 void registerScreens() {
     WorldDispatcher::registerWorld<CityWorld>(WorldName::City);
-    registerDungeon(Dungeon::academy());
-    registerDungeon(Dungeon::arsenal());
+    PanelDispatcher::registerPanel<RoleCollegePanel>(PanelRemark::MINING_ROLECOLLEGE_PANEL);
+    PanelDispatcher::registerPanel<ArsenalPanel>(PanelRemark::MINING_ARSENAL_PANEL);
+    PanelDispatcher::registerPanel<RoleRaidPanel>(PanelRemark::MINING_ROLERAID_PANEL);
+    PanelDispatcher::registerPanel<ArsenalRaidPanel>(PanelRemark::MINING_ARSENALRAID_PANEL);
+    PanelDispatcher::registerPanel<RoleContentPanel>(PanelRemark::MINING_ROLE_CONTENT_PANEL);
+    PanelDispatcher::registerPanel<ArsenalContentPanel>(PanelRemark::MINING_ARSENAL_CONTENT_PANEL);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "screens/common/Icons.h"
 #include "screens/common/RowIcons.h"
 #include "ui/Controls.h"
+#include "ui/primitives/QMQuadBatch.h"
 
 namespace veyra {
 namespace {
@@ -50,13 +51,14 @@ void HeroFormChooserView::checkClickStatus() {
 
 void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, std::string_view mask) {
     marked_ = marked;
-    if (marked_) {
-        mask_ = pushImage(mask, {}, {.centered = true});
+    if (!mask_) mask_ = pushToLayer(make<QMQuadBatch>(), {});
+    mask_->reset();
+    if (marked_) mask_->addObject(QMutils::getIMG(mask, {.centered = true}));
+    if (tf_hasOnForm_) {
+        tf_hasOnForm_->setPicture(status);
     } else {
-        mask_.reset();
-        pushEmptyLayers();
+        tf_hasOnForm_ = pushImage(status, {}, {.centered = true});
     }
-    tf_hasOnForm_ = pushImage(status, {}, {.centered = true});
     tf_hasOnForm_->setVisible(marked_);
 }
 

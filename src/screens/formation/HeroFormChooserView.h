@@ -5,6 +5,8 @@
 
 namespace veyra {
 
+class QMQuadBatch;
+
 /// An entry of the list beside a formation editor. Exactly one of the two is set.
 struct FormChoice {
     Ref<HeroModel> hero;
@@ -29,8 +31,9 @@ public:
     HeroFormChooserView(const RowSlot& slot, FormChoice choice, Ref<FormKind> kind)
         : ListRow(slot, std::move(choice)), kind_(std::move(kind)) {}
 
-    /// The status picture, shown only when marked, over the icon darkened by the mask. It fills the cell's two status
-    /// layers, so it is called once, as the cell is built.
+    /// The status picture, shown only when marked, over the icon darkened by the mask. The first call, as the cell is
+    /// built, opens the cell's two status layers; a later one draws them anew, and the list shows that on its next
+    /// redraw.
     void setStatusMode(bool marked = true, std::string_view status = "tf_hasOnForm",
                        std::string_view mask = "black_mask");
 
@@ -52,8 +55,8 @@ private:
     void reportClick(Point clickPoint);
 
     Ref<FormKind> kind_;
-    /// Darkens the icon of a marked cell; none otherwise.
-    Ref<QMImage> mask_;
+    /// Darkens the icon of a marked cell; empty otherwise.
+    Ref<QMQuadBatch> mask_;
     bool marked_ = false;
 };
 

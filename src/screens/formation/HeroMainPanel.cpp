@@ -43,7 +43,16 @@ void HeroMainPanel::hideNotify() {
     // The world keeps touch locked until the panel has gone, so a dialog about the connection could never be answered.
     // The commands stay queued, and go out with the retry.
     NetHooks::instance().showDialog.connect(this, [this] { hide(); });
-    formSprite_->memory().save(Callback<>{this, [this] { hide(); }});
+    pendingCompletion_ = [this] { hide(); };
+    save();
+}
+
+void HeroMainPanel::save() {
+    formSprite_->memory().save(Callback<>{this, [this] {
+                                              if (const auto completion = std::exchange(pendingCompletion_, {})) {
+                                                  completion();
+                                              }
+                                          }});
 }
 
 void HeroMainPanel::hide() {
@@ -51,7 +60,8 @@ void HeroMainPanel::hide() {
 }
 
 void HeroMainPanel::onFormClick() {
-    formSprite_->memory().save(enterFormationWorld);
+    pendingCompletion_ = enterFormationWorld;
+    save();
 }
 
 bool HeroMainPanel::comesFromEditing() {

@@ -30,12 +30,16 @@ protected:
 
 private:
     void hide();
+    /// Saves the formation, then runs what is pending by then.
+    void save();
     void moveArea(double fromY, double toY);
     /// The carousel's moves change nothing here.
     void onFormSpriteMoveStart() {}
     void onFormSpriteMoveEnd() {}
 
     Ref<FormSprite> formSprite_;
+    /// What the save that is under way leads to: the formation world, or the panel's hide, whichever was asked last.
+    std::function<void()> pendingCompletion_;
     bool hiding_ = false;
 };
 

@@ -87,6 +87,14 @@ private:
                     } else {
                         pushEmptyLayers();
                     }
+                } else if constexpr (std::is_same_v<Icon, std::vector<Ref<DisplayObject>>>) {
+                    // Together in the icon's layer, in their order.
+                    pushEmptyLayers(kIconLayers);
+                    for (const auto& part : icon) {
+                        if (!part) continue;
+                        part->setPosition(pos() + Point{0, 40});
+                        addToLayer(part);
+                    }
                 } else if (icon) {
                     addIcon(*this, *icon, {0, 40});
                 } else {

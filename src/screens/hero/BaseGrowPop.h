@@ -30,8 +30,9 @@ struct GrowthRow {
     bool arrow = true;
 };
 
-/// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, or a ready picture.
-using GrowthIcon = std::variant<ItemAmount, Ref<HeroModel>, Ref<DisplayObject>>;
+/// An icon of a growth popup: so many of an item, a hero as it is, with its level and rarity, a ready picture, or
+/// pictures placed together, the first lowest (a frame, and a picture over it).
+using GrowthIcon = std::variant<ItemAmount, Ref<HeroModel>, Ref<DisplayObject>, std::vector<Ref<DisplayObject>>>;
 
 /// A popup that celebrates a step of growth under a turning light: a title, rows of what changed and a row of icons.
 /// Any tap closes it.

@@ -33,8 +33,10 @@ void GrowLevelPop::show() {
     }
 }
 
-void GrowLevelPop::remove() {
-    BaseGrowPop::remove();
+void GrowLevelPop::hide() {
+    const auto self = refOf(this);
+    BaseGrowPop::hide();
+    release();
     if (const auto pve = PveWorld::instance()) pve->onFightEnd();
 }
 

@@ -9,8 +9,10 @@ class GrowLevelPop : public BaseGrowPop {
 public:
     /// During a battle it waits for the campaign map's next show.
     void show() override;
-    /// Lets the campaign world go on with what waits for the end of a fight.
-    void remove() override;
+    /// Takes the popup off and releases it, then lets the campaign world go on with what waits for the end of a fight.
+    void hide() override;
+    /// The closing tap hides it, for good.
+    void remove() override { hide(); }
 
 protected:
     void init() override;

@@ -202,11 +202,11 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
         return show();
     }
     const auto& skill = GameData::getItemConfig(Value(fuwen->skillId));
-    auto icon = make<QMQuadBatch>();
-    icon->addObject(QMutils::getIMG("fuwenSkillFrame", {.centered = true}));
-    icon->addObject(
-        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"}));
-    buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {Ref<DisplayObject>(icon)});
+    // The frame, and the skill's picture over it.
+    std::vector<Ref<DisplayObject>> icon{
+        QMutils::getIMG("fuwenSkillFrame", {.centered = true}),
+        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"})};
+    buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {GrowthIcon(std::move(icon))});
     show();
 }
 

@@ -75,7 +75,7 @@ private:
 }
 
 HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
-    : ActivePanel({.pngs = {"illusionEffect"}, ._blackQuad = true}), hero_(std::move(hero)) {}
+    : ActivePanel({.pngs = {"illusionEffect"}, ._blackQuad = true}), currentHero_(std::move(hero)) {}
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
@@ -87,12 +87,12 @@ void HeroIllusionPanel::init() {
     content_ = addSprite();
     effects_ = addSprite();
     effects_->setTouchable(false);
-    if (!hero_) {
+    if (!currentHero_) {
         logWarning("The illusion screen was opened without a hero");
         return;
     }
-    initRare_ = hero_->initRare;
-    setHeroAva();
+    initRare_ = currentHero_->initRare;
+    setHeroAva(currentHero_);
 }
 
 void HeroIllusionPanel::showNotify() {
@@ -100,7 +100,7 @@ void HeroIllusionPanel::showNotify() {
     QMGame::gameSound().playSE("se_panel_down");
 }
 
-void HeroIllusionPanel::setHeroAva() {
+void HeroIllusionPanel::onChange() {
     content_->releaseChild();
     prevSeat_ = nextSeat_ = nullptr;
     arrow_ = nullptr;
@@ -114,16 +114,20 @@ void HeroIllusionPanel::setHeroAva() {
     hasIcon_ = false;
     skill_.reset();
     stuffs_.clear();
+    setHeroAva(currentHero_);
+}
 
-    const auto step = RarityStep::of(*hero_, initRare_);
-    maxRare_ = hero_->maxRare;
-    currenRare_ = hero_->rareData.id;
+void HeroIllusionPanel::setHeroAva(const Ref<HeroModel>& hero) {
+    currentHero_ = hero;
+    const auto step = RarityStep::of(*currentHero_, initRare_);
+    maxRare_ = currentHero_->maxRare;
+    currenRare_ = currentHero_->rareData.id;
     nextRare_ = step.next;
     nextHero_ = step.preview;
     needDebrisNum_ = step.debris;
-    debrisId_ = hero_->debris;
+    debrisId_ = currentHero_->debris;
     if (step.atTop()) {
-        prevSeat_ = content_->addChild(make<HeroNewSprite>(hero_), {kCenterX, kSeatY});
+        prevSeat_ = content_->addChild(make<HeroNewSprite>(currentHero_), {kCenterX, kSeatY});
         prevSeat_->setStarUnvisible();
         content_->addLabel("maxLv", kMaxLevel, {.size = 30});
         // The fragments still tell where more of them come from.
@@ -134,7 +138,7 @@ void HeroIllusionPanel::setHeroAva() {
     // The button goes in before the pedestals, the fragments after them.
     btn_ = content_->addButton("btn_hero_purple", kButtonAt, [this] { onIllusion(); }, {.caption = "huanhua"});
     btn_->setName("illusion");
-    prevSeat_ = content_->addChild(make<HeroNewSprite>(hero_), {kHeroX, kSeatY});
+    prevSeat_ = content_->addChild(make<HeroNewSprite>(currentHero_), {kHeroX, kSeatY});
     prevSeat_->setScale(kSeatScale);
     prevSeat_->setStarUnvisible();
     nextSeat_ = content_->addChild(make<HeroNewSprite>(nextHero_), {kNextX, kSeatY});
@@ -157,14 +161,14 @@ void HeroIllusionPanel::setHeroAva() {
     }
 
     changeInfoText(step);
-    addFragments();
+    initData();
 }
 
 void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
-    const auto& currenRare = GameData::getItemConfig(hero_->rareData.id);
+    const auto& currenRare = GameData::getItemConfig(currentHero_->rareData.id);
     const auto& nextRare = GameData::getItemConfig(step.next);
     tf_info_ = content_->addText(Language::getTextFromId("幻化") + currenRare["lv"].toText(), kHeroInfo,
-                                 {.size = 24, .color = hero_->rareData.color});
+                                 {.size = 24, .color = currentHero_->rareData.color});
     tf_info_->setName("illusionInfo");
     // Written as the hero's own line is, in the colour of the rarity or of the hidden bonus.
     const auto nextName = make<QMQuadText>(Language::getTextFromId("幻化") + nextRare["lv"].toText(),
@@ -177,7 +181,7 @@ void HeroIllusionPanel::changeInfoText(const RarityStep& step) {
     flashQuad_->changeProp();
 }
 
-void HeroIllusionPanel::addFragments() {
+void HeroIllusionPanel::initData() {
     if (needDebrisNum_ != 0) {
         const int owned = DataHelper::getItemCount(debrisId_);
         stuffs_ = {{.cCount = owned, .nCount = needDebrisNum_, .item = make<ItemModel>(debrisId_)}};
@@ -197,14 +201,15 @@ void HeroIllusionPanel::addFragments() {
 }
 
 void HeroIllusionPanel::addFragmentArea() {
-    scq_ = content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(hero_->debris)); });
+    scq_ =
+        content_->addHitArea("fragmentArea", kFragmentArea, [this] { showItemPopup(ItemModel(currentHero_->debris)); });
     scq_->setTouchable(true);
 }
 
 void HeroIllusionPanel::onIllusion() {
     // A step whose table gives no count that can be paid is not offered to the server.
     if (needDebrisNum_ < 0) {
-        logWarning("The rarity after {} asks for {} fragments", hero_->rareData.id, needDebrisNum_);
+        logWarning("The rarity after {} asks for {} fragments", currentHero_->rareData.id, needDebrisNum_);
         return PromptPop::instance().showPromptPop(Language::getTextFromId("heroDebrisLess"));
     }
     if (DataHelper::getItemCount(debrisId_) < needDebrisNum_) {
@@ -213,7 +218,7 @@ void HeroIllusionPanel::onIllusion() {
     lock_ = lockTouch(PanelRemark::HERO_ILLUSION_PANEL);
     Value consume = Value::object();
     consume.set(debrisId_, needDebrisNum_);
-    send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", hero_->globalId}, {"consume", consume}},
+    send(VeyraRpcTypes::HR_Type_Illusion, {{"hid", currentHero_->globalId}, {"consume", consume}},
          [this](const Value& result) { onIllusionCallback(result); });
 }
 
@@ -238,9 +243,10 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
 
 void HeroIllusionPanel::effectHandler() {
     effects_->releaseChild();
-    make<GrowUpPop>()->showPop(GrowUpPop::ILLUSION_SUCCESS, hero_);
+    make<GrowUpPop>()->showPop(GrowUpPop::ILLUSION_SUCCESS, currentHero_);
     lock_.unlock();
-    setHeroAva();
+    // The screen is drawn again for the rarity that the hero has now.
+    onChange();
 }
 
 }

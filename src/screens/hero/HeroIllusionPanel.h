@@ -37,16 +37,20 @@ protected:
     void showNotify() override;
 
 private:
-    void setHeroAva();
+    /// The hero and, below its highest rarity, the preview of the next, with what that step takes and opens.
+    void setHeroAva(const Ref<HeroModel>& hero);
+    /// Takes the screen down and builds it again for the hero's rarity as it is now.
+    void onChange();
     /// The rarity under each hero; the next one takes turns with the hint of a hidden bonus.
     void changeInfoText(const RarityStep& step);
-    void addFragments();
+    /// The fragments that the step takes: the list, the bar and the count of those owned against those needed.
+    void initData();
     void addFragmentArea();
     void onIllusion();
     void onIllusionCallback(const Value& result);
     void effectHandler();
 
-    Ref<HeroModel> hero_;
+    Ref<HeroModel> currentHero_;
     std::string initRare_;
     /// The highest rarity, the one the hero has and the one the step leads to; the last is empty at the highest.
     std::string maxRare_;

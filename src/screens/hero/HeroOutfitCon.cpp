@@ -215,19 +215,21 @@ void HeroOutfitCon::autoEquip() {
     auto ids = Value::array();
     for (const auto& id : plan.equips) ids.push(id);
     send(VeyraRpcTypes::ER_Type_Add_All, {{"hid", currentHero_->globalId}, {"equips", ids}},
-         [this](const Value& result) {
-             if (!result.truthy()) return;
-             showSlots();
-             // The figure is drawn anew, so a new mount shows too.
-             showHero();
-             const auto count = equipPropList_.size();
-             for (std::size_t i = 0; i < count; ++i) {
-                 // The last change shows first.
-                 delayCall(static_cast<double>(count - 1 - i) * kTipSpacing,
-                           [this, change = equipPropList_[i]] { showEquipProp(change); });
-             }
-             equipPropList_.clear();
-         });
+         [this](const Value& result) { equipCallBack(result); });
+}
+
+void HeroOutfitCon::equipCallBack(const Value& result) {
+    if (!result.truthy()) return;
+    showSlots();
+    // The figure is drawn anew, so a new mount shows too.
+    showHero();
+    const auto count = equipPropList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The last change shows first.
+        delayCall(static_cast<double>(count - 1 - i) * kTipSpacing,
+                  [this, change = equipPropList_[i]] { showEquipProp(change); });
+    }
+    equipPropList_.clear();
 }
 
 void HeroOutfitCon::showEquipProp(const PropDelta& change) {

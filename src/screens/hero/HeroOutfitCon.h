@@ -64,6 +64,8 @@ private:
     void showSlots();
     void showHero();
     void autoEquip();
+    /// The pieces are on: the slots and the figure are drawn again, and the changes float up.
+    void equipCallBack(const Value& result);
     void showEquipProp(const PropDelta& change);
 
     Ref<HeroModel> currentHero_;

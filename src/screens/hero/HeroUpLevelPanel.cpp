@@ -63,10 +63,6 @@ constexpr double kGainCenter = 320;
 
 constexpr std::string_view kOverLevelTip = "英雄等级不得超过玩家等级";
 
-/// The properties whose gains float up after a new level, in their order.
-constexpr Prop kPropList[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
-                              Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
-
 int playerLevel() {
     return GameConfig::instance().role.expData.lv;
 }
@@ -309,10 +305,10 @@ void HeroUpLevelPanel::showLevelUp() {
     gainCalls_.clear();
     gainLines_.clear();
 
-    for (std::size_t k = 0; k < std::size(kPropList); ++k) {
+    for (std::size_t k = 0; k < std::size(propList); ++k) {
         const double before = k < gainBase_.size() ? gainBase_[k] : 0;
-        const int gain = static_cast<int>(std::trunc(curHero_->props[kPropList[k]] - before));
-        gainCalls_.push_back(delayCall(kGainSpacing * static_cast<double>(k), [this, prop = kPropList[k], gain] {
+        const int gain = static_cast<int>(std::trunc(curHero_->props[propList[k]] - before));
+        gainCalls_.push_back(delayCall(kGainSpacing * static_cast<double>(k), [this, prop = propList[k], gain] {
             const auto line =
                 gainLine("green_" + std::string(propName(prop)), (gain >= 0 ? "+" : "") + std::to_string(gain));
             line->setX(kGainCenter - line->width() / 2);
@@ -333,7 +329,7 @@ void HeroUpLevelPanel::initData() {
         currentLv_ = curHero_->lv();
         if (movement != 0) bar_->addGain(movement);
         curProp_.clear();
-        for (const auto prop : kPropList) curProp_.push_back(curHero_->props[prop]);
+        for (const auto prop : propList) curProp_.push_back(curHero_->props[prop]);
     }
     books_->setConfigs(getConfigCopy());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PropData.h"
 #include "model/item/ItemModel.h"
 #include "ui/screen/ActivePanel.h"
 
@@ -59,6 +60,10 @@ private:
     /// Sends what was fed, if anything, and then runs the step.
     void bCommunicate(std::function<void()> then);
     void commitCallback(const Value& result);
+
+    /// The properties whose gains float up after a new level, in their order.
+    static constexpr Prop propList[] = {Prop::AttackPower, Prop::Defence,    Prop::Hp,
+                                        Prop::BreakArmor,  Prop::MagicPower, Prop::MagicDefence};
 
     static inline Ref<GeneralTip> vipSkillTip_;
     /// The tip that this screen made, which it lets go of when it goes.

@@ -123,7 +123,7 @@ HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)
           {.pngs = {"activeEffect", "illusionEffect"},
            .bones = hero && !hero->avaName().empty() ? std::vector{hero->avaName()} : std::vector<std::string>{},
            ._blackQuad = true}),
-      hero_(std::move(hero)) {}
+      currentHero_(std::move(hero)) {}
 
 void HeroUpStarPanel::init() {
     // Back from a stage that a material's sources led to: on the way there the home bars slid away.
@@ -137,17 +137,17 @@ void HeroUpStarPanel::init() {
     addChild(HeroListSprite::instance(), kStripAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     heroFrame::addTitle(*this, "yxjh");
-    if (!hero_) {
+    if (!currentHero_) {
         logWarning("The evolve screen was opened without a hero");
         return;
     }
-    heroSeat_ = addChild(make<HeroNewSprite>(hero_), kSeatAt);
-    stuffs_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
-    stuffs_->setName("stuffs");
-    stuffs_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
-                              [this](const ChooserEvent& event) { activeProp(event.index); });
+    heroSeat_ = addChild(make<HeroNewSprite>(currentHero_), kSeatAt);
+    stuffRow_ = addChild(make<Chooser<StuffInfoView>>(kStuffCell));
+    stuffRow_->setName("stuffs");
+    stuffRow_->addEventListener(StuffInfoView::HR_PROP_ACTIVE, this,
+                                [this](const ChooserEvent& event) { activeProp(event.index); });
     // Every material may be in already, from a visit whose evolve the server refused: nothing else is left to tap.
-    stuffs_->addEventListener(StuffInfoView::EVOLVE_AGAIN, this, [this](const ChooserEvent&) { upStars(); });
+    stuffRow_->addEventListener(StuffInfoView::EVOLVE_AGAIN, this, [this](const ChooserEvent&) { upStars(); });
     sparkles_ = addSprite();
     sparkles_->setTouchable(false);
     flyers_ = addSprite();
@@ -170,12 +170,12 @@ void HeroUpStarPanel::showNotify() {
 }
 
 void HeroUpStarPanel::initData(int activated) {
-    const HeroStarData next(hero_->starData.next);
+    const HeroStarData next(currentHero_->starData.next);
     std::vector<StarStuff> records;
     for (std::size_t i = 0; i < next.need.size(); ++i) {
         const auto& need = next.need[i];
         const int index = static_cast<int>(i);
-        const bool flagged = i < hero_->starData.activeArr.size() && hero_->starData.activeArr[i];
+        const bool flagged = i < currentHero_->starData.activeArr.size() && currentHero_->starData.activeArr[i];
         records.push_back({.index = index,
                            .cCount = DataHelper::getItemCount(need.id),
                            .nCount = need.count,
@@ -183,9 +183,10 @@ void HeroUpStarPanel::initData(int activated) {
                            .item = make<ItemModel>(need.id)});
         if (index == activated) showBonus(*records.back().item);
     }
-    stuffs_->setConfigs(std::move(records));
-    stuffs_->setPosition({(kDesignSize.width - kStuffCell.width * static_cast<double>(stuffs_->configs.size())) / 2,
-                          kStuffsY - kStuffCell.height / 2});
+    stuffs_ = std::move(records);
+    stuffRow_->setConfigs(stuffs_);
+    stuffRow_->setPosition({(kDesignSize.width - kStuffCell.width * static_cast<double>(stuffs_.size())) / 2,
+                            kStuffsY - kStuffCell.height / 2});
 }
 
 void HeroUpStarPanel::showBonus(const ItemModel& item) {
@@ -200,7 +201,8 @@ void HeroUpStarPanel::showBonus(const ItemModel& item) {
 
 void HeroUpStarPanel::activeProp(int index) {
     constexpr auto activation = VeyraRpcTypes::HR_PROP_ACTIVE;
-    commitList_.emplace_back(activation.action, Value{{"idx", index}, {"hid", hero_->globalId}}, activation.type);
+    commitList_.emplace_back(activation.action, Value{{"idx", index}, {"hid", currentHero_->globalId}},
+                             activation.type);
     activeList_[index] = true;
     initData(index);
     setEffect();
@@ -209,21 +211,21 @@ void HeroUpStarPanel::activeProp(int index) {
 
 void HeroUpStarPanel::setEffect() {
     sparkles_->releaseChild();
-    for (const auto& stuff : stuffs_->configs) {
+    for (const auto& stuff : stuffs_) {
         if (!stuff.active) continue;
         const auto place =
-            stuffs_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
+            stuffRow_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
         sparkles_->addClip("UIxiaogu", place, {.fps = kEvolveFps, .centered = true})->play();
     }
 }
 
 void HeroUpStarPanel::upStars() {
-    const auto& records = stuffs_->configs;
+    const auto& records = stuffs_;
     if (records.empty() || !std::ranges::all_of(records, [](const StarStuff& stuff) { return stuff.active; })) return;
-    stuffs_->setTouchable(false);
+    stuffRow_->setTouchable(false);
     auto& rpc = RpcCommandManager::instance();
     for (const auto& pending : commitList_) rpc.communicate(pending.command(), pending.data());
-    rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", hero_->globalId}}, this,
+    rpc.communicate(VeyraRpcTypes::HR_Type_Evolve, Value{{"hid", currentHero_->globalId}}, this,
                     [this](const Value& result) { heroUpStar(result); });
     rpc.forceCommit();
 }
@@ -239,9 +241,9 @@ void HeroUpStarPanel::heroUpStar(const Value& result) {
 }
 
 void HeroUpStarPanel::showEff() {
-    const auto origin = stuffs_->position();
-    stuffs_->setVisible(false);
-    const auto used = hero_->starData.need;
+    const auto origin = stuffRow_->position();
+    stuffRow_->setVisible(false);
+    const auto used = currentHero_->starData.need;
     auto arrived = std::make_shared<bool>(false);
     for (std::size_t i = 0; i < used.size(); ++i) {
         const auto icon = flyers_->addChild(
@@ -256,24 +258,24 @@ void HeroUpStarPanel::showEff() {
                 icon->removeFromParent();
                 if (*arrived) return;
                 *arrived = true;
-                stuffs_->setVisible(true);
+                stuffRow_->setVisible(true);
                 evolveClip_->setVisible(true);
                 evolveClip_->play();
                 evolveClip_->goAndStop(kEvolveFirstFrame, kEvolveLastFrame);
             });
     }
     initData();
-    heroSeat_->addHero(hero_);
+    heroSeat_->addHero(currentHero_);
     sparkles_->releaseChild();
-    if (used.empty()) stuffs_->setVisible(true);
+    if (used.empty()) stuffRow_->setVisible(true);
 }
 
 void HeroUpStarPanel::onEvolveClipDone() {
     if (!evolveClip_->visible()) return;
     evolveClip_->setVisible(false);
     evolveClip_->stop();
-    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, hero_);
-    stuffs_->setTouchable(true);
+    make<GrowUpPop>()->showPop(GrowUpPop::EVOLVE_SUCCESS, currentHero_);
+    stuffRow_->setTouchable(true);
     NewbeeManager::raise();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
 }

@@ -51,12 +51,14 @@ private:
     void onEvolveClipDone();
     void setEffect();
 
-    Ref<HeroModel> hero_;
+    Ref<HeroModel> currentHero_;
     std::vector<CommitData> commitList_;
     bool hidden_ = false;
     std::map<int, bool> activeList_;
     Ref<HeroNewSprite> heroSeat_;
-    Ref<Chooser<StuffInfoView>> stuffs_;
+    /// The slot records, one a material of the next star, and the row that shows them.
+    std::vector<StarStuff> stuffs_;
+    Ref<Chooser<StuffInfoView>> stuffRow_;
     Ref<QMSprite> sparkles_;
     Ref<QMSprite> flyers_;
     /// Over the hero, hidden and still until the materials reach it.

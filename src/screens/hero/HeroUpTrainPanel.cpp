@@ -71,23 +71,32 @@ const Value& pointRule() {
 
 }
 
-void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
-    const auto light = addChild(make<RayLight>(), {320, 380});
+void SkillLvUpTop::init() {
+    light_ = addChild(make<RayLight>(), {320, 380});
     addImage("tip_bg", {40, 360})->setHeight(230);
     addLabel("skill_lvup", {120, 380, 400, 40}, {.size = 30});
-    addText(skill.name, {120, 430, 400, 36}, {.size = 26, .color = kInk});
-    addChild(quadIcon(skill), {180, 480});
-    addText(Language::level(skill.lv - 1), {270, 505, 80, 36}, {.size = 26});
+    name_ = addText("", {120, 430, 400, 36}, {.size = 26, .color = kInk});
+    icon_ = addSprite({180, 480});
+    before_ = addText("", {270, 505, 80, 36}, {.size = 26});
     addImage("tip_little_arrow", {360, 523}, {.centered = true});
-    addText(Language::level(skill.lv - 1 + upNum), {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
+    after_ = addText("", {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
     setName("skillLvUp");
     // The dimmer takes every touch from the start, so the screen below can't be worked through the note. Whatever the
     // finger does, once the second has passed, closes it: a touch that came down before also closes it as it moves.
     addEventListener(kTouch, this, [this](const TouchEvent&) {
         if (closable_) remove();
     });
+}
+
+void SkillLvUpTop::showPop(const SkillModel& skill, int upNum) {
+    name_->setText(skill.name);
+    before_->setText(Language::level(skill.lv - 1));
+    after_->setText(Language::level(skill.lv - 1 + upNum));
+    icon_->releaseChild();
+    icon_->addChild(quadIcon(skill));
+    closable_ = false;
     show();
-    light->start();
+    light_->start();
     delayCall(1, [this] { closable_ = true; });
 }
 
@@ -175,18 +184,19 @@ void HeroUpTrainPanel::init() {
 
     addImage("smallIcon_69001", kGoldIconAt, {.centered = true});
     addLabel("消耗", kCostCaption, {.size = 24});
-    cost_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
+    costText_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
     pointLabel_ = addLabel("点数", kPointCaption, {.size = 24});
-    pointCount_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
-    pointCount_->setName("trainPoints");
+    pointText_ = addText("0", kPointText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
+    pointText_->setName("trainPoints");
     countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
     countdown_->setName("trainCountdown");
     progress_ = addText("", kProgress, {.size = 24});
     addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
 
+    pointCount_ = points();
     buildRows();
     showPoints();
-    if (points() < kPointCap) {
+    if (pointCount_ < kPointCap) {
         armTimer();
         startTicking();
     }
@@ -196,16 +206,17 @@ void HeroUpTrainPanel::buildRows() {
     std::vector<TrainRow> rows{TrainRow{}};
     for (const auto prop : kTrainedProps) rows.push_back({.baseTrain = hero_->trainData.gain[prop]});
     rows_->setConfigs(std::move(rows));
-    cost_->setText(std::to_string(hero_->trainData.cost()));
+    cost_ = hero_->trainData.cost();
+    costText_->setText(std::to_string(cost_));
     progress_->setText(Language::getTextFromId("再训练") +
                        std::to_string(HeroTrainData::trainingsToExpert(trainCount_)) +
                        Language::getTextFromId("次特殊属性升阶"));
 }
 
 void HeroUpTrainPanel::showPoints() {
-    const int owned = points();
-    pointCount_->setText(std::to_string(owned));
-    pointCount_->setVisible(owned >= 1);
+    const int owned = pointCount_;
+    pointText_->setText(std::to_string(owned));
+    pointText_->setVisible(owned >= 1);
     countdown_->setVisible(owned < 1);
 }
 
@@ -243,12 +254,13 @@ void HeroUpTrainPanel::tick() {
 
 void HeroUpTrainPanel::update(std::string_view section) {
     if (section != DataEvent::On_Role_Change) return;
-    if (points() < pointRule()[2].toNumber()) armTimer();
+    pointCount_ = points();
+    if (pointCount_ < pointRule()[2].toNumber()) armTimer();
     showPoints();
 }
 
 void HeroUpTrainPanel::onTrain() {
-    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, hero_->trainData.cost(), DataCheck()) &&
+    if (hero_ && DataLibrary::instance().checkItemEnough(itemId::Gold, cost_, DataCheck()) &&
         DataLibrary::instance().checkItemEnough(itemId::TrainPoints, 1, DataCheck())) {
         send(VeyraRpcTypes::HR_Type_Train, {{"hid", hero_->globalId}, {"ct", 1}},
              [this](const Value& result) { onTrained(result); });
@@ -259,7 +271,8 @@ void HeroUpTrainPanel::onTrain() {
 void HeroUpTrainPanel::onTrained(const Value& result) {
     if (result.truthy()) {
         ++trainCount_;
-        if (!ticking_ && points() == pointRule()[2].toInt() - 1) {
+        pointCount_ = points();
+        if (!ticking_ && pointCount_ == pointRule()[2].toInt() - 1) {
             armTimer();
             startTicking();
         }

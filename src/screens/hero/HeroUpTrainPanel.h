@@ -9,6 +9,7 @@ class HeroModel;
 struct SkillModel;
 class HeroUpTrainView;
 class QMBitmapText;
+class RayLight;
 template <class Row>
 class Chooser;
 
@@ -27,9 +28,15 @@ public:
     void showPop(const SkillModel& skill, int upNum);
 
 protected:
-    void init() override {}
+    /// The light, the panel with its title, and the places of the skill's name, icon and two levels.
+    void init() override;
 
 private:
+    Ref<RayLight> light_;
+    Ref<QMQuadText> name_;
+    Ref<QMSprite> icon_;
+    Ref<QMQuadText> before_;
+    Ref<QMQuadText> after_;
     bool closable_ = false;
 };
 
@@ -61,9 +68,12 @@ private:
 
     Ref<HeroModel> hero_;
     int trainCount_ = 0;
+    /// The player's training points as last read, and the gold that the next training costs.
+    int pointCount_ = 0;
+    int cost_ = 0;
     Ref<Chooser<HeroUpTrainView>> rows_;
-    Ref<QMQuadText> cost_;
-    Ref<QMQuadText> pointCount_;
+    Ref<QMQuadText> costText_;
+    Ref<QMQuadText> pointText_;
     Ref<QMQuadText> pointLabel_;
     Ref<QMBitmapText> countdown_;
     Ref<QMQuadText> progress_;

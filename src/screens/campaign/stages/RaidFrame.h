@@ -13,9 +13,12 @@ public:
     static constexpr TextStyle kTitleStyle{.size = kTypeScale[0], .color = 0xF4DA9B, .stroke = true};
 
     enum class Length { Long, Short };
+    /// Whether the title or the back button goes in first, over the window.
+    enum class Order { TitleFirst, BackFirst };
 
-    explicit RaidFrame(std::string title, Length length = Length::Long, const TextStyle& titleStyle = kTitleStyle)
-        : title_(std::move(title)), length_(length), titleStyle_(titleStyle) {}
+    explicit RaidFrame(std::string title, Length length = Length::Long, const TextStyle& titleStyle = kTitleStyle,
+                       Order order = Order::TitleFirst)
+        : title_(std::move(title)), length_(length), titleStyle_(titleStyle), order_(order) {}
 
     void addSeparator(double y);
 
@@ -26,6 +29,7 @@ private:
     std::string title_;
     Length length_;
     TextStyle titleStyle_;
+    Order order_;
 };
 
 }
