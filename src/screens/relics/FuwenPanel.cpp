@@ -74,6 +74,11 @@ double pulseAlpha(double time) {
     return (phase - kPulseShown - kPulseFadeOut) / kPulseFadeIn;
 }
 
+void showInlayNotice() {
+    TipInfoPopup::instanse().showContent(
+        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
+}
+
 }
 
 Point FuwenView::grooveAt(int groove) {
@@ -246,18 +251,23 @@ void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
 }
 
 void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
-    QMGame::gameSound().playSE("se_inlayFuwen");
+    // The row that the reply has already rebuilt takes it up.
     const auto rows = list_->chooser().rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& view) { return view->config.rune == rune; });
-    // The groove just filled, in the row that the reply has already rebuilt.
-    const auto place = row == rows.end() ? kDesignCenter : (*row)->toDesignArea((*row)->pos());
-    const auto offset = row == rows.end() ? Point{} : FuwenView::grooveAt(std::max(0, rune->parted - 1));
-    playSkillAni(place, offset, [this, rune] {
-        inlayLock_.unlock();
-        if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
-    });
-    TipInfoPopup::instanse().showContent(
-        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
+    // It is always there, since the rows shown only grow with an inlay; without it the touches come back at once.
+    row == rows.end() ? inlayShown(rune) : (*row)->inlaySucceed();
+}
+
+void FuwenView::inlaySucceed() const {
+    QMGame::gameSound().playSE("se_inlayFuwen");
+    panel_->playSkillAni(toDesignArea(pos()), grooveAt(std::max(0, config.rune->parted - 1)),
+                         [panel = panel_, rune = config.rune] { panel->inlayShown(rune); });
+    showInlayNotice();
+}
+
+void FuwenPanel::inlayShown(const Ref<FuwenModel>& rune) {
+    inlayLock_.unlock();
+    if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
 }
 
 void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {

@@ -31,6 +31,9 @@ public:
     /// Inlays the next groove of this row. The board sends it and takes the reply, since the reply's data redraws
     /// every row, this one too.
     void onInlay() const;
+    /// The reply to this row's inlay has come, and the row has been built anew from it: the light on the groove just
+    /// filled and the notice of the gain. The board takes the end of the light, since the row may be built anew again.
+    void inlaySucceed() const;
 
 protected:
     void init() override;
@@ -57,6 +60,10 @@ public:
     /// Shows the skill's tip by that point of the design area, over a dimmer, and holds the list still.
     void showSkillTip(const FuwenModel& rune, Point point);
     void hideSkillTip();
+    /// Plays the inlay's light once, centred that far from the place, and then runs the completion.
+    void playSkillAni(Point place, Point offset, std::function<void()> completion);
+    /// The inlay's light has ended: touches come back, and a row that the inlay completed shows its skill.
+    void inlayShown(const Ref<FuwenModel>& rune);
 
 protected:
     void init() override;
@@ -72,8 +79,6 @@ private:
     void redraw();
     void pulse();
     void inlaySucceed(const Ref<FuwenModel>& rune);
-    /// Plays the inlay's light once, centred that far from the place, and then runs the completion.
-    void playSkillAni(Point place, Point offset, std::function<void()> completion);
 
     Ref<QMSprite> content_;
     Ref<ScrollList<FuwenView>> list_;
