@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "model/role/SummonerModel.h"
 #include "screens/formation/FormSeats.h"
@@ -9,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/Popup_AssetLoading.h"
+#include "ui/figure/HeroAva.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -179,7 +181,10 @@ void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {
 }
 
 void FormSprite::onTouchBegan(std::size_t seat) {
-    if (editable()) grip_ = Grip{seat, {}};
+    if (!editable()) return;
+    grip_ = Grip{seat, {}};
+    if (const auto& figure = avaList().at(seat))
+        std::tie(px, py) = std::pair(figure->position().x, figure->position().y);
 }
 
 void FormSprite::onTouchMoved(const TouchEvent& touch) {
@@ -187,10 +192,12 @@ void FormSprite::onTouchMoved(const TouchEvent& touch) {
 }
 
 void FormSprite::onTouchEnded(std::size_t seat, const TouchEvent& touch) {
-    const auto offset = letGo()->offset;
+    const auto& figure = avaList().at(seat);
+    const Point at = figure ? figure->position() : Point{px, py};
+    letGo();
     // Where figures stay on their seats, any touch that ends takes one off.
     const bool tapped =
-        !memory_.kind().dragsBetweenSeats() || (std::abs(offset.x) < kTapSlack && std::abs(offset.y) < kTapSlack);
+        !memory_.kind().dragsBetweenSeats() || (std::abs(at.x - px) < kTapSlack && std::abs(at.y - py) < kTapSlack);
     tapped ? takeHeroOff(seat) : heroMoveCheck(seat, toUnits(touch.positionIn(*formArea_)));
 }
 
@@ -215,6 +222,9 @@ void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
 }
 
 void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
+    if (const auto& icon = eAvaList().at(seat); icon && touch.began()) {
+        std::tie(px, py) = std::pair(icon->position().x, icon->position().y);
+    }
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
     memory_.removePiece(seat);
     dispatchEventWith(kPlacementChanged);

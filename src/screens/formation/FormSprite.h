@@ -63,6 +63,9 @@ protected:
 
     /// The commit button, once it stands among the seats.
     Ref<QMButton> btn_fight;
+    /// Where the touched figure or icon stood when the touch began, in the seats' units.
+    double px = 0;
+    double py = 0;
 
 private:
     /// A figure under the finger, and how far it has been carried.
