@@ -155,6 +155,7 @@ FuwenPanel::FuwenPanel()
 
 void FuwenPanel::init() {
     skillTip_ = make<GeneralTip>();
+    madeTip_ = skillTip_.get();
     onStageEnded([this] { hideSkillTip(); });
     content_ = addSprite();
     content_->addImage("fuwenBg");
@@ -174,6 +175,7 @@ void FuwenPanel::init() {
     dimmer_ = addQuad({0, 0, kDesignSize.width, kDesignSize.height}, 0x000000, 0.3);
     dimmer_->setVisible(false);
     dimmer_->setTouchable(false);
+    madeDimmer_ = dimmer_.get();
     redraw();
     repeatCall(kPulseStep, 0, [this] {
         pulseTime_ += kPulseStep;
@@ -219,6 +221,7 @@ void FuwenPanel::pulse() {
 }
 
 void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {
+    if (!skillTip_ || !dimmer_) return;
     const auto& skill = skillOf(rune);
     std::string info = skill["info"].toText();
     if (rune.state != FuwenModel::State::Complete) {
@@ -230,9 +233,9 @@ void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {
 }
 
 void FuwenPanel::hideSkillTip() {
-    dimmer_->setVisible(false);
+    if (dimmer_) dimmer_->setVisible(false);
     ScrollContainer::setCanTouch(true);
-    skillTip_->remove();
+    if (skillTip_) skillTip_->remove();
 }
 
 void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
@@ -306,7 +309,11 @@ void FuwenPanel::hideNotify() {
 
 void FuwenPanel::onRelease() {
     ScrollContainer::setCanTouch(true);
-    if (skillTip_) skillTip_->remove();
+    if (skillTip_ && skillTip_.get() == madeTip_) {
+        skillTip_->remove();
+        skillTip_ = nullptr;
+    }
+    if (dimmer_.get() == madeDimmer_) dimmer_ = nullptr;
     ActivePanel::onRelease();
 }
 
