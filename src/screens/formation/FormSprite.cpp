@@ -78,9 +78,14 @@ void FormSprite::setSeat(bool play) {
     formArea_->show(memory_.formList(), memory_.equipFormList(), play);
 }
 
-void FormSprite::showEdit() {
+void FormSprite::showHeroEdit() {
     grip_.reset();
-    formArea_->redraw(memory_.formList(), memory_.equipFormList(), editable());
+    formArea_->redrawHeroes(memory_.formList(), memory_.equipFormList(), editable());
+}
+
+void FormSprite::showPieceEdit() {
+    grip_.reset();
+    formArea_->redrawPieces(memory_.formList(), memory_.equipFormList());
 }
 
 void FormSprite::playHeroAnimation() {
@@ -149,7 +154,7 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
     }
     // The transfer effect starts on every filled seat before the figures and seats are drawn again.
     flash(FormSeats::heroFlashCorners(memory_.formList()));
-    showEdit();
+    showHeroEdit();
     dispatchEventWith(kPlacementChanged);
     return true;
 }
@@ -157,7 +162,7 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
 bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
     flash(FormSeats::pieceFlashCorners(memory_.equipFormList()));
-    showEdit();
+    showPieceEdit();
     dispatchEventWith(kPlacementChanged);
     return true;
 }
@@ -211,14 +216,15 @@ void FormSprite::takeHeroOff(std::size_t seat) {
     if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
     // The list shows the hero free again before its seat is drawn empty.
     dispatchEventWith(kPlacementChanged);
-    showEdit();
+    showHeroEdit();
 }
 
 void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
     const auto target = formArea_->heroSeatAt(point);
     if (!target || *target == seat) return;
     memory_.swapHeroes(seat, *target);
-    showEdit();
+    // The figures themselves change places, and go on playing.
+    formArea_->swapHeroes(seat, *target, memory_.formList(), memory_.equipFormList());
 }
 
 void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
@@ -228,7 +234,7 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
     memory_.removePiece(seat);
     dispatchEventWith(kPlacementChanged);
-    showEdit();
+    showPieceEdit();
 }
 
 void FormSprite::onRelease() {

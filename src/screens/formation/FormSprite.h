@@ -79,8 +79,10 @@ private:
     void addWaitingButton();
     /// Draws the shown summoner's seats, figures and icons; the figures start when asked to.
     void setSeat(bool play = false);
-    /// After an edit: the figures, which play while the editor takes edits, and the icons, then the seats.
-    void showEdit();
+    /// After an edit of the hero seats: the figures, which play while the editor takes edits, then the seats.
+    void showHeroEdit();
+    /// After an edit of the equipment seats: the icons, then the seats.
+    void showPieceEdit();
     bool editable() const { return formArea_ && !switching_; }
 
     bool onChangeSummoner(int index);
