@@ -235,6 +235,29 @@ TEST_F(FormationJourney, AHostCanSlideTheEditorToAnotherSummonerWithoutTheCarous
     EXPECT_EQ(editor->eAvaList().size(), 2u);
 }
 
+TEST_F(FormationJourney, AFigureCarriedToAnotherSeatSwapsPlacesWithItsFigureAndAPieceLeavesTheFiguresBe) {
+    openFightForm();
+    auto* host = dynamic_cast<FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host);
+    FormSprite* editor = nullptr;
+    for (const auto& child : host->heroScroll()->parent()->children()) {
+        if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
+    }
+    ASSERT_TRUE(editor);
+    const auto before = editor->avaList();
+    ASSERT_TRUE(before.at(0) && before.at(2));
+    carry(0, 2, kFightEditorY);
+    settle();
+    EXPECT_EQ(editor->avaList().at(2), before[0]) << "the carried figure itself stands on its new seat";
+    EXPECT_EQ(editor->avaList().at(0), before[2]);
+    EXPECT_EQ(editor->avaList().at(1), before[1]);
+
+    const auto seated = editor->avaList();
+    choose("580001");
+    ASSERT_TRUE(has("equipSeat0") || has("equipSeat1"));
+    EXPECT_EQ(editor->avaList(), seated) << "a piece seated redraws only the icons and the seats";
+}
+
 TEST_F(FormationJourney, TapsDuringASlideEditNothing) {
     openFightForm();
     tap("seat0");

@@ -5,6 +5,8 @@
 #include "model/StaticLibrary.h"
 #include "model/item/ExcEquipModel.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/GeneralTip.h"
+#include "screens/relics/FuwenPanel.h"
 #include "support/Log.h"
 #include "tests/journeys/Journey.h"
 #include "ui/text/QMQuadText.h"
@@ -338,6 +340,27 @@ TEST_F(RuneBoard, AResetWithNothingInlaidOnlySaysSo) {
     EXPECT_TRUE(shows("nothing to reset"));
     EXPECT_FALSE(shows("Start afresh")) << "no price is asked for nothing";
     EXPECT_EQ(sandbox.commands().size(), before);
+}
+
+TEST_F(RuneBoard, ASkillTipShowsOverTheDimmerWhileItsIconIsHeldAndGoesWithTheBoard) {
+    openBoard();
+    ASSERT_TRUE(FuwenPanel::skillTip() && FuwenPanel::dimmer());
+    EXPECT_FALSE(FuwenPanel::dimmer()->visible());
+    ASSERT_TRUE(has("fuwenSkill"));
+    press(areaOf("fuwenSkill", 0).center());
+    frames(2);
+    EXPECT_TRUE(FuwenPanel::dimmer()->visible());
+    EXPECT_TRUE(FuwenPanel::skillTip()->parent());
+    lift();
+    frames(2);
+    EXPECT_FALSE(FuwenPanel::dimmer()->visible());
+    EXPECT_FALSE(FuwenPanel::skillTip()->parent());
+
+    tap("close");
+    wait(1.5);
+    settle();
+    EXPECT_FALSE(FuwenPanel::skillTip()) << "the board that made the tip lets it go";
+    EXPECT_FALSE(FuwenPanel::dimmer());
 }
 
 TEST_F(RuneBoard, WithoutPointsATapOnAnOpenRowOnlyPrompts) {

@@ -205,6 +205,17 @@ TEST_F(Summoners, LeavingTheBrowserPutsTheSummonerShownToUseAndBearsARefusal) {
     EXPECT_TRUE(has("battleBtn"));
 }
 
+TEST_F(Summoners, TheBrowserShowsTheLastRecordOfTheSummonerInUse) {
+    goHome();
+    auto& summoners = GameConfig::instance().role.summonerList;
+    const auto twin = make<SummonerModel>(inUse());
+    twin->name = "Twin";
+    summoners.push_back(twin);
+    tapAndWait("roleQuad");
+    ASSERT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+    EXPECT_TRUE(shows("Twin"));
+}
+
 TEST_F(Summoners, TheSelectionOutlastsAnEarlyRoleEventAndTheGuidesUnlocking) {
     setLevel(2);
     goHome();

@@ -24,19 +24,20 @@ TEST_F(GuideDataTest, AStepShowsTheFingerWithoutShadeUnlessItsRowSaysOtherwise) 
     EXPECT_EQ(plain.hole(), (Rect{270, 870, 100, 60}));
     EXPECT_TRUE(plain.visible);
     EXPECT_EQ(plain.alpha, 0);
-    EXPECT_FALSE(plain.jumps || plain.complete);
+    EXPECT_FALSE(plain.jumps);
+    EXPECT_EQ(plain.complete, 0);
 
     const GuideStepData blocking("480002");
     EXPECT_FALSE(blocking.hole());
     EXPECT_FALSE(blocking.visible);
     EXPECT_EQ(blocking.alpha, 0.6);
-    EXPECT_TRUE(blocking.complete);
+    EXPECT_EQ(blocking.complete, 1);
 
     const GuideStepData jump("480003");
     EXPECT_EQ(jump.hid, "40001");
     EXPECT_TRUE(jump.jumps);
     EXPECT_EQ(jump.alpha, 0);
-    EXPECT_FALSE(jump.complete);
+    EXPECT_EQ(jump.complete, 2) << "the row's own value, which only a 1 turns into a report";
 }
 
 TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdWithoutARow) {
@@ -49,7 +50,7 @@ TEST_F(GuideDataTest, LinesAndBattleStepsReadNumbersAndTextsAlikeAndKeepTheirIdW
     EXPECT_EQ(step.stage, 1);
     EXPECT_EQ(step.checkValue, "3");
     EXPECT_EQ(step.userHid, "40003");
-    EXPECT_THAT(step.targetHid, ElementsAre("40001", "40002"));
+    EXPECT_THAT(step.targetHid, ElementsAre(40001, 40002));
     EXPECT_THAT(step.targetValue, ElementsAre("370001", "480001"));
 
     EXPECT_EQ(TalkData("360009").id, "360009");

@@ -1,5 +1,6 @@
 #include "screens/formation/FormSeats.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "screens/common/Icons.h"
@@ -48,10 +49,23 @@ void FormSeats::show(const HeroSeats& heroes, const EquipSeats& pieces, bool pla
     addEquipAnimation(pieces);
 }
 
-void FormSeats::redraw(const HeroSeats& heroes, const EquipSeats& pieces, bool play) {
+void FormSeats::redrawHeroes(const HeroSeats& heroes, const EquipSeats& pieces, bool play) {
     addHeroAnimation(heroes);
     if (play) playHeroAnimation();
+    setSeat(heroes, pieces);
+}
+
+void FormSeats::redrawPieces(const HeroSeats& heroes, const EquipSeats& pieces) {
     addEquipAnimation(pieces);
+    setSeat(heroes, pieces);
+}
+
+void FormSeats::swapHeroes(std::size_t seat, std::size_t otherSeat, const HeroSeats& heroes, const EquipSeats& pieces) {
+    std::swap(avaList_.at(seat), avaList_.at(otherSeat));
+    for (const auto at : {seat, otherSeat}) {
+        if (avaList_[at]) avaList_[at]->setName("seat" + std::to_string(at));
+    }
+    moveHeroAnimation();
     setSeat(heroes, pieces);
 }
 
@@ -106,8 +120,11 @@ void FormSeats::addHeroAnimation(const HeroSeats& heroes) {
         figure->setScaleX(-figure->scaleX());
         figure->stand();
         figure->stop();
-        figure->addEventListener(kTouch, this,
-                                 [this, seat](const TouchEvent& touch) { heroTouched.emit(seat, touch); });
+        // A figure may change seats with another, so its seat is looked up at each touch.
+        figure->addEventListener(kTouch, this, [this, figure = figure.get()](const TouchEvent& touch) {
+            const auto at = std::ranges::find(avaList_, figure, &Ref<HeroAva>::get);
+            if (at != avaList_.end()) heroTouched.emit(static_cast<std::size_t>(at - avaList_.begin()), touch);
+        });
     }
 }
 

@@ -21,8 +21,12 @@ public:
     /// Draws everything anew: seats, figures, then icons. The figures start before the icons go in when asked to,
     /// else they stand frozen until playHeroAnimation().
     void show(const HeroSeats& heroes, const EquipSeats& pieces, bool play = false);
-    /// Draws everything anew after an edit: the figures (started when asked to) and icons first, then the seats.
-    void redraw(const HeroSeats& heroes, const EquipSeats& pieces, bool play);
+    /// After an edit of the hero seats: the figures anew (started when asked to), then the seats.
+    void redrawHeroes(const HeroSeats& heroes, const EquipSeats& pieces, bool play);
+    /// After an edit of the equipment seats: the icons anew, then the seats.
+    void redrawPieces(const HeroSeats& heroes, const EquipSeats& pieces);
+    /// After two hero seats have swapped their records: their figures swap places too, and the seats are drawn anew.
+    void swapHeroes(std::size_t seat, std::size_t otherSeat, const HeroSeats& heroes, const EquipSeats& pieces);
     void playHeroAnimation();
     void stopHeroAnimation();
 

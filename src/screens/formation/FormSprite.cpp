@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "model/role/SummonerModel.h"
 #include "screens/formation/FormSeats.h"
@@ -9,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/Popup_AssetLoading.h"
+#include "ui/figure/HeroAva.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -79,9 +81,15 @@ void FormSprite::setSeat(bool play) {
     seatsShown();
 }
 
-void FormSprite::showEdit() {
+void FormSprite::showHeroEdit() {
     grip_.reset();
-    formArea_->redraw(memory_.formList(), memory_.equipFormList(), editable());
+    formArea_->redrawHeroes(memory_.formList(), memory_.equipFormList(), editable());
+    seatsShown();
+}
+
+void FormSprite::showPieceEdit() {
+    grip_.reset();
+    formArea_->redrawPieces(memory_.formList(), memory_.equipFormList());
     seatsShown();
 }
 
@@ -151,7 +159,7 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
     }
     // The transfer effect starts on every filled seat before the figures and seats are drawn again.
     flash(FormSeats::heroFlashCorners(memory_.formList()));
-    showEdit();
+    showHeroEdit();
     dispatchEventWith(kPlacementChanged);
     return true;
 }
@@ -159,7 +167,7 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
 bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
     flash(FormSeats::pieceFlashCorners(memory_.equipFormList()));
-    showEdit();
+    showPieceEdit();
     dispatchEventWith(kPlacementChanged);
     return true;
 }
@@ -183,7 +191,10 @@ void FormSprite::onHeroTouch(std::size_t seat, const TouchEvent& touch) {
 }
 
 void FormSprite::onTouchBegan(std::size_t seat) {
-    if (editable()) grip_ = Grip{seat, {}};
+    if (!editable()) return;
+    grip_ = Grip{seat, {}};
+    if (const auto& figure = avaList().at(seat))
+        std::tie(px, py) = std::pair(figure->position().x, figure->position().y);
 }
 
 void FormSprite::onTouchMoved(const TouchEvent& touch) {
@@ -191,10 +202,12 @@ void FormSprite::onTouchMoved(const TouchEvent& touch) {
 }
 
 void FormSprite::onTouchEnded(std::size_t seat, const TouchEvent& touch) {
-    const auto offset = letGo()->offset;
+    const auto& figure = avaList().at(seat);
+    const Point at = figure ? figure->position() : Point{px, py};
+    letGo();
     // Where figures stay on their seats, any touch that ends takes one off.
     const bool tapped =
-        !memory_.kind().dragsBetweenSeats() || (std::abs(offset.x) < kTapSlack && std::abs(offset.y) < kTapSlack);
+        !memory_.kind().dragsBetweenSeats() || (std::abs(at.x - px) < kTapSlack && std::abs(at.y - py) < kTapSlack);
     tapped ? takeHeroOff(seat) : heroMoveCheck(seat, toUnits(touch.positionIn(*formArea_)));
 }
 
@@ -208,21 +221,26 @@ void FormSprite::takeHeroOff(std::size_t seat) {
     if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
     // The list shows the hero free again before its seat is drawn empty.
     dispatchEventWith(kPlacementChanged);
-    showEdit();
+    showHeroEdit();
 }
 
 void FormSprite::heroMoveCheck(std::size_t seat, Point point) {
     const auto target = formArea_->heroSeatAt(point);
     if (!target || *target == seat) return;
     memory_.swapHeroes(seat, *target);
-    showEdit();
+    // The figures themselves change places, and go on playing.
+    formArea_->swapHeroes(seat, *target, memory_.formList(), memory_.equipFormList());
+    seatsShown();
 }
 
 void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
+    if (const auto& icon = eAvaList().at(seat); icon && touch.began()) {
+        std::tie(px, py) = std::pair(icon->position().x, icon->position().y);
+    }
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
     memory_.removePiece(seat);
     dispatchEventWith(kPlacementChanged);
-    showEdit();
+    showPieceEdit();
 }
 
 void FormSprite::onRelease() {

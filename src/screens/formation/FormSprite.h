@@ -65,6 +65,9 @@ protected:
 
     /// The commit button, once it stands among the seats.
     Ref<QMButton> btn_fight;
+    /// Where the touched figure or icon stood when the touch began, in the seats' units.
+    double px = 0;
+    double py = 0;
 
 private:
     /// A figure under the finger, and how far it has been carried.
@@ -78,8 +81,10 @@ private:
     void addWaitingButton();
     /// Draws the shown summoner's seats, figures and icons; the figures start when asked to.
     void setSeat(bool play = false);
-    /// After an edit: the figures, which play while the editor takes edits, and the icons, then the seats.
-    void showEdit();
+    /// After an edit of the hero seats: the figures, which play while the editor takes edits, then the seats.
+    void showHeroEdit();
+    /// After an edit of the equipment seats: the icons, then the seats.
+    void showPieceEdit();
     bool editable() const { return formArea_ && !switching_; }
 
     bool onChangeSummoner(int index);

@@ -19,6 +19,12 @@ std::pair<std::string, std::string> GuideData::startParts() const {
     return {std::string(whole.substr(0, cut)), std::string(rest.substr(0, rest.find('_')))};
 }
 
+std::vector<int> FightStepData::wholeNumbers(const Value& list) {
+    std::vector<int> numbers;
+    for (const auto& item : list.items()) numbers.push_back(item.toInt());
+    return numbers;
+}
+
 std::optional<Rect> GuideStepData::hole() const {
     // The row gives the centre, then the size.
     if (point.size() < 4) return std::nullopt;

@@ -55,7 +55,7 @@ public:
     std::string info = text("info");
     std::string touch = text("touch");
 
-    bool complete = integer("complete") == 1;  ///< The guide is reported to the server when this step starts.
+    int complete = integer("complete");  ///< 1: the guide is reported to the server when this step starts.
     std::string hid = text("hid");
     bool jumps = !hid.empty();  ///< The step only leads to its world and panel.
     std::string world = text("world");
@@ -103,11 +103,14 @@ public:
 
     // What it does, and to whom.
     std::string targetFun = text("targetFun");
-    std::vector<std::string> targetHid = texts("targetHid");
+    std::vector<int> targetHid = wholeNumbers(values("targetHid"));
     std::string userHid = text("userHid");
     std::string targetDialogue = text("targetDialogue");
     std::vector<std::string> targetValue = texts("targetValue");
     std::string skillMapId = text("skillMapId");
+
+private:
+    static std::vector<int> wholeNumbers(const Value& list);
 };
 
 }

@@ -151,7 +151,7 @@ void MainGuide::playStep() {
     if (curList_.empty()) return guideComplete();
     const std::string id = curList_.front();
     curList_.pop_front();
-    if (GuideStepData(id).complete) report();
+    if (GuideStepData(id).complete == 1) report();
     switch (familyOf(id)) {
         case StepFamily::Dialogue:
             // The shade of an overlay step before stays under the box, which takes every touch, until the next

@@ -38,7 +38,7 @@ void OptionalGuides::init() {
 }
 
 void OptionalGuides::startNewbee() {
-    listGuides();
+    initData();
     newbeeGuide_ = make<NewbeeGuide>();
     // Most logins meet no guide that talks, so the box asks for its plate's atlas only when one does.
     dialogue_ = make<NewbeeDialogue>(NewbeeDialogue::Plate::OnDemand);
@@ -52,7 +52,7 @@ void OptionalGuides::setRoleSkill() {
     if (NewBeeRebuild::instance().completes.has(kThirdSkillGuide)) GameConfig::instance().role.skill3Switch = true;
 }
 
-void OptionalGuides::listGuides() {
+void OptionalGuides::initData() {
     lvList_.clear();
     fbList_.clear();
     const auto& completes = NewBeeRebuild::instance().completes;

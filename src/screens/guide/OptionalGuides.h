@@ -39,7 +39,8 @@ protected:
     void init() override;
 
 private:
-    void listGuides();
+    /// Lists the waiting guides that the server has no record of, and the battle guides.
+    void initData();
     /// Leads to the guide's world and panel; where both are on show already, the step there is complete at once.
     static void setWorld(std::string_view worldName, std::string_view panel);
     /// The first waiting level guide whose level is reached, and the first stage guide whose stage is won.

@@ -16,8 +16,9 @@ ScriptedBattle::ScriptedBattle(std::string_view guideId) : guideId_(guideId) {}
 void ScriptedBattle::init() {
     dialogue_ = make<NewbeeDialogue>();
     guide_ = make<NewbeeGuide>();
-    const GuideData guide(guideId_);
-    for (const auto& id : guide.stepID) {
+    guideData_ = GuideData(guideId_);
+    stepList_ = guideData_.stepID;
+    for (const auto& id : stepList_) {
         FightStepData step(id);
         if (step.status == FightNewBeeManager::Fight_Status_Str) {
             dialogueOnStr_.insert(dialogueOnStr_.end(), step.dialogues.begin(), step.dialogues.end());
@@ -56,13 +57,7 @@ std::vector<FightHero*> ScriptedBattle::getTargetHero() const {
     std::vector<FightHero*> heroes;
     if (!current_ || !battle_) return heroes;
     for (FightHero* hero : battle_->clockHeroes()) {
-        const auto hid = parseNumber(hero->hero().hid);
-        for (const auto& wanted : current_->targetHid) {
-            if (parseNumber(wanted) == hid) {
-                heroes.push_back(hero);
-                break;
-            }
-        }
+        if (std::ranges::count(current_->targetHid, parseNumber(hero->hero().hid)) > 0) heroes.push_back(hero);
     }
     return heroes;
 }
@@ -206,10 +201,7 @@ void ScriptedBattle::showGuide() {
 
 std::int32_t ScriptedBattle::checkHeroHp(FightHero& hero, std::int32_t upHp) {
     if (!onWave() || current_->check != "checkHeroHp") return upHp;
-    const auto hid = parseNumber(hero.hero().hid);
-    const bool targeted =
-        std::ranges::any_of(current_->targetHid, [hid](const auto& id) { return parseNumber(id) == hid; });
-    if (!targeted) return upHp;
+    if (std::ranges::count(current_->targetHid, parseNumber(hero.hero().hid)) == 0) return upHp;
     const double max = hero.stats().maxHp();
     const double floor = std::floor(max * current_->targetPercentHp / 100);
     if (max + upHp > floor) return upHp;

@@ -28,6 +28,9 @@ public:
 
     /// The step whose hook is awaited, or none once all have run.
     const std::optional<FightStepData>& current() const { return current_; }
+    /// The guide that scripts the battle, and its steps as it lists them.
+    const GuideData& guideData() const { return guideData_; }
+    const std::vector<std::string>& stepList() const { return stepList_; }
     /// True while a step is current.
     bool isOperate() const { return current_.has_value(); }
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }
@@ -63,6 +66,8 @@ private:
     bool playDialogue(std::string_view status);
 
     std::string guideId_;
+    GuideData guideData_;
+    std::vector<std::string> stepList_;
     Battle* battle_ = nullptr;
     Ref<NewbeeDialogue> dialogue_;
     Ref<NewbeeGuide> guide_;

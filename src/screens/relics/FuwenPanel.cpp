@@ -74,6 +74,11 @@ double pulseAlpha(double time) {
     return (phase - kPulseShown - kPulseFadeOut) / kPulseFadeIn;
 }
 
+void showInlayNotice() {
+    TipInfoPopup::instanse().showContent(
+        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
+}
+
 }
 
 Point FuwenView::grooveAt(int groove) {
@@ -150,6 +155,7 @@ FuwenPanel::FuwenPanel()
 
 void FuwenPanel::init() {
     skillTip_ = make<GeneralTip>();
+    madeTip_ = skillTip_.get();
     onStageEnded([this] { hideSkillTip(); });
     content_ = addSprite();
     content_->addImage("fuwenBg");
@@ -169,6 +175,7 @@ void FuwenPanel::init() {
     dimmer_ = addQuad({0, 0, kDesignSize.width, kDesignSize.height}, 0x000000, 0.3);
     dimmer_->setVisible(false);
     dimmer_->setTouchable(false);
+    madeDimmer_ = dimmer_.get();
     redraw();
     repeatCall(kPulseStep, 0, [this] {
         pulseTime_ += kPulseStep;
@@ -214,6 +221,7 @@ void FuwenPanel::pulse() {
 }
 
 void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {
+    if (!skillTip_ || !dimmer_) return;
     const auto& skill = skillOf(rune);
     std::string info = skill["info"].toText();
     if (rune.state != FuwenModel::State::Complete) {
@@ -225,9 +233,9 @@ void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {
 }
 
 void FuwenPanel::hideSkillTip() {
-    dimmer_->setVisible(false);
+    if (dimmer_) dimmer_->setVisible(false);
     ScrollContainer::setCanTouch(true);
-    skillTip_->remove();
+    if (skillTip_) skillTip_->remove();
 }
 
 void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
@@ -246,18 +254,23 @@ void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
 }
 
 void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
-    QMGame::gameSound().playSE("se_inlayFuwen");
+    // The row that the reply has already rebuilt takes it up.
     const auto rows = list_->chooser().rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& view) { return view->config.rune == rune; });
-    // The groove just filled, in the row that the reply has already rebuilt.
-    const auto place = row == rows.end() ? kDesignCenter : (*row)->toDesignArea((*row)->pos());
-    const auto offset = row == rows.end() ? Point{} : FuwenView::grooveAt(std::max(0, rune->parted - 1));
-    playSkillAni(place, offset, [this, rune] {
-        inlayLock_.unlock();
-        if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
-    });
-    TipInfoPopup::instanse().showContent(
-        makeText(textOf("fuwenAddProp") + "1%", kNoticeBox, TextStyle{.size = 27, .color = 0x00FF00}));
+    // It is always there, since the rows shown only grow with an inlay; without it the touches come back at once.
+    row == rows.end() ? inlayShown(rune) : (*row)->inlaySucceed();
+}
+
+void FuwenView::inlaySucceed() const {
+    QMGame::gameSound().playSE("se_inlayFuwen");
+    panel_->playSkillAni(toDesignArea(pos()), grooveAt(std::max(0, config.rune->parted - 1)),
+                         [panel = panel_, rune = config.rune] { panel->inlayShown(rune); });
+    showInlayNotice();
+}
+
+void FuwenPanel::inlayShown(const Ref<FuwenModel>& rune) {
+    inlayLock_.unlock();
+    if (rune->state == FuwenModel::State::Complete) make<GrowUpPop>()->showPop(GrowUpPop::FUWENSKILL_SUCCESS, rune);
 }
 
 void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {
@@ -296,7 +309,11 @@ void FuwenPanel::hideNotify() {
 
 void FuwenPanel::onRelease() {
     ScrollContainer::setCanTouch(true);
-    if (skillTip_) skillTip_->remove();
+    if (skillTip_ && skillTip_.get() == madeTip_) {
+        skillTip_->remove();
+        skillTip_ = nullptr;
+    }
+    if (dimmer_.get() == madeDimmer_) dimmer_ = nullptr;
     ActivePanel::onRelease();
 }
 

@@ -31,6 +31,9 @@ public:
     /// Inlays the next groove of this row. The board sends it and takes the reply, since the reply's data redraws
     /// every row, this one too.
     void onInlay() const;
+    /// The reply to this row's inlay has come, and the row has been built anew from it: the light on the groove just
+    /// filled and the notice of the gain. The board takes the end of the light, since the row may be built anew again.
+    void inlaySucceed() const;
 
 protected:
     void init() override;
@@ -57,6 +60,13 @@ public:
     /// Shows the skill's tip by that point of the design area, over a dimmer, and holds the list still.
     void showSkillTip(const FuwenModel& rune, Point point);
     void hideSkillTip();
+    /// The skill tip, and the full-screen dimmer beneath it, of the board on show; null without one.
+    static const Ref<GeneralTip>& skillTip() { return skillTip_; }
+    static const Ref<QMQuad>& dimmer() { return dimmer_; }
+    /// Plays the inlay's light once, centred that far from the place, and then runs the completion.
+    void playSkillAni(Point place, Point offset, std::function<void()> completion);
+    /// The inlay's light has ended: touches come back, and a row that the inlay completed shows its skill.
+    void inlayShown(const Ref<FuwenModel>& rune);
 
 protected:
     void init() override;
@@ -72,16 +82,17 @@ private:
     void redraw();
     void pulse();
     void inlaySucceed(const Ref<FuwenModel>& rune);
-    /// Plays the inlay's light once, centred that far from the place, and then runs the completion.
-    void playSkillAni(Point place, Point offset, std::function<void()> completion);
 
     Ref<QMSprite> content_;
     Ref<ScrollList<FuwenView>> list_;
     Ref<QMQuadText> points_;
     Ref<QMQuadText> inlaid_;
     Ref<QMQuadText> bonus_;
-    Ref<QMQuad> dimmer_;
-    Ref<GeneralTip> skillTip_;
+    /// Class-wide, as the rows share them; the board that made them lets them go.
+    static inline Ref<QMQuad> dimmer_;
+    static inline Ref<GeneralTip> skillTip_;
+    const QMQuad* madeDimmer_ = nullptr;
+    const GeneralTip* madeTip_ = nullptr;
     double pulseTime_ = 0;
     bool skillAniBool_ = true;
     TouchLock inlayLock_;

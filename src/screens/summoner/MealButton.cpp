@@ -17,8 +17,27 @@ constexpr Rect kNoticeBox{100, 0, 470, 70};
 
 void MealButton::init() {
     addButton("btn_main_meal", {}, [this] { onRecStrength(); })->setName("recStrengthBtn");
+    onTimeout();
+    recStrengthTimer_ = runtimeClock().repeatCall(this, kCheckSeconds, 0, [this] { onTimeout(); });
+}
+
+void MealButton::onTimeout() {
+    recStrengthListSort();
     setVisible(canClaim());
-    recStrengthTimer_ = runtimeClock().repeatCall(this, kCheckSeconds, 0, [this] { setVisible(canClaim()); });
+}
+
+std::optional<MealTimes::Order> MealButton::recStrengthListSort() {
+    auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+    if (!order) return order;
+    nowShowFoodType = order->current.name;
+    preRecFoodType = getPreFoodType(*order);
+    return order;
+}
+
+std::string MealButton::getPreFoodType(const MealTimes::Order& order) const {
+    const double lastClaim = DataLibrary::instance().activities.recStrengthTime;
+    if (lastClaim == 0) return std::string(order.next.name);
+    return std::string(meals_.nameAt(LocalDate::at(lastClaim * 1000).hour));
 }
 
 void MealButton::onRelease() {
@@ -40,8 +59,8 @@ void MealButton::strengthTouchHandler() {
     });
 }
 
-void MealButton::announceClaim() const {
-    const auto order = meals_.orderAt(ServerTime::instance().serverTimeDate().hour);
+void MealButton::announceClaim() {
+    const auto order = recStrengthListSort();
     if (!order) return;
     const auto text =
         fmt::format("{}{}{}{}\n{}", Language::getTextFromId("tf_acquire"),

@@ -108,20 +108,24 @@ Ref<QMButton> RoleMainPanel::addFeature(std::string name, std::string_view pictu
 }
 
 void RoleMainPanel::addFeatures() {
-    addBadge(*addFeature("eMailBtn", "btn_main_mail", leftSlot(0), [this] { openMailbox(); }), newMailCount());
-    for (const Shortcut& shortcut : kShortcuts) {
-        addFeature(shortcut.name, shortcut.picture, shortcut.position,
-                   [&shortcut] { openPanel(shortcut.panel, shortcut.options); });
+    eMailBtn_ = addFeature("eMailBtn", "btn_main_mail", leftSlot(0), [this] { openMailbox(); });
+    addBadge(*eMailBtn_, newMailCount());
+    Ref<QMButton>* const shortcutButtons[] = {&firstPayBtn_, &payBtn_,     &noticeBtn_,
+                                              &timeActBtn_,  &checkInBtn_, &monthCardBtn_};
+    static_assert(std::size(shortcutButtons) == std::size(kShortcuts));
+    for (std::size_t i = 0; i < std::size(kShortcuts); ++i) {
+        const Shortcut& shortcut = kShortcuts[i];
+        *shortcutButtons[i] = addFeature(shortcut.name, shortcut.picture, shortcut.position,
+                                         [&shortcut] { openPanel(shortcut.panel, shortcut.options); });
     }
-    addChild(make<MealButton>(), leftSlot(0, 1));
+    recStrengthBtn_ = addChild(make<MealButton>(), leftSlot(0, 1));
 
-    addFeature("beibao", "btn_main_bag", rightSlot(2), [] { openPanel(PanelRemark::ROLE_BAG_PANEL); });
-    const auto missions =
+    beibao_ = addFeature("beibao", "btn_main_bag", rightSlot(2), [] { openPanel(PanelRemark::ROLE_BAG_PANEL); });
+    renwu_ =
         addFeature("renwu", "btn_main_mission", rightSlot(1), [] { openAndTellGuide(PanelRemark::MISSION_PANEL); });
-    addBadge(*missions, DataLibrary::instance().missionInfo.canReceiveCount);
-    const auto runes =
-        addFeature("fuwen", "img_main_fuwen", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
-    ButtonManager::registButton(runes, Feature::Runes, ButtonManager::kLockPicture);
+    addBadge(*renwu_, DataLibrary::instance().missionInfo.canReceiveCount);
+    fuwen_ = addFeature("fuwen", "img_main_fuwen", rightSlot(3), [] { openAndTellGuide(PanelRemark::FUWEN_PANEL); });
+    ButtonManager::registButton(fuwen_, Feature::Runes, ButtonManager::kLockPicture);
 }
 
 void RoleMainPanel::openMailbox() {
@@ -149,7 +153,8 @@ void RoleMainPanel::showNotify() {
     // The portrait waits for the cards to come to rest, or for a tap.
     heroSellectSprite_->addEventListener(ChooserEvent::MoveStart_Event, this, [](const ChooserEvent&) {});
 
-    setRole(role().role_us);
+    curRole_ = make<SummonerModel>(role().role_us);
+    setRole();
     if (roleImg_ && parentWorld()->prevPanelName() == PanelRemark::ROLE_EXCLUSIVE_PANEL) {
         glidePortrait(*roleImg_, kExclusivePose, kHomePose);
     }
@@ -165,48 +170,53 @@ void RoleMainPanel::onShowComplete() {
     ActivePanel::onShowComplete();
 }
 
-void RoleMainPanel::setRole(std::string summonerId) {
-    curRoleId_ = std::move(summonerId);
-    if (curRoleId_.empty()) return;
+void RoleMainPanel::setRole() {
+    if (!curRole_ || curRole_->id.empty()) return;
     roleLayer_->releaseChild();
-    roleImg_ = roleLayer_->addChild(posedPortrait(SummonerModel(curRoleId_).longgu, kHomePose));
+    roleImg_ = roleLayer_->addChild(posedPortrait(curRole_->longgu, kHomePose));
     roleQuad_ = roleLayer_->addQuad(kPortraitArea, 0x000000, 0);
     roleQuad_->setName("roleQuad");
 }
 
 void RoleMainPanel::onChangeSummoner(const ChooserEvent& event) {
     const auto& summoners = role().summonerList;
-    if (event.index < 0 || event.index == formIndex_ || event.index >= std::ssize(summoners)) return;
-    changeRole(event.index, summoners[event.index]->id);
+    if (event.index < 0 || event.index == formIndex_) return;
+    turnTo(event.index);
+    if (event.index < std::ssize(summoners)) changeRole(summoners[event.index]->id);
 }
 
-void RoleMainPanel::changeRole(int index, const std::string& summonerId) {
+void RoleMainPanel::turnTo(int index) {
     steering_ = formIndex_ > index ? -1 : 1;
     formIndex_ = index;
+}
+
+void RoleMainPanel::changeRole(const std::string& pId) {
     // The new portrait comes in from the side that the cards moved towards.
     const double side = steering_ * kDesignSize.width;
     heroSellectSprite_->setTouchable(false);
-    tween(roleLayer_, kSlideSeconds).to(prop::x, -side).onComplete(this, [this, side, summonerId] {
-        setRole(summonerId);
+    tween(roleLayer_, kSlideSeconds).to(prop::x, -side).onComplete(this, [this, side, pId] {
+        curRole_ = make<SummonerModel>(pId);
+        setRole();
         roleLayer_->setX(side);
         tween(roleLayer_, kSlideSeconds).to(prop::x, 0).onComplete(this, [this] { selectShownSummoner(); });
     });
 }
 
 void RoleMainPanel::selectShownSummoner() {
-    if (curRoleId_ == role().role_us) return heroSellectSprite_->setTouchable(true);
-    send(VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", curRoleId_}}, [this](const Value& result) {
+    if (curRole_->id == role().role_us) return heroSellectSprite_->setTouchable(true);
+    send(VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", curRole_->id}}, [this](const Value& result) {
         if (result.truthy()) return heroSellectSprite_->setTouchable(true);
         heroSellectSprite_->moveTo(indexInUse());
-        changeRole(heroSellectSprite_->endIndex(), role().role_us);
+        turnTo(heroSellectSprite_->endIndex());
+        changeRole(role().role_us);
     });
 }
 
 // Only where the touch ends counts, wherever it began.
 void RoleMainPanel::onTouch(const TouchEvent& touch) {
     if (!touch.ended() || !roleQuad_ || hitTest(touch.positionIn(*this), HitMode::Touch) != roleQuad_.get()) return;
-    if (const auto hero = DataHelper::getHeroByShortId(SummonerModel(curRoleId_).sumHeroId))
-        DataHelper::playHeroSound(*hero);
+    const auto hero = curRole_ ? DataHelper::getHeroByShortId(curRole_->sumHeroId) : nullptr;
+    if (hero) DataHelper::playHeroSound(*hero);
     openPanel(PanelRemark::ROLE_CHOOSE_PANEL);
 }
 

@@ -5,7 +5,9 @@
 
 namespace veyra {
 
+class MealButton;
 class RoleSellectSprite;
+class SummonerModel;
 class SummonerAva;
 struct ChooserEvent;
 
@@ -30,9 +32,13 @@ private:
     void addFeatures();
     void openMailbox();
 
-    void setRole(std::string summonerId);
+    /// Puts up the portrait of the summoner shown.
+    void setRole();
     void onChangeSummoner(const ChooserEvent& event);
-    void changeRole(int index, const std::string& summonerId);
+    /// Notes the way that the move to that card goes, and the card.
+    void turnTo(int index);
+    /// Slides the portrait out and that summoner's in, then selects it on the server.
+    void changeRole(const std::string& pId);
     void selectShownSummoner();
     void onTouch(const TouchEvent& touch);
 
@@ -41,8 +47,20 @@ private:
     Ref<SummonerAva> roleImg_;
     Ref<QMQuad> roleQuad_;
     Ref<RoleSellectSprite> heroSellectSprite_;
-    /// The summoner shown, and its place in the carousel.
-    std::string curRoleId_;
+    // The feature buttons, and the meal button with its check of each second.
+    Ref<QMButton> eMailBtn_;
+    Ref<QMButton> firstPayBtn_;
+    Ref<QMButton> payBtn_;
+    Ref<QMButton> noticeBtn_;
+    Ref<QMButton> timeActBtn_;
+    Ref<QMButton> checkInBtn_;
+    Ref<QMButton> monthCardBtn_;
+    Ref<QMButton> beibao_;
+    Ref<QMButton> renwu_;
+    Ref<QMButton> fuwen_;
+    Ref<MealButton> recStrengthBtn_;
+    /// The summoner shown, made from its id alone, and its place in the carousel.
+    Ref<SummonerModel> curRole_;
     int formIndex_ = 0;
     /// +1 when the last change went to a later card, -1 to an earlier one.
     int steering_ = 1;

@@ -31,8 +31,9 @@ const RoleModel& role() {
 /// 0 for a summoner that the role doesn't have.
 int indexOf(const std::string& summonerId) {
     const auto& summoners = SummonerBrowser::roleList();
-    const auto found = std::ranges::find(summoners, summonerId, &SummonerModel::id);
-    return found == summoners.end() ? 0 : static_cast<int>(found - summoners.begin());
+    // The last record of that summoner, should the list hold it twice.
+    const auto found = std::ranges::find(summoners.rbegin(), summoners.rend(), summonerId, &SummonerModel::id);
+    return found == summoners.rend() ? 0 : static_cast<int>(summoners.rend() - found) - 1;
 }
 
 bool showsBars(std::string_view panel) {
