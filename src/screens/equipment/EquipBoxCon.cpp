@@ -28,9 +28,9 @@ EquipBoxCon::EquipBoxCon(Ref<EquipModel> piece) : piece_(std::move(piece)) {}
 void EquipBoxCon::init() {
     setName("equipBox");
     addImage("equipBoxBg", {}, {.centered = true});
+    addImage("equipIconFrame", kIconAt, {.centered = true});
     addImage("equip_nameBox_195_68", kPlateAt, {.centered = true});
     if (!piece_) return;
-    addImage("equipIconFrame", kIconAt, {.centered = true});
     addChild(equipIcon(*piece_), kIconAt);
     name_ = addText("", kName, {.size = 24});
     update();

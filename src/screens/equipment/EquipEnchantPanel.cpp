@@ -148,9 +148,10 @@ void EquipEnchantPanel::updataCurrentState() {
 }
 
 void EquipEnchantPanel::onRelease() {
+    detachStrip();
     slots_.clear();
     box_ = nullptr;
-    ActivePanel::onRelease();
+    EquipFramePanel::onRelease();
 }
 
 }

@@ -16,9 +16,19 @@ using heroFrame::kStripAt;
 void EquipFramePanel::addFrame(std::string_view titleId) {
     addImage("hero_bg");
     heroFrame::addTitle(*this, titleId);
-    addChild(HeroListSprite::instance(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
     addRoleInfoOutsideHome(*this);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
+}
+
+void EquipFramePanel::onRelease() {
+    detachStrip();
+    ActivePanel::onRelease();
+}
+
+void EquipFramePanel::detachStrip() {
+    // Other panels go on using it.
+    if (const auto strip = std::exchange(strip_, nullptr); strip && strip->parent() == this) strip->removeFromParent();
 }
 
 Rect EquipFramePanel::shifted(Rect box, double down) {

@@ -32,6 +32,7 @@ constexpr Point kMaxAt{420, 792};
 constexpr double kEffectSeconds = 0.7;
 
 constexpr double kGainPerLevel = 0.1;
+constexpr int kGoldPerSquaredLevel = 200;
 
 /// The ratings grow in whole steps, not with the level, so they have no preview.
 bool isPreviewed(std::string_view name) {
@@ -40,10 +41,9 @@ bool isPreviewed(std::string_view name) {
 
 }
 
-int EquipStrengPanel::getGoldCost(int level, int levels) {
-    int cost = 0;
-    for (int next = level + 1; next <= level + levels; ++next) cost += next * next * 200;
-    return cost;
+int EquipStrengPanel::getGoldCost(int beyond) const {
+    const int next = piece_->lv + 1 + beyond;
+    return next * next * kGoldPerSquaredLevel;
 }
 
 EquipStrengPanel::EquipStrengPanel(Ref<EquipModel> piece)
@@ -65,8 +65,8 @@ void EquipStrengPanel::init() {
               {.border = "btn_border_133_62", .caption = "zdqh"});
     addLabel("消耗", kCostText, {.size = 22, .hAlign = HAlign::Right, .stroke = true});
     addImage("smallIcon_69001", kGoldAt, {.centered = true});
-    cost_ = addText(getGoldCost(piece_->lv), kCostValue,
-                    {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
+    cost_ =
+        addText(getGoldCost(), kCostValue, {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("strengthenCost");
 }
 
@@ -96,13 +96,14 @@ void EquipStrengPanel::addPreview() {
 }
 
 void EquipStrengPanel::onStrengthenOne() {
-    totalCost_ = getGoldCost(piece_->lv);
+    totalCost_ = getGoldCost();
     onStrengthen(1);
 }
 
 void EquipStrengPanel::onStrengthenMax() {
     const int levels = GameConfig::instance().role.expData.lv - piece_->lv;
-    totalCost_ = levels > 0 ? getGoldCost(piece_->lv, levels) : 0;
+    totalCost_ = 0;
+    for (int beyond = 0; beyond < levels; ++beyond) totalCost_ += getGoldCost(beyond);
     onStrengthen(levels > 0 ? levels : 0);
 }
 
@@ -124,7 +125,7 @@ void EquipStrengPanel::strengthenCallback(const Value& result) {
     if (!result.truthy()) return;
     QMGame::gameSound().playSE("se_equipStreng");
     box_->update();
-    cost_->setText(getGoldCost(piece_->lv));
+    cost_->setText(getGoldCost());
     addPreview();
     if (effect_) {
         effect_->release();
@@ -143,11 +144,11 @@ void EquipStrengPanel::strengthenCallback(const Value& result) {
 }
 
 void EquipStrengPanel::onRelease() {
-    if (effect_) effect_->removeFromParent();
-    effect_ = nullptr;
-    box_ = nullptr;
+    detachStrip();
+    if (const auto box = std::exchange(box_, nullptr)) box->release();
+    if (const auto effect = std::exchange(effect_, nullptr)) effect->removeFromParent();
     preview_ = nullptr;
-    ActivePanel::onRelease();
+    EquipFramePanel::onRelease();
 }
 
 }

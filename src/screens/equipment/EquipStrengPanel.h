@@ -16,8 +16,8 @@ public:
 
     explicit EquipStrengPanel(Ref<EquipModel> piece);
 
-    /// The gold that raising a piece from level `level` by `levels` costs.
-    static int getGoldCost(int level, int levels = 1);
+    /// The gold of one level: that which lies so many levels beyond the piece's next one.
+    int getGoldCost(int beyond = 0) const;
 
 protected:
     void init() override;

@@ -29,11 +29,11 @@ Point EquipmentChooseView::initPos() const {
 
 void EquipmentChooseView::init() {
     if (!config) return pushEmptyLayers(kIconLayers);
-    addIcon(*this, *config, {}, {.onTap = [this] { showEquipPop(); }});
+    addIcon(*this, *config, {}, {.onTap = [this] { showEquipPop(config); }});
 }
 
-void EquipmentChooseView::showEquipPop() {
-    make<EquipInfoPop>(config, EquipInfoPop::Buttons{{"穿 戴", [this] { showEquipPanel(); }}})->show();
+void EquipmentChooseView::showEquipPop(const Ref<EquipModel>& piece) {
+    make<EquipInfoPop>(piece, EquipInfoPop::Buttons{{"穿 戴", [this] { showEquipPanel(); }}})->show();
 }
 
 void EquipmentChooseView::showEquipPanel() {

@@ -21,7 +21,7 @@ public:
 private:
     Point initPos() const override;
     void init() override;
-    void showEquipPop();
+    void showEquipPop(const Ref<EquipModel>& piece);
     void showEquipPanel();
 };
 
