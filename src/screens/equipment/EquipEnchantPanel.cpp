@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "protocol/ItemId.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/common/HeroListSprite.h"
 #include "screens/equipment/EquipBoxCon.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Log.h"
@@ -52,8 +53,8 @@ void EquipEnchantPanel::init() {
     }
     setStone(piece_->fmStep);
 
-    addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
-              {.border = "btn_border_133_62", .caption = "fumo"});
+    enchantBtn_ = addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
+                            {.border = "btn_border_133_62", .caption = "fumo"});
     addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
     stoneCount_ = addText(DataHelper::getItemCount(itemId::EnchantStones), kStoneCount,
                           {.size = 24, .hAlign = HAlign::Left, .stroke = true});
@@ -148,8 +149,11 @@ void EquipEnchantPanel::updataCurrentState() {
 }
 
 void EquipEnchantPanel::onRelease() {
+    // The hero strip goes on with the next panel, so it leaves before anything of this one is released.
+    if (const auto strip = HeroListSprite::instance(); strip->parent() == this) strip->removeFromParent();
     slots_.clear();
-    box_ = nullptr;
+    if (const auto button = std::exchange(enchantBtn_, nullptr)) button->release();
+    if (const auto box = std::exchange(box_, nullptr)) box->release();
     ActivePanel::onRelease();
 }
 
