@@ -101,8 +101,8 @@ void EquipEnchantPanel::enchantCallback(const Value& result) {
         if (result.looselyEquals(Value(1)) && piece_->fmRank > 0 && piece_->fmStep == 0) {
             isPlay = true;
             playTweenEffect([this] {
-                isPlay = false;
                 make<GrowUpPop>()->showPop(GrowUpPop::ENCHANT_SUCCESS, piece_);
+                isPlay = false;
             });
         }
     } else if (result.isNumber() && result.toNumber() == 0) {
