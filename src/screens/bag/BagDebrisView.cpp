@@ -29,7 +29,8 @@ using SortType = ItemModel::DebrisSortType;
 
 void BagDebrisView::init() {
     auto& offset = StaticLibrary::instance().BagDebrisView_TempY;
-    pushImage(fmt::format("debris_sepLine_{}", config.kind), {kDividerX, offset + kDividerDrop}, {.centered = true});
+    const auto divider = pushImage(fmt::format("debris_sepLine_{}", config.kind), {kDividerX, offset + kDividerDrop},
+                                   {.centered = true});
     offset += kDividerHeight;
 
     // The icons of all fragments make one layer, and their counters the next, over those of the other section too.
@@ -40,16 +41,18 @@ void BagDebrisView::init() {
         const Point at{kFirstIcon.x + kPitch * (position % kColumns),
                        kFirstIcon.y + kPitch * (position / kColumns) + offset};
         lastRow = at.y;
-        fragments_.push_back({.icon = setItem(*item, at), .item = item});
+        icons_.push_back(setItem(*item, at));
+        items_.push_back(item);
     }
+    const auto fragments = std::ssize(items_);
+    icons_.push_back(divider);
     pushEmptyLayers();
-    for (int position = 0; position < std::ssize(fragments_); ++position) {
-        auto& fragment = fragments_[position];
-        calCount(fragment, fragment.icon->position() - pos());
-        registIcon(fmt::format("icon{}", position), fragment.icon,
-                   {.onTap = [this, position] { act(fragments_[position]); }});
-        registIcon(fmt::format("count{}", position), fragment.counter,
-                   {.onTap = [this, position] { act(fragments_[position]); }});
+    for (int position = 0; position < fragments; ++position) {
+        calCount(position, icons_[position]->position() - pos());
+        registIcon(fmt::format("icon{}", position), icons_[position],
+                   {.onTap = [this, position] { actions_[position](); }});
+        registIcon(fmt::format("count{}", position), counters_[position],
+                   {.onTap = [this, position] { actions_[position](); }});
     }
 
     offset += lastRow + kSectionGap;
@@ -65,20 +68,21 @@ Ref<DisplayObject> BagDebrisView::setItem(const ItemModel& item, Point at) {
     return addToLayer(std::move(icon));
 }
 
-void BagDebrisView::calCount(Fragment& fragment, Point iconAt) {
-    const auto& item = *fragment.item;
+void BagDebrisView::calCount(int position, Point iconAt) {
+    const auto& item = *items_[position];
+    actions_.push_back([this, position] { showPop(*items_[position]); });
     const Point at = pos() + iconAt + Point{0, kCounterDrop};
     const auto sort = item.debrisSortType;
     if (sort == SortType::OwnedHero) {
-        fragment.counter = addToLayer(
-            make<QMBitmapText>(item.count, at, GlyphStyle{.type = "font_white", .algin = GlyphAlign::Center}));
+        counters_.push_back(addToLayer(
+            make<QMBitmapText>(item.count, at, GlyphStyle{.type = "font_white", .algin = GlyphAlign::Center})));
         return;
     }
     // The glyph "S" is the stroke between the count and the need.
     const auto words = fmt::format("{}S{}", item.count, item.compNeed);
     if (sort == SortType::TooFew) {
-        fragment.counter =
-            addToLayer(make<QMBitmapText>(words, at, GlyphStyle{.type = "font_red", .algin = GlyphAlign::Center}));
+        counters_.push_back(
+            addToLayer(make<QMBitmapText>(words, at, GlyphStyle{.type = "font_red", .algin = GlyphAlign::Center})));
         return;
     }
     const auto numbers = make<QMBitmapText>(words, at, GlyphStyle{.type = "font_green", .algin = GlyphAlign::Center});
@@ -87,12 +91,8 @@ void BagDebrisView::calCount(Fragment& fragment, Point iconAt) {
     auto flashing = make<ChangeFlashing>(ChangeFlashing::List{badge, numbers});
     flashing->setName(fmt::format("compose_{}", item.id));
     flashing->changeProp();
-    fragment.composes = true;
-    fragment.counter = addToLayer(std::move(flashing));
-}
-
-void BagDebrisView::act(const Fragment& fragment) const {
-    fragment.composes ? compHandler(*fragment.item) : showPop(*fragment.item);
+    actions_.back() = [this, position] { compHandler(*items_[position]); };
+    counters_.push_back(addToLayer(std::move(flashing)));
 }
 
 void BagDebrisView::showPop(const ItemModel& item) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/item/ItemModel.h"
 #include "ui/list/ActiveView.h"
 
@@ -34,20 +36,18 @@ protected:
     void init() override;
 
 private:
-    struct Fragment {
-        Ref<DisplayObject> icon;
-        Ref<DisplayObject> counter;
-        bool composes = false;
-        Ref<ItemModel> item;
-    };
-
     Ref<DisplayObject> setItem(const ItemModel& item, Point at);
-    void calCount(Fragment& fragment, Point iconAt);
+    /// Builds the counter of the fragment at `position` and records what a tap on it does.
+    void calCount(int position, Point iconAt);
     void showPop(const ItemModel& item) const;
     void compHandler(const ItemModel& item) const;
-    void act(const Fragment& fragment) const;
 
-    std::vector<Fragment> fragments_;
+    /// By the fragment's place in the section: its icon (the section's divider after them), its counter, what a tap
+    /// does, and the fragment.
+    std::vector<Ref<DisplayObject>> icons_;
+    std::vector<Ref<DisplayObject>> counters_;
+    std::vector<std::function<void()>> actions_;
+    std::vector<Ref<ItemModel>> items_;
 };
 
 }

@@ -146,6 +146,17 @@ void BagPanel::compCallback(const Value& result) {
     }
 }
 
+void BagPanel::onRelease() {
+    if (equips_) equips_->release();
+    if (items_) items_->release();
+    if (debris_) {
+        debris_->release();
+        debris_->chooser().removeEventListener(BagDebrisView::COMP_DEBRIS, this);
+    }
+    if (tabs_) tabs_->release();
+    ActivePanel::onRelease();
+}
+
 void BagPanel::openSole() {
     openPanel(PanelRemark::BAG_SOLD_PANEL);
 }

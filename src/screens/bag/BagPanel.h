@@ -42,6 +42,7 @@ private:
     void init() override;
     void registeAnimation() override { smallToBig(content_); }
     void update(std::string_view section) override;
+    void onRelease() override;
 
     void initTab();
     void updateEquipList();

@@ -139,4 +139,16 @@ void BagSoldPanel::soldCallback() {
     updateCost();
 }
 
+void BagSoldPanel::onRelease() {
+    if (tabs_) tabs_->release();
+    for (const auto& list : {equips_, items_}) {
+        if (!list) continue;
+        list->chooser().removeEventListener(BagSoldView::UPDATE_COST, this);
+    }
+    for (const auto& list : {equips_, items_}) {
+        if (list) list->release();
+    }
+    ActivePanel::onRelease();
+}
+
 }

@@ -40,6 +40,7 @@ public:
 private:
     void init() override;
     void registeAnimation() override { smallToBig(content_); }
+    void onRelease() override;
 
     void initTab();
     void updateEquipList();

@@ -19,7 +19,9 @@ ItemInfoPop::ItemInfoPop(ItemModel item, Buttons funs)
     // The dimmer is clear, but it still takes every touch beside the content.
     : BasePopup(0), item_(std::move(item)), funs_(std::move(funs)) {}
 
-void ItemInfoPop::init() {
+void ItemInfoPop::init(ItemModel item, Buttons funs) {
+    item_ = std::move(item);
+    funs_ = std::move(funs);
     setName("itemInfoPop");
     addStuffFrame(*this);
     const auto icon = addChild(itemIcon(item_), kStuffIconAt);
@@ -31,7 +33,7 @@ void ItemInfoPop::init() {
     if (funs_.empty()) {
         addText("(" + item_.accessStr() + ")", kAccessBox, {.size = kStuffTextSize, .color = kStuffNameColor});
     } else {
-        initBtn();
+        initBtn(funs_);
     }
     onTap(refOf(this), [this] { remove(); });
 }
@@ -53,10 +55,10 @@ void ItemInfoPop::addCount() {
     addText(owned, countBox, {.size = kStuffTextSize, .color = kStuffCountColor, .hAlign = HAlign::Left});
 }
 
-void ItemInfoPop::initBtn() {
-    const double first = 320 - kButtonPitch * static_cast<double>(funs_.size() - 1) / 2;
-    for (std::size_t index = 0; index < funs_.size(); ++index) {
-        const auto& [caption, action] = funs_[index];
+void ItemInfoPop::initBtn(const Buttons& funs) {
+    const double first = 320 - kButtonPitch * static_cast<double>(funs.size() - 1) / 2;
+    for (std::size_t index = 0; index < funs.size(); ++index) {
+        const auto& [caption, action] = funs[index];
         addButton("btn_blue_88_45", {first + kButtonPitch * static_cast<double>(index), kButtonsY},
                   [action] {
                       if (action) action();

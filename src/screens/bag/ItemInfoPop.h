@@ -24,9 +24,12 @@ public:
 
     explicit ItemInfoPop(ItemModel item, Buttons funs = {});
 
+    /// Builds the content for the item, with the buttons of `funs` or, without them, where the item is found.
+    void init(ItemModel item, Buttons funs);
+
 protected:
-    void init() override;
-    void initBtn();
+    void init() override { init(item_, funs_); }
+    void initBtn(const Buttons& funs);
 
 private:
     void addCount();

@@ -50,7 +50,6 @@ void StuffSourceView::init() {
     if (index() % 2 == 1) {
         const auto band = addToLayer(QMutils::getIMG("stuffInfoViewBg"));
         band->setPosition(pos());
-        band->setWidth(kRowBackground.width);
         band->setHeight(kRowBackground.height);
     }
     pushImage("stuffSiteImg", kSiteAt);

@@ -52,8 +52,8 @@ void EquipEnchantPanel::init() {
     }
     setStone(piece_->fmStep);
 
-    addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
-              {.border = "btn_border_133_62", .caption = "fumo"});
+    enchantBtn_ = addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
+                            {.border = "btn_border_133_62", .caption = "fumo"});
     addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
     stoneCount_ = addText(DataHelper::getItemCount(itemId::EnchantStones), kStoneCount,
                           {.size = 24, .hAlign = HAlign::Left, .stroke = true});
@@ -100,8 +100,8 @@ void EquipEnchantPanel::enchantCallback(const Value& result) {
         if (result.looselyEquals(Value(1)) && piece_->fmRank > 0 && piece_->fmStep == 0) {
             isPlay = true;
             playTweenEffect([this] {
-                isPlay = false;
                 make<GrowUpPop>()->showPop(GrowUpPop::ENCHANT_SUCCESS, piece_);
+                isPlay = false;
             });
         }
     } else if (result.isNumber() && result.toNumber() == 0) {
@@ -148,9 +148,11 @@ void EquipEnchantPanel::updataCurrentState() {
 }
 
 void EquipEnchantPanel::onRelease() {
+    // The hero strip goes on with the next panel, so it leaves before anything of this one is released.
     detachStrip();
     slots_.clear();
-    box_ = nullptr;
+    if (const auto button = std::exchange(enchantBtn_, nullptr)) button->release();
+    if (const auto box = std::exchange(box_, nullptr)) box->release();
     EquipFramePanel::onRelease();
 }
 

@@ -32,6 +32,7 @@ private:
 
     Ref<EquipModel> piece_;
     Ref<EquipBoxCon> box_;
+    Ref<QMButton> enchantBtn_;
     std::vector<Ref<QMSprite>> slots_;
     Ref<QMQuadText> stoneCount_;
     bool isPlay = false;

@@ -37,12 +37,23 @@ public:
     /// The groove this cell shows.
     const Ref<GemModel>& gm() const { return config; }
 
+    /// Asks whether to open the groove at its price.
+    void onOpenLock();
+    /// The groove stones that the price asks for, as the last question named them.
+    int tf_grooveCost = 0;
+
 protected:
     void init() override;
     Point initPos() const override;
 
 private:
+    /// Sends the opening once the player holds the groove stones that the price asks for.
+    static void doOpen(RoleExclusivePanel* panel, const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove,
+                       int stones);
+    static void onOpenGroove(const Value& result);
+
     RoleExclusivePanel* panel_;
+    Ref<QMQuadText> progress_;
     /// The groove's picture and its background, and the lock of a closed groove.
     Ref<QMImage> gemGrooveIcon_;
     Ref<QMImage> gemGrooveIcon_b_;
@@ -57,14 +68,26 @@ public:
 
     /// The first stack of the gem that the player owns, or the plain gem when none is owned.
     const Ref<ItemModel>& iml() const { return iml_; }
+    /// The groove that the last tap chose.
+    const Ref<GemModel>& gm() const { return gm_; }
+
+    /// Inlays the gem, when the player owns it, into the groove of the current piece that takes it.
+    void onInlayGem();
 
 protected:
     void init() override;
     Point initPos() const override { return {index() * itemWidth(), 0}; }
 
 private:
+    /// Floats what the inlay gained, groove by groove.
+    static void onInlay(RoleExclusivePanel* panel, const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen,
+                        const std::string& gemId);
+
     RoleExclusivePanel* panel_;
     Ref<ItemModel> iml_;
+    Ref<GemModel> gm_;
+    /// Lies over the icon of a gem that the player does not own.
+    Ref<QMImage> mask_;
 };
 
 }

@@ -1,17 +1,12 @@
 #include "screens/relics/RoleExclusivePanel.h"
 
-#include <fmt/core.h>
-
 #include "config/GameData.h"
 #include "config/Language.h"
-#include "model/DataCheck.h"
 #include "model/DataHelper.h"
-#include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "protocol/DataEvent.h"
 #include "protocol/ItemId.h"
-#include "protocol/VeyraRpcTypes.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/common/TipManager.h"
 #include "screens/common/ViewDesigner.h"
@@ -20,7 +15,6 @@
 #include "support/Numbers.h"
 #include "support/Text.h"
 #include "ui/core/QMGame.h"
-#include "ui/popup/Popup_Expand.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -43,31 +37,7 @@ constexpr Point kBigIconCentre{kBigIconAt.x + 77, kBigIconAt.y + 77};
 constexpr Rect kSkillCt{kBigIconCentre.x - 85, kBigIconAt.y + 160, 170, 30};
 constexpr Point kPieceTipAt{13, 58};
 constexpr double kStonePause = 0.1;
-
 constexpr Rect kNoticeBox{20, 0, 600, 40};
-constexpr std::uint32_t kNoticeYellow = 0xF4C92D;
-constexpr std::uint32_t kNoticeRed = 0xDA1414;
-constexpr std::uint32_t kNoticeGreen = 0x00FF00;
-constexpr double kNoticePitch = 0.5;
-
-const RoleModel& role() {
-    return GameConfig::instance().role;
-}
-
-std::string itemName(std::string_view id) {
-    return GameData::getItemConfig(Value(std::string(id)))["name"].toText();
-}
-
-/// What one groove has gained by the last inlay: each bonus as the option gives it, then the levels if it rose.
-void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
-    for (const auto& bonus : groove.addProperty) {
-        lines.push_back(fmt::format("{} + {}", Language::getTextFromId(bonus.name), numberText(bonus.value)));
-    }
-    if (groove.preLv < groove.lv) {
-        lines.push_back(groove.name + Language::getTextFromId("hr_lv") + " + " +
-                        std::to_string(groove.lv - groove.preLv));
-    }
-}
 
 }
 
@@ -216,65 +186,6 @@ void RoleExclusivePanel::registeHideAnimation() {
     if (parentWorld()->nextPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return;
     addToButtom(content_, Transition::Linear);
     slideControls();
-}
-
-void RoleExclusivePanel::onOpenLock(const Ref<GemModel>& groove) {
-    std::vector<std::string> prices;
-    int tf_grooveCost = 0;
-    for (const auto& [id, count] : groove->openCost) {
-        // The client's own "x", whatever the language table makes of it.
-        prices.push_back(itemName(id) + "x" + std::to_string(count));
-        if (id == itemId::GrooveStones) tf_grooveCost = count;
-    }
-    const auto message = replaceAll(Language::getTextFromId("gemOpen"), "cost", join(prices, ","));
-    Popup_Expand::ask(message, this,
-                      [this, piece = currentPiece(), groove, tf_grooveCost] { doOpen(piece, groove, tf_grooveCost); });
-}
-
-void RoleExclusivePanel::doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones) {
-    if (!piece || !DataLibrary::instance().checkItemEnough(itemId::GrooveStones, stones, DataCheck())) return;
-    send(VeyraRpcTypes::OR_Type_Slotting, {{"idx", piece->globalId}, {"remark", groove->index}},
-         [](const Value& result) { onOpenGroove(result); });
-}
-
-void RoleExclusivePanel::onOpenGroove(const Value& result) {
-    if (result.truthy()) floatText(Language::getTextFromId("gemOpenSuc"), kNoticeYellow);
-}
-
-void RoleExclusivePanel::onInlayGem(const std::string& gemId) {
-    const auto piece = currentPiece();
-    if (!piece) return;
-    if (DataHelper::getItemCount(gemId) <= 0) {
-        return floatText(itemName(gemId) + Language::getTextFromId("lack"), kNoticeRed);
-    }
-    const auto groove = piece->getGemGrooveById(gemId);
-    if (!groove) return;
-    if (!groove->openState) {
-        return floatText(replaceAll(Language::getTextFromId("gemNoOpen"), "type", itemName(gemId)), kNoticeYellow);
-    }
-    if (groove->lv >= role().expData.lv) return floatText(Language::getTextFromId("gemMaxLv"), kNoticeYellow);
-    const auto onResult = [this, piece, groove, gemId](const Value& result) {
-        if (result.truthy()) onInlay(piece, groove, gemId);
-    };
-    if (gemId == itemId::UniversalGem)
-        return send(VeyraRpcTypes::OR_Type_ProcessOrg, {{"idx", piece->globalId}}, onResult);
-    send(VeyraRpcTypes::OR_Type_Processing, {{"idx", piece->globalId}, {"remark", groove->index}}, onResult);
-}
-
-void RoleExclusivePanel::onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen,
-                                 const std::string& gemId) {
-    std::vector<std::string> lines;
-    if (gemId != itemId::UniversalGem) {
-        addGainLines(*chosen, lines);
-    } else {
-        for (const auto& groove : piece->gemSortArr) {
-            if (groove->openState && groove->preLv < role().expData.lv) addGainLines(*groove, lines);
-        }
-    }
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        QMGame::juggler().delayCall(this, kNoticePitch * static_cast<double>(line),
-                                    [text = lines[line]] { floatText(text, kNoticeGreen); });
-    }
 }
 
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {

@@ -25,10 +25,6 @@ public:
     void changeEquip();
     /// Shows the current piece's details while the finger is down.
     void showPieceTip();
-    /// Asks whether to open the groove of the current piece at its price.
-    void onOpenLock(const Ref<GemModel>& groove);
-    /// Inlays a gem that the player owns into the groove of the current piece that takes it.
-    void onInlayGem(const std::string& gemId);
     /// Floats a line of text up the screen.
     static void floatText(const std::string& text, std::uint32_t color);
     /// Sets the display floating up and down without end, at a pace of its own.
@@ -62,9 +58,6 @@ private:
     void refreshStones();
     void rebuildRows();
     void onTouch(const TouchEvent& touch);
-    void doOpen(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& groove, int stones);
-    static void onOpenGroove(const Value& result);
-    void onInlay(const Ref<ExcEquipModel>& piece, const Ref<GemModel>& chosen, const std::string& gemId);
 
     std::vector<Ref<ExcEquipModel>> equipList_;
     Ref<QMSprite> content_;
