@@ -611,6 +611,22 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
 }
 
+TEST_F(ArenaJourney, ASeasonRewardOfManyItemsShowsEveryOneOfThem) {
+    // Seven rewards, the last of 77, in a row among rows of three and two.
+    sandbox.editRow(
+        "seasonAwd", 520003,
+        {{"awd", Value::array({Value::array({69002, 50}), Value::array({69001, 10000}), Value::array({60102, 2}),
+                               Value::array({60012, 3}), Value::array({69006, 11}), Value::array({69005, 12}),
+                               Value::array({60012, 77})})}});
+    enterArena();
+    tap("btn_arena_exchange");
+    tap("tab1_arena_ranking_store");
+    wait(1);
+    screenshot("PVP_STORE_PANEL_manyRewards");
+    EXPECT_TRUE(shows("77")) << "the seventh reward";
+    EXPECT_TRUE(has("arena_season_title_gold")) << "the other rows keep theirs";
+}
+
 TEST_F(ArenaJourney, AMedalIsUnlockedFoughtForAndShinesOnceWon) {
     sandbox.editRole([](sandbox::Role& role) { role.grant(itemId::ArenaCoins, 10); });
     enterArena();

@@ -353,6 +353,7 @@ TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrBut
         if (mode == MiningTempFormPanel::Sprite_Type_Attack) screenshot("MINING_TEMP_FORM_PANEL_noMine");
         EXPECT_TRUE(has("img_fightBox"));
         EXPECT_TRUE(has("choose_40006"));
+        EXPECT_FALSE(has("choose_580002")) << "no summoner, so none of its pieces";
         EXPECT_FALSE(has("250001") || has("250002")) << "no carousel";
         EXPECT_FALSE(has("btn_form_battle") || has("click_to_defense"));
         sandbox.forgetRequests();

@@ -1,5 +1,7 @@
 #include "screens/arena/ArenaStorePanel.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "config/GameData.h"
@@ -62,7 +64,13 @@ constexpr double kRewardLeft = 90;
 constexpr double kRewardStep = 90;
 constexpr double kRewardMiddle = 104;
 constexpr double kRewardScale = 0.8;
-constexpr std::size_t kMaxRewards = 6;
+/// Every row keeps as many reward places as the longest row of the table needs, so that the list, which draws the
+/// rows layer by layer, draws every reward of every row.
+std::size_t rewardPlaces() {
+    std::size_t places = 0;
+    for (const auto& row : GameData::getItems("seasonAwd")) places = std::max(places, row["awd"].items().size());
+    return places;
+}
 
 ItemModel goodsOf(const Value& row) {
     return ItemModel(row["item"].toText(), row["count"].toInt());
@@ -135,10 +143,9 @@ void ArenaStoreRankView::init() {
         pushText(config["name"], kRankName, {.size = 28, .color = kPaleGold});
     }
     const auto rewards = config["awd"].items();
-    if (rewards.size() > kMaxRewards)
-        logWarning("a season reward has more than a row can show: {}", config["id"].toText());
+    const auto places = std::max(rewardPlaces(), rewards.size());
     double left = kRewardLeft;
-    for (std::size_t index = 0; index < kMaxRewards; ++index) {
+    for (std::size_t index = 0; index < places; ++index) {
         if (index >= rewards.size() || !rewards[index].isArray()) {
             pushEmptyLayers(kIconLayers);
             continue;

@@ -31,7 +31,10 @@ std::vector<FormChoice> heroChoices(std::vector<FormChoice> choices = {}, bool s
 std::vector<FormChoice> battleChoices(const FormKind& kind, std::string_view summonerId) {
     kind.beforeChoices();
     std::vector<FormChoice> pieces;
-    for (const auto& piece : DataHelper::getExcEquipListBySumId(summonerId)) pieces.push_back({.excEquip = piece});
+    // No summoner on show has no pieces to offer: an empty id would ask for every piece the player owns.
+    if (!summonerId.empty()) {
+        for (const auto& piece : DataHelper::getExcEquipListBySumId(summonerId)) pieces.push_back({.excEquip = piece});
+    }
     return heroChoices(std::move(pieces), kind.sortsChoices());
 }
 
