@@ -135,6 +135,7 @@ TEST_F(ActivityTest, TimedRewardsFollowThePlatformTheClockAndTheCounters) {
     login(R"({"Activity": {}, "Mission": {"tagValue": {"a": 2}}})");
     ASSERT_EQ(library().activities.timeActList.size(), 1);
     auto& spring = *library().activities.timeActList[0];
+    EXPECT_EQ(spring.timeActChooserList[0]->openTime, (std::array<double, 2>{100, 200}));
     const auto& open = *spring.timeActChooserList[1];
     EXPECT_EQ(std::tuple(open.ui, open.whiteList, open.blackList),
               std::tuple("spring", std::vector<std::string>{"PP"}, std::vector<std::string>{"PP"}));

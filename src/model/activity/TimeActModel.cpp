@@ -28,7 +28,8 @@ ItemAmounts TimeActChooserModel::awdIdSortList() const {
 
 void TimeActChooserModel::initState() {
     const double now = ServerTime::instance().serverTime();
-    openState = (now >= openTime && now < closeTime) || (openTime == kAlways && closeTime == kAlways);
+    const auto [from, until] = openTime;
+    openState = (now >= from && now < until) || (from == kAlways && until == kAlways);
     recState = RewardState::NotYet;
 
     const auto& missions = DataLibrary::instance().missionInfo;

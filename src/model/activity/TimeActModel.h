@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "model/BaseData.h"
 #include "model/GlobalId.h"
 #include "model/RewardState.h"
@@ -25,9 +27,8 @@ public:
     std::vector<std::string> blackList = texts("blackList");
     /// In the table's order, which the claim summary keeps.
     ItemAmounts award = amounts("award");
-    // In server seconds; both are -1 for a reward that is always open.
-    double openTime = config["openTime"][0].toNumber();
-    double closeTime = config["openTime"][1].toNumber();
+    /// From and until, in server seconds; both are -1 for a reward that is always open.
+    std::array<double, 2> openTime{config["openTime"][0].toNumber(), config["openTime"][1].toNumber()};
 };
 
 /// One reward of a time-limited activity and whether it can be claimed now.
