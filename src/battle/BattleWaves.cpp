@@ -61,9 +61,12 @@ void Battle::arrive() {
             hero.setAfk(true);
             field_->timeline.after(timing::kSummonDelay, [&hero] { hero.zhaohuanEffect(); });
         });
-        player->initStageSkill();
     }
     field_->timeline.after(timing::kArrival, [this] { checkDialogue(); });
+    // Both sides have appeared before either rolls its stage skills, the attacker first.
+    for (Player* player : field_->players()) {
+        if (player) player->initStageSkill();
+    }
 }
 
 void Battle::moveIntoStage() {
