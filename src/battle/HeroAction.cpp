@@ -28,10 +28,12 @@ void HeroAction::doAction() {
     if (std::exchange(hasSummonEffect, false)) return enter(Entrance::Summon);
     if (std::exchange(hasflyEffect, false)) return enter(Entrance::Drop);
 
+    curSkill_ = nullptr;
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
     hero_.buffs().checkBuff(BuffTrigger::Trigger_BeforeAttack);
     actionStart = true;
     const Choice choice = checkSkill();
+    curSkill_ = choice.skill;
     field_.presenter->actionStarted(hero_);
     if (choice.skill && hero_.canAction()) return cast(choice);
     actionFinish();
