@@ -54,6 +54,8 @@ private:
 
     void enter(Entrance entrance);
     Choice checkSkill();
+    /// The listed skills tick, last to first, unless the turn's skill is one of them.
+    void checkSkillCds();
     void cast(Choice choice);
     void startAttack();
     void playRoutine();
@@ -68,6 +70,8 @@ private:
     PendingId id_;
     FightSkill* cast_ = nullptr;
     const HeroSkill* curSkill_ = nullptr;
+    /// The skill of the turn is a listed one, not the normal attack.
+    bool isSkill = false;
 
     bool priorAction_ = false;
     bool isPriorIng_ = false;
