@@ -93,7 +93,13 @@ void Battle::stageFinish(Outcome outcome) {
     ++stageCount_;
 
     if (outcome == Outcome::Won && stageCount_ < format_->pveLength()) return moveOutOfStage();
-    if (outcome == Outcome::Lost && attacker) field_->presenter->summonerFailed(*attacker);
+    fightResult(outcome);
+}
+
+void Battle::fightResult(Outcome outcome) {
+    if (Player* attacker = field_->player; attacker && outcome == Outcome::Lost) {
+        field_->presenter->summonerFailed(*attacker);
+    }
     field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
 }
 
