@@ -101,6 +101,8 @@ private:
 
     void stageFinish(Outcome outcome);
     void moveOutOfStage();
+    /// After the last wave, or a lost one: a beaten summoner shows its defeat, and the end follows a moment later.
+    void fightResult(Outcome outcome);
     void fightComplete(Outcome outcome);
 
     Ref<const FightFormat> format_;

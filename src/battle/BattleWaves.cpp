@@ -61,9 +61,12 @@ void Battle::arrive() {
             hero.setAfk(true);
             field_->timeline.after(timing::kSummonDelay, [&hero] { hero.zhaohuanEffect(); });
         });
-        player->initStageSkill();
     }
     field_->timeline.after(timing::kArrival, [this] { checkDialogue(); });
+    // Both sides have appeared before either rolls its stage skills, the attacker first.
+    for (Player* player : field_->players()) {
+        if (player) player->initStageSkill();
+    }
 }
 
 void Battle::moveIntoStage() {
@@ -90,7 +93,13 @@ void Battle::stageFinish(Outcome outcome) {
     ++stageCount_;
 
     if (outcome == Outcome::Won && stageCount_ < format_->pveLength()) return moveOutOfStage();
-    if (outcome == Outcome::Lost && attacker) field_->presenter->summonerFailed(*attacker);
+    fightResult(outcome);
+}
+
+void Battle::fightResult(Outcome outcome) {
+    if (Player* attacker = field_->player; attacker && outcome == Outcome::Lost) {
+        field_->presenter->summonerFailed(*attacker);
+    }
     field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
 }
 

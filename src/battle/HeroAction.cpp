@@ -28,10 +28,12 @@ void HeroAction::doAction() {
     if (std::exchange(hasSummonEffect, false)) return enter(Entrance::Summon);
     if (std::exchange(hasflyEffect, false)) return enter(Entrance::Drop);
 
+    curSkill_ = nullptr;
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
     hero_.buffs().checkBuff(BuffTrigger::Trigger_BeforeAttack);
     actionStart = true;
     const Choice choice = checkSkill();
+    curSkill_ = choice.skill;
     field_.presenter->actionStarted(hero_);
     if (choice.skill && hero_.canAction()) return cast(choice);
     actionFinish();
@@ -81,25 +83,35 @@ void HeroAction::enter(Entrance entrance) {
 }
 
 HeroAction::Choice HeroAction::checkSkill() {
-    if (priorSkill_ && isPriorIng_ && hero_.canAction()) return {std::exchange(priorSkill_, nullptr), true};
+    isSkill = false;
+    if (priorSkill_ && isPriorIng_ && hero_.canAction()) {
+        isSkill = true;
+        return {std::exchange(priorSkill_, nullptr), true};
+    }
     const auto inReach = [this](const HeroSkill& skill) {
         return skill.model().standSkill || hero_.stats()[UnitProperty::Roots] == 0;
     };
     if (hero_.stats()[UnitProperty::Silence] == 0) {
         for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) {
             const bool useful = !skill->rules().revives() || !field_.ai.getRebarthTargets(hero_.team()).empty();
-            if (skill->ready() && inReach(*skill) && useful) return {&*skill, true};
+            if (skill->ready() && inReach(*skill) && useful) {
+                isSkill = true;
+                return {&*skill, true};
+            }
         }
     }
     return {inReach(normalAtk_) ? &normalAtk_ : nullptr, false};
 }
 
+void HeroAction::checkSkillCds() {
+    if (isSkill) return;
+    for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
+}
+
 void HeroAction::cast(Choice choice) {
     field_.clock.addActionCount();
     cast_ = &field_.initSkill(hero_, *choice.skill);
-    if (!choice.listed) {
-        for (auto skill = skills_.rbegin(); skill != skills_.rend(); ++skill) skill->delCD();
-    }
+    checkSkillCds();
     choice.skill->reset();
     hero_.checkAbility(AbilityTrigger::RoundPropertyChange);
     if (Player* player = field_.summonerOf(hero_.team())) player->checkSkillCds();

@@ -25,6 +25,9 @@ public:
     HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model);
 
     std::span<const HeroSkill> skills() const { return skills_; }
+    /// The skill of the action under way, or of the last one; null before the choice of a turn and for a turn that
+    /// casts nothing.
+    const HeroSkill* curSkill() const { return curSkill_; }
 
     /// Takes the turn after `delay`; the step waits for it from now on.
     void schedule(Micros delay);
@@ -51,6 +54,8 @@ private:
 
     void enter(Entrance entrance);
     Choice checkSkill();
+    /// The listed skills tick, last to first, unless the turn's skill is one of them.
+    void checkSkillCds();
     void cast(Choice choice);
     void startAttack();
     void playRoutine();
@@ -64,6 +69,9 @@ private:
     std::vector<HeroSkill> skills_;
     PendingId id_;
     FightSkill* cast_ = nullptr;
+    const HeroSkill* curSkill_ = nullptr;
+    /// The skill of the turn is a listed one, not the normal attack.
+    bool isSkill = false;
 
     bool priorAction_ = false;
     bool isPriorIng_ = false;

@@ -569,6 +569,23 @@ TEST_F(Effects, BuffIconsKeepTheirHeightOverAFigureTurnedInto) {
     view->release();
 }
 
+// A hero that falls in the middle of a dodge's hop is put back on its place once it has faded out.
+TEST_F(Effects, AFallenHeroWaitsOnItsOwnPlace) {
+    const FightHero& defender = hero(Team::Defender);
+    const auto view = make<HeroView>(defender, *stage_);
+    view->dodge();
+    advance(0.15);
+    view->die();
+    view->fade();
+    advance(0.3);
+    view->vanish();
+    const auto figure = stage_->figureOf(defender);
+    EXPECT_EQ(figure->position(), kDefenderPlace);
+    EXPECT_EQ(figure->alpha(), 0);
+    EXPECT_FALSE(figure->visible());
+    view->release();
+}
+
 // The bar stands over the body by the way the figure faces, also while the hero walks back to its place.
 TEST_F(Effects, AHitPointBarFollowsTheWayItsFigureFaces) {
     const struct {

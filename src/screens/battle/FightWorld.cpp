@@ -59,14 +59,15 @@ void FightWorld::showWorldEffect() {
 
 void FightWorld::start() {
     std::exchange(loadingPicture_, nullptr)->release();
-    WaitPop::instance().remove();
     // A guided battle has a script of its own, which goes with it: a step that it left unplayed drives no later battle.
     const auto script = guide_ ? FightNewBeeManager::instance().initGuide(guide_->guideId) : nullptr;
     scene_ = addChild(make<FightScene>(format_, script));
     scene_->addEventListener(kComplete, this, &FightWorld::fightComplete);
     setPanelLayer(numChildren() - 1);
-    QMGame::gameSound().playBGM("battle");
+    // Set up, the battle shows; only then does the loading indicator go and the music start.
     ActiveWorld::showWorldEffect();
+    WaitPop::instance().remove();
+    QMGame::gameSound().playBGM("battle");
 }
 
 void FightWorld::fightComplete() {
@@ -85,9 +86,11 @@ void FightWorld::onStow() {
     loading_ = nullptr;
     loadingPicture_ = nullptr;
     scene_ = nullptr;
-    // The next battle's data may be stored already: its world is made before this one is put away.
+    // The figures and atlases go first, then the fight data. The next battle's data may be stored already: its world
+    // is made before this one is put away.
+    if (format_) assets_.unload();
     if (auto& stored = StaticLibrary::instance().FightManager_Format; stored == format_) stored = nullptr;
-    if (std::exchange(format_, nullptr)) assets_.unload();
+    format_ = nullptr;
     // A battle plays most of the game's sound effects; few of them are heard elsewhere.
     if (auto* audio = existingSingleton<Audio>()) audio->trimEffects();
     ActiveWorld::onStow();

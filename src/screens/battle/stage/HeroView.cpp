@@ -215,6 +215,9 @@ void HeroView::vanish() {
     figure_->halt();
     figure_->ava().stop();
     showBuffs(false);
+    // Faded out, it waits on its own place, wherever a hop had taken it.
+    figure_->setAlpha(0);
+    figure_->setPosition(hero_.place());
     updateVisibility();
 }
 
