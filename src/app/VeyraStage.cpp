@@ -86,8 +86,10 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     }
     steps_->addQueue(refOf(&ServerTime::instance()));
     steps_->addQueue(refOf(&PlatformPlugin::instance()));
-    steps_->addWait(this, [this](Callback<> onEntered) {
-        setWorld(make<LoginWorld>(LoginWorld::Function_DoComplete, std::move(onEntered)));
+    // Made with the sequence, and shown when its turn comes; its page reads the server list only as it shows.
+    steps_->addWait(this, [this, login = make<LoginWorld>(LoginWorld::Function_DoComplete)](Callback<> onEntered) {
+        login->addEventListener(kComplete, this, [onEntered] { onEntered(); });
+        login->commit();
     });
     steps_->addQueue(refOf(&DataLibrary::instance()));
     steps_->addQueue(make<MissionAdapter>());

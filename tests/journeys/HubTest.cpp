@@ -3,10 +3,12 @@
 #include "net/LoginRecord.h"
 #include "platform/sdk/XmSdk.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/campaign/PveWorld.h"
 #include "screens/dungeon/CityWorld.h"
 #include "screens/formation/FormationWorld.h"
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
+#include "screens/hub/PvpWorld.h"
 #include "screens/hub/RoleInfoSprite.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/hub/notice/NoticePanel.h"
@@ -290,6 +292,20 @@ TEST_F(HubJourney, TheTownAndTheFormationWorldAreOneObjectEachUntilTheNextLogin)
     WorldDispatcher::release();
     EXPECT_NE(CityWorld::instance(), town);
     EXPECT_NE(FormationWorld::instance(), formation);
+
+    // Writing the empty world, as a re-login does, makes the next read build the world anew with its defaults.
+    const auto home = BuildWorld::instance();
+    EXPECT_EQ(BuildWorld::instance(), home);
+    BuildWorld::instance(nullptr);
+    const auto newHome = BuildWorld::instance();
+    ASSERT_TRUE(newHome);
+    EXPECT_NE(newHome, home);
+    EXPECT_EQ(newHome->defaultPanel, PanelRemark::MAIN_PANEL);
+    PvpWorld::instance(nullptr);
+    PveWorld::instance(nullptr);
+    CityWorld::instance(nullptr);
+    FormationWorld::instance(nullptr);
+    EXPECT_NE(CityWorld::instance(), town);
 }
 
 TEST_F(HubJourney, TheFormationWorldMakesItsBackgroundOnceAndShowsItForTheTeam) {

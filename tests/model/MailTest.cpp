@@ -59,11 +59,13 @@ TEST_F(MailTest, PlaceholdersAreFilledButNeverInsideInsertedText) {
     setTable("server", R"([{"id": 20001, "tag": "s1", "name": "Springtime"}])");
     setTable("miningArea", R"([{"id": 440003, "name": "Deep Pit"}])");
     setTable("language",
-             R"({"hours": "h ", "minutes": "m", "raid": "who of area took miningType after time: loot. Beat who!"})");
+             R"({"hours": "h ", "minutes": "m", "x": " ×", ";": ", ",
+                 "raid": "who of area took miningType after time: loot. Beat who!"})");
     const EMailModel mail("100_1", json(R"({"c": {"raid": {
         "who": "Sir area of loot", "time": 3725, "miningType": 2, "loot": {"69001": 5, "60001": 2}, "": "x"}}})"));
     EXPECT_EQ(mail.declare,
-              "Sir area of loot of Springtime took Deep Pit after 1h 2m: Goldx5;Fangx2. Beat Sir area of loot!");
+              "Sir area of loot of Springtime took Deep Pit after 1h 2m: Goldx5;Fangx2. Beat Sir area of loot!")
+        << "a list of rewards is written in the client's own punctuation, whatever the table gives it";
 }
 
 }

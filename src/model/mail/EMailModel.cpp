@@ -69,10 +69,14 @@ std::string durationText(int seconds) {
                        seconds % kSecondsPerHour / kSecondsPerMinute, Language::getTextFromId("minutes"));
 }
 
+/// Each item's name, "x" and its count, joined by ";", as the mails write them whatever the table gives.
 std::string itemsText(const Value& amounts) {
-    std::vector<std::string> items;
-    for (const auto& [id, count] : amounts.members()) items.push_back(Language::amount(nameOfRow(id), count.toText()));
-    return Language::listed(items, Language::ListEnd::Bare);
+    std::string text;
+    for (const auto& [id, count] : amounts.members()) {
+        if (!text.empty()) text.append(";");
+        text.append(nameOfRow(id)).append("x").append(count.toText());
+    }
+    return text;
 }
 
 /// Nothing for a value that a mail can't show, whose placeholder then stays.

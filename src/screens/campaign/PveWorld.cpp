@@ -21,6 +21,10 @@ Ref<PveWorld> PveWorld::instance() {
     return WorldDispatcher::get<PveWorld>(WorldName::Pve);
 }
 
+void PveWorld::instance(Ref<PveWorld> world) {
+    WorldDispatcher::set(WorldName::Pve, std::move(world));
+}
+
 void PveWorld::reload() {
     // A scene layer and an overlay layer of their own at each show, both under the panels.
     sceneLayer_ = addSprite();

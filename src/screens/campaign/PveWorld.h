@@ -17,6 +17,8 @@ public:
     static constexpr const char* plot_guide = "plot_guide";
 
     static Ref<PveWorld> instance();
+    /// Takes the place of the world of this login; the re-login writes the empty one, so the next read makes it anew.
+    static void instance(Ref<PveWorld> world);
 
     PveWorld() : ActiveWorld(WorldName::Pve) { WORLD_NAME = WorldName::Pve; }
 

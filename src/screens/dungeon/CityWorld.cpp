@@ -87,6 +87,10 @@ Ref<CityWorld> CityWorld::instance() {
     return WorldDispatcher::get<CityWorld>(WorldName::City);
 }
 
+void CityWorld::instance(Ref<CityWorld> world) {
+    WorldDispatcher::set(WorldName::City, std::move(world));
+}
+
 void CityWorld::init() {
     const auto town = addSprite();
     fountain_ = town->addClip("penquan_", kFountainAt, {.fps = 10, .centered = true});

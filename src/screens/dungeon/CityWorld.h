@@ -14,6 +14,8 @@ public:
 
     /// The city world of this login.
     static Ref<CityWorld> instance();
+    /// Takes the place of the world of this login; the re-login writes the empty one, so the next read makes it anew.
+    static void instance(Ref<CityWorld> world);
 
 protected:
     void init() override;

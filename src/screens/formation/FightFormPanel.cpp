@@ -41,10 +41,10 @@ void FightFormPanel::onBack() {
 }
 
 void FightFormPanel::onCompleteClick() {
-    save([continuation = continuation_] { afterJudge(continuation); });
+    save([continuation = continuation_](const Value& result) { afterJudge(result, continuation); });
 }
 
-void FightFormPanel::afterJudge(const Parameters& continuation) {
+void FightFormPanel::afterJudge(const Value& /*result*/, const Parameters& continuation) {
     if (continuation) continuation();
 }
 

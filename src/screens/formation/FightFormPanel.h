@@ -23,9 +23,9 @@ private:
     void addSideButtons();
     /// Saves what changed, then runs the continuation.
     void onCompleteClick();
-    /// After the save, whatever the server answered: the continuation, if there is one. It needs no panel, since the
-    /// reply may come after this one has gone.
-    static void afterJudge(const Parameters& continuation);
+    /// After the save, with the result of its last command, which it leaves unread: whatever the server answered, the
+    /// continuation runs, if there is one. It needs no panel, since the reply may come after this one has gone.
+    static void afterJudge(const Value& result, const Parameters& continuation);
     /// A touch has ended on the backdrop.
     void onTouch();
     /// The side buttons that lead somewhere: the skills save and go back, the exclusive pieces go without saving.

@@ -172,14 +172,14 @@ Value FormMemory::commitUpdateEquipForm() const {
     return {{"weponTag", kind_->formTag()}, {"weponForm", idsOf(equipChange_)}};
 }
 
-void FormMemory::save(std::function<void()> completion) const {
+void FormMemory::save(std::function<void(const Value&)> completion) const {
     std::vector<std::pair<Command, Value>> batch;
     if (judgeFormChange()) batch.emplace_back(VeyraRpcTypes::GI_Type_SellectSummoner, commitChangeForm());
     if (judgeFormUpdate()) batch.emplace_back(VeyraRpcTypes::HR_Type_Multiple_Form, commitUpdateForm());
     if (judgeEquipFormUpdate()) batch.emplace_back(VeyraRpcTypes::OR_Type_PutOn, commitUpdateEquipForm());
 
-    const auto complete = [completion = std::move(completion)](const Value& = {}) {
-        if (completion) completion();
+    const auto complete = [completion = std::move(completion)](const Value& result = {}) {
+        if (completion) completion(result);
     };
     if (batch.empty()) return complete();
 

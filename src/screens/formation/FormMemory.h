@@ -44,9 +44,10 @@ public:
     Value commitUpdateForm() const;
     Value commitUpdateEquipForm() const;
 
-    /// Sends what has changed in one batch. The completion runs once: after the reply, be it a refusal, or at once if
-    /// there is nothing to send. It outlives the editor, so it must not capture a screen.
-    void save(std::function<void()> completion) const;
+    /// Sends what has changed in one batch. The completion runs once with the result of the batch's last command: after
+    /// the reply, be it a refusal, or at once with null if there is nothing to send. It outlives the editor, so it must
+    /// not capture a screen.
+    void save(std::function<void(const Value&)> completion) const;
 
     /// Every summoner's seats that the editor has shown, in the order it first showed them.
     const SeatsBySummoner<HeroSeats>& formChange() const { return formChange_; }

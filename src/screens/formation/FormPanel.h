@@ -35,7 +35,13 @@ protected:
                        const Action& controls = {});
 
     /// See FormMemory::save().
-    void save(std::function<void()> completion) const { formSprite_->memory().save(std::move(completion)); }
+    void save(std::function<void(const Value&)> completion) const { formSprite_->memory().save(std::move(completion)); }
+    /// The same, for a completion that has no use for the result.
+    void save(std::function<void()> completion) const {
+        save([completion = std::move(completion)](const Value&) {
+            if (completion) completion();
+        });
+    }
 
     /// A choice tapped in the list goes to the editor.
     virtual void onChooserClick(const FormChoiceClick& click);

@@ -9,6 +9,10 @@ Ref<FormationWorld> FormationWorld::instance() {
     return WorldDispatcher::get<FormationWorld>(WorldName::Formation);
 }
 
+void FormationWorld::instance(Ref<FormationWorld> world) {
+    WorldDispatcher::set(WorldName::Formation, std::move(world));
+}
+
 FormationWorld::FormationWorld()
     : ActiveWorld(WorldName::Formation),
       heroMainBg_(QMutils::getIMG(teamLayout::kBackground)),

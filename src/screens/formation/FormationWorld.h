@@ -13,6 +13,8 @@ public:
 
     /// The formation world of this login.
     static Ref<FormationWorld> instance();
+    /// Takes the place of the world of this login; the re-login writes the empty one, so the next read makes it anew.
+    static void instance(Ref<FormationWorld> world);
 
     /// Makes the next show open the team's editing panel.
     void setHeroMainMode();

@@ -48,11 +48,12 @@ void HeroMainPanel::hideNotify() {
 }
 
 void HeroMainPanel::save() {
-    formSprite_->memory().save(Callback<>{this, [this] {
-                                              if (const auto completion = std::exchange(pendingCompletion_, {})) {
-                                                  completion();
-                                              }
-                                          }});
+    formSprite_->memory().save(Callback<const Value&>{this, [this](const Value&) {
+                                                          if (const auto completion =
+                                                                  std::exchange(pendingCompletion_, {})) {
+                                                              completion();
+                                                          }
+                                                      }});
 }
 
 void HeroMainPanel::hide() {

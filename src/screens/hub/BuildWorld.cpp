@@ -11,6 +11,10 @@ Ref<BuildWorld> BuildWorld::instance() {
     return WorldDispatcher::get<BuildWorld>(WorldName::Build);
 }
 
+void BuildWorld::instance(Ref<BuildWorld> world) {
+    WorldDispatcher::set(WorldName::Build, std::move(world));
+}
+
 BuildWorld::BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL) {
     WORLD_NAME = WorldName::Build;
     head_ = make<HeadPanel>();

@@ -12,6 +12,8 @@ public:
 
     /// The home world of this login.
     static Ref<BuildWorld> instance();
+    /// Takes the place of the world of this login; the re-login writes the empty one, so the next read makes it anew.
+    static void instance(Ref<BuildWorld> world);
 
     QMSprite& doorLayer() const { return *doorLayer_; }
 

@@ -20,6 +20,10 @@ Ref<PvpWorld> PvpWorld::instance() {
     return WorldDispatcher::get<PvpWorld>(WorldName::Pvp);
 }
 
+void PvpWorld::instance(Ref<PvpWorld> world) {
+    WorldDispatcher::set(WorldName::Pvp, std::move(world));
+}
+
 PvpWorld::PvpWorld() : BarredWorld(WorldName::Pvp) {
     WORLD_NAME = WorldName::Pvp;
     head_ = PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL);

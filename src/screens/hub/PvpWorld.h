@@ -13,6 +13,8 @@ public:
 
     /// The arena world of this login.
     static Ref<PvpWorld> instance();
+    /// Takes the place of the world of this login; the re-login writes the empty one, so the next read makes it anew.
+    static void instance(Ref<PvpWorld> world);
 
     void hideNotify() override;
 

@@ -1,13 +1,17 @@
 #include "screens/login/LoginWorld.h"
 
 #include "screens/login/LoginSelect.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/assets/QMAssetManager.h"
 
 namespace veyra {
 
-LoginWorld::LoginWorld(std::string_view handler, Callback<> onEntered)
-    : ActiveWorld(WorldName::Login), onEntered_(std::move(onEntered)) {
+LoginWorld::LoginWorld(std::string_view handler) : ActiveWorld(WorldName::Login) {
     if (handler == Function_DoComplete) pageComplete_ = &LoginWorld::doComplete;
+}
+
+void LoginWorld::commit() {
+    QMGame::gameStage().setWorld(refOf(this));
 }
 
 void LoginWorld::showNotify() {
@@ -18,7 +22,7 @@ void LoginWorld::showNotify() {
 }
 
 void LoginWorld::doComplete() {
-    onEntered_();
+    dispatchEventWith(kComplete);
 }
 
 void LoginWorld::hideNotify() {

@@ -10,9 +10,12 @@ public:
     /// The name of the handler that passes the page's "the player is in" on.
     static constexpr std::string_view Function_DoComplete = "doComplete";
 
-    /// The page's "the player is in" goes to the world's handler of that name, if it has one; that handler tells
-    /// whoever waits for the login.
-    LoginWorld(std::string_view handler, Callback<> onEntered);
+    /// The page's "the player is in" goes to the world's handler of that name, if it has one; that handler announces
+    /// "complete" from the world, for whoever waits for the login.
+    explicit LoginWorld(std::string_view handler = {});
+
+    /// As a step of the start-up: shows this world.
+    void commit();
 
     void hideNotify() override;
 
@@ -22,7 +25,6 @@ protected:
 private:
     void doComplete();
 
-    Callback<> onEntered_;
     /// The handler for the page's "the player is in", or none.
     void (LoginWorld::*pageComplete_)() = nullptr;
 };

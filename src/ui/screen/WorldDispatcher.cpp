@@ -30,6 +30,10 @@ Ref<ActiveWorld> WorldDispatcher::obtain(std::string_view name) {
     return entry->instance;
 }
 
+void WorldDispatcher::set(std::string_view name, Ref<ActiveWorld> world) {
+    if (auto* entry = findIn(singleton<WorldRegistry>().entries, name)) entry->instance = std::move(world);
+}
+
 void WorldDispatcher::release() {
     for (auto& [name, entry] : singleton<WorldRegistry>().entries) entry.instance = nullptr;
 }

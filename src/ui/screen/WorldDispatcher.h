@@ -23,6 +23,9 @@ public:
         return refAs<World>(obtain(name));
     }
 
+    /// Puts that world in the place of the one of the name; an empty one makes the next get() make a new world.
+    static void set(std::string_view name, Ref<ActiveWorld> world);
+
     /// Forgets the worlds that were made. One that is on show stays until the next replaces it.
     static void release();
 

@@ -83,7 +83,7 @@ void EMailPanel::update(std::string_view) {
 
 void EMailPanel::open(const Ref<EMailModel>& mail) {
     make<EMailPop>(mail)->showPop();
-    if (!mail->rwd.empty() || mail->state() != EMailModel::State::New) return;
+    if (mail->type() == 1 || mail->state() != EMailModel::State::New) return;
     Mailbox::addLocalEMail(*mail);
     send(VeyraRpcTypes::RR_Type_GetMail, {{"sid", mail->globalId}});
 }

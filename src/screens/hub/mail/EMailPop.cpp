@@ -99,9 +99,9 @@ void EMailPop::initDeclareChooser(QMSprite& emSprite) {
 }
 
 void EMailPop::initRewardsChooser(QMSprite& emSprite) {
+    if (mail_->type() != 1) return;
     rewardsScroll_ = emSprite.addChild(make<ScrollList<EMailPopRwdView>>(kGrid, mail_->rwd), kGridAt);
     rewardsChooser_ = &rewardsScroll_->chooser();
-    if (mail_->rwd.empty()) return;
     const bool isNew = mail_->state() == EMailModel::State::New;
     recBtn_ = emSprite.addButton("btn_blue_111_45", kClaimAt, [this] { onRecRwds(); },
                                  {.border = "btn_border_133_62", .caption = isNew ? "receive" : "outReceive"});
