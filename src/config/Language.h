@@ -20,8 +20,10 @@ public:
     void commit() override { dispatchEvent(kComplete); }
 
     /// The text of an id, with every %id% inside it replaced by its own text, three levels deep. An unknown id comes
-    /// back unchanged, and is logged as missing unless it is plainly a name, a number or a sentence.
-    static std::string getTextFromId(std::string_view id);
+    /// back unchanged, and is logged as missing unless it is plainly a name, a number or a sentence. The level says how
+    /// deep the text itself already lies within another: callers leave it at 0, and at MAX_REPLACE_DEPTH the markers
+    /// stay as they stand.
+    static std::string getTextFromId(std::string_view id, int level = 0);
 
     /// The text of an id with every occurrence of each placeholder word replaced, in the order given:
     /// `Language::fillText("tf_openHonor", {{"type", itemName}, {"count", 30}})`.
