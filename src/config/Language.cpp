@@ -122,6 +122,14 @@ std::string Language::rewardNotice(std::string_view id, const std::vector<std::p
     return text;
 }
 
+const std::vector<std::string>& Language::textId() {
+    return singleton<Texts>().textId;
+}
+
+const std::vector<std::string>& Language::textBody() {
+    return singleton<Texts>().textBody;
+}
+
 void Language::loadLanguage(const Value& table) {
     auto& texts = singleton<Texts>();
     texts.textId.clear();

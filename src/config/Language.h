@@ -51,6 +51,9 @@ public:
     static std::string rewardNotice(std::string_view id, const std::vector<std::pair<std::string, long long>>& rewards);
     static std::string listed(const std::vector<std::string>& entries, ListEnd end = ListEnd::Separator);
 
+    /// The table's ids and, side by side, their texts, in the table's order.
+    static const std::vector<std::string>& textId();
+    static const std::vector<std::string>& textBody();
     /// Replaces the texts of the table. The client's own replacements stay.
     static void loadLanguage(const Value& table);
 
