@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "support/Object.h"
+#include "ui/core/Accelerometer.h"
 
 namespace veyra {
 
@@ -12,8 +15,15 @@ class Main : public Object {
 public:
     /// The first client made in this process, while it runs; null otherwise.
     static Main* instance() { return instance_; }
+    /// The screens that follow the device's tilt (see ui/core/Accelerometer.h).
+    static std::vector<IAceListener*>& aceCallClass() { return veyra::aceCallClass(); }
 
     ~Main() override;
+
+    /// The picture shown until the loading screen can draw itself; null once it has gone.
+    const Ref<DisplayObject>& frontPage() const { return frontPage_; }
+    /// Takes the front picture away, if it is still shown. The loading screen does so once its fonts are in.
+    void removeFrontPage();
 
 protected:
     /// Throws std::runtime_error if no window can be opened.
@@ -23,7 +33,6 @@ private:
     static inline Main* instance_ = nullptr;
 
     void showFrontPage();
-    void removeFrontPage();
     static void setInBackground(bool inBackground);
 
     Ref<DisplayObject> frontPage_;

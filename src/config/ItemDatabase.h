@@ -15,6 +15,8 @@ public:
     /// The first row with that id, whether the table writes it as a number or as a text; null if there is none.
     const Value& getItemFromId(double id) const;
     std::span<const Value> getItems() const { return itemGroups_.items(); }
+    /// The table as it was parsed.
+    const Value& itemGroups() const { return itemGroups_; }
 
 private:
     Value itemGroups_;

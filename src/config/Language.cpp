@@ -73,11 +73,11 @@ bool looksLikeId(std::string_view text) {
 
 }
 
-std::string Language::getTextFromId(std::string_view id) {
+std::string Language::getTextFromId(std::string_view id, int level) {
     auto& texts = singleton<Texts>();
     const bool isMissing = texts.loaded && !findIn(texts.firstOf, id) && !findReplacement(texts, id) && looksLikeId(id);
     if (isMissing && texts.reportedMissing.emplace(id).second) logMissing("text", id);
-    return lookUp(texts, id, 0);
+    return lookUp(texts, id, level);
 }
 
 void Language::setReplaceString(std::string_view id, std::string text) {
@@ -120,6 +120,14 @@ std::string Language::rewardNotice(std::string_view id, const std::vector<std::p
     auto text = getTextFromId(id).append("：");
     for (const auto& [name, count] : rewards) text.append(name).append("x").append(std::to_string(count)).append(";");
     return text;
+}
+
+const std::vector<std::string>& Language::textId() {
+    return singleton<Texts>().textId;
+}
+
+const std::vector<std::string>& Language::textBody() {
+    return singleton<Texts>().textBody;
 }
 
 void Language::loadLanguage(const Value& table) {

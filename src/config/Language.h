@@ -20,8 +20,10 @@ public:
     void commit() override { dispatchEvent(kComplete); }
 
     /// The text of an id, with every %id% inside it replaced by its own text, three levels deep. An unknown id comes
-    /// back unchanged, and is logged as missing unless it is plainly a name, a number or a sentence.
-    static std::string getTextFromId(std::string_view id);
+    /// back unchanged, and is logged as missing unless it is plainly a name, a number or a sentence. The level says how
+    /// deep the text itself already lies within another: callers leave it at 0, and at MAX_REPLACE_DEPTH the markers
+    /// stay as they stand.
+    static std::string getTextFromId(std::string_view id, int level = 0);
 
     /// The text of an id with every occurrence of each placeholder word replaced, in the order given:
     /// `Language::fillText("tf_openHonor", {{"type", itemName}, {"count", 30}})`.
@@ -49,6 +51,9 @@ public:
     static std::string rewardNotice(std::string_view id, const std::vector<std::pair<std::string, long long>>& rewards);
     static std::string listed(const std::vector<std::string>& entries, ListEnd end = ListEnd::Separator);
 
+    /// The table's ids and, side by side, their texts, in the table's order.
+    static const std::vector<std::string>& textId();
+    static const std::vector<std::string>& textBody();
     /// Replaces the texts of the table. The client's own replacements stay.
     static void loadLanguage(const Value& table);
 

@@ -34,7 +34,7 @@ void SysOption::loadSysoption(const Value& table) {
     singleton<Options>().SYS_OPTIONS = std::move(values);
 }
 
-const Value& SysOption::options() {
+const Value& SysOption::SYS_OPTIONS() {
     return singleton<Options>().SYS_OPTIONS;
 }
 

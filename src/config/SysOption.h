@@ -11,16 +11,15 @@ public:
     /// missing, 0, false, NaN or the empty text. Valid until the options are loaded again.
     template <class... Keys>
     static const Value& sys(std::string_view option, const Keys&... keys) {
-        const Value* value = &options()[option];
+        const Value* value = &SYS_OPTIONS()[option];
         ((value = &(*value)[keys]), ...);
         return value->truthy() ? *value : Value::null();
     }
 
     /// Replaces the options. A list or an object may come as it is or written as JSON in a text.
     static void loadSysoption(const Value& table);
-
-private:
-    static const Value& options();
+    /// Every option by its key, as loaded; null before the first load.
+    static const Value& SYS_OPTIONS();
 };
 
 }

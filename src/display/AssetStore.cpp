@@ -84,6 +84,17 @@ bool AssetStore::hasAtlas(std::string_view name) const {
     return std::ranges::find(atlases_, name, &Entry::name) != atlases_.end();
 }
 
+const TextureAtlas* AssetStore::findAtlas(std::string_view name) const {
+    const auto found = std::ranges::find(atlases_, name, &Entry::name);
+    return found == atlases_.end() ? nullptr : &found->atlas;
+}
+
+std::vector<std::string> AssetStore::atlasNames() const {
+    std::vector<std::string> names;
+    for (auto entry = atlases_.rbegin(); entry != atlases_.rend(); ++entry) names.push_back(entry->name);
+    return names;
+}
+
 Ref<TextureRegion> AssetStore::getTexture(std::string_view name) const {
     if (const auto* region = findIn(found_, name)) return *region;
     // A name that a removed atlas took out of the index may still lie in an older one.

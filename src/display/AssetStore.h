@@ -44,6 +44,10 @@ public:
     /// The names go at once; the picture leaves the graphics card with the last image that shows it.
     void removeAtlas(std::string_view name);
     bool hasAtlas(std::string_view name) const;
+    /// Null if there is no atlas of that name.
+    const TextureAtlas* findAtlas(std::string_view name) const;
+    /// The names of the atlases, in the order in which they were added.
+    std::vector<std::string> atlasNames() const;
 
     /// Null if no atlas has it.
     Ref<TextureRegion> getTexture(std::string_view name) const;

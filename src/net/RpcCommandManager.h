@@ -48,6 +48,8 @@ public:
     /// The number of queued commands. While a reply is handed out, the command being called back and those of its
     /// batch after it still count.
     std::size_t count() const { return commandQueue_.size(); }
+    /// The queued commands, first in first out: each stays until its result has been handed to it.
+    const std::vector<Ref<RpcCommand>>& commandQueue() const { return commandQueue_; }
     /// How many of them, from the head of the queue, the batch of the request queue that is on its way holds; 0 while
     /// none is.
     std::size_t currentCount() const;

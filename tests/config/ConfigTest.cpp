@@ -104,6 +104,11 @@ TEST_F(ConfigTest, ExpandsMarkedIdsThreeLevelsDeep) {
         {"given", "G O %e%"},
     };
     for (const auto& [id, text] : cases) EXPECT_EQ(Language::getTextFromId(id), text);
+
+    // A text asked for at a deeper level has only the levels that remain.
+    EXPECT_EQ(Language::getTextFromId("a", 1), "A B C %d%");
+    EXPECT_EQ(Language::getTextFromId("a", 2), "A B %c%");
+    EXPECT_EQ(Language::getTextFromId("a", Language::MAX_REPLACE_DEPTH), "A %b%");
 }
 
 TEST_F(ConfigTest, FillsEveryOccurrenceOfAPlaceholder) {

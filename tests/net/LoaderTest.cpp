@@ -35,7 +35,7 @@ protected:
         sandbox.forgetRequests();
         tablesLoaded = 0;
         tables = make<BatchLoadXml>();
-        tables->addEventListener(BatchLoadXml::kUpdate, test, [this] { ++tablesLoaded; });
+        tables->addEventListener(BatchLoadXml::UPDATE, test, [this] { ++tablesLoaded; });
         steps = make<Queue>();
         steps->addQueue(make<VersionLoader>());
         steps->addQueue(make<FileLoader>());
@@ -89,7 +89,7 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
 
     EXPECT_THAT(downloadsOfAStart(), IsEmpty());
     EXPECT_EQ(tablesLoaded, 62);
-    EXPECT_FALSE(tables->hasEventListener(BatchLoadXml::kUpdate)) << "a finished batch lets go of its listeners";
+    EXPECT_FALSE(tables->hasEventListener(BatchLoadXml::UPDATE)) << "a finished batch lets go of its listeners";
     EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
     EXPECT_NE(Language::getTextFromId("connection"), "connection");
     ASSERT_NE(LoadXML::getItemDatabase("item"), nullptr);

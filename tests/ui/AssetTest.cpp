@@ -16,6 +16,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class AssetTest : public UiFixture {
 protected:
@@ -185,11 +186,26 @@ TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithThe
         const auto clip = assets.getMC("spark", 12);
         EXPECT_EQ(clip->frameLength(), 2);
         EXPECT_EQ(clip->fps(), 12);
+
+        EXPECT_THAT(assets.assetLoaded(), Contains("late"));
+        const auto* atlas = assets.getTextureAtlas("late");
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->regions.size(), 3u);
+        EXPECT_EQ(assets.getTextureAtlas("late"), atlas) << "the copy is kept";
+        EXPECT_FALSE(assets.getTextureAtlas("early"));
+        const auto copy = assets.getCopyTexture("spark_1");
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy, assets.getTexture("spark_1"));
+        EXPECT_EQ(copy->texture(), assets.getTexture("spark_1")->texture());
+        EXPECT_EQ(assets.getCopyTexture("spark_1"), copy);
+        EXPECT_FALSE(assets.getCopyTexture("spark_9"));
     }
 
     auto image = QMutils::getIMG("spark_1");
     QMGame::assetManager().removeTextureAtlas("late");
     EXPECT_FALSE(QMutils::hasTexture("spark_1"));
+    EXPECT_THAT(QMGame::assetManager().assetLoaded(), Not(Contains("late")));
+    EXPECT_FALSE(QMGame::assetManager().getTextureAtlas("late")) << "the copies go with their atlas";
     EXPECT_THAT(QMutils::getTextures("spark"), IsEmpty());
     EXPECT_EQ(Texture::liveCount(), textures + 1);
     image = QMutils::getTxtImg("<font color='#E2A925'>Mail</font>", 375);

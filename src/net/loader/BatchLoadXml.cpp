@@ -82,8 +82,12 @@ const Value& LoadXML::getItemConfig(const Value& id) {
     return table ? table->getItemFromId(id.toNumber()) : Value::null();
 }
 
-void BatchLoadXml::setVersions(const Value& versions) {
-    singleton<TableVersions>().byFileName = versions;
+void BatchLoadXml::setVersions(const Value& byFileName) {
+    singleton<TableVersions>().byFileName = byFileName;
+}
+
+const Value& BatchLoadXml::versions() {
+    return singleton<TableVersions>().byFileName;
 }
 
 void BatchLoadXml::commit() {
@@ -92,15 +96,15 @@ void BatchLoadXml::commit() {
         if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
     }
     tables_ = make<Queue>();
-    const auto& versions = singleton<TableVersions>().byFileName;
+    const auto& tableVersions = versions();
     for (int position = 0; position < static_cast<int>(kTableNames.size()); ++position) {
         const auto name = kTableNames[position];
         if (name.empty()) continue;
-        tables_->addQueue(make<LoadXML>(name, kMode, versions[fmt::format("{}.{}", name, kMode)], position,
-                                        Callback<>(this, [this] { dispatchEvent(kUpdate); })));
+        tables_->addQueue(make<LoadXML>(name, kMode, tableVersions[fmt::format("{}.{}", name, kMode)], position,
+                                        Callback<>(this, [this] { dispatchEvent(UPDATE); })));
     }
     tables_->addQueue(this, [this] {
-        removeEventListeners(kUpdate);
+        removeEventListeners(UPDATE);
         dispatchEvent(kComplete);
     });
     tables_->commit();

@@ -12,12 +12,13 @@ class ItemDatabase;
 class BatchLoadXml : public IQueue {
 public:
     /// Announced after each table. Its listeners are let go of once the last table is in.
-    static constexpr EventType<> kUpdate{"LOAD_XML_UPDATE"};
+    static constexpr EventType<> UPDATE{"LOAD_XML_UPDATE"};
     /// How many positions of the list name a table: how many tables a batch loads.
     static constexpr int loadCount = kNamedTables.size();
 
     /// Takes the version reply's map of the tables' file names to their versions.
-    static void setVersions(const Value& versions);
+    static void setVersions(const Value& byFileName);
+    static const Value& versions();
 
     void commit() override;
 
@@ -37,6 +38,8 @@ public:
     /// Where the table stands in the list of tables, which is its place in the id scheme.
     int position() const { return position_; }
 
+    /// The list of tables in the order of loading, empty positions included: the id scheme reads it.
+    static std::span<const std::string_view> names() { return kTableNames; }
     /// The table of rows loaded under that name; none for a name that is no such table, such as "sysoption".
     static const ItemDatabase* getItemDatabase(std::string_view name);
     /// The row of a configuration id in the table that the id's position names; null if there is none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/loader/UpdatedFiles.h"
 #include "support/Queue.h"
 #include "support/Value.h"
 
@@ -14,6 +15,8 @@ public:
     void commit() override;
 
     /// Whether the stored version of an updated file is that one. An empty one never is.
+    /// The version reply's map of the updated files to their versions.
+    static std::span<const Member> versions() { return UpdatedFiles::instance().versions(); }
     static bool checkPngVersion(std::string_view fileName, const Value& version);
     static void addPngVersionSo(std::string_view fileName, const Value& version);
 

@@ -41,8 +41,8 @@ std::optional<Error> VersionLoader::doLoadComplete(const std::string& body) {
 
     auto& addresses = ResourceURL::instance();
     addresses.setGateway(reply["gameUrl"].toText());
-    addresses.configUrl = reply["configUrl"].toText();
     addresses.pngUrl = reply["pngUrl"].toText();
+    addresses.configUrl = reply["configUrl"].toText();
     addresses.noticeUrl = reply["noticeUrl"].toText();
     UpdatedFiles::instance().setVersions(reply["pngVersion"]);
     BatchLoadXml::setVersions(reply["confVersion"]);

@@ -37,7 +37,7 @@ void PreLoadCon::addQueue(Ref<IQueue> loader) {
 
 void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
     totalCount_ += BatchLoadXml::loadCount;
-    tables->addEventListener(BatchLoadXml::kUpdate, this, [this] {
+    tables->addEventListener(BatchLoadXml::UPDATE, this, [this] {
         ++curIndex_;
         changeXMLEffect(targetPercent());
     });

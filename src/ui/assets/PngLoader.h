@@ -45,6 +45,9 @@ public:
     ~PngLoader() override;
 
     void commit() override;
+    /// The atlases that it loads. They may be changed until it is committed.
+    const std::vector<std::string>& pngs() const { return pngs_; }
+    void setPngs(std::vector<std::string> pngs) { pngs_ = std::move(pngs); }
     /// Takes the pictures from one that decodes ahead, which lists them at once.
     void decodeAhead(Ref<DecodeAhead> ahead);
     /// Told the whole percent of its new atlases that are in, after each one; not at all when none is new.

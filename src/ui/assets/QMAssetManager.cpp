@@ -16,6 +16,15 @@ constexpr std::string_view kStrokeFontFile = "assets/fonts/strokeFont.xml";
 
 }
 
+void QMAssetManager::init() {
+    AssetStore::init();
+    // A copy goes with its atlas, so that the atlas's texture can leave the graphics card.
+    changed.connect(this, [this] {
+        std::erase_if(atlasCopies_, [this](const auto& copy) { return !hasAtlas(copy.first); });
+        std::erase_if(textureCopies_, [this](const auto& copy) { return !getTexture(copy.first); });
+    });
+}
+
 void QMAssetManager::readFontsAhead() {
     if (!bitmapfont_ && !plainAhead_.valid()) plainAhead_ = startReading(kPlainFontFile);
     if (!bitmapfontX_ && !strokeAhead_.valid()) strokeAhead_ = startReading(kStrokeFontFile);
@@ -60,6 +69,18 @@ void QMAssetManager::addFontPage(bool stroke, int page, const std::string& name)
     if (const auto error = font->addPage(page, *picture)) return logWarning("{}: {}", name, error->message);
     fontPageAdded.emit();
     textsSetAgain.emit();
+}
+
+const TextureAtlas* QMAssetManager::getTextureAtlas(std::string_view name) {
+    if (const auto* copy = findIn(atlasCopies_, name)) return copy;
+    const auto* atlas = findAtlas(name);
+    return atlas ? &atlasCopies_.emplace(name, *atlas).first->second : nullptr;
+}
+
+Ref<TextureRegion> QMAssetManager::getCopyTexture(std::string_view name) {
+    if (const auto* copy = findIn(textureCopies_, name)) return *copy;
+    const auto texture = getTexture(name);
+    return texture ? textureCopies_.emplace(name, make<TextureRegion>(*texture)).first->second : nullptr;
 }
 
 void QMAssetManager::batchRemoveTextureAtlas(const std::vector<std::string>& names) {

@@ -38,9 +38,21 @@ public:
     /// A new clip of the pictures whose names begin with the name, at that many frames a second.
     static Ref<QMMovieClip> getMC(std::string_view name, int fps);
 
+    /// The atlases that PngLoader has loaded and that have not been removed since, in the order in which they came. A
+    /// name among them is not loaded again.
+    std::vector<std::string> assetLoaded() const { return atlasNames(); }
+    /// A copy of a loaded atlas, made when it is first asked for and kept until the atlas is removed; null if it is not
+    /// loaded.
+    const TextureAtlas* getTextureAtlas(std::string_view name);
+    /// A copy of a picture, made and kept in the same way; null if no loaded atlas has it.
+    Ref<TextureRegion> getCopyTexture(std::string_view name);
+
     /// The names go at once; images that show the atlas go on showing it. An atlas that isn't loaded is ignored.
     void removeTextureAtlas(std::string_view name) { removeAtlas(name); }
     void batchRemoveTextureAtlas(const std::vector<std::string>& names);
+
+protected:
+    void init() override;
 
 private:
     /// A descriptor as read: whether its file was there, and the font it describes.
@@ -62,6 +74,9 @@ private:
     std::future<ReadFont> strokeAhead_;
     /// The further pages asked for, by the name of their atlas.
     std::set<std::string, std::less<>> pagesAsked_;
+    /// The copies handed out, by name.
+    StringMap<TextureAtlas> atlasCopies_;
+    StringMap<Ref<TextureRegion>> textureCopies_;
 };
 
 }

@@ -21,8 +21,12 @@ void load(const std::string& fileName) {
 
 }
 
+std::vector<std::string> ParticleLoader::downloads() {
+    return UpdatedFiles::instance().particleFiles();
+}
+
 void ParticleLoader::commit() {
-    const auto updated = UpdatedFiles::instance().particleFiles();
+    const auto updated = downloads();
     for (const std::string& fileName : updated) load(fileName);
     for (const std::string& fileName : packageDirectory().list(kFolder)) {
         if (fileName.ends_with(".pex") && std::ranges::count(updated, fileName) == 0) load(fileName);

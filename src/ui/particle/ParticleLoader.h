@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/Queue.h"
 
 namespace veyra {
@@ -9,6 +12,10 @@ namespace veyra {
 class ParticleLoader : public IQueue {
 public:
     void commit() override;
+
+    /// The particle files that the updates list, changed or not: these are read from the storage directory, ahead of
+    /// the packaged ones.
+    static std::vector<std::string> downloads();
 };
 
 }
