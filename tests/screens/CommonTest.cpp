@@ -126,6 +126,16 @@ TEST_F(CommonScreensTest, TipsArePlacedByTheirSideAndKeptOnTheScreen) {
     EXPECT_FALSE(find("tip"));
 }
 
+TEST_F(CommonScreensTest, ATipNeitherDimsNorBlocksWhatLiesUnderIt) {
+    int taps = 0;
+    world().addButton("held", {450, 50}, [&] { ++taps; });
+    GeneralTip::instance().showViewTip({.name = "Claw"});
+    EXPECT_EQ(tipArea().origin(), (Point{340, 0}));
+    EXPECT_FALSE(find("dimmer"));
+    tap("held");
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(CommonScreensTest, TipsOfTheirOwnLayoutLayTheirBackgroundNearlyOpaque) {
     const std::vector<SkillModel> skills{SkillModel("110001", 2)};
     const std::vector<std::pair<std::function<void()>, double>> cases{

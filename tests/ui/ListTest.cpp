@@ -220,6 +220,21 @@ TEST_F(ListTest, ABatchShowsOnlyWithSomethingInItAndRowsThatDrawThemselvesComeBa
     EXPECT_EQ(plain->getChildAt(2)->name(), "plain1");
 }
 
+TEST_F(ListTest, AFixedSideIsTheListsSizeFromTheMomentItIsSet) {
+    addPictures({"plate"}, {300, 100});
+    const auto list = make<Chooser<TwoLayerRow>>(Size{300, 100}, std::vector{0, 1, 2});
+    ASSERT_EQ(list->chooserHeight(), 300);
+    list->setFixedHeight(1600);
+    list->setFixedWidth(500);
+    EXPECT_EQ(list->chooserHeight(), 1600);
+    EXPECT_EQ(list->chooserWidth(), 500);
+    list->setFixedHeight(0);
+    EXPECT_EQ(list->chooserHeight(), 0) << "until the list is measured again";
+    EXPECT_EQ(list->chooserWidth(), 500);
+    list->setPage();
+    EXPECT_EQ(list->chooserHeight(), 300);
+}
+
 TEST_F(ListTest, ARefreshKeepsTheBackgroundAndTakesOutWhatElseWasPutAmongTheRows) {
     addPictures({"plate"}, {300, 100});
     addPictures({"small"}, {40, 40});

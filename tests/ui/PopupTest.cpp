@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/popup/BaseTip.h"
 #include "ui/popup/HeroInfoPop.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/PromptPop.h"
@@ -83,6 +84,15 @@ TEST_F(PopupTest, ErrorTipsBlockTheScreenAndGoWithTheFirstOfThem) {
     tap("feature");
     advance(0.1);
     EXPECT_THAT(texts(), IsEmpty());
+    tap("feature");
+    EXPECT_EQ(taps_, 1);
+}
+
+TEST_F(PopupTest, ABareTipDimsAndBlocksUntilTheTouchEnds) {
+    make<BaseTip>()->show();
+    tap("feature");
+    EXPECT_EQ(taps_, 0);
+    // The end of that touch took the tip away.
     tap("feature");
     EXPECT_EQ(taps_, 1);
 }

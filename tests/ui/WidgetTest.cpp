@@ -66,6 +66,25 @@ TEST_F(WidgetTest, TabsChangeByTapAndBySwipesMeasuredInPixels) {
     EXPECT_EQ(guideSteps, 1);
 }
 
+TEST_F(WidgetTest, ReleasedTabsGiveTheirContentsBackWhole) {
+    addPictures({"first", "second"});
+    std::vector<Ref<DisplayObject>> pages;
+    for (const auto* text : {"one", "two"}) {
+        auto page = make<QMSprite>();
+        page->addChild(make<QMQuadText>(text, Rect{0, 300, 100, 30}));
+        pages.push_back(page);
+    }
+    const auto tabs = world().addChild(make<ActiveTab>());
+    tabs->initTitle({"first", "second"}, {100, 200});
+    tabs->initCon(pages, {0, 240, 640, 500});
+    tabs->release();
+    // Both pages, the one on show and the one behind, are out of the tabs and still hold their text.
+    for (const auto& page : pages) {
+        EXPECT_EQ(page->parent(), nullptr);
+        EXPECT_EQ(dynamic_cast<QMSprite&>(*page).numChildren(), 1);
+    }
+}
+
 TEST_F(WidgetTest, PictureTabsShowTheChosenOneAndAnnounceOnlyAChange) {
     addPictures({"btn1_bag", "btn2_bag", "btn1_gear", "btn2_gear", "btn1_gem", "btn2_gem"});
     const auto group = world().addChild(make<TabGroup>(std::vector<std::string>{"bag", "gear", "gem"}), {40, 100});

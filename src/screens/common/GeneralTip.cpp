@@ -86,6 +86,7 @@ void GeneralTip::init() {
     setName("tip");
     // Neither dimmed nor blocking: the finger's touch stays with what it came down on.
     removeChildren();
+    setTouchable(false);
     panel_ = addSprite();
     buildStandardPanel("", "", {.nameColor = kLabelColor, .infoColor = kLabelColor});
     registList_ = make<HoldWatcher>([this] { remove(); });

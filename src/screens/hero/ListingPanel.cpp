@@ -121,6 +121,16 @@ void ListingPanel::init() {
     tabs_->initCon({heroList_, debrisList_}, kTabArea);
 }
 
+void ListingPanel::onRelease() {
+    if (tabs_) tabs_->release();
+    if (heroList_) heroList_->release();
+    if (debrisList_) {
+        debrisList_->chooser().removeEventListener(BagDebrisView::COMP_DEBRIS, this);
+        debrisList_->release();
+    }
+    ActivePanel::onRelease();
+}
+
 void ListingPanel::update(std::string_view section) {
     if (section == DataEvent::On_Item_Change) debrisList_->setConfigs(BagPanel::debrisList());
 }

@@ -27,6 +27,7 @@ protected:
 
     void init() override;
     void update(std::string_view section) override;
+    void onRelease() override;
     void registeShowAnimation() override;
     void registeHideAnimation() override;
 

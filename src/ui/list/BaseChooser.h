@@ -53,11 +53,12 @@ public:
     double chooserHeight() const;
     /// The same for the rows built so far.
     Size builtSize() const;
-    /// 0 where the side is measured.
+    /// 0 where the side is measured. A side is the size that a scroller goes by from the moment that it is set: one
+    /// set back to 0 reads 0 until the list is measured again.
     double fixedWidth() const { return fixedSize_.width; }
     double fixedHeight() const { return fixedSize_.height; }
-    void setFixedWidth(double width) { fixedSize_.width = width; }
-    void setFixedHeight(double height) { fixedSize_.height = height; }
+    void setFixedWidth(double width) { setFixedSide(fixedSize_.width, measuredSize_.width, width); }
+    void setFixedHeight(double height) { setFixedSide(fixedSize_.height, measuredSize_.height, height); }
 
     /// Shows the entries so many rows at a time, each page's rows in the places of the first page's; 0 shows them all.
     /// It counts the pages of the entries there are now, and builds the rows again.
@@ -85,6 +86,11 @@ protected:
     virtual void onChooserTouchEnd(const TouchEvent&) {}
 
 private:
+    /// The side is the fixed value from now on; a measured side starts from nothing until the next measuring.
+    static void setFixedSide(double& fixed, double& measured, double value) {
+        fixed = value;
+        if (value == 0) measured = 0;
+    }
     void buildRows();
     /// Builds up to that many more rows and batches them.
     void buildMore(std::size_t count);

@@ -31,9 +31,9 @@ QMParticle::QMParticle(std::string_view name) : InDesignUnits(descriptionOf(name
 }
 
 void QMParticle::init() {
-    setScale(1);
     start();
     QMGame::juggler().add(this);
+    setScale(1);
 }
 
 void QMParticle::setScaleX(double scale) {

@@ -7,7 +7,6 @@
 namespace veyra {
 
 BaseTip::BaseTip() {
-    setTouchable(false);
     addQuad(kDesignArea, 0x000000, 0.3)->setName("dimmer");
 }
 

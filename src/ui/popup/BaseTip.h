@@ -4,11 +4,12 @@
 
 namespace veyra {
 
-/// The base of the tips that show while a finger rests on something. A tip lies above everything, takes no touches,
-/// and goes by itself when the touch ends. It can be shown any number of times.
+/// The base of the tips that show while a finger rests on something. A tip lies above everything and goes by itself
+/// when the touch ends. It can be shown any number of times.
 class BaseTip : public QMSprite {
 public:
-    /// Over a dimmer of the design area, which a tip that should neither dim nor block takes out again.
+    /// Over a dimmer of the design area, which a tip that should neither dim nor block takes out again, making itself
+    /// untouchable.
     BaseTip();
 
     void show();

@@ -74,9 +74,9 @@ void ActiveTab::onSwipe(const TouchEvent& touch) {
 }
 
 void ActiveTab::onRelease() {
-    for (const auto& content : std::exchange(contents_, {})) {
-        if (content) content->release();
-    }
+    // The contents belong to the screen that made them, which releases them itself: they only leave the area.
+    if (contentArea_) contentArea_->removeChildren();
+    contents_.clear();
     QMSprite::onRelease();
 }
 

@@ -8,7 +8,8 @@ namespace veyra {
 
 /// A row of title buttons over an area that shows one content at a time. A tap on a title or a swipe across the area
 /// changes it. While a swipe is under way, a cover over the area keeps any other touch from its content. Call
-/// initTitle(), then initCon(). Releasing the tabs releases every content.
+/// initTitle(), then initCon(). The contents stay the caller's: releasing the tabs takes them out, and the caller
+/// releases them.
 class ActiveTab : public QMSprite {
 public:
     /// Each title is the name of its button, and its picture unless `pictures` names another for it. The position,
