@@ -332,6 +332,29 @@ TEST_F(RuneBoard, PointsFillARowOpenTheNextAndAResetTakesThemBack) {
     EXPECT_TRUE(shows("Rune bonus +0%"));
 }
 
+TEST_F(RuneBoard, TheRowsLieOverTheHeadAndFootBandsAndCoverNeither) {
+    sandbox.editRole([](Role& role) { role.grant(itemId::RunePoints, 4); });
+    openBoard();
+    const auto seen = visible();
+    const auto at = [&seen](std::string_view name) {
+        return std::ranges::find_if(seen, [name](const Sighting& s) { return s.object->name() == name; });
+    };
+    const auto head = at("fuwenHead");
+    const auto foot = at("fuwenFoot");
+    ASSERT_NE(head, seen.end());
+    ASSERT_NE(foot, seen.end());
+    int rows = 0;
+    for (auto row = seen.begin(); row != seen.end(); ++row) {
+        if (row->object->name() != "fuwenRowBg") continue;
+        ++rows;
+        EXPECT_GT(row - seen.begin(), foot - seen.begin()) << "a row is drawn over the bands";
+        EXPECT_GT(row - seen.begin(), head - seen.begin());
+        EXPECT_LE(row->area.bottom(), foot->area.y) << "a row covers the foot band";
+        EXPECT_GE(row->area.y, head->area.bottom()) << "a row covers the head band";
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST_F(RuneBoard, AResetWithNothingInlaidOnlySaysSo) {
     sandbox.editRole([](Role& role) { role.grant(itemId::Diamonds, 100); });
     openBoard();

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "model/hero/HeroModel.h"
 #include "model/item/EquipModel.h"
+#include "screens/equipment/EquipStrengPanel.h"
 #include "screens/hero/GainLine.h"
 #include "screens/hero/GrowUpPop.h"
 #include "support/Json.h"
@@ -14,6 +15,16 @@ TEST(GrowthRulesTest, AMaterialsBonusIsWrittenAsAPercentageBelowOneAndAsItselfAb
     const std::pair<double, std::string_view> cases[] = {{0.05, "+5%"}, {0.07, "+7%"}, {0.125, "+12.5%"}, {1, "+1"},
                                                          {1.5, "+1.5"}, {40, "+40"},   {7.9, "+7.9"}};
     for (const auto& [value, shown] : cases) EXPECT_EQ(bonusAmount(value), shown) << value;
+}
+
+TEST(GrowthRulesTest, TheStrengtheningPreviewAddsATenthOfTheBaseAndThenTheEnchantFactor) {
+    // {shown now, base, enchant level, read after one more level}. Where the tenth and the factor are taken the
+    // other way round, these halves fall just short and round down.
+    const std::tuple<double, double, int, std::string_view> cases[] = {
+        {244.99999999999997, 175, 40, "270"}, {0, 25, 40, "4"}, {0, 250, 38, "35"}, {14, 10, 0, "15"}};
+    for (const auto& [now, base, fmLv, shown] : cases) {
+        EXPECT_EQ(EquipStrengPanel::nextLevelText(now, base, fmLv), shown) << base << " at " << fmLv;
+    }
 }
 
 TEST(GrowthRulesTest, AnEnchantRankShowsItsBonusesAndTheHiddenOneOnlyWhereThePieceHasIt) {

@@ -77,7 +77,6 @@ void EquipStrengPanel::addPreview() {
     }
     preview_ = addSprite({0, kRowsY});
     preview_->setName("strengthenPreview");
-    const double gain = kGainPerLevel * (1 + piece_->fmLv / 100.0);
     int row = 0;
     for (const auto& entry : piece_->property) {
         const auto prop = propFromName(entry.name);
@@ -90,9 +89,14 @@ void EquipStrengPanel::addPreview() {
         preview_->addText(wholeText(now), shifted(kNowValue, y), {.size = 20, .hAlign = HAlign::Right, .stroke = true});
         preview_->addImage("equipArrow", kArrowAt + Point{0, y}, {.centered = true});
         preview_->addText(label, shifted(kNextLabel, y), {.size = 20, .hAlign = HAlign::Left, .stroke = true});
-        preview_->addText(wholeText(now + entry.value * gain), shifted(kNextValue, y),
+        preview_->addText(nextLevelText(now, entry.value, piece_->fmLv), shifted(kNextValue, y),
                           {.size = 20, .color = 0xA8F07A, .hAlign = HAlign::Right, .stroke = true});
     }
+}
+
+std::string EquipStrengPanel::nextLevelText(double now, double base, int fmLv) {
+    // In the order the rule is written: the tenth first, then the enchant's factor.
+    return wholeText(now + base * kGainPerLevel * (1 + fmLv / 100.0));
 }
 
 void EquipStrengPanel::onStrengthenOne() {

@@ -18,6 +18,9 @@ public:
 
     /// The gold of one level: that which lies so many levels beyond the piece's next one.
     int getGoldCost(int beyond = 0) const;
+    /// What a property shown now at that value reads after one more level, as the preview writes it: a tenth of its
+    /// base value is added, times the enchant's factor.
+    static std::string nextLevelText(double now, double base, int fmLv);
 
 protected:
     void init() override;

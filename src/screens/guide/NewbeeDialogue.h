@@ -82,6 +82,9 @@ public:
     void hide();
 
     bool isPlay() const { return isPlay_; }
+    /// The lines still to come, and how many characters of the one on show are typed.
+    const std::deque<std::string>& list() const { return list_; }
+    std::size_t textLen() const { return textLen_; }
     const QMQuadText& lineText() const { return *line_; }
     bool promptShown() const;
 

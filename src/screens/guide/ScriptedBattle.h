@@ -31,6 +31,11 @@ public:
     /// The guide that scripts the battle, and its steps as it lists them.
     const GuideData& guideData() const { return guideData_; }
     const std::vector<std::string>& stepList() const { return stepList_; }
+    /// The dialogues still to play before the battle acts, and after it, which stays empty.
+    const std::deque<std::string>& dialogue_on_str() const { return dialogueOnStr_; }
+    const std::deque<std::string>& dialogue_on_end() const { return dialogueOnEnd_; }
+    /// The steps that wait their turn after the current one.
+    const std::deque<FightStepData>& ingEvents() const { return ingEvents_; }
     /// True while a step is current.
     bool isOperate() const { return current_.has_value(); }
     const Ref<NewbeeDialogue>& dialogue() const { return dialogue_; }

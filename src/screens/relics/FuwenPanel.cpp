@@ -37,7 +37,7 @@ constexpr Point kPointsIconAt{132, 42};
 constexpr Rect kPoints{158, 24, 80, 36};
 constexpr Rect kInlaid{250, 24, 220, 36};
 constexpr Point kResetAt{566, 42};
-constexpr Rect kBonus{0, 906, 640, 40};
+constexpr Rect kBonus{0, 922, 640, 38};
 /// How the touch lock of an inlay labels itself in the debug output.
 constexpr std::string_view kInlayLockRemark = "FuwenPanel";
 
@@ -159,13 +159,14 @@ void FuwenPanel::init() {
     onStageEnded([this] { hideSkillTip(); });
     content_ = addSprite();
     content_->addImage("fuwenBg");
+    // The rows lie over the head and the foot, whose bands end where the rows' area begins and begin where it ends.
+    content_->addImage("fuwenHead");
+    content_->addImage("fuwenFoot", {0, kListAt.y + kListSize.height});
     int grooves = 0;
     for (const auto& rune : DataLibrary::instance().fuwenList()) grooves = std::max(grooves, rune->part);
     list_ = content_->addChild(make<ScrollList<FuwenView>>(ListLayout{.size = kListSize, .item = kRowSize},
                                                            std::vector<FuwenEntry>{}, this, grooves),
                                kListAt);
-    content_->addImage("fuwenHead");
-    content_->addImage("fuwenFoot", {0, kBonus.y - 16});
     content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .defaultImg = "itemBg"});
     points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});

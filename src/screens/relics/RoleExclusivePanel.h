@@ -56,7 +56,6 @@ private:
     void initExcEquip();
     void addStone();
     void refreshStones();
-    void rebuildRows();
     void onTouch(const TouchEvent& touch);
 
     std::vector<Ref<ExcEquipModel>> equipList_;
