@@ -7,9 +7,11 @@
 #include "model/campaign/FightSiteData.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
+#include "screens/dungeon/DungeonDetailsPanel.h"
 #include "screens/hero/GrowLevelPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
@@ -56,6 +58,19 @@ protected:
         EXPECT_TRUE(title->style().stroke) << words;
     }
 
+    /// The first cell of the list of that name in the tree, or nothing.
+    static const BaseView* firstCellOf(const DisplayObject& object, std::string_view list) {
+        if (const auto* chooser = dynamic_cast<const BaseChooser*>(&object); chooser && chooser->name() == list) {
+            return chooser->views().empty() ? nullptr : chooser->views().front().get();
+        }
+        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+        if (!container) return nullptr;
+        for (const auto& child : container->children()) {
+            if (const auto* cell = firstCellOf(*child, list)) return cell;
+        }
+        return nullptr;
+    }
+
     static bool hasWeather(const DisplayObject& object) {
         if (dynamic_cast<const BaseWeather*>(&object)) return true;
         const auto* container = dynamic_cast<const DisplayContainer*>(&object);
@@ -71,7 +86,17 @@ struct DungeonCase {
     const char* sitesTitle;
     const char* stagesTitle;
     const char* firstStage;
+    std::string_view helperCells;
+    std::string_view dropCells;
+    /// Whether the details' helper and drop cells are of the dungeon's own classes.
+    bool (*ownHelperCell)(const BaseView*);
+    bool (*ownDropCell)(const BaseView*);
 };
+
+template <class Cell>
+bool isCell(const BaseView* view) {
+    return dynamic_cast<const Cell*>(view) != nullptr;
+}
 
 void PrintTo(const DungeonCase& dungeon, std::ostream* out) {
     *out << dungeon.building;
@@ -115,6 +140,9 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("row0");
     tap("40013");
     screenshot(dungeon.details);
+    const auto town = WorldDispatcher::get(WorldName::City);
+    EXPECT_TRUE(dungeon.ownHelperCell(firstCellOf(*town, dungeon.helperCells)));
+    EXPECT_TRUE(dungeon.ownDropCell(firstCellOf(*town, dungeon.dropCells)));
     EXPECT_TRUE(shows("3/3"));
     EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     expectListTitle(FightEventModel(dungeon.firstStage).parentName);
@@ -144,10 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
     Both, Dungeons,
     ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
                                   PanelRemark::MINING_ROLERAID_PANEL, PanelRemark::MINING_ROLE_CONTENT_PANEL,
-                                  "Summoners' Academy", "Hall of Frost", "152001"},
+                                  "Summoners' Academy", "Hall of Frost", "152001", "RoleHelperView", "RoleStuffView",
+                                  isCell<RoleHelperView>, isCell<RoleStuffView>},
                       DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
                                   PanelRemark::MINING_ARSENALRAID_PANEL, PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
-                                  "Arsenal", "Arsenal", "153001"}),
+                                  "Arsenal", "Arsenal", "153001", "ArsenalHelperView", "ArsenalStuffView",
+                                  isCell<ArsenalHelperView>, isCell<ArsenalStuffView>}),
     [](const auto& info) { return info.param.building; });
 
 TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {

@@ -154,9 +154,10 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 
     addCaption("通关概率掉落", kFirstSectionTop);
     if (dropList_.empty()) return;
-    frame_
-        ->addChild(make<ScrollList<StuffView>>(layout, dropList_),
-                   {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
+    const auto list = details.dropCell ? make<ScrollList<StuffView>>(layout, dropList_,
+                                                                     Chooser<StuffView>::MakeRowWith{details.dropCell})
+                                       : make<ScrollList<StuffView>>(layout, dropList_);
+    frame_->addChild(list, {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
         ->chooser()
         .setName(std::string(details.dropCells));
 }
@@ -164,9 +165,9 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 void StageDetailsPanel::addHelpers(const Layout& layout) {
     const double top = helpersTop(layout.length);
     addCaption("chooserHelper", top);
-    helpers_ = frame_->addChild(
-        make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring, layout.selectHelper, layout.helperCells),
-        {kDesignCenter.x, top + kSectionCaptionHeight});
+    helpers_ = frame_->addChild(make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring,
+                                                  layout.selectHelper, layout.helperCells, layout.helperCell),
+                                {kDesignCenter.x, top + kSectionCaptionHeight});
 }
 
 void StageDetailsPanel::showTries() {
