@@ -34,11 +34,14 @@ public:
     /// Shows the dimmer and holds every scroller still, or the other way round.
     static void setMarkerHeld(bool held);
 
+    /// The sites of a scene that are open on the map, in the scene's order; none for no scene.
+    static std::vector<FightSiteData> judgeSite(const FightSceneData* scene);
+    /// The normal stages of a site that stand open on the map. See SceneRing::judgeEvent().
+    static std::vector<FightEventModel> judgeEvent(const FightSiteData& site) { return SceneRing::judgeEvent(site); }
+
 private:
     void init() override;
     void buildPage();
-    /// The sites of the scene shown that are open on the map.
-    std::vector<FightSiteData> judgeSite() const;
 
     void setLocation();
     void announceNewestSite(const FightSiteData& newest);
