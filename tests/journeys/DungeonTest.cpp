@@ -11,7 +11,6 @@
 #include "screens/hero/GrowLevelPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
-#include "ui/list/BaseChooser.h"
 #include "ui/screen/Navigation.h"
 #include "ui/text/QMQuadText.h"
 
@@ -56,19 +55,6 @@ protected:
         EXPECT_EQ(title->style().size, 30) << words;
         EXPECT_EQ(title->color(), 0xFFFFFFu) << words;
         EXPECT_TRUE(title->style().stroke) << words;
-    }
-
-    /// The first cell of the list of that name in the tree, or nothing.
-    static const BaseView* firstCellOf(const DisplayObject& object, std::string_view list) {
-        if (const auto* chooser = dynamic_cast<const BaseChooser*>(&object); chooser && chooser->name() == list) {
-            return chooser->views().empty() ? nullptr : chooser->views().front().get();
-        }
-        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
-        if (!container) return nullptr;
-        for (const auto& child : container->children()) {
-            if (const auto* cell = firstCellOf(*child, list)) return cell;
-        }
-        return nullptr;
     }
 
     static bool hasWeather(const DisplayObject& object) {
@@ -140,9 +126,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("row0");
     tap("40013");
     screenshot(dungeon.details);
-    const auto town = WorldDispatcher::get(WorldName::City);
-    EXPECT_TRUE(dungeon.ownHelperCell(firstCellOf(*town, dungeon.helperCells)));
-    EXPECT_TRUE(dungeon.ownDropCell(firstCellOf(*town, dungeon.dropCells)));
+    EXPECT_TRUE(dungeon.ownHelperCell(firstCellOf(dungeon.helperCells)));
+    EXPECT_TRUE(dungeon.ownDropCell(firstCellOf(dungeon.dropCells)));
     EXPECT_TRUE(shows("3/3"));
     EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     expectListTitle(FightEventModel(dungeon.firstStage).parentName);
