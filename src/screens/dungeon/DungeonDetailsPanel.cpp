@@ -11,8 +11,8 @@ void DungeonDetailsPanel::init() {
                   .helperCell = dungeon_.helperCell,
                   .dropCell = dungeon_.stuffCell,
                   .titleStyle = Dungeon::kListTitleStyle},
-                 dungeon_.bossIcon(stage_.bossId),
-                 [this] { setForm(std::bind_front(dungeon_.startFight, stage_.id)); });
+                 dungeon_.bossIcon(fightEvent_.bossId),
+                 [this] { setForm(std::bind_front(dungeon_.startFight, fightEvent_.id)); });
     frame_->setName(std::string(dungeon_.names.contentPanel));
     addClipLayer();
 }

@@ -58,7 +58,7 @@ protected:
     void onRelease() override;
 
     /// The stage with the player's latest progress.
-    FightEventModel stage_;
+    FightEventModel fightEvent_;
     Ref<RaidFrame> frame_;
 
 private:
