@@ -92,7 +92,7 @@ void PveSceneScprite::commit() {
 }
 
 void PveSceneScprite::setLocation() {
-    if (page_->configs().empty()) return;
+    if (!page_ || page_->configs().empty()) return;
     const auto& newest = page_->configs().back();
     QMGame::juggler().removeTweens(&page_->chooser());
     page_->scrollTo(-newest.offsetY);

@@ -25,6 +25,8 @@ public:
     void update() { changeScene(scene_); }
     /// Starts loading the first full map. Later ones load as their scenes are shown.
     void commit();
+    /// Scrolls to the newest open site of the scene and celebrates it if it is new. Nothing before the markers exist.
+    void setLocation();
 
     void onRelease() override;
 
@@ -43,7 +45,6 @@ private:
     void init() override;
     void buildPage();
 
-    void setLocation();
     void announceNewestSite(const FightSiteData& newest);
     void sailTo(const FightSiteData& site, PveMap_1& seaMap);
     void playOpeningEffect(Point siteAt);
