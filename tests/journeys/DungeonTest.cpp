@@ -7,6 +7,7 @@
 #include "model/campaign/FightSiteData.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/common/BaseWeather.h"
+#include "screens/dungeon/DungeonDetailsPanel.h"
 #include "screens/hero/GrowLevelPop.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewbeeManager.h"
@@ -71,7 +72,17 @@ struct DungeonCase {
     const char* sitesTitle;
     const char* stagesTitle;
     const char* firstStage;
+    std::string_view helperCells;
+    std::string_view dropCells;
+    /// Whether the details' helper and drop cells are of the dungeon's own classes.
+    bool (*ownHelperCell)(const BaseView*);
+    bool (*ownDropCell)(const BaseView*);
 };
+
+template <class Cell>
+bool isCell(const BaseView* view) {
+    return dynamic_cast<const Cell*>(view) != nullptr;
+}
 
 void PrintTo(const DungeonCase& dungeon, std::ostream* out) {
     *out << dungeon.building;
@@ -115,6 +126,8 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     tap("row0");
     tap("40013");
     screenshot(dungeon.details);
+    EXPECT_TRUE(dungeon.ownHelperCell(firstCellOf(dungeon.helperCells)));
+    EXPECT_TRUE(dungeon.ownDropCell(firstCellOf(dungeon.dropCells)));
     EXPECT_TRUE(shows("3/3"));
     EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     expectListTitle(FightEventModel(dungeon.firstStage).parentName);
@@ -144,10 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
     Both, Dungeons,
     ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
                                   PanelRemark::MINING_ROLERAID_PANEL, PanelRemark::MINING_ROLE_CONTENT_PANEL,
-                                  "Summoners' Academy", "Hall of Frost", "152001"},
+                                  "Summoners' Academy", "Hall of Frost", "152001", "RoleHelperView", "RoleStuffView",
+                                  isCell<RoleHelperView>, isCell<RoleStuffView>},
                       DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
                                   PanelRemark::MINING_ARSENALRAID_PANEL, PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
-                                  "Arsenal", "Arsenal", "153001"}),
+                                  "Arsenal", "Arsenal", "153001", "ArsenalHelperView", "ArsenalStuffView",
+                                  isCell<ArsenalHelperView>, isCell<ArsenalStuffView>}),
     [](const auto& info) { return info.param.building; });
 
 TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {

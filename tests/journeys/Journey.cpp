@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "display/DisplayContainer.h"
+#include "display/Stage.h"
 #include "platform/Bitmap.h"
 #include "platform/FrameLoop.h"
 #include "sandbox/server/FightData.h"
+#include "ui/core/QMGame.h"
+#include "ui/list/BaseChooser.h"
 #include "ui/text/QMQuadText.h"
 
 namespace veyra::testing {
@@ -28,6 +31,28 @@ void Journey::meetTheTutorial() {
 
 void Journey::createRole() {
     rememberSession(sandbox.createRole());
+}
+
+namespace {
+
+const BaseView* firstCellIn(const DisplayObject& object, std::string_view name) {
+    if (const auto* chooser = dynamic_cast<const BaseChooser*>(&object)) {
+        for (const auto& view : chooser->views()) {
+            if (chooser->name() == name || view->name() == name) return view.get();
+        }
+    }
+    const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+    if (!container) return nullptr;
+    for (const auto& child : container->children()) {
+        if (const auto* cell = firstCellIn(*child, name)) return cell;
+    }
+    return nullptr;
+}
+
+}
+
+const BaseView* Journey::firstCellOf(std::string_view name) {
+    return firstCellIn(QMGame::stage(), name);
 }
 
 bool Journey::looksUnavailable(std::string_view name) const {

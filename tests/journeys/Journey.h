@@ -6,6 +6,7 @@
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra {
+class BaseView;
 class QMQuadText;
 }
 
@@ -46,6 +47,8 @@ protected:
     const QMQuadText* shownText(std::string_view words) const;
     /// Whether the topmost shown text of exactly these words is outlined. No such text fails the test.
     bool outlined(std::string_view words) const;
+    /// The first cell on the stage of a list of that name, or the first cell of that name; null when there is none.
+    static const BaseView* firstCellOf(std::string_view name);
     /// The sum of the colour channels of the screen's pixels over that area, to tell frames of an animation apart.
     static double brightness(const Rect& area);
 

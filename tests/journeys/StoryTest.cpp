@@ -1,6 +1,7 @@
 #include "model/GameConfig.h"
 #include "net/LocalBackUp.h"
 #include "screens/common/PopupHooks.h"
+#include "screens/story/BuffView.h"
 #include "tests/journeys/Journey.h"
 #include "ui/guide/NewBeeRebuild.h"
 
@@ -44,12 +45,14 @@ TEST_F(StoryJourney, SealingAChapterOpensItsTextAndGrantsItsBlessing) {
     EXPECT_FALSE(outlined("4/4") || outlined("0/1")) << "the counts are plain text in their colours";
     EXPECT_EQ(areaOf("commit"), areaOf("btn2_commit")) << "the seal's taps go to an invisible area of its size";
     screenshot("story_lacking");
+    EXPECT_TRUE(dynamic_cast<const RHScrollView*>(firstCellOf("RHScrollView")));
     sandbox.forgetRequests();
     tap("commit");
     EXPECT_TRUE(sandbox.commands().empty());
     EXPECT_EQ(guideSteps, 1) << "a seal that is not ready does nothing";
 
     tap("zonglan");
+    EXPECT_TRUE(dynamic_cast<const RoleRewardView*>(firstCellOf("RoleRewardView")));
     press(areaOf("400001").center());
     EXPECT_TRUE(shows("Vigour"));
     screenshot(PanelRemark::ROLE_REWARD_PANEL);

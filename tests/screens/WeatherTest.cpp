@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/GameData.h"
 #include "platform/Audio.h"
 #include "screens/campaign/BaseMap.h"
@@ -53,6 +55,8 @@ TEST_F(WeatherTest, RipplesDoNotPileUp) {
     const auto rain = world().addChild(BaseWeather::createWeather("270006"));
     advance(10);
     EXPECT_THAT(rain->numChildren(), ::testing::AllOf(::testing::Ge(16), ::testing::Le(40)));
+    EXPECT_TRUE(
+        std::ranges::all_of(rain->children(), [](const auto& ripple) { return refAs<Shuibo>(ripple) != nullptr; }));
 }
 
 TEST_F(WeatherTest, MapDrawsByWeight) {

@@ -37,7 +37,7 @@ void PveSceneScprite::init() {
 }
 
 void PveSceneScprite::buildPage() {
-    page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, judgeSite()));
+    page_ = addChild(make<ScrollList<MapBottomView>>(kPageLayout, judgeSite(scene_)));
     page_->chooser().setBackground(mapContainer_);
     page_->chooser().setFixedHeight(BaseMap::kSize.height);
     effects_ = page_->chooser().addSprite();
@@ -51,9 +51,9 @@ void PveSceneScprite::buildPage() {
     onStageEnded([] { setMarkerHeld(false); });
 }
 
-std::vector<FightSiteData> PveSceneScprite::judgeSite() const {
-    auto sites = scene_ ? scene_->fightSiteDataList() : std::vector<FightSiteData>();
-    std::erase_if(sites, [](const FightSiteData& site) { return SceneRing::judgeEvent(site).empty(); });
+std::vector<FightSiteData> PveSceneScprite::judgeSite(const FightSceneData* scene) {
+    auto sites = scene ? scene->fightSiteDataList() : std::vector<FightSiteData>();
+    std::erase_if(sites, [](const FightSiteData& site) { return judgeEvent(site).empty(); });
     return sites;
 }
 
@@ -78,7 +78,7 @@ void PveSceneScprite::changeScene(const FightSceneData* scene) {
     map_ = mapContainer_->addChild(PveMapManager::getPveMap(scene->scene, scene->weather));
 
     if (page_) {
-        page_->setConfigs(judgeSite());
+        page_->setConfigs(judgeSite(scene_));
         effects_->releaseChild();
         page_->chooser().addChild(effects_);
         setLocation();
@@ -92,7 +92,7 @@ void PveSceneScprite::commit() {
 }
 
 void PveSceneScprite::setLocation() {
-    if (page_->configs().empty()) return;
+    if (!page_ || page_->configs().empty()) return;
     const auto& newest = page_->configs().back();
     QMGame::juggler().removeTweens(&page_->chooser());
     page_->scrollTo(-newest.offsetY);

@@ -25,6 +25,8 @@ public:
     void update() { changeScene(scene_); }
     /// Starts loading the first full map. Later ones load as their scenes are shown.
     void commit();
+    /// Scrolls to the newest open site of the scene and celebrates it if it is new. Nothing before the markers exist.
+    void setLocation();
 
     void onRelease() override;
 
@@ -34,13 +36,15 @@ public:
     /// Shows the dimmer and holds every scroller still, or the other way round.
     static void setMarkerHeld(bool held);
 
+    /// The sites of a scene that are open on the map, in the scene's order; none for no scene.
+    static std::vector<FightSiteData> judgeSite(const FightSceneData* scene);
+    /// The normal stages of a site that stand open on the map. See SceneRing::judgeEvent().
+    static std::vector<FightEventModel> judgeEvent(const FightSiteData& site) { return SceneRing::judgeEvent(site); }
+
 private:
     void init() override;
     void buildPage();
-    /// The sites of the scene shown that are open on the map.
-    std::vector<FightSiteData> judgeSite() const;
 
-    void setLocation();
     void announceNewestSite(const FightSiteData& newest);
     void sailTo(const FightSiteData& site, PveMap_1& seaMap);
     void playOpeningEffect(Point siteAt);

@@ -41,17 +41,21 @@ private:
     }
 
     void addRipple() {
-        const auto ripple = addChild(make<QMMovieClip>(ripple_, kRippleFps));
+        const auto ripple = addChild(make<Shuibo>(ripple_, kRippleFps));
         ripple->setName(kRipple);
         ripple->setAlpha(0.5 + 0.5 * randomUnit());
         ripple->setPosition({kArea.width * randomUnit(), kArea.height * randomUnit()});
         ripple->setScale(0.4 + 0.3 * randomUnit());
-        ripple->playOnce();
     }
 
     QMMovieClip::Frames ripple_;
 };
 
+}
+
+void Shuibo::init() {
+    QMMovieClip::init();
+    playOnce();
 }
 
 std::vector<std::string> BaseWeather::atlasesOf(std::string_view weatherId) {

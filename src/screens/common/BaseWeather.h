@@ -1,10 +1,20 @@
 #pragma once
 
+#include "ui/primitives/QMMovieClip.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
 class SoundChannel;
+
+/// A ripple of the rain on the water. It plays once, and then takes itself away.
+class Shuibo : public QMMovieClip {
+public:
+    using QMMovieClip::QMMovieClip;
+
+protected:
+    void init() override;
+};
 
 /// The particles and sounds that lie over a map or the town, from a row of the table "fightSceneWeather". It runs from
 /// its making until it is released, and takes no touches.

@@ -2,6 +2,7 @@
 
 #include "screens/battle/FightManager.h"
 #include "screens/common/Icons.h"
+#include "screens/dungeon/DungeonDetailsPanel.h"
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra {
@@ -29,6 +30,12 @@ constexpr Dungeon kAcademy{
     .bossPicture = [](const auto& id) { return HeroModel(SummonerModel(id).sumHeroId).icon(); },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return summonerIcon(SummonerModel(id)); },
     .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().collegeStart(stage, hero); },
+    .helperCell = [](const RowSlot& slot, const Ref<HeroModel>& hero) -> Ref<PveHelperView> {
+        return make<RoleHelperView>(slot, hero);
+    },
+    .stuffCell = [](const RowSlot& slot, const ItemModel& item) -> Ref<StuffView> {
+        return make<RoleStuffView>(slot, item);
+    },
 };
 
 constexpr Dungeon kArsenal{
@@ -53,6 +60,12 @@ constexpr Dungeon kArsenal{
     .bossPicture = [](const auto& id) { return ItemData(id).icon; },
     .bossIcon = [](const auto& id) -> Ref<DisplayObject> { return itemIcon(ItemData(id)); },
     .startFight = [](const auto& stage, const auto& hero) { FightManager::getInstance().arsenalStart(stage, hero); },
+    .helperCell = [](const RowSlot& slot, const Ref<HeroModel>& hero) -> Ref<PveHelperView> {
+        return make<ArsenalHelperView>(slot, hero);
+    },
+    .stuffCell = [](const RowSlot& slot, const ItemModel& item) -> Ref<StuffView> {
+        return make<ArsenalStuffView>(slot, item);
+    },
 };
 
 }

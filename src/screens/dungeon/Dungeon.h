@@ -6,6 +6,9 @@
 namespace veyra {
 
 class DisplayObject;
+class PveHelperView;
+class StuffView;
+struct RowSlot;
 
 /// All that sets one weekday dungeon apart from the other.
 struct Dungeon {
@@ -43,6 +46,9 @@ struct Dungeon {
     std::string (*bossPicture)(const std::string& bossId);
     Ref<DisplayObject> (*bossIcon)(const std::string& bossId);
     void (*startFight)(const std::string& stageId, const std::string& helperId);
+    /// The cells of a stage's helpers and drops, of the dungeon's own classes.
+    Ref<PveHelperView> (*helperCell)(const RowSlot& slot, const Ref<HeroModel>& hero);
+    Ref<StuffView> (*stuffCell)(const RowSlot& slot, const ItemModel& item);
 };
 
 }

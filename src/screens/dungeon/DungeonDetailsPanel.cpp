@@ -8,9 +8,11 @@ void DungeonDetailsPanel::init() {
                   .selectHelper = HelperStrip::ROLE_SELECT_HELPER,
                   .helperCells = dungeon_.names.helperView,
                   .dropCells = dungeon_.names.stuffView,
+                  .helperCell = dungeon_.helperCell,
+                  .dropCell = dungeon_.stuffCell,
                   .titleStyle = Dungeon::kListTitleStyle},
-                 dungeon_.bossIcon(stage_.bossId),
-                 [this] { setForm(std::bind_front(dungeon_.startFight, stage_.id)); });
+                 dungeon_.bossIcon(fightEvent_.bossId),
+                 [this] { setForm(std::bind_front(dungeon_.startFight, fightEvent_.id)); });
     frame_->setName(std::string(dungeon_.names.contentPanel));
     addClipLayer();
 }

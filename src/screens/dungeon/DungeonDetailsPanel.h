@@ -18,6 +18,28 @@ private:
     const Dungeon& dungeon_;
 };
 
+/// The helpers and drops of an academy stage.
+class RoleHelperView : public PveHelperView {
+public:
+    using PveHelperView::PveHelperView;
+};
+
+class RoleStuffView : public StuffView {
+public:
+    using StuffView::StuffView;
+};
+
+/// The helpers and drops of an arsenal stage.
+class ArsenalHelperView : public PveHelperView {
+public:
+    using PveHelperView::PveHelperView;
+};
+
+class ArsenalStuffView : public StuffView {
+public:
+    using StuffView::StuffView;
+};
+
 /// An academy stage, whose boss is a summoner.
 class RoleContentPanel : public DungeonDetailsPanel {
 public:

@@ -65,26 +65,30 @@ void HeroMainPanel::onFormClick() {
     save();
 }
 
-bool HeroMainPanel::comesFromEditing() {
-    return PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
-}
-
-bool HeroMainPanel::leavesForEditing() {
-    return PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
-}
-
 void HeroMainPanel::registeShowAnimation() {
-    comesFromEditing() ? moveArea(teamLayout::kEditingDrop, 0) : addToRight(heroArea_);
+    const bool fromEditing = PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
+    fromEditing ? moveArea(teamLayout::kEditingDrop, 0) : addToRight(heroArea_);
 }
 
 void HeroMainPanel::registeHideAnimation() {
-    leavesForEditing() ? moveArea(0, teamLayout::kEditingDrop) : addToRight(heroArea_);
+    const bool toEditing = PanelDispatcher::takeWorldNotify(PanelRemark::HERO_MAIN_PANEL);
+    toEditing ? moveArea(0, teamLayout::kEditingDrop) : addToRight(heroArea_);
 }
 
 void HeroMainPanel::moveArea(double fromY, double toY) {
     animation_extend_time = kMoveSeconds;
     heroArea_->setY(fromY);
     addToExtension([this, toY] { tween(heroArea_, kMoveSeconds).to(prop::y, toY); });
+}
+
+void PveHeroPanel::registeShowAnimation() {
+    const bool fromEditing = parentWorld()->prevPanelName() == PanelRemark::PVE_FORM_PANEL;
+    fromEditing ? moveArea(teamLayout::kEditingDrop, 0) : addToRight(heroArea_);
+}
+
+void PveHeroPanel::registeHideAnimation() {
+    const bool toEditing = parentWorld()->nextPanelName() == PanelRemark::PVE_FORM_PANEL;
+    toEditing ? moveArea(0, teamLayout::kEditingDrop) : addToRight(heroArea_);
 }
 
 void PveHeroPanel::init() {

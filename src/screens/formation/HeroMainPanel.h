@@ -21,9 +21,8 @@ protected:
     void registeHideAnimation() override;
 
     virtual void onFormClick();
-    /// Asked once for each show or hide: whether the editing panel is on its other side.
-    virtual bool comesFromEditing();
-    virtual bool leavesForEditing();
+    /// The formation sinks into the editing panel's place, or rises from it, as one panel gives way to the other.
+    void moveArea(double fromY, double toY);
 
     /// The formation and its button, at the panel's origin when at rest.
     Ref<QMSprite> heroArea_;
@@ -32,7 +31,6 @@ private:
     void hide();
     /// Saves the formation, then runs what is pending by then.
     void save();
-    void moveArea(double fromY, double toY);
     /// The carousel's moves change nothing here.
     void onFormSpriteMoveStart() {}
     void onFormSpriteMoveEnd() {}
@@ -48,8 +46,9 @@ class PveHeroPanel : public HeroMainPanel {
 protected:
     void init() override;
     void onFormClick() override { openPanel(PanelRemark::PVE_FORM_PANEL); }
-    bool comesFromEditing() override { return parentWorld()->prevPanelName() == PanelRemark::PVE_FORM_PANEL; }
-    bool leavesForEditing() override { return parentWorld()->nextPanelName() == PanelRemark::PVE_FORM_PANEL; }
+    /// The editing panel is on the other side when the world comes from it or goes to it.
+    void registeShowAnimation() override;
+    void registeHideAnimation() override;
 };
 
 }

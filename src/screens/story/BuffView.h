@@ -31,4 +31,16 @@ private:
     Look look_;
 };
 
+/// A reward of the chapter under way.
+class RHScrollView : public BuffView {
+public:
+    using BuffView::BuffView;
+};
+
+/// The first reward of an achieved chapter, in the overview.
+class RoleRewardView : public BuffView {
+public:
+    using BuffView::BuffView;
+};
+
 }

@@ -100,10 +100,11 @@ void IconHexagonChooser::addRewards() {
         .name = "RHScrollView", .columns = std::max<int>(1, rewards.size()), .noInfoText = "noopen"};
     if (rewards.size() <= kMostUnscrolled) {
         const Point origin{kDesignCenter.x - look.columns * kRewardCell.width / 2, kRewardsTop};
-        addChild(make<Chooser<BuffView>>(kRewardCell, rewards, look), origin);
+        addChild(make<Chooser<RHScrollView>>(kRewardCell, rewards, look), origin);
     } else {
         const ListLayout layout{{kRewardsWidth, kRewardCell.height}, kRewardCell, {.path = ScrollAxis::SCROLL_X}};
-        addChild(make<ScrollList<BuffView>>(layout, rewards, look), {kDesignCenter.x - kRewardsWidth / 2, kRewardsTop});
+        addChild(make<ScrollList<RHScrollView>>(layout, rewards, look),
+                 {kDesignCenter.x - kRewardsWidth / 2, kRewardsTop});
     }
 }
 

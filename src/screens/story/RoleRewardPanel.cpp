@@ -22,9 +22,9 @@ void RoleRewardPanel::init() {
     for (const auto& chapter : story_.achieved)
         upgrades.push_back(chapter.awardConf.empty() ? "" : chapter.awardConf.front().id);
     if (upgrades.size() <= kMostUnscrolled) {
-        addChild(make<Chooser<BuffView>>(kGrid.item, upgrades, kCell), kGridOrigin);
+        addChild(make<Chooser<RoleRewardView>>(kGrid.item, upgrades, kCell), kGridOrigin);
     } else {
-        addChild(make<ScrollList<BuffView>>(kGrid, upgrades, kCell), kGridOrigin);
+        addChild(make<ScrollList<RoleRewardView>>(kGrid, upgrades, kCell), kGridOrigin);
     }
 }
 

@@ -25,38 +25,36 @@ bool isFree(const Ref<HeroModel>& hero) {
 
 }
 
-/// A hero for hire over its price. Its origin is the centre of its icon.
-class PveHelperView : public ListRow<Ref<HeroModel>> {
-public:
-    using ListRow::ListRow;
+void PveHelperView::select(bool selected) {
+    mark_->setVisible(selected);
+}
 
-    void select(bool selected) { mark_->setVisible(selected); }
+Point PveHelperView::initPos() const {
+    return {(index() + 0.5) * itemWidth(), kIconY};
+}
 
-protected:
-    Point initPos() const override { return {(index() + 0.5) * itemWidth(), kIconY}; }
-
-    void init() override {
-        addIcon(*this, *config, {}, {.tfVisible = false});
-        if (isFree(config)) {
-            pushEmptyLayers();
-            pushLabel("free", kFreeBox, {.size = 22, .color = 0x8CF06A, .stroke = true});
-        } else {
-            pushImage("smallIcon_" + config->hireCost->id, kCurrencyOffset,
-                      {.centered = true, .scale = kCurrencyScale});
-            pushText(config->hireCost->count, kPriceBox, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
-        }
-        mark_ = pushImage("chooseHelper", kMarkOffset, {.centered = true});
-        select(false);
-        onRowTap([this] { dispatchClickEvent(); });
+void PveHelperView::init() {
+    addIcon(*this, *config, {}, {.tfVisible = false});
+    if (isFree(config)) {
+        pushEmptyLayers();
+        pushLabel("free", kFreeBox, {.size = 22, .color = 0x8CF06A, .stroke = true});
+    } else {
+        pushImage("smallIcon_" + config->hireCost->id, kCurrencyOffset, {.centered = true, .scale = kCurrencyScale});
+        pushText(config->hireCost->count, kPriceBox, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     }
-
-private:
-    Ref<QMImage> mark_;
-};
+    mark_ = pushImage("chooseHelper", kMarkOffset, {.centered = true});
+    select(false);
+    onRowTap([this] { dispatchClickEvent(); });
+}
 
 HelperStrip::HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring,
-                         EventType<HelperPick> selectHelper, std::string_view cellsName)
-    : heroIds_(heroIds), pitch_(pitch), hiring_(hiring), selectHelper_(selectHelper), cellsName_(cellsName) {
+                         EventType<HelperPick> selectHelper, std::string_view cellsName, MakeCell makeCell)
+    : heroIds_(heroIds),
+      pitch_(pitch),
+      hiring_(hiring),
+      selectHelper_(selectHelper),
+      cellsName_(cellsName),
+      makeCell_(std::move(makeCell)) {
     for (const auto& id : heroIds_) helperList_.push_back(make<HeroModel>(id));
 }
 
@@ -81,7 +79,11 @@ std::string HelperStrip::chosenId() const {
 
 void HelperStrip::init() {
     const double width = pitch_ * static_cast<double>(helperList_.size());
-    cells_ = addChild(make<Chooser<PveHelperView>>(Size{pitch_, kCellHeight}, helperList_), {-width / 2, 0});
+    const Size cell{pitch_, kCellHeight};
+    cells_ = addChild(
+        makeCell_ ? make<Chooser<PveHelperView>>(cell, helperList_, Chooser<PveHelperView>::MakeRowWith{makeCell_})
+                  : make<Chooser<PveHelperView>>(cell, helperList_),
+        {-width / 2, 0});
     cells_->setName(cellsName_);
     cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { onCellTap(event.index); });
     judgeFree();

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <functional>
+
 #include "model/hero/HeroModel.h"
+#include "ui/list/ActiveView.h"
 #include "ui/primitives/QMSprite.h"
 
 namespace veyra {
 
-class PveHelperView;
 template <class Row>
 class Chooser;
+
+/// A hero for hire over its price, or over "free". Its origin is the centre of its icon, and its mark shows while it
+/// is the choice.
+class PveHelperView : public ListRow<Ref<HeroModel>> {
+public:
+    using ListRow::ListRow;
+
+    void select(bool selected);
+
+protected:
+    Point initPos() const override;
+    void init() override;
+
+private:
+    Ref<QMImage> mark_;
+};
 
 /// A helper cell has been chosen, by its index.
 struct HelperPick : Event {
@@ -31,9 +49,12 @@ public:
     static constexpr EventType<HelperPick> PVE_SELECT_HELPER{"PVE_SELECT_HELPER"};
     static constexpr EventType<HelperPick> ROLE_SELECT_HELPER{"ROLE_SELECT_HELPER"};
 
+    /// Makes a screen's own kind of helper cell; without it, the cells are plain PveHelperView.
+    using MakeCell = std::function<Ref<PveHelperView>(const RowSlot&, const Ref<HeroModel>&)>;
+
     /// A cell that is chosen announces the event on the list. The cells go by the name given to the list.
     HelperStrip(const std::vector<std::string>& heroIds, double pitch, Hiring hiring,
-                EventType<HelperPick> selectHelper, std::string_view cellsName);
+                EventType<HelperPick> selectHelper, std::string_view cellsName, MakeCell makeCell = {});
 
     /// The chosen hero's id, or the empty text.
     std::string chosenId() const;
@@ -60,6 +81,7 @@ private:
     Hiring hiring_;
     EventType<HelperPick> selectHelper_;
     std::string cellsName_;
+    MakeCell makeCell_;
     Ref<Chooser<PveHelperView>> cells_;
     Ref<QMMovieClip> halo_;
     Ref<QMSprite> clipLayer_;

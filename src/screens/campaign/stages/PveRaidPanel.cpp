@@ -17,6 +17,7 @@ namespace {
 constexpr TextStyle kTitleStyle{.size = 40, .color = StageRow::kPaleGold, .hAlign = HAlign::Right};
 constexpr Point kFirstTabAt{52, 204};
 constexpr double kTabPitch = 180;
+constexpr Size kTabSize{kTabPitch, 60};
 constexpr Rect kTabCaptionBox{54, 8, 106, 44};
 /// An unchosen tab is dimmed whole, caption and all; the caption's plate in the tab keeps it readable.
 constexpr std::uint32_t kUnchosenTint = 0x505050;
@@ -36,6 +37,31 @@ void openDetails(const FightEventModel& stage) {
 }
 
 }
+
+/// One tab, by the id of its text: its picture and caption, drawn dim together unless it is the level shown. A tap on
+/// another tab than the one shown chooses it.
+class PveRaidBtnView : public ListRow<std::string> {
+public:
+    using ListRow::ListRow;
+
+private:
+    Point initPos() const override { return {kTabPitch * index(), 0}; }
+
+    void init() override {
+        const auto tint = index() == currentLevel() ? kNoTint : kUnchosenTint;
+        pushImage("btn1_raid" + config + "Chooser", {})->setColor(tint);
+        const auto caption = pushLabel(config, kTabCaptionBox, {.size = 25, .stroke = true});
+        caption->setColor(tint);
+        caption->setName(config);
+        onRowTap([this] { choose(); });
+    }
+
+    void choose() {
+        if (index() == currentLevel()) return;
+        if (const auto tabs = parentChooser()) tabs->dispatchEvent(PveRaidPanel::TAB_CHOOSE, {.level = index()});
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+    }
+};
 
 /// A stage of the campaign. A finger points at a normal one that is still to be won. Every stage listed may be fought,
 /// the guide's own too, so none is called locked.
@@ -62,19 +88,23 @@ PveRaidPanel::PveRaidPanel(const Parameters& siteId)
 
 void PveRaidPanel::init() {
     frame_ = addChild(make<RaidFrame>(site_.name, RaidFrame::Length::Long, kTitleStyle));
-    tabList_ = frame_->addSprite();
+    tabList_ = frame_->addChild(make<Chooser<PveRaidBtnView>>(kTabSize, tabIds()), kFirstTabAt);
+    tabList_->setName("raidTabs");
+    // The chosen tab and the others take their new tints at once, as the list shows the level's stages.
     tabList_->addEventListener(TAB_CHOOSE, this, [this](const TabChoice& choice) {
         currentLevel() = choice.level;
+        tabList_->refresh();
         showLevel();
     });
-    if (NewbeeManager::instance().fightId.empty()) {
-        addTab("normal");
-        if (!site_.schild.empty()) addTab("hard");
-    }
     list_ = frame_->addChild(make<ScrollList<PveRaidView>>(kListLayout), kListAt);
     list_->onClick(this, openDetails);
-    showTabs(currentLevel());
     showLevel();
+}
+
+std::vector<std::string> PveRaidPanel::tabIds() const {
+    if (!NewbeeManager::instance().fightId.empty()) return {};
+    if (site_.schild.empty()) return {"normal"};
+    return {"normal", "hard"};
 }
 
 void PveRaidPanel::registeAnimation() {
@@ -87,31 +117,6 @@ void PveRaidPanel::onHideComplete() {
     const bool replaced = world && world->isSwitching();
     ActivePanel::onHideComplete();
     if (!replaced) QMGame::stage().dispatchEventWith(PVE_VIEW_ARROW);
-}
-
-void PveRaidPanel::addTab(std::string_view id) {
-    const int level = static_cast<int>(tabs_.size());
-    const auto tab = tabList_->addSprite(kFirstTabAt + Point{level * kTabPitch, 0});
-    tab->setName(std::string(id));
-    tabs_.push_back({tab->addImage("btn1_raid" + std::string(id) + "Chooser"),
-                     tab->addLabel(id, kTabCaptionBox, {.size = 25, .stroke = true})});
-    onTap(tab, [this, level] { onTabTap(level); });
-}
-
-void PveRaidPanel::onTabTap(int level) {
-    if (level == currentLevel()) return;
-    showTabs(level);
-    tabList_->dispatchEvent(TAB_CHOOSE, {.level = level});
-    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-}
-
-void PveRaidPanel::showTabs(int chosenLevel) {
-    for (int level = 0; const auto& tab : tabs_) {
-        const bool chosen = level++ == chosenLevel;
-        const auto tint = chosen ? kNoTint : kUnchosenTint;
-        tab.picture->setColor(tint);
-        tab.caption->setColor(tint);
-    }
 }
 
 void PveRaidPanel::showLevel() {

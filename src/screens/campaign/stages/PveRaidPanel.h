@@ -5,8 +5,11 @@
 
 namespace veyra {
 
+class PveRaidBtnView;
 class PveRaidView;
 class RaidFrame;
+template <class Row>
+class Chooser;
 template <class Row>
 class ScrollList;
 
@@ -32,22 +35,14 @@ protected:
     void onHideComplete() override;
 
 private:
-    /// One tab: its picture and caption, tinted together.
-    struct PveRaidBtnView {
-        Ref<QMImage> picture;
-        Ref<QMQuadText> caption;
-    };
-
-    void addTab(std::string_view id);
-    void onTabTap(int level);
-    void showTabs(int chosenLevel);
+    /// The text ids of the tabs: the normal one, and the hard one where the site has elite stages.
+    std::vector<std::string> tabIds() const;
     void showLevel();
     std::vector<FightEventModel> stages() const;
 
     FightSiteData site_;
     Ref<RaidFrame> frame_;
-    Ref<QMSprite> tabList_;
-    std::vector<PveRaidBtnView> tabs_;
+    Ref<Chooser<PveRaidBtnView>> tabList_;
     Ref<ScrollList<PveRaidView>> list_;
 };
 

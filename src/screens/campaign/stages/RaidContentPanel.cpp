@@ -44,24 +44,25 @@ RaidContentPanel::RaidContentPanel(const Parameters& id) : StageDetailsPanel(id)
 }
 
 void RaidContentPanel::init() {
-    GameData::tableOf(stage_.id) == "fightSite" ? buildSite() : buildStage();
+    GameData::tableOf(fightEvent_.id) == "fightSite" ? buildSite() : buildStage();
 }
 
 void RaidContentPanel::buildStage() {
     // An item's list of sources leads here too, past the tabs that set the level.
-    StaticLibrary::instance().PveRaidPanel_CurrentLevel = GameData::tableOf(stage_.id) == "superFightEvent" ? 1 : 0;
+    StaticLibrary::instance().PveRaidPanel_CurrentLevel =
+        GameData::tableOf(fightEvent_.id) == "superFightEvent" ? 1 : 0;
 
-    const Layout layout{.length = stage_.showaward.empty() ? Length::Short : Length::Long,
+    const Layout layout{.length = fightEvent_.showaward.empty() ? Length::Short : Length::Long,
                         .dropPitch = kCellPitch,
                         .helperPitch = kCellPitch,
                         .hiring = HelperStrip::Hiring::Checked,
                         .selectHelper = HelperStrip::PVE_SELECT_HELPER,
                         .helperCells = "PveHelperView",
                         .dropCells = "StuffView",
-                        .fightButtonX = stage_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
-    buildDetails(layout, heroIcon(*stage_.bossData()), [this] { fight(); });
+                        .fightButtonX = fightEvent_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
+    buildDetails(layout, heroIcon(*fightEvent_.bossData()), [this] { fight(); });
     addResetButton();
-    if (stage_.isClear) {
+    if (fightEvent_.isClear) {
         const double y = buttonRowY(layout.length);
         frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.needProvit = true});
         frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.needProvit = true});
@@ -70,7 +71,7 @@ void RaidContentPanel::buildStage() {
 }
 
 void RaidContentPanel::buildSite() {
-    const FightSiteData site(stage_.id);
+    const FightSiteData site(fightEvent_.id);
     const auto length = site.camp == kAllyCamp ? Length::Long : Length::Short;
     frame_ = addChild(make<RaidFrame>(site.name, length));
     addCaption(site.camp == kAllyCamp ? "选择友军" : "哨站补给品奖励", kSiteCaptionY);
@@ -88,11 +89,11 @@ void RaidContentPanel::addResetButton() {
 }
 
 std::string RaidContentPanel::pid() const {
-    return stage_.id + "_" + std::to_string(StaticLibrary::instance().PveRaidPanel_CurrentLevel);
+    return fightEvent_.id + "_" + std::to_string(StaticLibrary::instance().PveRaidPanel_CurrentLevel);
 }
 
 void RaidContentPanel::fight() {
-    setForm([id = stage_.id, pid = pid()](const std::string& helperId) {
+    setForm([id = fightEvent_.id, pid = pid()](const std::string& helperId) {
         NewbeeManager::raise();
         auto& fights = FightManager::getInstance();
         NewbeeManager::instance().fightId.empty() ? fights.pveStart(pid, helperId)
@@ -102,7 +103,7 @@ void RaidContentPanel::fight() {
 }
 
 void RaidContentPanel::sweep(int rounds) {
-    if (!DataLibrary::instance().checkItemEnough(itemId::Stamina, stage_.pow * rounds, DataCheck())) return;
+    if (!DataLibrary::instance().checkItemEnough(itemId::Stamina, fightEvent_.pow * rounds, DataCheck())) return;
     send(VeyraRpcTypes::BR_Type_Pve_RaidSweep, {{"pid", pid()}, {"ct", rounds}}, [](const Value& result) {
         if (result.truthy()) make<SweepPopup>()->showPop(result);
     });
@@ -110,12 +111,12 @@ void RaidContentPanel::sweep(int rounds) {
 
 void RaidContentPanel::sweepTen() {
     if (GameConfig::instance().vip.lv < kSweepTenVipLevel) return offerRecharge("noSweepTen");
-    sweep(std::min(kMostSweeps, stage_.ct - stage_.count));
+    sweep(std::min(kMostSweeps, fightEvent_.ct - fightEvent_.count));
 }
 
 void RaidContentPanel::askToReset() {
     // Nothing to give back: the tap says so rather than pass unnoticed.
-    if (stage_.count <= 0 || !stage_.isClear) return showPrompt("今日挑战次数尚未使用");
+    if (fightEvent_.count <= 0 || !fightEvent_.isClear) return showPrompt("今日挑战次数尚未使用");
     Popup_Expand::ask(Language::getTextFromId("goResetPve"), this, [this] { nameResetPrice(); });
 }
 
@@ -126,7 +127,7 @@ void RaidContentPanel::nameResetPrice() {
     const int price = vip.resetPve.cost(vip.reset_pve);
     if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, price, DataCheck())) return;
     Popup_Expand::ask(Language::fillText("resetPve", {{"count", price}}), this, [this] {
-        send(VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", stage_.parentId}, {"pid", stage_.id}});
+        send(VeyraRpcTypes::BR_Type_Pve_RefreshPve, {{"parentId", fightEvent_.parentId}, {"pid", fightEvent_.id}});
     });
 }
 

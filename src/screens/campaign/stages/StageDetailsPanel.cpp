@@ -50,7 +50,7 @@ StageDetailsPanel::StageDetailsPanel(std::string_view stageId)
     : ActivePanel({.pngs = {RaidFrame::kAtlas, HelperStrip::kAtlas},
                    ._blackQuad = true,
                    .dataEvents = {DataEvent::On_Fight_Change}}),
-      stage_(stageId) {}
+      fightEvent_(stageId) {}
 
 Ref<GeneralTip>& StageDetailsPanel::rardDropTip() {
     return singleton<DropTip>().tip;
@@ -64,8 +64,8 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
     onStageEnded([this] {
         if (const auto tip = madeTip_.lock()) tip->remove();
     });
-    frame_ = addChild(make<RaidFrame>(stage_.parentName, layout.length, layout.titleStyle));
-    frame_->addText(stage_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
+    frame_ = addChild(make<RaidFrame>(fightEvent_.parentName, layout.length, layout.titleStyle));
+    frame_->addText(fightEvent_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
     addBoss(bossIcon);
     if (layout.length == RaidFrame::Length::Long) addDrops(layout);
     addHelpers(layout);
@@ -96,7 +96,7 @@ double StageDetailsPanel::buttonRowY(RaidFrame::Length length) {
 }
 
 void StageDetailsPanel::setForm(StartFight start) {
-    const auto toBattle = [start = std::move(start), stamina = stage_.pow, helperId = helpers_->chosenId()] {
+    const auto toBattle = [start = std::move(start), stamina = fightEvent_.pow, helperId = helpers_->chosenId()] {
         if (DataLibrary::instance().checkItemEnough(itemId::Stamina, stamina, DataCheck())) start(helperId);
     };
     openPanelWith(PanelRemark::FIGHT_FORM_PANEL, std::function<void()>(toBattle));
@@ -106,7 +106,7 @@ void StageDetailsPanel::update(std::string_view) {
     // The lists are read again, though neither is drawn again: the cells and the choice stay.
     dataHandler();
     if (helpers_) helpers_->reloadModels();
-    stage_ = FightEventModel(stage_.id);
+    fightEvent_ = FightEventModel(fightEvent_.id);
     if (tries_) showTries();
 }
 
@@ -123,7 +123,7 @@ void StageDetailsPanel::onRelease() {
 }
 
 void StageDetailsPanel::dataHandler() {
-    dropList_ = {stage_.showaward.begin(), stage_.showaward.end()};
+    dropList_ = {fightEvent_.showaward.begin(), fightEvent_.showaward.end()};
     std::ranges::sort(dropList_, ItemData::sortFun);
 }
 
@@ -131,10 +131,10 @@ void StageDetailsPanel::addBoss(const Ref<DisplayObject>& icon) {
     frame_->addSeparator(kBossTop);
     frame_->addChild(icon, kBossAt);
     if (icon->width() > 0) icon->setScale(kBossSide / icon->width());
-    frame_->addText(stage_.bossData()->name, kBossNameBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
+    frame_->addText(fightEvent_.bossData()->name, kBossNameBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     tries_ = addFigure("今日挑战次数:", kTriesY);
     showTries();
-    addFigure("经验:", kExperienceY)->setText(stage_.exp);
+    addFigure("经验:", kExperienceY)->setText(fightEvent_.exp);
 }
 
 Ref<QMQuadText> StageDetailsPanel::addFigure(std::string_view captionId, double y) {
@@ -154,9 +154,10 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 
     addCaption("通关概率掉落", kFirstSectionTop);
     if (dropList_.empty()) return;
-    frame_
-        ->addChild(make<ScrollList<StuffView>>(layout, dropList_),
-                   {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
+    const auto list = details.dropCell ? make<ScrollList<StuffView>>(layout, dropList_,
+                                                                     Chooser<StuffView>::MakeRowWith{details.dropCell})
+                                       : make<ScrollList<StuffView>>(layout, dropList_);
+    frame_->addChild(list, {kDesignCenter.x - layout.size.width / 2, kFirstSectionTop + kSectionCaptionHeight})
         ->chooser()
         .setName(std::string(details.dropCells));
 }
@@ -164,13 +165,13 @@ void StageDetailsPanel::addDrops(const Layout& details) {
 void StageDetailsPanel::addHelpers(const Layout& layout) {
     const double top = helpersTop(layout.length);
     addCaption("chooserHelper", top);
-    helpers_ = frame_->addChild(
-        make<HelperStrip>(stage_.hireenemy, layout.helperPitch, layout.hiring, layout.selectHelper, layout.helperCells),
-        {kDesignCenter.x, top + kSectionCaptionHeight});
+    helpers_ = frame_->addChild(make<HelperStrip>(fightEvent_.hireenemy, layout.helperPitch, layout.hiring,
+                                                  layout.selectHelper, layout.helperCells, layout.helperCell),
+                                {kDesignCenter.x, top + kSectionCaptionHeight});
 }
 
 void StageDetailsPanel::showTries() {
-    tries_->setText(std::to_string(stage_.ct - stage_.count) + "/" + std::to_string(stage_.ct));
+    tries_->setText(std::to_string(fightEvent_.ct - fightEvent_.count) + "/" + std::to_string(fightEvent_.ct));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "model/item/ItemModel.h"
 #include "screens/campaign/stages/HelperStrip.h"
 #include "screens/campaign/stages/RaidFrame.h"
+#include "screens/campaign/stages/StuffView.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -29,6 +30,9 @@ protected:
         /// What the screen calls its helper and drop cells.
         std::string_view helperCells;
         std::string_view dropCells;
+        /// A screen's own kinds of those cells; without them, the campaign's.
+        HelperStrip::MakeCell helperCell;
+        std::function<Ref<StuffView>(const RowSlot&, const ItemModel&)> dropCell;
         double fightButtonX = kDesignCenter.x;
         TextStyle titleStyle = RaidFrame::kTitleStyle;
     };
@@ -54,7 +58,7 @@ protected:
     void onRelease() override;
 
     /// The stage with the player's latest progress.
-    FightEventModel stage_;
+    FightEventModel fightEvent_;
     Ref<RaidFrame> frame_;
 
 private:
