@@ -611,6 +611,26 @@ TEST_F(ArenaJourney, TheStoreSellsArenaAndSeasonGoodsForCoinsAndShowsTheSeasonsR
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
 }
 
+TEST_F(ArenaJourney, ATouchThatEndsOverATabChoosesItWhereverItBegan) {
+    enterArena();
+    // From a goods cell of the store, and from the chosen tab of the reports.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"btn_arena_exchange", "Gilded Tome", "tab1_arena_season_store", "tab2_arena_season_store"},
+        {"btn_arena_info", "tab2_arena_info", "tab1_arena_myinfo", "tab2_arena_myinfo"},
+    };
+    for (const auto& [button, from, tab, chosen] : cases) {
+        SCOPED_TRACE(button);
+        tap(button);
+        wait(1);
+        const auto start = has(from) ? areaOf(from).center() : findText(from).at(0).center();
+        drag(start, areaOf(tab).center());
+        settle();
+        EXPECT_TRUE(has(chosen));
+        EXPECT_FALSE(has("itemInfoPop")) << "the cell where it began does nothing";
+        tap("btn_hero_back", 0);
+    }
+}
+
 TEST_F(ArenaJourney, ASeasonRewardOfManyItemsShowsEveryOneOfThem) {
     // Seven rewards, the last of 77, in a row among rows of three and two.
     sandbox.editRow(

@@ -19,8 +19,8 @@ struct TabPictures {
     std::string_view chosen;
 };
 
-/// A tab of an arena panel: a plain picture that a touch ending on it chooses. It is no button, so it makes no click
-/// of its own and tells the guide nothing.
+/// A tab of an arena panel: a plain picture that any touch on the panel chooses when it ends over the picture. It is
+/// no button, so it makes no click of its own and tells the guide nothing.
 Ref<QMImage> addTab(QMSprite& panel, TabPictures pictures, Point at, QMSprite::Action onChosen);
 /// Shows the tab as chosen or not.
 void showTab(QMImage& tab, TabPictures pictures, bool chosen);

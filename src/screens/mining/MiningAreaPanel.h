@@ -10,7 +10,10 @@ namespace veyra {
 /// free to take one. A tap leads to a held mine's garrison, or searches a free mine for an opponent.
 class MiningAreaPanel : public ActivePanel {
 public:
-    MiningAreaPanel() : ActivePanel({.held = {"mining"}, ._blackQuad = true}) {}
+    /// What a caller may hand the list when it opens it; the list reads nothing of it, and always shows the mines.
+    struct Parameters {};
+
+    explicit MiningAreaPanel(Parameters /*unused*/ = {}) : ActivePanel({.held = {"mining"}, ._blackQuad = true}) {}
 
 private:
     void init() override;

@@ -146,8 +146,15 @@ void MonthCardSpr::onNoMonthCard() {
 }
 
 void MonthCardPanel::init() {
-    addChild(make<MonthCardSpr>(), kPage);
+    auto page = make<MonthCardSpr>();
+    page->setPosition(kPage);
+    host_.show(std::move(page));
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
+}
+
+void MonthCardPanel::onRelease() {
+    host_.clear();
+    ActivePanel::onRelease();
 }
 
 }

@@ -72,8 +72,13 @@ class MonthCardPanel : public ActivePanel {
 public:
     MonthCardPanel() : ActivePanel({.pngs = {"roleChoose", "checkInAct"}}) {}
 
+    /// The page goes first, and its subscription with it.
+    void onRelease() override;
+
 private:
     void init() override;
+
+    ActPageHost host_{*this};
 };
 
 /// The claim summary: "outReceive", "：", and for each reward its name, "x", its count and ";".
