@@ -1,8 +1,8 @@
 #include "screens/login/LoginWorld.h"
 
 #include "screens/login/LoginSelect.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGameStage.h"
 
 namespace veyra {
 
