@@ -642,7 +642,6 @@ TEST_F(ArenaJourney, ASeasonRewardOfManyItemsShowsEveryOneOfThem) {
     tap("btn_arena_exchange");
     tap("tab1_arena_ranking_store");
     wait(1);
-    screenshot("PVP_STORE_PANEL_manyRewards");
     EXPECT_TRUE(shows("77")) << "the seventh reward";
     EXPECT_TRUE(has("arena_season_title_gold")) << "the other rows keep theirs";
 }
