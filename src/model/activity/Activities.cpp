@@ -122,7 +122,7 @@ void Activities::updateMonthCards(const Value& section) {
     for (int i = 0; i < std::ssize(monthCardList); ++i) {
         auto& card = *monthCardList[i];
         if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0) card.endTimeStamp = end;
-        if (readable) card.recState = used[i].truthy();
+        if (readable) card.recState = used[i].truthy() ? 1 : 0;
     }
 }
 
