@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "net/LoginRecord.h"
+#include "net/ServerTime.h"
+#include "support/Numbers.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -61,6 +63,8 @@ static_assert(std::is_same_v<decltype(std::declval<MonthCardModel>().openState()
 static_assert(std::is_same_v<decltype(TimeActChooserModel::openState), int>);
 static_assert(std::is_same_v<decltype(TimeActChooserData::defaultShow), int>);
 static_assert(std::is_same_v<decltype(TimeActChooserData::bProgress), int>);
+// The last meal-time claim is whole server seconds, which pass 32 bits in 2038.
+static_assert(std::is_same_v<decltype(Activities::recStrengthTime), std::int64_t>);
 
 // Each block of the section sets both claimed flags, and a flag it leaves out reads as not claimed.
 TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
@@ -80,6 +84,13 @@ TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
     change(R"({"Activity": {"update": {"monthCardUsed": []}}})");
     EXPECT_EQ(cards[0]->restDay(), 61);
     advanceTimers(59.5 * kDay);
+    EXPECT_EQ(cards[0]->openState(), 0);
+
+    // An end given to a fraction of a second is kept in whole seconds, so the card ends with the second it began.
+    const double now = ServerTime::instance().serverTime();
+    library().update(
+        withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", Value::array({now + 0.75, 0})}}}}}}));
+    EXPECT_EQ(cards[0]->endTimeStamp, toInt64(now));
     EXPECT_EQ(cards[0]->openState(), 0);
 }
 

@@ -24,8 +24,8 @@ public:
     int time = integer("time");
     ItemAmounts awds = amounts("awds");
 
-    double endTimeStamp = 0;  ///< In server seconds; 0 if the card was never bought.
-    int recState = 0;         ///< 1 once today's reward has been claimed.
+    std::int64_t endTimeStamp = 0;  ///< In whole server seconds; 0 if the card was never bought.
+    int recState = 0;               ///< 1 once today's reward has been claimed.
 };
 
 }
