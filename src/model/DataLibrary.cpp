@@ -112,10 +112,10 @@ bool DataLibrary::checkItemEnough(std::string_view id, double count, const IChec
 
 void DataLibrary::commit() {
     sendCommand(VeyraRpcTypes::GI_Type_Initialize, Value::object(), this,
-                [this](const Value& result) { load(result); });
+                [this](const Value& result) { init(result); });
 }
 
-void DataLibrary::load(const Value& result) {
+void DataLibrary::init(const Value& result) {
     if (result.truthy()) {
         initData(result);
         // The start-up goes on inside this call, and must not see the player's level as a rise.

@@ -38,8 +38,8 @@ public:
     /// Announces kComplete once the state is applied, and never if the server refuses.
     void commit() override;
     /// Handles the reply to the request for the game data: with the data it applies them, announces kComplete and from
-    /// then on takes changes; without, the player may ask again. (The name init() is the two-phase construction's.)
-    void load(const Value& result);
+    /// then on takes changes; without, the player may ask again. Not to be confused with the construction step init().
+    void init(const Value& result);
     /// Applies the full game data, every section in order.
     void initData(const Value& gameData);
     /// Applies a reply's changes and announces Data_Update_Complete. Those that arrive before the game data are
@@ -91,6 +91,9 @@ public:
     // The weekday dungeons, open as on the day of the login.
     std::vector<RoleCollegeSiteModel> roleCollegeList;
     std::vector<ArsenalSiteModel> arsenalList;
+
+protected:
+    using IQueue::init;
 
 private:
     struct Section;

@@ -20,6 +20,13 @@ std::uint32_t toUint32(double number) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(number));
 }
 
+std::int64_t toInt64(double number) {
+    // The largest doubles on either side that a 64-bit integer still holds.
+    constexpr double kHighest = 9223372036854774784.0;
+    if (std::isnan(number)) return 0;
+    return static_cast<std::int64_t>(std::trunc(std::clamp(number, -kHighest, kHighest)));
+}
+
 double roundHalfUp(double number) {
     const double below = std::floor(number);
     return number - below >= 0.5 ? below + 1 : below;

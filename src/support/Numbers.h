@@ -14,6 +14,9 @@ inline constexpr double kPi = 3.14159265358979323846;
 /// undefined for all of those.
 std::int32_t toInt32(double number);
 std::uint32_t toUint32(double number);
+/// Cuts towards zero into 64 bits, for times in seconds, which pass 32 bits in 2038. NaN is 0, and a value beyond the
+/// range stops at its end.
+std::int64_t toInt64(double number);
 
 /// Rounds to the nearest whole number, halves upward: -2.5 becomes -2.
 double roundHalfUp(double number);

@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <type_traits>
 
 #include "net/LoginRecord.h"
+#include "net/ServerTime.h"
+#include "support/Numbers.h"
 #include "tests/model/ModelFixture.h"
 
 namespace veyra::testing {
@@ -54,6 +57,15 @@ TEST_F(ActivityTest, AClaimedLevelRewardLeavesItsList) {
     EXPECT_EQ(library().getUpLevelRewards("80099"), unlisted) << "one that no list holds stays";
 }
 
+// A card's claimed flag and state, and a timed reward's open state and row flags, are numbers: 1 or 0.
+static_assert(std::is_same_v<decltype(MonthCardModel::recState), int>);
+static_assert(std::is_same_v<decltype(std::declval<MonthCardModel>().openState()), int>);
+static_assert(std::is_same_v<decltype(TimeActChooserModel::openState), int>);
+static_assert(std::is_same_v<decltype(TimeActChooserData::defaultShow), int>);
+static_assert(std::is_same_v<decltype(TimeActChooserData::bProgress), int>);
+// The last meal-time claim is whole server seconds, which pass 32 bits in 2038.
+static_assert(std::is_same_v<decltype(Activities::recStrengthTime), std::int64_t>);
+
 // Each block of the section sets both claimed flags, and a flag it leaves out reads as not claimed.
 TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
     login(R"({"Activity": {"monthCardUsed": [1, 0]}})");
@@ -65,14 +77,21 @@ TEST_F(ActivityTest, AMonthCardCountsWholeDaysAndEachChangeSetsItsClaimedFlag) {
     EXPECT_THAT(each(cards, &MonthCardModel::restDay), ElementsAre(60, -1));
 
     change(R"({"Activity": {"update": {"powerInfo": {"time": 5}}}})");
-    EXPECT_FALSE(cards[0]->recState) << "a change without the flags clears them";
+    EXPECT_EQ(cards[0]->recState, 0) << "a change without the flags clears them";
     EXPECT_EQ(cards[0]->restDay(), 61);
     change(R"({"Activity": {"update": {"monthCardUsed": [1]}}})");
     EXPECT_EQ(cards[0]->restDay(), 60);
     change(R"({"Activity": {"update": {"monthCardUsed": []}}})");
     EXPECT_EQ(cards[0]->restDay(), 61);
     advanceTimers(59.5 * kDay);
-    EXPECT_FALSE(cards[0]->openState());
+    EXPECT_EQ(cards[0]->openState(), 0);
+
+    // An end given to a fraction of a second is kept in whole seconds, so the card ends with the second it began.
+    const double now = ServerTime::instance().serverTime();
+    library().update(
+        withPrefix({{"Activity", {{"update", {{"monthCardEffectiveTime", Value::array({now + 0.75, 0})}}}}}}));
+    EXPECT_EQ(cards[0]->endTimeStamp, toInt64(now));
+    EXPECT_EQ(cards[0]->openState(), 0);
 }
 
 /// Puts the device in another time zone for the length of a test.
@@ -146,6 +165,7 @@ TEST_F(ActivityTest, TimedRewardsFollowThePlatformTheClockAndTheCounters) {
     change(R"({"Mission": {"update": {"task": {"600002": 1}}}})");
     EXPECT_THAT(each(spring.timeActChooserSSortList(), &TimeActChooserModel::id), ElementsAre("600003"));
     EXPECT_THAT(each(spring.timeActChooserList, &TimeActChooserModel::recState), ElementsAre(NotYet, Claimed, NotYet));
+    EXPECT_THAT(each(spring.timeActChooserList, &TimeActChooserModel::openState), ElementsAre(0, 1, 1));
 }
 
 }

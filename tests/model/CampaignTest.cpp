@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "model/StaticLibrary.h"
 #include "model/campaign/MissionAdapter.h"
 #include "net/LocalBackUp.h"
@@ -84,6 +86,9 @@ TEST_F(CampaignTest, AChapterCountsWhatThePlayerHolds) {
     EXPECT_THAT(each(needs, &StoryLineModel::Need::ct), ElementsAre(3, 0));
     EXPECT_THAT(each(needs, &StoryLineModel::Need::total), ElementsAre(5, 0));
 }
+
+// A mission's "daily" is the row's number: 0 for an achievement, anything else for a daily task.
+static_assert(std::is_same_v<decltype(MissionData::daily), int>);
 
 TEST_F(CampaignTest, MissionsThatCanBeClaimedComeFirst) {
     setTable(

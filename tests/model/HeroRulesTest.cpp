@@ -126,7 +126,7 @@ protected:
         sections.edit("Equip").set("equips", equips);
         sections.edit("Hero").edit("heros").edit("40001").edit("1").set("eq", worn);
         sections.set("Role", json(R"({"roleId": "7"})"));
-        library().load(withPrefix(sections));
+        library().init(withPrefix(sections));
         return DataHelper::getHeroById("40001_1");
     }
 

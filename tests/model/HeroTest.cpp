@@ -1,4 +1,5 @@
 #include <cmath>
+#include <type_traits>
 
 #include <fmt/core.h>
 
@@ -111,6 +112,9 @@ TEST_F(HeroTest, AStarsUpdateAddsTheMaterialsPutInForTheNextStar) {
     EXPECT_EQ(highest.bonus[Defence], 0);
 }
 
+// The template's mount mark is the row's number, of which anything but 0 means that the hero rides.
+static_assert(std::is_same_v<decltype(HeroData::spicallHorse), int>);
+
 TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     login();
     HeroModel hero("40001");
@@ -119,6 +123,7 @@ TEST_F(HeroTest, NamesWhatABattleMustLoad) {
     EXPECT_THAT(hero.pngSource(), ElementsAre("a", "b", "c", "x", "y", "z"));
     EXPECT_THAT(hero.avaSource(), ElementsAre("knight", "horse", "cleave"));
     EXPECT_TRUE(hero.skNameAva.empty()) << "the skeletons have taken the name pictures";
+    EXPECT_EQ(hero.spicallHorse, 1);
 }
 
 TEST_F(HeroTest, AHeroWithAVoiceAsksForItOnceAndOneWithoutStaysSilent) {

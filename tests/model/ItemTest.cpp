@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
@@ -73,16 +75,19 @@ TEST_F(ItemTest, ComparingPiecesCutsTheNewValueFirst) {
                             PropDelta{Prop::Strongth, 2}));
 }
 
+// A groove's open state is a number, 1 or 0, as the exclusive screens and the tips compare it.
+static_assert(std::is_same_v<decltype(GemModel::openState), int>);
+
 TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     ExcEquipModel piece("580001_1");
     const auto grooves = piece.gemSortArr;
-    EXPECT_THAT(each(grooves, &GemModel::openState), ElementsAre(true, false));
+    EXPECT_THAT(each(grooves, &GemModel::openState), ElementsAre(1, 0));
     EXPECT_THAT(piece.gemProperty, ElementsAre("61001", "61002"));
     EXPECT_EQ(piece.openCost.size(), 2);
     EXPECT_EQ(piece.property["attackPower"].toInt(), 100);
 
     piece.upDate(json(R"({"stone": [5, -1, 9]})"));
-    EXPECT_FALSE(grooves[1]->openState);
+    EXPECT_EQ(grooves[1]->openState, 0);
     EXPECT_EQ(std::tuple(piece.props[Prop::AttackPower], piece.skillCt, piece.lv), std::tuple(150, 2, 0));
 
     piece.upDate(json(R"({"stone": [40, 29]})"));
@@ -104,16 +109,16 @@ TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     setTable("excEquip", R"([{"id": 580002, "gemProperty": [61001, 61002, 61003, 61004],
                                "openCost": [{}, [], {"69013": 4}]}])");
     ExcEquipModel piece("580002_1");
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, false, true));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(1, 1, 0, 1));
     piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(true, true, true, true));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(1, 1, 1, 1));
 
     // A groove stands closed until it learns its cost.
     GemModel free("61001", 0), paid("61002", 1);
-    EXPECT_FALSE(free.openState);
+    EXPECT_EQ(free.openState, 0);
     free.setOpenCost({});
     paid.setOpenCost({{"69013", 4}});
-    EXPECT_EQ(std::tuple(free.openState, free.inlayCount(), paid.openState), std::tuple(true, 0, false));
+    EXPECT_EQ(std::tuple(free.openState, free.inlayCount(), paid.openState), std::tuple(1, 0, 0));
 }
 
 TEST_F(ItemTest, EquipmentAndRewardsAreSortedByKey) {

@@ -43,6 +43,7 @@ TEST_F(MailTest, AMailWithoutARecordHasOnlyItsIdAndAttachmentsAddUpByTheirShape)
     const EMailModel bare("100_2");
     EXPECT_EQ(bare.globalId, "100_2");
     EXPECT_EQ(bare.timeStamp, 0);
+    EXPECT_EQ(EMailModel("4294967297_1", json("{}")).timeStamp, 4294967297) << "a sending time past 32 bits";
     EXPECT_EQ(bare.timeStampIdx, 0);
     EXPECT_EQ(bare.recName, "");
     EXPECT_EQ(EMailModel("100_2", json("{}")).recName, "Tester") << "a record, however empty, is read";

@@ -91,7 +91,7 @@ void ModelTest::login(std::string_view sections) {
     auto data = json(sections);
     if (!data["Role"].has("roleId")) data.edit("Role").set("roleId", "7");
     if (!data.has("RoleProp")) data.set("RoleProp", json(R"({"prop": {"69004": {"0": {"ct": 300}}}})"));
-    library().load(withPrefix(data));
+    library().init(withPrefix(data));
 }
 
 void ModelTest::change(std::string_view sections) {

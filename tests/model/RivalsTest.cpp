@@ -17,7 +17,7 @@ TEST_F(RivalsTest, AnArenaMatchShowsSixSeatsAWave) {
         "equip": {"atk": {}}}}})");
     const auto match = library().pvpInfo.readyInfo;
     ASSERT_TRUE(match->isReady);
-    EXPECT_EQ(std::pair(match->timeTemp, match->winTag), std::pair(1700000000.0, 1));
+    EXPECT_EQ(std::pair(match->timeTemp, match->winTag), (std::pair<std::int64_t, int>(1700000000, 1)));
     EXPECT_THAT(match->atkModels.at(0), ElementsAre(IsNull(), NotNull(), IsNull(), IsNull(), IsNull(), IsNull()));
     EXPECT_THAT(match->atkModels.at(1), ::testing::Each(IsNull()));
     EXPECT_EQ(match->defModels.at(0)[0]->lv(), 2);

@@ -69,7 +69,7 @@ TEST_F(CarouselTest, ADragIntoTheReadOnlyTailRestsOnTheLastChoiceWithoutAClick) 
 TEST_F(CarouselTest, CardsShrinkRiseAndSlantAwayFromTheMiddle) {
     addPictures({"122001 (2)", "heroBigIconBox_0"}, {100, 100});
     GameData::loadTable("hero", *parseJson(R"([{"id": 40001}])"));
-    DataLibrary::instance().load(*parseJson(R"({"Src_Core_Model_Hero": {"heros": {"40001": {"1": {}}}}})"));
+    DataLibrary::instance().init(*parseJson(R"({"Src_Core_Model_Hero": {"heros": {"40001": {"1": {}}}}})"));
     RoleSellectSprite::Summoners summoners;
     for (const auto* id : {"left", "middle", "right", "far"}) {
         summoners.emplace_back(make<SummonerModel>(id))->sumHeroId = "40001";

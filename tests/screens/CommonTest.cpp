@@ -64,7 +64,7 @@ protected:
         addPictures({"122001", "itemBg", "heroIconBox_0", "itemIconBox_0", "itemIconBox_chip_0"}, {80, 80});
         const auto tables = parseJson(kTables).valueOr({});
         for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
-        DataLibrary::instance().load(parseJson(kLogin).valueOr({}));
+        DataLibrary::instance().init(parseJson(kLogin).valueOr({}));
         GameConfig::instance().vip = VipModel("280000");
         ModelHooks::instance().shortage.connect(lifetime_, [](const Shortage& lack) { offerForShortage(lack, {}); });
     }
@@ -262,7 +262,7 @@ TEST_F(CommonScreensTest, AStripOfCopiesOpensTheBrowserOnTheRealHeroAndOnlyOnce)
 TEST_F(CommonScreensTest, AStripHeroOfAnEarlierLoginOpensTheBrowserOnThePlayersOwn) {
     world().addChild(HeroListSprite::instance());
     resetSingleton<DataLibrary>();
-    DataLibrary::instance().load(parseJson(R"({"Src_Core_Model_Role": {"roleId": "8"},
+    DataLibrary::instance().init(parseJson(R"({"Src_Core_Model_Role": {"roleId": "8"},
         "Src_Core_Model_Hero": {"heros": {"40002": {"5": {"exp": 0}}}}})")
                                      .valueOr({}));
     tap("40001");

@@ -158,7 +158,7 @@ TEST_F(HeroScreensTest, ASkillsGroundAndVeilStandInsideItsIcon) {
 }
 
 TEST_F(HeroScreensTest, ARewardMarkPreparesOneRowAHeroWithoutShowingIt) {
-    DataLibrary::instance().load(
+    DataLibrary::instance().init(
         *parseJson(R"({"Src_Core_Model_Hero": {"heros": {"40001": {"1": {}}, "40002": {"2": {}}}}})"));
     auto& pop = RewardPop::instance();
     pop.updata(Value{{"heros", 1}});

@@ -53,6 +53,14 @@ TEST(Value, ConvertsLoosely) {
     EXPECT_TRUE(json("[1]")["x"][3]["y"].isNull());
 }
 
+// Times in seconds are whole numbers that pass 32 bits in 2038.
+TEST(Numbers, TimesAreCutToWholeSecondsIn64Bits) {
+    EXPECT_EQ(toInt64(4102444800.9), 4102444800) << "2100 does not wrap";
+    EXPECT_EQ(toInt64(-2.9), -2);
+    EXPECT_EQ(toInt64(kNaN), 0);
+    EXPECT_EQ(toInt64(1e300), INT64_MAX - 1023) << "stops at the largest double that it holds";
+}
+
 TEST(Value, CopiesDoNotShareChanges) {
     const auto first = json(R"({"a":{"b":[1]}})");
     auto second = first;

@@ -49,7 +49,7 @@ void Activities::applyRecords(const Value& section) {
     if (const auto& info = section["loginAwardsInfo"]; isMap(info)) buildLoginAwards(info);
     if (const auto& info = section["powerInfo"]; isMap(info)) {
         const double time = readFinite(info["time"]);
-        recStrengthTime = info["time"].isNumber() && time == std::floor(time) ? time : 0;
+        recStrengthTime = info["time"].isNumber() && time == std::floor(time) ? toInt64(time) : 0;
     }
     updateMonthCards(section);
 }
@@ -121,8 +121,9 @@ void Activities::updateMonthCards(const Value& section) {
     const bool readable = (section.isNull() || isMap(section)) && (!section.has("monthCardUsed") || isMap(used));
     for (int i = 0; i < std::ssize(monthCardList); ++i) {
         auto& card = *monthCardList[i];
-        if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0) card.endTimeStamp = end;
-        if (readable) card.recState = used[i].truthy();
+        if (const double end = readFinite(section["monthCardEffectiveTime"][i]); end != 0)
+            card.endTimeStamp = toInt64(end);
+        if (readable) card.recState = used[i].truthy() ? 1 : 0;
     }
 }
 

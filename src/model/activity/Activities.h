@@ -29,7 +29,7 @@ public:
 
     std::vector<Ref<MonthCardModel>> monthCardList;  ///< The diamond card, then the treasure card.
     std::vector<Ref<TimeActModel>> timeActList;      ///< Those that offer something on this platform.
-    double recStrengthTime = 0;                      ///< The last claim of meal-time stamina.
+    std::int64_t recStrengthTime = 0;                ///< The last claim of meal-time stamina.
 
     /// Whether the check-in day belongs to this month's half of the table. If its number is the count of days claimed,
     /// it becomes `checkInLoginId`.

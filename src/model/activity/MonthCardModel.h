@@ -10,8 +10,9 @@ public:
     /// Takes the card's system option.
     explicit MonthCardModel(Value option) : BaseData(std::move(option)) {}
 
-    /// Whether the card is in force. It stops being so once its end has passed, so that an ended card offers no claim.
-    bool openState() const;
+    /// 1 while the card is in force, else 0. It stops being so once its end has passed, so that an ended card offers no
+    /// claim.
+    int openState() const;
     /// Whether the server's clock is still before the card's end.
     bool checkTime() const;
     /// The days to show: the whole days left as the device's calendar counts them and the one begun, and one more
@@ -23,8 +24,8 @@ public:
     int time = integer("time");
     ItemAmounts awds = amounts("awds");
 
-    double endTimeStamp = 0;  ///< In server seconds; 0 if the card was never bought.
-    bool recState = false;    ///< Today's reward has been claimed.
+    std::int64_t endTimeStamp = 0;  ///< In whole server seconds; 0 if the card was never bought.
+    int recState = 0;               ///< 1 once today's reward has been claimed.
 };
 
 }

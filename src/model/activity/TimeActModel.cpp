@@ -29,7 +29,7 @@ ItemAmounts TimeActChooserModel::awdIdSortList() const {
 void TimeActChooserModel::initState() {
     const double now = ServerTime::instance().serverTime();
     const auto [from, until] = openTime;
-    openState = (now >= from && now < until) || (from == kAlways && until == kAlways);
+    openState = (now >= from && now < until) || (from == kAlways && until == kAlways) ? 1 : 0;
     recState = RewardState::NotYet;
 
     const auto& missions = DataLibrary::instance().missionInfo;
@@ -52,7 +52,7 @@ std::vector<Ref<TimeActChooserModel>> TimeActModel::timeActChooserSSortList() {
     std::vector<Ref<TimeActChooserModel>> shown;
     for (const auto& reward : timeActChooserList) {
         reward->initState();
-        if (reward->defaultShow || reward->recState == RewardState::Claimable) shown.push_back(reward);
+        if (reward->defaultShow == 1 || reward->recState == RewardState::Claimable) shown.push_back(reward);
     }
     return shown;
 }

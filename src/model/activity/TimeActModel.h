@@ -16,10 +16,10 @@ public:
 
     std::string id = text("id");
     std::string info = text("info");
-    std::string actTag = text("actTag");             ///< The counter that it watches.
-    int actVal = integer("actVal");                  ///< The count that earns it.
-    bool defaultShow = integer("defaultShow") == 1;  ///< Is listed even while it can't be claimed.
-    bool bProgress = integer("bProgress") == 1;      ///< Shows its count.
+    std::string actTag = text("actTag");       ///< The counter that it watches.
+    int actVal = integer("actVal");            ///< The count that earns it.
+    int defaultShow = integer("defaultShow");  ///< 1: listed even while it can't be claimed.
+    int bProgress = integer("bProgress");      ///< 1: shows its count.
     int daily = integer("daily");
     std::string ui = text("ui");  ///< The activity that it belongs to.
     // The platforms that it is offered on, or not offered on; a white list decides alone.
@@ -43,7 +43,7 @@ public:
     ItemAmounts awdIdSortList() const;
 
     std::string globalId;  ///< Empty for a plain row id.
-    bool openState = false;
+    int openState = 0;     ///< 1 while the reward's time is open.
     RewardState recState = RewardState::NotYet;
     int curProgress = 0;
 };

@@ -25,7 +25,7 @@ FightReadyModel::FightReadyModel(const Value& fight) : isReady(fight["form"].tru
     formInfo = FormInfo(fight["form"]);
     roleInfo = RoleInfo(fight["roleInfo"]);
     equipInfo = EquipInfo(fight["equip"]);
-    timeTemp = toUint32(parseNumber(split(fight["vTag"].toText(), "_").front()));
+    timeTemp = toInt64(parseNumber(split(fight["vTag"].toText(), "_").front()));
     if (!fight["win"].isNull()) winTag = fight["win"].toInt();
 
     // The heroes wear what the battle would put on them, so that a line-up shows the power it fights with.

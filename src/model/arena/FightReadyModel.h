@@ -26,8 +26,8 @@ public:
     EquipInfo equipInfo{Value()};  ///< Each side's pieces, which its heroes wear.
     std::vector<Wave> atkModels;
     std::vector<Wave> defModels;
-    double timeTemp = 0;  ///< When it was fought, in server seconds.
-    int winTag = 1;       ///< 1 if the attacker won.
+    std::int64_t timeTemp = 0;  ///< When it was fought, in server seconds.
+    int winTag = 1;             ///< 1 if the attacker won.
 };
 
 }

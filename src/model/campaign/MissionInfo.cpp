@@ -38,7 +38,7 @@ void MissionInfo::rebuildLists() {
             mission.state = RewardState::Claimable;
             ++canReceiveCount;
         }
-        (mission.daily ? taskList : achieveList).push_back(std::move(mission));
+        (mission.daily != 0 ? taskList : achieveList).push_back(std::move(mission));
     }
     std::ranges::stable_sort(taskList, {}, &MissionModel::state);
     std::ranges::stable_sort(achieveList, {}, &MissionModel::state);

@@ -18,9 +18,9 @@ public:
     int lv = integer("lv");                         ///< The role level it needs, if any.
     std::vector<std::string> need = texts("need");  ///< The missions to complete first.
     ItemAmounts awd = amounts("awd");
-    bool daily = integer("daily") != 0;  ///< Otherwise it is an achievement.
-    std::string tag = text("tag");       ///< The counter that it watches.
-    int value = integer("value");        ///< The count that completes it.
+    int daily = integer("daily");   ///< 0 for an achievement, anything else for a daily task.
+    std::string tag = text("tag");  ///< The counter that it watches.
+    int value = integer("value");   ///< The count that completes it.
 };
 
 /// An accepted mission with its progress.

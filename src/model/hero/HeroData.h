@@ -37,8 +37,8 @@ public:
     Value resolve = map("resolve");
     std::optional<ItemAmount> hireCost = amount("hireCost");
 
-    bool spicallHorse = integer("spicallHorse") != 0;  ///< Rides the mount that it wears.
-    int mock = integer("mock");                        ///< Its weight when a target is drawn.
+    int spicallHorse = integer("spicallHorse");  ///< Not 0: rides the mount that it wears.
+    int mock = integer("mock");                  ///< Its weight when a target is drawn.
     int startSpeed = integer("startSpeed");
     bool immune = flag("immune");  ///< Is never knocked into the air.
     std::string sound = text("sound");

@@ -33,7 +33,8 @@ void HeroSource::update(const Value& record, const RolePropUpModel* upgrades) {
     for (const auto& ability : getAbilitys()) add(FightSourceFormat::abilitySourceFormat(ability, &skNameAva));
 
     const auto mountId = equipAt(StaticLibrary::HeroSource_HorseIndex);
-    horseName_ = spicallHorse && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
+    horseName_ =
+        spicallHorse != 0 && !mountId.empty() ? textOr(GameData::getItemConfig(mountId)["ava"]) : std::string();
 
     avaSource_ = {avaName(), horseName_};
     std::erase(avaSource_, "");

@@ -35,7 +35,7 @@ void GemModel::setInlayCount(int count) {
     preLv = lv;
     // A groove that is not open yet is sent as -1: it holds no gems, and so takes nothing off the piece's values.
     inlayCount_ = std::max(0, count);
-    if (count >= 0) openState = true;
+    if (count >= 0) openState = 1;
 
     int level = 0;
     for (const int threshold : readInts(SysOption::sys("gemUp"))) {

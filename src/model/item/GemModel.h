@@ -31,7 +31,7 @@ public:
     std::uint32_t colorData() const;
 
     int index = 0;
-    bool openState = false;
+    int openState = 0;                    ///< 1 once the groove is open.
     ItemAmounts openCost;                 ///< What opening it takes; set through setOpenCost().
     std::vector<NamedValue> addProperty;  ///< What each gem adds, as the option lists it.
 

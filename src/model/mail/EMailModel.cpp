@@ -102,7 +102,7 @@ std::string fillContent(std::string_view textId, const Value& placeholders) {
 EMailModel::EMailModel(std::string_view mailId, Value record) : globalId(mailId), data_(std::move(record)) {
     if (data_.isNull()) return;
     const GlobalId id(mailId);
-    timeStamp = toUint32(parseNumber(id.id));
+    timeStamp = toInt64(parseNumber(id.id));
     timeStampIdx = toInt32(parseNumber(id.index.value_or("")));
     setRwd(data_["ax"]);
     if (const auto& title = data_["t"]; !title.isNull()) setTip(title.toText());

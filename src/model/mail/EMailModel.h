@@ -14,7 +14,7 @@ public:
     explicit EMailModel(std::string_view mailId, Value record = {});
 
     /// When it was sent, in the device's time zone.
-    LocalDate time() const { return LocalDate::at(timeStamp * 1000); }
+    LocalDate time() const { return LocalDate::at(static_cast<double>(timeStamp) * 1000); }
 
     /// 1 for a mail with attachments, 0 for one without.
     int type() const { return rwd.empty() ? 0 : 1; }
@@ -36,7 +36,7 @@ public:
     void setDec(const Value& contents);
 
     std::string globalId;
-    double timeStamp = 0;
+    std::int64_t timeStamp = 0;  ///< When it was sent, in server seconds.
     int timeStampIdx = 0;
     std::string tip;      ///< The title.
     std::string declare;  ///< The content.

@@ -79,7 +79,7 @@ void TimeAwardsSpr::update() {
 AwardEntry TimeAwardsSpr::entryOf(const Ref<TimeActChooserModel>& reward) {
     AwardEntry entry{
         .layout = &kTimeAwardsLayout, .rewards = reward->awdIdSortList(), .title = reward->info, .tip = awardsTip};
-    if (reward->bProgress && reward->recState != RewardState::Claimed) {
+    if (reward->bProgress == 1 && reward->recState != RewardState::Claimed) {
         entry.progress = std::to_string(reward->curProgress) + "/" + std::to_string(reward->actVal);
     }
     switch (reward->recState) {
