@@ -470,6 +470,27 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     EXPECT_THAT(saved("arenaForm", kFirst), Contains("40007"));
 }
 
+TEST_F(FormationJourney, TheEditorSeatsAChoiceAndLeavesItsFlagToThePanel) {
+    openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    auto* host = dynamic_cast<FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host);
+    FormSprite* editor = nullptr;
+    for (const auto& child : host->heroScroll()->parent()->children()) {
+        if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
+    }
+    ASSERT_TRUE(editor);
+    switchTo(kSecond);
+    const auto seatedAlone = DataHelper::getHeroByShortId("40006");
+    const auto chosen = DataHelper::getHeroByShortId("40007");
+    ASSERT_FALSE(seatedAlone->arenaForm || chosen->arenaForm);
+    const bool normal = seatedAlone->onForm;
+    EXPECT_TRUE(editor->onSellectHero(seatedAlone));
+    EXPECT_FALSE(seatedAlone->arenaForm) << "the editor seats, the panel flags";
+    EXPECT_EQ(seatedAlone->onForm, normal);
+    choose("40007");
+    EXPECT_TRUE(chosen->arenaForm);
+}
+
 TEST_F(FormationJourney, OpenedFromTheSummonerBrowserItHasSideButtons) {
     open(PanelRemark::ROLE_CHOOSE_PANEL);
     open(PanelRemark::FIGHT_FORM_PANEL);

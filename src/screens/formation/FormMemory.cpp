@@ -93,7 +93,6 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
                   make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
     std::ranges::stable_sort(seats, std::greater(), &FormModel::heroType);
     renumber(seats);
-    kind_->setPlaced(*hero, true);
     kind_->edited(formId, seats, equipFormList());
     return true;
 }
@@ -122,7 +121,6 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     setEquipFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                        make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece}));
     renumber(seats);
-    kind_->setPlaced(*piece, true);
     kind_->edited(formId, formList(), seats);
     return true;
 }

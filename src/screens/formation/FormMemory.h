@@ -23,7 +23,8 @@ public:
     HeroSeats& formList() { return getFormMemory(formId); }
     EquipSeats& equipFormList() { return getEquipFormMemory(formId); }
 
-    /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats.
+    /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats. The
+    /// flag that marks what was placed is left to the host of the editor, which sets it on a true answer.
     bool placeHero(const Ref<HeroModel>& hero);
     /// Whether the shown summoner has a hero seat left empty, and whether one of its seats holds the hero.
     bool hasEmptyHeroSeat();

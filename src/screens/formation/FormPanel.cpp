@@ -102,7 +102,18 @@ void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, 
 }
 
 void FormPanel::onChooserClick(const FormChoiceClick& click) {
-    click.hero ? formSprite_->onSellectHero(click.hero) : formSprite_->onSellectEquip(click.excEquip);
+    if (place(click)) flagPlaced(click);
+}
+
+void FormPanel::flagPlaced(const FormChoiceClick& click) {
+    const auto& kind = formSprite_->memory().kind();
+    click.hero ? kind.setPlaced(*click.hero, true) : kind.setPlaced(*click.excEquip, true);
+    heroScroll_->chooser().refresh();
+}
+
+bool FormPanel::place(const FormChoiceClick& click) const {
+    if (click.hero) return formSprite_->onSellectHero(click.hero);
+    return click.excEquip && formSprite_->onSellectEquip(click.excEquip);
 }
 
 }

@@ -160,7 +160,6 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
     // The transfer effect starts on every filled seat before the figures and seats are drawn again.
     flash(FormSeats::heroFlashCorners(memory_.formList()));
     showHeroEdit();
-    dispatchEventWith(kPlacementChanged);
     return true;
 }
 
@@ -168,7 +167,6 @@ bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
     flash(FormSeats::pieceFlashCorners(memory_.equipFormList()));
     showPieceEdit();
-    dispatchEventWith(kPlacementChanged);
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr EventType<> MOVE_EVENT_END{"MOVE_EVENT_END"};
     /// The summoner on show was tapped.
     static constexpr EventType<> SELF_CLICK{"SELF_CLICK"};
-    /// A hero or a piece has taken a seat or left one.
+    /// A tap has taken a hero or a piece off its seat, and cleared its flag.
     static constexpr EventType<> kPlacementChanged{"placementChanged"};
 
     /// What a tap can take off its seat.
@@ -35,7 +35,7 @@ public:
     const FormMemory& memory() const { return memory_; }
 
     /// Each seats what was chosen from a list, if it can be, and says whether it did. Nothing can while the summoner
-    /// is being switched.
+    /// is being switched. On a true answer the host sets the flag of what was seated and rebuilds its list.
     bool onSellectHero(const Ref<HeroModel>& hero);
     bool onSellectEquip(const Ref<ExcEquipModel>& piece);
 
