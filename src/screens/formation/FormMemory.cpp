@@ -125,18 +125,20 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     return true;
 }
 
-bool FormMemory::removeHero(std::size_t seat) {
+bool FormMemory::removeHero(std::size_t seat, const std::function<void()>& freed) {
     const auto& record = formList().at(seat);
     if (!record->hero || record->hero->isSumHero) return false;
     kind_->setPlaced(*record->hero, false);
+    if (freed) freed();
     setFormMemory(formId, seat, make<FormModel>(FormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());
     return true;
 }
 
-void FormMemory::removePiece(std::size_t seat) {
+void FormMemory::removePiece(std::size_t seat, const std::function<void()>& freed) {
     const auto& record = equipFormList().at(seat);
     if (record->equip) kind_->setPlaced(*record->equip, false);
+    if (freed) freed();
     setEquipFormMemory(formId, seat,
                        make<equipFormModel>(equipFormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());

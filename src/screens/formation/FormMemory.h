@@ -30,9 +30,10 @@ public:
     bool hasEmptyHeroSeat();
     bool seatsHero(const std::string& globalId);
     bool placePiece(const Ref<ExcEquipModel>& piece);
-    /// False for an empty seat and for a summoner's own hero.
-    bool removeHero(std::size_t seat);
-    void removePiece(std::size_t seat);
+    /// False for an empty seat and for a summoner's own hero. What was seated loses its flag first, and is told so
+    /// before its seat is emptied.
+    bool removeHero(std::size_t seat, const std::function<void()>& freed = {});
+    void removePiece(std::size_t seat, const std::function<void()>& freed = {});
     void swapHeroes(std::size_t seat, std::size_t otherSeat);
 
     /// Whether the summoner, any hero seat or any equipment seat differs from what is saved.

@@ -216,9 +216,10 @@ std::optional<FormSprite::Grip> FormSprite::letGo() {
 
 void FormSprite::takeHeroOff(std::size_t seat) {
     if (removable_ == Removable::Nothing) return;
-    if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
-    // The list shows the hero free again before its seat is drawn empty.
-    dispatchEventWith(kPlacementChanged);
+    // The list shows the hero free again before its seat is emptied and drawn so.
+    if (!memory_.removeHero(seat, [this] { dispatchEventWith(kPlacementChanged); })) {
+        return TipInfoPopup::addTip(errorId::SummonerHeroStays);
+    }
     showHeroEdit();
 }
 
@@ -236,8 +237,7 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
         std::tie(px, py) = std::pair(icon->position().x, icon->position().y);
     }
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
-    memory_.removePiece(seat);
-    dispatchEventWith(kPlacementChanged);
+    memory_.removePiece(seat, [this] { dispatchEventWith(kPlacementChanged); });
     showPieceEdit();
 }
 
