@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/ArenaFormChooserView.h"
 #include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSeats.h"
 #include "screens/formation/FormSprite.h"
@@ -479,6 +480,10 @@ TEST_F(FormationJourney, TheEditorSeatsAChoiceAndLeavesItsFlagToThePanel) {
         if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
     }
     ASSERT_TRUE(editor);
+    // The arena's own editor and cells, which read the arena's saved formations and flags.
+    EXPECT_TRUE(dynamic_cast<ArenaFormSprite*>(editor));
+    ASSERT_FALSE(host->heroScroll()->chooser().rows().empty());
+    EXPECT_TRUE(dynamic_cast<const ArenaFormChooserView*>(host->heroScroll()->chooser().rows().front().get()));
     switchTo(kSecond);
     const auto seatedAlone = DataHelper::getHeroByShortId("40006");
     const auto chosen = DataHelper::getHeroByShortId("40007");

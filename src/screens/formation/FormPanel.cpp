@@ -55,7 +55,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> edito
     // The frame takes the taps on its rim, so that one that misses a cell by a little does not leave the panel.
     heroArea_->addImage("img_fightBox", kBattleFrame);
 
-    if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
+    if (!editor) editor = makeFormSprite(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
     if (controls) controls();
     listenToMoves();
@@ -79,7 +79,7 @@ void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId,
                               const Action& controls) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
-    formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
+    formSprite_ = heroArea_->addChild(makeFormSprite(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     if (controls) controls();
     listenToMoves();
     updateHeroScroll(kind, kTeamList, heroChoices());

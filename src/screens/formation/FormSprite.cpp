@@ -23,6 +23,13 @@ constexpr int kFlashFps = 45;
 
 }
 
+Ref<FormSprite> makeFormSprite(const Ref<FormKind>& kind, FormSprite::Removable removable,
+                               const std::string& summonerId) {
+    if (kind->formTag() == FormKind::FORMATION_TAG_NOR) return make<HeroFormSprite>(summonerId, removable);
+    if (kind->formTag() == FormKind::FORMATION_TAG_ARENA) return make<ArenaFormSprite>(summonerId, removable);
+    return make<FormSprite>(kind, removable, summonerId);
+}
+
 FormSprite::FormSprite(const Ref<FormKind>& kind, Removable removable, const std::string& summonerId)
     : memory_(kind, summonerId.empty() ? kind->summonerInUse() : summonerId), removable_(removable) {}
 

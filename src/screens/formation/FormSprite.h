@@ -118,4 +118,27 @@ private:
     std::optional<std::tuple<std::string, Point, Action, ButtonOptions>> commitButton_;
 };
 
+/// The editor of the normal formations: its memory starts from the saved ones, and it is judged against the summoner
+/// in use.
+class HeroFormSprite : public FormSprite {
+public:
+    explicit HeroFormSprite(const std::string& summonerId = {}, Removable removable = Removable::HeroesAndPieces)
+        : HeroFormSprite(FormKind::normal(), summonerId, removable) {}
+
+protected:
+    HeroFormSprite(const Ref<FormKind>& kind, const std::string& summonerId, Removable removable)
+        : FormSprite(kind, removable, summonerId) {}
+};
+
+/// The editor of the arena formations: the same rules over the arena's saved formations, its summoner and its flags.
+class ArenaFormSprite : public HeroFormSprite {
+public:
+    explicit ArenaFormSprite(const std::string& summonerId = {}, Removable removable = Removable::HeroesAndPieces)
+        : HeroFormSprite(FormKind::arena(), summonerId, removable) {}
+};
+
+/// The editor for that kind of formation: of the normal or the arena formations where the kind is one of them.
+Ref<FormSprite> makeFormSprite(const Ref<FormKind>& kind, FormSprite::Removable removable,
+                               const std::string& summonerId = {});
+
 }
