@@ -3,6 +3,7 @@
 #include "model/DataHelper.h"
 #include "platform/Audio.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/formation/ArenaFormChooserView.h"
 #include "screens/formation/FormPanel.h"
 #include "screens/formation/FormSeats.h"
 #include "screens/formation/FormSprite.h"
@@ -468,6 +469,31 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     EXPECT_EQ(panel(), PanelRemark::PVP_ROLE_CHOOSE_PANEL);
     EXPECT_TRUE(has("pvpHead") && has("arenaBottom"));
     EXPECT_THAT(saved("arenaForm", kFirst), Contains("40007"));
+}
+
+TEST_F(FormationJourney, TheEditorSeatsAChoiceAndLeavesItsFlagToThePanel) {
+    openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    auto* host = dynamic_cast<FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+    ASSERT_TRUE(host);
+    FormSprite* editor = nullptr;
+    for (const auto& child : host->heroScroll()->parent()->children()) {
+        if (!editor) editor = dynamic_cast<FormSprite*>(child.get());
+    }
+    ASSERT_TRUE(editor);
+    // The arena's own editor and cells, which read the arena's saved formations and flags.
+    EXPECT_TRUE(dynamic_cast<ArenaFormSprite*>(editor));
+    ASSERT_FALSE(host->heroScroll()->chooser().rows().empty());
+    EXPECT_TRUE(dynamic_cast<const ArenaFormChooserView*>(host->heroScroll()->chooser().rows().front().get()));
+    switchTo(kSecond);
+    const auto seatedAlone = DataHelper::getHeroByShortId("40006");
+    const auto chosen = DataHelper::getHeroByShortId("40007");
+    ASSERT_FALSE(seatedAlone->arenaForm || chosen->arenaForm);
+    const bool normal = seatedAlone->onForm;
+    EXPECT_TRUE(editor->onSellectHero(seatedAlone));
+    EXPECT_FALSE(seatedAlone->arenaForm) << "the editor seats, the panel flags";
+    EXPECT_EQ(seatedAlone->onForm, normal);
+    choose("40007");
+    EXPECT_TRUE(chosen->arenaForm);
 }
 
 TEST_F(FormationJourney, OpenedFromTheSummonerBrowserItHasSideButtons) {

@@ -75,6 +75,9 @@ TEST_F(GuideBattleJourney, GuidedStageTalksFirstBringsAHeroOutOfReserveAndEndsAs
     EXPECT_LE(battle().turnCount(), 2);
     settle();
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::UR_Type_Weak_Newbee)["sid"].toText(), "530009");
+    const auto* fight = dynamic_cast<const FightWorld*>(QMGame::gameStage().curWorld().get());
+    ASSERT_TRUE(fight);
+    EXPECT_FALSE(fight->guideData()) << "the guide lets go of its claim as it hears of the end";
 }
 
 TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwards) {

@@ -38,6 +38,11 @@ void FightWorld::init() {
     loadingPicture_ = addImage("fightLoading", kDesignCenter, {.centered = true});
 }
 
+void FightWorld::clearGuide() {
+    guide_.reset();
+    fightResponse = {};
+}
+
 const Battle* FightWorld::battle() const {
     return isLoaded() ? &scene_->battle() : nullptr;
 }

@@ -49,6 +49,8 @@ public:
     Callback<int> fightResponse;
     /// The claim of the guide that scripts this fight; none for other fights.
     const std::optional<RequestData>& guideData() const { return guide_; }
+    /// The guide that claimed the fight lets go of it at its end: the claim and the end function are both dropped.
+    void clearGuide();
 
     /// Null while it loads and once it is hidden.
     const Battle* battle() const;

@@ -1,5 +1,6 @@
 #include "screens/formation/ArenaFormPanels.h"
 
+#include "screens/formation/ArenaFormChooserView.h"
 #include "screens/hub/PvpWorld.h"
 
 namespace veyra {
@@ -28,8 +29,7 @@ void returnToArena() {
 
 void ArenaFightFormPanel::init() {
     FormPanel::init();
-    addBattleEditor(FormKind::arena(), nullptr,
-                    [this] { addBattleButton([this] { save(continuation_); }, "se_pipei"); });
+    addBattleEditor(FormKind::arena(), nullptr, [this] { addBattleButton([this] { onCompleteClick(); }, "se_pipei"); });
 }
 
 void ArenaFightFormPanel::showNotify() {
@@ -42,11 +42,25 @@ void ArenaFightFormPanel::hideNotify() {
     if (const auto arena = PvpWorld::instance()) arena->showEffect();
 }
 
+Ref<HeroFormChooserView> ArenaFightFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                             const Ref<FormKind>& kind) const {
+    return make<ArenaFormChooserView>(slot, choice, kind);
+}
+
+void ArenaFightFormPanel::onCompleteClick() {
+    save(continuation_);
+}
+
+void ArenaFightFormPanel::onBack() {
+    continuation_ = goBack;
+    onCompleteClick();
+}
+
 void ArenaFightFormPanel::touchQuad() {
     // Closing may release the panel, but the edits last as long as the object.
     const auto self = refOf(this);
     closeToDefault();
-    save(goBack);
+    onBack();
 }
 
 void ArenaFormPanel::init() {
@@ -57,6 +71,11 @@ void ArenaFormPanel::init() {
         complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
         complete_->flash();
     });
+}
+
+Ref<HeroFormChooserView> ArenaFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                        const Ref<FormKind>& kind) const {
+    return make<ArenaFormChooserView>(slot, choice, kind);
 }
 
 void ArenaFormPanel::onFormSpriteMoveStart() {

@@ -16,12 +16,20 @@ public:
 
     void showNotify() override;
     void hideNotify() override;
+    /// Leaving saves first: going back becomes what follows the save.
+    void onBack();
 
 protected:
     void init() override;
+    /// The backdrop opens the arena's own panel, then leaves as onBack() does.
     void touchQuad() override;
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
+    /// Saves what changed, then runs the continuation, if there is one.
+    void onCompleteClick();
+
     Parameters continuation_;
 };
 
@@ -41,6 +49,8 @@ public:
 
 protected:
     void init() override;
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
     /// The completion button hides while the summoners move.
     void onFormSpriteMoveStart() override;
     void onFormSpriteMoveEnd() override;

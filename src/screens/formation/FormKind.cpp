@@ -17,14 +17,14 @@ struct StoredForm {
 };
 
 // What makes the editor that of the normal formations, and of the arena's.
-constexpr StoredForm HeroFormSprite{FormKind::FORMATION_TAG_NOR, FormType::Normal,       &RoleModel::role_us,
-                                    &HeroModel::onForm,          &ExcEquipModel::onForm, &Formations::flagNormalSeats};
-constexpr StoredForm ArenaFormSprite{FormKind::FORMATION_TAG_ARENA,
-                                     FormType::Arena,
-                                     &RoleModel::jjc_us,
-                                     &HeroModel::arenaForm,
-                                     &ExcEquipModel::onArenaForm,
-                                     &Formations::flagArenaSeats};
+constexpr StoredForm kNormalForm{FormKind::FORMATION_TAG_NOR, FormType::Normal,       &RoleModel::role_us,
+                                 &HeroModel::onForm,          &ExcEquipModel::onForm, &Formations::flagNormalSeats};
+constexpr StoredForm kArenaForm{FormKind::FORMATION_TAG_ARENA,
+                                FormType::Arena,
+                                &RoleModel::jjc_us,
+                                &HeroModel::arenaForm,
+                                &ExcEquipModel::onArenaForm,
+                                &Formations::flagArenaSeats};
 
 /// A kind whose seats and flags both follow what the server has stored.
 class StoredFormKind : public FormKind {
@@ -58,11 +58,11 @@ FormKind::Summoners FormKind::summoners() const {
 }
 
 Ref<FormKind> FormKind::normal() {
-    return make<StoredFormKind>(HeroFormSprite);
+    return make<StoredFormKind>(kNormalForm);
 }
 
 Ref<FormKind> FormKind::arena() {
-    return make<StoredFormKind>(ArenaFormSprite);
+    return make<StoredFormKind>(kArenaForm);
 }
 
 }

@@ -93,7 +93,6 @@ bool FormMemory::placeHero(const Ref<HeroModel>& hero) {
                   make<FormModel>(FormModel{.hid = hero->globalId, .hero = hero}));
     std::ranges::stable_sort(seats, std::greater(), &FormModel::heroType);
     renumber(seats);
-    kind_->setPlaced(*hero, true);
     kind_->edited(formId, seats, equipFormList());
     return true;
 }
@@ -122,23 +121,24 @@ bool FormMemory::placePiece(const Ref<ExcEquipModel>& piece) {
     setEquipFormMemory(formId, static_cast<std::size_t>(seat - seats.begin()),
                        make<equipFormModel>(equipFormModel{.hid = piece->globalId, .equip = piece}));
     renumber(seats);
-    kind_->setPlaced(*piece, true);
     kind_->edited(formId, formList(), seats);
     return true;
 }
 
-bool FormMemory::removeHero(std::size_t seat) {
+bool FormMemory::removeHero(std::size_t seat, const std::function<void()>& freed) {
     const auto& record = formList().at(seat);
     if (!record->hero || record->hero->isSumHero) return false;
     kind_->setPlaced(*record->hero, false);
+    if (freed) freed();
     setFormMemory(formId, seat, make<FormModel>(FormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());
     return true;
 }
 
-void FormMemory::removePiece(std::size_t seat) {
+void FormMemory::removePiece(std::size_t seat, const std::function<void()>& freed) {
     const auto& record = equipFormList().at(seat);
     if (record->equip) kind_->setPlaced(*record->equip, false);
+    if (freed) freed();
     setEquipFormMemory(formId, seat,
                        make<equipFormModel>(equipFormModel{.index = static_cast<int>(seat), .takenOff = true}));
     kind_->edited(formId, formList(), equipFormList());

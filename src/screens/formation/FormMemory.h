@@ -23,15 +23,17 @@ public:
     HeroSeats& formList() { return getFormMemory(formId); }
     EquipSeats& equipFormList() { return getEquipFormMemory(formId); }
 
-    /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats.
+    /// Takes the first empty seat; false if there is none or it is seated already. A hero also sorts the seats. The
+    /// flag that marks what was placed is left to the host of the editor, which sets it on a true answer.
     bool placeHero(const Ref<HeroModel>& hero);
     /// Whether the shown summoner has a hero seat left empty, and whether one of its seats holds the hero.
     bool hasEmptyHeroSeat();
     bool seatsHero(const std::string& globalId);
     bool placePiece(const Ref<ExcEquipModel>& piece);
-    /// False for an empty seat and for a summoner's own hero.
-    bool removeHero(std::size_t seat);
-    void removePiece(std::size_t seat);
+    /// False for an empty seat and for a summoner's own hero. What was seated loses its flag first, and is told so
+    /// before its seat is emptied.
+    bool removeHero(std::size_t seat, const std::function<void()>& freed = {});
+    void removePiece(std::size_t seat, const std::function<void()>& freed = {});
     void swapHeroes(std::size_t seat, std::size_t otherSeat);
 
     /// Whether the summoner, any hero seat or any equipment seat differs from what is saved.

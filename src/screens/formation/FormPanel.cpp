@@ -58,7 +58,7 @@ void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> edito
     // The frame takes the taps on its rim, so that one that misses a cell by a little does not leave the panel.
     heroArea_->addImage("img_fightBox", kBattleFrame);
 
-    if (!editor) editor = make<FormSprite>(kind, FormSprite::Removable::HeroesAndPieces);
+    if (!editor) editor = makeFormSprite(kind, FormSprite::Removable::HeroesAndPieces);
     formSprite_ = heroArea_->addChild(std::move(editor), kBattleEditor);
     if (controls) controls();
     listenToMoves();
@@ -82,7 +82,7 @@ void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
 void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const std::string& summonerId,
                               const Action& controls) {
     heroArea_->addImage("formTeamBox", kTeamList.origin());
-    formSprite_ = heroArea_->addChild(make<FormSprite>(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
+    formSprite_ = heroArea_->addChild(makeFormSprite(kind, FormSprite::Removable::Heroes, summonerId), {0, editorY});
     if (controls) controls();
     listenToMoves();
     updateHeroScroll(kind, kTeamList, heroChoices());
@@ -105,7 +105,18 @@ void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, 
 }
 
 void FormPanel::onChooserClick(const FormChoiceClick& click) {
-    click.hero ? formSprite_->onSellectHero(click.hero) : formSprite_->onSellectEquip(click.excEquip);
+    if (place(click)) flagPlaced(click);
+}
+
+void FormPanel::flagPlaced(const FormChoiceClick& click) {
+    const auto& kind = formSprite_->memory().kind();
+    click.hero ? kind.setPlaced(*click.hero, true) : kind.setPlaced(*click.excEquip, true);
+    heroScroll_->chooser().refresh();
+}
+
+bool FormPanel::place(const FormChoiceClick& click) const {
+    if (click.hero) return formSprite_->onSellectHero(click.hero);
+    return click.excEquip && formSprite_->onSellectEquip(click.excEquip);
 }
 
 }

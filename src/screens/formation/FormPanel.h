@@ -43,8 +43,12 @@ protected:
         });
     }
 
-    /// A choice tapped in the list goes to the editor.
+    /// A choice tapped in the list goes to the editor. What it seats is flagged, and the list shows it marked.
     virtual void onChooserClick(const FormChoiceClick& click);
+    /// Hands the choice to the editor, and says whether it was seated.
+    bool place(const FormChoiceClick& click) const;
+    /// Sets the flag of a seated choice and rebuilds the list, which then shows it marked.
+    void flagPlaced(const FormChoiceClick& click);
     /// The editor's carousel has begun to move to another summoner, and has come to rest. A battle editor's list then
     /// shows the pieces of the summoner on show.
     virtual void onFormSpriteMoveStart() {}

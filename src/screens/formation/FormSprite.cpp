@@ -23,6 +23,13 @@ constexpr int kFlashFps = 45;
 
 }
 
+Ref<FormSprite> makeFormSprite(const Ref<FormKind>& kind, FormSprite::Removable removable,
+                               const std::string& summonerId) {
+    if (kind->formTag() == FormKind::FORMATION_TAG_NOR) return make<HeroFormSprite>(summonerId, removable);
+    if (kind->formTag() == FormKind::FORMATION_TAG_ARENA) return make<ArenaFormSprite>(summonerId, removable);
+    return make<FormSprite>(kind, removable, summonerId);
+}
+
 FormSprite::FormSprite(const Ref<FormKind>& kind, Removable removable, const std::string& summonerId)
     : memory_(kind, summonerId.empty() ? kind->summonerInUse() : summonerId), removable_(removable) {}
 
@@ -160,7 +167,6 @@ bool FormSprite::onSellectHero(const Ref<HeroModel>& hero) {
     // The transfer effect starts on every filled seat before the figures and seats are drawn again.
     flash(FormSeats::heroFlashCorners(memory_.formList()));
     showHeroEdit();
-    dispatchEventWith(kPlacementChanged);
     return true;
 }
 
@@ -168,7 +174,6 @@ bool FormSprite::onSellectEquip(const Ref<ExcEquipModel>& piece) {
     if (!editable() || !memory_.placePiece(piece)) return false;
     flash(FormSeats::pieceFlashCorners(memory_.equipFormList()));
     showPieceEdit();
-    dispatchEventWith(kPlacementChanged);
     return true;
 }
 
@@ -218,9 +223,10 @@ std::optional<FormSprite::Grip> FormSprite::letGo() {
 
 void FormSprite::takeHeroOff(std::size_t seat) {
     if (removable_ == Removable::Nothing) return;
-    if (!memory_.removeHero(seat)) return TipInfoPopup::addTip(errorId::SummonerHeroStays);
-    // The list shows the hero free again before its seat is drawn empty.
-    dispatchEventWith(kPlacementChanged);
+    // The list shows the hero free again before its seat is emptied and drawn so.
+    if (!memory_.removeHero(seat, [this] { dispatchEventWith(kPlacementChanged); })) {
+        return TipInfoPopup::addTip(errorId::SummonerHeroStays);
+    }
     showHeroEdit();
 }
 
@@ -238,8 +244,7 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
         std::tie(px, py) = std::pair(icon->position().x, icon->position().y);
     }
     if (!touch.ended() || !editable() || removable_ != Removable::HeroesAndPieces) return;
-    memory_.removePiece(seat);
-    dispatchEventWith(kPlacementChanged);
+    memory_.removePiece(seat, [this] { dispatchEventWith(kPlacementChanged); });
     showPieceEdit();
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr EventType<> MOVE_EVENT_END{"MOVE_EVENT_END"};
     /// The summoner on show was tapped.
     static constexpr EventType<> SELF_CLICK{"SELF_CLICK"};
-    /// A hero or a piece has taken a seat or left one.
+    /// A tap has taken a hero or a piece off its seat, and cleared its flag.
     static constexpr EventType<> kPlacementChanged{"placementChanged"};
 
     /// What a tap can take off its seat.
@@ -35,7 +35,7 @@ public:
     const FormMemory& memory() const { return memory_; }
 
     /// Each seats what was chosen from a list, if it can be, and says whether it did. Nothing can while the summoner
-    /// is being switched.
+    /// is being switched. On a true answer the host sets the flag of what was seated and rebuilds its list.
     bool onSellectHero(const Ref<HeroModel>& hero);
     bool onSellectEquip(const Ref<ExcEquipModel>& piece);
 
@@ -117,5 +117,28 @@ private:
     bool switching_ = false;
     std::optional<std::tuple<std::string, Point, Action, ButtonOptions>> commitButton_;
 };
+
+/// The editor of the normal formations: its memory starts from the saved ones, and it is judged against the summoner
+/// in use.
+class HeroFormSprite : public FormSprite {
+public:
+    explicit HeroFormSprite(const std::string& summonerId = {}, Removable removable = Removable::HeroesAndPieces)
+        : HeroFormSprite(FormKind::normal(), summonerId, removable) {}
+
+protected:
+    HeroFormSprite(const Ref<FormKind>& kind, const std::string& summonerId, Removable removable)
+        : FormSprite(kind, removable, summonerId) {}
+};
+
+/// The editor of the arena formations: the same rules over the arena's saved formations, its summoner and its flags.
+class ArenaFormSprite : public HeroFormSprite {
+public:
+    explicit ArenaFormSprite(const std::string& summonerId = {}, Removable removable = Removable::HeroesAndPieces)
+        : HeroFormSprite(FormKind::arena(), summonerId, removable) {}
+};
+
+/// The editor for that kind of formation: of the normal or the arena formations where the kind is one of them.
+Ref<FormSprite> makeFormSprite(const Ref<FormKind>& kind, FormSprite::Removable removable,
+                               const std::string& summonerId = {});
 
 }

@@ -25,7 +25,7 @@ HeroMainPanel::HeroMainPanel() : ActivePanel({.bones = DataHelper::getHeroAvaLis
 
 void HeroMainPanel::init() {
     heroArea_ = addSprite();
-    formSprite_ = heroArea_->addChild(make<FormSprite>(FormKind::normal(), FormSprite::Removable::Nothing),
+    formSprite_ = heroArea_->addChild(make<HeroFormSprite>(std::string(), FormSprite::Removable::Nothing),
                                       {0, teamLayout::kEditorY});
     formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroMainPanel::onFormClick);
     formSprite_->addEventListener(FormSprite::MOVE_EVENT_START, this, [this] { onFormSpriteMoveStart(); });

@@ -4,6 +4,7 @@
 #include "net/LocalBackUp.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "screens/battle/FightManager.h"
+#include "screens/battle/FightWorld.h"
 #include "screens/campaign/PveWorld.h"
 #include "screens/guide/GuidePlaces.h"
 #include "screens/login/Preloader.h"
@@ -209,6 +210,7 @@ std::optional<RequestData> MainGuide::requestFight(std::string_view fightId) {
 }
 
 void MainGuide::responseFight(int win) {
+    if (auto* fight = dynamic_cast<FightWorld*>(QMGame::gameStage().curWorld().get())) fight->clearGuide();
     // The battle world goes, and the next guide's world comes in without a hiding one before it.
     if (QMGame::gameStage().curWorldIs(WorldName::Fight)) QMGame::gameStage().dismissWorld();
     // The map forgets the formation it was left on for this battle, as a result board's way out does: at its next

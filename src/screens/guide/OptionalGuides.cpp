@@ -7,6 +7,7 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/battle/FightWorld.h"
 #include "screens/guide/GuidePlaces.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
@@ -186,6 +187,7 @@ std::optional<RequestData> OptionalGuides::requestFight(std::string_view fightId
 }
 
 void OptionalGuides::responseFight(const std::string& guideId, int win) {
+    if (auto* fight = dynamic_cast<FightWorld*>(QMGame::gameStage().curWorld().get())) fight->clearGuide();
     if (win > 0) report(guideId);
 }
 

@@ -88,11 +88,9 @@ void MiningTempFormPanel::touchQuad() {
 }
 
 void MiningTempFormPanel::onChooserClick(const FormChoiceClick& click) {
-    if (click.hero) {
-        if (formSprite_->onSellectHero(click.hero)) tempOperateArr.push_back(click.hero);
-    } else if (click.excEquip) {
-        if (formSprite_->onSellectEquip(click.excEquip)) eTempOperateArr.push_back(click.excEquip);
-    }
+    if (!place(click)) return;
+    click.hero ? tempOperateArr.push_back(click.hero) : eTempOperateArr.push_back(click.excEquip);
+    flagPlaced(click);
 }
 
 void MiningTempFormPanel::onRelease() {
