@@ -39,6 +39,11 @@ void VeyraStage::start() {
     startGuides();
 }
 
+void VeyraStage::setWorld(const Ref<ActiveWorld>& world) {
+    if (world) world->setParentStage(*this);
+    QMGameStage::setWorld(world);
+}
+
 void VeyraStage::startUp(Callback<> removeFrontPage) {
     connectLayers(this);
     NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);

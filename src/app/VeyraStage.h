@@ -20,6 +20,10 @@ public:
     /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
     static void releaseLoginState();
 
+    using QMGameStage::setWorld;
+    /// The world takes its touch locks from this stage and tells it when it has shown, also when the switch is dropped.
+    void setWorld(const Ref<ActiveWorld>& world) override;
+
 protected:
     void init() override;
     /// Lets the player in: the feature locks and the guides, which take the player to the home world.
