@@ -34,7 +34,7 @@ protected:
         Settings::instance().versionService = sandbox.address();
         sandbox.forgetRequests();
         tablesLoaded = 0;
-        tables = make<BatchLoadXml>();
+        tables = make<BatchLoadXml>(tableNames);
         tables->addEventListener(BatchLoadXml::UPDATE, test, [this] { ++tablesLoaded; });
         steps = make<Queue>();
         steps->addQueue(make<VersionLoader>());
@@ -77,6 +77,8 @@ protected:
     }
 
     Sandbox sandbox;
+    /// The list that the batch is given.
+    std::vector<std::string_view> tableNames{kTableNames.begin(), kTableNames.end()};
     Ref<BatchLoadXml> tables;
     Ref<Queue> steps;
     int tablesLoaded = 0;
@@ -112,6 +114,14 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
 
     std::filesystem::remove(storageDirectory().pathOf("updates/a.png"));
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/a.png"));
+}
+
+TEST_F(LoaderTest, ABatchLoadsTheTablesOfItsListInOrderAndSkipsItsEmptyPositions) {
+    tableNames = {"server", "", "item", ""};
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/server.bin", "/config/item.bin"));
+    EXPECT_EQ(tables->loadCount(), 2);
+    EXPECT_EQ(tablesLoaded, 2);
+    EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
 }
 
 TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
