@@ -12,6 +12,7 @@
 #include "net/loader/DataLoader.h"
 #include "net/loader/FileLoader.h"
 #include "net/loader/GameLoader.h"
+#include "net/loader/PlantFormLoader.h"
 #include "net/loader/QueueLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "net/loader/VersionLoader.h"
@@ -122,6 +123,21 @@ TEST_F(LoaderTest, ABatchLoadsTheTablesOfItsListInOrderAndSkipsItsEmptyPositions
     EXPECT_EQ(tables->loadCount(), 2);
     EXPECT_EQ(tablesLoaded, 2);
     EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
+}
+
+TEST_F(LoaderTest, ThePlatformFileStepReadsTheBuildAtOnceAndHandsOnTheText) {
+    std::string text;
+    bool done = false;
+    const auto step = make<PlantFormLoader>();
+    step->completeFun = {test, [&](const std::string& body) { text = body; }};
+    step->addEventListener(kComplete, test, [&] { done = true; });
+    step->commit();
+
+    EXPECT_TRUE(done);
+    EXPECT_EQ(step->url, "PlatformType.txt");
+    const auto file = parseJson(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(VersionLoader::platformTypeNumber(), (*file)["platformTypeNumber"].toText());
 }
 
 TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
