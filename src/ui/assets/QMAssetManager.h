@@ -75,6 +75,12 @@ public:
     /// The files that enqueue() would take for an atlas, without enqueueing them.
     static AtlasFiles filesOf(std::string_view name, AtlasKind kind);
 
+    /// The sounds by name: the file that plays for each. Null for a name that no sound has yet.
+    const std::string* getSound(std::string_view name) const { return findIn(sounds_, name); }
+    void addSound(std::string_view name, std::string file) {
+        sounds_.insert_or_assign(std::string(name), std::move(file));
+    }
+
     /// The names go at once; images that show the atlas go on showing it. An atlas that isn't loaded is ignored.
     void removeTextureAtlas(std::string_view name) { removeAtlas(name); }
     void batchRemoveTextureAtlas(const std::vector<std::string>& names);
@@ -102,6 +108,7 @@ private:
     std::future<ReadFont> strokeAhead_;
     /// The further pages asked for, by the name of their atlas.
     std::set<std::string, std::less<>> pagesAsked_;
+    StringMap<std::string> sounds_;
     /// What is enqueued for the next load, and the format of its uploads.
     std::vector<AtlasFiles> queue_;
     TextureFormat format_ = TextureFormat::bgraPacked4444;
