@@ -329,6 +329,7 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     steps->commit();
     EXPECT_TRUE(done);
     EXPECT_THAT(read, ElementsAre("new fire", "snow"));
+    EXPECT_EQ(make<DataLoader>("snow.pex", "assets/pex/")->url, "assets/pex/snow.pex") << "a loader of its file";
     EXPECT_TRUE(DataLoader::loaded().contains("snow.pex"));
     EXPECT_FALSE(DataLoader::loaded().contains("rain.pex"));
 }
