@@ -14,9 +14,6 @@ public:
 
     ~VeyraStage() override;
 
-    /// The callback comes as soon as the loading screen can draw itself.
-    void startUp(Callback<> removeFrontPage);
-
     /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
     static void releaseLoginState();
 
@@ -25,6 +22,7 @@ public:
     void setWorld(const Ref<ActiveWorld>& world) override;
 
 protected:
+    /// Builds the layers and starts the start-up's steps.
     void init() override;
     /// Lets the player in: the feature locks and the guides, which take the player to the home world.
     void start() override;
@@ -33,6 +31,7 @@ private:
     static inline VeyraStage* instance_ = nullptr;
 
     void reInit();
+    /// The loading screen takes the front picture away once it can draw itself.
     void runSteps(Callback<> removeFrontPage);
 
     Ref<Queue> steps_;
