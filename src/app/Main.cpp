@@ -31,9 +31,9 @@ void Main::init() {
 
     const auto size = Window::instance().stageSize();
     registerScreens();
-    const auto root = QMGame::start<VeyraStage>(size);
+    QMGame::start<VeyraStage>(size);
+    // Above the root stage, until the loading screen can draw itself.
     showFrontPage();
-    root->startUp({this, [this] { removeFrontPage(); }});
 }
 
 // Screens use the services as they go, so they go first.
@@ -44,6 +44,7 @@ Main::~Main() {
 }
 
 void Main::showFrontPage() {
+    if (frontPageRemoved_) return;
     const auto file = packageDirectory().read(kFrontPicture);
     auto picture = file ? decodeBitmap(*file, kFrontPicture) : file.error();
     if (!picture) return logWarning("{}", picture.error().message);
@@ -52,6 +53,7 @@ void Main::showFrontPage() {
 }
 
 void Main::removeFrontPage() {
+    frontPageRemoved_ = true;
     if (const auto page = std::exchange(frontPage_, nullptr)) page->removeFromParent();
 }
 

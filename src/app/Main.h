@@ -22,7 +22,8 @@ public:
 
     /// The picture shown until the loading screen can draw itself; null once it has gone.
     const Ref<DisplayObject>& frontPage() const { return frontPage_; }
-    /// Takes the front picture away, if it is still shown. The loading screen does so once its fonts are in.
+    /// Takes the front picture away, if it is still shown, or keeps it from being shown. The loading screen does so
+    /// once its fonts are in.
     void removeFrontPage();
 
 protected:
@@ -36,6 +37,8 @@ private:
     static void setInBackground(bool inBackground);
 
     Ref<DisplayObject> frontPage_;
+    /// The loading screen may draw itself before the picture is up, when its pictures are loaded already.
+    bool frontPageRemoved_ = false;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "app/VeyraStage.h"
 
+#include "app/Main.h"
 #include "app/UserHeroAvaLoader.h"
 #include "app/Wiring.h"
 #include "model/DataLibrary.h"
@@ -27,6 +28,17 @@ namespace veyra {
 void VeyraStage::init() {
     QMGameStage::init();
     if (!instance_) instance_ = this;
+    connectLayers(this);
+    NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
+    // A start-up step that the player gives up on leads back to the login, never to a screen that waits for good.
+    NetHooks::instance().resendDeclined.connect(this, [this] {
+        if (starting_) reInit();
+    });
+    // The first steps load pictures, which takes frames, so the client's front picture is up before it is taken
+    // away.
+    runSteps({this, [] {
+                  if (auto* main = Main::instance()) main->removeFrontPage();
+              }});
 }
 
 VeyraStage::~VeyraStage() {
@@ -39,14 +51,9 @@ void VeyraStage::start() {
     startGuides();
 }
 
-void VeyraStage::startUp(Callback<> removeFrontPage) {
-    connectLayers(this);
-    NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
-    // A start-up step that the player gives up on leads back to the login, never to a screen that waits for good.
-    NetHooks::instance().resendDeclined.connect(this, [this] {
-        if (starting_) reInit();
-    });
-    runSteps(std::move(removeFrontPage));
+void VeyraStage::setWorld(const Ref<ActiveWorld>& world) {
+    if (world) world->setParentStage(*this);
+    QMGameStage::setWorld(world);
 }
 
 void VeyraStage::reInit() {

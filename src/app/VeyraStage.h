@@ -14,13 +14,15 @@ public:
 
     ~VeyraStage() override;
 
-    /// The callback comes as soon as the loading screen can draw itself.
-    void startUp(Callback<> removeFrontPage);
-
     /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
     static void releaseLoginState();
 
+    using QMGameStage::setWorld;
+    /// The world takes its touch locks from this stage and tells it when it has shown, also when the switch is dropped.
+    void setWorld(const Ref<ActiveWorld>& world) override;
+
 protected:
+    /// Builds the layers and starts the start-up's steps.
     void init() override;
     /// Lets the player in: the feature locks and the guides, which take the player to the home world.
     void start() override;
@@ -29,6 +31,7 @@ private:
     static inline VeyraStage* instance_ = nullptr;
 
     void reInit();
+    /// The loading screen takes the front picture away once it can draw itself.
     void runSteps(Callback<> removeFrontPage);
 
     Ref<Queue> steps_;

@@ -22,15 +22,15 @@
 namespace veyra {
 namespace {
 
-void synchronize(const Value& changes) {
+void applyChanges(const Value& changes) {
     auto& library = DataLibrary::instance();
     if (!library.isInit()) return;
     library.update(changes);
+    GameAdapter::synchronize(changes);
+}
 
-    std::vector<Value> sections;
-    for (const auto& section : changes.members()) sections.emplace_back(section.key);
-    if (sections.empty()) return;
-    if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(DataEvent::packageEvents(sections));
+void tellCurrentWorld(const std::vector<std::string>& sections) {
+    if (const auto world = QMGame::gameStage().curWorld()) world->excuteDataEvent(sections);
 }
 
 void showDialog(const NetDialog& dialog) {
@@ -59,7 +59,8 @@ void connectNetwork(const Owner& owner) {
     net.showTip.connect(owner, &TipInfoPopup::addTip);
     net.showDialog.connect(owner, &showDialog);
     net.showFrameStatistics.connect(owner, [] { QMGame::stage().showStatistics(true); });
-    net.stateChanged.connect(owner, &synchronize);
+    net.stateChanged.connect(owner, &applyChanges);
+    net.dataEvents.connect(owner, &tellCurrentWorld);
     net.newMailCounted.connect(owner, [](int count) { EMailAdapter::instance().init(count); });
     net.videosChanged.connect(owner, [] { VideoInfo::instance().communicate(); });
     net.rewardsAdded.connect(owner, [](const Value& rewards) { RewardPop::instance().updata(rewards); });

@@ -26,6 +26,13 @@ void GameAdapter::onLoadComp(const Value& reply) {
     if (reply["showAdd"].truthy()) hooks.rewardsAdded.emit(reply["showAdd"]);
 }
 
+void GameAdapter::synchronize(const Value& info) {
+    std::vector<Value> keys;
+    for (const auto& section : info.members()) keys.emplace_back(section.key);
+    if (keys.empty()) return;
+    NetHooks::instance().dataEvents.emit(DataEvent::packageEvents(keys));
+}
+
 std::vector<std::string> DataEvent::packageEvents(const std::vector<Value>& names) {
     std::vector<std::string> texts;
     for (const auto& name : names) {

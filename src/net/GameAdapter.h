@@ -18,6 +18,9 @@ public:
 
     /// Applies all that a reply carries but its results. A transport that stands in for this one does it too.
     static void onLoadComp(const Value& reply);
+    /// Tells the screens which sections of the player's state a change touched: its keys that are texts, in their
+    /// order, in one call. A change without keys tells nothing. The data layer has taken the change in already.
+    static void synchronize(const Value& info);
 };
 
 namespace DataEvent {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Juggler.h"
 #include "support/Signal.h"
@@ -36,6 +37,8 @@ public:
 
     /// A reply's changed sections, by DataEvent name. These four come in this order, before the reply's callbacks.
     Signal<const Value&> stateChanged;
+    /// The names of the sections that a change touched, for the screens of the current world; never empty.
+    Signal<const std::vector<std::string>&> dataEvents;
     Signal<> videosChanged;
     Signal<int> newMailCounted;
     /// The reply's reward mark, when it has one.

@@ -2,13 +2,13 @@
 
 #include "net/NetHooks.h"
 #include "net/Settings.h"
+#include "support/Json.h"
 #include "support/Log.h"
 #include "support/Singleton.h"
 
 namespace veyra {
 namespace {
 
-constexpr std::string_view kFileName = "PlatformType.txt";
 constexpr std::string_view kProfilingBuild = "0";
 constexpr std::string_view kDebuggingBuild = "1";
 
@@ -19,7 +19,16 @@ PlatformFile& PlatformFile::instance() {
 }
 
 bool PlatformFile::load() {
-    const auto file = readPackagedJson(kFileName);
+    return apply(readPackagedJson(kFileName));
+}
+
+bool PlatformFile::read(std::string_view text) {
+    const auto file = parseJson(text, kFileName);
+    if (!file) logWarning("{}", file.error().message);
+    return apply(file.valueOr({}));
+}
+
+bool PlatformFile::apply(const Value& file) {
     if (file.isNull()) return false;
     platformTypeNumber = file["platformTypeNumber"].toText();
     packageByAtf = file["atf"].looselyEquals(1);

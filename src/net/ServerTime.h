@@ -37,7 +37,15 @@ public:
     /// Stops the tick and forgets its functions. The offset stays.
     void release();
 
+    /// The seconds until the role's next point of stamina, 0 while it is full. The points that have come due since
+    /// the server last told are added to the role meanwhile. 0 while there is no role.
+    int getVigorTime() const { return vigorTime_ ? vigorTime_() : 0; }
+    /// How the role answers getVigorTime(). The data layer sets it, for the clock can't see the role.
+    static void setVigorTime(int (*vigorTime)()) { vigorTime_ = vigorTime; }
+
 private:
+    static inline int (*vigorTime_)() = nullptr;
+
     double offset_ = 0;
     mutable double lastServerTime_ = 0;
     Signal<> ticked_;

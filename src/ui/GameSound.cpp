@@ -3,6 +3,8 @@
 #include "net/LocalBackUp.h"
 #include "net/loader/UpdatedFiles.h"
 #include "platform/Audio.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
 
 namespace veyra {
 namespace {
@@ -43,9 +45,10 @@ Ref<SoundChannel> GameSound::playSE(std::string_view name, int loops) {
 }
 
 const std::string& GameSound::loadSound(std::string_view name) {
-    if (const auto* known = findIn(sounds_, name)) return *known;
-    return sounds_.emplace(name, UpdatedFiles::instance().pathOf(std::string(name) + ".mp3", "assets/mp3/"))
-        .first->second;
+    auto& assets = QMGame::assetManager();
+    if (const auto* known = assets.getSound(name)) return *known;
+    assets.addSound(name, UpdatedFiles::instance().pathOf(std::string(name) + ".mp3", "assets/mp3/"));
+    return *assets.getSound(name);
 }
 
 void GameSound::setBgMute(bool mute) {

@@ -22,7 +22,7 @@ public:
     /// Gives no channel (see platform/Audio.h) if the sound cannot be played.
     Ref<SoundChannel> playSE(std::string_view name, int loops = 0);
     /// The file of a sound: its updated copy if the updates list one, else the packaged one. A name's file is looked
-    /// up once, on first use, and kept.
+    /// up once, on first use, and kept among the asset manager's sounds.
     const std::string& loadSound(std::string_view name);
 
     /// These two are stored. Effects that are already playing keep their volume.
@@ -54,7 +54,6 @@ private:
     double musicVolume_;
     double effectVolume_;
     Ref<SoundChannel> music_;
-    StringMap<std::string> sounds_;
 };
 
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Main.h"
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
 #include "net/Settings.h"
@@ -65,6 +66,14 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
     tap("ensure");
     EXPECT_EQ(sandbox.role().get(sandbox::section::Role, "name"), Value("星辰之光abc"));
     EXPECT_THAT(sandbox.commands(), Contains(VeyraRpcTypes::GI_Type_Initialize));
+}
+
+TEST_F(LoginJourney, TheFrontPictureShowsFromTheStartUntilTheLoadingScreenCanDrawItself) {
+    start();
+    ASSERT_NE(Main::instance(), nullptr);
+    EXPECT_NE(Main::instance()->frontPage(), nullptr);
+    waitFor("login_enter");
+    EXPECT_EQ(Main::instance()->frontPage(), nullptr);
 }
 
 TEST_F(LoginJourney, ADragThatScrollsTheServersChoosesNone) {

@@ -1,5 +1,6 @@
 #include "model/ModelHooks.h"
 #include "net/NetHooks.h"
+#include "net/ServerTime.h"
 #include "protocol/VeyraRpcTypes.h"
 #include "tests/model/ModelFixture.h"
 
@@ -143,6 +144,17 @@ TEST_F(RoleTest, StaminaIsCaughtUpBetweenReplies) {
     EXPECT_THAT(after(3, 820), ElementsAre(260, 5, 100));
     EXPECT_THAT(after(49, 1800), ElementsAre(0, 50, 0));
     EXPECT_THAT(after(70, 1800), ElementsAre(0, 70, 1800));
+}
+
+TEST_F(RoleTest, TheServerClockCountsDownTheStaminaOfTheLoginsRole) {
+    login();
+    role().power.ct = 3;
+    role().tStamp.prt = startTime() - 820;
+    EXPECT_EQ(ServerTime::instance().getVigorTime(), 260);
+    EXPECT_EQ(role().power.ct, 5);
+
+    GameConfig::release();
+    EXPECT_EQ(ServerTime::instance().getVigorTime(), 0) << "a new login's role, which has no stamina to wait for";
 }
 
 TEST_F(RoleTest, TheVipLevelFollowsTheScoreAndKeepsTheLastCounters) {

@@ -12,6 +12,7 @@
 #include "net/loader/DataLoader.h"
 #include "net/loader/FileLoader.h"
 #include "net/loader/GameLoader.h"
+#include "net/loader/PlantFormLoader.h"
 #include "net/loader/QueueLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "net/loader/VersionLoader.h"
@@ -34,7 +35,7 @@ protected:
         Settings::instance().versionService = sandbox.address();
         sandbox.forgetRequests();
         tablesLoaded = 0;
-        tables = make<BatchLoadXml>();
+        tables = make<BatchLoadXml>(tableNames);
         tables->addEventListener(BatchLoadXml::UPDATE, test, [this] { ++tablesLoaded; });
         steps = make<Queue>();
         steps->addQueue(make<VersionLoader>());
@@ -77,6 +78,8 @@ protected:
     }
 
     Sandbox sandbox;
+    /// The list that the batch is given.
+    std::vector<std::string_view> tableNames{kTableNames.begin(), kTableNames.end()};
     Ref<BatchLoadXml> tables;
     Ref<Queue> steps;
     int tablesLoaded = 0;
@@ -112,6 +115,29 @@ TEST_F(LoaderTest, ASecondStartDownloadsOnlyWhatHasChanged) {
 
     std::filesystem::remove(storageDirectory().pathOf("updates/a.png"));
     EXPECT_THAT(downloadsOfAStart(), ElementsAre("/files/a.png"));
+}
+
+TEST_F(LoaderTest, ABatchLoadsTheTablesOfItsListInOrderAndSkipsItsEmptyPositions) {
+    tableNames = {"server", "", "item", ""};
+    EXPECT_THAT(downloadsOfAStart(), ElementsAre("/config/server.bin", "/config/item.bin"));
+    EXPECT_EQ(tables->loadCount(), 2);
+    EXPECT_EQ(tablesLoaded, 2);
+    EXPECT_EQ(GameData::getItemConfig(69001), sandbox.row(69001));
+}
+
+TEST_F(LoaderTest, ThePlatformFileStepReadsTheBuildAtOnceAndHandsOnTheText) {
+    std::string text;
+    bool done = false;
+    const auto step = make<PlantFormLoader>();
+    step->completeFun = {test, [&](const std::string& body) { text = body; }};
+    step->addEventListener(kComplete, test, [&] { done = true; });
+    step->commit();
+
+    EXPECT_TRUE(done);
+    EXPECT_EQ(step->url, "PlatformType.txt");
+    const auto file = parseJson(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(VersionLoader::platformTypeNumber(), (*file)["platformTypeNumber"].toText());
 }
 
 TEST_F(LoaderTest, AStoredTableOfTheWrongShapeIsFetchedAgain) {
@@ -303,6 +329,7 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     steps->commit();
     EXPECT_TRUE(done);
     EXPECT_THAT(read, ElementsAre("new fire", "snow"));
+    EXPECT_EQ(make<DataLoader>("snow.pex", "assets/pex/")->url, "assets/pex/snow.pex") << "a loader of its file";
     EXPECT_TRUE(DataLoader::loaded().contains("snow.pex"));
     EXPECT_FALSE(DataLoader::loaded().contains("rain.pex"));
 }

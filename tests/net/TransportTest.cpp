@@ -38,6 +38,23 @@ TEST_F(TransportTest, ACommandReachesTheServerAndBringsBackItsClockAndChanges) {
     EXPECT_EQ(locks, 0);
 }
 
+using ChangeTest = NetTest;
+
+TEST_F(ChangeTest, TheSectionsOfAChangeReachTheScreensTogetherAndAChangeOfNoneTellsNothing) {
+    std::vector<std::vector<std::string>> told;
+    NetHooks::instance().dataEvents.connect(test,
+                                            [&](const std::vector<std::string>& names) { told.push_back(names); });
+    Value changes;
+    changes.set(DataEvent::On_Item_Change, Value::object());
+    changes.set(DataEvent::On_Hero_Change, 1);
+    GameAdapter::synchronize(changes);
+    GameAdapter::synchronize(Value::object());
+    GameAdapter::synchronize({});
+
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0], ElementsAre(DataEvent::On_Item_Change, DataEvent::On_Hero_Change));
+}
+
 TEST_F(TransportTest, ARefusalTipsOnceCallsBackAndIsNotSentAgain) {
     sendCommand(VeyraRpcTypes::RR_Type_SelectHero, {{"camp", 7}}, test, collect());
     settle();

@@ -167,6 +167,28 @@ TEST_F(AssetTest, AListedAtlasIsReadFromStorageAtOnePixelAUnit) {
     EXPECT_EQ(QMutils::getIMG("new")->width(), 30);
 }
 
+TEST_F(AssetTest, AnAtlasIsEnqueuedWithTheFilesAndFormatOfItsKindOrAsItsUpdatedCopy) {
+    auto& assets = QMGame::assetManager();
+    UpdatedFiles::instance().setVersions({{"icons.png", "2"}});
+    assets.enqueueAtf("login");
+    EXPECT_EQ(assets.textureFormat(), TextureFormat::bgra);
+    assets.enqueuePng("icons");
+    EXPECT_EQ(assets.textureFormat(), TextureFormat::bgraPacked4444);
+    assets.enqueue("icons", AtlasKind::Png);
+
+    const auto queued = assets.takeQueue();
+    ASSERT_EQ(queued.size(), 3u);
+    EXPECT_EQ(queued[0].picture, "assets/atf/atfs/login.png");
+    EXPECT_EQ(queued[0].descriptor, "assets/xml/atfs/login.xml");
+    EXPECT_EQ(queued[0].format, TextureFormat::bgra);
+    EXPECT_EQ(queued[1].picture, "assets/atf/pngs/icons.png") << "the packaged files, whatever the updates hold";
+    EXPECT_EQ(queued[1].format, TextureFormat::bgraPacked4444);
+    EXPECT_EQ(queued[2].directory.path(), storageDirectory().path());
+    EXPECT_EQ(queued[2].picture, UpdatedFiles::storedName("icons.png"));
+    EXPECT_EQ(queued[2].descriptor, UpdatedFiles::storedName("icons.xml"));
+    EXPECT_THAT(assets.takeQueue(), IsEmpty());
+}
+
 TEST_F(AssetTest, LookupsFollowAnAtlasThatComesAndGoesAndItsTextureLeavesWithTheLastImage) {
     packageAtlas("late", {"spark_1", "spark_2", "digit_7"}, {20, 20});
     const auto glyphWidth = [] { return make<QMBitmapText>(7, Point{}, GlyphStyle{"digit"})->width(); };

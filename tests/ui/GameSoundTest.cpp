@@ -5,6 +5,8 @@
 #include "platform/Audio.h"
 #include "tests/platform/PlatformFixture.h"
 #include "tests/support/SilentMp3.h"
+#include "ui/assets/QMAssetManager.h"
+#include "ui/core/QMGame.h"
 
 namespace veyra {
 namespace {
@@ -46,6 +48,20 @@ TEST_F(GameSoundTest, PlaysAnUpdatedCopyAndNothingOutsideItsFolders) {
     EXPECT_FALSE(sound.playSE("absent"));
     EXPECT_FALSE(sound.playSE("../../../veyra/click"));
     EXPECT_THAT(played_, ElementsAre(updated));
+}
+
+TEST_F(GameSoundTest, ASoundIsLookedUpOnceAndKeptAmongTheAssetManagersSounds) {
+    auto& assets = QMGame::assetManager();
+    GameSound sound;
+    EXPECT_EQ(assets.getSound("click"), nullptr);
+    EXPECT_TRUE(sound.playSE("click"));
+    ASSERT_NE(assets.getSound("click"), nullptr);
+    EXPECT_THAT(*assets.getSound("click"), EndsWith("assets/mp3/click.mp3"));
+
+    ASSERT_TRUE(sound.playSE("main"));
+    assets.addSound("fanfare", played_.back());
+    EXPECT_TRUE(sound.playSE("fanfare"));
+    EXPECT_THAT(played_.back(), EndsWith("/main.mp3"));
 }
 
 TEST_F(GameSoundTest, MutingIsStoredAndSparesEffectsUnderWay) {

@@ -5,6 +5,7 @@
 
 #include "config/GameData.h"
 #include "config/SysOption.h"
+#include "model/GameConfig.h"
 #include "model/ValueReaders.h"
 #include "net/LocalBackUp.h"
 #include "net/NetHooks.h"
@@ -37,6 +38,8 @@ RoleModel::RoleModel() {
     logDebug("{}", kRule);
     logDebug("|Init RoleModel。。。。。|");
     logDebug("{}", kRule);
+    // The server clock's stamina countdown is the player's role's, whichever record holds it now.
+    ServerTime::setVigorTime([] { return GameConfig::instance().role.getVigorTime(); });
 }
 
 void RoleModel::update(const Value& fields) {

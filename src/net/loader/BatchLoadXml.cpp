@@ -97,8 +97,8 @@ void BatchLoadXml::commit() {
     }
     tables_ = make<Queue>();
     const auto& tableVersions = versions();
-    for (int position = 0; position < static_cast<int>(kTableNames.size()); ++position) {
-        const auto name = kTableNames[position];
+    for (int position = 0; position < static_cast<int>(names_.size()); ++position) {
+        const auto name = names_[position];
         if (name.empty()) continue;
         tables_->addQueue(make<LoadXML>(name, kMode, tableVersions[fmt::format("{}.{}", name, kMode)], position,
                                         Callback<>(this, [this] { dispatchEvent(UPDATE); })));

@@ -13,8 +13,14 @@ class BatchLoadXml : public IQueue {
 public:
     /// Announced after each table. Its listeners are let go of once the last table is in.
     static constexpr EventType<> UPDATE{"LOAD_XML_UPDATE"};
-    /// How many positions of the list name a table: how many tables a batch loads.
-    static constexpr int loadCount = kNamedTables.size();
+    /// Loads the tables that the positions of the list name, in its order; an empty position is skipped. The loading
+    /// screen gives the whole list, whose positions are the id scheme's.
+    explicit BatchLoadXml(std::span<const std::string_view> names = kTableNames) : names_(names.begin(), names.end()) {}
+
+    /// How many positions of the list name a table: how many tables the batch loads.
+    int loadCount() const {
+        return static_cast<int>(std::ranges::count_if(names_, [](auto name) { return !name.empty(); }));
+    }
 
     /// Takes the version reply's map of the tables' file names to their versions.
     static void setVersions(const Value& byFileName);
@@ -23,6 +29,7 @@ public:
     void commit() override;
 
 private:
+    std::vector<std::string_view> names_;
     Ref<Queue> tables_;
 };
 

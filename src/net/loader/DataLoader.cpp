@@ -15,20 +15,24 @@ struct LoadedTexts {
 }
 
 DataLoader::DataLoader(std::string fileName, std::string path, Callback<const std::string&> completeFun)
-    : fileName_(std::move(fileName)), path_(std::move(path)), completeFun_(std::move(completeFun)) {}
+    : GameLoader(path + fileName, std::move(completeFun)), fileName_(std::move(fileName)), path_(std::move(path)) {}
 
 void DataLoader::commit() {
     const bool cached = findIn(loaded(), fileName_) != nullptr;
     if (const auto text = load(fileName_, path_); !text) {
         logWarning("{}", text.error().message);
     } else if (cached) {
-        completeFun_(*text);
-        doLoadComplete(*text);
+        completeFun(*text);
+        takeIn(*text);
     } else {
-        doLoadComplete(*text);
-        completeFun_(*text);
+        takeIn(*text);
+        completeFun(*text);
     }
     dispatchEvent(kComplete);
+}
+
+void DataLoader::takeIn(const std::string& text) {
+    if (const auto error = doLoadComplete(text)) logWarning("{}: {}", fileName_, error->message);
 }
 
 Result<std::string> DataLoader::load(std::string_view fileName, std::string_view packagedFolder) {

@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "net/loader/GameLoader.h"
 #include "support/Callback.h"
-#include "support/Queue.h"
 #include "support/Result.h"
 #include "support/StringMap.h"
 
 namespace veyra {
 
-/// Reads the game's text files, each once a run. As a step of a queue it reads one and hands its text on.
-class DataLoader : public IQueue {
+/// Reads the game's text files, each once a run. As a step of a queue it reads one and hands its text on. Its `url`
+/// is the packaged file's path, which an updated copy takes the place of.
+class DataLoader : public GameLoader {
 public:
     /// The folder ends with a slash, such as "assets/pex/".
     DataLoader(std::string fileName, std::string path, Callback<const std::string&> completeFun = {});
@@ -25,14 +26,12 @@ public:
     /// Every text read so far, by file name.
     static const StringMap<std::string>& loaded();
 
-protected:
-    /// What a kind of step does with the text.
-    virtual void doLoadComplete(const std::string& /*text*/) {}
-
 private:
+    /// Hands the text to a kind of step, which says what it could not make of it.
+    void takeIn(const std::string& text);
+
     std::string fileName_;
     std::string path_;
-    Callback<const std::string&> completeFun_;
 };
 
 }

@@ -14,9 +14,9 @@ public:
     bool checkFiles();
     void commit() override;
 
-    /// Whether the stored version of an updated file is that one. An empty one never is.
     /// The version reply's map of the updated files to their versions.
     static std::span<const Member> versions() { return UpdatedFiles::instance().versions(); }
+    /// Whether the stored version of an updated file is that one. An empty one never is.
     static bool checkPngVersion(std::string_view fileName, const Value& version);
     static void addPngVersionSo(std::string_view fileName, const Value& version);
 

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "net/PlatformFile.h"
-#include "support/Queue.h"
+#include "net/loader/GameLoader.h"
 
 namespace veyra {
 
-/// The step that reads the platform file. Without that file it stays open.
-class PlantFormLoader : public IQueue {
+/// The step that reads the platform file. The file comes with the game, so it is read at once; without it the step
+/// stays open.
+class PlantFormLoader : public GameLoader {
 public:
-    void commit() override {
-        if (PlatformFile::instance().load()) dispatchEvent(kComplete);
-    }
+    PlantFormLoader() : GameLoader(std::string(PlatformFile::kFileName)) {}
+
+    void commit() override;
+
+private:
+    std::optional<Error> doLoadComplete(const std::string& body) override;
 };
 
 }

@@ -46,8 +46,8 @@ void StaminaBox::startRefresh() {
 }
 
 void StaminaBox::refresh() {
-    auto& role = GameConfig::instance().role;
-    role.getVigorTime();
+    const auto& role = GameConfig::instance().role;
+    ServerTime::instance().getVigorTime();
     text_->setText(fmt::format("{}S{}", role.power.ct, role.expData.pow));
 }
 

@@ -36,7 +36,7 @@ void PreLoadCon::addQueue(Ref<IQueue> loader) {
 }
 
 void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
-    totalCount_ += BatchLoadXml::loadCount;
+    totalCount_ += tables->loadCount();
     tables->addEventListener(BatchLoadXml::UPDATE, this, [this] {
         ++curIndex_;
         changeXMLEffect(targetPercent());

@@ -123,7 +123,7 @@ void Preloader::addLoaders(PreLoadCon& page) {
     // at a time, so that they don't pile up on top of what that world holds.
     const auto ahead = QMGame::gameStage().curWorld() ? nullptr : make<DecodeAhead>();
     if (ahead) page.addQueue([ahead] { ahead->begin(); });
-    page.addTables(make<BatchLoadXml>());
+    page.addTables(make<BatchLoadXml>(kTableNames));
 
     for (const auto name : kCompressedAtlases) {
         if (!onDemand(name)) QMGame::assetManager().keepForGood(name);

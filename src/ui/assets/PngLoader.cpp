@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <future>
 
-#include "net/PlatformFile.h"
-#include "net/loader/UpdatedFiles.h"
 #include "platform/Directory.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
@@ -24,14 +22,6 @@ struct WaitingList {
     std::vector<WeakRef<DecodeAhead>> ahead;
 };
 
-struct AtlasFiles {
-    Directory directory;
-    std::string picture;
-    std::string descriptor;
-    /// The compressed kind keeps four bytes a pixel on the graphics card; the plain kind is packed into two.
-    TextureFormat format;
-};
-
 struct DecodedAtlas {
     /// One of the two, by the format.
     Bitmap picture;
@@ -39,18 +29,6 @@ struct DecodedAtlas {
     /// A font page and a skeleton's picture have none.
     std::optional<std::string> descriptor;
 };
-
-AtlasFiles filesOf(const std::string& name, AtlasKind kind) {
-    const bool isAtf = kind == AtlasKind::Atf;
-    const auto updated = name + (isAtf ? ".atf" : ".png");
-    const auto format = isAtf ? TextureFormat::bgra : TextureFormat::bgraPacked4444;
-    if (UpdatedFiles::instance().checkFileSourse(updated))
-        return {storageDirectory(), UpdatedFiles::storedName(updated), UpdatedFiles::storedName(name + ".xml"), format};
-
-    const auto path = (isAtf ? "atfs/" : "pngs/") + name;
-    const auto* extension = isAtf && PlatformFile::instance().packageByAtf ? ".atf" : ".png";
-    return {packageDirectory(), "assets/atf/" + path + extension, "assets/xml/" + path + ".xml", format};
-}
 
 // Runs on a thread of its own, so it touches no service.
 Result<DecodedAtlas> decode(const AtlasFiles& files) {
@@ -62,7 +40,8 @@ Result<DecodedAtlas> decode(const AtlasFiles& files) {
     if (!picture) return picture.error();
     auto descriptor = files.directory.read(files.descriptor);
     DecodedAtlas decoded{.descriptor = descriptor ? std::optional(std::move(*descriptor)) : std::nullopt};
-    // Packed here, off the main thread, so that a picture waiting for its turn takes half the room.
+    // Packed here, off the main thread, so that a picture waiting for its turn takes half the room. The compressed
+    // kind keeps four bytes a pixel on the graphics card.
     if (files.format == TextureFormat::bgraPacked4444) {
         decoded.packed = PackedBitmap(std::move(*picture));
     } else {
@@ -90,8 +69,8 @@ void addAtlas(const std::string& name, Result<TextureAtlas> atlas) {
 
 using Decoding = std::future<Result<DecodedAtlas>>;
 
-Decoding startDecode(const std::string& name, AtlasKind kind) {
-    return std::async(std::launch::async, decode, filesOf(name, kind));
+Decoding startDecode(AtlasFiles files) {
+    return std::async(std::launch::async, decode, std::move(files));
 }
 
 }
@@ -143,7 +122,7 @@ struct DecodeAhead::Pictures {
             } else if (QMGame::assetManager().hasAtlas(at->name)) {
                 at = list.erase(at);
             } else if (held < kMostAhead && running < kDecodesAtOnce) {
-                at->decoding = startDecode(at->name, at->kind);
+                at->decoding = startDecode(QMAssetManager::filesOf(at->name, at->kind));
                 ++held, ++running, ++at;
             } else {
                 return true;
@@ -177,8 +156,10 @@ void DecodeAhead::topUp() {
 }
 
 struct PngLoader::Work {
-    /// The atlases still to add. The first of them are being decoded, in the same order.
+    /// The atlases still to add, and the files that the asset manager enqueued for them. The first of them are being
+    /// decoded, in the same order.
     std::deque<std::string> names;
+    std::deque<AtlasFiles> files;
     std::size_t enqueued = 0;
     std::deque<Decoding> decodes;
     JobHandle polling;
@@ -188,7 +169,7 @@ struct PngLoader::Work {
         while (decodes.size() < std::min(kDecodesAtOnce, names.size())) {
             const auto& name = names[decodes.size()];
             auto early = ahead ? ahead->pictures_->take(name, kind) : std::nullopt;
-            decodes.push_back(early ? std::move(*early) : startDecode(name, kind));
+            decodes.push_back(early ? std::move(*early) : startDecode(files[decodes.size()]));
         }
         if (ahead) ahead->topUp();
     }
@@ -269,13 +250,16 @@ void PngLoader::start() {
         }
     }
     if (names.empty()) return finish();
+    auto& assets = QMGame::assetManager();
+    for (const auto& name : names) assets.enqueue(name, kind_);
+    for (auto& files : assets.takeQueue()) work_->files.push_back(std::move(files));
     work_->enqueued = names.size();
     work_->startDecodes(kind_);
     work_->polling = runtimeClock().everyTick(this, [this](double) { poll(); });
 }
 
 void PngLoader::poll() {
-    for (; work_->firstIsDecoded(); work_->names.pop_front(), work_->decodes.pop_front()) {
+    for (; work_->firstIsDecoded(); work_->names.pop_front(), work_->files.pop_front(), work_->decodes.pop_front()) {
         const auto& name = work_->names.front();
         addAtlas(name, atlasOf(name, work_->decodes.front().get(), needScale_ ? QMGame::antScale() : 1));
         const auto done = work_->enqueued - work_->names.size() + 1;

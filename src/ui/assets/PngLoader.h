@@ -7,11 +7,9 @@
 #include "platform/Job.h"
 #include "support/Callback.h"
 #include "support/Queue.h"
+#include "ui/assets/QMAssetManager.h"
 
 namespace veyra {
-
-/// Which packaged folder an atlas lies in.
-enum class AtlasKind { Png, Atf };
 
 /// Decodes the pictures of a list of loaders ahead of their turn, several at once, so that a list that loads one atlas
 /// a step doesn't wait for each picture in turn. The loaders still add their atlases themselves, each at its own step.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "net/PlatformFile.h"
+#include "net/loader/UpdatedFiles.h"
 #include "platform/Directory.h"
 #include "support/Log.h"
 #include "ui/assets/PngLoader.h"
@@ -33,6 +35,51 @@ void QMAssetManager::readFontsAhead() {
 void QMAssetManager::loadFont() {
     if (!bitmapfont_) bitmapfont_ = readFont(kPlainFontPage, kPlainFontFile, plainAhead_);
     if (!bitmapfontX_) bitmapfontX_ = readFont(kStrokeFontPage, kStrokeFontFile, strokeAhead_);
+}
+
+namespace {
+
+TextureFormat formatOf(AtlasKind kind) {
+    return kind == AtlasKind::Atf ? TextureFormat::bgra : TextureFormat::bgraPacked4444;
+}
+
+std::string updatedPictureOf(std::string_view name, AtlasKind kind) {
+    return std::string(name) + (kind == AtlasKind::Atf ? ".atf" : ".png");
+}
+
+AtlasFiles packagedFilesOf(std::string_view name, AtlasKind kind) {
+    const bool isAtf = kind == AtlasKind::Atf;
+    const auto path = (isAtf ? "atfs/" : "pngs/") + std::string(name);
+    const auto* extension = isAtf && PlatformFile::instance().packageByAtf ? ".atf" : ".png";
+    return {std::string(name), packageDirectory(), "assets/atf/" + path + extension, "assets/xml/" + path + ".xml",
+            formatOf(kind)};
+}
+
+}
+
+AtlasFiles QMAssetManager::filesOf(std::string_view name, AtlasKind kind) {
+    const auto picture = updatedPictureOf(name, kind);
+    if (!UpdatedFiles::instance().checkFileSourse(picture)) return packagedFilesOf(name, kind);
+    return {std::string(name), storageDirectory(), UpdatedFiles::storedName(picture),
+            UpdatedFiles::storedName(std::string(name) + ".xml"), formatOf(kind)};
+}
+
+void QMAssetManager::enqueueAtf(std::string_view name) {
+    format_ = formatOf(AtlasKind::Atf);
+    queue_.push_back(packagedFilesOf(name, AtlasKind::Atf));
+}
+
+void QMAssetManager::enqueuePng(std::string_view name) {
+    format_ = formatOf(AtlasKind::Png);
+    queue_.push_back(packagedFilesOf(name, AtlasKind::Png));
+}
+
+void QMAssetManager::enqueue(std::string_view name, AtlasKind kind) {
+    if (!UpdatedFiles::instance().checkFileSourse(updatedPictureOf(name, kind))) {
+        return kind == AtlasKind::Atf ? enqueueAtf(name) : enqueuePng(name);
+    }
+    format_ = formatOf(kind);
+    queue_.push_back(filesOf(name, kind));
 }
 
 Ref<QMImage> QMAssetManager::getIMG(std::string_view name) const {

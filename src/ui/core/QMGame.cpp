@@ -5,6 +5,7 @@
 #include "net/LocalBackUp.h"
 #include "net/NetHooks.h"
 #include "net/RpcCommandManager.h"
+#include "platform/FrameLoop.h"
 #include "platform/Time.h"
 #include "ui/GameSound.h"
 #include "ui/assets/QMAssetManager.h"
@@ -15,8 +16,6 @@ namespace veyra {
 namespace {
 
 constexpr std::string_view kLockRemark = "QMGame";
-
-class QMJuggler : public Juggler {};
 
 template <class Service>
 Service& started() {
@@ -52,6 +51,14 @@ QMAssetManager& QMGame::assetManager() {
     return singleton<QMAssetManager>();
 }
 
+void QMGame::setAssetManager(Ref<QMAssetManager> manager) {
+    setSingleton(std::move(manager));
+}
+
+FrameLoop& QMGame::runtime() {
+    return FrameLoop::instance();
+}
+
 RpcCommandManager& QMGame::rpcCommand() {
     return RpcCommandManager::instance();
 }
@@ -68,7 +75,7 @@ void QMGame::commitGlobalRpcs() {
     rpcCommand().commitGlobalRpcs();
 }
 
-Juggler& QMGame::juggler() {
+QMJuggler& QMGame::juggler() {
     return singleton<QMJuggler>();
 }
 

@@ -2,13 +2,14 @@
 
 #include <functional>
 
-#include "platform/Juggler.h"
 #include "platform/Time.h"
 #include "support/Log.h"
 #include "ui/core/DesignSpace.h"
+#include "ui/core/QMJuggler.h"
 
 namespace veyra {
 
+class FrameLoop;
 class GameSound;
 class IRPCAdapter;
 class QMAssetManager;
@@ -45,6 +46,10 @@ public:
     static QMGameStage& gameStage();
     static GameSound& gameSound();
     static QMAssetManager& assetManager();
+    /// Puts another asset manager in the place of the one that setParam() made.
+    static void setAssetManager(Ref<QMAssetManager> manager);
+    /// The display runtime, whose frames stop while the game is in the background.
+    static FrameLoop& runtime();
 
     /// The command manager, on which screens queue their commands.
     static RpcCommandManager& rpcCommand();
@@ -56,7 +61,7 @@ public:
     static void commitGlobalRpcs();
 
     /// The game clock: it runs inside the runtime's, at the battle's play speed.
-    static Juggler& juggler();
+    static QMJuggler& juggler();
     /// Freezes everything on the game clock, and lets it go on.
     static void stopJuggler();
     static void startJuggler();

@@ -32,7 +32,6 @@ void QMGameStage::addTip(const Ref<DisplayObject>& tip) {
 
 void QMGameStage::setWorld(const Ref<ActiveWorld>& world) {
     if (!world) return;
-    world->parentStage_ = refOf(this);
     if (isOperate_) return;
     isOperate_ = true;
     if (!curWorld_) {

@@ -38,7 +38,7 @@ public:
     void removeTip(const DisplayObject* tip) { tipContainer_->removeChild(tip); }
 
     /// Hides the current world, then shows this one. A request during another switch is dropped.
-    void setWorld(const Ref<ActiveWorld>& world);
+    virtual void setWorld(const Ref<ActiveWorld>& world);
     /// The same for a hub world, which opens with the given panel if one is named.
     void setWorld(std::string_view worldName, std::string_view panelName = {});
     /// Makes the world the current one and, unless it is in its layer already, adds it there and shows it.

@@ -11,10 +11,8 @@ namespace {
 
 constexpr std::string_view kFolder = "assets/pex/";
 
-void load(const std::string& fileName) {
-    const auto text = DataLoader::load(fileName, kFolder);
-    if (!text) return logWarning("{}", text.error().message);
-    const auto description = ParticleDescription::parse(*text, fileName);
+void add(const std::string& fileName, const std::string& text) {
+    const auto description = ParticleDescription::parse(text, fileName);
     if (!description) return logWarning("{}", description.error().message);
     ParticleController::instance().add(fileName.substr(0, fileName.find('.')), *description);
 }
@@ -26,12 +24,21 @@ std::vector<std::string> ParticleLoader::downloads() {
 }
 
 void ParticleLoader::commit() {
-    const auto updated = downloads();
-    for (const std::string& fileName : updated) load(fileName);
+    auto names = downloads();
+    const auto updated = names.size();
     for (const std::string& fileName : packageDirectory().list(kFolder)) {
-        if (fileName.ends_with(".pex") && std::ranges::count(updated, fileName) == 0) load(fileName);
+        if (fileName.ends_with(".pex") && std::count(names.begin(), names.begin() + updated, fileName) == 0)
+            names.push_back(fileName);
     }
-    dispatchEvent(kComplete);
+    // One read after another, each text registered under the name of its own file.
+    reads_ = make<Queue>();
+    for (const auto& fileName : names) {
+        reads_->addQueue(make<DataLoader>(
+            fileName, std::string(kFolder),
+            Callback<const std::string&>(this, [fileName](const std::string& text) { add(fileName, text); })));
+    }
+    reads_->addQueue(this, [this] { dispatchEvent(kComplete); });
+    reads_->commit();
 }
 
 }

@@ -16,6 +16,10 @@ public:
     /// The particle files that the updates list, changed or not: these are read from the storage directory, ahead of
     /// the packaged ones.
     static std::vector<std::string> downloads();
+
+private:
+    /// The reads of the files, in order.
+    Ref<Queue> reads_;
 };
 
 }

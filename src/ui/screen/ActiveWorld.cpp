@@ -25,6 +25,10 @@ QMGameStage& ActiveWorld::parentStage() const {
     return stage ? *stage : QMGame::gameStage();
 }
 
+void ActiveWorld::setParentStage(QMGameStage& stage) {
+    parentStage_ = refOf(&stage);
+}
+
 void ActiveWorld::setBg(const std::vector<Ref<DisplayObject>>& objects) {
     removeBg();
     for (const auto& object : objects) bgLayer_->addChild(object);

@@ -39,6 +39,7 @@ public:
     std::string WORLD_NAME{kWorldName};
     /// The root stage that last switched to the world, which takes its touch locks and hears that it has shown.
     QMGameStage& parentStage() const;
+    void setParentStage(QMGameStage& stage);
 
     /// Scales and turns about the centre of the design area.
     QMSprite& bgLayer() const { return *bgLayer_; }

@@ -76,7 +76,7 @@ void HeadPanel::update(std::string_view) {
 }
 
 void HeadPanel::tick() {
-    GameConfig::instance().role.getVigorTime();
+    ServerTime::instance().getVigorTime();
     updateData();
 }
 
