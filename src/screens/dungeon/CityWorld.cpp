@@ -140,9 +140,9 @@ void CityWorld::addButtons() {
     shortcuts.releaseChild();
     addShortcut(shortcuts, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
     addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
+    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
-    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
 }
 
 void CityWorld::chooseWeather() {
