@@ -4,6 +4,8 @@
 
 namespace veyra {
 
+class EnterNameCon;
+
 /// A row of the server list has been picked.
 struct ServerPick : Event {
     Value server;
@@ -23,7 +25,7 @@ protected:
 
 private:
     void cateaCurServer();
-    void createServerList(const std::vector<Value>& servers);
+    void createServerList();
     void choose(const Value& server);
     /// The view of the chosen server, made anew.
     void showChosen();
@@ -34,10 +36,14 @@ private:
     void doComplete() { onEntered_(); }
 
     Callback<> onEntered_;
-    Value chosen_;
-    Ref<QMSprite> curServer_;
-    Ref<QMSprite> chosenView_;
     Ref<QMSprite> serverList_;
+    Ref<QMSprite> curServer_;
+    /// The servers of the version reply, in the list's order.
+    std::vector<Value> servers_;
+    Value chosen_;
+    Ref<QMSprite> chosenView_;
+    /// Made once the account turns out to have no role on the chosen server.
+    Ref<EnterNameCon> enterName_;
 };
 
 }
