@@ -428,6 +428,16 @@ TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
     EXPECT_TRUE(make<FightMap>(-1, *foreground)->config().isNull());
     map->release();
     EXPECT_EQ(foreground->numChildren(), 0);
+
+    // Made from its id alone, a map puts its foreground into the layer of the stage on show.
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = world().addChild(make<FightStage>(battle));
+    const auto staged = make<FightMap>(340001);
+    ASSERT_EQ(stage->mapClipContainer->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(stage->mapClipContainer->getChildAt(0)->scaleX(), 2);
+    staged->release();
+    EXPECT_EQ(stage->mapClipContainer->numChildren(), 0);
+    stage->release();
 }
 
 TEST_F(BattleDisplays, TheStageOfTheBattleOnShowIsAtHandUntilItIsReleased) {

@@ -128,8 +128,7 @@ void FightScene::hideClip() {
 void FightScene::showMap(FightBackground background) {
     if (!map_ || map_->id() != background.mapId) {
         if (map_) map_->release();
-        map_ =
-            stage_->mapContainer->addChild(FightMapManager::getFightMap(background.mapId, *stage_->mapClipContainer));
+        map_ = stage_->mapContainer->addChild(FightMapManager::getFightMap(background.mapId));
     }
     if (map_->mirrored() != background.mirrored) map_->changeMap();
 }
