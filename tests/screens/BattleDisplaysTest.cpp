@@ -35,11 +35,10 @@ class ExclusiveButton : public UiFixture {
 protected:
     ExclusiveButton() {
         addPictures({"fight_role_exclusive_bg"});
-        button_ = world().addChild(make<FightButton>(FightButton::Kind::FightExSkillBtn, "1", [this] { ++presses_; }),
-                                   kDesignCenter);
+        button_ = world().addChild(make<FightExSkillBtn>("1", [this] { ++presses_; }), kDesignCenter);
     }
 
-    Ref<FightButton> button_;
+    Ref<FightExSkillBtn> button_;
     int presses_ = 0;
 };
 
@@ -145,7 +144,7 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.icon);
         int presses = 0;
-        const auto button = world().addChild(make<FightButton>(expected.kind, "", [&] { ++presses; }), kDesignCenter);
+        const auto button = world().addChild(FightButton::of(expected.kind, "", [&] { ++presses; }), kDesignCenter);
         ASSERT_TRUE(find(expected.icon));
         const DisplayObject* cover = nullptr;
         for (const auto& child : button->children()) {
@@ -200,8 +199,7 @@ TEST_F(BattleDisplays, ASkillButtonWithoutItsPictureShowsItsKindsStandIn) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.skillId);
-        const auto button =
-            world().addChild(make<FightButton>(expected.kind, expected.skillId, nullptr), kDesignCenter);
+        const auto button = world().addChild(FightButton::of(expected.kind, expected.skillId, nullptr), kDesignCenter);
         for (const auto* stand : {"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg"}) {
             EXPECT_EQ(find(stand) != nullptr, expected.shown == stand) << stand;
         }

@@ -82,7 +82,7 @@ void FightScene::cooldownChanged(int slot, double readiness) {
 }
 
 void FightScene::usesChanged(int slot, std::int32_t usesLeft) {
-    hud_->button(slot).updateCount(usesLeft);
+    if (auto* button = hud_->exclusiveButton(slot)) button->updateCount(usesLeft);
 }
 
 void FightScene::castShown(const FightSkill& cast) {

@@ -45,6 +45,15 @@ constexpr double kSparkleSeconds = 0.5;
 
 }
 
+Ref<FightButton> FightButton::of(Kind kind, std::string skillId, Action onPress) {
+    switch (kind) {
+        case Kind::FightRoleSkillBtn: return make<FightRoleSkillBtn>(std::move(skillId), std::move(onPress));
+        case Kind::FightExSkillBtn: return make<FightExSkillBtn>(std::move(skillId), std::move(onPress));
+        case Kind::FightDragonBtn: return make<FightDragonBtn>(std::move(skillId), std::move(onPress));
+    }
+    return nullptr;
+}
+
 void FightButton::init() {
     QMSprite::init();
     // Made with the button, it rests without emitting until a press shows it.
