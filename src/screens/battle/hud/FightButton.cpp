@@ -155,8 +155,15 @@ void FightButton::press() {
     if (onPress_) onPress_();
 }
 
+// The press effect goes first; a summoner's or an exclusive piece's button then ends its cover's tween and its glows.
+// The handler is dropped with them.
 void FightButton::onRelease() {
     if (sparkle_) std::exchange(sparkle_, nullptr)->release();
+    uncovering_.cancel();
+    for (auto* glow : {&readyClip_, &pressedClip_}) {
+        if (const auto clip = std::exchange(*glow, nullptr)) clip->release();
+    }
+    onPress_ = nullptr;
     QMSprite::onRelease();
 }
 
