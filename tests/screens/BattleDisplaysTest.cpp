@@ -265,14 +265,15 @@ TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
 }
 
 TEST(FightNum, WordsComeBeforeDigits) {
-    const std::pair<SkillValue::Entry, std::optional<FightNum>> cases[] = {
-        {{.value = -12}, FightNum{"fightNum_Y", "12"}},
-        {{.value = -1234, .critFactor = 1.5}, FightNum{"fightNum_R", "c1234"}},
-        {{.value = 500, .critFactor = 1.5}, FightNum{"fightNum_G", "500"}},
-        {{.value = -9, .dodged = true, .invincible = true}, FightNum{"fightNum_Y", "d"}},
-        {{.invincible = true, .executed = true}, FightNum{"fightNum_O", "0"}},
-        {{.absorbed = true, .executed = true}, FightNum{"fightNum_O", "2"}},
-        {{.absorbed = true}, FightNum{"fightNum_O", "1"}},
+    using Look = FightNum::Look;
+    const std::pair<SkillValue::Entry, std::optional<Look>> cases[] = {
+        {{.value = -12}, Look{"fightNum_Y", "12"}},
+        {{.value = -1234, .critFactor = 1.5}, Look{"fightNum_R", "c1234"}},
+        {{.value = 500, .critFactor = 1.5}, Look{"fightNum_G", "500"}},
+        {{.value = -9, .dodged = true, .invincible = true}, Look{"fightNum_Y", "d"}},
+        {{.invincible = true, .executed = true}, Look{"fightNum_O", "0"}},
+        {{.absorbed = true, .executed = true}, Look{"fightNum_O", "2"}},
+        {{.absorbed = true}, Look{"fightNum_O", "1"}},
         {{}, std::nullopt},
     };
     for (const auto& [hit, number] : cases) EXPECT_EQ(FightNum::of(hit), number) << hit.value;

@@ -181,6 +181,23 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
                            "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
 }
 
+// A number is made from the change and the figure's place alone, and rises on the stage on show, holding the step.
+TEST_F(Effects, ANumberMadeFromItsChangeHoldsTheStepWhileItRises) {
+    make<FightNum>(0, 320, 480);
+    EXPECT_FALSE(holdsStep()) << "a plain 0 shows nothing";
+    EXPECT_EQ(stage_->numContainer->numChildren(), 0);
+
+    make<FightNum>(-1234, 320, 480, true);
+    EXPECT_TRUE(holdsStep());
+    ASSERT_EQ(stage_->numContainer->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(stage_->numContainer->getChildAt(0)->y(), 430);
+    advance(0.75);
+    EXPECT_TRUE(holdsStep());
+    advance(0.1);
+    EXPECT_FALSE(holdsStep());
+    EXPECT_EQ(stage_->numContainer->numChildren(), 0);
+}
+
 // The strike waits for its clip's first pass under a number of its own, and the clip, travelling, until it arrives.
 TEST_F(Effects, AStrikeClipWaitsForItsFirstPassAndItsClipForItsTravel) {
     std::vector<std::string> lines;
