@@ -109,7 +109,10 @@ void FightScene::hitStarted(const FightSkill& cast, const SkillValue::Entry& hit
 }
 
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
-    if (hit.armor != 0) stage_->numContainer->addChild(make<ShieldNum>(hit.armor, stage_->avaPos(hit.target())));
+    if (hit.armor != 0) {
+        const Point at = stage_->avaPos(hit.target());
+        stage_->numContainer->addChild(make<ShieldNum>(hit.armor, at.x, at.y));
+    }
     if (cast.skill().model().showValue) showFightNum(*stage_, hit.target(), hit);
 }
 

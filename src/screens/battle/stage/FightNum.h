@@ -54,7 +54,8 @@ void showFightNum(const FightStage& stage, const FightItem& unit, const SkillVal
 /// for it.
 class ShieldNum : public QMSprite {
 public:
-    ShieldNum(std::int32_t value, Point feet) : value_(value), feet_(feet) {}
+    /// The broken armour, a positive number, at the figure's position.
+    ShieldNum(std::int32_t value, double x, double y) : value_(value), feet_{x, y} {}
 
 protected:
     void init() override;
