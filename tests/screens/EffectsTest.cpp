@@ -67,7 +67,7 @@ protected:
 
     void show(const std::string& fields, Team target = Team::Defender) {
         GameData::loadTable("effect", parsed("[{'id': 210001, " + fields + "}]"));
-        FightEffectManager(*stage_).showEffect({"210001"}, hero(target), hero(opponentOf(target)));
+        FightEffectManager::showEffect({"210001"}, hero(target), hero(opponentOf(target)));
     }
 
     void fly(ProjectileData::Kind kind, const std::string& fields, Team from = Team::Attacker) {

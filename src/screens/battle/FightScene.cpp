@@ -167,7 +167,7 @@ void FightScene::waveEnded(Outcome) {
 }
 
 void FightScene::mountCalled(const FightHero& hero) {
-    effects().showEffect({std::string(kMountEffect)}, hero, hero);
+    FightEffectManager::showEffect({std::string(kMountEffect)}, hero, hero);
 }
 
 void FightScene::walkOutStarted() {
