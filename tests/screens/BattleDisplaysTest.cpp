@@ -453,6 +453,22 @@ TEST_F(BattleDisplays, TheStageOfTheBattleOnShowIsAtHandUntilItIsReleased) {
     EXPECT_EQ(FightStage::instance(), nullptr);
 }
 
+// The clock's hook sorts the heroes by depth once more than 0.03 s has gathered, keeping the order of equal depths.
+TEST_F(BattleDisplays, TheStageSortsItsHeroesByDepthEveryThreeHundredthsOfASecond) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = make<FightStage>(battle);
+    const auto low = stage->heroContainer->addSprite({0, 300});
+    const auto first = stage->heroContainer->addSprite({0, 200});
+    const auto second = stage->heroContainer->addSprite({0, 200});
+    stage->advanceTime(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), low) << "not yet 0.03 s";
+    stage->advanceTime(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), first);
+    EXPECT_EQ(stage->heroContainer->getChildAt(1), second);
+    EXPECT_EQ(stage->heroContainer->getChildAt(2), low);
+    stage->release();
+}
+
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {
     const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
     const auto stage = make<FightStage>(battle);

@@ -43,12 +43,14 @@ void FightStage::init() {
 
 void FightStage::startDepthSort() {
     if (std::exchange(sorting_, true)) return;
-    QMGame::juggler().everyTick(this, [this, gathered = 0.0](double seconds) mutable {
-        gathered += seconds;
-        if (gathered <= kSortInterval) return;
-        gathered -= kSortInterval;
-        heroContainer->sortChildrenByY();
-    });
+    QMGame::juggler().everyTick(this, [this](double seconds) { advanceTime(seconds); });
+}
+
+void FightStage::advanceTime(double seconds) {
+    gathered_ += seconds;
+    if (gathered_ <= kSortInterval) return;
+    gathered_ -= kSortInterval;
+    heroContainer->sortChildrenByY();
 }
 
 Ref<UnitFigure> FightStage::addFigure(const FightItem& unit, QMSprite& layer) {

@@ -33,8 +33,11 @@ public:
     Point avaPos(const FightItem& unit) const;
 
     /// Keeps the hero layer sorted by depth from now on, every 0.03 s of game time. Each wave's set-up calls it; the
-    /// first call starts the sort and later ones change nothing.
+    /// first call puts the stage on the game clock and later ones change nothing.
     void startDepthSort();
+    /// The game clock's hook: once more than 0.03 s of game time has gathered, the hero layer is sorted by y, the
+    /// lowest on the screen in front and figures of equal y in their order, and 0.03 s is taken off.
+    void advanceTime(double seconds);
 
     /// Shakes the background and the heroes.
     void strike(int count = 40, double distance = 30, double stepSeconds = 0.02);
@@ -77,6 +80,8 @@ private:
     std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;
     Shake shake_;
     bool sorting_ = false;
+    /// The game time since the last sort.
+    double gathered_ = 0;
 };
 
 }
