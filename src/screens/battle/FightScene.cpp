@@ -84,8 +84,8 @@ void FightScene::initPlayer() {
             if (const Player* coming = battle_.player(team)) makeOverlay(*coming);
         }
         summoner = battle_.player(team);
-        if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
     }
+    stage_->initPlayer();
 }
 
 /// A summoner whose row gives it no picture casts without a scene.

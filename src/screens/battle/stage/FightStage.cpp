@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/FightItem.h"
+#include "battle/Player.h"
 #include "platform/Time.h"
 
 namespace veyra {
@@ -39,6 +40,14 @@ void FightStage::init() {
     heroChooseContainer = addSprite();
     mapContainer = bgContainer->addSprite();
     skillBGContainer = bgContainer->addSprite();
+}
+
+void FightStage::initPlayer() {
+    for (const Team team : kTeams) {
+        if (const Player* summoner = battle_.player(team); summoner && summoner->hasFigure()) {
+            addFigure(*summoner, *playerContainer);
+        }
+    }
 }
 
 void FightStage::startDepthSort() {

@@ -32,6 +32,10 @@ public:
     /// Where the unit's feet are at this moment; without a figure, its place.
     Point avaPos(const FightItem& unit) const;
 
+    /// Puts the summoners of the wave in their layer, each at its place and facing the other side. A side without one,
+    /// or whose summoner has no figure, is skipped.
+    void initPlayer();
+
     /// Keeps the hero layer sorted by depth from now on, every 0.03 s of game time. Each wave's set-up calls it; the
     /// first call puts the stage on the game clock and later ones change nothing.
     void startDepthSort();
