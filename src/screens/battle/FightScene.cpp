@@ -27,6 +27,7 @@ void FightScene::init() {
     QMSprite::init();
     stage_ = addChild(make<FightStage>(battle_));
     focus_ = stage_->heroChooseContainer->addChild(make<FocusPicker>(battle_, *stage_));
+    stage_->setFocusPicker(focus_);
     hud_ = addChild(make<FightSceneUI>(battle_));
     fightClip_ = addHitArea("fightClip", kDesignArea, [] {});
 
@@ -109,7 +110,7 @@ void FightScene::initHeros() {
             if (hero->pet()) viewOf(*hero->pet());
         }
     }
-    focus_->reset();
+    stage_->initHeros();
 }
 
 /// The depth sort joins the clock once the tutorial has placed the wave's heroes.
@@ -138,7 +139,7 @@ void FightScene::changeFightMap(std::string_view mapId) {
 }
 
 void FightScene::focusChanged(const FightHero* hero) {
-    focus_->setChoosedMC(hero);
+    stage_->setChoosedMC(hero);
 }
 
 void FightScene::summonerAppeared(const Player& player) {

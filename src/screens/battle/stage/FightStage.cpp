@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "battle/FightHero.h"
 #include "battle/FightItem.h"
 #include "battle/Player.h"
 #include "platform/Time.h"
+#include "screens/battle/stage/FocusPicker.h"
 
 namespace veyra {
 namespace {
@@ -48,6 +50,34 @@ void FightStage::initPlayer() {
             addFigure(*summoner, *playerContainer);
         }
     }
+}
+
+void FightStage::initHeros() {
+    for (const Team team : kTeams) {
+        for (const FightHero* hero : battle_.heroes(team)) {
+            if (!hero) continue;
+            raiseFigure(*hero);
+            if (team == Team::Attacker && hero->pet()) raiseFigure(*hero->pet());
+        }
+    }
+    if (const auto picker = focusPicker_.lock()) picker->reset();
+}
+
+void FightStage::raiseFigure(const FightItem& unit) {
+    const auto figure = figureOf(unit);
+    if (figure && figure->parent() == heroContainer.get()) heroContainer->addChild(figure);
+}
+
+void FightStage::setChooseQuad(const FightHero& hero) {
+    if (const auto picker = focusPicker_.lock()) picker->setChooseQuad(hero);
+}
+
+void FightStage::setChoosedMC(const FightHero* hero) {
+    if (const auto picker = focusPicker_.lock()) picker->setChoosedMC(hero);
+}
+
+void FightStage::setFocusPicker(const Ref<FocusPicker>& picker) {
+    focusPicker_ = picker;
 }
 
 void FightStage::startDepthSort() {

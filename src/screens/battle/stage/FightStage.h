@@ -7,6 +7,9 @@
 
 namespace veyra {
 
+class FightHero;
+class FocusPicker;
+
 /// The battlefield: its layers, and the figures that stand on them. Releasing it releases all that is in the layers,
 /// and ends every tween and delayed call that belongs to the stage or to any of that.
 class FightStage : public QMSprite {
@@ -35,6 +38,16 @@ public:
     /// Puts the summoners of the wave in their layer, each at its place and facing the other side. A side without one,
     /// or whose summoner has no figure, is skipped.
     void initPlayer();
+
+    /// The wave's heroes in their layer in slot order, the attackers each followed by its summoned unit, then the
+    /// defenders; then the touch layer's boxes anew, with no focus. Each figure is the unit's own, made with its view.
+    void initHeros();
+    /// The tap box of one hero, in fights that are not automatic.
+    void setChooseQuad(const FightHero& hero);
+    /// The pulsing marker under the focused hero, or none.
+    void setChoosedMC(const FightHero* hero);
+    /// What lays the tap boxes and the marker: the one child of the touch layer.
+    void setFocusPicker(const Ref<FocusPicker>& picker);
 
     /// Keeps the hero layer sorted by depth from now on, every 0.03 s of game time. Each wave's set-up calls it; the
     /// first call puts the stage on the game clock and later ones change nothing.
@@ -79,9 +92,12 @@ private:
     void shakeBackground();
     void shakeHeroes(double delay);
     void shakeStep(const Ref<QMSprite>& layer, double distance, Action next);
+    /// Puts the unit's figure on top of the hero layer if it stands there.
+    void raiseFigure(const FightItem& unit);
 
     const Battle& battle_;
     std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;
+    WeakRef<FocusPicker> focusPicker_;
     Shake shake_;
     bool sorting_ = false;
     /// The game time since the last sort.
