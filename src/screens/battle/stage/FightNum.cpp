@@ -1,6 +1,7 @@
 #include "screens/battle/stage/FightNum.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "screens/battle/stage/FightStage.h"
 #include "ui/Controls.h"
@@ -63,10 +64,12 @@ void FightNum::init() {
     text->setAlpha(0);
     text->riseTo(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);
     text->riseTo(start.y - 140, 0.5).delay(0.1);
+    // Releasing the text ends this call's owner, and perhaps the number with it: what is let go is taken out first.
     text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [self = refOf(this)] {
-        const auto number = self;
-        number->text_->release();
-        number->fightId_ = nullptr;
+        auto pendingId = std::move(self->fightId_);
+        const auto risen = std::move(self->text_);
+        risen->release();
+        pendingId.reset();
     });
 }
 
