@@ -84,7 +84,11 @@ void VeyraStage::releaseLoginState() {
 void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (steps_) steps_->cancelCallbacks();
     steps_ = make<Queue>();
-    steps_->addQueue(make<Preloader>(std::move(removeFrontPage)));
+    // The loading world is made with the sequence too, and shows itself when its turn comes.
+    steps_->addWait(this, [this, loading = make<Preloader>(std::move(removeFrontPage))](Callback<> loaded) {
+        loading->addEventListener(kComplete, this, [loaded] { loaded(); });
+        loading->commit();
+    });
     if (!connected_) {
         steps_->addQueue(this, [this] {
             connected_ = true;

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
+#include "screens/login/PreLoadCon.h"
 #include "screens/login/Preloader.h"
 #include "screens/login/WordForbid.h"
 #include "support/Json.h"
@@ -20,6 +21,7 @@
 #include "ui/GameSound.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
+#include "ui/core/QMGameStage.h"
 
 namespace veyra::testing {
 namespace {
@@ -246,6 +248,20 @@ TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {
     // The sample chain is done at once, which spares later starts the guide's pictures.
     login();
     EXPECT_EQ(percentOfTheFirstStep(), "1%") << "one step of 90";
+}
+
+// The loading world is the start-up's first step itself, and holds nothing but its page.
+TEST_F(LoginJourney, TheLoadingWorldHoldsItsPageAloneUntilTheLoginTakesOver) {
+    sandbox.failNext(Fault::hold(), "outConfig");
+    start();
+    waitUntil("the version request", [&] { return sandbox.heldCount() == 1; });
+    const auto* loading = dynamic_cast<const Preloader*>(QMGame::gameStage().curWorld().get());
+    ASSERT_TRUE(loading);
+    ASSERT_EQ(loading->numChildren(), 1);
+    EXPECT_TRUE(dynamic_cast<const PreLoadCon*>(loading->getChildAt(0).get()));
+    sandbox.releaseHeld();
+    waitFor("login_enter");
+    EXPECT_EQ(QMGame::gameStage().curWorld()->worldName(), WorldName::Login);
 }
 
 TEST_F(LoginJourney, TheLoadingHoldsAtMostOneOfThePicturesThatOnlyTheirOwnScreensShow) {

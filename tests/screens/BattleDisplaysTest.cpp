@@ -35,11 +35,10 @@ class ExclusiveButton : public UiFixture {
 protected:
     ExclusiveButton() {
         addPictures({"fight_role_exclusive_bg"});
-        button_ = world().addChild(make<FightButton>(FightButton::Kind::FightExSkillBtn, "1", [this] { ++presses_; }),
-                                   kDesignCenter);
+        button_ = world().addChild(make<FightExSkillBtn>("1", [this] { ++presses_; }), kDesignCenter);
     }
 
-    Ref<FightButton> button_;
+    Ref<FightExSkillBtn> button_;
     int presses_ = 0;
 };
 
@@ -145,7 +144,7 @@ TEST_F(BattleDisplays, EachKindOfSkillButtonUncoversAtItsOwnPaceAndCoversAgainWh
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.icon);
         int presses = 0;
-        const auto button = world().addChild(make<FightButton>(expected.kind, "", [&] { ++presses; }), kDesignCenter);
+        const auto button = world().addChild(FightButton::of(expected.kind, "", [&] { ++presses; }), kDesignCenter);
         ASSERT_TRUE(find(expected.icon));
         const DisplayObject* cover = nullptr;
         for (const auto& child : button->children()) {
@@ -200,8 +199,7 @@ TEST_F(BattleDisplays, ASkillButtonWithoutItsPictureShowsItsKindsStandIn) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.skillId);
-        const auto button =
-            world().addChild(make<FightButton>(expected.kind, expected.skillId, nullptr), kDesignCenter);
+        const auto button = world().addChild(FightButton::of(expected.kind, expected.skillId, nullptr), kDesignCenter);
         for (const auto* stand : {"fightUi_operate_sk_100001_1", "fight_role_exclusive_bg", "fight_skill_dragon_bg"}) {
             EXPECT_EQ(find(stand) != nullptr, expected.shown == stand) << stand;
         }
@@ -267,14 +265,15 @@ TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
 }
 
 TEST(FightNum, WordsComeBeforeDigits) {
-    const std::pair<SkillValue::Entry, std::optional<FightNum>> cases[] = {
-        {{.value = -12}, FightNum{"fightNum_Y", "12"}},
-        {{.value = -1234, .critFactor = 1.5}, FightNum{"fightNum_R", "c1234"}},
-        {{.value = 500, .critFactor = 1.5}, FightNum{"fightNum_G", "500"}},
-        {{.value = -9, .dodged = true, .invincible = true}, FightNum{"fightNum_Y", "d"}},
-        {{.invincible = true, .executed = true}, FightNum{"fightNum_O", "0"}},
-        {{.absorbed = true, .executed = true}, FightNum{"fightNum_O", "2"}},
-        {{.absorbed = true}, FightNum{"fightNum_O", "1"}},
+    using Look = FightNum::Look;
+    const std::pair<SkillValue::Entry, std::optional<Look>> cases[] = {
+        {{.value = -12}, Look{"fightNum_Y", "12"}},
+        {{.value = -1234, .critFactor = 1.5}, Look{"fightNum_R", "c1234"}},
+        {{.value = 500, .critFactor = 1.5}, Look{"fightNum_G", "500"}},
+        {{.value = -9, .dodged = true, .invincible = true}, Look{"fightNum_Y", "d"}},
+        {{.invincible = true, .executed = true}, Look{"fightNum_O", "0"}},
+        {{.absorbed = true, .executed = true}, Look{"fightNum_O", "2"}},
+        {{.absorbed = true}, Look{"fightNum_O", "1"}},
         {{}, std::nullopt},
     };
     for (const auto& [hit, number] : cases) EXPECT_EQ(FightNum::of(hit), number) << hit.value;
@@ -428,6 +427,16 @@ TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
     EXPECT_TRUE(make<FightMap>(-1, *foreground)->config().isNull());
     map->release();
     EXPECT_EQ(foreground->numChildren(), 0);
+
+    // Made from its id alone, a map puts its foreground into the layer of the stage on show.
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = world().addChild(make<FightStage>(battle));
+    const auto staged = make<FightMap>(340001);
+    ASSERT_EQ(stage->mapClipContainer->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(stage->mapClipContainer->getChildAt(0)->scaleX(), 2);
+    staged->release();
+    EXPECT_EQ(stage->mapClipContainer->numChildren(), 0);
+    stage->release();
 }
 
 TEST_F(BattleDisplays, TheStageOfTheBattleOnShowIsAtHandUntilItIsReleased) {
@@ -442,6 +451,22 @@ TEST_F(BattleDisplays, TheStageOfTheBattleOnShowIsAtHandUntilItIsReleased) {
     EXPECT_EQ(FightStage::instance(), next.get());
     next->release();
     EXPECT_EQ(FightStage::instance(), nullptr);
+}
+
+// The clock's hook sorts the heroes by depth once more than 0.03 s has gathered, keeping the order of equal depths.
+TEST_F(BattleDisplays, TheStageSortsItsHeroesByDepthEveryThreeHundredthsOfASecond) {
+    const Battle battle(make<FightFormat>(Value(), FightType::FIGHTTYPE_PVE));
+    const auto stage = make<FightStage>(battle);
+    const auto low = stage->heroContainer->addSprite({0, 300});
+    const auto first = stage->heroContainer->addSprite({0, 200});
+    const auto second = stage->heroContainer->addSprite({0, 200});
+    stage->advanceTime(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), low) << "not yet 0.03 s";
+    stage->advanceTime(0.02);
+    EXPECT_EQ(stage->heroContainer->getChildAt(0), first);
+    EXPECT_EQ(stage->heroContainer->getChildAt(1), second);
+    EXPECT_EQ(stage->heroContainer->getChildAt(2), low);
+    stage->release();
 }
 
 TEST_F(BattleDisplays, AShakeThatIsStartedAgainStillEndsAtRest) {

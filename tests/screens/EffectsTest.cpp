@@ -67,7 +67,7 @@ protected:
 
     void show(const std::string& fields, Team target = Team::Defender) {
         GameData::loadTable("effect", parsed("[{'id': 210001, " + fields + "}]"));
-        FightEffectManager(*stage_).showEffect({"210001"}, hero(target), hero(opponentOf(target)));
+        FightEffectManager::showEffect({"210001"}, hero(target), hero(opponentOf(target)));
     }
 
     void fly(ProjectileData::Kind kind, const std::string& fields, Team from = Team::Attacker) {
@@ -179,6 +179,23 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
     EXPECT_THAT(lines, ::testing::UnorderedElementsAre(
                            "ActionController addAction: " + fightNum, "ActionController addAction: " + effect,
                            "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
+}
+
+// A number is made from the change and the figure's place alone, and rises on the stage on show, holding the step.
+TEST_F(Effects, ANumberMadeFromItsChangeHoldsTheStepWhileItRises) {
+    make<FightNum>(0, 320, 480);
+    EXPECT_FALSE(holdsStep()) << "a plain 0 shows nothing";
+    EXPECT_EQ(stage_->numContainer->numChildren(), 0);
+
+    make<FightNum>(-1234, 320, 480, true);
+    EXPECT_TRUE(holdsStep());
+    ASSERT_EQ(stage_->numContainer->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(stage_->numContainer->getChildAt(0)->y(), 430);
+    advance(0.75);
+    EXPECT_TRUE(holdsStep());
+    advance(0.1);
+    EXPECT_FALSE(holdsStep());
+    EXPECT_EQ(stage_->numContainer->numChildren(), 0);
 }
 
 // The strike waits for its clip's first pass under a number of its own, and the clip, travelling, until it arrives.

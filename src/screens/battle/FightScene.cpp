@@ -27,6 +27,7 @@ void FightScene::init() {
     QMSprite::init();
     stage_ = addChild(make<FightStage>(battle_));
     focus_ = stage_->heroChooseContainer->addChild(make<FocusPicker>(battle_, *stage_));
+    stage_->setFocusPicker(focus_);
     hud_ = addChild(make<FightSceneUI>(battle_));
     fightClip_ = addHitArea("fightClip", kDesignArea, [] {});
 
@@ -84,8 +85,8 @@ void FightScene::initPlayer() {
             if (const Player* coming = battle_.player(team)) makeOverlay(*coming);
         }
         summoner = battle_.player(team);
-        if (summoner && summoner->hasFigure()) stage_->addFigure(*summoner, *stage_->playerContainer);
     }
+    stage_->initPlayer();
 }
 
 /// A summoner whose row gives it no picture casts without a scene.
@@ -109,7 +110,7 @@ void FightScene::initHeros() {
             if (hero->pet()) viewOf(*hero->pet());
         }
     }
-    focus_->reset();
+    stage_->initHeros();
 }
 
 /// The depth sort joins the clock once the tutorial has placed the wave's heroes.
@@ -128,8 +129,7 @@ void FightScene::hideClip() {
 void FightScene::showMap(FightBackground background) {
     if (!map_ || map_->id() != background.mapId) {
         if (map_) map_->release();
-        map_ =
-            stage_->mapContainer->addChild(FightMapManager::getFightMap(background.mapId, *stage_->mapClipContainer));
+        map_ = stage_->mapContainer->addChild(FightMapManager::getFightMap(background.mapId));
     }
     if (map_->mirrored() != background.mirrored) map_->changeMap();
 }
@@ -139,7 +139,7 @@ void FightScene::changeFightMap(std::string_view mapId) {
 }
 
 void FightScene::focusChanged(const FightHero* hero) {
-    focus_->setChoosedMC(hero);
+    stage_->setChoosedMC(hero);
 }
 
 void FightScene::summonerAppeared(const Player& player) {
@@ -168,7 +168,7 @@ void FightScene::waveEnded(Outcome) {
 }
 
 void FightScene::mountCalled(const FightHero& hero) {
-    effects().showEffect({std::string(kMountEffect)}, hero, hero);
+    FightEffectManager::showEffect({std::string(kMountEffect)}, hero, hero);
 }
 
 void FightScene::walkOutStarted() {

@@ -34,7 +34,6 @@ protected:
 private:
     void advance(double seconds);
     HeroView& viewOf(const FightHero& hero);
-    FightEffectManager effects() const { return FightEffectManager(*stage_); }
     /// The summoners of a new wave, and then its heroes with their tap boxes.
     void initPlayer();
     void initHeros();

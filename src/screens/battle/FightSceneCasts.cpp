@@ -37,7 +37,7 @@ void FightScene::comboStarted(std::span<const FightHero* const> actors) {
 }
 
 void FightScene::skillCharged(const FightHero& hero) {
-    effects().showEffect({std::string(kChargeEffect)}, hero, hero);
+    FightEffectManager::showEffect({std::string(kChargeEffect)}, hero, hero);
 }
 
 void FightScene::routineStarted(const FightHero& hero, Routine routine) {
@@ -82,12 +82,12 @@ void FightScene::cooldownChanged(int slot, double readiness) {
 }
 
 void FightScene::usesChanged(int slot, std::int32_t usesLeft) {
-    hud_->button(slot).updateCount(usesLeft);
+    if (auto* button = hud_->exclusiveButton(slot)) button->updateCount(usesLeft);
 }
 
 void FightScene::castShown(const FightSkill& cast) {
     const SkillModel& skill = cast.skill().model();
-    effects().showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
+    FightEffectManager::showEffect(skill.atkEffect, cast.effectAnchor(), cast.user());
     if (const auto figure = stage_->figureOf(cast.user());
         figure && cast.skill().rules().type == SkillType::SKILLTYPE_ALL_WUDIZHAN) {
         figure->hideFor(toSeconds(cast.showLength()));
@@ -97,7 +97,7 @@ void FightScene::castShown(const FightSkill& cast) {
 }
 
 void FightScene::projectileLaunched(const FightSkill& cast, const Flight& flight) {
-    effects().launch(cast, flight);
+    FightEffectManager::launch(cast, flight);
 }
 
 int FightScene::clipFrames(std::string_view clip) const {
@@ -105,11 +105,14 @@ int FightScene::clipFrames(std::string_view clip) const {
 }
 
 void FightScene::hitStarted(const FightSkill& cast, const SkillValue::Entry& hit) {
-    effects().showEffect(cast.skill().model().effect, hit.target(), cast.user());
+    FightEffectManager::showEffect(cast.skill().model().effect, hit.target(), cast.user());
 }
 
 void FightScene::hitShown(const FightSkill& cast, const SkillValue::Entry& hit) {
-    if (hit.armor != 0) stage_->numContainer->addChild(make<ShieldNum>(hit.armor, stage_->avaPos(hit.target())));
+    if (hit.armor != 0) {
+        const Point at = stage_->avaPos(hit.target());
+        stage_->numContainer->addChild(make<ShieldNum>(hit.armor, at.x, at.y));
+    }
     if (cast.skill().model().showValue) showFightNum(*stage_, hit.target(), hit);
 }
 
@@ -120,7 +123,7 @@ void FightScene::hitEnded(const FightSkill& cast, const SkillValue::Entry&) {
 }
 
 void FightScene::lifeStolen(const FightItem& caster, std::int32_t amount) {
-    effects().showEffect({std::string(kLifeStealEffect)}, caster, caster);
+    FightEffectManager::showEffect({std::string(kLifeStealEffect)}, caster, caster);
     showFightNum(*stage_, caster, {.value = amount});
 }
 

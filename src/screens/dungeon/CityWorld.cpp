@@ -1,5 +1,7 @@
 #include "screens/dungeon/CityWorld.h"
 
+#include <utility>
+
 #include "model/StaticLibrary.h"
 #include "platform/Time.h"
 #include "screens/common/BaseWeather.h"
@@ -126,6 +128,7 @@ void CityWorld::onStow() {
     fountain_->stop();
     clouds_->stop();
     weatherLoad_.cancelCallbacks();
+    if (const auto weather = std::exchange(weather_, nullptr)) weather->release();
     weatherLayer_->releaseChild();
     ActiveWorld::onStow();
 }
@@ -140,16 +143,17 @@ void CityWorld::addButtons() {
     shortcuts.releaseChild();
     addShortcut(shortcuts, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
     addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
+    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
     addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
     addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
-    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
 }
 
 void CityWorld::chooseWeather() {
-    const auto id = kWeathers[randomIndex(std::size(kWeathers))];
-    PngLoader::load(BaseWeather::atlasesOf(id), weatherLoad_, [this, id] {
+    weatherId_ = kWeathers[randomIndex(std::size(kWeathers))];
+    PngLoader::load(BaseWeather::atlasesOf(weatherId_), weatherLoad_, [this] {
+        if (const auto shown = std::exchange(weather_, nullptr)) shown->release();
         weatherLayer_->releaseChild();
-        weatherLayer_->addChild(BaseWeather::createWeather(id));
+        weather_ = weatherLayer_->addChild(BaseWeather::createWeather(weatherId_));
     });
 }
 

@@ -4,6 +4,7 @@
 
 namespace veyra {
 
+class BaseWeather;
 class BoneContainer;
 
 /// The town, from which the mines, the academy and the arsenal are entered. It has a layer of its own, so that a panel
@@ -30,6 +31,9 @@ private:
     Ref<QMMovieClip> fountain_;
     Ref<BoneContainer> clouds_;
     Ref<QMSprite> weatherLayer_;
+    /// The row chosen for this visit, and the weather made from it once its pictures are in.
+    std::string weatherId_;
+    Ref<BaseWeather> weather_;
     Ref<QMSprite> shortcutLayer_;
     Ref<QMSprite> buttonLayer_;
     Ref<QMSprite> plateLayer_;

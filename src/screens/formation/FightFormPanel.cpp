@@ -54,20 +54,21 @@ void FightFormPanel::onTouch() {
 
 void FightFormPanel::addSideButtons() {
     struct SideButton {
+        Ref<QMButton>* field;
         std::string_view picture;
         Action action;
         bool open;
     };
     const SideButton buttons[] = {
-        {"skillBtn", [this] { onSkill(); }, true},
-        {"formatBtn", [this] { onFormat(); }, false},
-        {"excBtn", [this] { onExc(); }, true},
-        {"petBtn", [this] { onPet(); }, false},
+        {&skillBtn_, "skillBtn", [this] { onSkill(); }, true},
+        {&formatBtn_, "formatBtn", [this] { onFormat(); }, false},
+        {&excBtn_, "excBtn", [this] { onExc(); }, true},
+        {&petBtn_, "petBtn", [this] { onPet(); }, false},
     };
     auto position = kFirstSideButton;
-    for (const auto& [picture, action, open] : buttons) {
-        const auto button = heroArea_->addButton(picture, position, action);
-        if (!open) ButtonManager::registButton(button, Feature::None);
+    for (const auto& [field, picture, action, open] : buttons) {
+        *field = heroArea_->addButton(picture, position, action);
+        if (!open) ButtonManager::registButton(*field, Feature::None);
         position = position + kSideButtonPitch;
     }
 }

@@ -38,6 +38,11 @@ private:
     Parameters continuation_;
     /// The dim backdrop over the whole screen: a tap on it saves and goes back.
     Ref<QMQuad> backQuad_;
+    /// The side buttons, only when the panel is opened from the summoner browser.
+    Ref<QMButton> skillBtn_;
+    Ref<QMButton> formatBtn_;
+    Ref<QMButton> excBtn_;
+    Ref<QMButton> petBtn_;
 };
 
 }

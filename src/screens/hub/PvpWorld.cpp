@@ -6,16 +6,6 @@
 #include "screens/hub/ForestagePanel.h"
 
 namespace veyra {
-namespace {
-
-/// The panels on which the arena may open. After any other it opens on its default.
-constexpr std::string_view kOpeningPanels[] = {
-    PanelRemark::PVP_MAIN_PANEL,  PanelRemark::PVP_HERO_PANEL,  PanelRemark::PVP_ROLE_CHOOSE_PANEL,
-    PanelRemark::PVP_READY_PANEL, PanelRemark::PVP_HONOR_PANEL,
-};
-
-}
-
 Ref<PvpWorld> PvpWorld::instance() {
     return WorldDispatcher::get<PvpWorld>(WorldName::Pvp);
 }
@@ -24,7 +14,10 @@ void PvpWorld::instance(Ref<PvpWorld> world) {
     WorldDispatcher::set(WorldName::Pvp, std::move(world));
 }
 
-PvpWorld::PvpWorld() : BarredWorld(WorldName::Pvp) {
+PvpWorld::PvpWorld()
+    : BarredWorld(WorldName::Pvp),
+      panelList_{PanelRemark::PVP_MAIN_PANEL, PanelRemark::PVP_HERO_PANEL, PanelRemark::PVP_ROLE_CHOOSE_PANEL,
+                 PanelRemark::PVP_READY_PANEL, PanelRemark::PVP_HONOR_PANEL} {
     WORLD_NAME = WorldName::Pvp;
     head_ = PanelDispatcher::getPanelByString(PanelRemark::PVP_HEAD_PANEL);
     bottom_ = PanelDispatcher::getPanelByString(PanelRemark::PVP_BOTTOM_PANEL);
@@ -55,7 +48,7 @@ void PvpWorld::reload() {
 }
 
 void PvpWorld::showNotify() {
-    if (std::ranges::count(kOpeningPanels, tempShowPanel) == 0) tempShowPanel = defaultPanel;
+    if (std::ranges::count(panelList_, tempShowPanel) == 0) tempShowPanel = defaultPanel;
     animationItems = {forestage_, head_, bottom_};
     ActiveWorld::showNotify();
     QMGame::gameSound().playBGM("main");

@@ -31,6 +31,8 @@ private:
     Ref<QMSprite> headLayer_;
     Ref<QMSprite> bottomLayer_;
     Ref<QMSprite> doorLayer_;
+    /// The panels on which the arena may open when one is pending. After any other it opens on its default.
+    std::vector<std::string_view> panelList_;
 };
 
 }

@@ -37,12 +37,12 @@ protected:
 }
 
 void LoginSelect::init() {
-    const auto servers = LoginRecord::instance().getServerGroupInfo();
+    servers_ = LoginRecord::instance().getServerGroupInfo();
     const auto stored = LocalBackUp::getData(backup::LastServer);
-    chosen_ = stored.isObject() || servers.empty() ? stored : servers.front();
+    chosen_ = stored.isObject() || servers_.empty() ? stored : servers_.front();
     addImage("login_bg");
     cateaCurServer();
-    createServerList(servers);
+    createServerList();
     showList(false);
 }
 
@@ -55,11 +55,11 @@ void LoginSelect::cateaCurServer() {
     showChosen();
 }
 
-void LoginSelect::createServerList(const std::vector<Value>& servers) {
+void LoginSelect::createServerList() {
     serverList_ = addSprite();
     serverList_->addImage("login_box_big", kListCenter, {.centered = true})->setTouchable(false);
     const auto scroll = serverList_->addChild(make<BaseScroll>(kListWindow.size()), kListWindow.origin());
-    const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers));
+    const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers_));
     scroll->changeContainerSize({kListWindow.width, rows->chooserHeight()});
     rows->onClick(this,
                   [rows = rows.get()](const Value& server) { rows->dispatchEvent(SELECT_SERVER, {.server = server}); });
@@ -94,7 +94,7 @@ void LoginSelect::onEnter() {
 
 void LoginSelect::askForName() {
     releaseChild();
-    addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
+    enterName_ = addChild(make<EnterNameCon>(Callback<>(this, [this] { doComplete(); })));
 }
 
 }

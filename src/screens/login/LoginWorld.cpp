@@ -6,7 +6,7 @@
 
 namespace veyra {
 
-LoginWorld::LoginWorld(std::string_view handler) : ActiveWorld(WorldName::Login) {
+LoginWorld::LoginWorld(std::string_view handler) : ActiveWorld(WorldName::Login), page_(make<LoginSelect>()) {
     if (handler == Function_DoComplete) pageComplete_ = &LoginWorld::doComplete;
 }
 
@@ -15,9 +15,9 @@ void LoginWorld::commit() {
 }
 
 void LoginWorld::showNotify() {
-    Callback<> pageComplete;
-    if (pageComplete_) pageComplete = Callback<>(this, [this] { (this->*pageComplete_)(); });
-    addChild(make<LoginSelect>(std::move(pageComplete)));
+    if (pageComplete_) page_->addEventListener(kComplete, this, [this] { (this->*pageComplete_)(); });
+    page_->init();
+    addChild(page_);
     ActiveWorld::showNotify();
 }
 

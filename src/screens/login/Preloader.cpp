@@ -13,7 +13,6 @@
 #include "ui/assets/PngLoader.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/particle/ParticleLoader.h"
-#include "ui/screen/ActiveWorld.h"
 
 namespace veyra {
 namespace {
@@ -85,26 +84,41 @@ std::span<const std::string_view> Preloader::loadNewbee() {
     return kGuideAtlases;
 }
 
-void Preloader::init() {
-    addQueue(make<PlantFormLoader>());
+void Preloader::commit() {
+    if (steps_) return;
+    steps_ = make<Queue>();
+    steps_->addQueue(make<PlantFormLoader>());
     fontPages_ = make<DecodeAhead>();
     for (const auto page : {QMAssetManager::kPlainFontPage, QMAssetManager::kStrokeFontPage}) {
         fontPages_->add(std::string(page), AtlasKind::Png);
     }
-    addQueue(this, [this] { fontPages_->begin(); });
-    addQueue(atlasLoader("logo"));
-    addQueue(this, [this] { showLoadingPage(); });
+    steps_->addQueue(this, [this] { fontPages_->begin(); });
+    steps_->addQueue(atlasLoader("logo"));
+    steps_->addQueue(this, [this] { showLoadingPage(); });
+    steps_->commit();
 }
 
+void Preloader::doComplete() {
+    dispatchEventWith(kComplete);
+}
+
+// Whatever the world held goes, disposed, before the new child comes in.
+void Preloader::insertChild(Ref<DisplayObject> child, int index) {
+    if (child && child->parent() != this) removeChildren(0, -1, true);
+    ActiveWorld::insertChild(std::move(child), index);
+}
+
+// The world is set first and its page built in it at once: the switch and the first steps go on together.
 void Preloader::showLoadingPage() {
-    const auto world = make<ActiveWorld>(WorldName::Preloader);
-    const auto page = world->addChild(make<PreLoadCon>());
-    addLoaders(*page);
-    addQueue(page->steps());
-    QMGame::gameStage().setWorld(world);
+    const bool firstLoading = !QMGame::gameStage().curWorld();
+    QMGame::gameStage().setWorld(refOf(this));
+    page_ = addChild(make<PreLoadCon>());
+    addLoaders(*page_, firstLoading);
+    page_->steps()->addEventListener(kComplete, this, &Preloader::doComplete);
+    steps_->addQueue(page_->steps());
 }
 
-void Preloader::addLoaders(PreLoadCon& page) {
+void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {
     // The descriptors are read while the pages decode.
     QMGame::assetManager().readFontsAhead();
     const auto fontPages = make<PngLoader>(
@@ -121,7 +135,7 @@ void Preloader::addLoaders(PreLoadCon& page) {
     // At a login again, the world that the player leaves still holds its own until the loading world replaces it, and
     // only the few atlases let go since the first loading are to come back: they are decoded at their own steps, one
     // at a time, so that they don't pile up on top of what that world holds.
-    const auto ahead = QMGame::gameStage().curWorld() ? nullptr : make<DecodeAhead>();
+    const auto ahead = firstLoading ? make<DecodeAhead>() : nullptr;
     if (ahead) page.addQueue([ahead] { ahead->begin(); });
     page.addTables(make<BatchLoadXml>(kTableNames));
 

@@ -1,5 +1,7 @@
 #include "screens/result/FightFail.h"
 
+#include <utility>
+
 #include "ui/figure/BoneContainer.h"
 
 namespace veyra {
@@ -13,19 +15,26 @@ constexpr double kLingerSeconds = 2;
 
 void FightFail::init() {
     addEventListener(kAddedToStage, this, [this] {
-        play("fightfail", kBanner);
-        play("fightfail_cloud", kCloud);
+        play("fightfail", kBanner, failDone_);
+        play("fightfail_cloud", kCloud, cloudDone_);
     });
+    // Leaving the stage ends the figures and the wait with the rest.
     addEventListener(kRemovedFromStage, this, &FightFail::release);
 }
 
-void FightFail::play(std::string skeleton, Point position) {
-    ++playing_;
+void FightFail::play(std::string skeleton, Point position, bool& done) {
     const auto figure = addChild(make<BoneContainer>(std::move(skeleton)), position);
-    figure->addEventListener(kComplete, this, [this] {
-        if (--playing_ == 0) delayCall(kLingerSeconds, onComplete_);
-    });
+    figure->addEventListener(kComplete, this, [this, &done] { oneDone(done); });
     figure->gotoAndPlay("play");
+}
+
+void FightFail::oneDone(bool& done) {
+    done = true;
+    if (!failDone_ || !cloudDone_ || !onComplete_) return;
+    pending_ = delayCall(kLingerSeconds, [this] {
+        failDone_ = cloudDone_ = false;
+        if (const auto callback = std::exchange(onComplete_, {})) callback();
+    });
 }
 
 }

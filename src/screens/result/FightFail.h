@@ -13,10 +13,16 @@ protected:
     void init() override;
 
 private:
-    void play(std::string skeleton, Point position);
+    void play(std::string skeleton, Point position, bool& done);
+    /// One of the two has played; after the second the callback waits a while, then runs once.
+    void oneDone(bool& done);
 
+    /// Whether the banner and the cloud have played, each.
+    bool failDone_ = false;
+    bool cloudDone_ = false;
     Callback<> onComplete_;
-    int playing_ = 0;
+    /// The wait before the callback, while it runs.
+    JobHandle pending_;
 };
 
 }

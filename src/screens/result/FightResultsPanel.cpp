@@ -36,12 +36,12 @@ void returnToMines(const FightResult& result) {
 void FightResultsPanel::init() {
     const bool hasBoard = result_.win || result_.fightType == Kind::Pvp;
     if (result_.win) {
-        addChild(make<FightWin>());
+        animation_ = addChild(make<FightWin>());
     } else if (hasBoard) {
-        addChild(make<FightFail>());
+        animation_ = addChild(make<FightFail>());
     } else {
         // No board follows; the banner stands where it stands over one.
-        addChild(make<FightFail>(Callback<>(this, [this] { leave(); })));
+        animation_ = addChild(make<FightFail>(Callback<>(this, [this] { leave(); })));
     }
     if (hasBoard) delayCall(kSecondsUntilBoard, [this] { showBoard(); });
 }
@@ -58,7 +58,8 @@ void FightResultsPanel::showBoard() {
 }
 
 void FightResultsPanel::setPveWinSide() {
-    addBoard(pveBoard(result_.awd));
+    awards_ = awardCells(result_.awd);
+    addBoard(pveBoard(result_.awd, awards_));
 }
 
 void FightResultsPanel::setCollegeWinSide() {
@@ -71,13 +72,20 @@ void FightResultsPanel::setPvpWinSide() {
 
 void FightResultsPanel::addBoard(Ref<QMSprite> board) {
     addChild(std::move(board));
-    const auto cover = addQuad(kDesignArea, 0x000000, 0);
-    cover->setName("resultCover");
-    cover->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);
+    cover_ = addQuad(kDesignArea, 0x000000, 0);
+    cover_->setName("resultCover");
+    cover_->addEventListener(kTouch, this, &FightResultsPanel::onCoverTouch);
 }
 
 void FightResultsPanel::onCoverTouch(const TouchEvent& touch) {
     if (touch.ended()) leave();
+}
+
+// The animation goes first, and the cover no longer leads back.
+void FightResultsPanel::onRelease() {
+    if (const auto animation = std::exchange(animation_, nullptr)) animation->release();
+    if (cover_) cover_->removeEventListener(kTouch, this);
+    ActivePanel::onRelease();
 }
 
 void FightResultsPanel::leave() const {

@@ -25,8 +25,15 @@ private:
     void addBoard(Ref<QMSprite> board);
     void onCoverTouch(const TouchEvent& touch);
     void leave() const;
+    void onRelease() override;
 
     FightResult result_;
+    /// The victory or the defeat, made as the panel is.
+    Ref<QMSprite> animation_;
+    /// What the campaign board shows as cells, in their order.
+    ItemAmounts awards_;
+    /// Over everything once the board is up: the end of a touch on it leads back.
+    Ref<QMQuad> cover_;
 };
 
 }

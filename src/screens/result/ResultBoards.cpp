@@ -63,16 +63,6 @@ private:
     Point firstCell_;
 };
 
-/// Heroes come first, the last one won leading.
-ItemAmounts cellsOf(const ItemAmounts& awards) {
-    ItemAmounts cells;
-    for (const auto& award : awards) {
-        if (award.id == itemId::Experience || award.id == itemId::Gold) continue;
-        cells.insert(kindOf(award) == AwardKind::Hero ? cells.begin() : cells.end(), award);
-    }
-    return cells;
-}
-
 /// The window, squeezed to a share of its picture's height.
 Ref<QMSprite> makeBoard(double heightShare) {
     auto board = make<QMSprite>();
@@ -91,8 +81,16 @@ Ref<QMSprite> addPrompt(Ref<QMSprite> board) {
 
 }
 
-Ref<QMSprite> pveBoard(const ItemAmounts& awards) {
-    const auto cells = cellsOf(awards);
+ItemAmounts awardCells(const ItemAmounts& awards) {
+    ItemAmounts cells;
+    for (const auto& award : awards) {
+        if (award.id == itemId::Experience || award.id == itemId::Gold) continue;
+        cells.insert(kindOf(award) == AwardKind::Hero ? cells.begin() : cells.end(), award);
+    }
+    return cells;
+}
+
+Ref<QMSprite> pveBoard(const ItemAmounts& awards, const ItemAmounts& cells) {
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
     board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.centered = true});

@@ -42,23 +42,26 @@ void playSoundOf(const Value& row) {
 }
 
 void FightEffectManager::showEffect(const std::vector<std::string>& ids, const FightItem& target,
-                                    const FightItem& user) const {
+                                    const FightItem& user) {
+    auto* stage = FightStage::instance();
     for (const std::string& id : ids) {
         const Value row = GameData::getItemConfig(id);
         if (row.isNull()) logMissing("effect", id);
-        const EffectRequest request{.stage = stage_,
-                                    .row = row,
-                                    .targetPos = stage_.avaPos(target),
-                                    .targetScale = target.figure().scale,
-                                    .targetTeam = target.team(),
-                                    .userTeam = user.team()};
-        if (const auto effect = build(request, target)) effect->start();
+        if (stage) {
+            const EffectRequest request{.stage = *stage,
+                                        .row = row,
+                                        .targetPos = stage->avaPos(target),
+                                        .targetScale = target.figure().scale,
+                                        .targetTeam = target.team(),
+                                        .userTeam = user.team()};
+            if (const auto effect = build(request, target)) effect->start();
+        }
         playSoundOf(row);
     }
 }
 
-void FightEffectManager::launch(const FightSkill& cast, const Flight& flight) const {
-    flyProjectile(stage_, flight);
+void FightEffectManager::launch(const FightSkill& cast, const Flight& flight) {
+    if (auto* stage = FightStage::instance()) flyProjectile(*stage, flight);
     if (const auto& effects = cast.skill().model().dandaoEffect; !effects.empty()) {
         showEffect(effects[1], flight.target, cast.user());
         showEffect(effects[0], cast.user(), cast.user());

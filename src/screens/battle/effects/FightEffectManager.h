@@ -9,18 +9,14 @@ namespace veyra {
 
 class FightStage;
 
-/// Shows spell effects and projectiles on a stage. It keeps nothing: each of them ends by itself, or with the stage.
+/// Shows spell effects and projectiles on the stage on show. It keeps nothing: each of them ends by itself, or with
+/// the stage. With no stage nothing is shown, but the sounds still play.
 class FightEffectManager {
 public:
-    explicit FightEffectManager(FightStage& stage) : stage_(stage) {}
-
     /// Shows the rows of "effect" with these ids, in order, and plays their sounds.
-    void showEffect(const std::vector<std::string>& ids, const FightItem& target, const FightItem& user) const;
+    static void showEffect(const std::vector<std::string>& ids, const FightItem& target, const FightItem& user);
     /// Sends a projectile on its way, with its sound and the skill's `dandaoEffect`.
-    void launch(const FightSkill& cast, const Flight& flight) const;
-
-private:
-    FightStage& stage_;
+    static void launch(const FightSkill& cast, const Flight& flight);
 };
 
 }

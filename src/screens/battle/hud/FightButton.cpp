@@ -45,6 +45,15 @@ constexpr double kSparkleSeconds = 0.5;
 
 }
 
+Ref<FightButton> FightButton::of(Kind kind, std::string skillId, Action onPress) {
+    switch (kind) {
+        case Kind::FightRoleSkillBtn: return make<FightRoleSkillBtn>(std::move(skillId), std::move(onPress));
+        case Kind::FightExSkillBtn: return make<FightExSkillBtn>(std::move(skillId), std::move(onPress));
+        case Kind::FightDragonBtn: return make<FightDragonBtn>(std::move(skillId), std::move(onPress));
+    }
+    return nullptr;
+}
+
 void FightButton::init() {
     QMSprite::init();
     // Made with the button, it rests without emitting until a press shows it.
@@ -146,8 +155,15 @@ void FightButton::press() {
     if (onPress_) onPress_();
 }
 
+// The press effect goes first; a summoner's or an exclusive piece's button then ends its cover's tween and its glows.
+// The handler is dropped with them.
 void FightButton::onRelease() {
     if (sparkle_) std::exchange(sparkle_, nullptr)->release();
+    uncovering_.cancel();
+    for (auto* glow : {&readyClip_, &pressedClip_}) {
+        if (const auto clip = std::exchange(*glow, nullptr)) clip->release();
+    }
+    onPress_ = nullptr;
     QMSprite::onRelease();
 }
 

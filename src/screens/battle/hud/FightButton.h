@@ -14,9 +14,8 @@ public:
     /// The three kinds of button, which differ in their pictures and in how they show their cooldown.
     enum class Kind { FightRoleSkillBtn, FightExSkillBtn, FightDragonBtn };
 
-    /// The skill id and the handler may be empty.
-    FightButton(Kind kind, std::string skillId, Action onPress)
-        : kind_(kind), skillId_(std::move(skillId)), onPress_(std::move(onPress)) {}
+    /// A button of that kind. The skill id and the handler may be empty.
+    static Ref<FightButton> of(Kind kind, std::string skillId, Action onPress);
 
     /// True while the skill can be used.
     bool hasCooldown() const { return ready_; }
@@ -25,8 +24,6 @@ public:
     void startCooldown();
     /// From 0 to 1, at which it gets ready.
     void updateCooldown(double fraction);
-    /// The uses that an exclusive skill has left. With none it stays covered for good.
-    void updateCount(int uses);
     /// The controls call it as they queue a summoner's skill; the press has already made the button wait for the cast.
     void waitCast() {}
     void recover();
@@ -34,7 +31,12 @@ public:
     void onRelease() override;
 
 protected:
+    FightButton(Kind kind, std::string skillId, Action onPress)
+        : kind_(kind), skillId_(std::move(skillId)), onPress_(std::move(onPress)) {}
+
     void init() override;
+    /// The uses that an exclusive skill has left. With none it stays covered for good.
+    void updateCount(int uses);
 
 private:
     void touchHandler();
@@ -60,6 +62,29 @@ private:
     Ref<QMParticle> sparkle_;
     JobHandle uncovering_;
     JobHandle sparkling_;
+};
+
+/// One of the summoner's three skills: at half size until it is ready, and glowing while it is ready or pressed.
+class FightRoleSkillBtn : public FightButton {
+public:
+    FightRoleSkillBtn(std::string skillId, Action onPress)
+        : FightButton(Kind::FightRoleSkillBtn, std::move(skillId), std::move(onPress)) {}
+};
+
+/// The skill of a piece of exclusive equipment, with the count of its uses left.
+class FightExSkillBtn : public FightButton {
+public:
+    FightExSkillBtn(std::string skillId, Action onPress)
+        : FightButton(Kind::FightExSkillBtn, std::move(skillId), std::move(onPress)) {}
+
+    using FightButton::updateCount;
+};
+
+/// The dragon's skill, without glows.
+class FightDragonBtn : public FightButton {
+public:
+    FightDragonBtn(std::string skillId, Action onPress)
+        : FightButton(Kind::FightDragonBtn, std::move(skillId), std::move(onPress)) {}
 };
 
 }

@@ -88,24 +88,33 @@ void FightSceneUI::initOther() {
 }
 
 void FightSceneUI::addSkillButton(int slot, std::string skillId, bool usable) {
-    const Action onPress = [this, slot] { onSkillPressed(slot); };
-    auto& button = buttonAt(slot);
+    Action onPress = [this, slot] { onSkillPressed(slot); };
+    if (!usable) onPress = nullptr;
     // An exclusive or dragon button without a skill can never act, and is drawn faint.
     const bool empty = kindOf(slot) != FightButton::Kind::FightRoleSkillBtn && skillId.empty();
-    button = make<FightButton>(kindOf(slot), std::move(skillId), usable ? onPress : nullptr);
+    Ref<FightButton> button;
+    if (slot < Player::kFirstExclusiveSlot) {
+        button = roleBtnList.at(static_cast<std::size_t>(slot)) =
+            make<FightRoleSkillBtn>(std::move(skillId), std::move(onPress));
+    } else if (slot < Player::kDragonSlot) {
+        button = exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot)) =
+            make<FightExSkillBtn>(std::move(skillId), std::move(onPress));
+    } else {
+        button = dragonBtn = make<FightDragonBtn>(std::move(skillId), std::move(onPress));
+    }
     addChild(button, kButtonCenters[slot])->setName("skill" + std::to_string(slot));
     if (empty) button->setAlpha(kUnavailableAlpha);
 }
 
-Ref<FightButton>& FightSceneUI::buttonAt(int slot) {
-    if (slot == Player::kDragonSlot) return dragonBtn;
-    if (slot < Player::kFirstExclusiveSlot) return roleBtnList.at(static_cast<std::size_t>(slot));
-    return exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot));
+FightButton& FightSceneUI::button(int slot) const {
+    if (slot == Player::kDragonSlot) return *dragonBtn;
+    if (slot < Player::kFirstExclusiveSlot) return *roleBtnList.at(static_cast<std::size_t>(slot));
+    return *exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot));
 }
 
-FightButton& FightSceneUI::button(int slot) const {
-    // Only the lists are const here, not the buttons.
-    return *const_cast<FightSceneUI*>(this)->buttonAt(slot);
+FightExSkillBtn* FightSceneUI::exclusiveButton(int slot) const {
+    if (slot < Player::kFirstExclusiveSlot || slot >= Player::kDragonSlot) return nullptr;
+    return exBtnList.at(static_cast<std::size_t>(slot - Player::kFirstExclusiveSlot)).get();
 }
 
 void FightSceneUI::bindSkills() {
@@ -113,7 +122,8 @@ void FightSceneUI::bindSkills() {
     for (int slot = 0; summoner && slot < Player::kSlotCount; ++slot) {
         const RoleSkill* skill = summoner->skill(slot);
         if (!skill) continue;
-        if (const auto uses = skill->usesLeft()) button(slot).updateCount(*uses);
+        const auto uses = skill->usesLeft();
+        if (auto* exclusive = exclusiveButton(slot); exclusive && uses) exclusive->updateCount(*uses);
         button(slot).updateCooldown(skill->readiness());
     }
 }

@@ -9,6 +9,9 @@
 namespace veyra {
 
 class FightButton;
+class FightDragonBtn;
+class FightExSkillBtn;
+class FightRoleSkillBtn;
 
 /// The controls over a battle: the attacking summoner with its six skill buttons, named "skill0" to "skill5" after
 /// Player's slots, the speed toggle and the title.
@@ -19,6 +22,8 @@ public:
     /// Shows the state that the summoner's skills start with, once the battle has begun.
     void bindSkills();
     FightButton& button(int slot) const;
+    /// The button of an exclusive piece's slot; null for another slot.
+    FightExSkillBtn* exclusiveButton(int slot) const;
     /// A summoner of either side has queued that slot's skill by itself, which presses this button without a tap.
     void autoCast(int slot);
     void changeStepText(int wave, int waves);
@@ -36,13 +41,11 @@ private:
     void initOther();
     void addSkillButton(int slot, std::string skillId, bool usable);
     void onSkillPressed(int slot);
-    /// Where the button of one of the summoner's slots is kept.
-    Ref<FightButton>& buttonAt(int slot);
 
     Battle& battle_;
-    std::array<Ref<FightButton>, Player::kFirstExclusiveSlot> roleBtnList;
-    std::array<Ref<FightButton>, Player::kDragonSlot - Player::kFirstExclusiveSlot> exBtnList;
-    Ref<FightButton> dragonBtn;
+    std::array<Ref<FightRoleSkillBtn>, Player::kFirstExclusiveSlot> roleBtnList;
+    std::array<Ref<FightExSkillBtn>, Player::kDragonSlot - Player::kFirstExclusiveSlot> exBtnList;
+    Ref<FightDragonBtn> dragonBtn;
     Ref<QMQuadText> title_;
 };
 

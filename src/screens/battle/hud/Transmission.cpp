@@ -29,9 +29,9 @@ void Transmission::init() {
     QMSprite::init();
     setName("speed");
     setTouchGroup(true);
-    const auto tag = addImage("transmission_speed_tag");
+    tag_ = addImage("transmission_speed_tag");
     number_ = addImage(kNormal.name);
-    number_->setPosition({0.9 * tag->width(), (tag->height() - number_->height()) / 2});
+    number_->setPosition({0.9 * tag_->width(), (tag_->height() - number_->height()) / 2});
 
     onTap(refOf(this), [this] { toggle(); });
     applyStored();

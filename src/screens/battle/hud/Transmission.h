@@ -28,6 +28,7 @@ private:
 
     /// The two speeds, the one a tap gives first.
     std::array<const Speed*, 2> cycle_{};
+    Ref<QMImage> tag_;
     Ref<QMImage> number_;
 };
 

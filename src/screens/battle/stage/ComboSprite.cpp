@@ -44,6 +44,7 @@ void ComboSprite::init() {
         const auto icon = addChild(heroIcon(*hero), {index == 0 ? x : inward * kIconStartX, kMiddleY});
         icon->setScale(kIconScale);
         if (index > 0) tween(icon, index * step).to(prop::x, x);
+        icons_.push_back(icon);
         ++index;
     }
 

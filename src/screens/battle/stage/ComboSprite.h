@@ -27,6 +27,8 @@ private:
     std::vector<const HeroModel*> heroes_;
     Team side_;
     Ref<QMMovieClip> clip_;
+    /// The actors' icons, in their order.
+    std::vector<Ref<DisplayObject>> icons_;
 };
 
 }

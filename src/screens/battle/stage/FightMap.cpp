@@ -1,6 +1,7 @@
 #include "screens/battle/stage/FightMap.h"
 
 #include "config/GameData.h"
+#include "screens/battle/stage/FightStage.h"
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -11,14 +12,17 @@ constexpr double kForegroundScale = 2;
 
 }
 
-FightMap::FightMap(std::int32_t id, QMSprite& foregroundLayer) : id_(id) {
+FightMap::FightMap(std::int32_t id)
+    : FightMap(id, FightStage::instance() ? FightStage::instance()->mapClipContainer.get() : nullptr) {}
+
+FightMap::FightMap(std::int32_t id, QMSprite* foregroundLayer) : id_(id) {
     if (id < 0) return;
     config_ = GameData::getItemConfig(id);
     addImage(config_["map"].toText(), {}, {.centered = true});
     setPosition(kDesignCenter);
-    if (!config_["clip"].truthy()) return;
-    foreground_ = foregroundLayer.addImage(config_["clip"].toText(), kForegroundCenter,
-                                           {.centered = true, .scale = kForegroundScale});
+    if (!config_["clip"].truthy() || !foregroundLayer) return;
+    foreground_ = foregroundLayer->addImage(config_["clip"].toText(), kForegroundCenter,
+                                            {.centered = true, .scale = kForegroundScale});
 }
 
 void FightMap::onRelease() {

@@ -7,8 +7,11 @@ namespace veyra {
 /// The background of a wave, from a row of "fightMap", and perhaps a foreground that lies above every unit.
 class FightMap : public QMSprite {
 public:
-    /// A negative id gives an empty map. The foreground goes into that layer.
-    FightMap(std::int32_t id, QMSprite& foregroundLayer);
+    /// A negative id gives an empty map. The foreground goes into the layer above the units of the stage on show; with
+    /// no stage there is none to put it in.
+    explicit FightMap(std::int32_t id);
+    /// The same, with the foreground in that layer.
+    FightMap(std::int32_t id, QMSprite& foregroundLayer) : FightMap(id, &foregroundLayer) {}
 
     std::int32_t id() const { return id_; }
     /// The map's row; empty for an empty map.
@@ -20,6 +23,8 @@ public:
     void onRelease() override;
 
 private:
+    FightMap(std::int32_t id, QMSprite* foregroundLayer);
+
     std::int32_t id_;
     Value config_;
     Ref<QMImage> foreground_;

@@ -2,8 +2,8 @@
 
 namespace veyra {
 
-Ref<FightMap> FightMapManager::getFightMap(std::int32_t mapIndex, QMSprite& foregroundLayer) {
-    return make<FightMap>(mapIndex, foregroundLayer);
+Ref<FightMap> FightMapManager::getFightMap(std::int32_t mapIndex) {
+    return make<FightMap>(mapIndex);
 }
 
 }

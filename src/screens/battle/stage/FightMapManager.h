@@ -10,8 +10,8 @@ namespace veyra {
 class FightMapManager {
 public:
     /// A new background for the "fightMap" row `mapIndex`, or an empty one for an index below 0. Its foreground goes
-    /// into the layer above the units.
-    static Ref<FightMap> getFightMap(std::int32_t mapIndex, QMSprite& foregroundLayer);
+    /// into the stage's layer above the units.
+    static Ref<FightMap> getFightMap(std::int32_t mapIndex);
 };
 
 }

@@ -1,6 +1,7 @@
 #include "screens/battle/stage/FightNum.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "screens/battle/stage/FightStage.h"
 #include "ui/Controls.h"
@@ -12,36 +13,33 @@ constexpr int kGlyphOverlap = 5;
 constexpr double kNumberHeight = 50;
 constexpr double kShieldHeight = 100;
 
-/// Glyphs about their centre, which may keep the battle's step open.
+/// Glyphs about their centre.
 class FloatingText : public QMSprite {
 public:
-    explicit FloatingText(const FightNum& number, StepHold hold = {}) : hold_(std::move(hold)) {
-        addGlyphs(number.text, {}, {.type = number.font, .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
+    explicit FloatingText(const FightNum::Look& look) {
+        addGlyphs(look.text, {}, {.type = look.font, .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
     }
 
     TweenOf<FloatingText> riseTo(double y, double seconds) { return tween(this, seconds).to(prop::y, y); }
-
-    void onRelease() override {
-        hold_ = nullptr;
-        QMSprite::onRelease();
-    }
-
-private:
-    StepHold hold_;
 };
 
 }
 
-std::optional<FightNum> FightNum::of(const SkillValue::Entry& hit) {
-    if (hit.dodged) return FightNum{"fightNum_Y", "d"};
-    if (hit.invincible) return FightNum{"fightNum_O", "0"};
-    if (hit.executed) return FightNum{"fightNum_O", "2"};
-    if (hit.absorbed) return FightNum{"fightNum_O", "1"};
-    if (hit.value == 0) return std::nullopt;
+std::optional<FightNum::Look> FightNum::of(const SkillValue::Entry& hit) {
+    return of(hit.value, hit.critical(), hit.dodged, hit.absorbed, hit.invincible, hit.executed);
+}
 
-    const std::string digits = std::to_string(std::abs(std::int64_t{hit.value}));
-    if (hit.value > 0) return FightNum{"fightNum_G", digits};
-    return hit.critical() ? FightNum{"fightNum_R", "c" + digits} : FightNum{"fightNum_Y", digits};
+std::optional<FightNum::Look> FightNum::of(std::int32_t change, bool critical, bool dodged, bool absorbed,
+                                           bool invincible, bool executed) {
+    if (dodged) return Look{"fightNum_Y", "d"};
+    if (invincible) return Look{"fightNum_O", "0"};
+    if (executed) return Look{"fightNum_O", "2"};
+    if (absorbed) return Look{"fightNum_O", "1"};
+    if (change == 0) return std::nullopt;
+
+    const std::string digits = std::to_string(std::abs(std::int64_t{change}));
+    if (change > 0) return Look{"fightNum_G", digits};
+    return critical ? Look{"fightNum_R", "c" + digits} : Look{"fightNum_Y", digits};
 }
 
 void FightNum::initFightNum() {
@@ -50,16 +48,34 @@ void FightNum::initFightNum() {
     }
 }
 
-void showFightNum(FightStage& stage, const FightItem& unit, const SkillValue::Entry& hit) {
-    const auto number = FightNum::of(hit);
-    if (!number) return;
-    const Point start = stage.avaPos(unit) - Point{0, kNumberHeight};
-    auto* text = stage.numContainer->addChild(make<FloatingText>(*number, stage.holdStep("fightNum")), start).get();
+FightNum::FightNum(std::int32_t change, double x, double y, bool critical, bool dodged, bool absorbed, bool invincible,
+                   bool executed)
+    : at_{x, y}, look_(of(change, critical, dodged, absorbed, invincible, executed)) {}
+
+// The last rise keeps the number until it ends; then the text goes, and with the number its pending id.
+void FightNum::init() {
+    auto* stage = FightStage::instance();
+    if (!look_ || !stage) return;
+    fightId_ = stage->holdStep("fightNum");
+    const Point start = at_ - Point{0, kNumberHeight};
+    auto* text = stage->numContainer->addChild(make<FloatingText>(*look_), start).get();
+    text_ = refOf<QMSprite>(text);
     text->setScale(0.1);
     text->setAlpha(0);
     text->riseTo(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);
     text->riseTo(start.y - 140, 0.5).delay(0.1);
-    text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [text] { text->release(); });
+    // Releasing the text ends this call's owner, and perhaps the number with it: what is let go is taken out first.
+    text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [self = refOf(this)] {
+        auto pendingId = std::move(self->fightId_);
+        const auto risen = std::move(self->text_);
+        risen->release();
+        pendingId.reset();
+    });
+}
+
+void showFightNum(const FightStage& stage, const FightItem& unit, const SkillValue::Entry& hit) {
+    const Point at = stage.avaPos(unit);
+    make<FightNum>(hit.value, at.x, at.y, hit.critical(), hit.dodged, hit.absorbed, hit.invincible, hit.executed);
 }
 
 void ShieldNum::init() {

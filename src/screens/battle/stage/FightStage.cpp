@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "battle/FightHero.h"
 #include "battle/FightItem.h"
+#include "battle/Player.h"
 #include "platform/Time.h"
+#include "screens/battle/stage/FocusPicker.h"
 
 namespace veyra {
 namespace {
@@ -41,14 +44,52 @@ void FightStage::init() {
     skillBGContainer = bgContainer->addSprite();
 }
 
+void FightStage::initPlayer() {
+    for (const Team team : kTeams) {
+        if (const Player* summoner = battle_.player(team); summoner && summoner->hasFigure()) {
+            addFigure(*summoner, *playerContainer);
+        }
+    }
+}
+
+void FightStage::initHeros() {
+    for (const Team team : kTeams) {
+        for (const FightHero* hero : battle_.heroes(team)) {
+            if (!hero) continue;
+            raiseFigure(*hero);
+            if (team == Team::Attacker && hero->pet()) raiseFigure(*hero->pet());
+        }
+    }
+    if (const auto picker = focusPicker_.lock()) picker->reset();
+}
+
+void FightStage::raiseFigure(const FightItem& unit) {
+    const auto figure = figureOf(unit);
+    if (figure && figure->parent() == heroContainer.get()) heroContainer->addChild(figure);
+}
+
+void FightStage::setChooseQuad(const FightHero& hero) {
+    if (const auto picker = focusPicker_.lock()) picker->setChooseQuad(hero);
+}
+
+void FightStage::setChoosedMC(const FightHero* hero) {
+    if (const auto picker = focusPicker_.lock()) picker->setChoosedMC(hero);
+}
+
+void FightStage::setFocusPicker(const Ref<FocusPicker>& picker) {
+    focusPicker_ = picker;
+}
+
 void FightStage::startDepthSort() {
     if (std::exchange(sorting_, true)) return;
-    QMGame::juggler().everyTick(this, [this, gathered = 0.0](double seconds) mutable {
-        gathered += seconds;
-        if (gathered <= kSortInterval) return;
-        gathered -= kSortInterval;
-        heroContainer->sortChildrenByY();
-    });
+    QMGame::juggler().everyTick(this, [this](double seconds) { advanceTime(seconds); });
+}
+
+void FightStage::advanceTime(double seconds) {
+    gathered_ += seconds;
+    if (gathered_ <= kSortInterval) return;
+    gathered_ -= kSortInterval;
+    heroContainer->sortChildrenByY();
 }
 
 Ref<UnitFigure> FightStage::addFigure(const FightItem& unit, QMSprite& layer) {

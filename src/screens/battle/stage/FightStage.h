@@ -7,6 +7,9 @@
 
 namespace veyra {
 
+class FightHero;
+class FocusPicker;
+
 /// The battlefield: its layers, and the figures that stand on them. Releasing it releases all that is in the layers,
 /// and ends every tween and delayed call that belongs to the stage or to any of that.
 class FightStage : public QMSprite {
@@ -32,9 +35,26 @@ public:
     /// Where the unit's feet are at this moment; without a figure, its place.
     Point avaPos(const FightItem& unit) const;
 
+    /// Puts the summoners of the wave in their layer, each at its place and facing the other side. A side without one,
+    /// or whose summoner has no figure, is skipped.
+    void initPlayer();
+
+    /// The wave's heroes in their layer in slot order, the attackers each followed by its summoned unit, then the
+    /// defenders; then the touch layer's boxes anew, with no focus. Each figure is the unit's own, made with its view.
+    void initHeros();
+    /// The tap box of one hero, in fights that are not automatic.
+    void setChooseQuad(const FightHero& hero);
+    /// The pulsing marker under the focused hero, or none.
+    void setChoosedMC(const FightHero* hero);
+    /// What lays the tap boxes and the marker: the one child of the touch layer.
+    void setFocusPicker(const Ref<FocusPicker>& picker);
+
     /// Keeps the hero layer sorted by depth from now on, every 0.03 s of game time. Each wave's set-up calls it; the
-    /// first call starts the sort and later ones change nothing.
+    /// first call puts the stage on the game clock and later ones change nothing.
     void startDepthSort();
+    /// The game clock's hook: once more than 0.03 s of game time has gathered, the hero layer is sorted by y, the
+    /// lowest on the screen in front and figures of equal y in their order, and 0.03 s is taken off.
+    void advanceTime(double seconds);
 
     /// Shakes the background and the heroes.
     void strike(int count = 40, double distance = 30, double stepSeconds = 0.02);
@@ -72,11 +92,16 @@ private:
     void shakeBackground();
     void shakeHeroes(double delay);
     void shakeStep(const Ref<QMSprite>& layer, double distance, Action next);
+    /// Puts the unit's figure on top of the hero layer if it stands there.
+    void raiseFigure(const FightItem& unit);
 
     const Battle& battle_;
     std::unordered_map<const FightItem*, Ref<UnitFigure>> figures_;
+    WeakRef<FocusPicker> focusPicker_;
     Shake shake_;
     bool sorting_ = false;
+    /// The game time since the last sort.
+    double gathered_ = 0;
 };
 
 }

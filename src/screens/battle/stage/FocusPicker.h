@@ -13,10 +13,10 @@ public:
     void reset();
     /// Puts the pulsing marker under the hero, or takes it away.
     void setChoosedMC(const FightHero* hero);
-
-private:
+    /// The hero's tap box, over its slot.
     void setChooseQuad(const FightHero& hero);
 
+private:
     Battle& battle_;
     FightStage& stage_;
 };

@@ -1,5 +1,7 @@
 #include "screens/battle/stage/SkillNameEffect.h"
 
+#include <utility>
+
 #include "support/Text.h"
 #include "ui/Controls.h"
 #include "ui/figure/BoneContainer.h"
@@ -19,20 +21,23 @@ std::string clipOf(std::string_view name) {
 
 void SkillNameEffect::init() {
     QMSprite::init();
-    auto* skeleton = addChild(make<BoneContainer>(name_)).get();
-    skeleton->addEventListener(kComplete, this, [this, skeleton] {
-        skeleton->release();
-        releaseIfEmpty();
+    skeleton_ = addChild(make<BoneContainer>(name_));
+    skeleton_->addEventListener(kComplete, this, [this] {
+        std::exchange(skeleton_, nullptr)->release();
+        partDone();
     });
-    skeleton->gotoAndPlay("play", kPlayOnce);
+    skeleton_->gotoAndPlay("play", kPlayOnce);
 
-    const auto clip = addClip(clipOf(name_), {}, {.fps = kClipFps});
-    setPivot({clip->width() / 2, clip->height() / 2});
-    clip->playOnce({this, [this] { releaseIfEmpty(); }});
+    clip_ = addClip(clipOf(name_), {}, {.fps = kClipFps});
+    setPivot({clip_->width() / 2, clip_->height() / 2});
+    clip_->playOnce({this, [this] {
+                         clip_ = nullptr;
+                         partDone();
+                     }});
 }
 
-void SkillNameEffect::releaseIfEmpty() {
-    if (numChildren() == 0) release();
+void SkillNameEffect::partDone() {
+    if (++finished_ == 2) release();
 }
 
 }
