@@ -25,6 +25,7 @@
 #include "ui/Lists.h"
 #include "ui/particle/QMParticle.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra::testing {
@@ -67,6 +68,7 @@ protected:
         DataLibrary::instance().load(parseJson(kLogin).valueOr({}));
         GameConfig::instance().vip = VipModel("280000");
         ModelHooks::instance().shortage.connect(lifetime_, [](const Shortage& lack) { offerForShortage(lack, {}); });
+        connectOffers(lifetime_);
     }
 
     /// Confirms one dialog after another, and gives their messages.
@@ -85,14 +87,14 @@ protected:
 };
 
 TEST_F(CommonScreensTest, OffersNameTheirTermsAndThenBuy) {
-    buyPower();
+    TipInfoPopup::buyPower();
     EXPECT_THAT(confirmAll(), ElementsAre("More?", "Buy 120.\nCosts gems 10"));
     ASSERT_EQ(server_->posts.size(), 1);
     EXPECT_EQ(server_->posts[0].command(), VeyraRpcTypes::RR_Type_BuyStrength);
     server_->posts[0].reply({true});
 
     GameConfig::instance().vip.buy_tra = 40;
-    buyTrainPoint();
+    TipInfoPopup::buyTrainPoint();
     EXPECT_THAT(confirmAll(), ElementsAre("Train?", "5 for 7"));
     ASSERT_EQ(server_->posts.size(), 2);
     EXPECT_EQ(server_->posts[1].command(), VeyraRpcTypes::RR_Type_BuyTrainPoint);
