@@ -246,6 +246,11 @@ TEST_F(ListTest, ARefreshKeepsTheBackgroundAndTakesOutWhatElseWasPutAmongTheRows
     EXPECT_EQ(list->getChildIndex(background.get()), 0);
     EXPECT_EQ(added->parent(), nullptr);
     EXPECT_EQ(list->numChildren(), 1 + list->layerCount());
+
+    background->addSprite();
+    list->release();
+    EXPECT_EQ(background->parent(), nullptr);
+    EXPECT_EQ(background->numChildren(), 1) << "the background is its giver's to release";
 }
 
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
