@@ -187,6 +187,36 @@ TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
     TipManager::unRegistTip(*held);
 }
 
+TEST_F(CommonScreensTest, ARegisteredRowShowsItsTipWhileATouchOfItsListRestsOnIt) {
+    class PlainRow : public ListRow<int> {
+    public:
+        using ListRow::ListRow;
+
+    private:
+        void init() override { pushImage("122001"); }
+    };
+    const auto list = world().addChild(make<Chooser<PlainRow>>(Size{80, 80}, std::vector{0, 1}), {0, 300});
+    TipManager::registTip(*list->row(1), {.name = "Second", .info = "Row."});
+
+    press({10, 390});
+    EXPECT_THAT(texts(), ElementsAre("Row.", "Second"));
+    EXPECT_EQ(tipArea().origin(), (Point{340, 0}));
+    moveTo({10, 310});
+    EXPECT_FALSE(find("tip")) << "the finger has left the row";
+    lift({10, 310});
+    press({10, 310});
+    EXPECT_FALSE(find("tip")) << "a row without a tip";
+    lift({10, 310});
+    press({10, 390});
+    lift({10, 390});
+    EXPECT_FALSE(find("tip"));
+
+    TipManager::unRegistTip(*list->row(1));
+    press({10, 390});
+    EXPECT_FALSE(find("tip"));
+    lift({10, 390});
+}
+
 TEST_F(CommonScreensTest, ATipOfItsOwnShowsTheNameAndInfoOfWhatIsHeldInTheCorner) {
     auto& tip = GeneralTip::instance();
     EXPECT_EQ(tip.objName()->color(), 0xFFFFFEu);
