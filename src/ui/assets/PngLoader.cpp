@@ -11,6 +11,7 @@
 #include "support/Log.h"
 #include "support/Singleton.h"
 #include "ui/assets/QMAssetManager.h"
+#include "ui/assets/QMutils.h"
 #include "ui/core/QMGame.h"
 
 namespace veyra {
@@ -44,7 +45,7 @@ AtlasFiles filesOf(const std::string& name, AtlasKind kind) {
     const bool isAtf = kind == AtlasKind::Atf;
     const auto updated = name + (isAtf ? ".atf" : ".png");
     const auto format = isAtf ? TextureFormat::bgra : TextureFormat::bgraPacked4444;
-    if (UpdatedFiles::instance().checkFileSourse(updated))
+    if (QMutils::checkFileSourse(updated))
         return {storageDirectory(), UpdatedFiles::storedName(updated), UpdatedFiles::storedName(name + ".xml"), format};
 
     const auto path = (isAtf ? "atfs/" : "pngs/") + name;
