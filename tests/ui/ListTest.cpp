@@ -297,6 +297,7 @@ TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     EXPECT_EQ(list_->speedY(), 0);
     moveTo({270, 430});
     EXPECT_EQ(list_->speedY(), -10);
+    EXPECT_EQ(list_->moveDis(), -10);
     lift({270, 450});
     advance(2);
     EXPECT_THAT(log_, IsEmpty());
