@@ -35,13 +35,16 @@ void TipManager::registTip(DisplayObject& display, std::span<const SkillModel> s
 void TipManager::unRegistTip(DisplayObject& display) {
     auto& self = singleton<TipManager>();
     // The list keeps its handler for its other rows.
-    std::erase_if(self.rows_,
-                  [&](const RowTip& entry) { return entry.row.expired() || entry.row.lock().get() == &display; });
+    self.forgetRow(display);
     self.targetList_->forget(display);
 }
 
-void TipManager::registRow(BaseView& row, TipText text) {
+void TipManager::forgetRow(const DisplayObject& row) {
     std::erase_if(rows_, [&](const RowTip& entry) { return entry.row.expired() || entry.row.lock().get() == &row; });
+}
+
+void TipManager::registRow(BaseView& row, TipText text) {
+    forgetRow(row);
     rows_.push_back({refOf(&row), std::move(text)});
     const auto chooser = row.parentChooser();
     std::erase_if(choosers_, [](const auto& each) { return each.expired(); });
@@ -56,8 +59,7 @@ void TipManager::onChooserTouch(BaseChooser& chooser, const TouchEvent& touch) {
     // The rows are asked in their order by a plain hit test: they have had the touch from their list already.
     const TipText* text = nullptr;
     for (const auto& view : chooser.views()) {
-        const auto toRow = view->parent() ? view->matrix().inverted() : Matrix{};
-        if (!toRow || !view->hitTest(toRow->apply(point))) continue;
+        if (!view->hitInChooser(point)) continue;
         const auto entry = std::ranges::find_if(rows_, [&](const RowTip& each) { return each.row.lock() == view; });
         if (entry != rows_.end()) text = &entry->text;
         break;

@@ -31,6 +31,7 @@ private:
     };
 
     void registRow(BaseView& row, TipText text);
+    void forgetRow(const DisplayObject& row);
     /// A touch on a list that carries registered rows.
     void onChooserTouch(BaseChooser& chooser, const TouchEvent& touch);
 
