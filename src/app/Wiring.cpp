@@ -77,6 +77,7 @@ void connectModels(const Owner& owner) {
 }
 
 void connectScreens(const Owner& owner) {
+    connectOffers(owner);
     newHeroPopupAsked().connect(owner, [](const std::string& heroId) { make<SumHeroPop>(heroId)->show(); });
 }
 

@@ -25,6 +25,7 @@
 #include "ui/Lists.h"
 #include "ui/particle/QMParticle.h"
 #include "ui/popup/Popup_Expand.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/PanelRemark.h"
 
 namespace veyra::testing {
@@ -67,6 +68,7 @@ protected:
         DataLibrary::instance().init(parseJson(kLogin).valueOr({}));
         GameConfig::instance().vip = VipModel("280000");
         ModelHooks::instance().shortage.connect(lifetime_, [](const Shortage& lack) { offerForShortage(lack, {}); });
+        connectOffers(lifetime_);
     }
 
     /// Confirms one dialog after another, and gives their messages.
@@ -85,14 +87,14 @@ protected:
 };
 
 TEST_F(CommonScreensTest, OffersNameTheirTermsAndThenBuy) {
-    buyPower();
+    TipInfoPopup::buyPower();
     EXPECT_THAT(confirmAll(), ElementsAre("More?", "Buy 120.\nCosts gems 10"));
     ASSERT_EQ(server_->posts.size(), 1);
     EXPECT_EQ(server_->posts[0].command(), VeyraRpcTypes::RR_Type_BuyStrength);
     server_->posts[0].reply({true});
 
     GameConfig::instance().vip.buy_tra = 40;
-    buyTrainPoint();
+    TipInfoPopup::buyTrainPoint();
     EXPECT_THAT(confirmAll(), ElementsAre("Train?", "5 for 7"));
     ASSERT_EQ(server_->posts.size(), 2);
     EXPECT_EQ(server_->posts[1].command(), VeyraRpcTypes::RR_Type_BuyTrainPoint);
@@ -183,6 +185,36 @@ TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {
     EXPECT_FALSE(find("tip")) << "a list without skills";
     lift({10, 10});
     TipManager::unRegistTip(*held);
+}
+
+TEST_F(CommonScreensTest, ARegisteredRowShowsItsTipWhileATouchOfItsListRestsOnIt) {
+    class PlainRow : public ListRow<int> {
+    public:
+        using ListRow::ListRow;
+
+    private:
+        void init() override { pushImage("122001"); }
+    };
+    const auto list = world().addChild(make<Chooser<PlainRow>>(Size{80, 80}, std::vector{0, 1}), {0, 300});
+    TipManager::registTip(*list->row(1), {.name = "Second", .info = "Row."});
+
+    press({10, 390});
+    EXPECT_THAT(texts(), ElementsAre("Row.", "Second"));
+    EXPECT_EQ(tipArea().origin(), (Point{340, 0}));
+    moveTo({10, 310});
+    EXPECT_FALSE(find("tip")) << "the finger has left the row";
+    lift({10, 310});
+    press({10, 310});
+    EXPECT_FALSE(find("tip")) << "a row without a tip";
+    lift({10, 310});
+    press({10, 390});
+    lift({10, 390});
+    EXPECT_FALSE(find("tip"));
+
+    TipManager::unRegistTip(*list->row(1));
+    press({10, 390});
+    EXPECT_FALSE(find("tip"));
+    lift({10, 390});
 }
 
 TEST_F(CommonScreensTest, ATipOfItsOwnShowsTheNameAndInfoOfWhatIsHeldInTheCorner) {

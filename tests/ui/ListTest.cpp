@@ -246,6 +246,11 @@ TEST_F(ListTest, ARefreshKeepsTheBackgroundAndTakesOutWhatElseWasPutAmongTheRows
     EXPECT_EQ(list->getChildIndex(background.get()), 0);
     EXPECT_EQ(added->parent(), nullptr);
     EXPECT_EQ(list->numChildren(), 1 + list->layerCount());
+
+    background->addSprite();
+    list->release();
+    EXPECT_EQ(background->parent(), nullptr);
+    EXPECT_EQ(background->numChildren(), 1) << "the background is its giver's to release";
 }
 
 TEST_F(ListTest, ARowMayRebuildOrReleaseItsOwnListAndNothingIsLeft) {
@@ -292,6 +297,7 @@ TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     EXPECT_EQ(list_->speedY(), 0);
     moveTo({270, 430});
     EXPECT_EQ(list_->speedY(), -10);
+    EXPECT_EQ(list_->moveDis(), -10);
     lift({270, 450});
     advance(2);
     EXPECT_THAT(log_, IsEmpty());
@@ -432,6 +438,32 @@ TEST_F(ListTest, ASnappingScrollerRestsOnTheNearestItem) {
 
     chooser->setConfigs(upTo(2));
     advance(0.8);
+    EXPECT_EQ(chooser->x(), -100);
+}
+
+TEST_F(ListTest, ASnapIsToldBeforeItsGlideAndAListenerMayAskForAnotherItem) {
+    addPictures({"plate", "small"}, {300, 100});
+    const auto chooser = make<Chooser<SampleRow>>(Size{100, 100}, upTo(4), &log_);
+    const auto scroller = world().addChild(
+        make<ScrollTargetContainer>(chooser, Size{100, 100}, ScrollOptions{.path = ScrollAxis::SCROLL_X}));
+    std::vector<bool> glidingWhenTold;
+    int redirect = -1;
+    scroller->addEventListener(ChooserEvent::MoveStart_Event, lifetime_, [&](const ChooserEvent&) {
+        glidingWhenTold.push_back(QMGame::juggler().containsTweens(chooser.get()));
+        if (redirect >= 0) scroller->moveToX(std::exchange(redirect, -1));
+    });
+    std::vector<int> reached;
+    scroller->addEventListener(ChooserEvent::CHOOSER_EVENT, lifetime_,
+                               [&](const ChooserEvent& event) { reached.push_back(event.index); });
+
+    scroller->moveToX(2);
+    advance(0.8);
+    redirect = 1;
+    scroller->moveToX(3);
+    advance(1.6);
+    EXPECT_THAT(glidingWhenTold, ElementsAre(false, false, false));
+    EXPECT_THAT(reached, ElementsAre(2, 1));
+    EXPECT_EQ(scroller->endIndex(), 1);
     EXPECT_EQ(chooser->x(), -100);
 }
 

@@ -145,6 +145,8 @@ void PveSceneScprite::onRelease() {
         if (dimmer->visible()) setMarkerHeld(false);
         dimmer.reset();
     }
+    // The map lies under the page's rows, whose list only hands it back.
+    if (mapContainer_) mapContainer_->release();
     QMSprite::onRelease();
 }
 

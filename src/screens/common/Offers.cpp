@@ -8,6 +8,7 @@
 #include "protocol/VeyraRpcTypes.h"
 #include "ui/popup/Popup_Expand.h"
 #include "ui/popup/PromptPop.h"
+#include "ui/popup/TipInfoPopup.h"
 #include "ui/screen/Navigation.h"
 #include "ui/screen/PanelRemark.h"
 
@@ -88,12 +89,18 @@ void buyTrainPoint() {
     start(kTrainPoints);
 }
 
+void connectOffers(const Owner& owner) {
+    auto& tips = TipInfoPopup::instanse();
+    tips.powerOfferAsked.connect(owner, &buyPower);
+    tips.trainPointOfferAsked.connect(owner, &buyTrainPoint);
+}
+
 void offerForShortage(const Shortage& shortage, std::function<void()> openBuyGold) {
     switch (shortage.kind) {
         case Shortage::Kind::Diamonds: return ask(shortage.text, openPayPanel);
         case Shortage::Kind::Gold: return ask(shortage.text, std::move(openBuyGold));
-        case Shortage::Kind::TrainPoints: return buyTrainPoint();
-        case Shortage::Kind::Stamina: return buyPower();
+        case Shortage::Kind::TrainPoints: return TipInfoPopup::buyTrainPoint();
+        case Shortage::Kind::Stamina: return TipInfoPopup::buyPower();
         case Shortage::Kind::Other: return PromptPop::instance().showPromptPop(shortage.text);
     }
 }

@@ -5,7 +5,6 @@
 #include "config/Language.h"
 #include "model/GameConfig.h"
 #include "net/ServerTime.h"
-#include "screens/common/Offers.h"
 #include "ui/Controls.h"
 #include "ui/popup/TipInfoPopup.h"
 
@@ -28,7 +27,7 @@ bool isFull() {
 
 void StaminaBox::buyStamina() {
     if (isFull()) return TipInfoPopup::addTip(Language::getTextFromId(kFullTip));
-    buyPower();
+    TipInfoPopup::buyPower();
 }
 
 void StaminaBox::init() {

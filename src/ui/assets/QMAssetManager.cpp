@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "support/Log.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/assets/QMutils.h"
 #include "ui/primitives/QMMovieClip.h"
 
 namespace veyra {
@@ -59,7 +60,7 @@ AtlasFiles packagedFilesOf(std::string_view name, AtlasKind kind) {
 
 AtlasFiles QMAssetManager::filesOf(std::string_view name, AtlasKind kind) {
     const auto picture = updatedPictureOf(name, kind);
-    if (!UpdatedFiles::instance().checkFileSourse(picture)) return packagedFilesOf(name, kind);
+    if (!QMutils::checkFileSourse(picture)) return packagedFilesOf(name, kind);
     return {std::string(name), storageDirectory(), UpdatedFiles::storedName(picture),
             UpdatedFiles::storedName(std::string(name) + ".xml"), formatOf(kind)};
 }

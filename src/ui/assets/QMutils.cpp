@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "display/QuadBatch.h"
+#include "net/loader/FileLoader.h"
+#include "net/loader/UpdatedFiles.h"
 #include "platform/RichText.h"
 #include "support/Log.h"
 #include "support/Numbers.h"
@@ -151,6 +153,18 @@ Ref<QMImage> QMutils::getTxtImg(std::string_view html, double width, const HtmlO
                                         .condenseWhite = options.condenseWhite,
                                         .multiline = options.multiline});
     return make<QMImage>(TextureRegion::fromBitmap(std::move(bitmap)));
+}
+
+bool QMutils::checkPngVersion(std::string_view fileName, const Value& version) {
+    return FileLoader::checkPngVersion(fileName, version);
+}
+
+void QMutils::addPngVersionSo(std::string_view fileName, const Value& version) {
+    FileLoader::addPngVersionSo(fileName, version);
+}
+
+bool QMutils::checkFileSourse(std::string_view fileName) {
+    return UpdatedFiles::instance().checkFileSourse(fileName);
 }
 
 }

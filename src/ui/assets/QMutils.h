@@ -55,6 +55,13 @@ public:
 
     /// Simple HTML, set at size 18 in a column of that width, as a picture that is sharp on this device.
     static Ref<QMImage> getTxtImg(std::string_view html, double width, const HtmlOptions& options = {});
+
+    /// Whether the stored version of an updated file is that one, and the storing of it: the keys of the file update.
+    static bool checkPngVersion(std::string_view fileName, const Value& version);
+    static void addPngVersionSo(std::string_view fileName, const Value& version);
+    /// Whether the version reply lists the file, which is then read from the storage directory in place of the
+    /// packaged copy.
+    static bool checkFileSourse(std::string_view fileName);
 };
 
 }

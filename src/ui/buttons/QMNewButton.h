@@ -9,6 +9,13 @@ namespace veyra {
 class QMNewButton : public QMButton {
 public:
     QMNewButton(std::vector<std::string> imgArr, Callback<> callBack, ButtonOptions options = {});
+
+    /// It takes no feature lock and has no enlarged touch area.
+    void registButton(Feature feature, std::string_view lockName, double lockX = 0, double lockY = 0) = delete;
+    const Ref<QMImage>& lock() const = delete;
+    std::optional<Feature> lockIndex() const = delete;
+    void setSize() = delete;
+    using Button::setSize;
 };
 
 }

@@ -171,6 +171,10 @@ void BaseChooser::onTouch(const TouchEvent& touch) {
 
 void BaseChooser::onRelease() {
     releaseRows();
+    // The background is its giver's: it only leaves the list.
+    if (const auto background = background_.lock(); background && background->parent() == this) {
+        removeChild(background.get());
+    }
     QMSprite::onRelease();
 }
 

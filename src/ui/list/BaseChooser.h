@@ -38,7 +38,8 @@ public:
     /// Builds them now.
     void buildRemainingRows() const;
 
-    /// Lies under the rows and scrolls with them. It outlasts a refresh.
+    /// Lies under the rows and scrolls with them. It outlasts a refresh, and the list's release takes it out without
+    /// releasing it.
     void setBackground(const Ref<DisplayObject>& background);
 
     /// Releases the rows and builds new ones from the entries. Whatever else was put into the list is taken out with

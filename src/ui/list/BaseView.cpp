@@ -62,11 +62,22 @@ Point BaseView::toDesignArea(Point inRow) const {
     return DesignSpace::current().fromStage(localToGlobal(toPixels(inRow)));
 }
 
-bool BaseView::checkhitTest(TouchPhase phase, Point inChooser) {
+std::optional<Point> BaseView::fromChooser(Point inChooser) const {
     // The elements of a layered row are drawn without the row's own transformation.
     const auto toRow = parent() ? matrix().inverted() : Matrix{};
-    if (!toRow) return false;
-    const Point local = toRow->apply(inChooser);
+    if (!toRow) return std::nullopt;
+    return toRow->apply(inChooser);
+}
+
+DisplayObject* BaseView::hitInChooser(Point inChooser) {
+    const auto local = fromChooser(inChooser);
+    return local ? hitTest(*local, HitMode::Everything) : nullptr;
+}
+
+bool BaseView::checkhitTest(TouchPhase phase, Point inChooser) {
+    const auto inRow = fromChooser(inChooser);
+    if (!inRow) return false;
+    const Point local = *inRow;
     auto* hit = hitTest(local, HitMode::Everything);
     if (!hit) {
         doSomethings();

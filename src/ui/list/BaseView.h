@@ -79,6 +79,8 @@ public:
 
     /// Offers the row a touch at a point of the chooser, in device pixels. True if the row took it.
     bool checkhitTest(TouchPhase phase, Point inChooser);
+    /// The topmost of the row's objects at a point of the chooser, hidden or untouchable, without telling the row.
+    DisplayObject* hitInChooser(Point inChooser);
     /// The list has begun to scroll: whatever looks pressed lets go.
     virtual void allBtnUp() {}
 
@@ -101,6 +103,8 @@ protected:
     virtual void doSomethings() {}
 
 private:
+    /// A point of the chooser in the row's coordinates, in device pixels.
+    std::optional<Point> fromChooser(Point inChooser) const;
     void addElement(const Ref<DisplayObject>& object);
     Rect fromPos(const Rect& box) const;
 

@@ -129,8 +129,8 @@ void ScrollContainer::countMove(double& cur, double finger) {
     if (std::abs(travel) < kSensitivity) return;
     chooser_->setItemTouchable(false);
     readContentSize();
-    const double moveDis = travel * kSpeedPerPixel;
-    motion_.setSpeed(moveDis);
+    moveDis_ = travel * kSpeedPerPixel;
+    motion_.setSpeed(moveDis_);
     cur = finger;
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr EventType<> On_Move_In{"On_Move_In"};
     /// Kept beside On_Move_In for listeners that name it; a scroller never sends it.
     static constexpr EventType<> On_Move_End{"On_Move_End"};
+    /// The speed at which a list that has run out of speed beyond an end creeps back.
+    static constexpr double D_SPEED = ScrollMotion::D_SPEED;
 
     ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const ScrollOptions& options = {});
 
@@ -36,6 +38,8 @@ public:
     /// The speed on each axis, in design units a frame; the one that the list does not scroll along is 0.
     double speedX() const { return path_ == ScrollAxis::SCROLL_X ? motion_.speed() : 0; }
     double speedY() const { return path_ == ScrollAxis::SCROLL_Y ? motion_.speed() : 0; }
+    /// Half the finger's travel at its last counted move, which became the speed.
+    double moveDis() const { return moveDis_; }
 
     /// The list's position on its axis: 0 at the start, falling towards the far end.
     double listPosition() const;
@@ -102,6 +106,7 @@ private:
     /// Where the finger was at its last counted move, in device pixels.
     double curX_ = 0;
     double curY_ = 0;
+    double moveDis_ = 0;
     bool isEnd_ = false;
     bool blocked_ = false;
     Ref<DisplayObject> emptyNote_;

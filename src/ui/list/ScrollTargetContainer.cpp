@@ -22,6 +22,7 @@ void ScrollTargetContainer::checkBorder() {
 }
 
 void ScrollTargetContainer::snap(ScrollAxis axis, int index, bool needMove) {
+    ++snaps_;
     takeOver();
     setTouchable(false);
     QMGame::juggler().removeTweens(&chooser());
@@ -38,12 +39,15 @@ void ScrollTargetContainer::snap(ScrollAxis axis, int index, bool needMove) {
         return announceScroll();
     }
 
-    // The glide starts before anyone is told, so that a listener which asks for another item replaces it.
+    // Told before the glide starts. A listener that asks for another item meanwhile has its own glide, which this
+    // one must not overtake.
+    const int snap = snaps_;
+    if (horizontal) dispatchEvent(ChooserEvent::MoveStart_Event, {.index = endIndex_});
+    if (snap != snaps_) return;
     tween(&chooser(), snapSeconds_)
         .to(horizontal ? prop::x : prop::y, target)
         .onUpdate(this, [this] { announceScroll(); })
         .onComplete(this, [this] { arrive(); });
-    if (horizontal) dispatchEvent(ChooserEvent::MoveStart_Event, {.index = endIndex_});
 }
 
 void ScrollTargetContainer::arrive() {

@@ -32,6 +32,8 @@ private:
 
     int endIndex_ = 0;
     double snapSeconds_ = 0.8;
+    /// Counts the snaps asked for, so that one asked for while another is announced takes its place.
+    int snaps_ = 0;
 };
 
 }

@@ -27,6 +27,14 @@ public:
     /// Prompts the name of the id's row. What has no row, such as a sentence, is shown as it stands.
     static void addTip(std::string_view errorId);
 
+    /// Offers the player stamina, or training points, for diamonds, as far as the VIP level allows.
+    static void buyPower() { instanse().powerOfferAsked.emit(); }
+    static void buyTrainPoint() { instanse().trainPointOfferAsked.emit(); }
+    /// The offers read the player's VIP record and diamonds, which lie beyond this layer: the application answers these
+    /// two with them.
+    Signal<> powerOfferAsked;
+    Signal<> trainPointOfferAsked;
+
     /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays. Lines that come together stack, up
     /// to a few, and the rest wait their turn.
     void showContent(const Ref<DisplayObject>& display, double seconds = 4);

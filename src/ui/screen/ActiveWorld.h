@@ -93,6 +93,13 @@ public:
     /// Opened by the next show in place of the default, once.
     std::string tempShowPanel;
 
+    /// The bars that move together with the panel in the next show or hide.
+    AnimationEngine::Items animationItems;
+    /// Shows and hides the world's items together.
+    AnimationEngine& animationEngine() const { return *animationEngine_; }
+    /// Moves the panel layer to that place among the world's layers.
+    void setPanelLayer(int index) { setChildIndex(panelLayer_.get(), index); }
+
 protected:
     /// The first step of every show: subscribe to data, set the background, reload the bars.
     virtual void reload() {}
@@ -116,10 +123,8 @@ protected:
         return bar;
     }
 
-    void setPanelLayer(int index) { setChildIndex(panelLayer_.get(), index); }
-
-    /// The bars that move together with the panel in the next show or hide.
-    AnimationEngine::Items animationItems;
+    /// The panel that a switch is opening, while it loads and hides the current one.
+    const Ref<ActivePanel>& nextPanel() const { return nextPanel_; }
 
 private:
     friend class ActivePanel;
