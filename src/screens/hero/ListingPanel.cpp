@@ -1,6 +1,7 @@
 #include "screens/hero/ListingPanel.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "config/Language.h"
 #include "model/DataHelper.h"
@@ -119,6 +120,18 @@ void ListingPanel::init() {
     // The heroes' tab shares its picture with the selling panel's equipment tab, whose emblem serves both.
     tabs_->initTitle({std::string(kHeroesTab), std::string(kDebrisTab)}, kTitlesAt);
     tabs_->initCon({heroList_, debrisList_}, kTabArea);
+}
+
+void ListingPanel::onRelease() {
+    if (heroList_) heroList_->chooser().removeEventListener(ListingView::LISTING_TOUCH, this);
+    if (debrisList_) debrisList_->chooser().removeEventListener(BagDebrisView::COMP_DEBRIS, this);
+    for (const auto& part : std::initializer_list<Ref<DisplayObject>>{heroList_, debrisList_, tabs_}) {
+        if (part) part->release();
+    }
+    heroList_ = nullptr;
+    debrisList_ = nullptr;
+    tabs_ = nullptr;
+    ActivePanel::onRelease();
 }
 
 void ListingPanel::update(std::string_view section) {
