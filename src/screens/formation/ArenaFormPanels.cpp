@@ -1,5 +1,7 @@
 #include "screens/formation/ArenaFormPanels.h"
 
+#include "screens/formation/ArenaFormChooserView.h"
+
 #include "screens/hub/PvpWorld.h"
 
 namespace veyra {
@@ -42,6 +44,11 @@ void ArenaFightFormPanel::hideNotify() {
     if (const auto arena = PvpWorld::instance()) arena->showEffect();
 }
 
+Ref<HeroFormChooserView> ArenaFightFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                             const Ref<FormKind>& kind) const {
+    return make<ArenaFormChooserView>(slot, choice, kind);
+}
+
 void ArenaFightFormPanel::touchQuad() {
     // Closing may release the panel, but the edits last as long as the object.
     const auto self = refOf(this);
@@ -57,6 +64,11 @@ void ArenaFormPanel::init() {
         complete_ = heroArea_->addChild(make<ExpandBtn>("form_done", complete, kCompleteReach), kCompleteButton);
         complete_->flash();
     });
+}
+
+Ref<HeroFormChooserView> ArenaFormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                                        const Ref<FormKind>& kind) const {
+    return make<ArenaFormChooserView>(slot, choice, kind);
 }
 
 void ArenaFormPanel::onFormSpriteMoveStart() {

@@ -20,6 +20,9 @@ public:
 protected:
     void init() override;
     void touchQuad() override;
+    /// The arena's own cells.
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
     Parameters continuation_;
@@ -44,6 +47,9 @@ protected:
     /// The completion button hides while the summoners move.
     void onFormSpriteMoveStart() override;
     void onFormSpriteMoveEnd() override;
+    /// The arena's own cells.
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
     void onCompleteClick();
