@@ -46,6 +46,9 @@ protected:
     /// changes.
     virtual void checkClickStatus();
 
+    /// The list row's own end of a touch, without a click.
+    bool endWithoutClick(const RowTouch& touch) { return ListRow::endEffect(touch); }
+
     const Ref<FormKind>& kind() const { return kind_; }
     bool marked() const { return marked_; }
 

@@ -16,7 +16,7 @@ void MiningFormChooserView::checkClickStatus() {
 }
 
 bool MiningFormChooserView::endEffect(const RowTouch& touch) {
-    return marked() ? ListRow::endEffect(touch) : HeroFormChooserView::endEffect(touch);
+    return marked() ? endWithoutClick(touch) : HeroFormChooserView::endEffect(touch);
 }
 
 void MiningDefenseFormChooserView::checkClickStatus() {
@@ -24,7 +24,7 @@ void MiningDefenseFormChooserView::checkClickStatus() {
 }
 
 bool MiningDefenseFormChooserView::endEffect(const RowTouch& touch) {
-    return marked() ? ListRow::endEffect(touch) : HeroFormChooserView::endEffect(touch);
+    return marked() ? endWithoutClick(touch) : HeroFormChooserView::endEffect(touch);
 }
 
 }
