@@ -77,6 +77,8 @@ struct DungeonCase {
     /// Whether the details' helper and drop cells are of the dungeon's own classes.
     bool (*ownHelperCell)(const BaseView*);
     bool (*ownDropCell)(const BaseView*);
+    /// The tip of the details' drops, which each dungeon's details keep apart from the campaign's.
+    Ref<GeneralTip>& (*dropTip)();
 };
 
 template <class Cell>
@@ -128,11 +130,13 @@ TEST_P(Dungeons, TurnsAwayOnAClosedDayAndFightsOnAnOpenOne) {
     screenshot(dungeon.details);
     EXPECT_TRUE(dungeon.ownHelperCell(firstCellOf(dungeon.helperCells)));
     EXPECT_TRUE(dungeon.ownDropCell(firstCellOf(dungeon.dropCells)));
+    EXPECT_TRUE(dungeon.dropTip() && dungeon.dropTip() != StageDetailsPanel::rardDropTip());
     EXPECT_TRUE(shows("3/3"));
     EXPECT_FALSE(has("btn_border_107_62")) << "the fight button is a plain image button";
     expectListTitle(FightEventModel(dungeon.firstStage).parentName);
 
     tap("战斗");
+    EXPECT_FALSE(dungeon.dropTip()) << "the details let go of their tip as they go";
     tap("btn_form_battle");
     EXPECT_EQ(world(), WorldName::Fight);
     EXPECT_EQ(sandbox.lastParam(VeyraRpcTypes::BR_Type_Pve_FightStart),
@@ -158,11 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DungeonCase{"city_college", PanelRemark::MINING_ROLECOLLEGE_PANEL,
                                   PanelRemark::MINING_ROLERAID_PANEL, PanelRemark::MINING_ROLE_CONTENT_PANEL,
                                   "Summoners' Academy", "Hall of Frost", "152001", "RoleHelperView", "RoleStuffView",
-                                  isCell<RoleHelperView>, isCell<RoleStuffView>},
+                                  isCell<RoleHelperView>, isCell<RoleStuffView>, &RoleContentPanel::rardDropTip},
                       DungeonCase{"city_smithy", PanelRemark::MINING_ARSENAL_PANEL,
                                   PanelRemark::MINING_ARSENALRAID_PANEL, PanelRemark::MINING_ARSENAL_CONTENT_PANEL,
                                   "Arsenal", "Arsenal", "153001", "ArsenalHelperView", "ArsenalStuffView",
-                                  isCell<ArsenalHelperView>, isCell<ArsenalStuffView>}),
+                                  isCell<ArsenalHelperView>, isCell<ArsenalStuffView>,
+                                  &ArsenalContentPanel::rardDropTip}),
     [](const auto& info) { return info.param.building; });
 
 TEST_F(Town, TheServerRefusesASiteWhoseDayHasPassedSinceTheLogin) {

@@ -56,6 +56,15 @@ protected:
     void openFightForm() { openBeforeFight(WorldName::Pve, PanelRemark::FIGHT_FORM_PANEL); }
 
     void choose(const std::string& id) { tap("choose_" + id); }
+    /// Whether the panel's list to choose from holds the arena's own cells.
+    bool listsArenaCells() const {
+        const auto* panel = dynamic_cast<const FormPanel*>(QMGame::gameStage().curWorld()->currentPanel().get());
+        if (!panel || !panel->heroScroll()) return false;
+        const auto& cells = panel->heroScroll()->chooser().views();
+        return !cells.empty() && std::ranges::all_of(cells, [](const auto& cell) {
+            return dynamic_cast<const ArenaFormChooserView*>(cell.get()) != nullptr;
+        });
+    }
     void switchTo(const std::string& summoner) {
         tap(summoner);
         wait(0.7);
@@ -432,6 +441,7 @@ TEST_F(FormationJourney, OverTheMapOnlyHeroesAreEditedAndTheBackdropDiscards) {
 
 TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
     openBeforeFight(WorldName::Pvp, PanelRemark::PVP_FIGHT_FORM_PANEL);
+    EXPECT_TRUE(listsArenaCells()) << "the arena's lists are of its own cells";
     // As before any fight, the dim backdrop is the way out, with no title or hint of the panel's own over it.
     EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     switchTo(kSecond);
@@ -453,6 +463,7 @@ TEST_F(FormationJourney, TheArenaKeepsItsOwnFormationAndSummoner) {
 
     // Over the arena it stands on the dimmed hub with the arena's bars away, as the pre-fight formation does.
     open(PanelRemark::Arena_Form_Panel);
+    EXPECT_TRUE(listsArenaCells());
     EXPECT_EQ(figures(), 2);
     EXPECT_FALSE(has("formTitle") || has("formBackHint"));
     EXPECT_FALSE(has("pvpHead") || has("arenaBottom"));

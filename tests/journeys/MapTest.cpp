@@ -83,7 +83,11 @@ TEST_F(MapJourney, ThroughThePortalToTheFirstSiteAndBack) {
     EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
     EXPECT_EQ(StaticLibrary::instance().PveRaidPanel_CurrentLevel, 0);
     EXPECT_EQ(find("newBee_finger").size(), 1u) << "only the stage list's own";
-    tap("btn_hero_back");
+    tapAt(areaOf("btn_hero_back").center());
+    frames(2);
+    EXPECT_EQ(panel(), PanelRemark::PVE_RAID_PANEL);
+    EXPECT_TRUE(has("newBee_finger")) << "the marker points again as the list begins to go";
+    settle();
     wait(1);
     EXPECT_EQ(panel(), "");
     EXPECT_TRUE(has("newBee_finger"));

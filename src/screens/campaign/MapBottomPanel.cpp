@@ -31,13 +31,14 @@ void goHome() {
 }
 
 void MapBottomPanel::init() {
+    if (const auto pve = PveWorld::instance()) map_ = pve->scene_BaseGround();
     const auto stamina = addChild(make<StaminaBox>());
     leftArrow_ = addImage("fightWorld_left", kLeftArrow, kArrowLook);
     rightArrow_ = addImage("fightWorld_right", kRightArrow, kArrowLook);
     sceneName_ = addText("", kSceneName, {.size = 22, .stroke = true});
     addButton("btn_hero_back", kBackButton, &goHome, {.enlarged = true});
     addFeatureButtons();
-    if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+    if (const auto* scene = map_ ? map_->currentSceneData() : nullptr) sceneName_->setText(scene->name);
     stamina->startRefresh();
     addSceneSwitch();
 }
@@ -76,9 +77,9 @@ void MapBottomPanel::changeScene(const FightSceneData* scene) {
 
 void MapBottomPanel::updateSceneSwitch() {
     const auto world = PveWorld::instance();
-    leftArrow_->setVisible(world->prevScene() != nullptr);
-    rightArrow_->setVisible(world->nextScene() != nullptr);
-    if (const auto* scene = map_->currentSceneData()) sceneName_->setText(scene->name);
+    leftArrow_->setVisible(world && world->prevScene() != nullptr);
+    rightArrow_->setVisible(world && world->nextScene() != nullptr);
+    if (const auto* scene = map_ ? map_->currentSceneData() : nullptr) sceneName_->setText(scene->name);
 }
 
 }

@@ -11,8 +11,6 @@ class PveSceneScprite;
 /// way home, and the buttons of the story, the heroes, the bag and the missions.
 class MapBottomPanel : public ActivePanel {
 public:
-    explicit MapBottomPanel(Ref<PveSceneScprite> map) : map_(std::move(map)) {}
-
 private:
     void init() override;
     void addSceneSwitch();
@@ -20,6 +18,7 @@ private:
     void changeScene(const FightSceneData* scene);
     void updateSceneSwitch();
 
+    /// The campaign world's map, whose scene the bar names.
     Ref<PveSceneScprite> map_;
     Ref<QMImage> leftArrow_;
     Ref<QMImage> rightArrow_;

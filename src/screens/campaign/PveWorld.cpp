@@ -31,7 +31,7 @@ void PveWorld::reload() {
     overlayLayer_ = addSprite();
     setPanelLayer(numChildren() - 1);
     sceneBaseGround_ = sceneLayer_->addChild(make<PveSceneScprite>());
-    bar_ = overlayLayer_->addChild(make<MapBottomPanel>(sceneBaseGround_));
+    bar_ = overlayLayer_->addChild(make<MapBottomPanel>());
     for (const auto section : {DataEvent::On_Map_Change, DataEvent::On_KaelGain_Change}) {
         registeDataEvent(section, this, &PveWorld::update);
     }

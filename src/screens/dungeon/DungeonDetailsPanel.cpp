@@ -1,6 +1,32 @@
 #include "screens/dungeon/DungeonDetailsPanel.h"
 
+#include "support/Singleton.h"
+
 namespace veyra {
+namespace {
+
+template <class Panel>
+struct DropTip {
+    Ref<GeneralTip> tip;
+};
+
+}
+
+Ref<GeneralTip>& RoleContentPanel::rardDropTip() {
+    return singleton<DropTip<RoleContentPanel>>().tip;
+}
+
+Ref<GeneralTip>& ArsenalContentPanel::rardDropTip() {
+    return singleton<DropTip<ArsenalContentPanel>>().tip;
+}
+
+const Ref<GeneralTip>& RoleStuffView::dropTip() const {
+    return RoleContentPanel::rardDropTip();
+}
+
+const Ref<GeneralTip>& ArsenalStuffView::dropTip() const {
+    return ArsenalContentPanel::rardDropTip();
+}
 
 void DungeonDetailsPanel::init() {
     buildDetails({.dropPitch = 97,

@@ -27,6 +27,9 @@ public:
 class RoleStuffView : public StuffView {
 public:
     using StuffView::StuffView;
+
+protected:
+    const Ref<GeneralTip>& dropTip() const override;
 };
 
 /// The helpers and drops of an arsenal stage.
@@ -38,6 +41,9 @@ public:
 class ArsenalStuffView : public StuffView {
 public:
     using StuffView::StuffView;
+
+protected:
+    const Ref<GeneralTip>& dropTip() const override;
 };
 
 /// An academy stage, whose boss is a summoner.
@@ -47,6 +53,12 @@ public:
     using Parameters = std::string;
 
     explicit RoleContentPanel(std::string_view stageId) : DungeonDetailsPanel(Dungeon::academy(), stageId) {}
+
+    /// The tip through which the academy's drops tell what they are, made anew by every build of these details.
+    static Ref<GeneralTip>& rardDropTip();
+
+protected:
+    Ref<GeneralTip>& dropTipSlot() const override { return rardDropTip(); }
 };
 
 /// An arsenal stage, whose boss is an item.
@@ -56,6 +68,12 @@ public:
     using Parameters = std::string;
 
     explicit ArsenalContentPanel(std::string_view stageId) : DungeonDetailsPanel(Dungeon::arsenal(), stageId) {}
+
+    /// The tip through which the arsenal's drops tell what they are, made anew by every build of these details.
+    static Ref<GeneralTip>& rardDropTip();
+
+protected:
+    Ref<GeneralTip>& dropTipSlot() const override { return rardDropTip(); }
 };
 
 }

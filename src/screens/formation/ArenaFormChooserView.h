@@ -4,14 +4,15 @@
 
 namespace veyra {
 
-/// The cell of the arena's list: it looks and clicks as any formation cell, and is marked while its hero or piece
-/// stands in some summoner's arena formation, whatever the normal formations hold.
+/// A hero or a piece of an arena formation's list, marked while it stands in some summoner's arena formation. Its look
+/// and its click are those of every formation cell.
 class ArenaFormChooserView : public HeroFormChooserView {
 public:
     using HeroFormChooserView::HeroFormChooserView;
 
 protected:
-    void checkClickStatus() override { setStatusMode(heroData_ ? heroData_->arenaForm : excEquipData_->onArenaForm); }
+    /// By the arena's own flags.
+    void checkClickStatus() override;
 };
 
 }

@@ -23,6 +23,7 @@ protected:
     void init() override;
     /// The backdrop opens the arena's own panel, then leaves as onBack() does.
     void touchQuad() override;
+    /// The arena's own cells.
     Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
                                             const Ref<FormKind>& kind) const override;
 
@@ -54,6 +55,9 @@ protected:
     /// The completion button hides while the summoners move.
     void onFormSpriteMoveStart() override;
     void onFormSpriteMoveEnd() override;
+    /// The arena's own cells.
+    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
+                                            const Ref<FormKind>& kind) const override;
 
 private:
     void onCompleteClick();

@@ -46,7 +46,8 @@ public:
     /// The picture that a list cell lays over a hero or a piece, or nothing.
     virtual std::string_view markOf(const HeroModel& hero) const { return isPlaced(hero) ? kOnFormMark : ""; }
     virtual std::string_view markOf(const ExcEquipModel& piece) const { return isPlaced(piece) ? kOnFormMark : ""; }
-    /// Whether a marked cell takes no tap at all: no click, no sound, no guide signal.
+    /// Whether the cells of this kind take no tap while marked (those of the mines), so the editor leaves marks to
+    /// them.
     virtual bool refusesMarked() const { return false; }
     /// Whether the list of heroes follows the data layer's sort, or the order in which the heroes arrived.
     virtual bool sortsChoices() const { return true; }

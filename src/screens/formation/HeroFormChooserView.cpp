@@ -45,8 +45,7 @@ void HeroFormChooserView::init() {
 }
 
 void HeroFormChooserView::checkClickStatus() {
-    const auto mark = heroData_ ? kind_->markOf(*heroData_) : kind_->markOf(*excEquipData_);
-    mark.empty() ? setStatusMode(false) : setStatusMode(true, mark);
+    setStatusMode(heroData_ ? kind_->isPlaced(*heroData_) : kind_->isPlaced(*excEquipData_));
 }
 
 void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, std::string_view mask) {
@@ -63,8 +62,7 @@ void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, st
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {
-    const bool refused = marked_ && kind_->refusesMarked();
-    if (touch.hit == scq_.get() && !refused) reportClick(touch.point);
+    if (touch.hit == scq_.get()) reportClick(touch.point);
     return ListRow::endEffect(touch);
 }
 

@@ -40,9 +40,17 @@ public:
 protected:
     void init() override;
     Point initPos() const override;
+    /// A touch that ends on the hit area reports a click, marked or not: the editor refuses what is seated already.
     bool endEffect(const RowTouch& touch) override;
-    /// Marks the cell by its kind of formation. The list is built anew whenever a mark changes.
+    /// Marks the cell while its entry is seated in that kind of formation. The list is built anew whenever a mark
+    /// changes.
     virtual void checkClickStatus();
+
+    /// The list row's own end of a touch, without a click.
+    bool endWithoutClick(const RowTouch& touch) { return ListRow::endEffect(touch); }
+
+    const Ref<FormKind>& kind() const { return kind_; }
+    bool marked() const { return marked_; }
 
     /// The cell's entry: exactly one of the two is set.
     Ref<HeroModel> heroData_;

@@ -1,5 +1,7 @@
 #include "screens/formation/HeroFormPanel.h"
 
+#include <utility>
+
 #include "screens/formation/TeamLayout.h"
 #include "ui/screen/WorldDispatcher.h"
 
@@ -18,6 +20,22 @@ void HeroFormPanel::showNotify() {
         formSprite_->addEventListener(FormSprite::SELF_CLICK, this, &HeroFormPanel::onCompleteClick);
         complete = heroArea_->addButton("btn_form_complete", teamLayout::kButton, [this] { onCompleteClick(); });
     });
+}
+
+void HeroFormPanel::onRelease() {
+    if (const auto editor = std::exchange(formSprite_, nullptr)) {
+        editor->removeEventListener(FormSprite::SELF_CLICK, this);
+        editor->removeEventListener(FormSprite::MOVE_EVENT_START, this);
+        editor->removeEventListener(FormSprite::MOVE_EVENT_END, this);
+        editor->removeEventListener(FormSprite::kPlacementChanged, this);
+        editor->release();
+    }
+    if (const auto& list = heroScroll()) {
+        list->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
+        list->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
+        list->release();
+    }
+    FormPanel::onRelease();
 }
 
 void HeroFormPanel::onCompleteClick() {

@@ -20,6 +20,8 @@ protected:
     void onCompleteClick();
     /// Where the editing leads once it is saved, whatever the server answered.
     virtual void afterJudge();
+    /// The editor stops being heard and goes, then the list, before the rest.
+    void onRelease() override;
 };
 
 /// The same over the campaign map, where it leads back to the panel that opened it.

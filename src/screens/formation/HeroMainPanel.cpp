@@ -47,6 +47,15 @@ void HeroMainPanel::hideNotify() {
     save();
 }
 
+void HeroMainPanel::onRelease() {
+    if (formSprite_) {
+        formSprite_->removeEventListener(FormSprite::SELF_CLICK, this);
+        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_START, this);
+        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_END, this);
+    }
+    ActivePanel::onRelease();
+}
+
 void HeroMainPanel::save() {
     formSprite_->memory().save(Callback<const Value&>{this, [this](const Value&) {
                                                           if (const auto completion =

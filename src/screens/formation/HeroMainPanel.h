@@ -14,6 +14,8 @@ public:
 
     void showNotify() override;
     void hideNotify() override;
+    /// Stops hearing the formation before its children go.
+    void onRelease() override;
 
 protected:
     void init() override;

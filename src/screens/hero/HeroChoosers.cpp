@@ -1,6 +1,7 @@
 #include "screens/hero/HeroChoosers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -271,7 +272,7 @@ void MatterHeroPanel::init() {
     addRoleInfoOutsideHome(*this);
     addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
-    addChild(HeroListSprite::instance(), kMatterStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kMatterStripAt);
     addLabel("myBag", kMatterTitle, {.size = 28});
     addButton("btn_hero_back", kMatterBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
 
@@ -281,13 +282,13 @@ void MatterHeroPanel::init() {
     grid_->setName("matterGrid");
     grid_->chooser().addEventListener(MatterHeroView::ADD_COST, this, &MatterHeroPanel::addCost);
 
-    addButton("btn_blue_111_45", kConfirmAt,
-              [this] {
-                  PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, picks());
-                  onBack();
-              },
-              {.caption = "queding"})
-        ->setName("matterConfirm");
+    confirm_ = addButton("btn_blue_111_45", kConfirmAt,
+                         [this] {
+                             PanelDispatcher::setPanelParameters(PanelRemark::MATTER_HERO_PANEL, picks());
+                             onBack();
+                         },
+                         {.caption = "queding"});
+    confirm_->setName("matterConfirm");
     addImage("tf_costGold", kCostCaptionAt, {.centered = true});
     costText_ = addText("0", kCostText, {.size = 28, .color = kMatterCostColour, .hAlign = HAlign::Left});
     if (!hero_) logWarning("The book chooser was opened without a hero to price the books for");
@@ -301,6 +302,10 @@ void MatterHeroPanel::showNotify() {
 void MatterHeroPanel::onRelease() {
     // The picks live while the chooser shows; the confirmed ones went on as the level-up's parameter.
     StaticLibrary::instance().MatterHeroPanel_ExpBabyList.clear();
+    // The shared strip is taken out first, then the grid's listener and the confirm button go before the rest.
+    if (const auto strip = std::exchange(strip_, nullptr); strip && strip->parent() == this) strip->removeFromParent();
+    if (grid_) grid_->chooser().removeEventListener(MatterHeroView::ADD_COST, this);
+    if (const auto button = std::exchange(confirm_, nullptr)) button->release();
     ActivePanel::onRelease();
 }
 

@@ -99,6 +99,9 @@ private:
     Ref<HeroModel> hero_;
     Ref<QMQuadText> costText_;
     Ref<ScrollList<MatterHeroView>> grid_;
+    /// The shared hero strip, which other screens go on using.
+    Ref<DisplayObject> strip_;
+    Ref<QMButton> confirm_;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "screens/hero/HeroIllusionPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/GameData.h"
 #include "config/Language.h"
@@ -98,6 +99,16 @@ void HeroIllusionPanel::init() {
 void HeroIllusionPanel::showNotify() {
     ActivePanel::showNotify();
     QMGame::gameSound().playSE("se_panel_down");
+}
+
+void HeroIllusionPanel::onRelease() {
+    // Other screens go on using the strip.
+    if (const auto strip = std::exchange(heroScroll_, nullptr); strip && strip->parent() == this) {
+        strip->removeFromParent();
+    }
+    if (const auto area = std::exchange(scq_, nullptr)) area->release();
+    if (const auto button = std::exchange(btn_, nullptr)) button->release();
+    ActivePanel::onRelease();
 }
 
 void HeroIllusionPanel::onChange() {

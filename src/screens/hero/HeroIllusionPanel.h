@@ -35,6 +35,8 @@ public:
 protected:
     void init() override;
     void showNotify() override;
+    /// The shared hero strip is taken out first, then the fragment area and the button go before the rest.
+    void onRelease() override;
 
 private:
     /// The hero and, below its highest rarity, the preview of the next, with what that step takes and opens.

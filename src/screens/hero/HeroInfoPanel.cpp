@@ -1,5 +1,7 @@
 #include "screens/hero/HeroInfoPanel.h"
 
+#include <utility>
+
 #include "config/Language.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -83,7 +85,7 @@ void HeroInfoPanel::init() {
     addImage("hero_bg");
     addImage("img_myhero", kTitleAt, {.centered = true});
     addRoleInfoOutsideHome(*this);
-    const auto strip = addChild(HeroListSprite::instance(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
     addImage("hero_title_bg", kPlateAt, {.centered = true});
     addLabel("yxxx", kPlateText, {.size = 20});
     if (hero_) addChild(make<HeroNewSprite>(hero_), kSeatAt);
@@ -107,6 +109,7 @@ void HeroInfoPanel::init() {
 
 void HeroInfoPanel::onRelease() {
     if (skills_) TipManager::unRegistTip(*skills_);
+    if (const auto strip = std::exchange(strip_, nullptr); strip && strip->parent() == this) strip->removeFromParent();
     ActivePanel::onRelease();
 }
 

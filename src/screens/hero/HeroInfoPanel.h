@@ -16,12 +16,14 @@ public:
 
 protected:
     void init() override;
-    /// The skill row's tip goes before the row does.
+    /// The skill row's tip goes first, then the shared strip is taken out, before the rest is released.
     void onRelease() override;
 
 private:
     Ref<HeroModel> hero_;
     Ref<DisplayObject> skills_;
+    /// The shared hero strip, which other screens go on using.
+    Ref<DisplayObject> strip_;
 };
 
 }

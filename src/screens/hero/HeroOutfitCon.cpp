@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <initializer_list>
 
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -149,6 +150,17 @@ void HeroOutfitCon::init() {
     onTap(heroSeat_, [this] { openPanelWith(PanelRemark::HERO_INFO_PANEL, currentHero_); });
     if (own) addButton("btn1_auto_equip", kAutoEquipAt, [this] { autoEquip(); })->setName("autoEquip");
     bookcon_ = addChild(make<BookContainer>(currentHero_), kBookBoxAt);
+}
+
+void HeroOutfitCon::onRelease() {
+    for (const auto& part : std::initializer_list<Ref<DisplayObject>>{bookcon_, heroSeat_, equipChooser_, btnCon_}) {
+        if (part) part->release();
+    }
+    bookcon_ = nullptr;
+    heroSeat_ = nullptr;
+    equipChooser_ = nullptr;
+    btnCon_ = nullptr;
+    SubDisplay::onRelease();
 }
 
 void HeroOutfitCon::initBtn() {

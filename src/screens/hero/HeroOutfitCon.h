@@ -58,6 +58,8 @@ public:
 
 protected:
     void init() override;
+    /// The book box goes first, then the pedestal, the slot list and the button row.
+    void onRelease() override;
 
 private:
     void initBtn();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "model/DataHelper.h"
 #include "model/hero/HeroModel.h"
@@ -134,7 +135,7 @@ void HeroUpStarPanel::init() {
     activeList_.clear();
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addChild(HeroListSprite::instance(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");
     heroFrame::addTitle(*this, "yxjh");
     if (!currentHero_) {
@@ -292,6 +293,7 @@ void HeroUpStarPanel::hideNotify() {
 }
 
 void HeroUpStarPanel::onRelease() {
+    if (const auto strip = std::exchange(strip_, nullptr); strip && strip->parent() == this) strip->removeFromParent();
     display_.cancel();
     GeneralTip::instance().remove();
     ActivePanel::onRelease();

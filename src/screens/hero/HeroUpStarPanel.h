@@ -56,6 +56,8 @@ private:
     bool hidden_ = false;
     std::map<int, bool> activeList_;
     Ref<HeroNewSprite> heroSeat_;
+    /// The shared hero strip, which other screens go on using.
+    Ref<DisplayObject> strip_;
     /// The slot records, one a material of the next star, and the row that shows them.
     std::vector<StarStuff> stuffs_;
     Ref<Chooser<StuffInfoView>> stuffRow_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -165,7 +166,7 @@ void HeroUpTrainPanel::init() {
     addImage("hero_bg");
     heroFrame::addTitle(*this, "yxxl");
     addRoleInfoOutsideHome(*this);
-    addChild(HeroListSprite::instance(), kStripAt);
+    strip_ = addChild(HeroListSprite::instance(), kStripAt);
     if (hero_) {
         const auto seat = addChild(make<HeroNewSprite>(hero_), kSeatAt);
         seat->setScale(0.9);
@@ -191,7 +192,8 @@ void HeroUpTrainPanel::init() {
     countdown_ = addGlyphs("00m00", kCountdownAt, {.type = "main_yellow", .size = 0.8});
     countdown_->setName("trainCountdown");
     progress_ = addText("", kProgress, {.size = 24});
-    addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"})->setName("train");
+    trainButton_ = addButton("btn_hero_blue", kTrainAt, [this] { onTrain(); }, {.caption = "xunlian"});
+    trainButton_->setName("train");
 
     pointCount_ = points();
     buildRows();
@@ -300,9 +302,11 @@ void HeroUpTrainPanel::onTrained(const Value& result) {
 }
 
 void HeroUpTrainPanel::onRelease() {
+    if (const auto strip = std::exchange(strip_, nullptr); strip && strip->parent() == this) strip->removeFromParent();
     timer_.cancel();
     ServerTime::instance().remove(this);
     ticking_ = false;
+    if (const auto button = std::exchange(trainButton_, nullptr)) button->release();
     ActivePanel::onRelease();
 }
 

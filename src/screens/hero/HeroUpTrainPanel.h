@@ -67,6 +67,9 @@ private:
     int points() const;
 
     Ref<HeroModel> hero_;
+    /// The shared hero strip, which other screens go on using.
+    Ref<DisplayObject> strip_;
+    Ref<QMButton> trainButton_;
     int trainCount_ = 0;
     /// The player's training points as last read, and the gold that the next training costs.
     int pointCount_ = 0;

@@ -1,6 +1,7 @@
 #include "screens/hero/ListingPanel.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "config/Language.h"
 #include "model/DataHelper.h"
@@ -122,12 +123,14 @@ void ListingPanel::init() {
 }
 
 void ListingPanel::onRelease() {
-    if (tabs_) tabs_->release();
-    if (heroList_) heroList_->release();
-    if (debrisList_) {
-        debrisList_->chooser().removeEventListener(BagDebrisView::COMP_DEBRIS, this);
-        debrisList_->release();
+    if (heroList_) heroList_->chooser().removeEventListener(ListingView::LISTING_TOUCH, this);
+    if (debrisList_) debrisList_->chooser().removeEventListener(BagDebrisView::COMP_DEBRIS, this);
+    for (const auto& part : std::initializer_list<Ref<DisplayObject>>{heroList_, debrisList_, tabs_}) {
+        if (part) part->release();
     }
+    heroList_ = nullptr;
+    debrisList_ = nullptr;
+    tabs_ = nullptr;
     ActivePanel::onRelease();
 }
 

@@ -27,6 +27,7 @@ protected:
 
     void init() override;
     void update(std::string_view section) override;
+    /// The grid's and the fragments' listeners go first, then both scrollers and the tab strip, before the rest.
     void onRelease() override;
     void registeShowAnimation() override;
     void registeHideAnimation() override;

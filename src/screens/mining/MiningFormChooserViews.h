@@ -9,6 +9,12 @@ namespace veyra {
 class MiningFormChooserView : public HeroFormChooserView {
 public:
     using HeroFormChooserView::HeroFormChooserView;
+
+protected:
+    /// The mark that the attack gives: dead or on the attack.
+    void checkClickStatus() override;
+    /// A marked cell takes no tap at all: no click, no sound, no guide signal.
+    bool endEffect(const RowTouch& touch) override;
 };
 
 /// A hero or a piece of a garrison's list, and of the re-form's. One on a stored mining formation wears the mark of a
@@ -16,6 +22,12 @@ public:
 class MiningDefenseFormChooserView : public HeroFormChooserView {
 public:
     using HeroFormChooserView::HeroFormChooserView;
+
+protected:
+    /// The mark that the garrison gives: defending or on a formation.
+    void checkClickStatus() override;
+    /// A marked cell takes no tap at all.
+    bool endEffect(const RowTouch& touch) override;
 };
 
 }

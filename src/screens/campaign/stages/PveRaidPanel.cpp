@@ -111,11 +111,10 @@ void PveRaidPanel::registeAnimation() {
     addToTop(frame_, Transition::EaseOut);
 }
 
-void PveRaidPanel::onHideComplete() {
-    const auto self = refOf(this);
+void PveRaidPanel::hideNotify() {
     const auto* world = parentWorld();
     const bool replaced = world && world->isSwitching();
-    ActivePanel::onHideComplete();
+    ActivePanel::hideNotify();
     if (!replaced) QMGame::stage().dispatchEventWith(PVE_VIEW_ARROW);
 }
 

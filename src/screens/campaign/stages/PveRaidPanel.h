@@ -32,7 +32,8 @@ public:
 protected:
     void init() override;
     void registeAnimation() override;
-    void onHideComplete() override;
+    /// Closed to the bare map, not replaced by another panel: the marker that opened the list points again at once.
+    void hideNotify() override;
 
 private:
     /// The text ids of the tabs: the normal one, and the hard one where the site has elite stages.

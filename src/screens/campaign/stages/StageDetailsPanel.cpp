@@ -57,8 +57,8 @@ Ref<GeneralTip>& StageDetailsPanel::rardDropTip() {
 }
 
 void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObject>& bossIcon, Action onFight) {
-    rardDropTip() = make<GeneralTip>();
-    madeTip_ = rardDropTip();
+    dropTipSlot() = make<GeneralTip>();
+    madeTip_ = dropTipSlot();
     dataHandler();
     // Wherever the finger lifts, the drop's tip goes.
     onStageEnded([this] {
@@ -115,7 +115,7 @@ void StageDetailsPanel::registeAnimation() {
 }
 
 void StageDetailsPanel::onRelease() {
-    if (auto& tip = rardDropTip(); tip && tip == madeTip_.lock()) {
+    if (auto& tip = dropTipSlot(); tip && tip == madeTip_.lock()) {
         tip->remove();
         tip.reset();
     }

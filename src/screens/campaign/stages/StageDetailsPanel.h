@@ -56,6 +56,8 @@ protected:
     void update(std::string_view section) override;
     void registeAnimation() override;
     void onRelease() override;
+    /// Where the panel keeps the drop tip that it makes: the campaign's in rardDropTip(), a dungeon's in its own.
+    virtual Ref<GeneralTip>& dropTipSlot() const { return rardDropTip(); }
 
     /// The stage with the player's latest progress.
     FightEventModel fightEvent_;

@@ -18,13 +18,17 @@ constexpr double kMarkScale = 0.8;
 
 void StuffView::init() {
     const auto showTip = [this](Point icon) {
-        const auto& detailsTip = StageDetailsPanel::rardDropTip();
+        const auto& detailsTip = dropTip();
         auto& tip = detailsTip ? *detailsTip : GeneralTip::instance();
         tip.showViewTip({config.name, config.declare}, icon + kTipOffset, TipSide::Above);
     };
     // The tip is all it shows: the end of the touch, wherever it is, takes the tip away.
     addIcon(*this, config, kIconAt, {.onPress = showTip});
     pushFragmentMark(*this, config, kMarkAt);
+}
+
+const Ref<GeneralTip>& StuffView::dropTip() const {
+    return StageDetailsPanel::rardDropTip();
 }
 
 void pushFragmentMark(BaseView& row, const ItemData& item, Point centre) {

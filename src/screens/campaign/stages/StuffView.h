@@ -5,6 +5,8 @@
 
 namespace veyra {
 
+class GeneralTip;
+
 /// An item that a stage may drop, in a row of such cells. It tells what the item is while a finger rests on it.
 class StuffView : public ListRow<ItemModel> {
 public:
@@ -13,6 +15,8 @@ public:
 protected:
     Point initPos() const override { return {index() * itemWidth(), 0}; }
     void init() override;
+    /// The tip of the details that show the drop: the campaign's, unless a dungeon's cell says otherwise.
+    virtual const Ref<GeneralTip>& dropTip() const;
 };
 
 /// Opens a layer of a row with the mark of hero fragments, which is hidden on any other item.
