@@ -49,6 +49,14 @@ void HeroView::init() {
     buffsY_ = hero_.place().y - kBuffHeight * figure_->boneScale();
 }
 
+double HeroView::avaX() const {
+    return figure_ ? figure_->x() : 0;
+}
+
+double HeroView::avaY() const {
+    return figure_ ? figure_->y() : 0;
+}
+
 void HeroView::release() {
     cancelCallbacks();
     stage_.removeFigure(hero_);
@@ -149,7 +157,7 @@ void HeroView::endDrop() {
 void HeroView::showBlood() {
     if (!blood_) return;
     const Point offset = figure_->scaleX() > 0 ? kBloodPlain : kBloodMirrored;
-    blood_->setPosition(figure_->position() + offset * figure_->boneScale());
+    blood_->setPosition(Point{avaX(), avaY()} + offset * figure_->boneScale());
     // The bar that has changed last is drawn over those of its neighbours.
     stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());

@@ -17,6 +17,9 @@ public:
     void release();
 
     bool rides() const { return figure_->ava().horse() != nullptr; }
+    /// Where the figure stands at this moment, also in the middle of a walk or a hop; 0 before it has one.
+    double avaX() const;
+    double avaY() const;
 
     // Acting.
     void startAction() { showBuffs(false); }
