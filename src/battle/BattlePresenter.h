@@ -59,6 +59,8 @@ public:
     virtual void summonerAppeared(const Player&) {}
     /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkSpeed.
     virtual void walkInStarted() {}
+    /// The arrival or the walk-in has begun, and with it the wave: the wave's number can be told.
+    virtual void waveCounted() {}
     /// The arrival is over and the buff icons show.
     virtual void waveReady() {}
     /// Touches are covered from now on.

@@ -67,6 +67,7 @@ void Battle::arrive() {
     for (Player* player : field_->players()) {
         if (player) player->initStageSkill();
     }
+    field_->presenter->waveCounted();
 }
 
 void Battle::moveIntoStage() {
@@ -76,6 +77,7 @@ void Battle::moveIntoStage() {
         // An attacking summoner without a figure rolls stage skills for the first wave only.
         if (player && (player->hasFigure() || player->team() == Team::Defender)) player->initStageSkill();
     }
+    field_->presenter->waveCounted();
 }
 
 void Battle::checkDialogue() {

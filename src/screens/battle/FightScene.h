@@ -50,6 +50,7 @@ private:
     void heroesPlaced() override;
     void summonerAppeared(const Player& player) override;
     void walkInStarted() override;
+    void waveCounted() override;
     void waveReady() override;
     void waveEnded(Outcome) override;
     void mountCalled(const FightHero& hero) override;
