@@ -11,6 +11,7 @@ HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel
     : field_(field),
       hero_(hero),
       normalAtk_(hero, field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide),
+      skill_(field, hero, normalAtk_, 1),
       id_(hero.fightId()) {
     for (const auto& skill : model.skills) {
         if (skill.lv > 0) skills_.emplace_back(hero, field.rules.skill(skill.id), skill.lv, field.guide);
@@ -110,7 +111,8 @@ void HeroAction::checkSkillCds() {
 
 void HeroAction::cast(Choice choice) {
     field_.clock.addActionCount();
-    cast_ = &field_.initSkill(hero_, *choice.skill);
+    cast_ = &skill_;
+    skill_.initSkill(*choice.skill);
     checkSkillCds();
     choice.skill->reset();
     hero_.checkAbility(AbilityTrigger::RoundPropertyChange);

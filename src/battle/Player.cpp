@@ -92,7 +92,8 @@ bool Player::doAction() {
     const int slot = readySkills_.front();
     readySkills_.erase(readySkills_.begin());
     RoleSkill& skill = skillAt(slot);
-    cast_ = &field_.initSkill(*this, skill);
+    cast_ = fightSkills_[static_cast<std::size_t>(slot)].get();
+    cast_->startSkill();
     skill.spendUse();
     if (const auto uses = skill.usesLeft()) buttons().usesChanged(slot, *uses);
     if (!cast_->needAction()) {
@@ -170,6 +171,9 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
         skills_[kFirstExclusiveSlot + index] = std::make_unique<ExSkill>(*this, rules, field_.guide, std::move(piece));
     }
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
+    for (std::size_t slot = 0; slot < skills_.size(); ++slot) {
+        if (skills_[slot]) fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot], 1);
+    }
 }
 
 void Player::perform() {

@@ -7,13 +7,13 @@
 
 #include "battle/ActionController.h"
 #include "battle/FightItem.h"
+#include "battle/FightSkill.h"
 #include "battle/HeroSkill.h"
 #include "model/fight/FightFormat.h"
 
 namespace veyra {
 
 class BattlePresenter;
-class FightSkill;
 
 /// A side's summoner. It has no hit points and no turns: it casts queued skills and the wave's stage skills, each in
 /// a step of its own, with stats drawn from its heroes.
@@ -75,6 +75,8 @@ private:
     Value config_;
     FightHero& sumHero_;
     std::array<std::unique_ptr<RoleSkill>, kSlotCount> skills_;
+    /// The cast of each filled slot, which this unit makes.
+    std::array<std::unique_ptr<FightSkill>, kSlotCount> fightSkills_;
     std::array<bool, kSlotCount> passedOver_{};
     std::vector<int> readySkills_;
     PendingId id_;
