@@ -55,7 +55,7 @@ void Battle::enlist(Team team) {
 void Battle::arrive() {
     for (Player* player : field_->players()) {
         if (!player) continue;
-        field_->presenter->summonerAppeared(*player);
+        player->appear();
         field_->heroController.forEach(player->team(), [this](FightHero& hero) {
             if (!hero.canSellect()) return;
             hero.setAfk(true);
@@ -100,7 +100,7 @@ void Battle::stageFinish(Outcome outcome) {
 
 void Battle::fightResult(Outcome outcome) {
     if (Player* attacker = field_->player; attacker && outcome == Outcome::Lost) {
-        field_->presenter->summonerFailed(*attacker);
+        attacker->fail();
     }
     field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
 }

@@ -128,6 +128,14 @@ void Player::checkSkillCds() {
     }
 }
 
+void Player::appear() {
+    field_.presenter->summonerAppeared(*this);
+}
+
+void Player::fail() {
+    field_.presenter->summonerFailed(*this);
+}
+
 void Player::initStageSkill() {
     abilitySkillInfo_.clear();
     stageSkillsCast_ = 0;

@@ -52,6 +52,11 @@ public:
     /// The clock has had a turn, so skills that found no target may try again.
     void retryPassedOver() { passedOver_ = {}; }
 
+    /// The figure, if there is one, appears at the first wave, its sound a moment later.
+    void appear();
+    /// The figure, if there is one, shows that the side has lost.
+    void fail();
+
     /// Rolls the stage skills that the heroes' abilities grant for this wave.
     void initStageSkill();
     /// Lets the summoner's hero cast the next of them. False if none is left.
