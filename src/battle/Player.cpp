@@ -50,7 +50,8 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
     : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
-      sumHero_(sumHeroOf(field.heroController.side(team))),
+      units_(field.heroController.side(team)),
+      sumHero_(sumHeroOf(units_)),
       id_(fightId()) {
     fillSlots(roleSkills, exEquips, dragon);
 }
@@ -58,6 +59,10 @@ Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::v
 const RoleSkill* Player::skill(int slot) const {
     if (slot < 0 || slot >= kSlotCount) return nullptr;
     return skills_[static_cast<std::size_t>(slot)].get();
+}
+
+const FightHeroModel& Player::hero() const {
+    return sumHero_.hero();
 }
 
 const AbilityList& Player::abilities() const {

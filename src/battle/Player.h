@@ -36,6 +36,10 @@ public:
     bool hasFigure() const { return figure_.config.truthy(); }
     /// The hero that stands for the summoner: its own hero of the side, or else the first one, fallen or not.
     const FightHero& getSumHero() const { return sumHero_; }
+    /// The model of that hero, whose abilities serve the summoner's casts.
+    const FightHeroModel& hero() const;
+    /// The side's heroes by slot as they stood when the summoner was built.
+    const std::vector<FightHero*>& units() const { return units_; }
     const AbilityList& abilities() const override;
 
     /// Queues the slot's skill if it is ready and not waiting already. What the attacker queues automatically presses
@@ -78,6 +82,7 @@ private:
     BattlePresenter& buttons() const;
 
     Value config_;
+    std::vector<FightHero*> units_;
     FightHero& sumHero_;
     std::array<std::unique_ptr<RoleSkill>, kSlotCount> skills_;
     /// The cast of each filled slot, which this unit makes.
