@@ -55,7 +55,10 @@ private:
         bool listed = false;
     };
 
+    void initSkills(const FightHeroModel& model);
     void enter(Entrance entrance);
+    /// The drop from above, which lands and then appears.
+    void flyAppear();
     Choice checkSkill();
     /// The listed skills tick, last to first, unless the turn's skill is one of them.
     void checkSkillCds();
