@@ -158,11 +158,21 @@ void FightHero::setSummoning(double petId) {
 
 void FightHero::changeAva(double figureId) {
     // Asking for the figure that it already has turns the hero back, like 0.
-    const bool recovers = figureId == 0 || figure_.config["id"].toNumber() == figureId;
-    const Value row = recovers ? hero_->avaConfig() : GameData::getItemConfig(figureId);
+    if (figureId == 0 || figure_.config["id"].toNumber() == figureId) return recoverAva();
+    const Value row = GameData::getItemConfig(figureId);
     if (row.isNull()) return logWarning("The figure {} has no row", figureId);
-    figure_ = FigureData(row);
-    transformed_ = !recovers;
+    takeAva(row, true);
+}
+
+void FightHero::recoverAva() {
+    const Value row = hero_->avaConfig();
+    if (row.isNull()) return logWarning("The hero {} has no figure of its own to turn back into", hero_->hid);
+    takeAva(row, false);
+}
+
+void FightHero::takeAva(const Value& row, bool transformed) {
+    setHeroAva(FigureData(row));
+    transformed_ = transformed;
     field_.presenter->figureChanged(*this);
 }
 
