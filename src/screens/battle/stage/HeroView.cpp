@@ -222,7 +222,7 @@ void HeroView::vanish() {
     gone_ = true;
     figure_->halt();
     figure_->ava().stop();
-    showBuffs(false);
+    hideBuffs();
     // Faded out, it waits on its own place, wherever a hop had taken it.
     figure_->setAlpha(0);
     figure_->setPosition(hero_.place());
@@ -238,7 +238,7 @@ void HeroView::revive() {
     figure_->faceEnemy();
     figure_->ava().start();
     figure_->act("stand");
-    showBuffs(true);
+    showBuffs();
     updateVisibility();
 }
 
@@ -272,9 +272,14 @@ void HeroView::placeBuffs() {
     harms_->setPosition(middle + apart);
 }
 
-void HeroView::showBuffs(bool visible) {
-    benefits_->setVisible(visible);
-    harms_->setVisible(visible);
+void HeroView::showBuffs() {
+    benefits_->setVisible(true);
+    harms_->setVisible(true);
+}
+
+void HeroView::hideBuffs() {
+    benefits_->setVisible(false);
+    harms_->setVisible(false);
 }
 
 }

@@ -22,7 +22,7 @@ public:
     double avaY() const;
 
     // Acting.
-    void startAction() { showBuffs(false); }
+    void startAction() { hideBuffs(); }
     void announce(const SkillModel& skill);
     /// The hero's voice, now and then.
     void speak();
@@ -30,7 +30,7 @@ public:
     void playRoutine(Routine routine);
     void returnToPlace();
     void endAttack();
-    void finishAction() { showBuffs(!gone_); }
+    void finishAction() { gone_ ? hideBuffs() : showBuffs(); }
 
     // Reserve.
     void updateVisibility();
@@ -66,7 +66,9 @@ private:
     void moveTo(Point place);
     BuffIcon& iconsOf(const BuffData& buff) const { return buff.benefit ? *benefits_ : *harms_; }
     void placeBuffs();
-    void showBuffs(bool visible);
+    /// Both rows of buff icons.
+    void showBuffs();
+    void hideBuffs();
 
     const FightHero& hero_;
     FightStage& stage_;
