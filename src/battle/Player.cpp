@@ -72,14 +72,14 @@ const AbilityList& Player::abilities() const {
 void Player::skillReady(int slot, bool automatic) {
     // Only the attacker has buttons, and the dragon's has no automatic press. A defender's pick stays its own.
     if (!queue(slot) || !automatic || team() != Team::Attacker || slot >= kDragonSlot) return;
-    buttons().pressedByItself(slot);
+    buttons(slot).pressedByItself(slot);
 }
 
 bool Player::queue(int slot) {
     const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
     if (!skill(slot) || !skill(slot)->ready() || waiting) return false;
     readySkills_.push_back(slot);
-    buttons().skillQueued(slot);
+    buttons(slot).skillQueued(slot);
     return true;
 }
 
@@ -100,10 +100,10 @@ bool Player::doAction() {
     cast_ = fightSkills_[static_cast<std::size_t>(slot)].get();
     cast_->startSkill();
     skill.spendUse();
-    if (const auto uses = skill.usesLeft()) buttons().usesChanged(slot, *uses);
+    if (const auto uses = skill.usesLeft()) buttons(slot).usesChanged(slot, *uses);
     if (!cast_->needAction()) {
         passedOver_[static_cast<std::size_t>(slot)] = true;
-        buttons().skillRecovered(slot);
+        buttons(slot).skillRecovered(slot);
         return true;
     }
 
@@ -122,14 +122,14 @@ bool Player::doAction() {
 }
 
 void Player::recoverSkill() {
-    for (const int slot : std::exchange(readySkills_, {})) buttons().skillRecovered(slot);
+    for (const int slot : std::exchange(readySkills_, {})) buttons(slot).skillRecovered(slot);
 }
 
 void Player::checkSkillCds() {
     for (int slot = kSlotCount - 1; slot >= 0; --slot) {
         if (!skill(slot) || skill(slot)->ready()) continue;
         skillAt(slot).delCD();
-        buttons().cooldownChanged(slot, skillAt(slot).readiness());
+        buttons(slot).cooldownChanged(slot, skillAt(slot).readiness());
     }
 }
 
@@ -185,7 +185,10 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
     }
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
     for (std::size_t slot = 0; slot < skills_.size(); ++slot) {
-        if (skills_[slot]) fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot], 1);
+        if (!skills_[slot]) continue;
+        fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot], 1);
+        // Only the attacker has buttons, one for each slot.
+        if (team() == Team::Attacker) skills_[slot]->roleButton = static_cast<int>(slot);
     }
 }
 
@@ -202,19 +205,20 @@ void Player::finishCast() {
     // button is covered first: what it is told last must leave it ready, or it would refuse every tap.
     const double readiness = skillAt(slot).readiness();
     if (readiness < 1) {
-        buttons().cooldownChanged(slot, readiness);
-        buttons().cooldownStarted(slot);
+        buttons(slot).cooldownChanged(slot, readiness);
+        buttons(slot).cooldownStarted(slot);
     } else {
-        buttons().cooldownStarted(slot);
-        buttons().cooldownChanged(slot, readiness);
+        buttons(slot).cooldownStarted(slot);
+        buttons(slot).cooldownChanged(slot, readiness);
     }
-    buttons().skillRecovered(slot);
+    buttons(slot).skillRecovered(slot);
     field_.actionController.removeAction(id_);
 }
 
-/// Only the attacker has buttons.
-BattlePresenter& Player::buttons() const {
-    return team() == Team::Attacker ? *field_.presenter : field_.noPresenter;
+/// A slot whose skill has no button bound, as every slot of the defender, reaches nobody.
+BattlePresenter& Player::buttons(int slot) const {
+    const RoleSkill* bound = skill(slot);
+    return bound && bound->roleButton ? *field_.presenter : field_.noPresenter;
 }
 
 }

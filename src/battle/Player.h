@@ -79,7 +79,7 @@ private:
     bool queue(int slot);
     void perform();
     void finishCast();
-    BattlePresenter& buttons() const;
+    BattlePresenter& buttons(int slot) const;
 
     Value config_;
     std::vector<FightHero*> units_;
