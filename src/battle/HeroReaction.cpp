@@ -159,6 +159,7 @@ void HeroReaction::vanish() {
     // Its icons are hidden before the buffs that death ends take theirs away.
     field_.presenter->vanished(hero_);
     hero_.buffs().clearDispellable();
+    field_.presenter->figureHidden(hero_);
     releaseIfSettled();
 }
 

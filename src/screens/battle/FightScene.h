@@ -102,6 +102,7 @@ private:
     void deathStarted(const FightHero& hero) override;
     void fadeStarted(const FightHero& hero) override;
     void vanished(const FightHero& hero) override;
+    void figureHidden(const FightHero& hero) override;
     void doRebirth(const FightHero& hero) override;
     void figureChanged(const FightHero& hero) override;
     void petSummoned(const FightHero& pet) override;

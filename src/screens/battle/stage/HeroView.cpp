@@ -221,8 +221,11 @@ void HeroView::fade() {
 void HeroView::vanish() {
     gone_ = true;
     figure_->halt();
-    figure_->ava().stop();
     hideBuffs();
+}
+
+void HeroView::hide() {
+    figure_->ava().stop();
     // Faded out, it waits on its own place, wherever a hop had taken it.
     figure_->setAlpha(0);
     figure_->setPosition(hero_.place());

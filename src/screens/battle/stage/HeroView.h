@@ -50,6 +50,7 @@ public:
     void die();
     void fade();
     void vanish();
+    void hide();
     void revive();
 
     // Buffs.
