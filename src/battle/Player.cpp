@@ -33,6 +33,13 @@ BaseStats baseStatsOf(const HeroController& heroes, Team team) {
             .tenacity = toInt32(share(UnitProperty::Tenacity))};
 }
 
+/// The stats, taken in the summoner's first step, in which it also takes a number of the battle for its pending id.
+/// Built as a unit, it then takes the unit's own number, which replaces that one.
+BaseStats firstStepOf(const HeroController& heroes, Team team) {
+    static_cast<void>(ActionController::getFightId("hero"));
+    return baseStatsOf(heroes, team);
+}
+
 FigureData figureOf(const Value& summoner) {
     return FigureData(summoner["ava"].truthy() ? GameData::getItemConfig(summoner["ava"]) : Value());
 }
@@ -47,7 +54,7 @@ FightHero& sumHeroOf(const HeroController::Side& side) {
 
 Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::vector<FightSide::Skill>& roleSkills,
                const std::vector<Value>& exEquips, const std::string& dragon)
-    : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
+    : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, firstStepOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
       units_(field.heroController.side(team)),
