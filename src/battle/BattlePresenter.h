@@ -59,6 +59,8 @@ public:
     virtual void summonerAppeared(const Player&) {}
     /// Later waves: the living of both sides, pets and the attacking summoner walk in for timing::kWalkSpeed.
     virtual void walkInStarted() {}
+    /// The arrival or the walk-in has begun, and with it the wave: the wave's number can be told.
+    virtual void waveCounted() {}
     /// The arrival is over and the buff icons show.
     virtual void waveReady() {}
     /// Touches are covered from now on.
@@ -163,7 +165,10 @@ public:
     /// gone. A revival can end this at any point.
     virtual void deathStarted(const FightHero&) {}
     virtual void fadeStarted(const FightHero&) {}
+    /// Faded out, the figure stops moving and its icons hide; then the buffs that death ends go.
     virtual void vanished(const FightHero&) {}
+    /// Those buffs have gone: the figure's clock stops, and it waits hidden on the hero's place.
+    virtual void figureHidden(const FightHero&) {}
     /// The figure shows and stands again.
     virtual void doRebirth(const FightHero&) {}
     /// FightItem::figure() is another one, or the hero's own again (see FightHero::transformed()).

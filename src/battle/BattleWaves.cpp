@@ -55,7 +55,7 @@ void Battle::enlist(Team team) {
 void Battle::arrive() {
     for (Player* player : field_->players()) {
         if (!player) continue;
-        field_->presenter->summonerAppeared(*player);
+        player->appear();
         field_->heroController.forEach(player->team(), [this](FightHero& hero) {
             if (!hero.canSellect()) return;
             hero.setAfk(true);
@@ -67,6 +67,7 @@ void Battle::arrive() {
     for (Player* player : field_->players()) {
         if (player) player->initStageSkill();
     }
+    field_->presenter->waveCounted();
 }
 
 void Battle::moveIntoStage() {
@@ -76,6 +77,7 @@ void Battle::moveIntoStage() {
         // An attacking summoner without a figure rolls stage skills for the first wave only.
         if (player && (player->hasFigure() || player->team() == Team::Defender)) player->initStageSkill();
     }
+    field_->presenter->waveCounted();
 }
 
 void Battle::checkDialogue() {
@@ -98,7 +100,7 @@ void Battle::stageFinish(Outcome outcome) {
 
 void Battle::fightResult(Outcome outcome) {
     if (Player* attacker = field_->player; attacker && outcome == Outcome::Lost) {
-        field_->presenter->summonerFailed(*attacker);
+        attacker->fail();
     }
     field_->timeline.after(timing::kResultDelay, [this, outcome] { fightComplete(outcome); });
 }

@@ -35,7 +35,7 @@ struct Battlefield {
         return static_cast<Unit&>(*units.back());
     }
 
-    /// Computes a cast, which lives until its step ends.
+    /// Computes a stage skill's one cast, which lives until its step ends.
     FightSkill& initSkill(FightItem& caster, const HeroSkill& skill, std::int32_t multiple = 1) {
         FightSkill& cast = casts.emplace_back(*this, caster, skill, multiple);
         cast.startSkill();

@@ -19,7 +19,7 @@ void BuffList::initBuff(const BuffData& data, std::int32_t level, const FightIte
     std::erase_if(buffs_, [](const BuffItem& buff) { return buff.ended; });
     const auto carried = std::ranges::find(buffs_, &data, &BuffItem::data);
     if (carried == buffs_.end()) {
-        buffs_.emplace_back(data, level, caster, multiple);
+        buffs_.emplace_back(data, level, caster, targetItem_, multiple);
         field_.presenter->buffAdded(targetItem_, data);
         return;
     }

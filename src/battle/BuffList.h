@@ -50,10 +50,13 @@ private:
 
     /// A buff on its carrier.
     struct BuffItem : BuffModel {
-        BuffItem(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple)
-            : BuffModel{&data, level}, castItem(&caster), stackCount(multiple) {}
+        BuffItem(const BuffData& data, std::int32_t level, const FightItem& caster, const FightHero& carrier,
+                 std::int32_t multiple = 1)
+            : BuffModel{&data, level}, castItem(&caster), targetItem(&carrier), stackCount(multiple) {}
 
         const FightItem* castItem;
+        /// The hero that carries it.
+        const FightHero* targetItem;
         std::int32_t stackCount;
         /// One buff can end another in mid-visit, so an ended one stays in the list until the next is added.
         bool ended = false;

@@ -1,7 +1,6 @@
 #include "battle/FightHero.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 #include "battle/Battlefield.h"
@@ -31,7 +30,23 @@ BaseStats initParam(const FightHeroModel& model) {
             .tenacity = toInt32(model.props[Prop::Tenacity]),
             .speed = toInt32(model.props[Prop::Speed]),
             .startSpeed = model.startSpeed,
-            .mock = model.mock};
+            .mock = model.mock,
+            .xixue = model.xixue(),
+            .fenlie = model.fenlie(),
+            .comboDamage = model.comboDamage(),
+            .execute = toInt32(model.execute()),
+            .dizzyTimesResistance = toInt32(model.dizzyTimesResistance()),
+            .freezeTimesResistance = toInt32(model.freezeTimesResistance()),
+            .silenceTimesResistance = toInt32(model.silenceTimesResistance()),
+            .poisonDamageResistance = model.poisonDamageResistance(),
+            .bloodDamageResistance = model.bloodDamageResistance(),
+            .fireDamageResistance = model.fireDamageResistance(),
+            .dizzyTimesStrengthen = model.dizzyTimesStrengthen(),
+            .freezeTimeStrengthen = model.freezeTimeStrengthen(),
+            .silenceTimesStrengthen = model.silenceTimesStrengthen(),
+            .poisonDamageStrengthen = model.poisonDamageStrengthen(),
+            .bloodDamageStrengthen = model.bloodDamageStrengthen(),
+            .fireDamageStrengthen = model.fireDamageStrengthen()};
 }
 
 }
@@ -49,28 +64,6 @@ FightHero::FightHero(Battlefield& field, Ref<const FightHeroModel> model, Placem
       buffs_(field, *this),
       action_(field, *this, *hero_),
       reaction_(field, *this) {
-    // The unit starts from the hero's battle extras and changes only its own copies.
-    for (const auto& [property, value] : std::initializer_list<std::pair<UnitProperty, double>>{
-             {UnitProperty::UpXixue, hero_->xixue()},
-             {UnitProperty::UpFenlie, hero_->fenlie()},
-             {UnitProperty::UpComboDamage, hero_->comboDamage()},
-             {UnitProperty::UpDamageResistance, hero_->damageResistance()},
-             {UnitProperty::UpPoisonResistance, hero_->poisonDamageResistance()},
-             {UnitProperty::UpBloodResistance, hero_->bloodDamageResistance()},
-             {UnitProperty::UpFireResistance, hero_->fireDamageResistance()},
-             {UnitProperty::UpExecute, hero_->execute()},
-             {UnitProperty::UpDizzyResistance, hero_->dizzyTimesResistance()},
-             {UnitProperty::UpFreezeResistance, hero_->freezeTimesResistance()},
-             {UnitProperty::UpSilenceResistance, hero_->silenceTimesResistance()},
-             {UnitProperty::UpDizzyStrengthen, hero_->dizzyTimesStrengthen()},
-             {UnitProperty::UpFreezeStrengthen, hero_->freezeTimeStrengthen()},
-             {UnitProperty::UpSilenceStrengthen, hero_->silenceTimesStrengthen()},
-             {UnitProperty::UpPoisonStrengthen, hero_->poisonDamageStrengthen()},
-             {UnitProperty::UpBloodStrengthen, hero_->bloodDamageStrengthen()},
-             {UnitProperty::UpFireStrengthen, hero_->fireDamageStrengthen()},
-         }) {
-        stats_.set(property, value);
-    }
     stats_.set(UnitProperty::UpMock, RuleBook::slotTaunt(pos()));
     for (const auto& ability : hero_->getAbilitys()) abilities_.add(field.rules.ability(ability), ability.ct);
 }
@@ -165,11 +158,21 @@ void FightHero::setSummoning(double petId) {
 
 void FightHero::changeAva(double figureId) {
     // Asking for the figure that it already has turns the hero back, like 0.
-    const bool recovers = figureId == 0 || figure_.config["id"].toNumber() == figureId;
-    const Value row = recovers ? hero_->avaConfig() : GameData::getItemConfig(figureId);
+    if (figureId == 0 || figure_.config["id"].toNumber() == figureId) return recoverAva();
+    const Value row = GameData::getItemConfig(figureId);
     if (row.isNull()) return logWarning("The figure {} has no row", figureId);
-    figure_ = FigureData(row);
-    transformed_ = !recovers;
+    takeAva(row, true);
+}
+
+void FightHero::recoverAva() {
+    const Value row = hero_->avaConfig();
+    if (row.isNull()) return logWarning("The hero {} has no figure of its own to turn back into", hero_->hid);
+    takeAva(row, false);
+}
+
+void FightHero::takeAva(const Value& row, bool transformed) {
+    setHeroAva(FigureData(row));
+    transformed_ = transformed;
     field_.presenter->figureChanged(*this);
 }
 

@@ -98,6 +98,9 @@ protected:
 private:
     void setSummoning(double petId);
     void changeAva(double figureId);
+    /// Back to the hero's own figure, with its mount.
+    void recoverAva();
+    void takeAva(const Value& row, bool transformed);
 
     Ref<const FightHeroModel> hero_;
     AbilityList abilities_;

@@ -7,10 +7,11 @@ namespace veyra {
 FightItem::FightItem(Battlefield& field, Placement placement, const BaseStats& base, FigureData figure)
     : field_(field),
       stats_(base),
-      figure_(std::move(figure)),
       fightId_(ActionController::getFightId("hero")),
       team_(placement.team),
       pos_(placement.pos),
-      place_(placement.place) {}
+      place_(placement.place) {
+    setHeroAva(std::move(figure));
+}
 
 }

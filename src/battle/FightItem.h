@@ -47,6 +47,9 @@ protected:
 
     FightItem(Battlefield& field, Placement placement, const BaseStats& base, FigureData figure);
 
+    /// The figure that it shows from now on.
+    void setHeroAva(FigureData figure) { figure_ = std::move(figure); }
+
     Battlefield& field_;
     UnitStats stats_;
     FigureData figure_;

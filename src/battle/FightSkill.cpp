@@ -21,25 +21,26 @@ Point aimOf(SkillType type, Team casterTeam, const FightHero& firstTarget) {
 }
 
 FightSkill::FightSkill(Battlefield& field, FightItem& user, const HeroSkill& skill, std::int32_t multiple)
-    : field_(field),
-      user_(user),
-      skill_(skill),
-      multiple_(multiple),
-      formula_(field, user, skill, multiple),
-      playback_(field, *this, user),
-      origin_(user.place()) {}
+    : field_(field), user_(user), skill_(&skill), multiple_(multiple), origin_(user.place()) {}
 
 const FightItem& FightSkill::effectAnchor() const {
-    const bool onTarget = rules().type == SkillType::SKILLTYPE_ALL && !skill_.model().config["selfAtkEffect"].truthy();
+    const bool onTarget = rules().type == SkillType::SKILLTYPE_ALL && !skill_->model().config["selfAtkEffect"].truthy();
     if (!onTarget || skillValues_.empty() || skillValues_.front().entries.empty()) return user_;
     return skillValues_.front().entries.front().target();
 }
 
 void FightSkill::startSkill() {
+    // The last cast has been shown in full: its step could not end before.
+    formula_.emplace(field_, user_, *skill_, multiple_);
+    playback_.emplace(field_, *this, user_);
+    needAction_ = false;
+    done_ = false;
+    origin_ = user_.place();
     const std::vector<FightHero*> targets = chooseTargets();
     if (targets.empty()) return;
     needAction_ = true;
-    playback_.holdStep();
+    skillValues_.clear();
+    playback_->holdStep();
     targetPos_ = aimOf(rules().type, user_.team(), *targets.front());
 
     const bool jumps =
@@ -96,21 +97,21 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
     hit.entries.reserve(targets.size());
     for (FightHero* target : targets) {
         if (rules().revives()) target->rebirth(user_.stats()[UnitProperty::NextActionTurn]);
-        if (skill_.model().valueType > 0) {
-            formula_.singleHeal(*target, hit);
+        if (skill_->model().valueType > 0) {
+            formula_->singleHeal(*target, hit);
         } else if (target->stats().hp() > 0) {
-            formula_.singleDamage(*target, hit);
+            formula_->singleDamage(*target, hit);
         }
     }
     for (const auto& buff : rules().buffs) {
-        if (skill_.opens(buff)) triggerBuff(*buff.data, hit);
+        if (skill_->opens(buff)) triggerBuff(*buff.data, hit);
     }
     triggerAbility(hit);
 }
 
 void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {
     if (!receiver || !receiver->canSellect() || !field_.calculator.judgeHit(buff.hitRate)) return;
-    receiver->buffs().initBuff(buff, skill_.lv(), user_, multiple_);
+    receiver->buffs().initBuff(buff, skill_->lv(), user_, multiple_);
     receiver->buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
 }
 
@@ -122,7 +123,7 @@ void FightSkill::triggerAbility(const SkillValue& hit) {
         if (entry.split) continue;
         if (entry.dodged) {
             entry.target().checkAbility(AbilityTrigger::DoDodge, *this, hit);
-        } else if (skill_.model().valueType < 1) {
+        } else if (skill_->model().valueType < 1) {
             attacked = true;
             critical = critical || entry.critical();
             entry.target().checkAbility(AbilityTrigger::BeAttacked, *this, hit);

@@ -11,9 +11,15 @@ HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel
     : field_(field),
       hero_(hero),
       normalAtk_(hero, field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide),
+      skill_(field, hero, normalAtk_, 1),
       id_(hero.fightId()) {
+    initSkills(model);
+}
+
+/// The listed skills that the hero has learnt, in the model's order.
+void HeroAction::initSkills(const FightHeroModel& model) {
     for (const auto& skill : model.skills) {
-        if (skill.lv > 0) skills_.emplace_back(hero, field.rules.skill(skill.id), skill.lv, field.guide);
+        if (skill.lv > 0) skills_.emplace_back(hero_, field_.rules.skill(skill.id), skill.lv, field_.guide);
     }
 }
 
@@ -26,7 +32,7 @@ void HeroAction::doAction() {
     field_.actionController.addAction(id_);
     if (std::exchange(hasZhaoEffect, false)) return enter(Entrance::Flash);
     if (std::exchange(hasSummonEffect, false)) return enter(Entrance::Summon);
-    if (std::exchange(hasflyEffect, false)) return enter(Entrance::Drop);
+    if (std::exchange(hasflyEffect, false)) return flyAppear();
 
     curSkill_ = nullptr;
     hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
@@ -71,12 +77,17 @@ std::optional<HeroAction::ForcedCast> HeroAction::takeForcedCast() {
 void HeroAction::enter(Entrance entrance) {
     hero_.setAfk(false);
     field_.presenter->entranceStarted(hero_, entrance);
-    Micros length = entrance == Entrance::Flash ? timing::kFlashEntrance : timing::kSummonEntrance;
-    if (entrance == Entrance::Drop) {
-        field_.timeline.after(timing::kDrop, [this] { field_.presenter->dropLanded(hero_); });
-        length = timing::kDrop + timing::kAppear;
-    }
-    field_.timeline.after(length, [this] {
+    field_.timeline.after(entrance == Entrance::Flash ? timing::kFlashEntrance : timing::kSummonEntrance, [this] {
+        actionStart = true;
+        actionFinish();
+    });
+}
+
+void HeroAction::flyAppear() {
+    hero_.setAfk(false);
+    field_.presenter->entranceStarted(hero_, Entrance::Drop);
+    field_.timeline.after(timing::kDrop, [this] { field_.presenter->dropLanded(hero_); });
+    field_.timeline.after(timing::kDrop + timing::kAppear, [this] {
         actionStart = true;
         actionFinish();
     });
@@ -110,7 +121,8 @@ void HeroAction::checkSkillCds() {
 
 void HeroAction::cast(Choice choice) {
     field_.clock.addActionCount();
-    cast_ = &field_.initSkill(hero_, *choice.skill);
+    cast_ = &skill_;
+    skill_.initSkill(*choice.skill);
     checkSkillCds();
     choice.skill->reset();
     hero_.checkAbility(AbilityTrigger::RoundPropertyChange);

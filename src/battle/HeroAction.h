@@ -7,6 +7,7 @@
 
 #include "battle/ActionController.h"
 #include "battle/BattlePresenter.h"
+#include "battle/FightSkill.h"
 #include "battle/HeroSkill.h"
 
 namespace veyra {
@@ -25,6 +26,8 @@ public:
     HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel& model);
 
     std::span<const HeroSkill> skills() const { return skills_; }
+    /// What the hero casts each of its skills with.
+    const FightSkill& skill() const { return skill_; }
     /// The skill of the action under way, or of the last one; null before the choice of a turn and for a turn that
     /// casts nothing.
     const HeroSkill* curSkill() const { return curSkill_; }
@@ -52,7 +55,10 @@ private:
         bool listed = false;
     };
 
+    void initSkills(const FightHeroModel& model);
     void enter(Entrance entrance);
+    /// The drop from above, which lands and then appears.
+    void flyAppear();
     Choice checkSkill();
     /// The listed skills tick, last to first, unless the turn's skill is one of them.
     void checkSkillCds();
@@ -67,6 +73,7 @@ private:
     FightHero& hero_;
     HeroSkill normalAtk_;
     std::vector<HeroSkill> skills_;
+    FightSkill skill_;
     PendingId id_;
     FightSkill* cast_ = nullptr;
     const HeroSkill* curSkill_ = nullptr;

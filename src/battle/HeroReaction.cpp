@@ -54,12 +54,15 @@ void HeroReaction::takeHit(const SkillValue::Entry& entry, bool damaging) {
         if (entry.fly && !hero_.hero().immune) fly();
         return;
     }
-    if (entry.dodged && !inFlyIng_) {
-        hopFrom_ = figureOffset().x;
-        hopStart_ = field_.timeline.now();
-        field_.presenter->dodged(hero_);
-    }
+    if (entry.dodged) doDodge();
     checkHurtCount();
+}
+
+void HeroReaction::doDodge() {
+    if (inFlyIng_) return;
+    hopFrom_ = figureOffset().x;
+    hopStart_ = field_.timeline.now();
+    field_.presenter->dodged(hero_);
 }
 
 void HeroReaction::doDied() {
@@ -156,6 +159,7 @@ void HeroReaction::vanish() {
     // Its icons are hidden before the buffs that death ends take theirs away.
     field_.presenter->vanished(hero_);
     hero_.buffs().clearDispellable();
+    field_.presenter->figureHidden(hero_);
     releaseIfSettled();
 }
 

@@ -52,6 +52,8 @@ private:
     void checkHurtCount();
     void fly();
     void land();
+    /// A hop back and forward again, unless the hero is in the air. Nothing waits for it.
+    void doDodge();
     void fadeOnceLanded();
     void vanish();
 

@@ -55,6 +55,10 @@ public:
 
     bool opens(const SkillRules::Buff& buff) const override { return lv() >= buff.openLevel; }
 
+    /// The index of the battle screen's button that shows the skill, once its summoner has bound one. Only the
+    /// attacker's skills get one.
+    std::optional<int> roleButton;
+
     /// The uses left in this fight; only the skill of an exclusive piece counts them.
     virtual std::optional<std::int32_t> usesLeft() const { return std::nullopt; }
     /// Takes one use, if the skill counts them.

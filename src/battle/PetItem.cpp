@@ -63,7 +63,8 @@ double PetItem::absorbeHp(double value) {
 }
 
 void PetItem::checkHeroHp() {
-    if (stats_.hp() > 0) return;
+    // A living pet lets go of its hurt, as a hero does; none is waiting unless it has been hit.
+    if (stats_.hp() > 0) return reaction().releaseIfSettled();
     reaction().doDied();
     owner_.buffs().clearSummoningBuff();
 }

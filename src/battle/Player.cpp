@@ -33,6 +33,13 @@ BaseStats baseStatsOf(const HeroController& heroes, Team team) {
             .tenacity = toInt32(share(UnitProperty::Tenacity))};
 }
 
+/// The stats, taken in the summoner's first step, in which it also takes a number of the battle for its pending id.
+/// Built as a unit, it then takes the unit's own number, which replaces that one.
+BaseStats firstStepOf(const HeroController& heroes, Team team) {
+    static_cast<void>(ActionController::getFightId("hero"));
+    return baseStatsOf(heroes, team);
+}
+
 FigureData figureOf(const Value& summoner) {
     return FigureData(summoner["ava"].truthy() ? GameData::getItemConfig(summoner["ava"]) : Value());
 }
@@ -47,10 +54,11 @@ FightHero& sumHeroOf(const HeroController::Side& side) {
 
 Player::Player(Battlefield& field, Team team, const ItemRole& role, const std::vector<FightSide::Skill>& roleSkills,
                const std::vector<Value>& exEquips, const std::string& dragon)
-    : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, baseStatsOf(field.heroController, team),
+    : FightItem(field, {team, 0, kPlaces[indexOf(team)]}, firstStepOf(field.heroController, team),
                 figureOf(GameData::getItemConfig(role.sid))),
       config_(GameData::getItemConfig(role.sid)),
-      sumHero_(sumHeroOf(field.heroController.side(team))),
+      units_(field.heroController.side(team)),
+      sumHero_(sumHeroOf(units_)),
       id_(fightId()) {
     fillSlots(roleSkills, exEquips, dragon);
 }
@@ -60,6 +68,10 @@ const RoleSkill* Player::skill(int slot) const {
     return skills_[static_cast<std::size_t>(slot)].get();
 }
 
+const FightHeroModel& Player::hero() const {
+    return sumHero_.hero();
+}
+
 const AbilityList& Player::abilities() const {
     return sumHero_.abilities();
 }
@@ -67,14 +79,14 @@ const AbilityList& Player::abilities() const {
 void Player::skillReady(int slot, bool automatic) {
     // Only the attacker has buttons, and the dragon's has no automatic press. A defender's pick stays its own.
     if (!queue(slot) || !automatic || team() != Team::Attacker || slot >= kDragonSlot) return;
-    buttons().pressedByItself(slot);
+    buttons(slot).pressedByItself(slot);
 }
 
 bool Player::queue(int slot) {
     const bool waiting = slot == castingSlot_ || std::ranges::count(readySkills_, slot) > 0;
     if (!skill(slot) || !skill(slot)->ready() || waiting) return false;
     readySkills_.push_back(slot);
-    buttons().skillQueued(slot);
+    buttons(slot).skillQueued(slot);
     return true;
 }
 
@@ -92,12 +104,13 @@ bool Player::doAction() {
     const int slot = readySkills_.front();
     readySkills_.erase(readySkills_.begin());
     RoleSkill& skill = skillAt(slot);
-    cast_ = &field_.initSkill(*this, skill);
+    cast_ = fightSkills_[static_cast<std::size_t>(slot)].get();
+    cast_->startSkill();
     skill.spendUse();
-    if (const auto uses = skill.usesLeft()) buttons().usesChanged(slot, *uses);
+    if (const auto uses = skill.usesLeft()) buttons(slot).usesChanged(slot, *uses);
     if (!cast_->needAction()) {
         passedOver_[static_cast<std::size_t>(slot)] = true;
-        buttons().skillRecovered(slot);
+        buttons(slot).skillRecovered(slot);
         return true;
     }
 
@@ -116,15 +129,23 @@ bool Player::doAction() {
 }
 
 void Player::recoverSkill() {
-    for (const int slot : std::exchange(readySkills_, {})) buttons().skillRecovered(slot);
+    for (const int slot : std::exchange(readySkills_, {})) buttons(slot).skillRecovered(slot);
 }
 
 void Player::checkSkillCds() {
     for (int slot = kSlotCount - 1; slot >= 0; --slot) {
         if (!skill(slot) || skill(slot)->ready()) continue;
         skillAt(slot).delCD();
-        buttons().cooldownChanged(slot, skillAt(slot).readiness());
+        buttons(slot).cooldownChanged(slot, skillAt(slot).readiness());
     }
+}
+
+void Player::appear() {
+    field_.presenter->summonerAppeared(*this);
+}
+
+void Player::fail() {
+    field_.presenter->summonerFailed(*this);
 }
 
 void Player::initStageSkill() {
@@ -170,6 +191,12 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
         skills_[kFirstExclusiveSlot + index] = std::make_unique<ExSkill>(*this, rules, field_.guide, std::move(piece));
     }
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
+    for (std::size_t slot = 0; slot < skills_.size(); ++slot) {
+        if (!skills_[slot]) continue;
+        fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot], 1);
+        // Only the attacker has buttons, one for each slot.
+        if (team() == Team::Attacker) skills_[slot]->roleButton = static_cast<int>(slot);
+    }
 }
 
 void Player::perform() {
@@ -185,19 +212,20 @@ void Player::finishCast() {
     // button is covered first: what it is told last must leave it ready, or it would refuse every tap.
     const double readiness = skillAt(slot).readiness();
     if (readiness < 1) {
-        buttons().cooldownChanged(slot, readiness);
-        buttons().cooldownStarted(slot);
+        buttons(slot).cooldownChanged(slot, readiness);
+        buttons(slot).cooldownStarted(slot);
     } else {
-        buttons().cooldownStarted(slot);
-        buttons().cooldownChanged(slot, readiness);
+        buttons(slot).cooldownStarted(slot);
+        buttons(slot).cooldownChanged(slot, readiness);
     }
-    buttons().skillRecovered(slot);
+    buttons(slot).skillRecovered(slot);
     field_.actionController.removeAction(id_);
 }
 
-/// Only the attacker has buttons.
-BattlePresenter& Player::buttons() const {
-    return team() == Team::Attacker ? *field_.presenter : field_.noPresenter;
+/// A slot whose skill has no button bound, as every slot of the defender, reaches nobody.
+BattlePresenter& Player::buttons(int slot) const {
+    const RoleSkill* bound = skill(slot);
+    return bound && bound->roleButton ? *field_.presenter : field_.noPresenter;
 }
 
 }

@@ -7,13 +7,13 @@
 
 #include "battle/ActionController.h"
 #include "battle/FightItem.h"
+#include "battle/FightSkill.h"
 #include "battle/HeroSkill.h"
 #include "model/fight/FightFormat.h"
 
 namespace veyra {
 
 class BattlePresenter;
-class FightSkill;
 
 /// A side's summoner. It has no hit points and no turns: it casts queued skills and the wave's stage skills, each in
 /// a step of its own, with stats drawn from its heroes.
@@ -36,6 +36,10 @@ public:
     bool hasFigure() const { return figure_.config.truthy(); }
     /// The hero that stands for the summoner: its own hero of the side, or else the first one, fallen or not.
     const FightHero& getSumHero() const { return sumHero_; }
+    /// The model of that hero, whose abilities serve the summoner's casts.
+    const FightHeroModel& hero() const;
+    /// The side's heroes by slot as they stood when the summoner was built.
+    const std::vector<FightHero*>& units() const { return units_; }
     const AbilityList& abilities() const override;
 
     /// Queues the slot's skill if it is ready and not waiting already. What the attacker queues automatically presses
@@ -51,6 +55,11 @@ public:
     void checkSkillCds();
     /// The clock has had a turn, so skills that found no target may try again.
     void retryPassedOver() { passedOver_ = {}; }
+
+    /// The figure, if there is one, appears at the first wave, its sound a moment later.
+    void appear();
+    /// The figure, if there is one, shows that the side has lost.
+    void fail();
 
     /// Rolls the stage skills that the heroes' abilities grant for this wave.
     void initStageSkill();
@@ -70,11 +79,14 @@ private:
     bool queue(int slot);
     void perform();
     void finishCast();
-    BattlePresenter& buttons() const;
+    BattlePresenter& buttons(int slot) const;
 
     Value config_;
+    std::vector<FightHero*> units_;
     FightHero& sumHero_;
     std::array<std::unique_ptr<RoleSkill>, kSlotCount> skills_;
+    /// The cast of each filled slot, which this unit makes.
+    std::array<std::unique_ptr<FightSkill>, kSlotCount> fightSkills_;
     std::array<bool, kSlotCount> passedOver_{};
     std::vector<int> readySkills_;
     PendingId id_;

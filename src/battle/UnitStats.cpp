@@ -85,24 +85,23 @@ double UnitStats::derived(UnitProperty property) const {
         case Tenacity: return raised(base_.tenacity, UpTenacity);
         case Speed: return raised(base_.speed, UpSpeed);
         case Mock: return raised(base_.mock, UpMock);
-        // No hero has a base value of the rest.
-        case Xixue: return toInt32(self[UpXixue]);
-        case Fenlie: return toInt32(self[UpFenlie] + self[RateFenlie]);
-        case ComboDamage: return toInt32(self[UpComboDamage]);
-        case Execute: return self[UpExecute];
+        case Xixue: return toInt32(base_.xixue + self[UpXixue]);
+        case Fenlie: return toInt32(base_.fenlie + self[UpFenlie] + self[RateFenlie]);
+        case ComboDamage: return toInt32(base_.comboDamage + self[UpComboDamage]);
+        case Execute: return base_.execute + self[UpExecute];
         case DamageResistance: return toInt32(self[UpDamageResistance]);
-        case DizzyResistance: return self[UpDizzyResistance];
-        case FreezeResistance: return self[UpFreezeResistance];
-        case SilenceResistance: return self[UpSilenceResistance];
-        case PoisonResistance: return toInt32(self[UpPoisonResistance]);
-        case BloodResistance: return toInt32(self[UpBloodResistance]);
-        case FireResistance: return toInt32(self[UpFireResistance]);
-        case DizzyStrengthen: return self[UpDizzyStrengthen];
-        case FreezeStrengthen: return self[UpFreezeStrengthen];
-        case SilenceStrengthen: return self[UpSilenceStrengthen];
-        case PoisonStrengthen: return self[UpPoisonStrengthen];
-        case BloodStrengthen: return self[UpBloodStrengthen];
-        case FireStrengthen: return self[UpFireStrengthen];
+        case DizzyResistance: return toInt32(base_.dizzyTimesResistance + self[UpDizzyResistance]);
+        case FreezeResistance: return toInt32(base_.freezeTimesResistance + self[UpFreezeResistance]);
+        case SilenceResistance: return toInt32(base_.silenceTimesResistance + self[UpSilenceResistance]);
+        case PoisonResistance: return toInt32(base_.poisonDamageResistance + self[UpPoisonResistance]);
+        case BloodResistance: return toInt32(base_.bloodDamageResistance + self[UpBloodResistance]);
+        case FireResistance: return toInt32(base_.fireDamageResistance + self[UpFireResistance]);
+        case DizzyStrengthen: return base_.dizzyTimesStrengthen + self[UpDizzyStrengthen];
+        case FreezeStrengthen: return base_.freezeTimeStrengthen + self[UpFreezeStrengthen];
+        case SilenceStrengthen: return base_.silenceTimesStrengthen + self[UpSilenceStrengthen];
+        case PoisonStrengthen: return base_.poisonDamageStrengthen + self[UpPoisonStrengthen];
+        case BloodStrengthen: return base_.bloodDamageStrengthen + self[UpBloodStrengthen];
+        case FireStrengthen: return base_.fireDamageStrengthen + self[UpFireStrengthen];
         default: return self[property];
     }
 }

@@ -25,6 +25,24 @@ struct BaseStats {
     std::int32_t speed = 0;
     std::int32_t startSpeed = 0;
     std::int32_t mock = 0;
+    /// The battle extras: life steal, split and combo damage in percent, the execute threshold, and the
+    /// resistances and strengthenings that buffs read by name. A damage resistance has no base.
+    std::int32_t xixue = 0;
+    std::int32_t fenlie = 0;
+    std::int32_t comboDamage = 0;
+    std::int32_t execute = 0;
+    std::int32_t dizzyTimesResistance = 0;
+    std::int32_t freezeTimesResistance = 0;
+    std::int32_t silenceTimesResistance = 0;
+    std::int32_t poisonDamageResistance = 0;
+    std::int32_t bloodDamageResistance = 0;
+    std::int32_t fireDamageResistance = 0;
+    double dizzyTimesStrengthen = 0;
+    double freezeTimeStrengthen = 0;
+    double silenceTimesStrengthen = 0;
+    double poisonDamageStrengthen = 0;
+    double bloodDamageStrengthen = 0;
+    double fireDamageStrengthen = 0;
 };
 
 /// The numbers of one unit: base stats, modifiers, status counters and clock position, and the effective stats that

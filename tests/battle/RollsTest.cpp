@@ -113,6 +113,30 @@ TEST(UnitStats, FloorRatesAndKeepTheirLimits) {
     EXPECT_FALSE(stats.checkNoneDodeg());
 }
 
+TEST(UnitStats, CountTheirBattleExtrasFromTheBaseUp) {
+    UnitStats stats({.xixue = 10,
+                     .fenlie = 20,
+                     .execute = 30,
+                     .dizzyTimesResistance = 5,
+                     .poisonDamageResistance = 7,
+                     .fireDamageStrengthen = 1.5});
+    stats.set(UpXixue, 2.5);
+    stats.set(UpFenlie, 1.5);
+    stats.set(RateFenlie, 3);
+    stats.set(UpExecute, 4);
+    stats.set(UpDizzyResistance, 2);
+    stats.set(UpPoisonResistance, 0.5);
+    stats.set(UpFireStrengthen, 0.25);
+    stats.set(UpDamageResistance, 9.5);
+    EXPECT_EQ(stats[Xixue], 12);
+    EXPECT_EQ(stats[Fenlie], 24);
+    EXPECT_EQ(stats[Execute], 34);
+    EXPECT_EQ(stats[DizzyResistance], 7);
+    EXPECT_EQ(stats[PoisonResistance], 7);
+    EXPECT_EQ(stats[FireStrengthen], 1.75);
+    EXPECT_EQ(stats[DamageResistance], 9) << "a damage resistance has no base";
+}
+
 TEST(UnitStats, GatherSpeedTowardsTheirTurns) {
     const auto turns = [](BaseStats base) {
         UnitStats stats(base);

@@ -120,6 +120,17 @@ TEST_F(StepLoopTest, AnAutomaticSkillWithoutTargetsWaitsForTheClockAndUsesRunOut
     EXPECT_EQ(shown.only("turn").size(), 2u);
 }
 
+// A summoner takes a number for its pending id before it is built as a unit, which then takes its own.
+TEST_F(StepLoopTest, ASummonerTakesTwoNumbersOfTheBattle) {
+    wave("atk", {dummy()});
+    wave("def", {dummy()});
+    summoner("atk", {skill()});
+    startStepping();
+    EXPECT_EQ(attacker().fightId(), "hero1");
+    EXPECT_EQ(battle->player(Team::Attacker)->fightId(), "hero3");
+    EXPECT_EQ(defender().fightId(), "hero4");
+}
+
 // A cast tells its button the cooldown and then covers it; the button of a skill without a cooldown is covered first
 // and so is ready again at once.
 TEST_F(StepLoopTest, AButtonIsToldItsCooldownAndCoveredByItsCast) {

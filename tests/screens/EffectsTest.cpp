@@ -596,6 +596,7 @@ TEST_F(Effects, AFallenHeroWaitsOnItsOwnPlace) {
     view->fade();
     advance(0.3);
     view->vanish();
+    view->hide();
     const auto figure = stage_->figureOf(defender);
     EXPECT_EQ(figure->position(), kDefenderPlace);
     EXPECT_EQ(figure->alpha(), 0);

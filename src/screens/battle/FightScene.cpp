@@ -71,8 +71,6 @@ void FightScene::waveStarted() {
     hideClip();
     initPlayer();
     initHeros();
-    if (format.fightType() == FightType::FIGHTTYPE_PVE)
-        hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
 }
 
 void FightScene::initPlayer() {
@@ -157,6 +155,14 @@ void FightScene::summonerFailed(const Player& player) {
 
 void FightScene::walkInStarted() {
     for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkSpeed);
+}
+
+/// Campaign fights count their waves.
+void FightScene::waveCounted() {
+    const FightFormat& format = battle_.format();
+    if (format.fightType() == FightType::FIGHTTYPE_PVE) {
+        hud_->changeStepText(battle_.stageCount() + 1, format.pveLength());
+    }
 }
 
 void FightScene::waveReady() {

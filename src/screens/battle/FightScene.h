@@ -49,6 +49,7 @@ private:
     void heroesPlaced() override;
     void summonerAppeared(const Player& player) override;
     void walkInStarted() override;
+    void waveCounted() override;
     void waveReady() override;
     void waveEnded(Outcome) override;
     void mountCalled(const FightHero& hero) override;
@@ -100,6 +101,7 @@ private:
     void deathStarted(const FightHero& hero) override;
     void fadeStarted(const FightHero& hero) override;
     void vanished(const FightHero& hero) override;
+    void figureHidden(const FightHero& hero) override;
     void doRebirth(const FightHero& hero) override;
     void figureChanged(const FightHero& hero) override;
     void petSummoned(const FightHero& pet) override;

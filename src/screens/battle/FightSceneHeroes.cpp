@@ -85,6 +85,10 @@ void FightScene::vanished(const FightHero& hero) {
     viewOf(hero).vanish();
 }
 
+void FightScene::figureHidden(const FightHero& hero) {
+    viewOf(hero).hide();
+}
+
 void FightScene::doRebirth(const FightHero& hero) {
     viewOf(hero).revive();
 }

@@ -49,6 +49,14 @@ void HeroView::init() {
     buffsY_ = hero_.place().y - kBuffHeight * figure_->boneScale();
 }
 
+double HeroView::avaX() const {
+    return figure_ ? figure_->x() : 0;
+}
+
+double HeroView::avaY() const {
+    return figure_ ? figure_->y() : 0;
+}
+
 void HeroView::release() {
     cancelCallbacks();
     stage_.removeFigure(hero_);
@@ -149,7 +157,7 @@ void HeroView::endDrop() {
 void HeroView::showBlood() {
     if (!blood_) return;
     const Point offset = figure_->scaleX() > 0 ? kBloodPlain : kBloodMirrored;
-    blood_->setPosition(figure_->position() + offset * figure_->boneScale());
+    blood_->setPosition(Point{avaX(), avaY()} + offset * figure_->boneScale());
     // The bar that has changed last is drawn over those of its neighbours.
     stage_.bloodContainer->addChild(blood_);
     blood_->setTargetHp(hero_.showHp());
@@ -213,8 +221,11 @@ void HeroView::fade() {
 void HeroView::vanish() {
     gone_ = true;
     figure_->halt();
+    hideBuffs();
+}
+
+void HeroView::hide() {
     figure_->ava().stop();
-    showBuffs(false);
     // Faded out, it waits on its own place, wherever a hop had taken it.
     figure_->setAlpha(0);
     figure_->setPosition(hero_.place());
@@ -230,7 +241,7 @@ void HeroView::revive() {
     figure_->faceEnemy();
     figure_->ava().start();
     figure_->act("stand");
-    showBuffs(true);
+    showBuffs();
     updateVisibility();
 }
 
@@ -264,9 +275,14 @@ void HeroView::placeBuffs() {
     harms_->setPosition(middle + apart);
 }
 
-void HeroView::showBuffs(bool visible) {
-    benefits_->setVisible(visible);
-    harms_->setVisible(visible);
+void HeroView::showBuffs() {
+    benefits_->setVisible(true);
+    harms_->setVisible(true);
+}
+
+void HeroView::hideBuffs() {
+    benefits_->setVisible(false);
+    harms_->setVisible(false);
 }
 
 }

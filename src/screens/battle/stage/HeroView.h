@@ -17,9 +17,12 @@ public:
     void release();
 
     bool rides() const { return figure_->ava().horse() != nullptr; }
+    /// Where the figure stands at this moment, also in the middle of a walk or a hop; 0 before it has one.
+    double avaX() const;
+    double avaY() const;
 
     // Acting.
-    void startAction() { showBuffs(false); }
+    void startAction() { hideBuffs(); }
     void announce(const SkillModel& skill);
     /// The hero's voice, now and then.
     void speak();
@@ -27,7 +30,7 @@ public:
     void playRoutine(Routine routine);
     void returnToPlace();
     void endAttack();
-    void finishAction() { showBuffs(!gone_); }
+    void finishAction() { gone_ ? hideBuffs() : showBuffs(); }
 
     // Reserve.
     void updateVisibility();
@@ -47,6 +50,7 @@ public:
     void die();
     void fade();
     void vanish();
+    void hide();
     void revive();
 
     // Buffs.
@@ -63,7 +67,9 @@ private:
     void moveTo(Point place);
     BuffIcon& iconsOf(const BuffData& buff) const { return buff.benefit ? *benefits_ : *harms_; }
     void placeBuffs();
-    void showBuffs(bool visible);
+    /// Both rows of buff icons.
+    void showBuffs();
+    void hideBuffs();
 
     const FightHero& hero_;
     FightStage& stage_;
