@@ -11,18 +11,20 @@ void UserHeroAvaLoader::commit() {
     // The heroes' pictures are decoded several at once; the skeletons are still built one after another.
     const auto ahead = make<DecodeAhead>();
     names_ = DataHelper::getHeroAvaList();
+    loaders_ = make<Queue>();
     for (const auto& name : names_) {
         const auto loader = make<SkeletonLoader>(name, /*needSign=*/true);
         loader->decodeAhead(ahead);
-        addQueue(loader);
+        loaders_->addQueue(loader);
     }
     ahead->begin();
-    addQueue(this, [this] { complete(); });
-    Queue::commit();
+    loaders_->addQueue(this, [this] { complete(); });
+    loaders_->commit();
 }
 
 void UserHeroAvaLoader::complete() {
     lock_.giveBack();
+    dispatchEvent(kComplete);
 }
 
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/UserHeroAvaLoader.h"
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "net/NetHooks.h"
 #include "net/Settings.h"
 #include "platform/Bitmap.h"
 #include "platform/Input.h"
@@ -16,6 +18,7 @@
 #include "screens/login/Preloader.h"
 #include "screens/login/WordForbid.h"
 #include "support/Json.h"
+#include "support/Singleton.h"
 #include "support/Text.h"
 #include "tests/journeys/Journey.h"
 #include "ui/GameSound.h"
@@ -230,6 +233,31 @@ TEST(GuideAtlases, AreEightyNineEntriesOfThirtyNamesInTheOrderOfTheirFirstAppear
     ASSERT_EQ(names.size(), 30u);
     EXPECT_EQ(names.front(), "skill_tongyongjineng");
     EXPECT_EQ(names.back(), "fightMap_8001");
+}
+
+// Without heroes there is nothing to load: the lock comes and goes once, and the step is done at once. Its last step
+// is what announces it, so it ends a step that has been given back its lock by hand as well.
+TEST(HeroSkeletonLoader, HoldsTheLockOnceAndItsLastStepAnnouncesTheEnd) {
+    int locks = 0, unlocks = 0, completes = 0;
+    auto& hooks = NetHooks::instance();
+    const auto test = make<Object>();
+    hooks.showLoading.connect(test, [&] { ++locks; });
+    hooks.removeLoading.connect(test, [&] { ++unlocks; });
+    const auto count = [&](const Ref<UserHeroAvaLoader>& loader) {
+        loader->addEventListener(kComplete, test.get(), [&] { ++completes; });
+    };
+
+    const auto loader = make<UserHeroAvaLoader>();
+    count(loader);
+    loader->commit();
+    EXPECT_TRUE(loader->names().empty());
+    EXPECT_EQ(std::tuple(locks, unlocks, completes), std::tuple(1, 1, 1));
+
+    const auto another = make<UserHeroAvaLoader>();
+    count(another);
+    another->complete();
+    EXPECT_EQ(std::tuple(locks, unlocks, completes), std::tuple(1, 1, 2));
+    resetSingletons();
 }
 
 TEST_F(LoginJourney, TheBarCountsTheGuidesPicturesOnlyUntilTheGuideIsDone) {

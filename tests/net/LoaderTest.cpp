@@ -303,13 +303,15 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     const TemporaryFolder package;
     package.write("assets/pex/fire.pex", "old fire");
     package.write("assets/pex/snow.pex", "snow");
+    package.write("assets/pex/hail.pex", "hail");
     offerFile("fire.pex", "1", "new fire");
     offerFile("fire.old.pex", "1", "no particle");
+    offerFile("ice.pex", "1", "ice");
     downloadsOfAStart();
     setPackageDirectory(package.path());
 
     const auto& updated = UpdatedFiles::instance();
-    EXPECT_THAT(updated.particleFiles(), ElementsAre("fire.pex"));
+    EXPECT_THAT(updated.particleFiles(), ElementsAre("fire.pex", "ice.pex"));
     EXPECT_EQ(updated.pathOf("fire.pex", "assets/pex/"), storageDirectory().pathOf("updates/fire.pex"));
     EXPECT_EQ(DataLoader::load("fire.pex", "assets/pex/").valueOr(""), "new fire");
     EXPECT_FALSE(DataLoader::load("snow.pex", "elsewhere/"));
@@ -332,6 +334,19 @@ TEST_F(LoaderTest, AnUpdatedFileTakesThePlaceOfThePackagedOne) {
     EXPECT_EQ(make<DataLoader>("snow.pex", "assets/pex/")->url, "assets/pex/snow.pex") << "a loader of its file";
     EXPECT_TRUE(DataLoader::loaded().contains("snow.pex"));
     EXPECT_FALSE(DataLoader::loaded().contains("rain.pex"));
+
+    // An updated copy joins the texts read once it has been handed on, a packaged file as soon as it has been read.
+    std::vector<std::pair<std::string, bool>> handed;
+    for (const std::string name : {"ice.pex", "hail.pex"}) {
+        make<DataLoader>(
+            name, "assets/pex/",
+            Callback<const std::string&>(
+                test,
+                [&, name](const std::string& text) { handed.emplace_back(text, DataLoader::loaded().contains(name)); }))
+            ->commit();
+    }
+    EXPECT_THAT(handed, ElementsAre(std::pair{"ice", false}, std::pair{"hail", true}));
+    EXPECT_TRUE(DataLoader::loaded().contains("ice.pex"));
 }
 
 }

@@ -18,15 +18,25 @@ DataLoader::DataLoader(std::string fileName, std::string path, Callback<const st
     : GameLoader(path + fileName, std::move(completeFun)), fileName_(std::move(fileName)), path_(std::move(path)) {}
 
 void DataLoader::commit() {
-    const bool cached = findIn(loaded(), fileName_) != nullptr;
-    if (const auto text = load(fileName_, path_); !text) {
-        logWarning("{}", text.error().message);
-    } else if (cached) {
-        completeFun(*text);
-        takeIn(*text);
+    auto& loaded = singleton<LoadedTexts>().loaded;
+    if (const auto* text = findIn(loaded, fileName_)) {
+        const auto cached = *text;
+        completeFun(cached);
+        takeIn(cached);
+    } else if (UpdatedFiles::instance().checkFileSourse(fileName_)) {
+        // An updated copy joins the texts read once its text has been handed on.
+        if (const auto updated = storageDirectory().read(UpdatedFiles::storedName(fileName_)); !updated) {
+            logWarning("{}", updated.error().message);
+        } else {
+            takeIn(*updated);
+            completeFun(*updated);
+            loaded.emplace(fileName_, *updated);
+        }
+    } else if (const auto packaged = load(fileName_, path_); !packaged) {
+        logWarning("{}", packaged.error().message);
     } else {
-        takeIn(*text);
-        completeFun(*text);
+        takeIn(*packaged);
+        completeFun(*packaged);
     }
     dispatchEvent(kComplete);
 }
