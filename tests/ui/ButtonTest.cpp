@@ -148,10 +148,16 @@ TEST_F(ButtonTest, AGameButtonTakesNewPicturesAndCaptionsAndCanBlink) {
     EXPECT_FALSE(find("tf1_buy"));
 
     button->flash();
-    advance(1);
+    advance(0.5);
+    const double x = button->x();
+    QMGame::juggler().tween(button.get(), 2).to(prop::x, x + 100);
+    advance(0.5);
     EXPECT_NEAR(button->alpha(), 0, 1e-6);
+    const double atTurn = button->x();
+    EXPECT_GT(atTurn, x);
     advance(1);
     EXPECT_NEAR(button->alpha(), 0.99, 1e-6);
+    EXPECT_EQ(button->x(), atTurn) << "each turn of the blink stops the button's other tweens";
 }
 
 TEST_F(ButtonTest, AGameButtonHoldsOnlyThePicturesOfTheStateOnShow) {

@@ -32,6 +32,10 @@ void TipManager::registTip(DisplayObject& display, std::span<const SkillModel> s
     });
 }
 
+GeneralTip& TipManager::tip() {
+    return *singleton<TipManager>().tip_;
+}
+
 void TipManager::unRegistTip(DisplayObject& display) {
     auto& self = singleton<TipManager>();
     // The list keeps its handler for its other rows.

@@ -20,6 +20,8 @@ public:
     /// The list of a hero's skills.
     static void registTip(DisplayObject& display, std::span<const SkillModel> skills);
     static void unRegistTip(DisplayObject& display);
+    /// The tip that the registered objects share.
+    static GeneralTip& tip();
 
 protected:
     void init() override;

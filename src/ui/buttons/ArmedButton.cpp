@@ -54,6 +54,7 @@ ExpandBtn::ExpandBtn(std::string_view name, Callback<> callBack, double coeffici
 void Button::flash() {
     QMGame::juggler().removeTweens(this);
     tween(this, kBlinkSeconds).to(prop::alpha, 0).onComplete(this, [this] {
+        QMGame::juggler().removeTweens(this);
         tween(this, kBlinkSeconds).to(prop::alpha, kNearlyOpaque).onComplete(this, [this] { flash(); });
     });
 }

@@ -25,6 +25,8 @@ public:
     explicit BaseChooser(Size itemSize) : itemSize_(itemSize) {}
 
     Size itemSize() const { return itemSize_; }
+    double itemWidth() const { return itemSize_.width; }
+    double itemHeight() const { return itemSize_.height; }
     const std::vector<Ref<BaseView>>& views() const;
     int rowCount() const { return static_cast<int>(views().size()); }
     int layerCount() const { return static_cast<int>(batches_.size()); }
@@ -41,6 +43,8 @@ public:
     /// Lies under the rows and scrolls with them. It outlasts a refresh, and the list's release takes it out without
     /// releasing it.
     void setBackground(const Ref<DisplayObject>& background);
+    /// Null when there is none.
+    Ref<DisplayObject> background() const { return background_.lock(); }
 
     /// Releases the rows and builds new ones from the entries. Whatever else was put into the list is taken out with
     /// the old rows; only the background stays.

@@ -9,7 +9,6 @@
 namespace veyra {
 namespace {
 
-constexpr double kSpringbackRate = 0.2;
 constexpr double kFlingDecay = 0.9;
 constexpr double kLeastFlingSpeed = 10;
 constexpr double kSettleSeconds = 0.1;
@@ -19,7 +18,7 @@ constexpr double kTapSlop = 16;
 
 double dragStep(double travel, double position, double range, bool scrolls) {
     if (!scrolls) return 0;
-    return position > 0 || position < -range ? travel * kSpringbackRate : travel;
+    return position > 0 || position < -range ? travel * BaseScroll::springbackRate : travel;
 }
 
 bool atAnEnd(double position, double range) {
@@ -124,7 +123,8 @@ void BaseScroll::letGo() {
 void BaseScroll::advanceTime(double) {
     const Point at = container_->position();
     if (speed() != Point{}) {
-        setSpeed(speed() * (atAnEnd(at.x, max_width_) && atAnEnd(at.y, max_height_) ? kSpringbackRate : kFlingDecay));
+        setSpeed(speed() *
+                 (atAnEnd(at.x, max_width_) && atAnEnd(at.y, max_height_) ? BaseScroll::springbackRate : kFlingDecay));
         if (std::hypot(speedX_, speedY_) < kLeastFlingSpeed) setSpeed({});
         return moveBy(speed());
     }

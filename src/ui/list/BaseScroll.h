@@ -44,6 +44,27 @@ public:
     /// Called whenever the content has moved.
     Callback<> touchFun;
 
+    /// The damping of drag steps beyond the ends, and the brake of a fling that has reached them.
+    static constexpr double springbackRate = 0.2;
+    double scroll_width() const { return scroll_width_; }
+    double scroll_height() const { return scroll_height_; }
+    double container_width() const { return container_width_; }
+    double container_height() const { return container_height_; }
+    /// How far the content may move left and up.
+    double max_width() const { return max_width_; }
+    double max_height() const { return max_height_; }
+    /// Whether the content may go beyond its ends and settle back, and whether it settles on whole pages.
+    bool springback() const { return options_.springback; }
+    bool paging() const { return options_.paging; }
+    double speedX() const { return speedX_; }
+    double speedY() const { return speedY_; }
+    /// The speeds of the last five moves, the latest last.
+    const std::vector<double>& speedXArr() const { return speedXArr_; }
+    const std::vector<double>& speedYArr() const { return speedYArr_; }
+    /// Whether a finger is down, and where it last was.
+    bool touchStart() const { return touchStart_; }
+    Point touchPos() const { return touchPos_; }
+
 protected:
     void init() override;
 

@@ -7,7 +7,6 @@
 namespace veyra {
 namespace {
 
-constexpr double kSensitivity = 16;
 constexpr double kSpeedPerPixel = 0.5;
 constexpr double kNudge = 0.1;
 constexpr double kNoteMargin = 50;
@@ -126,7 +125,7 @@ void ScrollContainer::moveOnY(double fingerY) {
 
 void ScrollContainer::countMove(double& cur, double finger) {
     const double travel = finger - cur;
-    if (std::abs(travel) < kSensitivity) return;
+    if (std::abs(travel) < sensitivity) return;
     chooser_->setItemTouchable(false);
     readContentSize();
     moveDis_ = travel * kSpeedPerPixel;

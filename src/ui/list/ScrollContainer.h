@@ -40,6 +40,21 @@ public:
     double speedY() const { return path_ == ScrollAxis::SCROLL_Y ? motion_.speed() : 0; }
     /// Half the finger's travel at its last counted move, which became the speed.
     double moveDis() const { return moveDis_; }
+    /// The finger travel, in device pixels, that makes a move count.
+    static constexpr double sensitivity = 16;
+    /// The length of the rubber band beyond the ends; 0 where they are hard.
+    double stretch() const { return motion_.stretch(); }
+    /// How much further than its far end the list may go.
+    double offset() const { return offset_; }
+    /// The list's size, as read at the last counted move or end of a touch.
+    double maxWidth() const { return maxWidth_; }
+    double maxHeight() const { return maxHeight_; }
+    /// Where the finger was at the last counted move, in device pixels.
+    double curX() const { return curX_; }
+    double curY() const { return curY_; }
+    /// Whether the end of the present touch has been dealt with, and whether the finger has let go since it began.
+    bool isEnd() const { return isEnd_; }
+    bool testEnd() const { return motion_.testEnd(); }
 
     /// The list's position on its axis: 0 at the start, falling towards the far end.
     double listPosition() const;

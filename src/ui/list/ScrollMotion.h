@@ -16,6 +16,7 @@ public:
 
     /// The length of the rubber band; 0 makes the ends hard.
     void setStretch(double stretch) { stretch_ = stretch; }
+    double stretch() const { return stretch_; }
     bool hardEnds() const { return stretch_ == 0; }
     void setLowest(double lowest) { lowest_ = lowest; }
     double lowest() const { return lowest_; }
@@ -27,6 +28,8 @@ public:
 
     /// A finger holds the list, which keeps it from springing back.
     void hold() { testEnd_ = false; }
+    /// Whether the finger has let go since the touch began.
+    bool testEnd() const { return testEnd_; }
     /// Lets go at `position`: beyond an end the list turns back, elsewhere it coasts on.
     void release(double position);
     void stop();
