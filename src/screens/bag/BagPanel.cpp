@@ -96,11 +96,12 @@ void BagPanel::init() {
 void BagPanel::initTab() {
     equips_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
     items_ = make<ScrollList<RoleBagEquipView>>(kListLayout);
-    debris_ = make<ScrollList<BagDebrisView>>(kListLayout, debrisList());
+    debris_ = make<ScrollList<BagDebrisView>>(kListLayout);
     equips_->setEmptyNote("背包中没有空闲装备");
     items_->setEmptyNote("背包中没有道具");
     updateEquipList();
     updateItemList();
+    updateDebrisList();
     debris_->chooser().addEventListener(BagDebrisView::COMP_DEBRIS, this, &BagPanel::compHandler);
     tabs_ = content_->addChild(make<BagTabs>());
     tabs_->build(titleList, kFirstTab, {equips_, items_, debris_},

@@ -55,11 +55,11 @@ void EquipmentChoosePanel::init() {
     addFrame("myBag");
     addImage("equipChooseBg", kWindowAt, {.centered = true});
 
-    const auto list = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);
-    list->setName("equipChooser");
-    list->setEmptyNote("没有适合此部位的空闲装备");
-    frameSlots(list->chooser(), {kColumns, kFirstCell, {kPitch, kPitch}}, pieces_.size(), kListLayout.size.height);
-    list->chooser().addEventListener(EquipmentChooseView::ADD_EQUIP, this, &EquipmentChoosePanel::addEquip);
+    chooser_ = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);
+    chooser_->setName("equipChooser");
+    chooser_->setEmptyNote("没有适合此部位的空闲装备");
+    frameSlots(chooser_->chooser(), {kColumns, kFirstCell, {kPitch, kPitch}}, pieces_.size(), kListLayout.size.height);
+    chooser_->chooser().addEventListener(EquipmentChooseView::ADD_EQUIP, this, &EquipmentChoosePanel::addEquip);
 }
 
 void EquipmentChoosePanel::showNotify() {

@@ -3,6 +3,7 @@
 #include "model/item/EquipModel.h"
 #include "screens/equipment/EquipFramePanel.h"
 #include "ui/list/ActiveView.h"
+#include "ui/list/ScrollList.h"
 
 namespace veyra {
 
@@ -43,6 +44,7 @@ private:
 
     int slot_ = -1;
     std::vector<Ref<EquipModel>> pieces_;
+    Ref<ScrollList<EquipmentChooseView>> chooser_;
     Ref<EquipModel> adding_;
 };
 
