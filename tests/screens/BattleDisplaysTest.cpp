@@ -295,6 +295,9 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     const auto slot = make<BuffIcon>();
     slot->addBuffIcon("a");
     EXPECT_EQ(slot->getChildAt(0)->alpha(), kNearlyOpaque);
+    // Placed by its middle: the picture lies at the slot's origin, about the slot's pivot.
+    EXPECT_EQ(slot->getChildAt(0)->position(), (Point{0, 0}));
+    EXPECT_EQ((Point{slot->pivotX(), slot->pivotY()}), (Point{20.5, 20.5}));
     for (const auto* name : {"b", "a", "c"}) slot->addBuffIcon(name);
     advance(1);
     for (const auto* name : {"b", "c", "a"}) {
@@ -416,8 +419,13 @@ TEST_F(BattleDisplays, AFigureTakesOffAllItsStateClipsAtOnce) {
 TEST_F(BattleDisplays, AMapKeepsItsRowAndPutsItsForegroundAboveTheUnits) {
     GameData::loadTable("fightMap", *parseJson(R"([{"id": 340001, "map": "mapBack", "clip": "mapFront"},
                                                    {"id": 340002, "map": "mapBack"}])"));
+    addPictures({"mapBack"}, {640, 960});
     const auto foreground = world().addSprite();
     const auto map = make<FightMap>(340001, *foreground);
+    // The map turns about its own middle, which stands in the middle of the field.
+    EXPECT_EQ(map->getChildAt(0)->position(), (Point{0, 0}));
+    EXPECT_EQ((Point{map->pivotX(), map->pivotY()}), (Point{320, 480}));
+    EXPECT_EQ(map->position(), (Point{320, 480}));
     EXPECT_EQ(map->config()["map"].toText(), "mapBack");
     EXPECT_EQ(map->config()["clip"].toText(), "mapFront");
     ASSERT_EQ(foreground->numChildren(), 1);

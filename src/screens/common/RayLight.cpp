@@ -34,7 +34,9 @@ void RayLight::start() {
     pulseTo(0);
 }
 
+// Each half of the pulse takes over from whatever still moves the glow.
 void RayLight::pulseTo(double alpha) {
+    QMGame::juggler().removeTweens(pulsingGlow_);
     tween(pulsingGlow_, kSecondsPerFade).to(prop::alpha, alpha).onComplete(this, [=, this] { pulseTo(1 - alpha); });
 }
 

@@ -56,6 +56,8 @@ Ref<FightButton> FightButton::of(Kind kind, std::string skillId, Action onPress)
 
 void FightButton::init() {
     QMSprite::init();
+    setTouchGroup(true);
+    onTap(refOf(this), [this] { onTouchEnded(); });
     // Made with the button, it rests without emitting until a press shows it.
     sparkle_ = make<QMParticle>("equipLvUp");
     sparkle_->setTouchable(false);
@@ -88,8 +90,6 @@ void FightButton::init() {
         pressedClip_ = makeGlow("jinengorange_");
     }
 
-    setTouchGroup(true);
-    onTap(refOf(this), [this] { touchHandler(); });
     startCooldown();
     if (readyClip_) addChild(readyClip_);
     if (pressedClip_) addChild(pressedClip_);
@@ -131,18 +131,18 @@ void FightButton::recover() {
     updateLook();
 }
 
-void FightButton::touchHandler() {
+void FightButton::onTouchEnded() {
     auto& guide = FightNewBeeManager::instance();
     if (guide.hasEventListener(FightNewBeeManager::FightEvent_Guide_Complete)) {
         GuidedTap tap;
-        tap.press = [action = Callback<>{this, [this] { press(); }}] { action(); };
+        tap.press = [action = Callback<>{this, [this] { touchHandler(); }}] { action(); };
         guide.dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete, tap);
     } else if (onPress_ && ready_ && !hasClick_) {
-        press();
+        touchHandler();
     }
 }
 
-void FightButton::press() {
+void FightButton::touchHandler() {
     hasClick_ = true;
     updateLook();
     addChild(sparkle_);

@@ -39,9 +39,10 @@ protected:
     void updateCount(int uses);
 
 private:
+    /// The end of a touch that began on the button: a waiting lesson takes the press, else a ready button is pressed.
+    void onTouchEnded();
+    /// The press action: looks pressed, and takes no tap, until recover().
     void touchHandler();
-    /// Looks pressed, and takes no tap, until recover().
-    void press();
     void readyCooldown();
     void setCovered(double share);
     void updateLook();

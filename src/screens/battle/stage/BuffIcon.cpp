@@ -13,6 +13,11 @@ constexpr double kHoldSeconds = 1;
 
 }
 
+void BuffIcon::init() {
+    QMSprite::init();
+    setPivot({kSide / 2, kSide / 2});
+}
+
 void BuffIcon::addBuffIcon(const std::string& name) {
     if (name.empty()) return;
     // The unit that has just been touched by a buff shows its icons above those of its neighbours.
@@ -22,7 +27,7 @@ void BuffIcon::addBuffIcon(const std::string& name) {
     names_.push_back(name);
     // A slot that was emptied keeps its place in the turns.
     if (!picture_) {
-        picture_ = addImage(name, {-kSide / 2, -kSide / 2});
+        picture_ = addImage(name);
         picture_->setAlpha(kNearlyOpaque);
         shown_ = name;
     }

@@ -22,6 +22,9 @@ public:
     bool isShow() const { return !names_.empty(); }
     const std::string& shownName() const { return shown_; }
 
+protected:
+    void init() override;
+
 private:
     void cycle();
     void showAt(std::size_t position);

@@ -54,6 +54,7 @@ void ComboSprite::init() {
 }
 
 void ComboSprite::show() {
+    clip_->setCurFrame(0);
     clip_->play();
     delayCall(kLifeSeconds, [this] { release(); });
 }

@@ -18,7 +18,8 @@ FightMap::FightMap(std::int32_t id)
 FightMap::FightMap(std::int32_t id, QMSprite* foregroundLayer) : id_(id) {
     if (id < 0) return;
     config_ = GameData::getItemConfig(id);
-    addImage(config_["map"].toText(), {}, {.centered = true});
+    addImage(config_["map"].toText());
+    QMutils::rePivot(*this);
     setPosition(kDesignCenter);
     if (!config_["clip"].truthy() || !foregroundLayer) return;
     foreground_ = foregroundLayer->addImage(config_["clip"].toText(), kForegroundCenter,

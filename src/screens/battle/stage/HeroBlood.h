@@ -19,14 +19,13 @@ public:
     /// Shows the bar and lets it run to that value.
     void setTargetHp(double hp);
     void setArmor(double defence, double baseDefence);
+    /// The end of a change: the bar goes a second later, unless another change comes first.
+    void changeEnd();
 
 protected:
     void init() override;
 
 private:
-    /// The bar goes a second after the last change has run its course.
-    void changeEnd();
-
     double maxHp_;
     double hp_ = 0;
     std::array<Ref<QMImage>, 6> layers_;
