@@ -55,9 +55,6 @@ protected:
     /// The completion button hides while the summoners move.
     void onFormSpriteMoveStart() override;
     void onFormSpriteMoveEnd() override;
-    /// The arena's own cells.
-    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
-                                            const Ref<FormKind>& kind) const override;
 
 private:
     void onCompleteClick();
