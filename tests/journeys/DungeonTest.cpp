@@ -333,6 +333,7 @@ TEST_F(Town, LeadsToTheMinesTheBagAndTheMissions) {
     // The town's stamina is bought with the bare glyph; the map's button stands in a ring.
     EXPECT_TRUE(has("font_green_+"));
     EXPECT_FALSE(has("font_green_ "));
+    EXPECT_FALSE(has("staminaBox")) << "the town's one touch area is the size of the bar's picture";
     StaticLibrary::instance().MiningAreaPanel_NeedChange = false;
     tapAt(areaOf("city_mine").center());
     settle();

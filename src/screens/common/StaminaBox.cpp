@@ -33,8 +33,9 @@ void StaminaBox::buyStamina() {
 void StaminaBox::init() {
     addImage("raidVigorBg", kArea.origin());
     text_ = addGlyphs("", kTextCenter, {.type = "font_white", .algin = GlyphAlign::Center});
-    addHitArea("staminaBox", kTouchArea, &buyStamina);
-    addButton("font_green_+", kBuyButton, &buyStamina, {.border = button_ == Button::Ringed ? "font_green_ " : ""})
+    const bool ringed = button_ == Button::Ringed;
+    if (ringed) addHitArea("staminaBox", kTouchArea, &buyStamina);
+    addButton("font_green_+", kBuyButton, &buyStamina, {.border = ringed ? "font_green_ " : ""})
         ->setScale(kBuyButtonScale);
 
     refresh();

@@ -15,7 +15,8 @@ public:
     /// What a tap on the box does: it offers stamina for sale, or says that the player's is full.
     static void buyStamina();
 
-    /// The map's buy button stands in a ring; the town's is the bare glyph.
+    /// The map's buy button stands in a ring, with a touch area over the whole box; the town's is the bare glyph, and
+    /// the town lays its own touch area, the size of the box's picture, above its panels.
     enum class Button { Ringed, Bare };
     explicit StaminaBox(Button button = Button::Ringed) : button_(button) {}
 

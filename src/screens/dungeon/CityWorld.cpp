@@ -41,9 +41,9 @@ constexpr Building kMine{"city_mine", "tf_mining", {125, 560}, 122, 1};
 constexpr Building kAcademy{"city_college", "tf_roleCollege", {320, 345}, 146, 1.3};
 constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 122, 1.3};
 
-/// The name plate goes to a layer of its own, under the buildings and clear of their pictures.
-Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& building, QMSprite::Action onTap) {
-    auto button = layer.addButton(building.picture, building.centre, std::move(onTap));
+/// The name plates lie in a layer of their own, under the buildings and clear of their pictures. They stay for the
+/// life of the town; only the buttons are made anew.
+void addPlate(QMSprite& plates, const Building& building) {
     const Point at = building.centre + Point{0, building.plateDrop};
     const auto plate = plates.addImage("cityBtnDi", at, {.centered = true});
     plate->setScaleX(building.plateStretch);
@@ -51,13 +51,16 @@ Ref<QMButton> addBuilding(QMSprite& layer, QMSprite& plates, const Building& bui
     const auto [width, height] = kPlateSize;
     plates.addLabel(building.nameId, {at.x - width / 2, at.y - height / 2, width, height},
                     {.size = 23, .stroke = true});
-    return button;
 }
 
-void addDungeon(QMSprite& layer, QMSprite& plates, const Building& building, const Dungeon& dungeon, Feature feature) {
+Ref<QMButton> addBuilding(QMSprite& layer, const Building& building, QMSprite::Action onTap) {
+    return layer.addButton(building.picture, building.centre, std::move(onTap));
+}
+
+void addDungeon(QMSprite& layer, const Building& building, const Dungeon& dungeon, Feature feature) {
     const auto open = [panel = dungeon.sitesPanel] { openPanel(panel, {.reference = false}); };
     // The town's buildings carry no padlock: a locked one tells what opens it while it is held.
-    ButtonManager::registButton(addBuilding(layer, plates, building, open), feature);
+    ButtonManager::registButton(addBuilding(layer, building, open), feature);
 }
 
 void addShortcut(QMSprite& layer, std::string_view picture, Point centre, std::string_view panel) {
@@ -104,6 +107,7 @@ void CityWorld::init() {
     town->addChild(make<StaminaBox>(StaminaBox::Button::Bare))->startRefresh();
     shortcutLayer_ = town->addSprite();
     plateLayer_ = town->addSprite();
+    for (const auto& building : {kMine, kAcademy, kArsenal}) addPlate(*plateLayer_, building);
     buttonLayer_ = town->addSprite();
 
     setPanelLayer(getChildIndex(town.get()));
@@ -136,16 +140,14 @@ void CityWorld::onStow() {
 /// A lock is decided when its button is made, so the buttons are made anew for every visit.
 void CityWorld::addButtons() {
     auto& layer = *buttonLayer_;
-    auto& plates = *plateLayer_;
     auto& shortcuts = *shortcutLayer_;
     layer.releaseChild();
-    plates.releaseChild();
     shortcuts.releaseChild();
     addShortcut(shortcuts, "btn_pve_bag", kBagAt, PanelRemark::ROLE_BAG_PANEL);
     addShortcut(shortcuts, "btn_pve_mission", kMissionsAt, PanelRemark::MISSION_PANEL);
-    addBuilding(layer, plates, kMine, [this] { openMines(*this); });
-    addDungeon(layer, plates, kAcademy, Dungeon::academy(), Feature::Academy);
-    addDungeon(layer, plates, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
+    addBuilding(layer, kMine, [this] { openMines(*this); });
+    addDungeon(layer, kAcademy, Dungeon::academy(), Feature::Academy);
+    addDungeon(layer, kArsenal, Dungeon::arsenal(), Feature::Arsenal);
 }
 
 void CityWorld::chooseWeather() {

@@ -22,9 +22,9 @@ protected:
     void onStow() override;
     void stopSlides() const;
 
+    Ref<ForestagePanel> forestage_;
     Ref<ActivePanel> head_;
     Ref<ActivePanel> bottom_;
-    Ref<ForestagePanel> forestage_;
 };
 
 }

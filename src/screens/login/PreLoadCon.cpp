@@ -35,13 +35,13 @@ void PreLoadCon::addQueue(Ref<IQueue> loader) {
     steps_->addWait(this, [this](Callback<> done) { changeEffect(targetPercent(), std::move(done)); });
 }
 
-void PreLoadCon::addTables(const Ref<BatchLoadXml>& tables) {
+void PreLoadCon::addQueue(const Ref<BatchLoadXml>& tables) {
     totalCount_ += tables->loadCount();
     tables->addEventListener(BatchLoadXml::UPDATE, this, [this] {
         ++curIndex_;
         changeXMLEffect(targetPercent());
     });
-    addQueue(tables);
+    addQueue(Ref<IQueue>(tables));
 }
 
 void PreLoadCon::changeEffect(int percent, Callback<> onArrival) {

@@ -14,8 +14,8 @@ public:
     /// A loader is one unit of progress; a function is none.
     void addQueue(Ref<IQueue> loader);
     void addQueue(Action function) { steps_->addQueue(this, std::move(function)); }
-    /// Each of the tables is a further unit.
-    void addTables(const Ref<BatchLoadXml>& tables);
+    /// The table step is one unit, and each of its tables a further one.
+    void addQueue(const Ref<BatchLoadXml>& tables);
 
     /// All that was added, as one step.
     const Ref<Queue>& steps() const { return steps_; }
@@ -37,10 +37,10 @@ private:
     Ref<QMBitmapText> percentText_;
     Ref<QMImage> caption_;
     Ref<QMSprite> notice_;
-    JobHandle barMove_;
     int curPercent_ = 0;
-    int curIndex_ = 0;
+    JobHandle barMove_;
     int totalCount_ = 0;
+    int curIndex_ = 0;
 };
 
 }

@@ -137,7 +137,7 @@ void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {
     // at a time, so that they don't pile up on top of what that world holds.
     const auto ahead = firstLoading ? make<DecodeAhead>() : nullptr;
     if (ahead) page.addQueue([ahead] { ahead->begin(); });
-    page.addTables(make<BatchLoadXml>(kTableNames));
+    page.addQueue(make<BatchLoadXml>(kTableNames));
 
     for (const auto name : kCompressedAtlases) {
         if (!onDemand(name)) QMGame::assetManager().keepForGood(name);
