@@ -56,6 +56,15 @@ void ArenaFightFormPanel::onBack() {
     onCompleteClick();
 }
 
+void ArenaFightFormPanel::onRelease() {
+    stopListening();
+    // The editor is kept: the backdrop saves its edits after closing has released the panel.
+    if (formSprite_) formSprite_->release();
+    if (const auto& list = heroScroll()) list->release();
+    if (heroArea_) heroArea_->releaseChild();
+    FormPanel::onRelease();
+}
+
 void ArenaFightFormPanel::touchQuad() {
     // Closing may release the panel, but the edits last as long as the object.
     const auto self = refOf(this);
@@ -95,6 +104,13 @@ void ArenaFormPanel::showNotify() {
 void ArenaFormPanel::hideNotify() {
     FormPanel::hideNotify();
     if (const auto arena = arenaUnder(*this)) arena->showEffect();
+}
+
+void ArenaFormPanel::onRelease() {
+    stopListening();
+    if (const auto& list = heroScroll()) list->release();
+    if (formSprite_) formSprite_->release();
+    FormPanel::onRelease();
 }
 
 void ArenaFormPanel::onCompleteClick() {

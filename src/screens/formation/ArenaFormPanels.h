@@ -18,6 +18,8 @@ public:
     void hideNotify() override;
     /// Leaving saves first: going back becomes what follows the save.
     void onBack();
+    /// The editor and the list stop being heard and go, then what else the area holds.
+    void onRelease() override;
 
 protected:
     void init() override;
@@ -47,6 +49,8 @@ public:
 
     void showNotify() override;
     void hideNotify() override;
+    /// The editor and the list stop being heard; the list goes, then the editor.
+    void onRelease() override;
 
 protected:
     void init() override;

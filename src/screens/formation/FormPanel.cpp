@@ -88,6 +88,19 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
     updateHeroScroll(kind, kTeamList, heroChoices());
 }
 
+void FormPanel::stopListening() const {
+    if (formSprite_) {
+        formSprite_->removeEventListener(FormSprite::SELF_CLICK, this);
+        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_START, this);
+        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_END, this);
+        formSprite_->removeEventListener(FormSprite::kPlacementChanged, this);
+    }
+    if (heroScroll_) {
+        heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
+        heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
+    }
+}
+
 Ref<HeroFormChooserView> FormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
                                                    const Ref<FormKind>& kind) const {
     return make<HeroFormChooserView>(slot, choice, kind);

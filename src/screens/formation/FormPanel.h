@@ -54,6 +54,9 @@ protected:
     virtual void onFormSpriteMoveStart() {}
     virtual void onFormSpriteMoveEnd();
 
+    /// Stops hearing the editor and the list, before they are let go.
+    void stopListening() const;
+
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
     /// A cell of the list. A panel whose cells are of a class of their own makes them here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "model/role/SummonerModel.h"
 #include "screens/formation/FormSeats.h"
@@ -149,7 +150,7 @@ void FormSprite::changeForm(const std::string& summonerId) {
         formArea_->setX(entrance);
         tween(formArea_, halfTime).to(prop::x, 0).onComplete(this, [this] {
             switching_ = false;
-            heroSellectSprite_->setTouchable(true);
+            if (heroSellectSprite_) heroSellectSprite_->setTouchable(true);
             playHeroAnimation();
         });
     });
@@ -249,6 +250,13 @@ void FormSprite::onPieceTouch(std::size_t seat, const TouchEvent& touch) {
 }
 
 void FormSprite::onRelease() {
+    // The carousel stops being heard and goes before the rest.
+    if (const auto carousel = std::exchange(heroSellectSprite_, nullptr)) {
+        carousel->removeEventListener(ChooserEvent::MoveStart_Event, this);
+        carousel->removeEventListener(ChooserEvent::Clicked_Event, this);
+        carousel->removeEventListener(ChooserEvent::MoveEnd_EVENT, this);
+        carousel->release();
+    }
     if (!formArea_) Popup_AssetLoading::instance().remove();
     memory_.kind().restoreFlags();
     btn_fight = nullptr;

@@ -37,11 +37,15 @@ void HeroFormChooserView::init() {
         addIcon(*this, *excEquipData_, {});
         pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
     }
-    checkClickStatus();
+    // The mask's layer lies under the mark's, and both under the hit area. Both stay empty until the cell is marked.
+    mask_ = pushToLayer(make<QMQuadBatch>(), {});
+    tf_hasOnForm_ = pushImage("tf_hasOnForm", {}, {.centered = true});
+    tf_hasOnForm_->setVisible(false);
     // All but transparent, and hit-tested.
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0xFFFFF6), kHitArea.origin());
     scq_->setAlpha(0.01);
     scq_->setName("choose_" + (heroData_ ? heroData_->hid : excEquipData_->id));
+    checkClickStatus();
 }
 
 void HeroFormChooserView::checkClickStatus() {
@@ -50,15 +54,11 @@ void HeroFormChooserView::checkClickStatus() {
 
 void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, std::string_view mask) {
     marked_ = marked;
-    if (!mask_) mask_ = pushToLayer(make<QMQuadBatch>(), {});
+    if (!mask_ || !tf_hasOnForm_) return;
+    tf_hasOnForm_->setPicture(status);
+    tf_hasOnForm_->setVisible(marked_);
     mask_->reset();
     if (marked_) mask_->addObject(QMutils::getIMG(mask, {.centered = true}));
-    if (tf_hasOnForm_) {
-        tf_hasOnForm_->setPicture(status);
-    } else {
-        tf_hasOnForm_ = pushImage(status, {}, {.centered = true});
-    }
-    tf_hasOnForm_->setVisible(marked_);
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {

@@ -31,9 +31,8 @@ public:
     HeroFormChooserView(const RowSlot& slot, FormChoice choice, Ref<FormKind> kind)
         : ListRow(slot, std::move(choice)), kind_(std::move(kind)) {}
 
-    /// The status picture, shown only when marked, over the icon darkened by the mask. The first call, as the cell is
-    /// built, opens the cell's two status layers; a later one draws them anew, and the list shows that on its next
-    /// redraw.
+    /// The status picture, shown only when marked, over the icon darkened by the mask. A call after the cell was built
+    /// draws them anew, and the list shows that on its next redraw.
     void setStatusMode(bool marked = true, std::string_view status = "tf_hasOnForm",
                        std::string_view mask = "black_mask");
 
