@@ -1,8 +1,11 @@
+#include <functional>
 #include <type_traits>
 
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "model/ModelHooks.h"
+#include "model/activity/RewardRows.h"
+#include "model/activity/TimeActModel.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
@@ -21,7 +24,29 @@ TEST_F(ItemTest, RowsAreReadLooselyAndAMissingOneIsLogged) {
     std::vector<std::string> lines;
     Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(ItemModel("123").id, "");
-    EXPECT_THAT(lines, ::testing::Contains("veyra::ItemData:配置信息丢失(123)"));
+    EXPECT_THAT(lines, ::testing::Contains("veyra::ItemModel:配置信息丢失(123)"));
+}
+
+// The message names the class of the record being built, not the one that holds its row fields.
+TEST_F(ItemTest, AMissingRowNamesTheRecordThatWasBuilt) {
+    std::vector<std::string> lines;
+    Log::instance().written.connect(lifetime, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[] { ExcEquipData("123"); }, "ExcEquipData"},
+        {[] { ExcEquipModel("123"); }, "ExcEquipModel"},
+        {[] { GemModel("123", 0); }, "GemModel"},
+        {[] { ItemData("123"); }, "ItemData"},
+        {[] { UpLevelRewardsModel("123"); }, "UpLevelRewardsModel"},
+        {[] { DayLoginAwardsModel("123"); }, "DayLoginAwardsModel"},
+        {[] { CheckInModel("123"); }, "CheckInModel"},
+        {[] { TimeActChooserData("123"); }, "TimeActChooserData"},
+        {[] { TimeActChooserModel("123"); }, "TimeActChooserModel"},
+    };
+    for (const auto& [build, record] : cases) {
+        lines.clear();
+        build();
+        EXPECT_THAT(lines, ::testing::Contains("veyra::" + record + ":配置信息丢失(123)")) << record;
+    }
 }
 
 // The maps that a row may leave out read as empty maps, not as nothing.

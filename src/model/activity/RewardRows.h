@@ -9,8 +9,13 @@ namespace veyra {
 /// The table's reward for reaching a level.
 class UpLevelRewardsData : public BaseData {
 public:
-    explicit UpLevelRewardsData(std::string_view levelId) : BaseData("UpLevelRewardsData", levelId) {}
+    explicit UpLevelRewardsData(std::string_view levelId) : UpLevelRewardsData("UpLevelRewardsData", levelId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    UpLevelRewardsData(std::string_view recordName, std::string_view levelId) : BaseData(recordName, levelId) {}
+
+public:
     std::string id = text("id");
     int lv = integer("lv");
     /// In the table's order, which the claim summary keeps.
@@ -21,7 +26,9 @@ public:
 class UpLevelRewardsModel : public UpLevelRewardsData {
 public:
     explicit UpLevelRewardsModel(std::string_view levelId, RewardState levelState = RewardState::NotYet)
-        : UpLevelRewardsData(levelId), globalId(GlobalId::ifIndexed(levelId)), state(levelState) {}
+        : UpLevelRewardsData("UpLevelRewardsModel", levelId),
+          globalId(GlobalId::ifIndexed(levelId)),
+          state(levelState) {}
 
     void upDate(RewardState newState) { state = newState; }
     /// Claimable if a role of that level has reached this one.
@@ -36,8 +43,13 @@ public:
 /// The table's reward for the player's first, second, third day.
 class DayLoginAwardsData : public BaseData {
 public:
-    explicit DayLoginAwardsData(std::string_view dayId) : BaseData("DayLoginAwardsData", dayId) {}
+    explicit DayLoginAwardsData(std::string_view dayId) : DayLoginAwardsData("DayLoginAwardsData", dayId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    DayLoginAwardsData(std::string_view recordName, std::string_view dayId) : BaseData(recordName, dayId) {}
+
+public:
     std::string id = text("id");
     /// In the table's order, which the claim summary keeps.
     ItemAmounts awd = amounts("awd");
@@ -47,7 +59,7 @@ public:
 class DayLoginAwardsModel : public DayLoginAwardsData {
 public:
     explicit DayLoginAwardsModel(std::string_view dayId, RewardState dayState = RewardState::Claimed)
-        : DayLoginAwardsData(dayId), globalId(GlobalId::ifIndexed(dayId)), state(dayState) {}
+        : DayLoginAwardsData("DayLoginAwardsModel", dayId), globalId(GlobalId::ifIndexed(dayId)), state(dayState) {}
 
     void upDate(RewardState newState) { state = newState; }
     /// The rewards in the order that the row shows them.
@@ -60,8 +72,13 @@ public:
 /// One day of the monthly check-in, as the table gives it.
 class CheckInData : public BaseData {
 public:
-    explicit CheckInData(std::string_view dayId) : BaseData("CheckInData", dayId) {}
+    explicit CheckInData(std::string_view dayId) : CheckInData("CheckInData", dayId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    CheckInData(std::string_view recordName, std::string_view dayId) : BaseData(recordName, dayId) {}
+
+public:
     std::string id = text("id");
     std::string itemId = text("itemId");
     int count = integer("count");
@@ -71,7 +88,7 @@ public:
 class CheckInModel : public CheckInData {
 public:
     explicit CheckInModel(std::string_view dayId, RewardState dayState = RewardState::NotYet)
-        : CheckInData(dayId), checkState(dayState) {}
+        : CheckInData("CheckInModel", dayId), checkState(dayState) {}
 
     RewardState checkState;
 };

@@ -12,8 +12,13 @@ namespace veyra {
 /// One reward of a time-limited activity, as the table gives it.
 class TimeActChooserData : public BaseData {
 public:
-    explicit TimeActChooserData(std::string_view rowId) : BaseData("TimeActChooserData", rowId) {}
+    explicit TimeActChooserData(std::string_view rowId) : TimeActChooserData("TimeActChooserData", rowId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    TimeActChooserData(std::string_view recordName, std::string_view rowId) : BaseData(recordName, rowId) {}
+
+public:
     std::string id = text("id");
     std::string info = text("info");
     std::string actTag = text("actTag");       ///< The counter that it watches.
@@ -35,7 +40,7 @@ public:
 class TimeActChooserModel : public TimeActChooserData {
 public:
     explicit TimeActChooserModel(std::string_view rowId)
-        : TimeActChooserData(rowId), globalId(GlobalId::ifIndexed(rowId)) {}
+        : TimeActChooserData("TimeActChooserModel", rowId), globalId(GlobalId::ifIndexed(rowId)) {}
 
     /// Works out the three states below from the server's time and the mission counters.
     void initState();

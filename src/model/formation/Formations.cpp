@@ -54,15 +54,15 @@ void Formations::update(const Value& section) {
     if (readEquipSeats(roleForm, section["wepon"], Seated::IdsOnly)) {
         flagSeated(pieces_, roleForm.eForm(), &ExcEquipModel::onForm);
     }
+    // Who defends is known only from the mine map, so the mining screens set these flags again.
+    if (readHeroSeats(minForm, section["oreForm"], Seated::Models)) clearFlag(heroes_, &HeroModel::minDef);
+    if (readEquipSeats(minForm, section["oreWepon"], Seated::Models)) clearFlag(pieces_, &ExcEquipModel::minDef);
     if (readHeroSeats(arenaForm, section["arenaForm"], Seated::Models)) {
         flagSeatedModels(heroes_, arenaForm.forms(), &HeroModel::arenaForm);
     }
     if (readEquipSeats(arenaForm, section["arenaWepon"], Seated::Models)) {
         flagSeatedModels(pieces_, arenaForm.eForm(), &ExcEquipModel::onArenaForm);
     }
-    // Who defends is known only from the mine map, so the mining screens set these flags again.
-    if (readHeroSeats(minForm, section["oreForm"], Seated::Models)) clearFlag(heroes_, &HeroModel::minDef);
-    if (readEquipSeats(minForm, section["oreWepon"], Seated::Models)) clearFlag(pieces_, &ExcEquipModel::minDef);
 }
 
 void Formations::clear() {

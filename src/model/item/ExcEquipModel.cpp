@@ -9,12 +9,13 @@
 
 namespace veyra {
 
-ExcEquipData::ExcEquipData(std::string_view pieceId) : BaseData("ExcEquipData", pieceId) {
+ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId) : BaseData(recordName, pieceId) {
     base.assign(config);
     base.assign(property);
 }
 
-ExcEquipModel::ExcEquipModel(std::string_view pieceId) : ExcEquipData(pieceId), globalId(GlobalId::ifIndexed(pieceId)) {
+ExcEquipModel::ExcEquipModel(std::string_view pieceId)
+    : ExcEquipData("ExcEquipModel", pieceId), globalId(GlobalId::ifIndexed(pieceId)) {
     for (const auto& gemId : gemProperty) {
         const int groove = static_cast<int>(gemSortArr.size());
         // A groove that the cost list does not reach costs nothing, and so is open at once.

@@ -9,8 +9,13 @@ namespace veyra {
 /// A piece of exclusive equipment as its row describes it.
 class ExcEquipData : public BaseData {
 public:
-    explicit ExcEquipData(std::string_view pieceId);
+    explicit ExcEquipData(std::string_view pieceId) : ExcEquipData("ExcEquipData", pieceId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    ExcEquipData(std::string_view recordName, std::string_view pieceId);
+
+public:
     std::string id = text("id");
     std::string name = text("name");
     std::string icon = text("icon");

@@ -20,7 +20,7 @@ void ExcEquipValues::assign(const Value& map) {
     props.assign(map);
 }
 
-GemModel::GemModel(std::string_view gemId, int grooveIndex) : ItemData(gemId), index(grooveIndex) {
+GemModel::GemModel(std::string_view gemId, int grooveIndex) : ItemData("GemModel", gemId), index(grooveIndex) {
     const Value bonus = SysOption::sys("gemAddProperty")[gemId];
     addProperty = readNamedValues(bonus);
     assign(bonus);

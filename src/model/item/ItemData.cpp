@@ -5,7 +5,7 @@
 
 namespace veyra {
 
-ItemData::ItemData(std::string_view itemId) : BaseData("ItemData", itemId) {}
+ItemData::ItemData(std::string_view recordName, std::string_view itemId) : BaseData(recordName, itemId) {}
 
 bool ItemData::sortFun(const ItemData& a, const ItemData& b) {
     return std::pair(a.rare, a.integer("id")) > std::pair(b.rare, b.integer("id"));

@@ -13,8 +13,13 @@ public:
     static constexpr int kEquipFragment = 4;
     static constexpr int kAttributeBook = 6;
 
-    explicit ItemData(std::string_view itemId);
+    explicit ItemData(std::string_view itemId) : ItemData("ItemData", itemId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    ItemData(std::string_view recordName, std::string_view itemId);
+
+public:
     /// Whether `a` comes before `b` in an item list: higher rarity first, then the higher id.
     static bool sortFun(const ItemData& a, const ItemData& b);
 

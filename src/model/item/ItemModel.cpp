@@ -14,7 +14,7 @@ constexpr std::array<std::uint32_t, 7> kRareColors{0xFFFFFF, 0x70F444, 0x4DE9EB,
 }
 
 ItemModel::ItemModel(std::string_view itemId, int initialCount)
-    : ItemData(itemId), globalId(GlobalId::ifIndexed(itemId)), count(initialCount) {}
+    : ItemData("ItemModel", itemId), globalId(GlobalId::ifIndexed(itemId)), count(initialCount) {}
 
 void ItemModel::upDate(const Value& record) {
     count = record["ct"].toInt();
