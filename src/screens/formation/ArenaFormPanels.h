@@ -50,8 +50,6 @@ public:
 
 protected:
     void init() override;
-    Ref<HeroFormChooserView> makeChoiceCell(const RowSlot& slot, const FormChoice& choice,
-                                            const Ref<FormKind>& kind) const override;
     /// The completion button hides while the summoners move.
     void onFormSpriteMoveStart() override;
     void onFormSpriteMoveEnd() override;
