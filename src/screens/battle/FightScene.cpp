@@ -143,10 +143,11 @@ void FightScene::focusChanged(const FightHero* hero) {
 void FightScene::summonerAppeared(const Player& player) {
     const auto figure = stage_->figureOf(player);
     if (!figure) return;
-    figure->actThenStand("appear");
+    // The sound is due a moment after the figure begins to appear.
     if (const Value sound = player.config()["apperSe"]; sound.truthy()) {
         delayCall(toSeconds(timing::kSummonDelay), [sound] { QMGame::gameSound().playSE(sound.toText()); });
     }
+    figure->actThenStand("appear");
 }
 
 void FightScene::summonerFailed(const Player& player) {
