@@ -43,6 +43,8 @@ private:
     void showClip();
     void hideClip();
     void march(Team team, double fromOffset, double toOffset, Micros length);
+    void marchSummoner(double fromOffset, double toOffset, Micros length);
+    void walk(const FightItem& unit, double fromOffset, double toOffset, Micros length, std::string_view gait);
 
     // Waves, in FightScene.cpp.
     void waveStarted() override;
