@@ -78,6 +78,7 @@ void HeroAction::enter(Entrance entrance) {
     // The flash or the summoning is under way on the figure before the hero leaves the reserve.
     field_.presenter->entranceStarted(hero_, entrance);
     hero_.setAfk(false);
+    if (entrance == Entrance::Summon) field_.presenter->summonLanded(hero_);
     field_.timeline.after(entrance == Entrance::Flash ? timing::kFlashEntrance : timing::kSummonEntrance, [this] {
         actionStart = true;
         actionFinish();

@@ -50,6 +50,7 @@ public:
         moments.push_back("revived " + nameOf(hero));
     }
     void entranceStarted(const FightHero& hero, Entrance entrance) override;
+    void summonLanded(const FightHero& hero) override { entrances.push_back("shake " + nameOf(hero)); }
     void afkChanged(const FightHero& hero) override {
         entrances.push_back((hero.afk() ? "reserve " : "out ") + nameOf(hero));
     }

@@ -267,7 +267,8 @@ TEST_F(StepLoopTest, AHeroLeavesTheReserveOnceItsEntranceIsUnderWay) {
     guide.battle = battle.get();
     battle->start();
     battle->advance(6);
-    EXPECT_THAT(shown.entrances, ElementsAre("reserve A1", "reserve A0", "flash A0", "out A0", "summon A1", "out A1"));
+    EXPECT_THAT(shown.entrances,
+                ElementsAre("reserve A1", "reserve A0", "flash A0", "out A0", "summon A1", "out A1", "shake A1"));
 }
 
 TEST_F(StepLoopTest, AForcedCastTakesTheListedSkillTheGuideNames) {

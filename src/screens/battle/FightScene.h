@@ -93,6 +93,7 @@ private:
     void afkChanged(const FightHero& hero) override;
     void entranceStarted(const FightHero& hero, Entrance entrance) override;
     void dropLanded(const FightHero& hero) override;
+    void summonLanded(const FightHero& hero) override;
     void showHpChanged(const FightHero& hero) override;
     void armorChanged(const FightHero& hero) override;
     void hurtStarted(const FightHero& hero) override;
