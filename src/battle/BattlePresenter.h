@@ -21,7 +21,7 @@ enum class Outcome : std::int32_t { Lost = -1, Won = 1 };
 /// How a hero comes out of reserve.
 enum class Entrance {
     Flash,   ///< The summon flash; as an action it takes timing::kFlashEntrance.
-    Summon,  ///< The figure's "summon" with its sound and a shake, in timing::kSummonEntrance.
+    Summon,  ///< The figure's "summon" with its sound, in timing::kSummonEntrance; summonLanded() follows.
     Drop,    ///< Falls from above in timing::kDrop; dropLanded() follows.
 };
 
@@ -105,6 +105,8 @@ public:
     /// A hero in reserve is hidden.
     virtual void afkChanged(const FightHero&) {}
     virtual void entranceStarted(const FightHero&, Entrance) {}
+    /// A summoned hero has left the reserve: the stage shakes.
+    virtual void summonLanded(const FightHero&) {}
     /// The figure plays "appear" for timing::kAppear and the stage shakes.
     virtual void dropLanded(const FightHero&) {}
 

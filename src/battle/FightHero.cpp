@@ -92,8 +92,8 @@ void FightHero::setAfk(bool afk) {
 }
 
 void FightHero::zhaohuanEffect() {
-    setAfk(false);
     field_.presenter->entranceStarted(*this, Entrance::Flash);
+    setAfk(false);
 }
 
 void FightHero::setShowHp(double hp) {

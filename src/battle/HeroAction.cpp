@@ -75,8 +75,10 @@ std::optional<HeroAction::ForcedCast> HeroAction::takeForcedCast() {
 }
 
 void HeroAction::enter(Entrance entrance) {
-    hero_.setAfk(false);
+    // The flash or the summoning is under way on the figure before the hero leaves the reserve.
     field_.presenter->entranceStarted(hero_, entrance);
+    hero_.setAfk(false);
+    if (entrance == Entrance::Summon) field_.presenter->summonLanded(hero_);
     field_.timeline.after(entrance == Entrance::Flash ? timing::kFlashEntrance : timing::kSummonEntrance, [this] {
         actionStart = true;
         actionFinish();

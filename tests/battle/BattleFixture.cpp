@@ -62,6 +62,12 @@ std::vector<std::string> Recorder::only(std::string_view prefix) const {
     return found;
 }
 
+void Recorder::entranceStarted(const FightHero& hero, Entrance entrance) {
+    note("enter", hero);
+    constexpr const char* kNames[] = {"flash ", "summon ", "drop "};
+    entrances.push_back(kNames[static_cast<int>(entrance)] + nameOf(hero));
+}
+
 void Recorder::note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount) {
     lines.push_back(std::string(what) + " " + nameOf(unit) + (amount ? " " + std::to_string(*amount) : ""));
 }

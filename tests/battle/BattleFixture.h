@@ -49,7 +49,11 @@ public:
         note("revived", hero);
         moments.push_back("revived " + nameOf(hero));
     }
-    void entranceStarted(const FightHero& hero, Entrance) override { note("enter", hero); }
+    void entranceStarted(const FightHero& hero, Entrance entrance) override;
+    void summonLanded(const FightHero& hero) override { entrances.push_back("shake " + nameOf(hero)); }
+    void afkChanged(const FightHero& hero) override {
+        entrances.push_back((hero.afk() ? "reserve " : "out ") + nameOf(hero));
+    }
     void showSkillName(const FightHero& hero, const SkillModel&) override {
         attackSteps.push_back("name " + nameOf(hero));
     }
@@ -77,6 +81,8 @@ public:
     std::vector<Routine> routines;
     /// How each attack begins: the skill's name, the walk to the foe, the voice.
     std::vector<std::string> attackSteps;
+    /// How heroes go into the reserve and come out of it, with the entrances that bring them out.
+    std::vector<std::string> entrances;
     std::vector<Micros> flights;
     /// The clips that it knows, with their numbers of frames.
     std::map<std::string, int> clips;

@@ -247,6 +247,30 @@ TEST_F(StepLoopTest, AGuideScriptsItsBattle) {
     EXPECT_EQ(battle->outcome(), Outcome::Won);
 }
 
+/// Keeps the second attacker in the reserve and brings it out with its summoning when the clock first turns.
+struct Summons : BattleGuide {
+    void checkIntoAfk() override { battle->clockHeroes()[1]->setAfk(true); }
+    void checkDelayTurn() override {
+        if (std::exchange(first, false)) battle->clockHeroes()[1]->forceEntrance(Entrance::Summon);
+    }
+
+    Battle* battle = nullptr;
+    bool first = true;
+};
+
+// The figure has begun its flash or its summoning when the hero comes out of the reserve.
+TEST_F(StepLoopTest, AHeroLeavesTheReserveOnceItsEntranceIsUnderWay) {
+    wave("atk", {hero(), hero()});
+    wave("def", {dummy()});
+    Summons guide;
+    battle = std::make_unique<Battle>(format(), &shown, &guide);
+    guide.battle = battle.get();
+    battle->start();
+    battle->advance(6);
+    EXPECT_THAT(shown.entrances,
+                ElementsAre("reserve A1", "reserve A0", "flash A0", "out A0", "summon A1", "out A1", "shake A1"));
+}
+
 TEST_F(StepLoopTest, AForcedCastTakesTheListedSkillTheGuideNames) {
     for (const auto& [index, lastHit] : {std::pair<std::size_t, std::string>{1, "hit A0 300"}, {7, "hit A0 100"}}) {
         BattleCase fight;

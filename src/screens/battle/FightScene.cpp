@@ -143,10 +143,11 @@ void FightScene::focusChanged(const FightHero* hero) {
 void FightScene::summonerAppeared(const Player& player) {
     const auto figure = stage_->figureOf(player);
     if (!figure) return;
-    figure->actThenStand("appear");
+    // The sound is due a moment after the figure begins to appear.
     if (const Value sound = player.config()["apperSe"]; sound.truthy()) {
         delayCall(toSeconds(timing::kSummonDelay), [sound] { QMGame::gameSound().playSE(sound.toText()); });
     }
+    figure->actThenStand("appear");
 }
 
 void FightScene::summonerFailed(const Player& player) {
@@ -155,6 +156,8 @@ void FightScene::summonerFailed(const Player& player) {
 
 void FightScene::walkInStarted() {
     for (const Team team : kTeams) march(team, -facing(team) * kWalkInDistance, 0, timing::kWalkSpeed);
+    // The attacker's summoner follows once both sides' heroes are on their way.
+    marchSummoner(-facing(Team::Attacker) * kWalkInDistance, 0, timing::kWalkSpeed);
 }
 
 /// Campaign fights count their waves.
@@ -178,24 +181,30 @@ void FightScene::mountCalled(const FightHero& hero) {
 }
 
 void FightScene::walkOutStarted() {
-    stage_->buffIconContainer->setVisible(false);
     march(Team::Attacker, 0, kWalkOutDistance, timing::kWalkOut);
+    marchSummoner(0, kWalkOutDistance, timing::kWalkOut);
+    stage_->buffIconContainer->setVisible(false);
 }
 
-/// The offsets count along x from each unit's place. The defenders' summoner is simply there.
+/// The offsets count along x from each unit's place.
 void FightScene::march(Team team, double fromOffset, double toOffset, Micros length) {
-    const auto walk = [&](const FightItem& unit, std::string_view gait) {
-        if (const auto figure = stage_->figureOf(unit)) {
-            figure->setPosition(unit.place() + Point{fromOffset, 0});
-            figure->walkTo(unit.posX() + toOffset, toSeconds(length), gait);
-        }
-    };
     for (const FightHero* hero : battle_.heroes(team)) {
         if (!hero || hero->died()) continue;
-        walk(*hero, viewOf(*hero).rides() ? "run" : "walk");
-        if (hero->pet() && !hero->pet()->died()) walk(*hero->pet(), "walk");
+        walk(*hero, fromOffset, toOffset, length, viewOf(*hero).rides() ? "run" : "walk");
+        if (hero->pet() && !hero->pet()->died()) walk(*hero->pet(), fromOffset, toOffset, length, "walk");
     }
-    if (team == Team::Attacker && battle_.player(team)) walk(*battle_.player(team), "walk");
+}
+
+/// Only the attacker's summoner walks; the defenders' is simply there.
+void FightScene::marchSummoner(double fromOffset, double toOffset, Micros length) {
+    if (const Player* summoner = battle_.player(Team::Attacker)) walk(*summoner, fromOffset, toOffset, length, "walk");
+}
+
+void FightScene::walk(const FightItem& unit, double fromOffset, double toOffset, Micros length, std::string_view gait) {
+    if (const auto figure = stage_->figureOf(unit)) {
+        figure->setPosition(unit.place() + Point{fromOffset, 0});
+        figure->walkTo(unit.posX() + toOffset, toSeconds(length), gait);
+    }
 }
 
 }

@@ -43,6 +43,8 @@ private:
     void showClip();
     void hideClip();
     void march(Team team, double fromOffset, double toOffset, Micros length);
+    void marchSummoner(double fromOffset, double toOffset, Micros length);
+    void walk(const FightItem& unit, double fromOffset, double toOffset, Micros length, std::string_view gait);
 
     // Waves, in FightScene.cpp.
     void waveStarted() override;
@@ -91,6 +93,7 @@ private:
     void afkChanged(const FightHero& hero) override;
     void entranceStarted(const FightHero& hero, Entrance entrance) override;
     void dropLanded(const FightHero& hero) override;
+    void summonLanded(const FightHero& hero) override;
     void showHpChanged(const FightHero& hero) override;
     void armorChanged(const FightHero& hero) override;
     void hurtStarted(const FightHero& hero) override;

@@ -41,6 +41,10 @@ void FightScene::entranceStarted(const FightHero& hero, Entrance entrance) {
     viewOf(hero).enter(entrance);
 }
 
+void FightScene::summonLanded(const FightHero&) {
+    stage_->strike();
+}
+
 void FightScene::dropLanded(const FightHero& hero) {
     viewOf(hero).endDrop();
 }

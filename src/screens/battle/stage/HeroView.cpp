@@ -137,7 +137,6 @@ void HeroView::enter(Entrance entrance) {
         case Entrance::Summon:
             if (!hero_.hero().apperSe.empty()) QMGame::gameSound().playSE(hero_.hero().apperSe, 1);
             figure_->act("summon", toSeconds(timing::kSummonEntrance));
-            stage_.strike();
             break;
         case Entrance::Drop:
             figure_->act("fly");
