@@ -102,7 +102,7 @@ BuffData::BuffData(std::string_view id, const Value& row, const Value& type)
       additionTimes(propertyNamed(type["additionTimes"].toText())),
       antiDamage(propertyNamed(type["antiDamage"].toText())),
       additionDamage(propertyNamed(type["additionDamage"].toText())),
-      icon(type["icon"].toText()),
+      icon(type["icon"].truthy() ? type["icon"].toText() : ""),
       show(type["show"].truthy() ? type["show"].toText() : ""),
       remove(type["remove"].truthy() ? type["remove"].toText() : "") {}
 

@@ -67,9 +67,13 @@ TEST(Buffs, KeepTheirDescriptionAndTheirTypesId) {
     const BuffData described("220001", json("{'info': 'Burns', 'buffType': 230001}"), Value::object());
     EXPECT_EQ(described.info, "Burns");
     EXPECT_EQ(described.buffType, "230001");
-    const BuffData bare("220002", json("{'info': 0, 'buffType': ''}"), Value::object());
+    const BuffData bare("220002", json("{'info': 0, 'buffType': ''}"), json("{'icon': 0, 'show': 0, 'remove': 0}"));
     EXPECT_EQ(bare.info, "");
     EXPECT_EQ(bare.buffType, "");
+    // A 0 in the type's row names no picture and no clip.
+    EXPECT_EQ(bare.icon, "");
+    EXPECT_EQ(bare.show, "");
+    EXPECT_EQ(bare.remove, "");
 }
 
 TEST(Buffs, KeepTheirAmountsPropertiesAndWayOfStackingAsTheRowsGiveThem) {
