@@ -290,6 +290,13 @@ TEST_F(ListTest, ALongListBuildsTheRowsInItsWindowAtOnceAndTheRestAWindowAFrame)
     EXPECT_THAT(log_, ElementsAre("take 2"));
 }
 
+TEST_F(ListTest, AScrollerPlacedByItsOptionsStandsOnWholeUnits) {
+    addPictures({"plate"}, {300, 100});
+    const ListLayout layout{.size = {300, 300}, .item = {300, 100}, .scroll = {.position = {12.9, -4.5}}};
+    const auto list = world().addChild(make<ScrollList<NameRow>>(layout, std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(list->position(), (Point{12, -4}));
+}
+
 TEST_F(ListTest, SmallMovesAddUpToADragWhichIsNoTap) {
     showList(10);
     press({270, 450});

@@ -30,12 +30,14 @@ ScrollContainer::ScrollContainer(Ref<BaseChooser> chooser, Size viewport, const 
       scrollHeigh_(viewport.height),
       path_(options.path),
       offset_(options.offset),
-      motion_(options.path) {
+      motion_(options.path),
+      position_(options.position) {
     motion_.setStretch(options.stretch);
     chooser_->setWindow(along(viewport), path_ == ScrollAxis::SCROLL_Y);
 }
 
 void ScrollContainer::init() {
+    setPosition({std::trunc(position_.x), std::trunc(position_.y)});
     chooser_->addEventListener(BaseChooser::kRefreshed, this, &ScrollContainer::checkBorder);
     chooser_->addEventListener(BaseChooser::kRefreshed, this, &ScrollContainer::showEmptyNote);
     addEventListener(kTouch, this, &ScrollContainer::onTouch);

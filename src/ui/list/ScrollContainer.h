@@ -7,6 +7,8 @@
 namespace veyra {
 
 struct ScrollOptions {
+    /// Where the window stands in its parent, cut to whole units. A screen may as well place it as it adds it.
+    Point position;
     ScrollAxis path = ScrollAxis::SCROLL_Y;
     /// How much further than its far end the list may go.
     double offset = 0;
@@ -117,6 +119,8 @@ private:
     ScrollAxis path_;
     double offset_;
     ScrollMotion motion_;
+    /// Where the options place the window, until init() puts it there.
+    Point position_;
     Callback<> touchFun_;
     /// Where the finger was at its last counted move, in device pixels.
     double curX_ = 0;
