@@ -149,5 +149,23 @@ TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowI
     states.clear();
 }
 
+TEST_F(ArenaScreensTest, AMedalsCellHandsItsListTheMedalAsTheCellShowsIt) {
+    GameData::loadTable("medal", *parseJson(R"([{"id": 330001, "bossId": "40001"}])"));
+    auto& states = DataLibrary::instance().pvpInfo.medal;
+    states = {{"330001", PvpModel::Medal::Unlocked}};
+    const auto grid = world().addChild(
+        make<ScrollList<ArenaHonorView>>(ListLayout{.size = {640, 545}, .item = {145, 145}}, honorMedals()));
+    std::vector<HonorModel> heard;
+    grid->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, lifetime_,
+                                     [&](const HonorEvent& event) { heard.push_back(event.medal); });
+    step();
+    tap("honor330001");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].id, "330001");
+    EXPECT_EQ(heard[0].active, HonorModel::Active::Fightable);
+    EXPECT_EQ(heard[0].bossId, "40001");
+    states.clear();
+}
+
 }
 }
