@@ -343,6 +343,21 @@ TEST_F(Mines, LeavingAnAttackFreesWhatItsListPlacedAndTheOwnHeroesStayMarked) {
     EXPECT_FALSE(has("tf_hasOnForm")) << "a new attack starts with every hero free";
 }
 
+TEST_F(Mines, AFallenHeroWearsTheDeadMarkInTheAttackAndTakesNoSeat) {
+    openMines();
+    // Nothing in the game fells a hero for good yet; a hero marked so stands in for one.
+    for (const auto& hero : DataHelper::getHeroList()) hero->minDead = hero->hid == "40006";
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    EXPECT_EQ(find("tf_hasDead").size(), 1u);
+    EXPECT_FALSE(has("tf_hasOnForm"));
+    tap("choose_40006");
+    EXPECT_FALSE(has("tf_hasOnForm")) << "no seat taken";
+    tap("choose_40007");
+    EXPECT_EQ(find("tf_hasOnForm").size(), 1u);
+    for (const auto& hero : DataHelper::getHeroList()) hero->minDead = false;
+}
+
 TEST_F(Mines, AFormationWithoutAMineShowsItsFrameAndHeroesButNoSummonerSeatOrButton) {
     openMines();
     for (const auto mode : {MiningTempFormPanel::Sprite_Type_Attack, MiningTempFormPanel::Sprite_Type_Defense}) {

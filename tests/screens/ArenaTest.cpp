@@ -12,6 +12,7 @@
 #include "screens/arena/ArenaRoleChoosePanel.h"
 #include "screens/arena/ArenaSides.h"
 #include "screens/arena/ArenaStorePanel.h"
+#include "screens/common/ArenaHeroView.h"
 #include "screens/hub/ArenaRulePanel.h"
 #include "support/Json.h"
 #include "tests/support/ScriptedServer.h"
@@ -147,6 +148,43 @@ TEST_F(ArenaScreensTest, AMedalTakesTheStateTheServerGivesItAndOneItDoesNotKnowI
         EXPECT_EQ(medals[0].active, active);
     }
     states.clear();
+}
+
+TEST_F(ArenaScreensTest, AMedalsCellHandsItsListTheMedalAsTheCellShowsIt) {
+    GameData::loadTable("medal", *parseJson(R"([{"id": 330001, "bossId": "40001"}])"));
+    auto& states = DataLibrary::instance().pvpInfo.medal;
+    states = {{"330001", PvpModel::Medal::Unlocked}};
+    const auto grid = world().addChild(
+        make<ScrollList<ArenaHonorView>>(ListLayout{.size = {640, 545}, .item = {145, 145}}, honorMedals()));
+    std::vector<HonorModel> heard;
+    grid->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, lifetime_,
+                                     [&](const HonorEvent& event) { heard.push_back(event.medal); });
+    step();
+    tap("honor330001");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].id, "330001");
+    EXPECT_EQ(heard[0].active, HonorModel::Active::Fightable);
+    EXPECT_EQ(heard[0].bossId, "40001");
+    states.clear();
+}
+
+TEST_F(ArenaScreensTest, APressedPoolHeroHandsItsListTheHeroAndItsIcon) {
+    const std::vector pools{ArenaHelperModel(*parseJson(R"({"id": 320001, "type": 1, "heropoor": [40001, 40002]})"))};
+    const auto list =
+        world().addChild(make<ScrollList<ArenaHeroView>>(ListLayout{.size = {640, 545}, .item = {640, 120}}, pools));
+    std::vector<HeroIconEvent> heard;
+    list->chooser().addEventListener(ArenaHeroView::HEROICON_TOUCH, lifetime_,
+                                     [&](const HeroIconEvent& event) { heard.push_back(event); });
+    step();
+    const auto* second = find("40002");
+    ASSERT_TRUE(second);
+    const Point at = areaOf(*second).center();
+    press(at);
+    lift(at);
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_TRUE(heard[0].data && heard[0].icon);
+    EXPECT_EQ(heard[0].data->hid, "40002");
+    EXPECT_EQ(heard[0].icon->name(), "40002");
 }
 
 }

@@ -33,7 +33,10 @@ void ArenaHeroPanel::init() {
     list_->chooser().addEventListener(ArenaHeroView::CHOOSE, this, &ArenaHeroPanel::choose);
     list_->chooser().addEventListener(ArenaHeroView::ACTIVATE, this, &ArenaHeroPanel::activate);
     list_->chooser().addEventListener(ArenaHeroView::HEROICON_TOUCH, this, [this](const HeroIconEvent& touch) {
-        if (touch.data) tip_->showHeroInfo(*touch.data, touch.icon + kTipShift);
+        if (!touch.data || !touch.icon) return;
+        // The icon stands among the rows; the rows move with the list's scroll, and the list stands in the panel.
+        const Point at = touch.icon->position() + list_->chooser().position() + list_->position();
+        tip_->showHeroInfo(*touch.data, at + kTipShift);
     });
     onStageEnded([this] { tip_->remove(); });
     StaticLibrary::instance().ArenaHeroView_ChooseId = DataLibrary::instance().pvpInfo.jds_us;

@@ -131,11 +131,11 @@ void ArenaHonorView::onTouch() {
             question = replaceAll(question, "count", Value(count).toText());
             Popup_Expand::ask(question, this, [this, item, count] {
                 if (!DataLibrary::instance().checkItemEnough(item, count, DataCheck())) return;
-                if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.row = config.config});
+                if (const auto list = parentChooser()) list->dispatchEvent(HONOR_UNLOCK, {.medal = config});
             });
             break;
         }
-        case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.row = config.config}); break;
+        case HonorModel::Active::Fightable: chooser->dispatchEvent(HONOR_FIGHT, {.medal = config}); break;
         // The lock alone doesn't tell what opens it: the tap names the boss, as its cell does, of the medal before.
         case HonorModel::Active::Locked: {
             const auto& parent = GameData::getItemConfig(config.parentId);
@@ -164,13 +164,13 @@ void ArenaHonorPanel::initdata() {
 }
 
 void ArenaHonorPanel::unLock(const HonorEvent& event) {
-    send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", event.row["id"].toText()}}, [this](const Value& result) {
+    send(VeyraRpcTypes::BR_Type_Pvp_Unlock_Honor, {{"mid", event.medal.id}}, [this](const Value& result) {
         if (result.truthy()) initdata();
     });
 }
 
 void ArenaHonorPanel::fightHandler(const HonorEvent& event) {
-    const auto mid = event.row["id"].toText();
+    const auto mid = event.medal.id;
     openPanelWith(PanelRemark::PVP_FIGHT_FORM_PANEL, ArenaFightFormPanel::Parameters([mid] {
                       if (const auto arena = WorldDispatcher::get(WorldName::Pvp)) {
                           arena->tempShowPanel = PanelRemark::PVP_HONOR_PANEL;

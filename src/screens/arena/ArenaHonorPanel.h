@@ -41,8 +41,9 @@ struct HonorModel : HonorData {
 /// The medals that the grid shows, in table order. A row of four is shown once every medal of the row before it is won.
 std::vector<HonorModel> honorMedals();
 
+/// A cell's medal, as the cell shows it.
 struct HonorEvent : Event {
-    Value row;
+    HonorModel medal;
 };
 
 /// One medal: its boss behind a lock until unlocked, a call to fight once unlocked, and its picture once won.

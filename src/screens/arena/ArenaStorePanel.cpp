@@ -133,7 +133,7 @@ void ArenaStoreSeasonView::init() {
     onRowTap([this] { dispatchClickEvent(); });
 }
 
-void ArenaStoreRankView::init() {
+void arenaStoreRankView::init() {
     pushImage("arena_store_rank_view_bg", kRankBg);
     if (const auto title = config["title"].toText(); !title.empty()) {
         pushImage(title, kRankTitle, {.centered = true});
@@ -205,7 +205,7 @@ void ArenaStorePanel::init() {
     season_->onClick(this, [this](const Value& row) { showGoods(row, true); });
 
     const auto rewards = addSprite();
-    rankAwd_ = rewards->addChild(make<ScrollList<ArenaStoreRankView>>(kRankLayout), kListAt);
+    rankAwd_ = rewards->addChild(make<ScrollList<arenaStoreRankView>>(kRankLayout), kListAt);
     rewards->addImage("arena_store_rank_date_bg", kDateAt, {.centered = true});
     rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold});
 

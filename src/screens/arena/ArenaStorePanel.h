@@ -31,7 +31,7 @@ protected:
 };
 
 /// A season ranking reward: its heading and the heroes, pieces and items that it gives.
-class ArenaStoreRankView : public ListRow<Value> {
+class arenaStoreRankView : public ListRow<Value> {
 public:
     using ListRow::ListRow;
 
@@ -66,7 +66,7 @@ private:
 
     Ref<ScrollList<ArenaStoreNormalView>> normal_;
     Ref<ScrollList<ArenaStoreSeasonView>> season_;
-    Ref<ScrollList<ArenaStoreRankView>> rankAwd_;
+    Ref<ScrollList<arenaStoreRankView>> rankAwd_;
     std::vector<Tab> tabs_;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/common/ArenaHeroView.h"
 
+#include <fmt/core.h>
+
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
 #include "model/hero/HeroModel.h"
@@ -36,13 +38,13 @@ void ArenaHeroView::init() {
             continue;
         }
         const auto hero = ArenaHelperModel::poolHero(config.heropoor[place], GameConfig::instance().role.expData.lv);
-        RowIconOptions options{.tfVisible = !locked};
-        if (inList_) {
-            options.onPress = [this, hero](Point point) {
-                parentChooser()->dispatchEvent(HEROICON_TOUCH, {.data = hero, .icon = point});
-            };
+        const auto icon = addIcon(*this, *hero, at, {.tfVisible = !locked});
+        if (inList_ && icon) {
+            registIcon(fmt::format("poolHero{}", place), icon, {.onPress = [this, hero, icon](Point) {
+                           if (const auto list = parentChooser())
+                               list->dispatchEvent(HEROICON_TOUCH, {.data = hero, .icon = icon});
+                       }});
         }
-        addIcon(*this, *hero, at, options);
         if (!locked) {
             pushEmptyLayers();
             continue;

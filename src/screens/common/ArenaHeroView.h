@@ -9,10 +9,10 @@ struct PoolEvent : Event {
     std::string id;
 };
 
-/// A touch has begun on a pool hero's icon: the hero, and where its icon stands in the design area.
+/// A touch has begun on a pool hero's icon: the hero, and its icon, which stands where the list's rows are laid out.
 struct HeroIconEvent : Event {
     Ref<HeroModel> data;
-    Point icon;
+    Ref<DisplayObject> icon;
 };
 
 /// A pool, with its first five heroes at the player's level and, by its state, a check box, an activate button and

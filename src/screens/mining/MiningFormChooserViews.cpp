@@ -11,7 +11,12 @@ void markByKind(HeroFormChooserView& cell, const FormKind& kind, const FormChoic
 
 }
 
+void MiningFormChooserView::setDeadMode() {
+    setStatusMode(true, "tf_hasDead");
+}
+
 void MiningFormChooserView::checkClickStatus() {
+    if (config.hero && config.hero->minDead) return setDeadMode();
     markByKind(*this, *kind(), config);
 }
 

@@ -10,6 +10,9 @@ class MiningFormChooserView : public HeroFormChooserView {
 public:
     using HeroFormChooserView::HeroFormChooserView;
 
+    /// Marks the cell with the dead mark, over the black mask.
+    void setDeadMode();
+
 protected:
     /// The mark that the attack gives: dead or on the attack.
     void checkClickStatus() override;
