@@ -91,13 +91,11 @@ void HeroEquipView::init() {
         pushEmptyLayers();
     }
     if (equip_) {
-        addIcon(*this, *equip_, {}, {.tfVisible = false, .onTap = [this] { open(); }});
+        addIcon(*this, *equip_, {}, {.tfVisible = false});
     } else {
         pushEmptyLayers(kIconLayers);
     }
     addLevels();
-    // Whatever the slot shows answers, the bare frame too.
-    onRowTap([this] { open(); });
 
     // The list draws its rows in batched layers, so the cycling labels move only if it copies them again.
     if (index() == 0) im_ = repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(); });
@@ -129,7 +127,8 @@ void HeroEquipView::addLevels() {
     flashQuad_->changeProp();
 }
 
-void HeroEquipView::open() {
+bool HeroEquipView::endEffect(const RowTouch& /*touch*/) {
+    // Whatever the slot shows answers, the bare frame too; the list offers no touch to a slot with nothing drawn.
     NewbeeManager::raise();
     HeroOutfitPanel::showType() = 4;
     if (equip_) {
@@ -137,6 +136,7 @@ void HeroEquipView::open() {
     } else {
         openPanelWith(PanelRemark::EQUIPMENT_CHOOSE_PANEL, Value{{"p", index()}});
     }
+    return true;
 }
 
 void HeroOutfitCon::init() {
