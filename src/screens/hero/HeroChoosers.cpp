@@ -206,7 +206,7 @@ void HeroBoardPanel<Row>::init() {
 }
 
 template <class Row>
-void HeroBoardPanel<Row>::registeAnimation() {
+void HeroBoardPanel<Row>::slide() {
     slidesSideways() ? addToRight(board_, Transition::EaseInOutBack) : addToTop(board_, Transition::EaseInOutBack);
 }
 
