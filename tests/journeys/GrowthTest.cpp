@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -133,6 +134,26 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     EXPECT_EQ(levelUps(), 1);
     EXPECT_EQ(attackShown, "+" + std::to_string(static_cast<int>(hero_->props[Prop::AttackPower] - attack)))
         << "the column counts every level the books crossed";
+}
+
+TEST_F(GrowthJourney, APressOnABooksCountFeedsAsOneOnItsIcon) {
+    setLevel(10);
+    openLevelUp();
+    const Rect icon = areaOf("expBook_60011");
+    std::optional<Point> onCount;
+    for (const Rect& count : findText("12")) {
+        const Rect below{count.x, std::max(count.y, icon.bottom()), count.width, count.bottom() - icon.bottom()};
+        if (count.intersection(icon).width > 0 && below.height > 1) onCount = below.center();
+    }
+    ASSERT_TRUE(onCount) << "the count reaches below the icon";
+    press(*onCount);
+    wait(0.1);
+    lift();
+    settle();
+    EXPECT_TRUE(shows("11")) << "one book of the stack is fed";
+    tap("heroBack");
+    settle();
+    EXPECT_EQ(sandbox.role().amount("60011"), 11);
 }
 
 TEST_F(GrowthJourney, NoBookLiftsTheHeroPastThePlayersLevel) {
@@ -391,6 +412,18 @@ TEST_F(EvolveJourney, TheLastMaterialSendsTheActivationsWithTheEvolve) {
     EXPECT_FALSE(has("tip_title_evolve"));
     // The next star asks for more than is left.
     EXPECT_TRUE(has("stuff_60023"));
+}
+
+TEST_F(EvolveJourney, AMaterialGoesInFromATapOnItsCountAsOnItsIcon) {
+    openEvolve();
+    const Rect icon = areaOf("stuff_60021");
+    // The count stands under the icon, its foot a little lower than the icon's edge.
+    tapAt({icon.center().x, icon.bottom() + 3});
+    settle();
+    tap("heroBack");
+    settle();
+    EXPECT_TRUE(record()["jhjd"][0].truthy());
+    EXPECT_EQ(sandbox.role().amount("60021"), 1);
 }
 
 TEST_F(EvolveJourney, AMaterialThatCanGoInGlowsOnAndOff) {

@@ -16,6 +16,9 @@ class MapBottomView : public ListRow<FightSiteData> {
 public:
     using ListRow::ListRow;
 
+    /// The site that the marker stands for.
+    const FightSiteData& data() const { return config; }
+
     /// 1 when the site has open elite stages, else 0.
     int type = 0;
 

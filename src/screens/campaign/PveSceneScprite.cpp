@@ -114,8 +114,8 @@ void PveSceneScprite::announceNewestSite(const FightSiteData& newest) {
 
     // The win that opened the new site may have opened the elite stages of the one before it.
     for (const auto& marker : page_->chooser().rows()) {
-        if (numberOf(marker->config.id) == announced && marker->type == 1) {
-            playOpeningEffect(marker->config.coord);
+        if (numberOf(marker->data().id) == announced && marker->type == 1) {
+            playOpeningEffect(marker->data().coord);
         }
     }
     if (seaMap && number == kIslandSite) return sailTo(newest, *seaMap);

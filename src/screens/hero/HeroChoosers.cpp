@@ -76,7 +76,17 @@ private:
             pushBadge();
             pushTick();
         }
-        onRowTap([this] { dispatchClickEvent(); });
+    }
+
+    /// A touch that ends on the hero's icon does what the icon does, if it does anything of its own; anywhere else on
+    /// the row it is the row's tap.
+    bool endEffect(const RowTouch& touch) override {
+        if (const auto onIcon = iconTap(); onIcon && icon_ && touch.touchableHit == icon_.get()) {
+            onIcon();
+        } else {
+            dispatchClickEvent();
+        }
+        return true;
     }
 
     /// Whether the row puts its icon straight after the stars, before the power.
@@ -84,8 +94,8 @@ private:
 
     void pushStars() { pushToLayer(ViewDataHelper::getStars(config.hero->starData.star, false), {140, 64}); }
     void pushIcon() {
-        const auto icon = addIcon(*this, *config.hero, {82, 55}, {.scale = 0.9, .onTap = iconTap()});
-        if (icon) icon->setName("chooseHero_" + config.hero->globalId);
+        icon_ = addIcon(*this, *config.hero, {82, 55}, {.scale = 0.9});
+        if (icon_) icon_->setName("chooseHero_" + config.hero->globalId);
     }
     void pushName() {
         const auto& hero = *config.hero;
@@ -102,6 +112,8 @@ private:
     }
     /// Above the power, clear of the face and inside the row.
     void pushBadge() { pushImage("img_onForm", {392, 6})->setVisible(config.hero->onForm); }
+
+    Ref<DisplayObject> icon_;
 };
 
 /// A hero that the level-up screen may feed. Its icon opens the hero's own screen.
@@ -148,12 +160,18 @@ private:
     }
 
     void init() override {
-        const auto icon = addIcon(*this, *config, {}, {.scale = 0.9, .onTap = [this] { addCount(); }});
-        if (icon) icon->setName("matter_" + config->id);
+        icon_ = addIcon(*this, *config, {}, {.scale = 0.9});
+        if (icon_) icon_->setName("matter_" + config->id);
         // The grid is drawn anew after every pick, so a cell takes up its count from the picks.
         count_ = panel_->pickedOf(*config);
         if (count_ == 0) return pushEmptyLayers();
         pushGlyphs("x" + std::to_string(count_), {4, -22}, {.type = "buleAdd", .size = 0.5});
+    }
+
+    /// Only a touch that ends on the stack's icon picks a book.
+    bool endEffect(const RowTouch& touch) override {
+        if (icon_ && touch.touchableHit == icon_.get()) addCount();
+        return true;
     }
 
     void addCount() {
@@ -163,6 +181,7 @@ private:
     }
 
     const MatterHeroPanel* panel_;
+    Ref<DisplayObject> icon_;
     /// How many books of this stack are picked.
     int count_ = 0;
 };
@@ -187,7 +206,7 @@ void HeroBoardPanel<Row>::init() {
 }
 
 template <class Row>
-void HeroBoardPanel<Row>::registeAnimation() {
+void HeroBoardPanel<Row>::slide() {
     slidesSideways() ? addToRight(board_, Transition::EaseInOutBack) : addToTop(board_, Transition::EaseInOutBack);
 }
 

@@ -30,7 +30,9 @@ protected:
     HeroBoardPanel();
 
     void init() override;
-    void registeAnimation() override;
+    /// The board comes in and goes out the same way.
+    void registeShowAnimation() override { slide(); }
+    void registeHideAnimation() override { slide(); }
 
     /// The rows, in their order.
     virtual std::vector<HeroChoice> choices() const = 0;
@@ -43,6 +45,8 @@ protected:
     Ref<ScrollList<Row>> list_;
 
 private:
+    void slide();
+
     Ref<QMSprite> board_;
 };
 

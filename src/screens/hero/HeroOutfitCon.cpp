@@ -1,6 +1,5 @@
 #include "screens/hero/HeroOutfitCon.h"
 
-#include <algorithm>
 #include <any>
 #include <initializer_list>
 
@@ -48,7 +47,6 @@ constexpr Size kGrowButton{120, 56};
 constexpr double kButtonRowY = 730;
 
 constexpr double kPropGap = 60;
-constexpr double kPropSpace = 8;
 constexpr double kTipCenter = 320;
 constexpr double kTipSpacing = 0.5;
 
@@ -91,13 +89,11 @@ void HeroEquipView::init() {
         pushEmptyLayers();
     }
     if (equip_) {
-        addIcon(*this, *equip_, {}, {.tfVisible = false, .onTap = [this] { open(); }});
+        addIcon(*this, *equip_, {}, {.tfVisible = false});
     } else {
         pushEmptyLayers(kIconLayers);
     }
     addLevels();
-    // Whatever the slot shows answers, the bare frame too.
-    onRowTap([this] { open(); });
 
     // The list draws its rows in batched layers, so the cycling labels move only if it copies them again.
     if (index() == 0) im_ = repeatCall(kRedrawSeconds, 0, [this] { dispatchRefreshEvent(); });
@@ -129,7 +125,8 @@ void HeroEquipView::addLevels() {
     flashQuad_->changeProp();
 }
 
-void HeroEquipView::open() {
+bool HeroEquipView::endEffect(const RowTouch& /*touch*/) {
+    // Whatever the slot shows answers, the bare frame too; the list offers no touch to a slot with nothing drawn.
     NewbeeManager::raise();
     HeroOutfitPanel::showType() = 4;
     if (equip_) {
@@ -137,6 +134,7 @@ void HeroEquipView::open() {
     } else {
         openPanelWith(PanelRemark::EQUIPMENT_CHOOSE_PANEL, Value{{"p", index()}});
     }
+    return true;
 }
 
 void HeroOutfitCon::init() {
@@ -248,11 +246,9 @@ void HeroOutfitCon::showEquipProp(const PropDelta& change) {
     auto line = make<QMSprite>();
     const auto name = line->addImage("green_" + std::string(propName(change.prop)));
     const auto sign = change.delta >= 0 ? "+" : "";
-    // Every change is written in the gains' font, a loss with its minus sign, 60 from where the name begins (further
-    // only for a name's picture wider than that). Glyphs stand on their point, so the number's foot goes a half glyph
-    // below the name's middle.
-    line->addGlyphs(sign + std::to_string(change.delta),
-                    {std::max(kPropGap, name->width() + kPropSpace), name->height() / 2 + kGlyphHalf},
+    // Every change is written in the gains' font, a loss with its minus sign, 60 from where the name begins. Glyphs
+    // stand on their point, so the number's foot goes a half glyph below the name's middle.
+    line->addGlyphs(sign + std::to_string(change.delta), {kPropGap, name->height() / 2 + kGlyphHalf},
                     {.type = "font_green"});
     line->setX(kTipCenter - line->width() / 2);
     TipInfoPopup::instanse().showContent(line);

@@ -36,8 +36,9 @@ private:
     void init() override;
     /// Ends the list's redraw with the cell that runs it.
     void onRelease() override;
+    /// A touch that ends on the frame, the icon or the levels opens the piece, or the chooser for an empty slot.
+    bool endEffect(const RowTouch& touch) override;
     void addLevels();
-    void open();
 
     /// Null for an empty slot and for one whose piece the player doesn't have.
     Ref<EquipModel> equip_;

@@ -84,15 +84,20 @@ private:
     Point initPos() const override { return {kBookCell.width * index() + kBookCell.width / 2, kBookCell.height / 2}; }
 
     void init() override {
-        const auto hold = [this](Point) {
-            if (config->count > 0) panel_->setIAnimatable(config);
-        };
-        const auto icon = addIcon(*this, *config, {},
-                                  {.scale = kBookScale,
-                                   .fontSize = kBookCountSize,
-                                   .onTap = [this] { panel_->delIAnimatable(); },
-                                   .onPress = hold});
+        const auto icon = addIcon(*this, *config, {}, {.scale = kBookScale, .fontSize = kBookCountSize});
         if (icon) icon->setName("expBook_" + config->id);
+    }
+
+    /// A touch that comes down on the cell, its icon or its count, starts the hold while books are left. The feeding
+    /// draws the row anew, so nothing of this cell is touched after it.
+    bool beginEffect(const RowTouch& /*touch*/) override {
+        if (config->count > 0) panel_->setIAnimatable(config);
+        return true;
+    }
+
+    bool endEffect(const RowTouch& /*touch*/) override {
+        panel_->delIAnimatable();
+        return true;
     }
 
     HeroUpLevelPanel* panel_;
@@ -126,20 +131,19 @@ private:
         } else {
             pushEmptyLayers();
         }
-        // The whole cell answers, its rim as well as the icon.
-        for (const auto& [key, part] : {std::pair{"skill", icon}, {"skillBg", background}}) {
-            registIcon(key, part,
-                       {.onTap =
-                            [] {
-                                if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) tip->remove();
-                            },
-                        .onPress =
-                            [this](Point at) {
-                                if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) {
-                                    tip->showVipSkillTip(config, panel_->curHero().get(), at, TipSide::Above);
-                                }
-                            }});
+    }
+
+    /// The whole cell answers, its rim as well as the icon: the tip stands centred above it.
+    bool beginEffect(const RowTouch& /*touch*/) override {
+        if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) {
+            tip->showVipSkillTip(config, panel_->curHero().get(), toDesignArea(pos()), TipSide::Above);
         }
+        return true;
+    }
+
+    bool endEffect(const RowTouch& /*touch*/) override {
+        if (const auto& tip = HeroUpLevelPanel::vipSkillTip()) tip->remove();
+        return true;
     }
 
     const HeroUpLevelPanel* panel_;

@@ -67,32 +67,41 @@ private:
     void init() override {
         const auto& item = *config.item;
         const bool ready = !config.active && config.cCount >= config.nCount;
-        const auto icon =
-            addIcon(*this, item, {},
-                    {.tfVisible = false,
-                     .onTap = [this] { touched(); },
-                     .onPress =
-                         [this](Point at) {
-                             if (config.active)
-                                 GeneralTip::instance().showViewTip({config.item->name, config.item->declare}, at);
-                         }});
+        const auto icon = addIcon(*this, item, {}, {.tfVisible = false});
         if (icon) icon->setName("stuff_" + item.id);
-        const auto highlight = pushImage("heroUpAvtive", {}, {.centered = true});
-        highlight->setTouchable(false);
-        highlight->setVisible(ready);
+        highlight_ = pushImage("heroUpAvtive", {}, {.centered = true});
+        highlight_->setTouchable(false);
+        highlight_->setVisible(ready);
         if (ready) {
-            highlight->setAlpha(0);
-            pulse(highlight, layerCount() - 1, true);
+            highlight_->setAlpha(0);
+            pulse(highlight_, layerCount() - 1, true);
         }
         if (config.active) return pushEmptyLayers();
         pushGlyphs(std::to_string(config.cCount) + "S" + std::to_string(config.nCount), {0, 46},
                    {.type = ready ? "font_green" : "font_red", .size = 0.8, .algin = GlyphAlign::Center});
     }
 
-    /// The description of a material already in shows only while the finger stays still on it.
+    /// A material already in tells what it is while the finger stays still on it.
+    bool beginEffect(const RowTouch& /*touch*/) override {
+        if (config.active)
+            GeneralTip::instance().showViewTip({config.item->name, config.item->declare}, toDesignArea(pos()));
+        return true;
+    }
+
     bool moveEffect(const RowTouch& touch) override {
         if (config.active) GeneralTip::instance().remove();
         return ListRow::moveEffect(touch);
+    }
+
+    bool endEffect(const RowTouch& /*touch*/) override {
+        touched();
+        return true;
+    }
+
+    /// The pulse ends with the cell.
+    void onRelease() override {
+        if (highlight_) QMGame::juggler().removeTweens(highlight_.get());
+        ListRow::onRelease();
     }
 
     /// The list draws copies of its rows' layers, so the highlight's layer is copied again at every step.
@@ -117,6 +126,8 @@ private:
         NewbeeManager::raise();
         NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     }
+
+    Ref<QMImage> highlight_;
 };
 
 HeroUpStarPanel::HeroUpStarPanel(Ref<HeroModel> hero)

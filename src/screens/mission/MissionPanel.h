@@ -22,7 +22,9 @@ private:
     };
 
     void init() override;
-    void registeAnimation() override { smallToBig(content_, Transition::EaseInOutBack); }
+    /// The content grows in and shrinks out alike.
+    void registeShowAnimation() override { smallToBig(content_, Transition::EaseInOutBack); }
+    void registeHideAnimation() override { smallToBig(content_, Transition::EaseInOutBack); }
 
     void addTab(std::string_view chosen, std::string_view unchosen, const std::vector<MissionModel>& missions,
                 Point position);
