@@ -13,11 +13,15 @@ struct Syllables {
 };
 
 std::string anyOf(std::string_view list) {
-    const auto& syllables = singleton<Syllables>().lists[list];
+    const auto& syllables = randomNameList(list);
     if (syllables.items().empty()) return {};
     return syllables[randomIndex(syllables.items().size())].toText();
 }
 
+}
+
+const Value& randomNameList(std::string_view list) {
+    return singleton<Syllables>().lists[list];
 }
 
 std::string randomHandler() {

@@ -227,6 +227,21 @@ TEST_F(Effects, AStrikeClipWaitsForItsFirstPassAndItsClipForItsTravel) {
     EXPECT_FALSE(holdsStep());
 }
 
+TEST_F(Effects, ALingeringClipStopsListeningAfterItsFirstPassAndLoopsOn) {
+    show("'type': '13', 'effectName': 'clip'");
+    advance(0.6);
+    EXPECT_FALSE(holdsStep());
+    ASSERT_EQ(stage_->mcContainer->numChildren(), 1);
+    const auto effect = std::dynamic_pointer_cast<DisplayContainer>(stage_->mcContainer->getChildAt(0));
+    ASSERT_TRUE(effect);
+    const auto clip = std::dynamic_pointer_cast<QMMovieClip>(effect->getChildAt(0));
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->hasEventListener(kComplete)) << "its end has been heard once, and is heard no more";
+    const int frame = clip->curFrame();
+    advance(0.1);
+    EXPECT_NE(clip->curFrame(), frame) << "it loops on";
+}
+
 TEST_F(Effects, AMissingClipEndsAtOnce) {
     for (const int type : {1, 10, 13}) {
         show(rowOfType(type, "nothing"));

@@ -15,7 +15,7 @@ constexpr Point kSideButtonPitch{0, 84};
 
 // The hero choice's and the stage details' atlases, so that they stay while the panel shows.
 FightFormPanel::FightFormPanel(Parameters continuation)
-    : FormPanel({"roleChoose", "raid"}), continuation_(std::move(continuation)) {
+    : FormPanel({"roleChoose", "raid"}), callback_(std::move(continuation)) {
     if (auto& guide = NewbeeManager::instance(); guide.isNewbee) guide.setBuildWorldBg();
 }
 
@@ -36,12 +36,12 @@ void FightFormPanel::init() {
 }
 
 void FightFormPanel::onBack() {
-    continuation_ = goBack;
+    callback_ = goBack;
     onCompleteClick();
 }
 
 void FightFormPanel::onCompleteClick() {
-    save([continuation = continuation_](const Value& result) { afterJudge(result, continuation); });
+    save([continuation = callback_](const Value& result) { afterJudge(result, continuation); });
 }
 
 void FightFormPanel::afterJudge(const Value& /*result*/, const Parameters& continuation) {

@@ -35,7 +35,8 @@ private:
     void onFormat() {}
     void onPet() {}
 
-    Parameters continuation_;
+    /// The continuation: what starts the fight, or after leaving, the way back.
+    Parameters callback_;
     /// The dim backdrop over the whole screen: a tap on it saves and goes back.
     Ref<QMQuad> backQuad_;
     /// The side buttons, only when the panel is opened from the summoner browser.

@@ -23,6 +23,8 @@ BuildWorld::BuildWorld() : BarredWorld(WorldName::Build, PanelRemark::MAIN_PANEL
 
 void BuildWorld::init() {
     forestage_ = make<ForestagePanel>();
+    // Open and still; the ways to and from the arena set the doors moving.
+    forestage_->setAnimation({});
     headLayer_ = addSprite();
     bottomLayer_ = addSprite();
     doorLayer_ = addSprite();

@@ -32,6 +32,18 @@ std::string EnterNameCon::randomHandler() {
     return veyra::randomHandler();
 }
 
+const Value& EnterNameCon::firstName() {
+    return randomNameList("firstName");
+}
+
+const Value& EnterNameCon::secondName() {
+    return randomNameList("secondName");
+}
+
+const Value& EnterNameCon::thirdName() {
+    return randomNameList("thirdName");
+}
+
 void EnterNameCon::init() {
     const auto sigil = addImage("enterName_Rotation", kSigilCenter, {.centered = true});
     tween(sigil, kSecondsPerTurn).to(prop::rotation, 2 * kPi).repeatCount(0);

@@ -13,6 +13,10 @@ public:
 
     /// Two random parts, a middle dot and a third; the arena's robots are named the same way.
     static std::string randomHandler();
+    /// The lists that a random name is drawn from: its first part, its second and its ending.
+    static const Value& firstName();
+    static const Value& secondName();
+    static const Value& thirdName();
 
     void onRelease() override;
 

@@ -19,6 +19,7 @@ constexpr double kSecondsPerPercent = 0.02;
 
 void PreLoadCon::init() {
     steps_ = make<Queue>();
+    steps_->addEventListener(kComplete, this, [this] { dispatchEventWith(kComplete); });
     addImage("gameStart");
     bar_ = addChild(make<ProgressClipBar>(kBar.size(), "loading_bar", kBarFrame), kBar.origin() - kBarFrame.offset);
     bar_->setIndex(0);

@@ -19,6 +19,8 @@ public:
 
     /// All that was added, as one step.
     const Ref<Queue>& steps() const { return steps_; }
+    /// Runs the steps in turn; the page announces kComplete once the last has ended.
+    void commit() { steps_->commit(); }
 
 protected:
     void init() override;

@@ -114,8 +114,8 @@ void Preloader::showLoadingPage() {
     QMGame::gameStage().setWorld(refOf(this));
     page_ = addChild(make<PreLoadCon>());
     addLoaders(*page_, firstLoading);
-    page_->steps()->addEventListener(kComplete, this, &Preloader::doComplete);
-    steps_->addQueue(page_->steps());
+    page_->addEventListener(kComplete, this, &Preloader::doComplete);
+    page_->commit();
 }
 
 void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {

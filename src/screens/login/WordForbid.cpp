@@ -1,10 +1,16 @@
 #include "screens/login/WordForbid.h"
 
 #include "net/Settings.h"
+#include "support/Singleton.h"
 #include "support/Text.h"
 
 namespace veyra {
 namespace {
+
+/// The packaged file, read once.
+struct Filter {
+    Value file = readPackagedJson("WordForbid.json");
+};
 
 bool isWhiteSpace(char32_t character) {
     constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u00A0\u3000";
@@ -13,15 +19,19 @@ bool isWhiteSpace(char32_t character) {
 
 }
 
+const Value& WordForbid::wordForbid() {
+    return singleton<Filter>().file["words"];
+}
+
 std::optional<std::string> WordForbid::RegExpForbid(std::string_view name) {
-    const auto filter = readPackagedJson("WordForbid.json");
+    const Value& filter = singleton<Filter>().file;
     for (const auto& word : filter["anywhere"].items()) {
         if (name.find(word.toText()) != name.npos) return std::nullopt;
     }
 
     std::string joined;
     // Each row of the list is a list that holds one word.
-    for (const auto& row : filter["words"].items()) joined += row[0].toText();
+    for (const auto& row : wordForbid().items()) joined += row[0].toText();
     auto characters = decodeUtf8(name);
     std::erase_if(characters, isWhiteSpace);
     auto bare = encodeUtf8(characters);

@@ -73,6 +73,11 @@ void BoneEffect::show() {
     skeleton->gotoAndPlay("play", kPlayOnce);
 }
 
+void EsinNorth::onComplete() {
+    releaseStep();
+    if (clip_) clip_->removeEventListeners(kComplete);
+}
+
 void Whosyourdaddy::show() {
     request_.targetPos = fightStage().avaPos(target_);
     request_.targetScale = target_.figure().scale;

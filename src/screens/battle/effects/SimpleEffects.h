@@ -63,7 +63,8 @@ public:
     using MCEffect::MCEffect;
 
 private:
-    void onComplete() override { releaseStep(); }
+    /// Its end lets the step go on and stops listening; the clip stays and loops.
+    void onComplete() override;
 };
 
 }

@@ -36,10 +36,14 @@ public:
 
 protected:
     void init() override {
-        icon_ = setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { onIcon(); }).image;
+        icon_ =
+            setViewBtn("banner", config.icon, {itemWidth() / 2, itemHeight() / 2}, [this] { touchHandler(); }).image;
     }
 
 private:
+    /// A touch has ended on the banner.
+    void touchHandler() { onIcon(); }
+
     void onIcon() {
         if (const auto chooser = parentChooser()) chooser->dispatchEvent(NOTICE_TOUCH, {.notice = config});
     }
