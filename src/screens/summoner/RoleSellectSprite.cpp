@@ -144,15 +144,24 @@ void RoleSellectSprite::init() {
     });
 }
 
+void RoleSellectSprite::onRelease() {
+    for (auto* part : {&readOnlyChooser_, &chooser_}) {
+        if (const auto list = std::exchange(*part, nullptr)) list->release();
+    }
+    if (const auto scroller = std::exchange(scroll_, nullptr)) scroller->release();
+    QMSprite::onRelease();
+}
+
 int RoleSellectSprite::endIndex() const {
-    return scroll_->endIndex();
+    return scroll_ ? scroll_->endIndex() : 0;
 }
 
 void RoleSellectSprite::moveTo(int index) {
-    scroll_->moveToX(index);
+    if (scroll_) scroll_->moveToX(index);
 }
 
 void RoleSellectSprite::changeViewSize() {
+    if (!chooser_ || !readOnlyChooser_) return;
     changeSizes(*chooser_);
     // The tail goes on from the last selectable summoner, and its looks count from the same middle.
     readOnlyChooser_->setX(chooser_->x() + chooser_->rowCount() * chooser_->itemSize().width);
