@@ -78,7 +78,11 @@ private:
 
     void init() override {
         // The first card keeps the whole list's batches fresh.
-        if (index() == 0) QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] { parentChooser()->setPage(); });
+        if (index() == 0) {
+            redraw_ = QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] {
+                if (const auto list = parentChooser()) list->setPage();
+            });
+        }
         const auto hero = DataHelper::getOwnHero(*config);
         if (!hero) {
             logMissing("own hero of summoner", config->id);
@@ -99,7 +103,15 @@ private:
         parentChooser()->addChild(glow_, place)->setScale(1 - distance);
     }
 
+    /// The repeated call stops and the glow goes before the card does.
+    void onRelease() override {
+        redraw_.cancel();
+        if (const auto glow = std::exchange(glow_, nullptr)) glow->release();
+        CarouselCell::onRelease();
+    }
+
     Ref<QMParticle> glow_;
+    JobHandle redraw_;
 };
 
 template <class Cell>
