@@ -58,7 +58,15 @@ void BagDebrisView::init() {
     offset += lastRow + kSectionGap;
     // The last section leaves the offset as the next list will want it.
     if (index() == 1) offset = 0;
-    if (index() == 0) repeatCall(kPulseSeconds, 0, [this] { dispatchRefreshEvent(); });
+    if (index() == 0) pulse_ = repeatCall(kPulseSeconds, 0, [this] { dispatchRefreshEvent(); });
+}
+
+void BagDebrisView::onRelease() {
+    pulse_.cancel();
+    for (const auto& counter : counters_) {
+        if (auto* flashing = dynamic_cast<ChangeFlashing*>(counter.get())) flashing->stopFlashing();
+    }
+    ListRow::onRelease();
 }
 
 Ref<DisplayObject> BagDebrisView::setItem(const ItemModel& item, Point at) {

@@ -34,6 +34,8 @@ public:
 protected:
     Point initPos() const override { return {}; }
     void init() override;
+    /// The refresh pulse stops, then the counters' cycling, before the cell goes.
+    void onRelease() override;
 
 private:
     Ref<DisplayObject> setItem(const ItemModel& item, Point at);
@@ -48,6 +50,7 @@ private:
     std::vector<Ref<DisplayObject>> counters_;
     std::vector<std::function<void()>> actions_;
     std::vector<Ref<ItemModel>> items_;
+    JobHandle pulse_;
 };
 
 }

@@ -25,10 +25,16 @@ void addParticle(QMSprite& layer, std::string_view particle, Point position, dou
 
 }
 
+void SummonerAva::onRelease() {
+    if (const auto particles = std::exchange(particles_, nullptr)) particles->release();
+    QMSprite::onRelease();
+}
+
 void SummonerSeryn::init() {
     SummonerAva::init();
     addPortrait(*this, "summoner_seryn");
-    const auto particles = addParticleLayer(*this);
+    particles_ = addParticleLayer(*this);
+    const auto& particles = particles_;
     for (const Point at : {Point{35, -40}, Point{-100, 40}}) {
         addParticle(*particles, "particle_seryn2", at, 2);
         addParticle(*particles, "particle_seryn1", at, 1);
@@ -43,7 +49,8 @@ void SummonerMaldren::init() {
 void SummonerKorrag::init() {
     SummonerAva::init();
     addPortrait(*this, "summoner_korrag");
-    addParticle(*addParticleLayer(*this), "particle_korrag", {-30, 50}, 0.7);
+    particles_ = addParticleLayer(*this);
+    addParticle(*particles_, "particle_korrag", {-30, 50}, 0.7);
 }
 
 void SummonerVesper::init() {

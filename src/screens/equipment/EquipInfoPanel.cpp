@@ -39,7 +39,7 @@ void EquipInfoPanel::init() {
         logWarning("The equipment details were opened without a piece");
         return;
     }
-    addChild(make<EquipBoxCon>(piece_), kBoxAt);
+    box_ = addChild(make<EquipBoxCon>(piece_), kBoxAt);
     addImage("equipPropBg", kSheetAt, {.centered = true});
     addProperties();
     addButtons();
@@ -93,6 +93,7 @@ void EquipInfoPanel::addButtons() {
         auto button = addButton("btn_blue_111_45", middle, std::move(action),
                                 {.border = "btn_border_133_62", .caption = caption, .needProvit = false});
         button->setPosition(middle - Point{button->width() / 2, button->height() / 2});
+        buttons_.push_back(button);
         return button;
     };
     add(0, "xiexia", [this] { unload(); });
@@ -100,6 +101,13 @@ void EquipInfoPanel::addButtons() {
                                 ButtonManager::kLockPicture);
     ButtonManager::registButton(add(2, "fumo", [this] { openEnchant(); }), Feature::EquipEnchant,
                                 ButtonManager::kLockPicture);
+}
+
+void EquipInfoPanel::onRelease() {
+    detachStrip();
+    for (const auto& button : std::exchange(buttons_, {})) button->release();
+    if (const auto box = std::exchange(box_, nullptr)) box->release();
+    EquipFramePanel::onRelease();
 }
 
 void EquipInfoPanel::unload() {

@@ -17,6 +17,8 @@ public:
 
 protected:
     void init() override;
+    /// After the shared strip has left: the buttons, then the box, then the rest.
+    void onRelease() override;
 
 private:
     void addProperties();
@@ -26,6 +28,8 @@ private:
     void openEnchant();
 
     Ref<EquipModel> piece_;
+    Ref<EquipBoxCon> box_;
+    std::vector<Ref<QMButton>> buttons_;
 };
 
 }

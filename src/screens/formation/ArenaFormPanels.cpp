@@ -60,7 +60,7 @@ void ArenaFightFormPanel::onRelease() {
     stopListening();
     // The editor is kept: the backdrop saves its edits after closing has released the panel.
     if (formSprite_) formSprite_->release();
-    if (const auto& list = heroScroll()) list->release();
+    releaseHeroScroll();
     if (heroArea_) heroArea_->releaseChild();
     FormPanel::onRelease();
 }
@@ -108,7 +108,7 @@ void ArenaFormPanel::hideNotify() {
 
 void ArenaFormPanel::onRelease() {
     stopListening();
-    if (const auto& list = heroScroll()) list->release();
+    releaseHeroScroll();
     if (formSprite_) formSprite_->release();
     FormPanel::onRelease();
 }

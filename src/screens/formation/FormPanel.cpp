@@ -52,6 +52,15 @@ void FormPanel::onShowComplete() {
     ActivePanel::onShowComplete();
 }
 
+void FormPanel::onRelease() {
+    releaseHeroScroll();
+    ActivePanel::onRelease();
+}
+
+void FormPanel::releaseHeroScroll() {
+    if (const auto list = std::exchange(heroScroll_, nullptr)) list->release();
+}
+
 void FormPanel::addBattleEditor(const Ref<FormKind>& kind, Ref<FormSprite> editor, const Action& controls) {
     heroArea_->setY(kRaisedAreaY);
     for (const auto divider : kDividers) heroArea_->addImage("fightLine", divider);
@@ -72,7 +81,7 @@ void FormPanel::listenToMoves() {
 }
 
 void FormPanel::onFormSpriteMoveEnd() {
-    if (battleChoices_) heroScroll_->setConfigs(battleChoices_());
+    if (battleChoices_ && heroScroll_) heroScroll_->setConfigs(battleChoices_());
 }
 
 void FormPanel::addBattleButton(Action onTap, std::string_view sound) {
@@ -114,7 +123,9 @@ void FormPanel::updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, 
     auto& list = heroScroll_->chooser();
     list.addEventListener(HeroFormChooserView::On_HeroView_Click, this, &FormPanel::onChooserClick);
     list.addEventListener(HeroFormChooserView::On_ExcEquipView_Click, this, &FormPanel::onChooserClick);
-    formSprite_->addEventListener(FormSprite::kPlacementChanged, this, [this] { heroScroll_->chooser().refresh(); });
+    formSprite_->addEventListener(FormSprite::kPlacementChanged, this, [this] {
+        if (heroScroll_) heroScroll_->chooser().refresh();
+    });
 }
 
 void FormPanel::onChooserClick(const FormChoiceClick& click) {
@@ -124,7 +135,7 @@ void FormPanel::onChooserClick(const FormChoiceClick& click) {
 void FormPanel::flagPlaced(const FormChoiceClick& click) {
     const auto& kind = formSprite_->memory().kind();
     click.hero ? kind.setPlaced(*click.hero, true) : kind.setPlaced(*click.excEquip, true);
-    heroScroll_->chooser().refresh();
+    if (heroScroll_) heroScroll_->chooser().refresh();
 }
 
 bool FormPanel::place(const FormChoiceClick& click) const {

@@ -23,6 +23,8 @@ protected:
 
     void init() override;
     void onShowComplete() override;
+    /// Lets go of the list to choose from before the rest of the panel.
+    void onRelease() override;
 
     /// The editor before a fight: the list has the summoner's pieces ahead of the heroes, in a frame. A panel may
     /// bring an editor of its own for that kind, and its controls, which go in between the editor and the list.
@@ -56,6 +58,8 @@ protected:
 
     /// Stops hearing the editor and the list, before they are let go.
     void stopListening() const;
+    /// Lets go of the list to choose from, once; a panel whose other parts must go after it calls this first.
+    void releaseHeroScroll();
 
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);

@@ -151,6 +151,11 @@ void FormSeats::addEquipAnimation(const EquipSeats& pieces) {
     }
 }
 
+void FormSeats::releaseSeats() {
+    removeHeroAnimation();
+    seatCon_->releaseChild();
+}
+
 void FormSeats::playHeroAnimation() {
     for (const auto& figure : avaList_) {
         if (!figure) continue;

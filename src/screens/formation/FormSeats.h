@@ -29,6 +29,8 @@ public:
     void swapHeroes(std::size_t seat, std::size_t otherSeat, const HeroSeats& heroes, const EquipSeats& pieces);
     void playHeroAnimation();
     void stopHeroAnimation();
+    /// As the editor goes: the figures are let go and the seats cleared.
+    void releaseSeats();
 
     /// Where the transfer effect goes for each seat of those records that holds a hero (piece), in the seats' own
     /// units.

@@ -257,7 +257,14 @@ void FormSprite::onRelease() {
         carousel->removeEventListener(ChooserEvent::MoveEnd_EVENT, this);
         carousel->release();
     }
-    if (!formArea_) Popup_AssetLoading::instance().remove();
+    if (formArea_) {
+        // The figures go, then the seats, and the editor stops hearing the figures' touches.
+        formArea_->releaseSeats();
+        formArea_->heroTouched.disconnect(this);
+        formArea_->pieceTouched.disconnect(this);
+    } else {
+        Popup_AssetLoading::instance().remove();
+    }
     memory_.kind().restoreFlags();
     btn_fight = nullptr;
     QMSprite::onRelease();

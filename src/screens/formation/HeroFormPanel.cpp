@@ -33,7 +33,6 @@ void HeroFormPanel::onRelease() {
     if (const auto& list = heroScroll()) {
         list->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
         list->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
-        list->release();
     }
     FormPanel::onRelease();
 }

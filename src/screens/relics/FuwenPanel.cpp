@@ -200,6 +200,7 @@ std::vector<FuwenEntry> FuwenPanel::entries() const {
 void FuwenPanel::redraw() {
     const auto& runes = DataLibrary::instance().fuwenList();
     const int inlaid = FuwenBoard::fuwenInlaidNumber(runes);
+    if (!list_) return;
     list_->setConfigs(entries());
     points_->setText(std::to_string(DataHelper::getItemCount(itemId::RunePoints)));
     inlaid_->setText(textOf("inlaid") + "：" + std::to_string(inlaid));
@@ -212,6 +213,7 @@ void FuwenPanel::update(std::string_view) {
 }
 
 void FuwenPanel::pulse() {
+    if (!list_) return;
     const double alpha = pulseAlpha(pulseTime_);
     bool any = false;
     for (const auto& row : list_->chooser().rows()) {
@@ -256,6 +258,7 @@ void FuwenPanel::onInlay(const Ref<FuwenModel>& rune) {
 
 void FuwenPanel::inlaySucceed(const Ref<FuwenModel>& rune) {
     // The row that the reply has already rebuilt takes it up.
+    if (!list_) return inlayShown(rune);
     const auto rows = list_->chooser().rows();
     const auto row = std::ranges::find_if(rows, [&](const auto& view) { return view->config.rune == rune; });
     // It is always there, since the rows shown only grow with an inlay; without it the touches come back at once.
@@ -293,7 +296,7 @@ void FuwenPanel::onReset() {
     if (!DataLibrary::instance().checkItemEnough(itemId::Diamonds, cost, DataCheck())) return;
     Popup_Expand::ask(textOf("refreshNeed") + std::to_string(cost) + textOf("diamond"), this, [this] {
         send(VeyraRpcTypes::FR_Type_Reset, Value::object(), [this](const Value& result) {
-            if (result.truthy()) list_->scrollTo(0);
+            if (result.truthy() && list_) list_->scrollTo(0);
         });
     });
 }
@@ -310,6 +313,7 @@ void FuwenPanel::hideNotify() {
 
 void FuwenPanel::onRelease() {
     ScrollContainer::setCanTouch(true);
+    if (const auto list = std::exchange(list_, nullptr)) list->release();
     if (skillTip_ && skillTip_.get() == madeTip_) {
         skillTip_->remove();
         skillTip_ = nullptr;

@@ -193,6 +193,8 @@ void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color)
 }
 
 void RoleExclusivePanel::onRelease() {
+    removeEventListener(kTouch, this);
+    releasePortrait();
     if (stone_) TipManager::unRegistTip(*stone_);
     if (tip) tip->remove();
     SummonerBrowser::onRelease();

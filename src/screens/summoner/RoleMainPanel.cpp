@@ -91,6 +91,20 @@ void openAndTellGuide(std::string_view panel) {
 
 void RoleMainPanel::onRelease() {
     leaveAceCallClass(this);
+    // The meal check stops first, the portrait goes, and the screen stops hearing touches; then the carousel, still
+    // and unheard, before the rest.
+    if (const auto meal = std::exchange(recStrengthBtn_, nullptr)) meal->release();
+    if (const auto portrait = std::exchange(roleImg_, nullptr)) portrait->release();
+    removeEventListener(kTouch, this);
+    if (cardLayer_) {
+        for (const auto& child : cardLayer_->children()) QMGame::juggler().removeTweens(child.get());
+    }
+    if (const auto carousel = std::exchange(heroSellectSprite_, nullptr)) {
+        carousel->removeEventListener(ChooserEvent::Clicked_Event, this);
+        carousel->removeEventListener(ChooserEvent::MoveEnd_EVENT, this);
+        carousel->removeEventListener(ChooserEvent::MoveStart_Event, this);
+        carousel->release();
+    }
     ActivePanel::onRelease();
 }
 
@@ -193,7 +207,7 @@ void RoleMainPanel::turnTo(int index) {
 void RoleMainPanel::changeRole(const std::string& pId) {
     // The new portrait comes in from the side that the cards moved towards.
     const double side = steering_ * kDesignSize.width;
-    heroSellectSprite_->setTouchable(false);
+    if (heroSellectSprite_) heroSellectSprite_->setTouchable(false);
     tween(roleLayer_, kSlideSeconds).to(prop::x, -side).onComplete(this, [this, side, pId] {
         curRole_ = make<SummonerModel>(pId);
         setRole();
@@ -203,8 +217,10 @@ void RoleMainPanel::changeRole(const std::string& pId) {
 }
 
 void RoleMainPanel::selectShownSummoner() {
+    if (!heroSellectSprite_) return;
     if (curRole_->id == role().role_us) return heroSellectSprite_->setTouchable(true);
     send(VeyraRpcTypes::GI_Type_SellectSummoner, {{"sid", curRole_->id}}, [this](const Value& result) {
+        if (!heroSellectSprite_) return;
         if (result.truthy()) return heroSellectSprite_->setTouchable(true);
         heroSellectSprite_->moveTo(indexInUse());
         turnTo(heroSellectSprite_->endIndex());

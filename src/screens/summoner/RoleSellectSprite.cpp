@@ -78,7 +78,11 @@ private:
 
     void init() override {
         // The first card keeps the whole list's batches fresh.
-        if (index() == 0) QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] { parentChooser()->setPage(); });
+        if (index() == 0) {
+            redraw_ = QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] {
+                if (const auto list = parentChooser()) list->setPage();
+            });
+        }
         const auto hero = DataHelper::getOwnHero(*config);
         if (!hero) {
             logMissing("own hero of summoner", config->id);
@@ -99,7 +103,15 @@ private:
         parentChooser()->addChild(glow_, place)->setScale(1 - distance);
     }
 
+    /// The repeated call stops and the glow goes before the card does.
+    void onRelease() override {
+        redraw_.cancel();
+        if (const auto glow = std::exchange(glow_, nullptr)) glow->release();
+        CarouselCell::onRelease();
+    }
+
     Ref<QMParticle> glow_;
+    JobHandle redraw_;
 };
 
 template <class Cell>
@@ -144,15 +156,24 @@ void RoleSellectSprite::init() {
     });
 }
 
+void RoleSellectSprite::onRelease() {
+    for (auto* part : {&readOnlyChooser_, &chooser_}) {
+        if (const auto list = std::exchange(*part, nullptr)) list->release();
+    }
+    if (const auto scroller = std::exchange(scroll_, nullptr)) scroller->release();
+    QMSprite::onRelease();
+}
+
 int RoleSellectSprite::endIndex() const {
-    return scroll_->endIndex();
+    return scroll_ ? scroll_->endIndex() : 0;
 }
 
 void RoleSellectSprite::moveTo(int index) {
-    scroll_->moveToX(index);
+    if (scroll_) scroll_->moveToX(index);
 }
 
 void RoleSellectSprite::changeViewSize() {
+    if (!chooser_ || !readOnlyChooser_) return;
     changeSizes(*chooser_);
     // The tail goes on from the last selectable summoner, and its looks count from the same middle.
     readOnlyChooser_->setX(chooser_->x() + chooser_->rowCount() * chooser_->itemSize().width);

@@ -36,6 +36,8 @@ public:
 
 protected:
     void init() override;
+    /// The tail goes first, then the row with its cells, then the scroller that held them.
+    void onRelease() override;
 
 private:
     void changeViewSize();

@@ -117,11 +117,15 @@ void SummonerBrowser::showNotify() {
 void SummonerBrowser::hideNotify() {
     if (showsBars(parentWorld()->nextPanelName())) {
         if (const auto home = BuildWorld::instance(); home && !barsBack_) home->showEffect();
-        glidePortrait(*curAva_, pose_, kHomePose);
-    } else if (tab_ == Tab::Skills) {
+        if (curAva_) glidePortrait(*curAva_, pose_, kHomePose);
+    } else if (tab_ == Tab::Skills && curAva_) {
         curAva_->setScale(kHomePose.scale);
     }
     ActivePanel::hideNotify();
+}
+
+void SummonerBrowser::releasePortrait() {
+    if (const auto portrait = std::exchange(curAva_, nullptr)) portrait->release();
 }
 
 void SummonerBrowser::slideControls() {
@@ -164,7 +168,7 @@ void SummonerBrowser::moveRole(int step) {
     const auto incoming = avaCon_->addChild(posedPortrait(curRole()->longgu, pose_));
     incoming->setX(pose_.position.x + step * kSlideDistance);
     tween(avaCon_, kSlideSeconds).to(prop::x, -step * kSlideDistance).onComplete(this, [this, incoming] {
-        std::exchange(curAva_, incoming)->release();
+        if (const auto old = std::exchange(curAva_, incoming)) old->release();
         avaCon_->setX(0);
         curAva_->setPosition(pose_.position);
         setTouchable(true);

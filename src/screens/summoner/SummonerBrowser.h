@@ -50,6 +50,8 @@ protected:
     bool isCarouselPart(const DisplayObject* object) const;
     /// Registers the title, the arrows and the tabs for a show or a hide.
     void slideControls();
+    /// Lets go of the portrait shown, as the screen goes.
+    void releasePortrait();
 
     /// Whether the object is that part of the screen or lies inside it.
     static bool isWithin(const DisplayObject* object, const DisplayObject& part);
