@@ -6,6 +6,11 @@
 #include "model/ModelHooks.h"
 #include "model/activity/RewardRows.h"
 #include "model/activity/TimeActModel.h"
+#include "model/campaign/MissionInfo.h"
+#include "model/fight/ItemRole.h"
+#include "model/hero/FightHeroModel.h"
+#include "model/item/FuwenModel.h"
+#include "model/role/VipModel.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
@@ -41,6 +46,15 @@ TEST_F(ItemTest, AMissingRowNamesTheRecordThatWasBuilt) {
         {[] { CheckInModel("123"); }, "CheckInModel"},
         {[] { TimeActChooserData("123"); }, "TimeActChooserData"},
         {[] { TimeActChooserModel("123"); }, "TimeActChooserModel"},
+        {[] { HeroData("123"); }, "HeroData"},
+        {[] { HeroModel("123"); }, "HeroModel"},
+        {[] { FightHeroModel("123", ItemRole()); }, "FightHeroModel"},
+        {[] { EquipModel("123"); }, "EquipModel"},
+        {[] { FuwenModel("123"); }, "FuwenModel"},
+        {[] { VipModel("123"); }, "VipModel"},
+        {[] { VipSkillModel("123", {}); }, "VipSkillModel"},
+        {[] { MissionModel("123"); }, "MissionModel"},
+        {[] { RolePropModel("123"); }, "RolePropModel"},
     };
     for (const auto& [build, record] : cases) {
         lines.clear();
