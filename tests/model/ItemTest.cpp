@@ -74,6 +74,15 @@ TEST_F(ItemTest, APieceWhoseRowLacksItsMapsHasEmptyOnes) {
     EXPECT_EQ(piece.property.size(), 0);
 }
 
+// The map of base values sets any field of its name, not only the values that gems add to.
+TEST_F(ItemTest, APiecesBaseValuesSetTheFieldsTheyName) {
+    setTable("excEquip", R"([{"id": 580008, "rare": 1, "name": "Edge",
+        "property": {"rare": 4, "roleId": 250003, "occupied": 1, "skillCt": 2, "hp": 50, "unknown": 7}}])");
+    const ExcEquipModel piece("580008_1");
+    EXPECT_EQ(std::tuple(piece.rare, piece.roleId, piece.occupied, piece.name), std::tuple(4, "250003", true, "Edge"));
+    EXPECT_EQ(std::tuple(piece.base.skillCt, piece.base.props[Prop::Hp]), std::tuple(2, 50));
+}
+
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
     struct Case {
         int fmLv, rank;

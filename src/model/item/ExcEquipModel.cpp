@@ -1,6 +1,7 @@
 #include "model/item/ExcEquipModel.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "model/GameConfig.h"
@@ -9,9 +10,41 @@
 
 namespace veyra {
 
+namespace {
+
+// The fields of the row that its map of base values may also set.
+constexpr std::array<std::pair<std::string_view, std::string ExcEquipData::*>, 6> kTextFields{{
+    {"id", &ExcEquipData::id},
+    {"name", &ExcEquipData::name},
+    {"icon", &ExcEquipData::icon},
+    {"declare", &ExcEquipData::declare},
+    {"roleId", &ExcEquipData::roleId},
+    {"skillId", &ExcEquipData::skillId},
+}};
+constexpr std::array<std::pair<std::string_view, int ExcEquipData::*>, 5> kIntegerFields{{
+    {"position", &ExcEquipData::position},
+    {"rare", &ExcEquipData::rare},
+    {"itemType", &ExcEquipData::itemType},
+    {"cost", &ExcEquipData::cost},
+    {"stack", &ExcEquipData::stack},
+}};
+
+}
+
 ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId) : BaseData(recordName, pieceId) {
     base.assign(config);
+    // Each base value goes to the field of its name, whichever that is; a name that is no field is passed over.
     base.assign(property);
+    for (const auto& [field, value] : property.members()) {
+        if (value.isNull()) continue;
+        for (const auto& [name, member] : kTextFields) {
+            if (name == field) this->*member = value.toText();
+        }
+        for (const auto& [name, member] : kIntegerFields) {
+            if (name == field) this->*member = toInt32(value.toNumber());
+        }
+        if (field == "occupied") occupied = value.truthy();
+    }
 }
 
 ExcEquipModel::ExcEquipModel(std::string_view pieceId)
