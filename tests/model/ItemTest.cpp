@@ -77,10 +77,13 @@ TEST_F(ItemTest, APieceWhoseRowLacksItsMapsHasEmptyOnes) {
 // The map of base values sets any field of its name, not only the values that gems add to.
 TEST_F(ItemTest, APiecesBaseValuesSetTheFieldsTheyName) {
     setTable("excEquip", R"([{"id": 580008, "rare": 1, "name": "Edge",
-        "property": {"rare": 4, "roleId": 250003, "occupied": 1, "skillCt": 2, "hp": 50, "unknown": 7}}])");
+        "property": {"rare": 4, "roleId": 250003, "occupied": 1, "skillCt": 2, "hp": 50, "unknown": 7,
+                     "gemProperty": [61002], "openCost": "none"}}])");
     const ExcEquipModel piece("580008_1");
     EXPECT_EQ(std::tuple(piece.rare, piece.roleId, piece.occupied, piece.name), std::tuple(4, "250003", true, "Edge"));
     EXPECT_EQ(std::tuple(piece.base.skillCt, piece.base.props[Prop::Hp]), std::tuple(2, 50));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::id), ElementsAre("61002")) << "its grooves follow the list given";
+    EXPECT_EQ(piece.openCost.size(), 0) << "a list field takes only a list";
 }
 
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {

@@ -6,6 +6,7 @@
 
 #include "model/GameConfig.h"
 #include "model/GlobalId.h"
+#include "model/ValueReaders.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -44,6 +45,11 @@ ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId
             if (name == field) this->*member = toInt32(value.toNumber());
         }
         if (field == "occupied") occupied = value.truthy();
+        // The lists only as lists, as the row's own fields are read.
+        if (!value.isArray()) continue;
+        if (field == "sell") sell = readItemAmount(value);
+        if (field == "gemProperty") gemProperty = readTexts(value);
+        if (field == "openCost") openCost = value;
     }
 }
 
