@@ -18,11 +18,13 @@ using ActivityTest = ModelTest;
 constexpr double kDay = 24 * 3600;
 
 TEST_F(ActivityTest, CheckInListsTheDaysOfTheMonthsParity) {
-    setTable("checkIn",
-             R"([{"id": 500001}, {"id": 501001}, {"id": 501002}, {"id": 500002}, {"id": 501003}, {"id": 5}])");
+    setTable(
+        "checkIn",
+        R"([{"id": 500001}, {"id": 501001}, {"id": 501002}, {"id": 500002}, {"id": 501003}, {"id": 5}, {"id": 501}])");
     login(R"({"Activity": {"checkInInfo": {"loginTimes": 1, "month": 5}}})");
     const auto& activities = library().activities;
-    EXPECT_THAT(each(activities.checkList, &CheckInModel::checkState), ElementsAre(Claimed, Claimable, NotYet));
+    // The short id belongs by its parity digit alone, and is never the day to claim.
+    EXPECT_THAT(each(activities.checkList, &CheckInModel::checkState), ElementsAre(Claimed, Claimable, NotYet, NotYet));
     EXPECT_EQ(activities.checkInLoginId, "501001");
 
     change(R"({"Activity": {"update": {"checkInInfo": {"loginTimes": 0, "month": 12}}}})");

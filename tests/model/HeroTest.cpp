@@ -112,6 +112,15 @@ TEST_F(HeroTest, AStarsUpdateAddsTheMaterialsPutInForTheNextStar) {
     EXPECT_EQ(highest.bonus[Defence], 0);
 }
 
+// A material's bonus that names no property is left out; the rest of it and the materials after it still count.
+TEST_F(HeroTest, AnUnknownMaterialBonusLeavesTheOthersStanding) {
+    setTable("evolve", R"([{"id": 410101, "next": 410102}, {"id": 410102, "need": [[60101, 1], [60102, 1]]}])");
+    setTable("item", R"([{"id": 60101, "propUp": {"mpRecover": 3, "hp": 5}}, {"id": 60102, "propUp": {"hp": 7}}])");
+    HeroStarData star("410101");
+    star.update({true, true});
+    EXPECT_EQ(star.bonus[Hp], 12);
+}
+
 // The template's mount mark is the row's number, of which anything but 0 means that the hero rides.
 static_assert(std::is_same_v<decltype(HeroData::spicallHorse), int>);
 

@@ -6,6 +6,11 @@
 #include "model/ModelHooks.h"
 #include "model/activity/RewardRows.h"
 #include "model/activity/TimeActModel.h"
+#include "model/campaign/MissionInfo.h"
+#include "model/fight/ItemRole.h"
+#include "model/hero/FightHeroModel.h"
+#include "model/item/FuwenModel.h"
+#include "model/role/VipModel.h"
 #include "support/Log.h"
 #include "tests/model/ModelFixture.h"
 
@@ -41,6 +46,15 @@ TEST_F(ItemTest, AMissingRowNamesTheRecordThatWasBuilt) {
         {[] { CheckInModel("123"); }, "CheckInModel"},
         {[] { TimeActChooserData("123"); }, "TimeActChooserData"},
         {[] { TimeActChooserModel("123"); }, "TimeActChooserModel"},
+        {[] { HeroData("123"); }, "HeroData"},
+        {[] { HeroModel("123"); }, "HeroModel"},
+        {[] { FightHeroModel("123", ItemRole()); }, "FightHeroModel"},
+        {[] { EquipModel("123"); }, "EquipModel"},
+        {[] { FuwenModel("123"); }, "FuwenModel"},
+        {[] { VipModel("123"); }, "VipModel"},
+        {[] { VipSkillModel("123", {}); }, "VipSkillModel"},
+        {[] { MissionModel("123"); }, "MissionModel"},
+        {[] { RolePropModel("123"); }, "RolePropModel"},
     };
     for (const auto& [build, record] : cases) {
         lines.clear();
@@ -58,6 +72,18 @@ TEST_F(ItemTest, APieceWhoseRowLacksItsMapsHasEmptyOnes) {
     const ExcEquipModel piece("580009_1");
     EXPECT_TRUE(piece.property.isObject());
     EXPECT_EQ(piece.property.size(), 0);
+}
+
+// The map of base values sets any field of its name, not only the values that gems add to.
+TEST_F(ItemTest, APiecesBaseValuesSetTheFieldsTheyName) {
+    setTable("excEquip", R"([{"id": 580008, "rare": 1, "name": "Edge",
+        "property": {"rare": 4, "roleId": 250003, "occupied": 1, "skillCt": 2, "hp": 50, "unknown": 7,
+                     "gemProperty": [61002], "openCost": "none"}}])");
+    const ExcEquipModel piece("580008_1");
+    EXPECT_EQ(std::tuple(piece.rare, piece.roleId, piece.occupied, piece.name), std::tuple(4, "250003", true, "Edge"));
+    EXPECT_EQ(std::tuple(piece.base.skillCt, piece.base.props[Prop::Hp]), std::tuple(2, 50));
+    EXPECT_THAT(each(piece.gemSortArr, &GemModel::id), ElementsAre("61002")) << "its grooves follow the list given";
+    EXPECT_EQ(piece.openCost.size(), 0) << "a list field takes only a list";
 }
 
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {

@@ -68,8 +68,9 @@ void Activities::buildCheckIn(const Value& info) {
 
 bool Activities::checkMonth(const std::string& id, int claimedDays) {
     const char parity = nowMonth % 2 == 0 ? '0' : '1';
-    if (id.size() <= kDayDigits || id[kParityDigit] != parity) return false;
-    if (parseNumber(id.substr(kDayDigits, 2)) == claimedDays) checkInLoginId = id;
+    if (id.size() <= kParityDigit || id[kParityDigit] != parity) return false;
+    // A day without its two digits still belongs to the month; it is only never the next one to claim.
+    if (id.size() > kDayDigits && parseNumber(id.substr(kDayDigits, 2)) == claimedDays) checkInLoginId = id;
     return true;
 }
 

@@ -9,8 +9,13 @@ namespace veyra {
 /// A mission as the table describes it.
 class MissionData : public BaseData {
 public:
-    explicit MissionData(std::string_view missionId) : BaseData("MissionData", missionId) {}
+    explicit MissionData(std::string_view missionId) : MissionData("MissionData", missionId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    MissionData(std::string_view recordName, std::string_view missionId) : BaseData(recordName, missionId) {}
+
+public:
     std::string id = text("id");
     std::string name = text("name");
     std::string info = text("info");
@@ -26,7 +31,7 @@ public:
 /// An accepted mission with its progress.
 class MissionModel : public MissionData {
 public:
-    using MissionData::MissionData;
+    explicit MissionModel(std::string_view missionId) : MissionData("MissionModel", missionId) {}
 
     int curCount = 0;
     RewardState state = RewardState::NotYet;

@@ -9,14 +9,14 @@
 namespace veyra {
 
 FightHeroModel::FightHeroModel(std::string_view id, const ItemRole& side, Value equipRecords)
-    : HeroModel(id),
+    : HeroModel("FightHeroModel", id),
       itemRole(side),
       sideLevel_(ExpData(toInt32(parseNumber(side.exp))).lv),
       sideUpgrades_(side.rpModel ? side.rpModel : make<RolePropUpModel>()),
       equipRecords_(std::move(equipRecords)) {}
 
 FightHeroModel::FightHeroModel(std::string_view id, const FightHeroModel& sameSide)
-    : HeroModel(id),
+    : HeroModel("FightHeroModel", id),
       itemRole(sameSide.itemRole),
       sideLevel_(sameSide.sideLevel_),
       sideUpgrades_(sameSide.sideUpgrades_) {}

@@ -24,7 +24,7 @@ std::string_view growthField(Prop prop) {
 
 }
 
-HeroData::HeroData(std::string_view heroId) : BaseData("HeroData", heroId) {
+HeroData::HeroData(std::string_view recordName, std::string_view heroId) : BaseData(recordName, heroId) {
     if (config.isNull()) {
         initRare = kUnknownHeroRare;
         maxRare = kUnknownHeroMaxRare;

@@ -13,8 +13,13 @@ public:
     static constexpr int kAgilityType = 1;
     static constexpr int kIntelligenceType = 2;
 
-    explicit HeroData(std::string_view heroId);
+    explicit HeroData(std::string_view heroId) : HeroData("HeroData", heroId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    HeroData(std::string_view recordName, std::string_view heroId);
+
+public:
     std::string hid = text("id");
     std::string name = text("name");
     int heroType = integer("type");

@@ -5,7 +5,7 @@
 
 namespace veyra {
 
-HeroModel::HeroModel(std::string_view id) : HeroSource(id) {
+HeroModel::HeroModel(std::string_view recordName, std::string_view id) : HeroSource(recordName, id) {
     if (globalId.empty()) return;
     sumHeroId = SummonerModel::ownerOfHero(GlobalId(id).id);
     isSumHero = minAtkForm = minDefForm = minDef = !sumHeroId.empty();

@@ -19,7 +19,8 @@ constexpr std::string_view kLevelTable = "heroExp";
 
 }
 
-HeroProperty::HeroProperty(std::string_view id) : HeroData(GlobalId(id).id), globalId(GlobalId::ifIndexed(id)) {
+HeroProperty::HeroProperty(std::string_view recordName, std::string_view id)
+    : HeroData(recordName, GlobalId(id).id), globalId(GlobalId::ifIndexed(id)) {
     setAva(0);
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kEquipSlots = 5;
 
     /// Takes a global id, or a plain hero id for a hero that nobody owns.
-    explicit HeroProperty(std::string_view id);
+    explicit HeroProperty(std::string_view id) : HeroProperty("HeroProperty", id) {}
     virtual ~HeroProperty() = default;
 
     /// Applies the keys that a server record holds and recomputes the hero. Training is the exception: a record
@@ -102,6 +102,9 @@ public:
     int power = 0;
 
 protected:
+    /// A record built on this one names its own class when the row is missing.
+    HeroProperty(std::string_view recordName, std::string_view id);
+
     // What a hero takes from its owner: the player, unless it is a FightHeroModel.
     virtual int ownerLevel() const;
     virtual const RolePropUpModel& ownerUpgrades() const;

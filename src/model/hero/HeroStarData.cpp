@@ -17,13 +17,13 @@ void HeroStarData::update(std::vector<bool> active) {
 
 void HeroStarData::activateMaterials() {
     const auto materials = HeroStarData(next).need;
+    // A bonus that names nothing is left out, as when the star is built; the other materials still count.
     for (std::size_t i = 0; i < activeArr.size() && i < materials.size(); ++i) {
-        if (activeArr[i] && !addBonuses(ItemData(materials[i].id).propUp)) return;
+        if (activeArr[i]) addBonuses(ItemData(materials[i].id).propUp);
     }
 }
 
-bool HeroStarData::addBonuses(const std::vector<NamedValue>& bonuses) {
-    bool allKnown = true;
+void HeroStarData::addBonuses(const std::vector<NamedValue>& bonuses) {
     for (const auto& [bonusName, value] : bonuses) {
         if (const auto prop = propFromName(bonusName)) {
             bonus[*prop] = toInt32(bonus[*prop] + value);
@@ -31,10 +31,8 @@ bool HeroStarData::addBonuses(const std::vector<NamedValue>& bonuses) {
             growUp += value;
         } else {
             logWarning("Star {} has no bonus named {}", id, bonusName);
-            allKnown = false;
         }
     }
-    return allKnown;
 }
 
 }

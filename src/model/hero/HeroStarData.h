@@ -32,7 +32,7 @@ public:
 
 private:
     void activateMaterials();
-    bool addBonuses(const std::vector<NamedValue>& bonuses);
+    void addBonuses(const std::vector<NamedValue>& bonuses);
 };
 
 }

@@ -14,11 +14,12 @@ bool isFlat(Prop prop) {
 
 }
 
-EquipData::EquipData(std::string_view equipId) : BaseData("EquipData", equipId) {
+EquipData::EquipData(std::string_view recordName, std::string_view equipId) : BaseData(recordName, equipId) {
     base.assign(config["property"]);
 }
 
-EquipModel::EquipModel(std::string_view equipId) : EquipData(equipId), globalId(GlobalId::ifIndexed(equipId)) {}
+EquipModel::EquipModel(std::string_view equipId)
+    : EquipData("EquipModel", equipId), globalId(GlobalId::ifIndexed(equipId)) {}
 
 void EquipModel::upDate(const Value& record) {
     if (!record.isNull()) {

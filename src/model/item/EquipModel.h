@@ -7,8 +7,13 @@ namespace veyra {
 /// A piece of equipment as its row describes it.
 class EquipData : public BaseData {
 public:
-    explicit EquipData(std::string_view equipId);
+    explicit EquipData(std::string_view equipId) : EquipData("EquipData", equipId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    EquipData(std::string_view recordName, std::string_view equipId);
+
+public:
     std::string id = text("id");
     std::string name = text("name");
     std::string icon = text("icon");

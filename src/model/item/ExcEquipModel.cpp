@@ -1,17 +1,56 @@
 #include "model/item/ExcEquipModel.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "model/GameConfig.h"
 #include "model/GlobalId.h"
+#include "model/ValueReaders.h"
 #include "support/Numbers.h"
 
 namespace veyra {
 
+namespace {
+
+// The fields of the row that its map of base values may also set.
+constexpr std::array<std::pair<std::string_view, std::string ExcEquipData::*>, 6> kTextFields{{
+    {"id", &ExcEquipData::id},
+    {"name", &ExcEquipData::name},
+    {"icon", &ExcEquipData::icon},
+    {"declare", &ExcEquipData::declare},
+    {"roleId", &ExcEquipData::roleId},
+    {"skillId", &ExcEquipData::skillId},
+}};
+constexpr std::array<std::pair<std::string_view, int ExcEquipData::*>, 5> kIntegerFields{{
+    {"position", &ExcEquipData::position},
+    {"rare", &ExcEquipData::rare},
+    {"itemType", &ExcEquipData::itemType},
+    {"cost", &ExcEquipData::cost},
+    {"stack", &ExcEquipData::stack},
+}};
+
+}
+
 ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId) : BaseData(recordName, pieceId) {
     base.assign(config);
+    // Each base value goes to the field of its name, whichever that is; a name that is no field is passed over.
     base.assign(property);
+    for (const auto& [field, value] : property.members()) {
+        if (value.isNull()) continue;
+        for (const auto& [name, member] : kTextFields) {
+            if (name == field) this->*member = value.toText();
+        }
+        for (const auto& [name, member] : kIntegerFields) {
+            if (name == field) this->*member = toInt32(value.toNumber());
+        }
+        if (field == "occupied") occupied = value.truthy();
+        // The lists only as lists, as the row's own fields are read.
+        if (!value.isArray()) continue;
+        if (field == "sell") sell = readItemAmount(value);
+        if (field == "gemProperty") gemProperty = readTexts(value);
+        if (field == "openCost") openCost = value;
+    }
 }
 
 ExcEquipModel::ExcEquipModel(std::string_view pieceId)

@@ -6,7 +6,7 @@
 namespace veyra {
 
 FuwenModel::FuwenModel(std::string_view rowId, const Value& inlaid)
-    : FuwenData(rowId), globalId(GlobalId::ifIndexed(rowId)) {
+    : FuwenData("FuwenModel", rowId), globalId(GlobalId::ifIndexed(rowId)) {
     if (inlaid.truthy()) upDate(inlaid);
 }
 

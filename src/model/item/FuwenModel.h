@@ -11,8 +11,13 @@ public:
     static constexpr int kRuneType = 0;
     static constexpr int kMilestoneType = 1;
 
-    explicit FuwenData(std::string_view rowId) : BaseData("FuwenData", rowId) {}
+    explicit FuwenData(std::string_view rowId) : FuwenData("FuwenData", rowId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    FuwenData(std::string_view recordName, std::string_view rowId) : BaseData(recordName, rowId) {}
+
+public:
     std::string id = text("id");
     int type = integer("type");
     int part = integer("part");

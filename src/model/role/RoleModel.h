@@ -12,7 +12,7 @@ namespace veyra {
 /// A currency of the role, as its row of the item table describes it.
 class RolePropData : public BaseData {
 public:
-    explicit RolePropData(std::string_view itemId) : BaseData("RolePropData", itemId), id(itemId) {}
+    explicit RolePropData(std::string_view itemId) : RolePropData("RolePropData", itemId) {}
 
     std::string id;
     std::string name = text("name");
@@ -24,12 +24,16 @@ public:
     /// A currency that the game data has not brought yet, which reads no row: the tables may not have come.
     struct NotMade {};
     RolePropData(std::string_view itemId, NotMade) : id(itemId) {}
+
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    RolePropData(std::string_view recordName, std::string_view itemId) : BaseData(recordName, itemId), id(itemId) {}
 };
 
 /// One currency of the role, with the amount that the player holds.
 class RolePropModel : public RolePropData {
 public:
-    explicit RolePropModel(std::string_view itemId) : RolePropData(itemId), made(true) {}
+    explicit RolePropModel(std::string_view itemId) : RolePropData("RolePropModel", itemId), made(true) {}
     RolePropModel(std::string_view itemId, NotMade) : RolePropData(itemId, NotMade{}) {}
 
     double ct = 0;

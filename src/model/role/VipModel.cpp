@@ -65,7 +65,8 @@ void VipModel::update(const Value& section) {
 VipSkillModel::VipSkillModel(std::string_view skillId)
     : VipSkillModel(skillId, DataLibrary::instance().vipLevels.vipModelList) {}
 
-VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels) : VipSkillData(skillId) {
+VipSkillModel::VipSkillModel(std::string_view skillId, const std::vector<VipModel>& levels)
+    : VipSkillData("VipSkillModel", skillId) {
     for (const auto& level : levels) {
         if (level.lv == openLv) vipMol = level;
     }

@@ -34,8 +34,13 @@ struct VipProgress {
 /// One VIP level as the table gives it.
 class VipData : public BaseData {
 public:
-    explicit VipData(std::string_view vipId) : BaseData("VipData", vipId) {}
+    explicit VipData(std::string_view vipId) : VipData("VipData", vipId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    VipData(std::string_view recordName, std::string_view vipId) : BaseData(recordName, vipId) {}
+
+public:
     std::string id = text("id");
     std::string name = text("name");
     int lv = integer("lv");
@@ -55,7 +60,7 @@ class VipModel : public VipData {
 public:
     static constexpr std::string_view VIP_START_INDEX = "280000";
 
-    explicit VipModel(std::string_view vipId = {}) : VipData(vipId) {}
+    explicit VipModel(std::string_view vipId = {}) : VipData("VipModel", vipId) {}
 
     /// Takes the counters that the VIP section holds.
     void update(const Value& section);
@@ -75,8 +80,13 @@ public:
 /// A boost of hero experience that a VIP level opens, as the table gives it.
 class VipSkillData : public BaseData {
 public:
-    explicit VipSkillData(std::string_view skillId) : BaseData("VipSkillData", skillId) {}
+    explicit VipSkillData(std::string_view skillId) : VipSkillData("VipSkillData", skillId) {}
 
+protected:
+    /// A record built on this one names its own class when the row is missing.
+    VipSkillData(std::string_view recordName, std::string_view skillId) : BaseData(recordName, skillId) {}
+
+public:
     std::string id = text("id");
     std::string name = text("name");
     std::string info = text("info");
