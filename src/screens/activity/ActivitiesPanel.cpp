@@ -105,13 +105,15 @@ void ActivitiesPanel::showPage(std::string_view event) {
     host_->clear();
     auto page = pageOf(event);
     if (!page) logDebug("No activity page for {}", event);
-    curSprType = page ? std::string(event) : "";
+    const bool shown = page != nullptr;
     for (const auto& placing : kPlacings) {
         if (!page || placing.event != event) continue;
         page->setScale(placing.scale);
         page->setPosition(placing.at);
     }
+    // The page stands in its container before it is named the one shown.
     host_->show(std::move(page));
+    curSprType = shown ? std::string(event) : "";
     if (strip_) strip_->chooser().refresh();
 }
 

@@ -132,9 +132,10 @@ void FormPanel::onChooserClick(const FormChoiceClick& click) {
     if (place(click)) flagPlaced(click);
 }
 
-void FormPanel::flagPlaced(const FormChoiceClick& click) {
+void FormPanel::flagPlaced(const FormChoiceClick& click, const std::function<void()>& noted) {
     const auto& kind = formSprite_->memory().kind();
     click.hero ? kind.setPlaced(*click.hero, true) : kind.setPlaced(*click.excEquip, true);
+    if (noted) noted();
     if (heroScroll_) heroScroll_->chooser().refresh();
 }
 

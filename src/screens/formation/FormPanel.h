@@ -49,8 +49,9 @@ protected:
     virtual void onChooserClick(const FormChoiceClick& click);
     /// Hands the choice to the editor, and says whether it was seated.
     bool place(const FormChoiceClick& click) const;
-    /// Sets the flag of a seated choice and rebuilds the list, which then shows it marked.
-    void flagPlaced(const FormChoiceClick& click);
+    /// Sets the flag of a seated choice, lets the panel note what it seated, and rebuilds the list, which then shows
+    /// it marked.
+    void flagPlaced(const FormChoiceClick& click, const std::function<void()>& noted = {});
     /// The editor's carousel has begun to move to another summoner, and has come to rest. A battle editor's list then
     /// shows the pieces of the summoner on show.
     virtual void onFormSpriteMoveStart() {}

@@ -89,8 +89,10 @@ void MiningTempFormPanel::touchQuad() {
 
 void MiningTempFormPanel::onChooserClick(const FormChoiceClick& click) {
     if (!place(click)) return;
-    click.hero ? tempOperateArr.push_back(click.hero) : eTempOperateArr.push_back(click.excEquip);
-    flagPlaced(click);
+    // Marked first, then kept among what this panel placed, so that its release can take the marks off again.
+    flagPlaced(click, [this, &click] {
+        click.hero ? tempOperateArr.push_back(click.hero) : eTempOperateArr.push_back(click.excEquip);
+    });
 }
 
 void MiningTempFormPanel::onRelease() {
