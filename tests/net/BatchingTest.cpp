@@ -89,6 +89,15 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     EXPECT_EQ(commands().count(), 0u);
 }
 
+TEST_F(BatchingTest, AManagerMadeWithATransportSendsThroughIt) {
+    const auto own = make<ScriptedServer>();
+    const auto manager = make<RpcCommandManager>(own);
+    manager->communicate(VeyraRpcTypes::RR_Type_Check);
+    manager->commit();
+    EXPECT_EQ(own->posts.size(), 1u);
+    EXPECT_TRUE(posts.empty()) << "not through the game's own manager";
+}
+
 TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
     for (int number = 1; number <= 31; ++number) queue(number);
     commands().forceCommit();
