@@ -25,8 +25,8 @@ void Main::init() {
     // The device first: its size changes and its trips to the background are followed from the start.
     auto& device = Device::instance();
     device.resized.connect(this, &QMGame::checkResize);
-    device.deactivated.connect(this, [] { setInBackground(true); });
-    device.activated.connect(this, [] { setInBackground(false); });
+    // The return from the background is listened for only while the client is there.
+    device.deactivated.connect(this, &Main::onDeactivate);
     device.setKeepAwake(true);
 
     const auto size = Window::instance().stageSize();
@@ -55,6 +55,16 @@ void Main::showFrontPage() {
 void Main::removeFrontPage() {
     frontPageRemoved_ = true;
     if (const auto page = std::exchange(frontPage_, nullptr)) page->removeFromParent();
+}
+
+void Main::onDeactivate() {
+    Device::instance().activated.connect(this, &Main::onActivate);
+    setInBackground(true);
+}
+
+void Main::onActivate() {
+    Device::instance().activated.disconnect(this, &Main::onActivate);
+    setInBackground(false);
 }
 
 void Main::setInBackground(bool inBackground) {

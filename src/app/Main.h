@@ -34,6 +34,8 @@ private:
     static inline Main* instance_ = nullptr;
 
     void showFrontPage();
+    void onDeactivate();
+    void onActivate();
     static void setInBackground(bool inBackground);
 
     Ref<DisplayObject> frontPage_;

@@ -8,6 +8,14 @@ constexpr std::string_view kSilentResult = "fcec";
 
 }
 
+RpcCommand::RpcCommand(int action, const Value& data, std::function<Value(const Value& result)> dto,
+                       Callback<const Value&> callBack)
+    : command{action, data["type"].toInt()},
+      param(data.has("param") ? data["param"] : data),
+      callBack(std::move(callBack)),
+      bare(!data.has("param")),
+      dto(std::move(dto)) {}
+
 Value RpcCommand::data() const {
     if (bare) return param;
     return {{"param", param.isNull() ? Value::object() : param}, {"type", command.type}};

@@ -12,6 +12,15 @@ namespace veyra {
 
 /// One command on its way to the game server.
 struct RpcCommand {
+    RpcCommand() = default;
+    RpcCommand(Command command, Value param, Callback<const Value&> callBack = {})
+        : command(command), param(std::move(param)), callBack(std::move(callBack)) {}
+    /// A command of that action whose data is given in the form in which it travels: the parameters and the type
+    /// number, or, without a "param" member, data that travels as it stands. With a record type the callback receives
+    /// the record built from the result.
+    RpcCommand(int action, const Value& data, std::function<Value(const Value& result)> dto = {},
+               Callback<const Value&> callBack = {});
+
     Command command;
     Value param;
     Callback<const Value&> callBack;

@@ -31,15 +31,14 @@ void RpcCommandManager::initRpc(Ref<IRPCAdapter> transport) {
 
 void RpcCommandManager::communicate(Command command, Value param, Owner owner, ResultHandler onResult) {
     commandQueue_.push_back(
-        make<RpcCommand>(RpcCommand{command, std::move(param), {std::move(owner), std::move(onResult)}}));
+        make<RpcCommand>(command, std::move(param), Callback<const Value&>(std::move(owner), std::move(onResult))));
 }
 
 Ref<RpcCommand> RpcCommandManager::getUsersInfo(std::string userIds, int type, Owner owner, ResultHandler onResult) {
     const Command command{VeyraRpcAcitions::USER_REGIST, type};
-    auto info = make<RpcCommand>(RpcCommand{.command = command,
-                                            .param = {{"uid", std::move(userIds)}, {"type", type}},
-                                            .callBack = {std::move(owner), std::move(onResult)},
-                                            .bare = true});
+    auto info = make<RpcCommand>(command.action, Value{{"uid", std::move(userIds)}, {"type", type}},
+                                 std::function<Value(const Value&)>(),
+                                 Callback<const Value&>(std::move(owner), std::move(onResult)));
     addCommand(info);
     return info;
 }

@@ -29,6 +29,9 @@ public:
 
     static RpcCommandManager& instance();
 
+    /// A manager that sends through that transport, if one is given.
+    explicit RpcCommandManager(Ref<IRPCAdapter> transport = {}) : transport_(std::move(transport)) {}
+
     /// Sets the way to the server. Until then commands only queue up.
     void initRpc(Ref<IRPCAdapter> transport);
 

@@ -30,19 +30,24 @@ protected:
 };
 
 /// Keeps one batch on its way at a time. Each flush adds an entry; an entry sends the next batch once the one before
-/// it has been answered or has timed out.
-class RpcRequestManager {
+/// it has been answered or has timed out. It is a request itself, which lets its entries take their turns when its own
+/// turn comes.
+class RpcRequestManager : public RpcBase {
 public:
     /// Adds an entry, even for a request that has one already.
     void addRequest(RpcBase& request);
     /// Lets the waiting entries take their turns while they can. False, and logged, if the first must wait.
-    bool commit();
+    bool commit() override;
     /// Forgets every entry.
     void clear() { rpcQueue.clear(); }
     /// Disarms the time-out of the batch on its way, which then waits for its reply. Nothing in the game calls it.
-    void releaseTime() {
+    void releaseTime() override {
         if (sent_) sent_->releaseTime();
     }
+
+protected:
+    bool readyToSend() const override { return !rpcQueue.empty() && rpcQueue.front()->readyToSend(); }
+    void sendInTurn() override { commit(); }
 
 private:
     /// The entries waiting, the next first. They don't own their requests, which outlive the queue.

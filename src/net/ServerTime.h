@@ -34,6 +34,8 @@ public:
     void remove(const Object* owner) { ticked_.disconnectFirst(owner); }
 
     void commit() override;
+    /// The tick's repeated call on the runtime's clock; inactive before commit() and after release().
+    static const JobHandle& timeInterval() { return timeInterval_; }
     /// Stops the tick and forgets its functions. The offset stays.
     void release();
 
@@ -45,11 +47,11 @@ public:
 
 private:
     static inline int (*vigorTime_)() = nullptr;
+    static inline JobHandle timeInterval_;
 
     double offset_ = 0;
     mutable double lastServerTime_ = 0;
     Signal<> ticked_;
-    JobHandle timeInterval_;
 };
 
 }

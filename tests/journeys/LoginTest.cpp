@@ -8,9 +8,11 @@
 #include "app/UserHeroAvaLoader.h"
 #include "model/GameConfig.h"
 #include "model/RandomName.h"
+#include "net/LocalBackUp.h"
 #include "net/NetHooks.h"
 #include "net/Settings.h"
 #include "platform/Bitmap.h"
+#include "platform/Device.h"
 #include "platform/Input.h"
 #include "protocol/Command.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -79,6 +81,27 @@ TEST_F(LoginJourney, TheFrontPictureShowsFromTheStartUntilTheLoadingScreenCanDra
     EXPECT_NE(Main::instance()->frontPage(), nullptr);
     waitFor("login_enter");
     EXPECT_EQ(Main::instance()->frontPage(), nullptr);
+}
+
+TEST_F(LoginJourney, OnlyAReturnFromTheBackgroundBringsTheMusicBack) {
+    start();
+    waitFor("login_enter");
+    auto& sound = QMGame::gameSound();
+    auto& device = Device::instance();
+    // Turned down by the game itself, not by the player.
+    sound.setBgVolom(0);
+    device.activated.emit();
+    EXPECT_EQ(sound.bgVolom(), 0) << "an activation that no trip to the background preceded changes nothing";
+
+    sound.setBgVolom(1);
+    device.deactivated.emit();
+    EXPECT_EQ(sound.bgVolom(), 0);
+    device.activated.emit();
+    EXPECT_EQ(sound.bgVolom(), 1);
+    sound.setBgVolom(0);
+    device.activated.emit();
+    EXPECT_EQ(sound.bgVolom(), 0) << "the return is heard once a trip";
+    EXPECT_FALSE(LocalBackUp::getData(backup::MusicMuted).truthy());
 }
 
 TEST_F(LoginJourney, ADragThatScrollsTheServersChoosesNone) {

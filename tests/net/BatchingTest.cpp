@@ -60,9 +60,13 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     queue(1);
     const auto lookup = commands().getUsersInfo("7,9", 2, test, collect());
     ASSERT_TRUE(lookup);
-    const auto recorded =
-        make<RpcCommand>(RpcCommand{.command = VeyraRpcTypes::RR_Type_Check, .callBack = {test, collect()}});
-    recorded->dto = [](const Value& result) { return Value{{"record", result}}; };
+    const auto recorded = make<RpcCommand>(
+        VeyraRpcTypes::RR_Type_Check.action,
+        Value{{"param", Value::object()}, {"type", VeyraRpcTypes::RR_Type_Check.type}},
+        [](const Value& result) {
+            return Value{{"record", result}};
+        },
+        Callback<const Value&>(test, collect()));
     int announced = 0;
     recorded->commandSuccess->connect(test, [&](const CommandEvent& event) {
         announced += event.type == CommandEvent::SUCCESS && results.size() == 3 ? 1 : 0;
@@ -83,6 +87,15 @@ TEST_F(BatchingTest, AUserLookupTravelsWithoutTheParamWrapperInItsTurn) {
     EXPECT_THAT(results, ElementsAre(true, "users", Value{{"record", true}}));
     EXPECT_EQ(announced, 1) << "once, after its callback";
     EXPECT_EQ(commands().count(), 0u);
+}
+
+TEST_F(BatchingTest, AManagerMadeWithATransportSendsThroughIt) {
+    const auto own = make<ScriptedServer>();
+    const auto manager = make<RpcCommandManager>(own);
+    manager->communicate(VeyraRpcTypes::RR_Type_Check);
+    manager->commit();
+    EXPECT_EQ(own->posts.size(), 1u);
+    EXPECT_TRUE(posts.empty()) << "not through the game's own manager";
 }
 
 TEST_F(BatchingTest, TheThirtyFirstCommandWaitsForTheNextFlush) {
@@ -222,7 +235,7 @@ TEST_F(BatchingTest, TheManagerIsTheQueuesFromItsTurnUntilItsBatchIsAnswered) {
     send(3);
     play(31.1);
     EXPECT_TRUE(commands().isInQueue) << "a time-out keeps the request in the queue";
-    RpcCommand silent{.command = VeyraRpcTypes::RR_Type_Check};
+    RpcCommand silent(VeyraRpcTypes::RR_Type_Check, {});
     EXPECT_TRUE(silent.onDone("fcec")) << "a command is complete whether or not its callback heard of it";
 }
 

@@ -155,7 +155,9 @@ TEST_F(ServerTimeTest, RunsOnFromTheLastReplyAndTicksOnceASecondForOneLogin) {
     EXPECT_EQ(ticks, 90);
 
     releaseLogin();
+    EXPECT_FALSE(ServerTime::timeInterval().active());
     clock.commit();
+    EXPECT_TRUE(ServerTime::timeInterval().active());
     clock.add(test, [&] { ticks += 100; });
     play(1);
     EXPECT_EQ(ticks, 190);

@@ -40,5 +40,21 @@ TEST(RpcRequestManagerTest, EntriesGoByPriorityThenInTurnAndWaitBehindOneThatCan
     EXPECT_FALSE(static_cast<RpcBase&>(a).commit()) << "a request has nothing to send of itself";
 }
 
+TEST(RpcRequestManagerTest, AQueueStandsInAnotherAndLetsItsEntriesGoInItsTurn) {
+    std::string turns;
+    Request a("a", 0, turns), b("b", 0, turns);
+    RpcRequestManager inner, outer;
+    outer.addRequest(inner);
+    EXPECT_FALSE(outer.commit()) << "an empty queue has nothing to send";
+
+    b.ready = false;
+    inner.addRequest(a);
+    inner.addRequest(b);
+    outer.addRequest(inner);
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(turns, "a");
+    EXPECT_TRUE(inner.isInQueue);
+}
+
 }
 }

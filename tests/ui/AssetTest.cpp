@@ -86,6 +86,19 @@ TEST_F(AssetTest, ALoaderReportsTheWholePercentOfItsNewAtlasesInAfterEach) {
     EXPECT_EQ(percents.size(), 3u);
 }
 
+TEST_F(AssetTest, ALoaderMadeWithItsFunctionsReportsAndCompletesBeforeItsAnnouncement) {
+    for (const auto* name : {"a", "b"}) packageAtlas(name, {std::string(name) + "1"});
+    std::vector<std::string> heard;
+    const auto loader =
+        make<PngLoader>(std::vector<std::string>{"a", "b"}, AtlasKind::Png, true,
+                        Callback<int>(lifetime_, [&](int percent) { heard.push_back(std::to_string(percent)); }),
+                        Callback<>(lifetime_, [&] { heard.emplace_back("completed"); }));
+    loader->addEventListener(kComplete, lifetime_, [&] { heard.emplace_back("announced"); });
+    loader->commit();
+    finishLoading();
+    EXPECT_THAT(heard, ElementsAre("50", "100", "completed", "announced"));
+}
+
 TEST_F(AssetTest, ALoadedAtlasIsOnTheGraphicsCardBeforeItIsFirstDrawn) {
     Renderer::instance();
     packageAtlas("a", {"a1"});

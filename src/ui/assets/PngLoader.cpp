@@ -179,15 +179,19 @@ struct PngLoader::Work {
     }
 };
 
-PngLoader::PngLoader(std::vector<std::string> pngs, AtlasKind kind, bool needScale)
-    : pngs_(std::move(pngs)), kind_(kind), needScale_(needScale) {}
+PngLoader::PngLoader(std::vector<std::string> pngs, AtlasKind kind, bool needScale, Callback<int> progressFun,
+                     Callback<> completeFun)
+    : pngs_(std::move(pngs)),
+      completeFun_(std::move(completeFun)),
+      progressFun_(std::move(progressFun)),
+      kind_(kind),
+      needScale_(needScale) {}
 
 PngLoader::~PngLoader() = default;
 
 void PngLoader::load(std::vector<std::string> pngs, Owner owner, std::function<void()> onLoaded, AtlasKind kind) {
-    const auto loader = make<PngLoader>(std::move(pngs), kind);
-    loader->completeFun_ = {std::move(owner), std::move(onLoaded)};
-    loader->commit();
+    make<PngLoader>(std::move(pngs), kind, true, Callback<int>(), Callback<>(std::move(owner), std::move(onLoaded)))
+        ->commit();
 }
 
 std::vector<AtlasHold> PngLoader::holdAndLoad(const std::vector<std::string>& pngs, AtlasKind kind, Owner owner,

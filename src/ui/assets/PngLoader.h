@@ -38,8 +38,10 @@ private:
 /// keeps it. An atlas that is loaded already is skipped, and one that cannot be read is logged and left out.
 class PngLoader : public IQueue {
 public:
-    /// With `needScale`, a pixel of the picture is a design unit; without, a device pixel.
-    explicit PngLoader(std::vector<std::string> pngs, AtlasKind kind = AtlasKind::Png, bool needScale = true);
+    /// With `needScale`, a pixel of the picture is a design unit; without, a device pixel. The progress function is
+    /// told as onProgress() says; the completion function is called as the loader finishes, before kComplete.
+    explicit PngLoader(std::vector<std::string> pngs, AtlasKind kind = AtlasKind::Png, bool needScale = true,
+                       Callback<int> progressFun = {}, Callback<> completeFun = {});
     ~PngLoader() override;
 
     void commit() override;
