@@ -3,6 +3,8 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/primitives/ClippedSprite.h"
 #include "ui/primitives/QMQuad.h"
+#include "ui/text/QMBitmapText.h"
+#include "ui/text/StrokeQuadText.h"
 
 namespace veyra::testing {
 namespace {
@@ -85,6 +87,59 @@ TEST_P(DesignSpaceTest, GlyphsStandByTheirStartPoint) {
         EXPECT_EQ(areaOf(*text), area);
         EXPECT_EQ(text->position(), Point{});
     }
+}
+
+TEST_P(DesignSpaceTest, TheGlyphLayoutDrawsEachGlyphIntoTheOneBeforeByItsSpacing) {
+    addPictures({"set_1", "set_2"}, {20, 24});
+    const auto glyphs = [](const QMQuadBatch& batch) {
+        std::vector<Point> corners;
+        for (int index = 0; index < batch.numQuads(); ++index)
+            corners.push_back(toUnits(batch.quadAt(index).corners[2]));
+        return corners;
+    };
+    const auto expectGlyphs = [&](const QMQuadBatch& batch, const std::vector<Point>& bottomLeft) {
+        const auto found = glyphs(batch);
+        ASSERT_EQ(found.size(), bottomLeft.size());
+        for (std::size_t index = 0; index < found.size(); ++index) {
+            EXPECT_NEAR(found[index].x, bottomLeft[index].x, 1e-6);
+            EXPECT_NEAR(found[index].y, bottomLeft[index].y, 1e-6);
+        }
+    };
+
+    const auto batch = make<QMQuadBatch>();
+    QMutils::showFront(*batch, "12", "set");
+    expectGlyphs(*batch, {{-10, 0}, {0, 0}});
+    QMutils::showFront(*batch, "12", "set", 1, 5);
+    expectGlyphs(*batch, {{-5, 0}, {10, 0}});
+    QMutils::showFront(*batch, "12", "set", 0.8, 12, {120, 112});
+    expectGlyphs(*batch, {{110.4, 112}, {0.8 * 20 + 120 - 12 * 2 * 0.8, 112}});
+
+    // A text of glyphs keeps its own spacing, none unless it is given one.
+    const auto text = make<QMBitmapText>(12, Point{120, 112}, GlyphStyle{.type = "set", .size = 0.8});
+    expectGlyphs(*text, {{120, 112}, {136, 112}});
+    EXPECT_EQ(text->spacingX(), 0);
+    EXPECT_EQ(text->size(), 0.8);
+    EXPECT_EQ(text->startpoint(), (Point{120, 112}));
+}
+
+TEST_P(DesignSpaceTest, ATextMadeWithoutArgumentsIsEmptyInABoxOf400By30UntilItIsGivenItsParameters) {
+    const auto name = make<StrokeQuadText>();
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(name->textWidth(), 400);
+    EXPECT_EQ(name->textHeight(), 30);
+    EXPECT_EQ(name->position(), Point{});
+    EXPECT_EQ(name->fontSize(), -1);
+    EXPECT_EQ(name->hAlign(), HAlign::Center);
+    EXPECT_EQ(name->vAlign(), VAlign::Center);
+
+    name->setParam("Aria", {23, 30, 240, 35}, {.size = 25, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
+    EXPECT_EQ(name->text(), "Aria");
+    EXPECT_EQ(name->textWidth(), 240);
+    EXPECT_NEAR(name->x(), 23, 1e-6);
+    EXPECT_EQ(name->fontSize(), 25);
+    EXPECT_EQ(name->hAlign(), HAlign::Left);
+    EXPECT_EQ(name->vAlign(), VAlign::Top);
+    EXPECT_GT(name->numQuads(), 0);
 }
 
 TEST_P(DesignSpaceTest, AnotherGlyphSetShowsFromTheNextText) {

@@ -123,6 +123,11 @@ void QMutils::showFront(QuadBatch& batch, std::string_view text, Point startPoin
     }
 }
 
+void QMutils::showFront(QuadBatch& batch, std::string_view str, std::string type, double scale, int spacingX,
+                        Point startpoint) {
+    showFront(batch, str, startpoint, {.type = std::move(type), .size = scale, .spacingX = spacingX});
+}
+
 Ref<NativeText> QMutils::getInput(int width, int /*height*/, int x, int y, double fontSize, int maxChars,
                                   std::uint32_t color, int line, TextAlign align) {
     return make<NativeText>(NativeText::Options{.position = {static_cast<double>(x), static_cast<double>(y)},

@@ -42,6 +42,11 @@ public:
 
     /// Fills the batch with one glyph picture for each character. The style's alignment is left to the caller.
     static void showFront(QuadBatch& batch, std::string_view text, Point startPoint, const GlyphStyle& style);
+    /// The same with the layout's own spacing: unless told otherwise, each glyph is drawn 10 units (before the scale)
+    /// into the one before it, and the first as far left of the start point.
+    static void showFront(QuadBatch& batch, std::string_view str, std::string type, double scale = 1,
+                          int spacingX = kGlyphSpacing, Point startpoint = {});
+    static constexpr int kGlyphSpacing = 10;
 
     /// A text field at a place of the design area, in design units. Its height follows its font, whatever `height`
     /// says; it takes at most `maxChars` characters.

@@ -16,6 +16,8 @@ public:
 
     const std::string& boneName() const { return boneName_; }
     double boneScale() const { return boneScale_; }
+    /// Whether its loader notes the skeleton as one of the signed.
+    bool needSign() const { return needSign_; }
     /// The figure itself, in device pixels; null while it loads and once it is released.
     const Ref<Armature>& bone() const { return bone_; }
     /// Until it is released: a released figure builds nothing when its skeleton comes.

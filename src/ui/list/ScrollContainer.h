@@ -36,6 +36,8 @@ public:
 
     BaseChooser& chooser() const { return *chooser_; }
     Size viewport() const { return {scrollWidth_, scrollHeigh_}; }
+    double scrollWidth() const { return scrollWidth_; }
+    double scrollHeigh() const { return scrollHeigh_; }
     ScrollAxis path() const { return path_; }
     /// The speed on each axis, in design units a frame; the one that the list does not scroll along is 0.
     double speedX() const { return path_ == ScrollAxis::SCROLL_X ? motion_.speed() : 0; }

@@ -16,6 +16,8 @@ public:
     static void inform(std::string message, Owner owner = {}, Action onConfirm = {});
 
     const std::string& message() const { return message_; }
+    /// Whether the dialog has a cancel button beside its confirm button.
+    bool needCancel() const { return needCancel_; }
     /// Runs when the cancel button closes the dialog.
     void onCancel(Callback<> cancel) { cancel_ = std::move(cancel); }
 

@@ -12,6 +12,8 @@ public:
     /// With `isclipRect` false nothing is clipped until one of the four setters is used.
     explicit ClippedSprite(const Rect& clip, bool isclipRect = true);
 
+    /// Whether construction, changeClipPos() and changeClipSize() clip.
+    bool isclipRect() const { return isclipRect_; }
     void changeClipPos(Point position);
     /// Cuts the size to whole units.
     void changeClipSize(Size size);

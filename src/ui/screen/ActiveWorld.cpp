@@ -209,9 +209,9 @@ void ActiveWorld::onShowComplete() {
 
 void ActiveWorld::hideNotify() {
     const auto self = refOf(this);
-    parentStage().setTouchable(false, kLockRemark);
     endSwitch();
     if (currentPanel_) animationItems.push_back(currentPanel_);
+    parentStage().setTouchable(false, kLockRemark);
     animationEngine_->addEventListener(AnimationEngine::Complete_To_Hide, this, &ActiveWorld::onItemsHidden);
     animationEngine_->startHide(std::exchange(animationItems, {}));
     hideWorldEffect();

@@ -18,6 +18,12 @@ public:
     const std::string& type() const { return style_.type; }
     /// The glyph set of the next text: what shows now stays until the text is set again.
     void setType(std::string type) { style_.type = std::move(type); }
+    /// The scale of the glyphs, fixed at construction.
+    double size() const { return style_.size; }
+    /// Where the glyphs start, on their bottom line.
+    Point startpoint() const { return startPoint_; }
+    /// How many units, before the scale, each glyph is drawn into the one before it.
+    int spacingX() const { return style_.spacingX; }
     GlyphAlign algin() const { return style_.algin; }
     /// Sets the text again, and so puts it back at its start point, if the alignment changes.
     void setAlgin(GlyphAlign algin);

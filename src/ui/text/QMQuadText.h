@@ -10,10 +10,14 @@ namespace veyra {
 /// yet keeps its room and shows once the page comes.
 class QMQuadText : public QMQuadBatch {
 public:
-    QMQuadText(const Value& text, const Rect& box, const TextStyle& style = {});
+    /// The box a text gets when it is given none: 400 x 30 at its own origin.
+    static constexpr Rect kDefaultBox{0, 0, 400, 30};
+
+    /// Made without arguments, a text is empty, in the default box, until setParam() gives it the rest.
+    explicit QMQuadText(const Value& text = {}, const Rect& box = kDefaultBox, const TextStyle& style = {});
 
     /// Does on a text that exists what construction does: the box is placed anew, the style replaced, and the text set.
-    void setParam(const Value& text, const Rect& box, const TextStyle& style = {});
+    void setParam(const Value& text = {}, const Rect& box = kDefaultBox, const TextStyle& style = {});
 
     const std::string& text() const { return text_; }
     /// Takes a text or a number.
@@ -30,8 +34,12 @@ public:
     void setStyle(const TextStyle& style);
     std::uint32_t color() const { return style_.color; }
     void setColor(std::uint32_t color);
+    /// -1 is the font's own size.
+    double fontSize() const { return style_.size; }
     void setFontSize(double size);
+    HAlign hAlign() const { return style_.hAlign; }
     void setHAlign(HAlign hAlign);
+    VAlign vAlign() const { return style_.vAlign; }
     void setVAlign(VAlign vAlign);
     /// Adds, after the glyphs, a clear box of the text's box, so that the box counts in the text's size.
     bool debug() const { return debug_; }
