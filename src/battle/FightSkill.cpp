@@ -61,6 +61,10 @@ Point FightSkill::walkUp() {
     return origin_;
 }
 
+void FightSkill::playAtkSE() const {
+    if (!skill_->model().atkSE.empty()) field_.presenter->playAtkSE(skill_->model());
+}
+
 void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
     switch (buff.receivers) {
         case BuffData::Receivers::Nobody: break;

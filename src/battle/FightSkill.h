@@ -56,6 +56,8 @@ public:
     bool needAction() const { return needAction_; }
     /// Makes the caster strike from in front of its targets, and gives that place.
     Point walkUp();
+    /// Plays the skill's sound of attack, if it has one.
+    void playAtkSE() const;
     /// Shows the cast, once: later calls do nothing.
     void doSkill() {
         if (!std::exchange(done_, true) && playback_) playback_->start();

@@ -154,7 +154,7 @@ void HeroAction::startAttack() {
 void HeroAction::playRoutine() {
     const SkillRules& skill = cast_->skill().rules();
     field_.presenter->routineStarted(hero_, skill.routine);
-    field_.presenter->playAtkSE(skill.model);
+    cast_->playAtkSE();
     field_.timeline.after(lengthOf(skill.routine), [this] {
         if (const auto next = std::exchange(atkCallback, nullptr)) (this->*next)();
     });
