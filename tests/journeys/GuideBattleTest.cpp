@@ -130,6 +130,30 @@ TEST_F(GuideBattleJourney, AWaveOnTheMapOfTheWaveBeforeMirrorsTheMapThatAScripte
     EXPECT_EQ(battle().stageCount(), 1);
 }
 
+// A scripted cast's map goes up anew also over the map of the same row: the one that stood is taken down.
+TEST_F(GuideBattleJourney, AScriptedCastPutsUpItsMapAnewOverTheSameMap) {
+    sandbox.setTable("fightStep", *parseJson(R"([
+        {"id": 490011, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "userHid": "40006",
+         "targetHid": [40006], "targetFun": "priorAction", "skillMapId": "340001"}])"));
+    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+        "stepID": [490011], "fightSource": ["fightMap_shore"]}])"));
+    createRole();
+    setLevel(6);
+    goHome();
+    FightManager::getInstance().pveStart("150001_0");
+    settle();
+
+    waitUntil("the stage's map", [] { return shownMap() != nullptr; });
+    // Held here, the map that stood can't leave its address to the next.
+    const auto stood = shownMap()->shared_from_this();
+    EXPECT_EQ(shownMap()->id(), 340001);
+    waitUntil("the scripted cast's map", [&] { return shownMap() && shownMap() != stood.get(); });
+    EXPECT_EQ(static_cast<const FightMap&>(*stood).parent(), nullptr);
+    EXPECT_EQ(shownMap()->id(), 340001);
+    EXPECT_FALSE(shownMap()->mirrored());
+    EXPECT_EQ(battle().stageCount(), 0);
+}
+
 TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {
     sandbox.setTable("dialogueInfo", *parseJson(R"([{"id": 360001, "name": "Scout", "info": "Now!", "position": 2}])"));
     sandbox.setTable("dialogue", *parseJson(R"([{"id": 370001, "dialogues": [360001]}])"));
