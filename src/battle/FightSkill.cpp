@@ -1,6 +1,7 @@
 #include "battle/FightSkill.h"
 
 #include "battle/Battlefield.h"
+#include "battle/BuffEvent.h"
 
 namespace veyra {
 namespace {
@@ -116,7 +117,7 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
 void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {
     if (!receiver || !receiver->canSellect() || !field_.calculator.judgeHit(buff.hitRate)) return;
     receiver->buffs().initBuff(buff, skill_->lv(), user_, multiple_);
-    receiver->buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
+    receiver->buffs().checkBuff(BuffEvent::Trigger_AtOnce);
 }
 
 void FightSkill::triggerAbility(const SkillValue& hit) {
