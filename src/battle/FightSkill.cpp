@@ -97,6 +97,7 @@ std::vector<FightHero*> FightSkill::chooseTargets() {
 }
 
 void FightSkill::initValue(std::span<FightHero* const> targets) {
+    targets_.assign(targets.begin(), targets.end());
     if (targets.empty()) return;
     SkillValue& hit = skillValues_.emplace_back();
     hit.entries.reserve(targets.size());

@@ -33,6 +33,8 @@ public:
     /// How many times its values and its buffs' stacks count: the number of grants of a stage skill, else 1.
     std::int32_t multiple() const { return multiple_; }
     std::span<const SkillValue> skillValues() const { return skillValues_; }
+    /// The targets of the hit computed last.
+    std::span<FightHero* const> targets() const { return targets_; }
     /// The share of each hit's damage that the caster steals as life.
     double xixue() const { return formula_ ? formula_->xixue() : 0; }
     std::int32_t xixueValue() const { return formula_ ? formula_->xixueValue() : 0; }
@@ -84,6 +86,7 @@ private:
     std::optional<HitFormula> formula_;
     std::optional<CastPlayback> playback_;
     std::vector<SkillValue> skillValues_;
+    std::vector<FightHero*> targets_;
     Point origin_;
     Point targetPos_;
     bool needAction_ = false;
