@@ -96,9 +96,9 @@ std::vector<FightHero*> FightSkill::chooseTargets() {
     return std::move(forced->priorTarget);
 }
 
-void FightSkill::initValue(std::span<FightHero* const> targets) {
+const SkillValue* FightSkill::initValue(std::span<FightHero* const> targets) {
     targets_.assign(targets.begin(), targets.end());
-    if (targets.empty()) return;
+    if (targets.empty()) return nullptr;
     SkillValue& hit = skillValues_.emplace_back();
     hit.entries.reserve(targets.size());
     for (FightHero* target : targets) {
@@ -113,6 +113,7 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
         if (skill_->opens(buff)) triggerBuff(*buff.data, hit);
     }
     triggerAbility(hit);
+    return &hit;
 }
 
 void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {

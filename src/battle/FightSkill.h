@@ -73,7 +73,8 @@ public:
 private:
     const SkillRules& rules() const { return skill_->rules(); }
     std::vector<FightHero*> chooseTargets();
-    void initValue(std::span<FightHero* const> targets);
+    /// Computes one hit at these targets and gives its record; none when there are no targets.
+    const SkillValue* initValue(std::span<FightHero* const> targets);
     void offerBuff(const BuffData& buff, FightHero* receiver);
     void triggerAbility(const SkillValue& hit);
 
