@@ -147,6 +147,9 @@ public:
     virtual void hitStarted(const FightSkill&, const SkillValue::Entry&) {}
     virtual void hitShown(const FightSkill&, const SkillValue::Entry&) {}
     virtual void hitEnded(const FightSkill&, const SkillValue::Entry&) {}
+    /// The life that a cast has stolen, after its last hit: first the effect on the caster, then, once the caster's
+    /// shown hit points have risen, the number.
+    virtual void lifeStealStarted(const FightItem& /*caster*/) {}
     virtual void lifeStolen(const FightItem& /*caster*/, std::int32_t /*amount*/) {}
 
     // What happens to a hero.

@@ -15,13 +15,14 @@ void Battle::start() {
 }
 
 void Battle::setUpWave() {
+    field_->clock.resetTurns();
     // The presenter hears of the units only when they are complete.
     BattlePresenter* presenter = std::exchange(field_->presenter, &field_->noPresenter);
     if (stageCount_ == 0) enlist(Team::Attacker);
     enlist(Team::Defender);
     field_->presenter = presenter;
 
-    field_->clock.resetClock(field_->heroController);
+    field_->heroController.resetClock(field_->clock);
     field_->heroController.selectHero = nullptr;
     idleSteps_ = 0;
     presenter->waveStarted();

@@ -6,18 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BuffEvent.h"
 #include "battle/UnitProperty.h"
 #include "support/Value.h"
 
 namespace veyra {
-
-/// The moments at which a buff acts and counts down, by their numbers in the table.
-enum class BuffTrigger : std::int32_t {
-    Trigger_BeforeAttack = 1,
-    Trigger_UnderAttack = 2,
-    Trigger_AfterAttack = 3,
-    Trigger_AtOnce = 99,
-};
 
 /// A row of "buffItem" together with the row of its "buffType".
 struct BuffData {

@@ -15,16 +15,18 @@ double wholeValueOf(const FightItem& unit, std::optional<UnitProperty> property)
 
 }
 
-void BuffList::initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple) {
+const BuffList::BuffItem& BuffList::initBuff(const BuffData& data, std::int32_t level, const FightItem& caster,
+                                             std::int32_t multiple) {
     std::erase_if(buffs_, [](const BuffItem& buff) { return buff.ended; });
     const auto carried = std::ranges::find(buffs_, &data, &BuffItem::data);
     if (carried == buffs_.end()) {
-        buffs_.emplace_back(data, level, caster, targetItem_, multiple);
+        const BuffItem& added = buffs_.emplace_back(data, level, caster, targetItem_, multiple);
         field_.presenter->buffAdded(targetItem_, data);
-        return;
+        return added;
     }
     carried->stackCount = std::min(carried->stackCount + multiple, data.stackLimit);
     if (data.restartsWhenStacked) carried->resetExpire();
+    return *carried;
 }
 
 void BuffList::checkBuff(BuffTrigger trigger) {

@@ -15,24 +15,6 @@ class FightItem;
 /// The buffs that one hero carries: at most one of each id, visited in the order of their first application.
 class BuffList {
 public:
-    BuffList(Battlefield& field, FightHero& carrier) : field_(field), targetItem_(carrier) {}
-
-    /// Adds the buff, or stacks it on the one that is there, which keeps its level and its caster.
-    void initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple);
-    /// Lets the buffs of that moment count, and act or end.
-    void checkBuff(BuffTrigger trigger);
-
-    /// Ends the dispellable buffs of one kind.
-    void clearBuff(bool benefit);
-    /// Ends all dispellable buffs, the helpful ones first.
-    void clearDispellable();
-    /// Ends the buff that last summoned a pet.
-    void clearSummoningBuff();
-
-    /// How many stacks of the buff are carried.
-    std::int32_t stackCount(std::string_view id) const;
-
-private:
     /// A buff as it was given: its rows, the level of the skill that gave it and how far it has run.
     struct BuffModel {
         const BuffData* data;
@@ -62,6 +44,25 @@ private:
         bool ended = false;
     };
 
+    BuffList(Battlefield& field, FightHero& carrier) : field_(field), targetItem_(carrier) {}
+
+    /// Adds the buff, or stacks it on the one that is there, which keeps its level and its caster. Gives the buff
+    /// carried under its id.
+    const BuffItem& initBuff(const BuffData& data, std::int32_t level, const FightItem& caster, std::int32_t multiple);
+    /// Lets the buffs of that moment count, and act or end.
+    void checkBuff(BuffTrigger trigger);
+
+    /// Ends the dispellable buffs of one kind.
+    void clearBuff(bool benefit);
+    /// Ends all dispellable buffs, the helpful ones first.
+    void clearDispellable();
+    /// Ends the buff that last summoned a pet.
+    void clearSummoningBuff();
+
+    /// How many stacks of the buff are carried.
+    std::int32_t stackCount(std::string_view id) const;
+
+private:
     void count(BuffItem& buff);
     void act(BuffItem& buff);
     double amountOf(const BuffItem& buff, const BuffData::Change& change) const;

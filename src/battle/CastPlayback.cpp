@@ -110,6 +110,7 @@ void CastPlayback::doEffect(Index index) {
 void CastPlayback::doXixueEffect() {
     const std::int32_t stolen = cast_.xixueValue();
     if (stolen <= 0) return;
+    field_.presenter->lifeStealStarted(caster_);
     if (FightHero* hero = caster_.asHero()) hero->setShowHp(static_cast<double>(hero->showHp()) + stolen);
     field_.presenter->lifeStolen(caster_, stolen);
 }

@@ -5,7 +5,6 @@
 
 #include "battle/FightCalculator.h"
 #include "battle/FightHero.h"
-#include "battle/HeroController.h"
 
 namespace veyra {
 namespace {
@@ -18,18 +17,6 @@ auto rankOf(const FightHero* hero) {
                       hero->team());
 }
 
-}
-
-void FightClock::resetClock(const HeroController& heroes) {
-    release();
-    actionCounts_ = 0;
-    turnCount_ = 0;
-    for (const Team team : kTeams) {
-        heroes.forEach(team, [this](FightHero& hero) {
-            if (hero.canSellect(true)) pushHero(hero);
-        });
-    }
-    start();
 }
 
 void FightClock::start() {

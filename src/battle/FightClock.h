@@ -7,13 +7,15 @@ namespace veyra {
 
 class FightCalculator;
 class FightHero;
-class HeroController;
 
 /// Decides who acts next and who joins in a combo, and counts the turns of a wave.
 class FightClock {
 public:
-    /// Starts a wave: the living of both sides join, attackers first, and gather speed from nothing.
-    void resetClock(const HeroController& heroes);
+    /// A new wave counts its turns from 0.
+    void resetTurns() {
+        actionCounts_ = 0;
+        turnCount_ = 0;
+    }
     /// Puts a hero on the clock, unless it is on it already.
     void pushHero(FightHero& hero);
     /// A revived hero joins at the end.

@@ -1,6 +1,7 @@
 #include "battle/FightSkill.h"
 
 #include "battle/Battlefield.h"
+#include "battle/BuffEvent.h"
 
 namespace veyra {
 namespace {
@@ -61,6 +62,10 @@ Point FightSkill::walkUp() {
     return origin_;
 }
 
+void FightSkill::playAtkSE() const {
+    if (!skill_->model().atkSE.empty()) field_.presenter->playAtkSE(skill_->model());
+}
+
 void FightSkill::triggerBuff(const BuffData& buff, const SkillValue& hit) {
     switch (buff.receivers) {
         case BuffData::Receivers::Nobody: break;
@@ -91,8 +96,9 @@ std::vector<FightHero*> FightSkill::chooseTargets() {
     return std::move(forced->priorTarget);
 }
 
-void FightSkill::initValue(std::span<FightHero* const> targets) {
-    if (targets.empty()) return;
+const SkillValue* FightSkill::initValue(std::span<FightHero* const> targets) {
+    targets_.assign(targets.begin(), targets.end());
+    if (targets.empty()) return nullptr;
     SkillValue& hit = skillValues_.emplace_back();
     hit.entries.reserve(targets.size());
     for (FightHero* target : targets) {
@@ -107,12 +113,13 @@ void FightSkill::initValue(std::span<FightHero* const> targets) {
         if (skill_->opens(buff)) triggerBuff(*buff.data, hit);
     }
     triggerAbility(hit);
+    return &hit;
 }
 
 void FightSkill::offerBuff(const BuffData& buff, FightHero* receiver) {
     if (!receiver || !receiver->canSellect() || !field_.calculator.judgeHit(buff.hitRate)) return;
     receiver->buffs().initBuff(buff, skill_->lv(), user_, multiple_);
-    receiver->buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
+    receiver->buffs().checkBuff(BuffEvent::Trigger_AtOnce);
 }
 
 void FightSkill::triggerAbility(const SkillValue& hit) {

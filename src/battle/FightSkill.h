@@ -33,6 +33,8 @@ public:
     /// How many times its values and its buffs' stacks count: the number of grants of a stage skill, else 1.
     std::int32_t multiple() const { return multiple_; }
     std::span<const SkillValue> skillValues() const { return skillValues_; }
+    /// The targets of the hit computed last.
+    std::span<FightHero* const> targets() const { return targets_; }
     /// The share of each hit's damage that the caster steals as life.
     double xixue() const { return formula_ ? formula_->xixue() : 0; }
     std::int32_t xixueValue() const { return formula_ ? formula_->xixueValue() : 0; }
@@ -56,6 +58,8 @@ public:
     bool needAction() const { return needAction_; }
     /// Makes the caster strike from in front of its targets, and gives that place.
     Point walkUp();
+    /// Plays the skill's sound of attack, if it has one.
+    void playAtkSE() const;
     /// Shows the cast, once: later calls do nothing.
     void doSkill() {
         if (!std::exchange(done_, true) && playback_) playback_->start();
@@ -69,7 +73,8 @@ public:
 private:
     const SkillRules& rules() const { return skill_->rules(); }
     std::vector<FightHero*> chooseTargets();
-    void initValue(std::span<FightHero* const> targets);
+    /// Computes one hit at these targets and gives its record; none when there are no targets.
+    const SkillValue* initValue(std::span<FightHero* const> targets);
     void offerBuff(const BuffData& buff, FightHero* receiver);
     void triggerAbility(const SkillValue& hit);
 
@@ -82,6 +87,7 @@ private:
     std::optional<HitFormula> formula_;
     std::optional<CastPlayback> playback_;
     std::vector<SkillValue> skillValues_;
+    std::vector<FightHero*> targets_;
     Point origin_;
     Point targetPos_;
     bool needAction_ = false;

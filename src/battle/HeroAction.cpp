@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/Battlefield.h"
+#include "battle/BuffEvent.h"
 #include "model/hero/FightHeroModel.h"
 
 namespace veyra {
@@ -35,8 +36,8 @@ void HeroAction::doAction() {
     if (std::exchange(hasflyEffect, false)) return flyAppear();
 
     curSkill_ = nullptr;
-    hero_.buffs().checkBuff(BuffTrigger::Trigger_AtOnce);
-    hero_.buffs().checkBuff(BuffTrigger::Trigger_BeforeAttack);
+    hero_.buffs().checkBuff(BuffEvent::Trigger_AtOnce);
+    hero_.buffs().checkBuff(BuffEvent::Trigger_BeforeAttack);
     actionStart = true;
     const Choice choice = checkSkill();
     curSkill_ = choice.skill;
@@ -154,7 +155,7 @@ void HeroAction::startAttack() {
 void HeroAction::playRoutine() {
     const SkillRules& skill = cast_->skill().rules();
     field_.presenter->routineStarted(hero_, skill.routine);
-    field_.presenter->playAtkSE(skill.model);
+    cast_->playAtkSE();
     field_.timeline.after(lengthOf(skill.routine), [this] {
         if (const auto next = std::exchange(atkCallback, nullptr)) (this->*next)();
     });
@@ -179,7 +180,7 @@ void HeroAction::actionFinish() {
     --field_.actionHeros;
     hero_.add(UnitProperty::ActionCount, 1);
     hero_.stats().setNextActionTurn();
-    hero_.buffs().checkBuff(BuffTrigger::Trigger_AfterAttack);
+    hero_.buffs().checkBuff(BuffEvent::Trigger_AfterAttack);
     field_.actionController.removeAction(id_);
 }
 

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "battle/FightClock.h"
 #include "battle/FightHero.h"
 
 namespace veyra {
 
 FightHero* HeroController::at(Team team, int slot) const {
     return slot >= 0 && slot < std::ssize(side(team)) ? side(team)[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void HeroController::resetClock(FightClock& clock) const {
+    clock.release();
+    for (const Team team : kTeams) {
+        forEach(team, [&clock](FightHero& hero) {
+            if (hero.canSellect(true)) clock.pushHero(hero);
+        });
+    }
+    clock.start();
 }
 
 std::optional<Outcome> HeroController::checkHero() const {

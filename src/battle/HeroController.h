@@ -8,6 +8,7 @@
 
 namespace veyra {
 
+class FightClock;
 class FightHero;
 
 /// The heroes of both sides by slot, and the one that the player has tapped.
@@ -29,6 +30,9 @@ public:
         }
     }
 
+    /// Starts the clock of a wave: the living of both sides join, attackers first and in reserve too, and gather
+    /// speed from nothing.
+    void resetClock(FightClock& clock) const;
     /// Lost once no attacker is alive and out of reserve, else won once no defender is alive (one in reserve still
     /// counts); none while both sides fight on.
     std::optional<Outcome> checkHero() const;

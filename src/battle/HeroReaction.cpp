@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/Battlefield.h"
+#include "battle/BuffEvent.h"
 #include "model/hero/FightHeroModel.h"
 
 namespace veyra {
@@ -113,7 +114,7 @@ void HeroReaction::doHurt() {
     // Under-attack buffs count once for each hurt, not for each hit.
     if (inAction()) return;
     strikeFor<&HeroReaction::endHurt>(Pose::Hurt, timing::kHurt);
-    hero_.buffs().checkBuff(BuffTrigger::Trigger_UnderAttack);
+    hero_.buffs().checkBuff(BuffEvent::Trigger_UnderAttack);
     if (!died_) field_.presenter->hurtStarted(hero_);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/BattleGuide.h"
+#include "battle/BattlePresenter.h"
 #include "support/Numbers.h"
 
 namespace veyra {
@@ -37,6 +38,10 @@ ExSkill::ExSkill(const FightItem& user, const SkillRules& rules, BattleGuide& gu
 
 void ExSkill::spendUse() {
     ct = toInt32(ct - 1.0);
+}
+
+void ExSkill::updateCount(BattlePresenter& buttons) const {
+    if (roleButton) buttons.usesChanged(*roleButton, ct);
 }
 
 }

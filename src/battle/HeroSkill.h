@@ -9,6 +9,7 @@
 namespace veyra {
 
 class BattleGuide;
+class BattlePresenter;
 class FightItem;
 
 /// A skill as a unit holds it in a battle: at a level, and with a cooldown counted in actions that starts full.
@@ -63,6 +64,8 @@ public:
     virtual std::optional<std::int32_t> usesLeft() const { return std::nullopt; }
     /// Takes one use, if the skill counts them.
     virtual void spendUse() {}
+    /// Shows the uses left on the bound button, if the skill counts them.
+    virtual void updateCount(BattlePresenter& /*buttons*/) const {}
 };
 
 /// The skill of an exclusive piece, at level 1, with as many uses in a fight as the piece gives.
@@ -72,6 +75,7 @@ public:
 
     std::optional<std::int32_t> usesLeft() const override { return ct; }
     void spendUse() override;
+    void updateCount(BattlePresenter& buttons) const override;
 
     /// The uses left in this fight.
     std::int32_t ct = 0;

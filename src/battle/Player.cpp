@@ -107,7 +107,7 @@ bool Player::doAction() {
     cast_ = fightSkills_[static_cast<std::size_t>(slot)].get();
     cast_->startSkill();
     skill.spendUse();
-    if (const auto uses = skill.usesLeft()) buttons(slot).usesChanged(slot, *uses);
+    skill.updateCount(buttons(slot));
     if (!cast_->needAction()) {
         passedOver_[static_cast<std::size_t>(slot)] = true;
         buttons(slot).skillRecovered(slot);

@@ -33,7 +33,11 @@ public:
     void hitEnded(const FightSkill&, const SkillValue::Entry& entry) override { moment("ended", entry); }
     void hurtStarted(const FightHero& hero) override { moments.push_back("hurt " + nameOf(hero)); }
     void projectileLaunched(const FightSkill&, const Flight& flight) override;
-    void lifeStolen(const FightItem& caster, std::int32_t amount) override { note("steal", caster, amount); }
+    void lifeStealStarted(const FightItem& caster) override { noteShownHp(caster); }
+    void lifeStolen(const FightItem& caster, std::int32_t amount) override {
+        noteShownHp(caster);
+        note("steal", caster, amount);
+    }
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override { note("tick", hero, amount); }
     void deathStarted(const FightHero& hero) override {
         note("death", hero);
@@ -84,6 +88,8 @@ public:
     /// How heroes go into the reserve and come out of it, with the entrances that bring them out.
     std::vector<std::string> entrances;
     std::vector<Micros> flights;
+    /// The hit points that a caster shows as the effect of its life steal begins, and as its number shows.
+    std::vector<std::int32_t> drainHps;
     /// The clips that it knows, with their numbers of frames.
     std::map<std::string, int> clips;
     /// Asks the first cast it sees to show itself once more, from within its showing.
@@ -93,6 +99,10 @@ public:
 
 private:
     void note(std::string_view what, const FightItem& unit, std::optional<std::int32_t> amount = {});
+    /// A summoner shows no hit points.
+    void noteShownHp(const FightItem& caster) {
+        if (const FightHero* hero = caster.asHero()) drainHps.push_back(hero->showHp());
+    }
     void moment(std::string_view what, const SkillValue::Entry& entry) {
         moments.push_back(std::string(what) + " " + nameOf(entry.target()));
     }

@@ -108,6 +108,21 @@ TEST_F(BuffTest, ACleansingEndsOnlyTheDispellableOfItsKind) {
     EXPECT_EQ(attacker().stats()[Crit], 1);
 }
 
+TEST_F(BuffTest, GivenAgainABuffStacksOnTheOneCarriedWhichKeepsItsLevelAndItsCaster) {
+    wave("atk", {dummy()});
+    wave("def", {dummy()});
+    startStepping();
+    auto& carrier = const_cast<FightHero&>(attacker());
+    const BuffData ward("220009", json("{'value': [1]}"), json("{'property': ['up_crit'], 'stack': 3, 'replace': 3}"));
+    const auto& first = carrier.buffs().initBuff(ward, 2, defender(), 2);
+    EXPECT_EQ(first.stackCount, 2);
+    const auto& again = carrier.buffs().initBuff(ward, 5, attacker(), 2);
+    EXPECT_EQ(&again, &first);
+    EXPECT_EQ(again.stackCount, 3);
+    EXPECT_EQ(again.level, 2);
+    EXPECT_EQ(again.castItem, &defender());
+}
+
 TEST_F(BuffTest, APercentageOfWhatUnitsDontHaveIsNothingAndTold) {
     std::vector<std::string> lines;
     const Lifetime lifetime;

@@ -212,6 +212,19 @@ TEST_F(CastTest, LifeStealIsShownAlsoWhenTheLastHitFindsNobody) {
     EXPECT_EQ(battle->time(), timing::kArrival + toMicros(0.2 + 4) + timing::kResultDelay);
 }
 
+TEST_F(CastTest, StolenLifeShowsItsEffectBeforeTheShownHitPointsRiseAndItsNumberAfter) {
+    wave("atk", {hero("'attackPower': 1000", skill("'xixue': 10"))});
+    wave("def", {hero("'attackPower': 1000, 'speed': 200")});
+    startStepping();
+    step(2);
+    const auto stolen = shown.only("steal");
+    ASSERT_EQ(stolen.size(), 1u);
+    const std::int32_t amount = std::stoi(stolen.front().substr(std::string("steal A0 ").size()));
+    ASSERT_EQ(shown.drainHps.size(), 2u);
+    EXPECT_LT(shown.drainHps[0], 10000 - amount);
+    EXPECT_EQ(shown.drainHps[1], shown.drainHps[0] + amount);
+}
+
 TEST_F(CastTest, ProjectilesFlyFromTheStrikePlaceAndBeamsChain) {
     const auto flying = [&](const std::string& projectile, const std::string& fields) {
         return skill("'dandao': " + row("dandao", json(projectile)) + ", " + fields);

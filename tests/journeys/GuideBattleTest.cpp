@@ -11,7 +11,25 @@
 namespace veyra::testing {
 namespace {
 
-using GuideBattleJourney = BattleJourney;
+class GuideBattleJourney : public BattleJourney {
+protected:
+    using BattleJourney::BattleJourney;
+
+    /// The stage's first clock turn is a lesson's cast by the hero 40006 at itself, which puts up that map.
+    void fightStageWithScriptedMap(const std::string& mapId) {
+        Value step = *parseJson(R"([{"id": 490011, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0,
+            "userHid": "40006", "targetHid": [40006], "targetFun": "priorAction"}])");
+        step.editItem(0).set("skillMapId", mapId);
+        sandbox.setTable("fightStep", step);
+        sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
+            "stepID": [490011], "fightSource": ["fightMap_shore"]}])"));
+        createRole();
+        setLevel(6);
+        goHome();
+        FightManager::getInstance().pveStart("150001_0");
+        settle();
+    }
+};
 
 const FightHero* attacker(const Battle& battle, std::string_view hid) {
     for (const FightHero* hero : battle.heroes(Team::Attacker)) {
@@ -110,16 +128,7 @@ TEST_F(GuideBattleJourney, HitPointFloorHoldsTheHeroAtItAndKeepsItUnhurtAfterwar
 
 // The stage's two waves stand on one map, so the second mirrors the map that stands: the one the lesson put up.
 TEST_F(GuideBattleJourney, AWaveOnTheMapOfTheWaveBeforeMirrorsTheMapThatAScriptedCastPutUp) {
-    sandbox.setTable("fightStep", *parseJson(R"([
-        {"id": 490011, "status": "on_ing", "check": "checkDelayTurn", "delayTurn": 0, "userHid": "40006",
-         "targetHid": [40006], "targetFun": "priorAction", "skillMapId": "340003"}])"));
-    sandbox.setTable("newbeeWeak", *parseJson(R"([{"id": 530009, "type": 2, "condition": "150001",
-        "stepID": [490011], "fightSource": ["fightMap_shore"]}])"));
-    createRole();
-    setLevel(6);
-    goHome();
-    FightManager::getInstance().pveStart("150001_0");
-    settle();
+    fightStageWithScriptedMap("340003");
 
     waitUntil(
         "the scripted cast's map", [] { return shownMap() && shownMap()->id() == 340003; }, 60);
@@ -128,6 +137,21 @@ TEST_F(GuideBattleJourney, AWaveOnTheMapOfTheWaveBeforeMirrorsTheMapThatAScripte
         "the second wave's map", [] { return shownMap() && shownMap()->mirrored(); }, 240);
     EXPECT_EQ(shownMap()->id(), 340003);
     EXPECT_EQ(battle().stageCount(), 1);
+}
+
+// A scripted cast's map goes up anew also over the map of the same row: the one that stood is taken down.
+TEST_F(GuideBattleJourney, AScriptedCastPutsUpItsMapAnewOverTheSameMap) {
+    fightStageWithScriptedMap("340001");
+
+    waitUntil("the stage's map", [] { return shownMap() != nullptr; });
+    // Held here, the map that stood can't leave its address to the next.
+    const auto stood = shownMap()->shared_from_this();
+    EXPECT_EQ(shownMap()->id(), 340001);
+    waitUntil("the scripted cast's map", [&] { return shownMap() && shownMap() != stood.get(); });
+    EXPECT_EQ(static_cast<const FightMap&>(*stood).parent(), nullptr);
+    EXPECT_EQ(shownMap()->id(), 340001);
+    EXPECT_FALSE(shownMap()->mirrored());
+    EXPECT_EQ(battle().stageCount(), 0);
 }
 
 TEST_F(GuideBattleJourney, GuideItemsWaitInTurnAndTheHighlightedButtonActsWhenTapped) {

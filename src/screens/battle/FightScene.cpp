@@ -1,5 +1,7 @@
 #include "screens/battle/FightScene.h"
 
+#include <utility>
+
 #include "battle/FightHero.h"
 #include "battle/Player.h"
 #include "model/fight/FightFormat.h"
@@ -132,7 +134,9 @@ void FightScene::showMap(FightBackground background) {
     if (map_->mirrored() != background.mirrored) map_->changeMap();
 }
 
+/// The map that stands goes, even when the new one is the same.
 void FightScene::changeFightMap(std::string_view mapId) {
+    if (map_) std::exchange(map_, nullptr)->release();
     showMap({.mapId = Value(mapId).toInt()});
 }
 

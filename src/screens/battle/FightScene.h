@@ -79,6 +79,7 @@ private:
     void hitStarted(const FightSkill& cast, const SkillValue::Entry& hit) override;
     void hitShown(const FightSkill& cast, const SkillValue::Entry& hit) override;
     void hitEnded(const FightSkill& cast, const SkillValue::Entry& hit) override;
+    void lifeStealStarted(const FightItem& caster) override;
     void lifeStolen(const FightItem& caster, std::int32_t amount) override;
     void buffChangedHp(const FightHero& hero, std::int32_t amount) override;
 

@@ -122,8 +122,11 @@ void FightScene::hitEnded(const FightSkill& cast, const SkillValue::Entry&) {
     if (skill.strike) stage_->strike();
 }
 
-void FightScene::lifeStolen(const FightItem& caster, std::int32_t amount) {
+void FightScene::lifeStealStarted(const FightItem& caster) {
     FightEffectManager::showEffect({std::string(kLifeStealEffect)}, caster, caster);
+}
+
+void FightScene::lifeStolen(const FightItem& caster, std::int32_t amount) {
     showFightNum(*stage_, caster, {.value = amount});
 }
 
