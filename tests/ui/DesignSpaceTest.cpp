@@ -45,7 +45,7 @@ TEST_P(DesignSpaceTest, PicturesAndTouchesLieAtTheSameDesignPoints) {
 TEST_P(DesignSpaceTest, SizesAndPivotsReadBackInWholeUnits) {
     for (int width = 70; width < 90; ++width) {
         addPictures({"odd"}, {static_cast<double>(width), 41});
-        const auto image = QMutils::getIMG("odd", {.centered = true, .isFlip = true});
+        const auto image = QMutils::getIMG("odd", {.isRePivot = true, .isFlip = true});
         EXPECT_EQ(image->pivotX(), width / 2);
         EXPECT_EQ(image->pivotY(), 20);
         image->setWidth(345);

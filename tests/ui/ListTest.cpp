@@ -31,7 +31,7 @@ private:
             dispatchClickEvent(1);
             log_->push_back("take " + id);
         });
-        const auto icon = pushImage("small", {150, 50}, {.centered = true});
+        const auto icon = pushImage("small", {150, 50}, {.isRePivot = true});
         icon->setName("icon" + id);
         registIcon(id, icon, {.onPress = [this](Point at) { log_->push_back(fmt::format("{},{}", at.x, at.y)); }});
         onRowTap([this, id] { log_->push_back("row " + id); });

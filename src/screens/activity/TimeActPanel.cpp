@@ -54,7 +54,7 @@ void TimeActView::keepGlowMoving(const Ref<QMMovieClip>& glow, int layer) {
 }
 
 void TimeActPanel::init() {
-    addImage("tActBg", kBackground, {.centered = true})->setScale(1.06);
+    addImage("tActBg", kBackground, {.isRePivot = true})->setScale(1.06);
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
     const auto& activities = DataLibrary::instance().activities.timeActList;

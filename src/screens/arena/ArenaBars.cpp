@@ -97,7 +97,7 @@ void ArenaHeadPanel::init() {
     coins_ = addNumber(kCoinsEnd, "font_violet");
     diamonds_ = addNumber(kDiamondsEnd, "font_blue");
     gold_ = addNumber(kGoldEnd, "font_yellow");
-    addImage("arena_match_times_tf", kChallengesLabel, {.centered = true});
+    addImage("arena_match_times_tf", kChallengesLabel, {.isRePivot = true});
     challenges_ = addText("", kChallengesBox, {.size = 26, .stroke = true});
     addButton("btn_hero_back", kBackAt, [this] { backToBuild(); }, {.enlarged = true});
     addGameButton("pvpRanking", kRulesAt, [] { openPanel(PanelRemark::PVP_RULE_PANEL); });
@@ -127,9 +127,9 @@ ArenaBottomPanel::ArenaBottomPanel() : ArenaBar(PanelRemark::PVP_BOTTOM_PANEL, E
 void ArenaBottomPanel::init() {
     setTouchable(false);
     addImage("arenaBottom", {0, kBottomTop});
-    addImage("arena_dan_tf", kDanLabel, {.centered = true});
-    addImage("arena_curAwd_tf", kCurrentLabel, {.centered = true});
-    addImage("arena_nextAwd_tf", kNextLabel, {.centered = true});
+    addImage("arena_dan_tf", kDanLabel, {.isRePivot = true});
+    addImage("arena_curAwd_tf", kCurrentLabel, {.isRePivot = true});
+    addImage("arena_nextAwd_tf", kNextLabel, {.isRePivot = true});
     danLayer_ = addSprite();
     score_ = addText("", kScoreBox, {.size = 22});
 
@@ -137,7 +137,7 @@ void ArenaBottomPanel::init() {
     for (const double icon : kAwardIcons) {
         for (std::size_t line = 0; line < 2; ++line) {
             const Point at{icon, kAwardLines[line]};
-            addImage(fmt::format("smallIcon_{}", kAwardKeys[line]), at, {.centered = true});
+            addImage(fmt::format("smallIcon_{}", kAwardKeys[line]), at, {.isRePivot = true});
             awards_[index++] =
                 addText("", {icon + 24, at.y - 16, kAwardBoxWidth, 32}, {.size = 24, .hAlign = HAlign::Left});
         }
@@ -161,7 +161,7 @@ void ArenaBottomPanel::onRolePropChange() {
 
 void ArenaBottomPanel::updatePvpDan(const Value& tier) {
     danLayer_->removeChildren();
-    danLayer_->addImage("arena_dan_" + tier["lv"].toText(), kDanAt, {.centered = true});
+    danLayer_->addImage("arena_dan_" + tier["lv"].toText(), kDanAt, {.isRePivot = true});
 }
 
 /// The next tier is the one that the end of this one falls in: the last tier is its own next.

@@ -27,7 +27,7 @@ constexpr Point kTipShift{25, -25};
 void ArenaHeroPanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
-    addImage("tf_title_pvpHero", kTitleAt, {.centered = true});
+    addImage("tf_title_pvpHero", kTitleAt, {.isRePivot = true});
     tip_ = make<GeneralTip>();
     list_ = addChild(make<ScrollList<ArenaHeroView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHeroView::CHOOSE, this, &ArenaHeroPanel::choose);

@@ -82,16 +82,16 @@ Point ArenaHonorView::initPos() const {
 
 void ArenaHonorView::init() {
     const bool won = config.active == HonorModel::Active::Won;
-    const auto box = pushImage("arena_honor_box", kPictureAt, {.centered = true});
+    const auto box = pushImage("arena_honor_box", kPictureAt, {.isRePivot = true});
     if (config.active == HonorModel::Active::Locked) box->setColor(kGreyed);
-    pushImage("pvpHonor_blackBg", kPictureAt, {.centered = true});
+    pushImage("pvpHonor_blackBg", kPictureAt, {.isRePivot = true});
     const auto boss = GameData::getItemConfig(config.bossId);
     // A won medal's picture stands where its boss did, at the same scale.
     pushImage(won ? std::string("medalBg") : HeroModel(config.bossId).icon(), kPictureAt,
-              {.centered = true, .scale = kPictureScale});
+              {.isRePivot = true, .scale = kPictureScale});
     const bool lockShown =
         config.active == HonorModel::Active::Locked || config.active == HonorModel::Active::Unlockable;
-    lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.centered = true})) : pushEmptyLayers();
+    lockShown ? static_cast<void>(pushImage("arena_honor_lock", kPictureAt, {.isRePivot = true})) : pushEmptyLayers();
 
     name_ = pushText(won ? Value(config.roleProp.name) : boss["name"], kLabelBox, {.size = 20, .color = 0xFFE2A0});
     call_ = pushLabel(config.active == HonorModel::Active::Fightable ? "tf_clickChallenge" : "", kLabelBox,
@@ -152,7 +152,7 @@ void ArenaHonorView::onTouch() {
 void ArenaHonorPanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
-    addImage("tf_title_pvpHonor", kTitleAt, {.centered = true})->setTouchable(false);
+    addImage("tf_title_pvpHonor", kTitleAt, {.isRePivot = true})->setTouchable(false);
     list_ = addChild(make<ScrollList<ArenaHonorView>>(kListLayout), kListAt);
     list_->chooser().addEventListener(ArenaHonorView::HONOR_UNLOCK, this, &ArenaHonorPanel::unLock);
     list_->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, this, &ArenaHonorPanel::fightHandler);
@@ -193,7 +193,7 @@ void ArenaHonorPanel::onShowComplete() {
     const Point cell = kFirstCell + Point{index % kColumns * kListLayout.item.width + kPictureAt.x,
                                           index / kColumns * kListLayout.item.height + kEffectBelowTop};
     // Among the cells, so that it moves with them when the list is scrolled.
-    const auto clip = list_->chooser().addClip("xunzhangxiaoguo", cell, {.fps = 24, .centered = true});
+    const auto clip = list_->chooser().addClip("xunzhangxiaoguo", cell, {.fps = 24, .isRePivot = true});
     clip->setTouchable(false);
     clip->playOnce({this, [shown = clip.get()] { shown->removeFromParent(true); }});
 }

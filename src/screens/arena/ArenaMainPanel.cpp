@@ -57,7 +57,7 @@ constexpr Rect kRecordAge{260, 78, 120, 28};
 
 void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
     row.pushImage(arenaSides::summonerIcon(side.sid), layout.icon,
-                  {.centered = true, .isFlip = layout.align == HAlign::Right, .scale = kIconScale});
+                  {.isRePivot = true, .isFlip = layout.align == HAlign::Right, .scale = kIconScale});
     row.pushText(side.name, layout.name, {.size = 22, .hAlign = layout.align});
     const auto level = row.pushText(Language::getTextFromId("hr_lv") + std::to_string(arenaSides::levelOf(side.exp)),
                                     layout.level, {.size = 20, .hAlign = layout.align});
@@ -65,7 +65,7 @@ void pushSide(BaseView& row, const ItemRole& side, const SideLayout& layout) {
     const Point plate{layout.align == HAlign::Left ? inked.right() + kPlateGap + kPlateHalfWidth
                                                    : inked.x - kPlateGap - kPlateHalfWidth,
                       layout.plateY};
-    row.pushImage("rankingDanBg", plate, {.centered = true});
+    row.pushImage("rankingDanBg", plate, {.isRePivot = true});
     row.pushText(arenaSides::tierNameOf(side.score),
                  {plate.x - kPlateText.width / 2, plate.y - kPlateText.height / 2, kPlateText.width, kPlateText.height},
                  {.size = 18, .color = kPaleGold});
@@ -84,9 +84,9 @@ double now() {
 void ArenaInfoView::init() {
     pushStripe(*this);
     pushSide(*this, ItemRole(config["roleInfo"]), kLeftSide);
-    pushImage("small_v_line", kLeftSeparator, {.centered = true});
+    pushImage("small_v_line", kLeftSeparator, {.isRePivot = true});
     pushText(arenaSides::reportLine(config), kLineBox, {.size = 20});
-    pushImage("small_v_line", kRightSeparator, {.centered = true});
+    pushImage("small_v_line", kRightSeparator, {.isRePivot = true});
     const double time = config["t"].toNumber();
     if (!std::isfinite(time)) logWarning("an arena report names no time: {}", config["id"].toText());
     pushText(arenaSides::ageText(time, now()), kAgeBox, {.size = 20, .color = kPaleGold});
@@ -97,11 +97,11 @@ void ArenaMyInfoView::init() {
     pushStripe(*this);
     const bool attackerWon = config->winTag == 1;
     pushSide(*this, config->roleInfo.atk, kLeftSide);
-    pushImage(attackerWon ? "arena_win_42_42" : "arena_lose_42_42", kLeftSide.mark, {.centered = true});
+    pushImage(attackerWon ? "arena_win_42_42" : "arena_lose_42_42", kLeftSide.mark, {.isRePivot = true});
     pushSide(*this, config->roleInfo.def, kRightSide);
-    pushImage(attackerWon ? "arena_lose_42_42" : "arena_win_42_42", kRightSide.mark, {.centered = true});
-    pushImage("img_chanllenge", kChallengeAt, {.centered = true});
-    pushImage("arena_time_bg", kTimeBgAt, {.centered = true});
+    pushImage(attackerWon ? "arena_lose_42_42" : "arena_win_42_42", kRightSide.mark, {.isRePivot = true});
+    pushImage("img_chanllenge", kChallengeAt, {.isRePivot = true});
+    pushImage("arena_time_bg", kTimeBgAt, {.isRePivot = true});
     pushText(arenaSides::ageText(config->timeTemp, now()), kRecordAge, {.size = 20});
     onRowTap([this] { dispatchClickEvent(); });
 }

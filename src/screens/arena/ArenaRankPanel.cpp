@@ -44,13 +44,13 @@ constexpr std::string_view kMedals[] = {"rankingGold", "rankingSilver", "ranking
 void ArenaRankingView::init() {
     index() % 2 == 1 ? static_cast<void>(pushImage("arena_info_view_bg", kStripeAt)) : pushEmptyLayers();
 
-    pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.centered = true, .scale = kSummonerScale});
+    pushImage(arenaSides::summonerIcon(config["sid"]), kSummonerAt, {.isRePivot = true, .scale = kSummonerScale});
     // The plate comes with the icon; where it stands waits for the level's drawn width.
-    const auto plate = pushImage("rankingDanBg", {0, kTierPlateY}, {.centered = true, .scale = kTierPlateScale});
+    const auto plate = pushImage("rankingDanBg", {0, kTierPlateY}, {.isRePivot = true, .scale = kTierPlateScale});
 
     const int rank = config["rank"].toInt();
     const bool medal = rank >= 1 && rank <= std::ssize(kMedals);
-    pushImage(medal ? kMedals[rank - 1] : "rankingIron", kBadgeAt, {.centered = true});
+    pushImage(medal ? kMedals[rank - 1] : "rankingIron", kBadgeAt, {.isRePivot = true});
     medal ? pushEmptyLayers()
           : static_cast<void>(
                 pushGlyphs(rank, kBadgeNumberAt, {.type = "rankingDan", .size = 0.8, .algin = GlyphAlign::Center}));
@@ -80,12 +80,12 @@ void ArenaRankingView::init() {
 void ArenaRankPanel::init() {
     addImage("arena_info_bg", kFrameAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true});
-    addImage("tab1_arena_ranking", kTitleAt, {.centered = true});
+    addImage("tab1_arena_ranking", kTitleAt, {.isRePivot = true});
     list_ = addChild(make<ScrollList<ArenaRankingView>>(kListLayout), kListAt);
     list_->onClick(this, [](const Value& row) { PvpRankPkPop::instance().showPkInfo(row); });
 
-    addImage("rank_mine_bg", kOwnBoxAt, {.centered = true});
-    addImage("rank_mine_title", kOwnTitleAt, {.centered = true});
+    addImage("rank_mine_bg", kOwnBoxAt, {.isRePivot = true});
+    addImage("rank_mine_title", kOwnTitleAt, {.isRePivot = true});
     ownRank_ = addGlyphs("0000", kOwnRankEnd, {.type = "rank_mine", .algin = GlyphAlign::Right});
     updateRank();
 }

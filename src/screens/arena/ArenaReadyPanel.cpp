@@ -165,9 +165,9 @@ Ref<QMSprite> ArenaReadyPanel::addHalf(const ItemRole& role, const std::vector<F
 
     const SummonerModel summoner(role.sid);
     if (!summoner.texiao.empty()) {
-        half->addImage(summoner.texiao, layout.summonerAt, {.centered = true, .isFlip = !mine});
+        half->addImage(summoner.texiao, layout.summonerAt, {.isRePivot = true, .isFlip = !mine});
     }
-    half->addImage("arena_battle_tfBg", layout.plateAt, {.centered = true});
+    half->addImage("arena_battle_tfBg", layout.plateAt, {.isRePivot = true});
     const auto tier = DataHelper::getRoleDan(std::atof(role.score.c_str()));
     half->addText(tier["name"],
                   {layout.plateAt.x - kPlateText.width / 2, layout.plateAt.y - kPlateText.height / 2, kPlateText.width,
@@ -265,7 +265,7 @@ void ArenaReadyPanel::countDownHandler(int step) {
         return FightManager::getInstance().pvpStart({this, [this] { leaveRefused(); }});
     }
     QMGame::gameSound().playSE("se_daojishi");
-    const auto number = addImage("arena_battle_" + std::to_string(step), kDesignCenter, {.centered = true});
+    const auto number = addImage("arena_battle_" + std::to_string(step), kDesignCenter, {.isRePivot = true});
     number->setTouchable(false);
     number->setScale(kCountScale);
     number_ = number;

@@ -86,7 +86,7 @@ bool hasGoods(const Value& row, std::string_view table) {
 }
 
 void pushPrice(BaseView& row, const Value& config, Point icon, Point cost) {
-    row.pushImage("smallIcon_" + config["currency"].toText(), icon, {.centered = true, .scale = kSmallScale});
+    row.pushImage("smallIcon_" + config["currency"].toText(), icon, {.isRePivot = true, .scale = kSmallScale});
     row.pushGlyphs(config["cost"].toInt(), cost, {.type = "font_violet", .size = kSmallScale});
 }
 
@@ -136,7 +136,7 @@ void ArenaStoreSeasonView::init() {
 void arenaStoreRankView::init() {
     pushImage("arena_store_rank_view_bg", kRankBg);
     if (const auto title = config["title"].toText(); !title.empty()) {
-        pushImage(title, kRankTitle, {.centered = true});
+        pushImage(title, kRankTitle, {.isRePivot = true});
         pushEmptyLayers();
     } else {
         pushEmptyLayers();
@@ -206,7 +206,7 @@ void ArenaStorePanel::init() {
 
     const auto rewards = addSprite();
     rankAwd_ = rewards->addChild(make<ScrollList<arenaStoreRankView>>(kRankLayout), kListAt);
-    rewards->addImage("arena_store_rank_date_bg", kDateAt, {.centered = true});
+    rewards->addImage("arena_store_rank_date_bg", kDateAt, {.isRePivot = true});
     rewards->addText(seasonEndLine(wallClockMs()), kDateBox, {.size = 24, .color = kPaleGold});
 
     tabs_[0].container = normal;

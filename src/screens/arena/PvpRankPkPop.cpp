@@ -57,9 +57,9 @@ void PvpRankPkPop::showPkInfo(Value row) {
     if (content_) content_->removeFromParent(true);
     content_ = addSprite();
     auto& card = *content_;
-    card.addImage("tip_bg", kCardAt, {.centered = true});
+    card.addImage("tip_bg", kCardAt, {.isRePivot = true});
     card.addButton("btn1_tipClose", kCloseAt, [this] { remove(); });
-    card.addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.centered = true});
+    card.addImage(arenaSides::summonerIcon(row_["sid"]), kSummonerAt, {.isRePivot = true});
 
     const auto colon = Language::getTextFromId("：");
     const std::string lines[] = {

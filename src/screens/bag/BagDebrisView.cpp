@@ -30,7 +30,7 @@ using SortType = ItemModel::DebrisSortType;
 void BagDebrisView::init() {
     auto& offset = StaticLibrary::instance().BagDebrisView_TempY;
     const auto divider = pushImage(fmt::format("debris_sepLine_{}", config.kind), {kDividerX, offset + kDividerDrop},
-                                   {.centered = true});
+                                   {.isRePivot = true});
     offset += kDividerHeight;
 
     // The icons of all fragments make one layer, and their counters the next, over those of the other section too.
@@ -94,7 +94,7 @@ void BagDebrisView::calCount(int position, Point iconAt) {
         return;
     }
     const auto numbers = make<QMBitmapText>(words, at, GlyphStyle{.type = "font_green", .algin = GlyphAlign::Center});
-    const auto badge = QMutils::getIMG("white_comp", {.centered = true});
+    const auto badge = QMutils::getIMG("white_comp", {.isRePivot = true});
     badge->setPosition(at);
     auto flashing = make<ChangeFlashing>(ChangeFlashing::List{badge, numbers});
     flashing->setName(fmt::format("compose_{}", item.id));

@@ -80,7 +80,7 @@ void BagSoldPanel::init() {
     content_->addImage("sold_bg", kWindow);
     addBagHeading(
         *content_, kWindow.y, [this] { onBack(); }, HeadingOrder::BackFirst);
-    content_->addImage("smallIcon_69001", kGoldIcon, {.centered = true});
+    content_->addImage("smallIcon_69001", kGoldIcon, {.isRePivot = true});
     tf_count = content_->addGlyphs("0", kTotalAt, {.type = "font_yellow"});
     tf_count->setName("soldTotal");
     content_->addButton("btn_bag_sell", kSellButton, [this] { onConfirm(); }, {.caption = "shouchu"});

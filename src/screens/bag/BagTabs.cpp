@@ -19,7 +19,7 @@ constexpr Point kBackButton{54, 32};
 void BagTabs::build(const std::vector<std::string>& titles, Point firstTitle,
                     const std::vector<Ref<ScrollContainer>>& lists, const Rect& area) {
     firstTitle_ = firstTitle;
-    mark_ = addImage("bbag_tabMark", {firstTitle.x, area.y - kMarkAboveArea}, {.centered = true});
+    mark_ = addImage("bbag_tabMark", {firstTitle.x, area.y - kMarkAboveArea}, {.isRePivot = true});
     mark_->setTouchable(false);
     initTitle(titles, firstTitle);
     std::vector<Ref<DisplayObject>> contents;
@@ -42,7 +42,7 @@ void addBagHeading(QMSprite& content, double top, QMSprite::Action onBack, Headi
         content.addButton("btn_hero_back", {kBackButton.x, top + kBackButton.y}, std::move(onBack), {.enlarged = true});
     };
     if (order == HeadingOrder::BackFirst) addBack();
-    content.addImage("img_storeTitle", {kDesignCenter.x, top + kRibbonDrop}, {.centered = true});
+    content.addImage("img_storeTitle", {kDesignCenter.x, top + kRibbonDrop}, {.isRePivot = true});
     content.addLabel("beibao", {kTitle.x, top + kTitle.y, kTitle.width, kTitle.height}, {.size = 30, .stroke = true});
     if (order == HeadingOrder::TitleFirst) addBack();
 }

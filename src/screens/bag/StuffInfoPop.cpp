@@ -82,7 +82,7 @@ void addStuffFrame(QMSprite& popup) {
     const auto frame = popup.addImage("tip_bg", kFrame.origin());
     frame->setWidth(kFrame.width);
     frame->setHeight(kFrame.height);
-    popup.addImage("stuffInfoViewBg", kHeaderAt, {.centered = true});
+    popup.addImage("stuffInfoViewBg", kHeaderAt, {.isRePivot = true});
 }
 
 void StuffInfoPop::init() {

@@ -35,7 +35,7 @@ FightWorld::FightWorld(std::optional<RequestData> guide)
 }
 
 void FightWorld::init() {
-    loadingPicture_ = addImage("fightLoading", kDesignCenter, {.centered = true});
+    loadingPicture_ = addImage("fightLoading", kDesignCenter, {.isRePivot = true});
 }
 
 void FightWorld::clearGuide() {

@@ -14,7 +14,7 @@ constexpr Point kBackButton{50, 48};
 constexpr Rect kSceneName{437, 74, 156, 36};
 constexpr Point kLeftArrow{415, 92};
 constexpr Point kRightArrow{615, 92};
-constexpr ImageOptions kArrowLook{.centered = true, .scale = 0.9};
+constexpr ImageOptions kArrowLook{.isRePivot = true, .scale = 0.9};
 
 constexpr Point kFirstFeature{62, 900};
 constexpr Point kFeaturePitch{104, 0};

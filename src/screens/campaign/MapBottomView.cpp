@@ -34,7 +34,7 @@ void MapBottomView::init() {
     registIcon("boss", fubenButten_b_, actions);
 
     fubenButten_ = pushImage(type == 1 ? "btn1_fightWorld_superIcon" : "btn1_fightWorld_forcesIcon", {},
-                             {.centered = true, .scale = kMarkerScale, .defaultImg = "122001"});
+                             {.isRePivot = true, .scale = kMarkerScale, .defaultImg = "122001"});
     fubenButten_->setName("site" + config.id);
     registIcon("frame", fubenButten_, actions);
 
@@ -42,7 +42,7 @@ void MapBottomView::init() {
 }
 
 void MapBottomView::addFinger() {
-    arrow_ = pushBobbingFinger(*this, kFingerOffset, {.centered = true});
+    arrow_ = pushBobbingFinger(*this, kFingerOffset, {.isRePivot = true});
     arrow_->setTouchable(false);
 }
 

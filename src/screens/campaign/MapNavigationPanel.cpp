@@ -63,7 +63,7 @@ void MapNavigationPanel::init() {
 }
 
 void MapNavigationPanel::addVortex() {
-    ring_ = addImage("MapNavigation_bg_quan", kVortex, {.centered = true});
+    ring_ = addImage("MapNavigation_bg_quan", kVortex, {.isRePivot = true});
     addChild(make<QMParticle>("maelstrom"), kVortex)->setTouchable(false);
 }
 

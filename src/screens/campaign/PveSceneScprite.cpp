@@ -136,7 +136,7 @@ void PveSceneScprite::sailTo(const FightSiteData& site, PveMap_1& seaMap) {
 }
 
 void PveSceneScprite::playOpeningEffect(Point siteAt) {
-    effects_->addClip("shengji_", siteAt + kEffectOffset, {.fps = kEffectFps, .centered = true})->playOnce();
+    effects_->addClip("shengji_", siteAt + kEffectOffset, {.fps = kEffectFps, .isRePivot = true})->playOnce();
 }
 
 // The finger may still be on a marker, and the switch for dragging is shared by all lists.

@@ -13,11 +13,11 @@ AbilityCon::AbilityCon(AbilityData* ability, bool isOpen) : hasOpen_(isOpen) {
     setAlpha(kNearlyOpaque);
     if (!ability) return;
 
-    addObject(QMutils::getIMG(ability->icon, {.centered = true, .defaultImg = "heroSkillIcon_1"}));
-    addObject(QMutils::getIMG("heroSkillBox", {.centered = true}));
+    addObject(QMutils::getIMG(ability->icon, {.isRePivot = true, .defaultImg = "heroSkillIcon_1"}));
+    addObject(QMutils::getIMG("heroSkillBox", {.isRePivot = true}));
     if (!hasOpen_) {
         ability->lv = 0;
-        const auto cover = QMutils::getIMG("skillIcon_bg", {.centered = true});
+        const auto cover = QMutils::getIMG("skillIcon_bg", {.isRePivot = true});
         cover->setAlpha(kNearlyOpaque * kCoverAlpha);
         addObject(cover);
     }

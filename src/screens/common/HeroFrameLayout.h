@@ -17,7 +17,7 @@ constexpr Point kStripAt{50, 160};
 
 /// The title plate with the text of that id on it, centred on that point.
 inline void addTitle(QMSprite& panel, std::string_view textId, Point at = kTitleAt) {
-    panel.addImage("hero_title_bg", at, {.centered = true});
+    panel.addImage("hero_title_bg", at, {.isRePivot = true});
     panel.addLabel(textId, {at.x - 100, at.y - 20, 200, 40}, {.size = 24});
 }
 

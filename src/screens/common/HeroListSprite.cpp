@@ -48,7 +48,7 @@ private:
 
     void init() override {
         const bool chosen = config == StaticLibrary::instance().HeroPanel_Hero;
-        pushImage(chosen ? "hero_list_choose_bg" : "hero_list_unChoose_bg", {}, {.centered = true});
+        pushImage(chosen ? "hero_list_choose_bg" : "hero_list_unChoose_bg", {}, {.isRePivot = true});
         addIcon(*this, *config, {-1, -1}, {.scale = 0.8, .fontSize = 25, .onTap = [this] { choose(); }});
         const auto mark = pushImage("tf_otherBody", kSummonerMarkOffset);
         mark->setScaleY(0.9);

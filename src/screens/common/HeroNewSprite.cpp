@@ -9,7 +9,7 @@
 
 namespace veyra {
 namespace {
-constexpr ImageOptions kCentered{.centered = true};
+constexpr ImageOptions kCentered{.isRePivot = true};
 constexpr Point kStageCenter{0, -20};
 constexpr Point kLevelPlateAt{-5, -130};
 constexpr Point kLevelAt{-3, -119};

@@ -31,7 +31,7 @@ Ref<QMQuadBatch> emptyIcon(const std::string& id) {
     return icon;
 }
 
-void stamp(QMQuadBatch& icon, std::string_view picture, const ImageOptions& options = {.centered = true},
+void stamp(QMQuadBatch& icon, std::string_view picture, const ImageOptions& options = {.isRePivot = true},
            Point position = {}, double alpha = 1) {
     const auto image = QMutils::getIMG(picture, options);
     image->setPosition(position);
@@ -42,7 +42,7 @@ void stamp(QMQuadBatch& icon, std::string_view picture, const ImageOptions& opti
 Ref<QMQuadBatch> framedIcon(const std::string& id, std::string_view picture, std::string_view fallback,
                             std::string_view frames, int rarity) {
     auto icon = emptyIcon(id);
-    stamp(*icon, picture, {.centered = true, .defaultImg = fallback});
+    stamp(*icon, picture, {.isRePivot = true, .defaultImg = fallback});
     stamp(*icon, std::string(frames) + std::to_string(rarity));
     return icon;
 }
@@ -54,7 +54,7 @@ Ref<QMQuadBatch> plainIcon(const Thing& thing) {
 
 Ref<QMQuadBatch> heroFragmentIcon(const ItemData& item) {
     auto icon = framedIcon(item.id, item.icon, kDefaultHero, "itemIconBox_chip_", item.rare);
-    stamp(*icon, "hero_debris_sign", {.centered = true}, kFragmentSignAt);
+    stamp(*icon, "hero_debris_sign", {.isRePivot = true}, kFragmentSignAt);
     if (item.composesSummonerHero()) stamp(*icon, "tf_otherBody", {.scale = kSummonerLabelScale}, kSummonerLabelAt);
     return icon;
 }
@@ -67,7 +67,7 @@ Ref<QMQuadBatch> heroIcon(const HeroSource& hero) {
 
 Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero) {
     auto icon = emptyIcon(hero.hid);
-    stamp(*icon, hero.icon() + " (2)", {.centered = true, .scale = kPortraitScale, .defaultImg = kDefaultBigHero});
+    stamp(*icon, hero.icon() + " (2)", {.isRePivot = true, .scale = kPortraitScale, .defaultImg = kDefaultBigHero});
     stamp(*icon, "heroBigIconBox_" + std::to_string(hero.rareData.lv));
     return icon;
 }
@@ -75,9 +75,9 @@ Ref<QMQuadBatch> heroBigIcon(const HeroSource& hero) {
 Ref<QMQuadBatch> summonerIcon(const SummonerModel& summoner) {
     auto icon = emptyIcon(summoner.id);
     // Each picture and the whole are nearly opaque.
-    stamp(*icon, "roleIcon_bottom", {.centered = true}, {}, kNearlyOpaque);
-    stamp(*icon, "roleIcon_" + summoner.icon, {.centered = true, .scale = kPortraitScale}, {}, kNearlyOpaque);
-    stamp(*icon, "roleIcon_top_" + summoner.rare, {.centered = true, .defaultImg = "roleIcon_top_0"}, {},
+    stamp(*icon, "roleIcon_bottom", {.isRePivot = true}, {}, kNearlyOpaque);
+    stamp(*icon, "roleIcon_" + summoner.icon, {.isRePivot = true, .scale = kPortraitScale}, {}, kNearlyOpaque);
+    stamp(*icon, "roleIcon_top_" + summoner.rare, {.isRePivot = true, .defaultImg = "roleIcon_top_0"}, {},
           kNearlyOpaque);
     icon->setAlpha(kNearlyOpaque);
     return icon;
@@ -87,7 +87,7 @@ Ref<QMQuadBatch> itemIcon(const ItemData& item) {
     if (item.itemType == ItemData::kHeroFragment) return heroFragmentIcon(item);
     auto icon = plainIcon(item);
     if (item.itemType == ItemData::kEquipFragment)
-        stamp(*icon, "item_debris_sign", {.centered = true}, kFragmentSignAt);
+        stamp(*icon, "item_debris_sign", {.isRePivot = true}, kFragmentSignAt);
     return icon;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 void addPortrait(SummonerAva& portrait, std::string_view picture) {
     portrait.setName("portrait");
-    portrait.addImage(picture, {}, {.centered = true});
+    portrait.addImage(picture, {}, {.isRePivot = true});
 }
 
 /// The layer of particles, above the picture.

@@ -13,10 +13,10 @@ constexpr double kSecondsPerFade = 1;
 }
 
 void RayLight::init() {
-    const auto stillGlow = addImage("effect_win_light", {}, {.centered = true});
+    const auto stillGlow = addImage("effect_win_light", {}, {.isRePivot = true});
     stillGlow->setScaleX(1.5);
     stillGlow->setAlpha(0.7);
-    pulsingGlow_ = addImage("effect_win_light", {}, {.centered = true});
+    pulsingGlow_ = addImage("effect_win_light", {}, {.isRePivot = true});
     pulsingGlow_->setScaleX(1.1);
 
     rays_ = addSprite();

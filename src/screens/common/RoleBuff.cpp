@@ -13,9 +13,9 @@ constexpr double kPictureScale = 1.3;
 void RoleBuff::init() {
     QMQuadBatch::init();
     setName(icon_);
-    const auto picture = QMutils::getIMG(icon_, {.centered = true, .scale = kPictureScale, .defaultImg = kStandIn});
+    const auto picture = QMutils::getIMG(icon_, {.isRePivot = true, .scale = kPictureScale, .defaultImg = kStandIn});
     addObject(picture);
-    addObject(QMutils::getIMG("itemIconBox_2", {.centered = true}));
+    addObject(QMutils::getIMG("itemIconBox_2", {.isRePivot = true}));
 }
 
 }

@@ -14,13 +14,13 @@ void RoleSkillButton::init() {
     QMSprite::init();
     setTouchGroup(true);
     container = addSprite();
-    container->addImage(roleSkillPicture(skillId), {}, {.centered = true});
+    container->addImage(roleSkillPicture(skillId), {}, {.isRePivot = true});
     if (onClick_) onTap(refOf(this), onClick_);
 }
 
 void RoleSkillBtn::init() {
     RoleSkillButton::init();
-    container->addImage("roleSkillIconBox_2", {}, {.centered = true});
+    container->addImage("roleSkillIconBox_2", {}, {.isRePivot = true});
     glow_ = container->addChild(make<QMParticle>("mainPannel_card2"));
     glow_->setTouchable(false);
     setParticleVisible(false);

@@ -104,7 +104,7 @@ void frameSlots(BaseChooser& chooser, const SlotGrid& grid, std::size_t entries,
     auto frames = make<QMQuadBatch>();
     frames->setName(std::string(kSlotFramesName));
     for (std::size_t cell = 0; cell < rows * columns; ++cell) {
-        const auto frame = QMutils::getIMG(kSlotFrame, {.centered = true});
+        const auto frame = QMutils::getIMG(kSlotFrame, {.isRePivot = true});
         frame->setPosition({grid.first.x + grid.pitch.width * static_cast<double>(cell % columns),
                             grid.first.y + grid.pitch.height * static_cast<double>(cell / columns)});
         frames->addObject(frame.get());

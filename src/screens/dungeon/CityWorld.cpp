@@ -45,7 +45,7 @@ constexpr Building kArsenal{"city_smithy", "tf_arsenal", {520, 560}, 122, 1.3};
 /// life of the town; only the buttons are made anew.
 void addPlate(QMSprite& plates, const Building& building) {
     const Point at = building.centre + Point{0, building.plateDrop};
-    const auto plate = plates.addImage("cityBtnDi", at, {.centered = true});
+    const auto plate = plates.addImage("cityBtnDi", at, {.isRePivot = true});
     plate->setScaleX(building.plateStretch);
     plate->setTouchable(false);
     const auto [width, height] = kPlateSize;
@@ -98,7 +98,7 @@ void CityWorld::instance(Ref<CityWorld> world) {
 
 void CityWorld::init() {
     const auto town = addSprite();
-    fountain_ = town->addClip("penquan_", kFountainAt, {.fps = 10, .centered = true});
+    fountain_ = town->addClip("penquan_", kFountainAt, {.fps = 10, .isRePivot = true});
     town->addImage("city");
     clouds_ = town->addChild(make<BoneContainer>("yun"), kCloudsAt);
     clouds_->setTouchable(false);

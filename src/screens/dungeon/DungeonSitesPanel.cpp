@@ -32,10 +32,10 @@ protected:
     void init() override {
         const FightEventData first(config.child.front());
         pushImage(StageRow::kNormalBackground, kBackgroundAt)->setScaleY(itemHeight() / StageRow::kSize.height);
-        pushImage("fightLine", kRowSeparatorAt, {.centered = true, .scale = 0.6});
-        pushImage("arsenalIconBtm", kIconAt, {.centered = true});
-        pushImage(dungeon_.bossPicture(first.bossId), kIconAt, {.centered = true, .scale = kIconScale});
-        pushImage("arsenalIconBox", kIconAt, {.centered = true});
+        pushImage("fightLine", kRowSeparatorAt, {.isRePivot = true, .scale = 0.6});
+        pushImage("arsenalIconBtm", kIconAt, {.isRePivot = true});
+        pushImage(dungeon_.bossPicture(first.bossId), kIconAt, {.isRePivot = true, .scale = kIconScale});
+        pushImage("arsenalIconBox", kIconAt, {.isRePivot = true});
         pushText(config.name, kNameBox, {.size = 28});
         pushText(config.info, kInfoBox, {.size = 20, .color = StageRow::kPaleGold});
         pushStaminaCost(*this, first.pow, kCostAt);

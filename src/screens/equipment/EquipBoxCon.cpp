@@ -27,9 +27,9 @@ EquipBoxCon::EquipBoxCon(Ref<EquipModel> piece) : piece_(std::move(piece)) {}
 
 void EquipBoxCon::init() {
     setName("equipBox");
-    addImage("equipBoxBg", {}, {.centered = true});
-    addImage("equipIconFrame", kIconAt, {.centered = true});
-    addImage("equip_nameBox_195_68", kPlateAt, {.centered = true});
+    addImage("equipBoxBg", {}, {.isRePivot = true});
+    addImage("equipIconFrame", kIconAt, {.isRePivot = true});
+    addImage("equip_nameBox_195_68", kPlateAt, {.isRePivot = true});
     if (!piece_) return;
     addChild(equipIcon(*piece_), kIconAt);
     name_ = addText("", kName, {.size = 24});

@@ -42,19 +42,19 @@ void EquipEnchantPanel::init() {
         return;
     }
     box_ = addChild(make<EquipBoxCon>(piece_), kBoxAt);
-    addImage("enchantAltar", kHaloAt, {.centered = true});
+    addImage("enchantAltar", kHaloAt, {.isRePivot = true});
 
     for (int i = 0; i < ENCHANT_MAX; ++i) {
         const auto slot = addSprite({kSlotLeft + kSlotPitch * i, kSlotY});
         slot->setName("enchantSlot");
-        slot->addImage("enchantStoneFrame", {}, {.centered = true});
+        slot->addImage("enchantStoneFrame", {}, {.isRePivot = true});
         slots_.push_back(slot);
     }
     setStone(piece_->fmStep);
 
     enchantBtn_ = addButton("btn_blue_111_45", kEnchantAt, [this] { onEnchant(); },
                             {.border = "btn_border_133_62", .caption = "fumo"});
-    addImage("smallIcon_67008", kStoneIconAt, {.centered = true});
+    addImage("smallIcon_67008", kStoneIconAt, {.isRePivot = true});
     stoneCount_ = addText(DataHelper::getItemCount(itemId::EnchantStones), kStoneCount,
                           {.size = 24, .hAlign = HAlign::Left, .stroke = true});
     stoneCount_->setName("stoneCount");
@@ -70,8 +70,8 @@ void EquipEnchantPanel::setStone(int step) {
             child->removeFromParent();
         }
         if (i >= lit) continue;
-        slot.addImage("enchantStone", {}, {.centered = true})->setName("enchantStoneLit");
-        slot.addClip("fumoStone", {}, {.fps = 24, .centered = true})->setTouchable(false);
+        slot.addImage("enchantStone", {}, {.isRePivot = true})->setName("enchantStoneLit");
+        slot.addClip("fumoStone", {}, {.fps = 24, .isRePivot = true})->setTouchable(false);
     }
 }
 
@@ -111,7 +111,7 @@ void EquipEnchantPanel::enchantCallback(const Value& result) {
 }
 
 void EquipEnchantPanel::playMCEffect(std::string_view clip) {
-    const auto effect = addClip(clip, kClipAt, {.fps = 24, .centered = true});
+    const auto effect = addClip(clip, kClipAt, {.fps = 24, .isRePivot = true});
     effect->setName(std::string(clip));
     effect->setTouchable(false);
     effect->playOnce({this, [] { NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE); }});
@@ -120,7 +120,7 @@ void EquipEnchantPanel::playMCEffect(std::string_view clip) {
 void EquipEnchantPanel::playTweenEffect(std::function<void()> onArrival) {
     auto arrived = std::make_shared<bool>(false);
     for (int i = 0; i < ENCHANT_MAX; ++i) {
-        const auto stone = addImage("enchantStone", {kSlotLeft + kSlotPitch * i, kFlightStartY}, {.centered = true});
+        const auto stone = addImage("enchantStone", {kSlotLeft + kSlotPitch * i, kFlightStartY}, {.isRePivot = true});
         stone->setName("enchantFlight");
         stone->setTouchable(false);
         tween(stone, kLegSeconds)

@@ -40,7 +40,7 @@ void EquipInfoPanel::init() {
         return;
     }
     box_ = addChild(make<EquipBoxCon>(piece_), kBoxAt);
-    addImage("equipPropBg", kSheetAt, {.centered = true});
+    addImage("equipPropBg", kSheetAt, {.isRePivot = true});
     addProperties();
     addButtons();
 }
@@ -77,7 +77,7 @@ void EquipInfoPanel::addProperties() {
         const double y = kRowPitch * static_cast<double>(i);
         const bool hidden = i >= shown;
         const auto color = hidden ? 0x9CD8FFu : 0xFFF2D0u;
-        sheet->addImage("equipPropRow", {320, y}, {.centered = true});
+        sheet->addImage("equipPropRow", {320, y}, {.isRePivot = true});
         sheet->addText(rows[i].label, shifted(kRowLabel, y),
                        {.size = 22, .color = color, .hAlign = HAlign::Left, .stroke = true});
         sheet->addText(rows[i].value, shifted(kRowValue, y),

@@ -25,10 +25,10 @@ EquipInfoPop::EquipInfoPop(Ref<EquipModel> piece, Buttons buttons)
 
 void EquipInfoPop::init() {
     setName("equipInfoPop");
-    const auto card = addImage("tip_bg", kCard, {.centered = true});
+    const auto card = addImage("tip_bg", kCard, {.isRePivot = true});
     card->setWidth(kCardSize.width);
     card->setHeight(kCardSize.height);
-    addImage("stuffInfoViewBg", kHeader, {.centered = true});
+    addImage("stuffInfoViewBg", kHeader, {.isRePivot = true});
     if (piece_) {
         addChild(equipIcon(*piece_), kIcon);
         addText(piece_->name, kName,

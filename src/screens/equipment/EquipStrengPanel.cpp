@@ -56,7 +56,7 @@ void EquipStrengPanel::init() {
         return;
     }
     box_ = addChild(make<EquipBoxCon>(piece_), kBoxAt);
-    addImage("equipPropBg", kSheetAt, {.centered = true});
+    addImage("equipPropBg", kSheetAt, {.isRePivot = true});
     addPreview();
 
     addButton("btn_blue_111_45", kOneAt, [this] { onStrengthenOne(); },
@@ -64,7 +64,7 @@ void EquipStrengPanel::init() {
     addButton("btn_blue_111_45", kMaxAt, [this] { onStrengthenMax(); },
               {.border = "btn_border_133_62", .caption = "zdqh"});
     addLabel("消耗", kCostText, {.size = 22, .hAlign = HAlign::Right, .stroke = true});
-    addImage("smallIcon_69001", kGoldAt, {.centered = true});
+    addImage("smallIcon_69001", kGoldAt, {.isRePivot = true});
     cost_ =
         addText(getGoldCost(), kCostValue, {.size = 22, .color = kCostColour, .hAlign = HAlign::Left, .stroke = true});
     cost_->setName("strengthenCost");
@@ -84,10 +84,10 @@ void EquipStrengPanel::addPreview() {
         const double y = kRowPitch * row++;
         const auto label = Language::getTextFromId(entry.name);
         const double now = piece_->props[*prop];
-        preview_->addImage("equipPropRow", {320, y}, {.centered = true});
+        preview_->addImage("equipPropRow", {320, y}, {.isRePivot = true});
         preview_->addText(label, shifted(kNowLabel, y), {.size = 20, .hAlign = HAlign::Left, .stroke = true});
         preview_->addText(wholeText(now), shifted(kNowValue, y), {.size = 20, .hAlign = HAlign::Right, .stroke = true});
-        preview_->addImage("equipArrow", kArrowAt + Point{0, y}, {.centered = true});
+        preview_->addImage("equipArrow", kArrowAt + Point{0, y}, {.isRePivot = true});
         preview_->addText(label, shifted(kNextLabel, y), {.size = 20, .hAlign = HAlign::Left, .stroke = true});
         preview_->addText(nextLevelText(now, entry.value, piece_->fmLv), shifted(kNextValue, y),
                           {.size = 20, .color = 0xA8F07A, .hAlign = HAlign::Right, .stroke = true});

@@ -53,7 +53,7 @@ void EquipmentChoosePanel::init() {
     if (slot_ >= 0) pieces_ = DataHelper::getEquipList({.clearEquiped = true, .choosePosition = slot_});
 
     addFrame("myBag");
-    addImage("equipChooseBg", kWindowAt, {.centered = true});
+    addImage("equipChooseBg", kWindowAt, {.isRePivot = true});
 
     chooser_ = addChild(make<ScrollList<EquipmentChooseView>>(kListLayout, pieces_), kListAt);
     chooser_->setName("equipChooser");

@@ -84,12 +84,12 @@ void FormSeats::setSeat(const HeroSeats& heroes, const EquipSeats& pieces) {
 void FormSeats::addHeroSeat(std::size_t seat, const HeroModel* hero) {
     const auto point = pointList[seat];
     if (!hero) {
-        seatCon_->addImage("heroSeat_unForm", point, {.centered = true});
+        seatCon_->addImage("heroSeat_unForm", point, {.isRePivot = true});
         return;
     }
-    seatCon_->addImage("heroSeat_onForm", point + kPedestalOffset, {.centered = true});
-    seatCon_->addImage("heroType_" + std::to_string(hero->heroType), point + kHeroTypeOffset, {.centered = true});
-    if (hero->isSumHero) seatCon_->addImage("team_leader", point + kLeaderOffset, {.centered = true});
+    seatCon_->addImage("heroSeat_onForm", point + kPedestalOffset, {.isRePivot = true});
+    seatCon_->addImage("heroType_" + std::to_string(hero->heroType), point + kHeroTypeOffset, {.isRePivot = true});
+    if (hero->isSumHero) seatCon_->addImage("team_leader", point + kLeaderOffset, {.isRePivot = true});
 }
 
 void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
@@ -100,8 +100,8 @@ void FormSeats::addHeroCaption(Point point, const HeroModel& hero) {
 
 void FormSeats::addEquipSeat(std::size_t seat, const ExcEquipModel* piece) {
     const auto point = equipPointList[seat];
-    eSeatCon_->addImage("equip_exclusive_box_0", point, {.centered = true});
-    if (!piece) seatCon_->addImage("fight_role_exclusive_bg", point, {.centered = true, .scale = kEmptyMarkScale});
+    eSeatCon_->addImage("equip_exclusive_box_0", point, {.isRePivot = true});
+    if (!piece) seatCon_->addImage("fight_role_exclusive_bg", point, {.isRePivot = true, .scale = kEmptyMarkScale});
 }
 
 void FormSeats::removeHeroAnimation() {
@@ -141,7 +141,7 @@ void FormSeats::addEquipAnimation(const EquipSeats& pieces) {
         if (!piece) continue;
         const auto picture = "fightUi_operate_sk_" + (piece->equipSkill ? piece->equipSkill->icon : "") + "_1";
         const auto& icon = eAvaList_[seat] = equipCon_->addImage(
-            picture, equipPointList[seat], {.centered = true, .scale = kPieceScale, .defaultImg = "itemBg"});
+            picture, equipPointList[seat], {.isRePivot = true, .scale = kPieceScale, .defaultImg = "itemBg"});
         icon->setName("equipSeat" + std::to_string(seat));
         icon->addEventListener(kTouch, this, [this, seat](const TouchEvent& touch) {
             // A touched piece comes to the top of its layer, as a touched figure does.

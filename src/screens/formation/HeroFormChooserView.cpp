@@ -35,11 +35,11 @@ void HeroFormChooserView::init() {
         pushEmptyLayers();
     } else {
         addIcon(*this, *excEquipData_, {});
-        pushImage("tf_excBody", kExclusiveLabel, {.centered = true});
+        pushImage("tf_excBody", kExclusiveLabel, {.isRePivot = true});
     }
     // The mask's layer lies under the mark's, and both under the hit area. Both stay empty until the cell is marked.
     mask_ = pushToLayer(make<QMQuadBatch>(), {});
-    tf_hasOnForm_ = pushImage("tf_hasOnForm", {}, {.centered = true});
+    tf_hasOnForm_ = pushImage("tf_hasOnForm", {}, {.isRePivot = true});
     tf_hasOnForm_->setVisible(false);
     // All but transparent, and hit-tested.
     scq_ = pushToLayer(make<QMQuad>(kHitArea.size(), 0xFFFFF6), kHitArea.origin());
@@ -58,7 +58,7 @@ void HeroFormChooserView::setStatusMode(bool marked, std::string_view status, st
     tf_hasOnForm_->setPicture(status);
     tf_hasOnForm_->setVisible(marked_);
     mask_->reset();
-    if (marked_) mask_->addObject(QMutils::getIMG(mask, {.centered = true}));
+    if (marked_) mask_->addObject(QMutils::getIMG(mask, {.isRePivot = true}));
 }
 
 bool HeroFormChooserView::endEffect(const RowTouch& touch) {

@@ -70,8 +70,8 @@ void NewbeeDialogue::letGo() {
 
 void NewbeeDialogue::build() {
     if (built_ || !plateWanted_) return;
-    textBox_ = plate_->addImage("dialogue_bottom", {320, 850}, {.centered = true});
-    plate_->addImage("dialogue_click", {540, 920}, {.centered = true});
+    textBox_ = plate_->addImage("dialogue_bottom", {320, 850}, {.isRePivot = true});
+    plate_->addImage("dialogue_click", {540, 920}, {.isRePivot = true});
     built_ = true;
     if (auto dialogueId = std::exchange(waiting_, std::nullopt)) startDialogue(*dialogueId);
 }

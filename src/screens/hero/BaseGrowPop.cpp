@@ -32,7 +32,7 @@ public:
 
 private:
     void init() override {
-        pushImage("tip_stripes", {275, 22}, {.centered = true})->setVisible(index() % 2 == 0);
+        pushImage("tip_stripes", {275, 22}, {.isRePivot = true})->setVisible(index() % 2 == 0);
         if (config.caption.empty() && !config.before.empty()) return pushCells();
         const bool changes = !config.after.empty();
         const Rect captionBox = changes && config.wide ? Rect{10, 4, 270, 36}
@@ -46,7 +46,7 @@ private:
                   .vAlign = config.paragraph ? VAlign::Top : VAlign::Center,
                   .stroke = true});
         pushText(config.before, {285, 4, 90, 36}, {.size = 24, .color = kCommonInk, .stroke = true});
-        pushImage("tip_little_arrow", {393, 22}, {.centered = true})->setVisible(changes);
+        pushImage("tip_little_arrow", {393, 22}, {.isRePivot = true})->setVisible(changes);
         pushText(config.after, {411, 4, 90, 36}, {.size = 24, .color = kCommonInk, .stroke = true});
     }
 
@@ -60,7 +60,7 @@ private:
         const double size = arrow ? 24 : kTypeScale[2];
         const Rect left = !arrow ? Rect{15, 4, 260, 36} : config.wide ? Rect{15, 4, 240, 36} : Rect{20, 4, 235, 36};
         pushText(config.before, left, {.size = size, .color = ink, .stroke = true});
-        pushImage("tip_little_arrow", {275, 22}, {.centered = true})->setVisible(arrow);
+        pushImage("tip_little_arrow", {275, 22}, {.isRePivot = true})->setVisible(arrow);
         pushText(config.after, arrow ? Rect{295, 4, 240, 36} : Rect{275, 4, 260, 36},
                  {.size = size, .color = ink, .stroke = true});
     }
@@ -117,7 +117,7 @@ Ref<QMImage> BaseGrowPop::openFrame(double height) {
 }
 
 void BaseGrowPop::closeFrame(std::string_view titlePicture) {
-    addImage(titlePicture, kTitleCenter, {.centered = true});
+    addImage(titlePicture, kTitleCenter, {.isRePivot = true});
     onTap(refOf(this), [this] { remove(); });
 }
 

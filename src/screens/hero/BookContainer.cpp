@@ -85,8 +85,8 @@ BookContainer::BookContainer(Ref<HeroModel> hero) : currentHero_(std::move(hero)
 
 void BookContainer::init() {
     setName("bookBox");
-    bookIcon_ = addImage("bigIcon_67010", kBookAt, {.centered = true});
-    mcbook_ = addClip("mcbook2_", kBookAt, {.centered = true});
+    bookIcon_ = addImage("bigIcon_67010", kBookAt, {.isRePivot = true});
+    mcbook_ = addClip("mcbook2_", kBookAt, {.isRePivot = true});
     mcbook_->setScale(kClipScale);
     mcbook_->setTouchable(false);
     mcbook_->play();

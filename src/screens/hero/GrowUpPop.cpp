@@ -163,7 +163,7 @@ void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
         double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
         if (!icons.empty()) height += kIconsHeight;
         build(type, height, std::move(rows), icons, !icons.empty());
-        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
         show();
     });
 }
@@ -185,7 +185,7 @@ void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
         double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
         if (!icons.empty()) height += kIconsHeight;
         build(type, height, std::move(rows), icons, !icons.empty());
-        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.centered = true});
+        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
         show();
     });
 }
@@ -204,8 +204,8 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
     const auto& skill = GameData::getItemConfig(Value(fuwen->skillId));
     // The frame, and the skill's picture over it.
     std::vector<Ref<DisplayObject>> icon{
-        QMutils::getIMG("fuwenSkillFrame", {.centered = true}),
-        QMutils::getIMG(skill["icon"].toText(), {.centered = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"})};
+        QMutils::getIMG("fuwenSkillFrame", {.isRePivot = true}),
+        QMutils::getIMG(skill["icon"].toText(), {.isRePivot = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"})};
     buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {GrowthIcon(std::move(icon))});
     show();
 }

@@ -31,10 +31,10 @@ Point HeroCheckView::initPos() const {
 }
 
 void HeroCheckView::init() {
-    pushImage("newSmallBg", kBackground, {.centered = true});
+    pushImage("newSmallBg", kBackground, {.isRePivot = true});
     pushToLayer(ViewDataHelper::getStars(config->starData.star), kStars);
-    pushImage("heroPower", kPowerCaption, {.centered = true});
-    pushImage("img_onForm", kTeamMark, {.centered = true})->setVisible(config->onForm);
+    pushImage("heroPower", kPowerCaption, {.isRePivot = true});
+    pushImage("img_onForm", kTeamMark, {.isRePivot = true})->setVisible(config->onForm);
     addIcon(*this, *config, kIcon);
     const Rect nameBox{kName.x, kName.y, NameSizeRules::nameWeight, NameSizeRules::nameHeight};
     pushText(config->name, nameBox, {.size = NameSizeRules::nameSize, .color = config->rareData.color})

@@ -107,8 +107,8 @@ private:
         pushGlyphs(config.hero->power, {384, 66}, {.type = "roleBag_white", .spacingX = 6});
     }
     void pushTick() {
-        pushImage("heorSelectBox", {512, 55}, {.centered = true});
-        pushImage("heorSelect", {512, 55}, {.centered = true})->setVisible(config.selected);
+        pushImage("heorSelectBox", {512, 55}, {.isRePivot = true});
+        pushImage("heorSelect", {512, 55}, {.isRePivot = true})->setVisible(config.selected);
     }
     /// Above the power, clear of the face and inside the row.
     void pushBadge() { pushImage("img_onForm", {392, 6})->setVisible(config.hero->onForm); }
@@ -196,11 +196,11 @@ void HeroBoardPanel<Row>::init() {
     list_->setName("heroChoices");
     list_->onClick(this, [this](HeroChoice& choice, const ChooserEvent& event) { onRowTap(choice, event.index); });
     // The list lies on the wood, which goes in under it, and under the frame's rim, which lets its touches through.
-    auto wood = QMutils::getIMG("panelInfo_woodbg", {.centered = true});
+    auto wood = QMutils::getIMG("panelInfo_woodbg", {.isRePivot = true});
     wood->setPosition(kBoardAt);
     board_->addChildAt(wood, 0);
-    board_->addImage("panelInfo_newRockbox", kFrameAt, {.centered = true})->setTouchable(false);
-    board_->addImage("tf_heroShow", kBoardTitleAt, {.centered = true});
+    board_->addImage("panelInfo_newRockbox", kFrameAt, {.isRePivot = true})->setTouchable(false);
+    board_->addImage("tf_heroShow", kBoardTitleAt, {.isRePivot = true});
     dressWorld();
     board_->addBackBtn(kCloseAt, [this] { onBack(); });
 }
@@ -289,7 +289,7 @@ void MatterHeroPanel::init() {
     cost = 0;
     addImage("hero_bg");
     addRoleInfoOutsideHome(*this);
-    addImage("panelInfo_woodbg", kMatterWindowAt, {.centered = true});
+    addImage("panelInfo_woodbg", kMatterWindowAt, {.isRePivot = true});
     addBackBtn(kMatterCloseAt, [this] { closeToDefault(); });
     strip_ = addChild(HeroListSprite::instance(), kMatterStripAt);
     addLabel("myBag", kMatterTitle, {.size = 28});
@@ -308,7 +308,7 @@ void MatterHeroPanel::init() {
                          },
                          {.caption = "queding"});
     confirm_->setName("matterConfirm");
-    addImage("tf_costGold", kCostCaptionAt, {.centered = true});
+    addImage("tf_costGold", kCostCaptionAt, {.isRePivot = true});
     costText_ = addText("0", kCostText, {.size = 28, .color = kMatterCostColour, .hAlign = HAlign::Left});
     if (!hero_) logWarning("The book chooser was opened without a hero to price the books for");
 }

@@ -80,7 +80,7 @@ HeroIllusionPanel::HeroIllusionPanel(Ref<HeroModel> hero)
 
 void HeroIllusionPanel::init() {
     addImage("hero_bg");
-    addImage("img_myhero", kTitleAt, {.centered = true});
+    addImage("img_myhero", kTitleAt, {.isRePivot = true});
     addRoleInfoOutsideHome(*this);
     heroScroll_ = addChild(HeroListSprite::instance(), kStripAt);
     heroFrame::addTitle(*this, "yxhh", kOwnTitleAt);
@@ -155,7 +155,7 @@ void HeroIllusionPanel::setHeroAva(const Ref<HeroModel>& hero) {
     nextSeat_ = content_->addChild(make<HeroNewSprite>(nextHero_), {kNextX, kSeatY});
     nextSeat_->setScale(kSeatScale);
     nextSeat_->setStarUnvisible();
-    arrow_ = content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.centered = true});
+    arrow_ = content_->addImage("illusionArrow", {kCenterX, kSeatY - 40}, {.isRePivot = true});
 
     hasIcon_ = step.skillIndex >= 0;
     if (hasIcon_) {
@@ -240,7 +240,7 @@ void HeroIllusionPanel::onIllusionCallback(const Value& result) {
     }
     effects_->releaseChild();
     for (const double x : {kHeroX, kNextX}) {
-        const auto clip = effects_->addClip("huanhua", {x, kSeatY - 30}, {.fps = kClipFps, .centered = true});
+        const auto clip = effects_->addClip("huanhua", {x, kSeatY - 30}, {.fps = kClipFps, .isRePivot = true});
         clip->setScale(kClipScale);
         if (x == kHeroX) {
             clip->playOnce({this, [this] { effectHandler(); }});

@@ -83,10 +83,10 @@ HeroInfoPanel::HeroInfoPanel(Ref<HeroModel> hero)
 
 void HeroInfoPanel::init() {
     addImage("hero_bg");
-    addImage("img_myhero", kTitleAt, {.centered = true});
+    addImage("img_myhero", kTitleAt, {.isRePivot = true});
     addRoleInfoOutsideHome(*this);
     strip_ = addChild(HeroListSprite::instance(), kStripAt);
-    addImage("hero_title_bg", kPlateAt, {.centered = true});
+    addImage("hero_title_bg", kPlateAt, {.isRePivot = true});
     addLabel("yxxx", kPlateText, {.size = 20});
     if (hero_) addChild(make<HeroNewSprite>(hero_), kSeatAt);
     addButton("btn_hero_back", kBackAt, [this] { onBack(); }, {.enlarged = true})->setName("heroBack");

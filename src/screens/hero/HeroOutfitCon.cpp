@@ -84,7 +84,7 @@ void HeroEquipView::init() {
     const auto slot = static_cast<std::size_t>(index());
     // The slots past the mount have no frame, and show only while a piece is there.
     if (slot < std::size(kSlotFrames)) {
-        pushImage(kSlotFrames[slot], {}, {.centered = true});
+        pushImage(kSlotFrames[slot], {}, {.isRePivot = true});
     } else {
         pushEmptyLayers();
     }

@@ -47,7 +47,7 @@ void HeroPanel::init() {
     addImage("hero_bg");
     addButton("btn_hero_back", kBackAt, [this] { close(); }, {.enlarged = true})->setName("heroBack");
     addRoleInfoOutsideHome(*this);
-    addImage("img_myhero", kTitleAt, {.centered = true});
+    addImage("img_myhero", kTitleAt, {.isRePivot = true});
 
     strip_ = addChild(HeroListSprite::instance(), kStripAt);
     // The strip lasts for the whole run: it takes up the heroes as they are now each time the browser opens.
@@ -61,7 +61,7 @@ void HeroPanel::init() {
     // The content at its own place first; the change of hero below makes it anew, a little lower.
     if (shownHero()) outfit_ = addChild(make<HeroOutfitCon>(shownHero()));
 
-    sumHeroMark_ = addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true});
+    sumHeroMark_ = addImage("sumHero_otherBody", kSumHeroMarkAt, {.isRePivot = true});
     sumHeroMark_->setTouchable(false);
     sumHeroMark_->setVisible(false);
     if (shownHero()) changeHero(shownHero());

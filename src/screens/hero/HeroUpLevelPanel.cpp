@@ -117,10 +117,10 @@ private:
     }
 
     void init() override {
-        const auto background = pushImage("lvUpViewBg", {}, {.centered = true, .scale = 0.8});
+        const auto background = pushImage("lvUpViewBg", {}, {.isRePivot = true, .scale = 0.8});
         background->setName("vipSkillBg_" + config.id);
         const bool open = config.openState() == 1;
-        const auto icon = pushImage(config.icon, {}, {.centered = true, .scale = 1.2});
+        const auto icon = pushImage(config.icon, {}, {.isRePivot = true, .scale = 1.2});
         if (!open) icon->setColor(kLockedTint);
         icon->setName("vipSkill_" + config.id);
         if (!open && config.vipMol) {
@@ -179,7 +179,7 @@ void HeroUpLevelPanel::init() {
     currentLv_ = curHero_ ? curHero_->lv() : 0;
     useBook_ = Value{{"hid", curHero_ ? curHero_->globalId : std::string()}, {"consume", Value::object()}};
 
-    addImage("heroUpBookShelf", kBookShelfAt, {.centered = true});
+    addImage("heroUpBookShelf", kBookShelfAt, {.isRePivot = true});
     books_ = addChild(make<Chooser<HeroExpBookView>>(kBookCell, getConfigCopy(), this), kBooksAt);
     books_->setName("expBooks");
     addVipSkills();
@@ -188,7 +188,7 @@ void HeroUpLevelPanel::init() {
         seat_ = addChild(make<HeroNewSprite>(curHero_), kSeatAt);
     } else {
         addChild(make<HeroNewSprite>(), kSeatAt)->addHero(nullptr);
-        addImage("tf_heroChoose", kEmptySeatAt, {.centered = true});
+        addImage("tf_heroChoose", kEmptySeatAt, {.isRePivot = true});
     }
     effects_ = addSprite(kEffectsAt);
     effects_->setTouchable(false);
@@ -293,7 +293,7 @@ void HeroUpLevelPanel::burst() {
 }
 
 void HeroUpLevelPanel::showLevelUp() {
-    const auto clip = addClip("shengji_", kEffectsAt, {.fps = kLevelUpFps, .centered = true});
+    const auto clip = addClip("shengji_", kEffectsAt, {.fps = kLevelUpFps, .isRePivot = true});
     clip->setScale(kLevelUpScale);
     clip->setTouchable(false);
     clip->playOnce();

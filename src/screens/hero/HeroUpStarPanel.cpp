@@ -69,7 +69,7 @@ private:
         const bool ready = !config.active && config.cCount >= config.nCount;
         const auto icon = addIcon(*this, item, {}, {.tfVisible = false});
         if (icon) icon->setName("stuff_" + item.id);
-        highlight_ = pushImage("heroUpAvtive", {}, {.centered = true});
+        highlight_ = pushImage("heroUpAvtive", {}, {.isRePivot = true});
         highlight_->setTouchable(false);
         highlight_->setVisible(ready);
         if (ready) {
@@ -167,7 +167,7 @@ void HeroUpStarPanel::init() {
     initData();
     // Materials that an earlier visit put in sparkle from the start.
     setEffect();
-    evolveClip_ = addClip("huanhua", kHeroCenter, {.fps = kEvolveFps, .centered = true});
+    evolveClip_ = addClip("huanhua", kHeroCenter, {.fps = kEvolveFps, .isRePivot = true});
     evolveClip_->setScale(kEvolveScale);
     evolveClip_->setTouchable(false);
     evolveClip_->setVisible(false);
@@ -227,7 +227,7 @@ void HeroUpStarPanel::setEffect() {
         if (!stuff.active) continue;
         const auto place =
             stuffRow_->position() + Point{kStuffCell.width * stuff.index + kStuffCell.width / 2, kStuffCell.height / 2};
-        sparkles_->addClip("UIxiaogu", place, {.fps = kEvolveFps, .centered = true})->play();
+        sparkles_->addClip("UIxiaogu", place, {.fps = kEvolveFps, .isRePivot = true})->play();
     }
 }
 

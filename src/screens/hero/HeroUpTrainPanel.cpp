@@ -79,7 +79,7 @@ void SkillLvUpTop::init() {
     name_ = addText("", {120, 430, 400, 36}, {.size = 26, .color = kInk});
     icon_ = addSprite({180, 480});
     before_ = addText("", {270, 505, 80, 36}, {.size = 26});
-    addImage("tip_little_arrow", {360, 523}, {.centered = true});
+    addImage("tip_little_arrow", {360, 523}, {.isRePivot = true});
     after_ = addText("", {380, 505, 100, 36}, {.size = 26, .color = 0x5CF25C});
     setName("skillLvUp");
     // The dimmer takes every touch from the start, so the screen below can't be worked through the note. Whatever the
@@ -183,7 +183,7 @@ void HeroUpTrainPanel::init() {
     rows_->setName("trainRows");
     rows_->setTouchable(false);
 
-    addImage("smallIcon_69001", kGoldIconAt, {.centered = true});
+    addImage("smallIcon_69001", kGoldIconAt, {.isRePivot = true});
     addLabel("消耗", kCostCaption, {.size = 24});
     costText_ = addText("0", kCostText, {.size = 24, .color = kInk, .hAlign = HAlign::Left});
     pointLabel_ = addLabel("点数", kPointCaption, {.size = 24});

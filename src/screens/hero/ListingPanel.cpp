@@ -43,15 +43,15 @@ private:
     Point initPos() const override { return {(index() % 2) * kColumnPitch + 59, (index() / 2) * kRowPitch + 20}; }
 
     void init() override {
-        pushImage("listingViewBg", {130, 55}, {.centered = true});
+        pushImage("listingViewBg", {130, 55}, {.isRePivot = true});
         pushToLayer(ViewDataHelper::getStars(config->starData.star, true, kStarSpacing), kStarsAt);
         pushText(config->name, {100, 15, 150, 30}, {.size = 30, .color = config->rareData.color});
         addIcon(*this, *config, {70, 50});
         // The team's mark lies aslant over the icon's corner; the new hero's lies level at the same point.
-        const auto onForm = pushImage("hero_onForm", kMarkAt, {.centered = true});
+        const auto onForm = pushImage("hero_onForm", kMarkAt, {.isRePivot = true});
         onForm->setRotation(kOnFormTilt);
         onForm->setVisible(config->onForm);
-        pushImage("hero_new", kMarkAt, {.centered = true})->setVisible(config->isNew);
+        pushImage("hero_new", kMarkAt, {.isRePivot = true})->setVisible(config->isNew);
         onRowTap([this] {
             if (const auto chooser = parentChooser()) chooser->dispatchEvent(LISTING_TOUCH, {.hero = config});
             NewbeeManager::raise();

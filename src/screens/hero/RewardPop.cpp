@@ -20,7 +20,7 @@ RewardPop& RewardPop::instance() {
 void RewardPop::updata(const Value&) {
     if (content_) content_->release();
     content_ = addSprite();
-    content_->addImage("panelInfo_woodbg", kBoardAt, {.centered = true});
+    content_->addImage("panelInfo_woodbg", kBoardAt, {.isRePivot = true});
     content_->addBackBtn(kCloseAt, [this] { remove(); });
     content_->addLabel("加入你的英雄", kLine, {.size = 26, .color = 0xFFE2A0, .stroke = true});
     heroList_ =

@@ -72,8 +72,8 @@ void SumHeroPop::showSummoner() {
     // Without a portrait the stage still leads on to the hero.
     ava_ = LeaderManager::createRole(summonerRow_["longgu"].toText());
     if (ava_) content_->addChild(ava_, kPortraitAt);
-    content_->addImage("tf_SumHeroAdd", kSummonerTitleAt, {.centered = true});
-    content_->addImage("heroChooseTitleBg", kSummonerPlateAt, {.centered = true});
+    content_->addImage("tf_SumHeroAdd", kSummonerTitleAt, {.isRePivot = true});
+    content_->addImage("heroChooseTitleBg", kSummonerPlateAt, {.isRePivot = true});
     content_->addText(summonerRow_["name"], kSummonerName, {.size = 30, .stroke = true});
     grow(Stage::Summoner);
 }
@@ -83,19 +83,19 @@ void SumHeroPop::showHero() {
     content_->releaseChild();
     centreOn(kHeroCentre);
     startLight(kHeroCentre);
-    content_->addImage("upLevelSeat", kSeatAt, {.centered = true, .scale = kFigureScale});
+    content_->addImage("upLevelSeat", kSeatAt, {.isRePivot = true, .scale = kFigureScale});
     const auto figure = content_->addChild(heroAva(*hero_), kFigureAt);
     ava_ = figure;
     figure->setScale(kFigureScale);
     figure->setScaleX(-kFigureScale);
     figure->horseStand();
-    content_->addImage("tf_getNewHero", kHeroTitleAt, {.centered = true});
-    content_->addImage("sumHero_otherBody", kSumHeroMarkAt, {.centered = true})->setVisible(!summonerRow_.isNull());
-    content_->addImage("heroInfoTipBg", kInfoPlateAt, {.centered = true});
+    content_->addImage("tf_getNewHero", kHeroTitleAt, {.isRePivot = true});
+    content_->addImage("sumHero_otherBody", kSumHeroMarkAt, {.isRePivot = true})->setVisible(!summonerRow_.isNull());
+    content_->addImage("heroInfoTipBg", kInfoPlateAt, {.isRePivot = true});
     const auto type = static_cast<std::size_t>(hero_->heroType);
     if (type < std::size(itemId::AttributeBooks)) {
         content_->addImage("attributeIcon_" + std::string(itemId::AttributeBooks[type]), kAttributeAt,
-                           {.centered = true, .scale = kAttributeScale});
+                           {.isRePivot = true, .scale = kAttributeScale});
     }
     content_->addText(hero_->name, kHeroName, {.size = 30, .color = hero_->rareData.color});
     grow(Stage::Hero);

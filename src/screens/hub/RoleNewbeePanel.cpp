@@ -64,7 +64,7 @@ void RoleNewbeePanel::init() {
     bg_ = addImage(kCamps[0].background);
     initWardens();
     initStormclans();
-    addImage("camp_tf_bg", kDesignCenter, {.centered = true});
+    addImage("camp_tf_bg", kDesignCenter, {.isRePivot = true});
     showQuestion();
 }
 
@@ -75,19 +75,19 @@ void RoleNewbeePanel::initWardens() {
 void RoleNewbeePanel::initStormclans() {
     addCamp(1);
     // Under the plate in the middle, which init lays over it.
-    addImage(kCamps[1].caption, kDesignCenter, {.centered = true});
+    addImage(kCamps[1].caption, kDesignCenter, {.isRePivot = true});
 }
 
 void RoleNewbeePanel::addCamp(int camp) {
     const auto& look = kCamps[camp];
     auto& figure = camp == 0 ? wardens_ : stormclans_;
     figure = addSprite(look.figureAt);
-    const auto portrait = figure->addImage(look.figure, {}, {.centered = true});
+    const auto portrait = figure->addImage(look.figure, {}, {.isRePivot = true});
     portrait->setScale(std::min(1.0, kFigureHeight / portrait->height()));
     figure->setScale(kSmallFigure);
     onTap(figure, [this, touched = figure.get()] { onTouch(*touched); });
-    addImage("camp_name_bg", look.nameAt, {.centered = true, .isFlip = camp == 0});
-    addImage(look.name, look.nameAt, {.centered = true});
+    addImage("camp_name_bg", look.nameAt, {.isRePivot = true, .isFlip = camp == 0});
+    addImage(look.name, look.nameAt, {.isRePivot = true});
 }
 
 void RoleNewbeePanel::onTouch(const QMSprite& figure) {
@@ -119,9 +119,9 @@ void RoleNewbeePanel::selectCamp(int camp) {
     playVoice(camp);
 
     removeChoice();
-    campTf_ = addImage(look.caption, kChosenCaptionAt, {.centered = true});
+    campTf_ = addImage(look.caption, kChosenCaptionAt, {.isRePivot = true});
     btn_ensure_ = addButton(look.ensure, kConfirmAt, [this] { onEnsure(); });
-    camp_slash_ = addImage(look.slash, kSlashAt, {.centered = true});
+    camp_slash_ = addImage(look.slash, kSlashAt, {.isRePivot = true});
     btn_cancel_ = addButton(look.cancel, kCancelAt, [this] { onCancel(); });
 }
 
@@ -146,7 +146,7 @@ void RoleNewbeePanel::onCancel() {
 
 void RoleNewbeePanel::showQuestion() {
     removeChoice();
-    campTf_ = addImage("camp_tf_img", kDesignCenter, {.centered = true});
+    campTf_ = addImage("camp_tf_img", kDesignCenter, {.isRePivot = true});
 }
 
 void RoleNewbeePanel::removeChoice() {

@@ -78,11 +78,11 @@ private:
 
     void addSwitch(std::string_view textId) {
         name_ = pushLabel(textId, kLabelBox, kLabelStyle);
-        mute_ = pushImage("mute", kIconAt, {.centered = true});
-        unMute_ = pushImage("unMute", kIconAt, {.centered = true});
+        mute_ = pushImage("mute", kIconAt, {.isRePivot = true});
+        unMute_ = pushImage("unMute", kIconAt, {.isRePivot = true});
         wire_ = pushImage("wire", kWireAt);
-        chooseBg_ = pushImage("chooseBg", kControlAt, {.centered = true});
-        choose_ = pushImage("choose", kControlAt, {.centered = true});
+        chooseBg_ = pushImage("chooseBg", kControlAt, {.isRePivot = true});
+        choose_ = pushImage("choose", kControlAt, {.isRePivot = true});
         pushEmptyLayers(kButtonLayers);
         showSound();
     }
@@ -142,7 +142,7 @@ void SettingPanel::init() {
     settingSpr_->addButton("btn_hero_back", kBackAt, [this] { onBack(); });
 
     initSettingChooser();
-    settingSpr_->addImage("img_storeTitle", kTitleAt, {.centered = true});
+    settingSpr_->addImage("img_storeTitle", kTitleAt, {.isRePivot = true});
     settingSpr_->addLabel("shezhi", kTitleBox, {.size = 30});
 }
 

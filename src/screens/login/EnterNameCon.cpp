@@ -45,12 +45,12 @@ const Value& EnterNameCon::thirdName() {
 }
 
 void EnterNameCon::init() {
-    const auto sigil = addImage("enterName_Rotation", kSigilCenter, {.centered = true});
+    const auto sigil = addImage("enterName_Rotation", kSigilCenter, {.isRePivot = true});
     tween(sigil, kSecondsPerTurn).to(prop::rotation, 2 * kPi).repeatCount(0);
     addImage("enterName_bg")->setTouchable(false);
     const auto ground = addImage("enterName_bottom");
     ground->setPosition({(kDesignSize.width - ground->width()) / 2, kDesignSize.height - ground->height()});
-    addImage("enterName_box", kBoxCenter, {.centered = true});
+    addImage("enterName_box", kBoxCenter, {.isRePivot = true});
 
     addGameButton("border_127_60", kConfirmButton, [this] { ensureHandler(); },
                   {.caption = "ensure", .needProvit = true});

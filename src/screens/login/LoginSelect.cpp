@@ -26,8 +26,8 @@ protected:
     void init() override {
         constexpr TextStyle kStyle{.size = 30, .hAlign = HAlign::Left, .stroke = true};
         pushImage("login_view_bg");
-        pushImage("login_view_state_0", {30, 29}, {.centered = true});
-        pushImage("login_view_select", {360, 29}, {.centered = true});
+        pushImage("login_view_state_0", {30, 29}, {.isRePivot = true});
+        pushImage("login_view_select", {360, 29}, {.isRePivot = true});
         pushText(std::to_string(index() + 1) + Language::getTextFromId("tf_qu"), {58, 6, 70, 44}, kStyle);
         pushText(config["name"], {110, 6, 230, 44}, kStyle);
         onRowTap([this] { dispatchClickEvent(); });
@@ -48,7 +48,7 @@ void LoginSelect::init() {
 
 void LoginSelect::cateaCurServer() {
     curServer_ = addSprite();
-    curServer_->addImage("login_box_small", kChosenCenter, {.centered = true});
+    curServer_->addImage("login_box_small", kChosenCenter, {.isRePivot = true});
     curServer_->addHitArea("enterArea", kEnterArea, [this] { onEnter(); });
     curServer_->addGameButton("login_enter", kEnterButton, [this] { onEnter(); }, {.needProvit = true})->setScale(0.7);
     chosenView_ = curServer_->addSprite(kChosenCenter - Point{kRowSize.width, kRowSize.height} / 2);
@@ -57,7 +57,7 @@ void LoginSelect::cateaCurServer() {
 
 void LoginSelect::createServerList() {
     serverList_ = addSprite();
-    serverList_->addImage("login_box_big", kListCenter, {.centered = true})->setTouchable(false);
+    serverList_->addImage("login_box_big", kListCenter, {.isRePivot = true})->setTouchable(false);
     const auto scroll = serverList_->addChild(make<BaseScroll>(kListWindow.size()), kListWindow.origin());
     const auto rows = scroll->addItem(make<Chooser<LoginServerView>>(kRowSize, servers_));
     scroll->changeContainerSize({kListWindow.width, rows->chooserHeight()});

@@ -23,7 +23,7 @@ void PreLoadCon::init() {
     addImage("gameStart");
     bar_ = addChild(make<ProgressClipBar>(kBar.size(), "loading_bar", kBarFrame), kBar.origin() - kBarFrame.offset);
     bar_->setIndex(0);
-    caption_ = addImage("londing_text", kCaptionCenter, {.centered = true});
+    caption_ = addImage("londing_text", kCaptionCenter, {.isRePivot = true});
     percentText_ = addGlyphs("0%", kPercentEnd, {.type = "black", .algin = GlyphAlign::Right});
     notice_ = addSprite();
     NetHooks::instance().showUnreachable.connect(this, &PreLoadCon::showUnreachable);

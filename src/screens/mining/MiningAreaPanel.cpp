@@ -57,7 +57,7 @@ void MiningAreaPanel::route() {
 void MiningAreaPanel::start() {
     const auto& shared = StaticLibrary::instance();
     addImage("img_areaBg");
-    addImage("miningTitleBg", kTitlePlate, {.centered = true});
+    addImage("miningTitleBg", kTitlePlate, {.isRePivot = true});
     addLabel("探索矿洞", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
@@ -70,7 +70,7 @@ void MiningAreaPanel::start() {
     // The record of fights is not kept, so a tap on its button says so.
     addGameButton("record", kRecordButton, [] { TipInfoPopup::addTip(Language::getTextFromId(kNoRecordTip)); },
                   {.needProvit = true});
-    addImage("miningLine", kLine, {.centered = true});
+    addImage("miningLine", kLine, {.isRePivot = true});
     const auto summoners = GameConfig::instance().role.summonerList.size();
     const auto defending = shared.MiningAreaPanel_DefenseSumId.size();
     const auto free = summoners > defending ? summoners - defending : 0;

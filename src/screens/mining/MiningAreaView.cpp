@@ -72,8 +72,8 @@ void MiningAreaView::init() {
 
 void MiningAreaView::addLocked() {
     pushEmptyLayers();
-    addImageHere("miningdoor_0", {}, {.centered = true});
-    addImageHere("miningkuang_0", {}, {.centered = true});
+    addImageHere("miningdoor_0", {}, {.isRePivot = true});
+    addImageHere("miningkuang_0", {}, {.isRePivot = true});
     pushEmptyLayers(2);
     pushText(fmt::format("{}{}", config->needLv, Language::getTextFromId("openNeed")), centred(kNeedText),
              {.size = 30});
@@ -82,8 +82,8 @@ void MiningAreaView::addLocked() {
 
 void MiningAreaView::addHeld() {
     pushEmptyLayers();
-    addImageHere(fmt::format("miningDi_{}", config->minintType), {}, {.centered = true});
-    addImageHere("miningkuang_1", {}, {.centered = true});
+    addImageHere(fmt::format("miningDi_{}", config->minintType), {}, {.isRePivot = true});
+    addImageHere("miningkuang_1", {}, {.isRePivot = true});
 
     pushEmptyLayers();
     if (const auto& summoner = config->defInfo.summoner) {
@@ -94,7 +94,7 @@ void MiningAreaView::addHeld() {
     }
     pushEmptyLayers();
     addImageHere(fmt::format("smallIcon_{}", config->getProduct()), kProductAt,
-                 {.centered = true, .scale = kIconScale});
+                 {.isRePivot = true, .scale = kIconScale});
 
     const int gained = accumulated(*config, ServerTime::instance().serverTime());
     pushText(fmt::format(" {}      {}", Language::getTextFromId("累计获得"), gained), centred(kGainedText),
@@ -111,12 +111,12 @@ void MiningAreaView::addFree() {
         doorRight_->setPivot({doorRight_->width(), 0});
         doorRight_->setPosition(pos() + kCentre + Point{doorRight_->width(), -doorRight_->height() / 2});
     }
-    addImageHere("miningkuang_0", {}, {.centered = true});
+    addImageHere("miningkuang_0", {}, {.isRePivot = true});
     pushEmptyLayers(2);
     const auto& vigour = SysOption::sys("miningVigor", 0);
     pushText(fmt::format("{}: {}", Language::getTextFromId("活力"), vigour.toText()), centred(kVigourText),
              {.size = 30, .hAlign = HAlign::Left});
-    explore_ = pushImage("miningExplore", kCentre, {.centered = true});
+    explore_ = pushImage("miningExplore", kCentre, {.isRePivot = true});
 }
 
 bool MiningAreaView::endEffect(const RowTouch&) {

@@ -56,8 +56,8 @@ void MiningFightWithPlayerPannel::init() {
 void MiningFightWithPlayerPannel::initContainer() {
     addImage("stoneBox_513", kStoneBox);
     addImage("sheepskin_323", kSheepskin);
-    addImage("miningTiele", kTitlePlate, {.centered = true});
-    addImage("sheepskinLine", kLine, {.centered = true});
+    addImage("miningTiele", kTitlePlate, {.isRePivot = true});
+    addImage("sheepskinLine", kLine, {.isRePivot = true});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     // Without its mine there is nothing to fight or to search again: only the way back is offered.
     if (!mad_) return logWarning("a searched mine's panel was opened without its mine");
@@ -115,7 +115,7 @@ void MiningFightWithPlayerPannel::addFigure(const std::string& figure, double li
                                   {.type = std::string(mad_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double left = kFigureRight - (glyphs ? glyphs->width() : 0);
     addImage(fmt::format("smallIcon_{}", mad_->getProduct()), {left - kProductGap, lineY},
-             {.centered = true, .scale = 0.8});
+             {.isRePivot = true, .scale = 0.8});
 }
 
 void MiningFightWithPlayerPannel::initInfoText() {

@@ -28,7 +28,7 @@ void MiningFormEnemyView::init() {
     // The mask and the mark are in every cell, seen only over a fallen defender.
     const bool dead = fallen(config.hp);
     for (const auto* picture : {"black_mask", "tf_hasDead"}) {
-        auto mark = QMutils::getIMG(picture, {.centered = true, .scale = picture[0] == 'b' ? 0.8 : 1.0});
+        auto mark = QMutils::getIMG(picture, {.isRePivot = true, .scale = picture[0] == 'b' ? 0.8 : 1.0});
         if (!mark) continue;
         mark->setPosition(pos() + kCentre);
         mark->setVisible(dead);

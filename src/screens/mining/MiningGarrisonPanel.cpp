@@ -53,8 +53,8 @@ std::vector<MiningDefender> MiningGarrisonPanel::defenders(const MiningDefData& 
 
 void MiningGarrisonPanel::init() {
     addImage("img_miningBg");
-    addImage("miningLine_1", kLine, {.centered = true});
-    addImage("miningTitleBg", kTitlePlate, {.centered = true});
+    addImage("miningLine_1", kLine, {.isRePivot = true});
+    addImage("miningTitleBg", kTitlePlate, {.isRePivot = true});
     addLabel("探索矿洞", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     if (!mine_) return;
@@ -71,7 +71,7 @@ void MiningGarrisonPanel::init() {
                                   {.type = std::string(mine_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double figureLeft = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {figureLeft - kProductGap, kYieldLabel.center().y},
-             {.centered = true, .scale = 0.8});
+             {.isRePivot = true, .scale = 0.8});
 
     addLabel("squad", kSquad, kLine24);
     addChild(make<Chooser<MiningFormEnemyView>>(MiningFormEnemyView::kCell, defenders(side)), kDefenders);

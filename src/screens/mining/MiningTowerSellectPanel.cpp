@@ -50,7 +50,7 @@ std::vector<std::string> towerIds() {
 }
 
 void MiningTowerSellectView::init() {
-    pushImage("sheepskinBox", kCentre, {.centered = true, .scale = kFrameScale});
+    pushImage("sheepskinBox", kCentre, {.isRePivot = true, .scale = kFrameScale});
     const auto& row = GameData::getItemConfig(Value(config));
     auto icon = row["heroId"].truthy() ? heroIcon(*make<HeroModel>(row["heroId"].toText())) : nullptr;
     if (!icon) logWarning("The tower {} has no hero to show", config);
@@ -83,11 +83,11 @@ void MiningTowerSellectPanel::init() {
     StaticLibrary::instance().MiningTowerSellectPanel_TowerIndex = 0;
     addImage("stoneBox_513", kStoneBox);
     addImage("sheepskin_323", kSheepskin);
-    addImage("miningTiele", kTitlePlate, {.centered = true});
-    addImage("sheepskinLine", kLine, {.centered = true});
+    addImage("miningTiele", kTitlePlate, {.isRePivot = true});
+    addImage("sheepskinLine", kLine, {.isRePivot = true});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
-    addImage("miningtowerbox_2", kChooserPlate, {.centered = true});
+    addImage("miningtowerbox_2", kChooserPlate, {.isRePivot = true});
     addLabel("chooserBuilding", kChooserLabel, {.size = 24});
     addImage("miningtowerbox_0", kTowerBox);
     const auto ids = towerIds();
@@ -109,7 +109,7 @@ void MiningTowerSellectPanel::init() {
                                   {.type = std::string(mine_->getTextFont()), .size = 0.8, .algin = GlyphAlign::Right});
     const double left = kYieldFigure.x - (figure ? figure->width() : 0);
     addImage(fmt::format("smallIcon_{}", mine_->getProduct()), {left - kProductGap, kYieldLabel.center().y},
-             {.centered = true, .scale = 0.8});
+             {.isRePivot = true, .scale = 0.8});
 }
 
 void MiningTowerSellectPanel::sellect(int index) {

@@ -25,7 +25,7 @@ constexpr double kHintScale = 0.3;
 void MissionPanel::init() {
     content_ = addSprite();
     content_->addImage("img_storeBg", kWindow);
-    content_->addImage("img_storeTitle", kTitleRibbon, {.centered = true});
+    content_->addImage("img_storeTitle", kTitleRibbon, {.isRePivot = true});
     content_->addLabel("rwcj", kTitle, {.size = 30});
     content_->addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
 
@@ -42,7 +42,7 @@ void MissionPanel::addTab(std::string_view chosen, std::string_view unchosen, co
                           Point position) {
     const auto button = content_->addButton(chosen, position, [this, index = tabs_.size()] { chooseTab(index); });
     button->setScale(kTabScale);
-    const auto hint = content_->addImage("redHint", position + kHintOffset, {.centered = true, .scale = kHintScale});
+    const auto hint = content_->addImage("redHint", position + kHintOffset, {.isRePivot = true, .scale = kHintScale});
     hint->setTouchable(false);
     tabs_.push_back({chosen, unchosen, &missions, button, hint});
 }

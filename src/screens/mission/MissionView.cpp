@@ -37,8 +37,8 @@ constexpr int kProgressLayers = 4;
 
 void MissionView::init() {
     pushImage("upLevelChooserBgBox", kCard);
-    pushImage(config.icon, kIcon, {.centered = true, .scale = 0.9});
-    pushImage("itemIconBox_chip_2", kIcon, {.centered = true, .scale = 0.9});
+    pushImage(config.icon, kIcon, {.isRePivot = true, .scale = 0.9});
+    pushImage("itemIconBox_chip_2", kIcon, {.isRePivot = true, .scale = 0.9});
     pushText(config.name, kName, {.size = 30, .color = kNameColor, .hAlign = HAlign::Left});
     pushText(config.info, kInfo, {.size = 30, .hAlign = HAlign::Left});
     addReward();
@@ -48,7 +48,7 @@ void MissionView::init() {
 void MissionView::addReward() {
     const auto pushIcon = [this](std::string_view id, double left) {
         pushImage(fmt::format("smallIcon_{}", id), {left + kRewardIconWidth / 2, kRewardMiddle},
-                  {.centered = true, .scale = kRewardIconScale});
+                  {.isRePivot = true, .scale = kRewardIconScale});
     };
     // Only the gold's figure is drawn small; the diamonds' and the experience's stand at their font's size.
     const GlyphStyle blue{.type = "font_blue"};

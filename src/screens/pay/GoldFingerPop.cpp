@@ -95,7 +95,7 @@ void BuyGoldSucView::init() {
         const auto piece = pushText(label + std::string(kIconGap) + figure, {x, 0, kBox.width, kBox.height}, style);
         const double labelWidth = drawnWidth(label);
         const double spaces = piece->width() - labelWidth - drawnWidth(figure);
-        pushImage(picture, {x + labelWidth + spaces / 2, kBox.height / 2}, {.centered = true, .scale = kIconScale});
+        pushImage(picture, {x + labelWidth + spaces / 2, kBox.height / 2}, {.isRePivot = true, .scale = kIconScale});
         x += piece->width() + kGap;
     };
     put("tf_use", config.diamonds, "smallIcon_69002");
@@ -114,14 +114,14 @@ void GoldFingerPop::init() {
     addChild(itemIcon(ItemModel(itemId::Gold)), kGoldIcon);
     addLabel("goldFinger", kTitle, {.size = 30, .color = kGoldColor, .hAlign = HAlign::Left});
     addLabel("goldFingerDec", kDescription, {.size = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
-    addImage("tipYellowBig", kBand, {.centered = true});
+    addImage("tipYellowBig", kBand, {.isRePivot = true});
     allowance_ = addText("", kAllowance, {.size = 22, .color = kGoldColor});
 
     offer_ = addSprite();
-    offer_->addImage("smallIcon_69002", kCostIcon, {.centered = true});
+    offer_->addImage("smallIcon_69002", kCostIcon, {.isRePivot = true});
     cost_ = offer_->addText("", kCost, {.size = 28, .hAlign = HAlign::Left});
-    offer_->addImage("arrow", kArrow, {.centered = true});
-    offer_->addImage("smallIcon_69001", kAcquireIcon, {.centered = true});
+    offer_->addImage("arrow", kArrow, {.isRePivot = true});
+    offer_->addImage("smallIcon_69001", kAcquireIcon, {.isRePivot = true});
     acquire_ = offer_->addText("", kAcquire, {.size = 28, .color = kGoldColor, .hAlign = HAlign::Left});
     present_ = offer_->addText("", kPresent, {.size = 22});
     offer_->addButton("btn_blue_111_45", kUseButton, [this] { onUse(); },

@@ -79,11 +79,11 @@ const MonthCardModel* MonthCardSpr::modelOf(const Card& card) const {
 void MonthCardSpr::initCard(Card& card, double middle, Action onBuy, Action onClaim) {
     const auto* model = modelOf(card);
     if (card.index == 0) {
-        addImage("recDiaCount", {middle, kAwardY}, {.centered = true});
+        addImage("recDiaCount", {middle, kAwardY}, {.isRePivot = true});
     } else if (model) {
         addChild(make<Chooser<TreMonthCardView>>(kAwardLine, model->awds), Point{middle, 0} + kAwardList);
     }
-    card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.centered = true});
+    card.badge = addImage("monthCardRestDay", {middle, kBadgeY}, {.isRePivot = true});
     card.restDay = addText("", {middle + 8, kBadgeY - 20, 60, 40}, {.size = 25});
     card.buy = addButton("monthCardBuyBtn", {middle, kBuyY}, std::move(onBuy));
     card.price = addText(model ? numberText(model->cost) + Language::getTextFromId("priceUnit") : "",

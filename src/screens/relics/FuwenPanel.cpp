@@ -98,12 +98,12 @@ void FuwenView::initRune() {
             pushEmptyLayers();
             continue;
         }
-        pushImage(groove < rune.parted ? "fuwenGroove1" : "fuwenGroove2", grooveAt(groove), {.centered = true});
+        pushImage(groove < rune.parted ? "fuwenGroove1" : "fuwenGroove2", grooveAt(groove), {.isRePivot = true});
     }
-    pushImage("fuwenSkillFrame", kSkillAt, {.centered = true});
+    pushImage("fuwenSkillFrame", kSkillAt, {.isRePivot = true});
     const auto& skill = skillOf(rune);
     const auto icon =
-        pushImage(skill["icon"].toText(), kSkillAt, {.centered = true, .scale = kSkillScale, .defaultImg = "itemBg"});
+        pushImage(skill["icon"].toText(), kSkillAt, {.isRePivot = true, .scale = kSkillScale, .defaultImg = "itemBg"});
     icon->setName("fuwenSkill");
     icon->setColor(rune.state == FuwenModel::State::Complete ? kNoTint : kDarkSkill);
     registIcon("skill", icon, {.onPress = [this](Point at) { panel_->showSkillTip(*config.rune, at); }});
@@ -167,7 +167,7 @@ void FuwenPanel::init() {
     list_ = content_->addChild(make<ScrollList<FuwenView>>(ListLayout{.size = kListSize, .item = kRowSize},
                                                            std::vector<FuwenEntry>{}, this, grooves),
                                kListAt);
-    content_->addImage(itemId::RunePoints, kPointsIconAt, {.centered = true, .scale = 0.5, .defaultImg = "itemBg"});
+    content_->addImage(itemId::RunePoints, kPointsIconAt, {.isRePivot = true, .scale = 0.5, .defaultImg = "itemBg"});
     points_ = content_->addText("", kPoints, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     inlaid_ = content_->addText("", kInlaid, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
     bonus_ = content_->addText("", kBonus, {.size = 28, .color = 0xFFE2A0, .stroke = true});
@@ -279,7 +279,7 @@ void FuwenPanel::inlayShown(const Ref<FuwenModel>& rune) {
 
 void FuwenPanel::playSkillAni(Point place, Point offset, std::function<void()> completion) {
     skillAniBool_ = false;
-    const auto clip = addClip("fuwenInlay_", place + offset, {.fps = 40, .centered = true});
+    const auto clip = addClip("fuwenInlay_", place + offset, {.fps = 40, .isRePivot = true});
     clip->setTouchable(false);
     clip->playOnce({this, [this, clip, completion = std::move(completion)] {
                         clip->release();

@@ -58,7 +58,7 @@ void addGainLines(const GemModel& groove, std::vector<std::string>& lines) {
 
 void ExcEquipView::init() {
     const bool current = config == StaticLibrary::instance().RoleExclusivePanel_Equip;
-    pushImage(current ? "excEquip_choose_bg" : "excEquip_unChoose_bg", kCellCentre, {.centered = true});
+    pushImage(current ? "excEquip_choose_bg" : "excEquip_unChoose_bg", kCellCentre, {.isRePivot = true});
     const auto icon = addIcon(*this, *config, kCellCentre,
                               {.scale = kPieceIconScale, .tfVisible = false, .onTap = [this] {
                                    auto& shown = StaticLibrary::instance().RoleExclusivePanel_Equip;
@@ -82,9 +82,9 @@ Point GemGrooveView::initPos() const {
 void GemGrooveView::init() {
     const auto& gem = config->id;
     gemGrooveIcon_b_ = pushImage(fmt::format("gemGrooveBg_{}_{}", gem, config->inlayCount() > 0 ? 2 : 1), kGrooveCentre,
-                                 {.centered = true});
+                                 {.isRePivot = true});
     gemGrooveIcon_b_->setName("gemGrooveBg" + std::to_string(index()));
-    gemGrooveIcon_ = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.centered = true});
+    gemGrooveIcon_ = pushImage("gemGrooveBox_" + gem, kGrooveCentre, {.isRePivot = true});
     gemGrooveIcon_->setName("gemGroove" + std::to_string(index()));
     if (config->openState) {
         progress_ = pushText(progressText(*config), kGrooveProgress, {.size = 22});
@@ -107,7 +107,7 @@ void GemView::init() {
                                      : addIcon(*this, *iml_, kGemCentre, {.onTap = onTap});
     if (icon) icon->setName("gem" + config);
     if (stacks.empty()) {
-        mask_ = pushImage("black_mask", kGemCentre, {.centered = true});
+        mask_ = pushImage("black_mask", kGemCentre, {.isRePivot = true});
         registIcon("mask", mask_, {.onTap = onTap});
     } else {
         pushEmptyLayers();

@@ -89,11 +89,11 @@ void RoleExclusivePanel::initExcEquip() {
         pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
-    const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.centered = true});
+    const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.isRePivot = true});
     frame->setName("excEquipBig");
     const std::string skillIcon = piece->equipSkill ? piece->equipSkill->icon : std::string();
     bigIcon_ = pieceArea_->addImage("fightUi_operate_sk_" + skillIcon + "_1", kBigIconCentre,
-                                    {.centered = true, .defaultImg = "itemBg"});
+                                    {.isRePivot = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
     frame->addEventListener(kTouch, this, [this](const TouchEvent& touch) {
         if (touch.began()) showPieceTip();
@@ -111,7 +111,7 @@ void RoleExclusivePanel::addStone() {
         QMGame::juggler().removeTweens(stone_.get());
         stone_->removeFromParent(true);
     }
-    stone_ = stoneLayer_->addImage(itemId::GrooveStones, kStoneAt, {.centered = true, .defaultImg = "itemBg"});
+    stone_ = stoneLayer_->addImage(itemId::GrooveStones, kStoneAt, {.isRePivot = true, .defaultImg = "itemBg"});
     stone_->setName("grooveStone");
     floatCardStart(*stone_);
     const Value stone = GameData::getItemConfig(Value(std::string(itemId::GrooveStones)));
@@ -133,7 +133,7 @@ void RoleExclusivePanel::changeEquip() {
     pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
     bigIcon_->removeFromParent();
-    bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .defaultImg = "itemBg"});
+    bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.isRePivot = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
     excEquipChooser_->refresh();
     gemGrooveChooser_->setConfigs(piece->gemSortArr);

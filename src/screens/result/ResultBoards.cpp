@@ -66,7 +66,7 @@ private:
 /// The window, squeezed to a share of its picture's height.
 Ref<QMSprite> makeBoard(double heightShare) {
     auto board = make<QMSprite>();
-    const auto window = board->addImage("tip_bg", {}, {.centered = true});
+    const auto window = board->addImage("tip_bg", {}, {.isRePivot = true});
     window->setScaleY(heightShare);
     window->setPosition({kDesignCenter.x, kBoardTop + window->height() / 2});
     return board;
@@ -93,7 +93,7 @@ ItemAmounts awardCells(const ItemAmounts& awards) {
 Ref<QMSprite> pveBoard(const ItemAmounts& awards, const ItemAmounts& cells) {
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
-    board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.centered = true});
+    board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.isRePivot = true});
     board->addLabel("fightResult", kTitle, kTitleStyle);
 
     // Each label is followed by its amount.
@@ -120,7 +120,7 @@ Ref<QMSprite> pvpBoard(const ItemAmounts& awards) {
     board->addText(
         fmt::format("({}：{}/{})", Language::getTextFromId("integral"), numberText(score), tier["maxGrade"].toText()),
         {120, 462, 400, 32}, kLabelStyle);
-    board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.centered = true});
+    board->addImage("tip_stripes", {kDesignCenter.x, 534}, {.isRePivot = true});
 
     // Each label has its change under it.
     const auto addChange = [&](std::string_view label, std::string_view id, double x) {

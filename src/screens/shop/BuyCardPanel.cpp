@@ -68,7 +68,7 @@ void BuyCardPanel::init() {
     hitTestArea->setName("hitTestArea");
     hitTestArea->setTouchable(false);
 
-    addImage("colorgem", kGem, {.centered = true, .scale = kGemScale});
+    addImage("colorgem", kGem, {.isRePivot = true, .scale = kGemScale});
     tf_RMB = addText("0", kDiamonds, {.size = 26, .hAlign = HAlign::Left});
     addImage("buyCardTipInfo", kTimesTip);
     tf_times = addText("0", kTimes, {.size = 26, .color = 0xFFE07A, .hAlign = HAlign::Left});
@@ -83,10 +83,10 @@ void BuyCardPanel::init() {
     clickBuy = addButton("click_buy_card", kClickBuy, [this] { openPacks(); });
 
     const auto addCard = [this](std::string_view picture, Point at, Ref<QMImage>& badge, Ref<QMQuadText>& count) {
-        auto card = addImage(picture, at, {.centered = true, .scale = kCardScale});
+        auto card = addImage(picture, at, {.isRePivot = true, .scale = kCardScale});
         card->setName(std::string(picture));
         const Point badgeAt = at + kBadgeOffset;
-        badge = addImage(picture == "normalCard" ? "normal_count_bg" : "super_count_bg", badgeAt, {.centered = true});
+        badge = addImage(picture == "normalCard" ? "normal_count_bg" : "super_count_bg", badgeAt, {.isRePivot = true});
         badge->setTouchable(false);
         count = addText(
             "0", {badgeAt.x - kCountBox.width / 2, badgeAt.y - kCountBox.height / 2, kCountBox.width, kCountBox.height},
@@ -148,8 +148,8 @@ void BuyCardPanel::listenToDrag(const Ref<QMImage>& card, int type) {
         if (touch.began()) {
             dragged_ = addSprite();
             dragged_->setTouchable(false);
-            dragged_->addClip("texiao3_", kDragGlowOffset, {.fps = 12, .centered = true});
-            dragged_->addImage(card->name(), {}, {.centered = true, .scale = kCardScale});
+            dragged_->addClip("texiao3_", kDragGlowOffset, {.fps = 12, .isRePivot = true});
+            dragged_->addImage(card->name(), {}, {.isRePivot = true, .scale = kCardScale});
             dragTo(inPanel);
         } else if (touch.moved()) {
             dragTo(inPanel);

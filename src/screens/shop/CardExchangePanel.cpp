@@ -55,7 +55,7 @@ void CardExchangeView::init() {
     const ItemModel item(config["item"].toText(), config["count"].toInt());
     addIcon(*this, item, kIcon);
     pushText(config["name"], kName, {.size = 24, .color = item.rareColor(), .hAlign = HAlign::Left, .stroke = true});
-    pushImage("smallIcon_67020", kTokenIcon, {.centered = true, .scale = kSmallScale});
+    pushImage("smallIcon_67020", kTokenIcon, {.isRePivot = true, .scale = kSmallScale});
     pushGlyphs(config["cost"].toInt(), kCost, {.type = "font_violet", .size = kSmallScale});
     onRowTap([this, item] {
         make<ItemInfoPop>(item, ItemInfoPop::Buttons{{std::string(ItemInfoPop::BUY), [this] { commitHandler(); }}})
@@ -84,12 +84,12 @@ std::vector<Value> CardExchangePanel::catalogue() {
 
 void CardExchangePanel::init() {
     addImage("img_storeBg", kWindow);
-    addImage("img_storeTitle", kTitleRibbon, {.centered = true});
+    addImage("img_storeTitle", kTitleRibbon, {.isRePivot = true});
     addLabel("dhsp", kTitle, {.size = 30, .stroke = true});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     list_ = addChild(make<ScrollList<CardExchangeView>>(kListLayout, catalogue()), kListOrigin);
     addImage("store_timeBg", kOwnedBar);
-    addImage("smallIcon_67020", kOwnedIcon, {.centered = true});
+    addImage("smallIcon_67020", kOwnedIcon, {.isRePivot = true});
     owned_ = addGlyphs(ownedTokens(), kOwned, {.type = "font_violet"});
 }
 

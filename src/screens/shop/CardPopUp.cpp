@@ -105,7 +105,7 @@ void CardPopUp::playEffect(std::function<void(const Value&)> callback, Value arg
     isPlay = true;
     clearCards();
     const auto playOnce = [this](std::string_view name, double scale) {
-        auto clip = addClip(name, kOpening, {.fps = kOpeningFps, .centered = true});
+        auto clip = addClip(name, kOpening, {.fps = kOpeningFps, .isRePivot = true});
         clip->setScale(scale);
         clip->setTouchable(false);
         return clip;
@@ -159,14 +159,14 @@ void CardPopUp::showList(const Value& batch) {
         auto card = addSprite();
         card->setTouchable(false);
         if (const auto hero = DataHelper::getHeroById(id)) {
-            card->addClip("texiao3_", {}, {.fps = 12, .centered = true})->setScale(kCardGlowScale);
+            card->addClip("texiao3_", {}, {.fps = 12, .isRePivot = true})->setScale(kCardGlowScale);
             card->addChild(heroBigIcon(*hero));
             if (!isAwarded(hero->debris)) newHeroPopupAsked().emit(hero->hid);
         } else if (GameData::getItemConfig(ids[index]).isObject()) {
             const ItemModel item(id);
             card->addChild(itemIcon(item));
             card->addImage("hero_big_debris_sign_text", {0, kFragmentSignBelow},
-                           {.centered = true, .scale = kFragmentSignScale});
+                           {.isRePivot = true, .scale = kFragmentSignScale});
         } else {
             logWarning("card draw: nothing is known of {}", id);
         }

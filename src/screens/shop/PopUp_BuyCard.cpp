@@ -65,13 +65,13 @@ void PopUp_BuyCard::init() {
     cardSprite->setPosition(kDesignCenter);
     cardSprite->setScale(kShrunk);
 
-    cardSprite->addImage("adffg", kBackground, {.centered = true});
-    cardSprite->addImage("smallIcon_69002", kPriceIcon, {.centered = true});
+    cardSprite->addImage("adffg", kBackground, {.isRePivot = true});
+    cardSprite->addImage("smallIcon_69002", kPriceIcon, {.isRePivot = true});
     zhuanshiNum = cardSprite->addText("0", kPrice, {.size = 30, .hAlign = HAlign::Left, .stroke = true});
     buyButton_ = cardSprite->addButton("btn_blue_111_45", kBuyButton, [this] { buy(); },
                                        {.border = "btn_border_133_62", .caption = "goumai"});
     for (int tile = 0; tile < static_cast<int>(std::size(kTiles)); ++tile) {
-        auto picture = cardSprite->addImage(kTiles[tile].picture, {kTileXs[tile], kTileY}, {.centered = true});
+        auto picture = cardSprite->addImage(kTiles[tile].picture, {kTileXs[tile], kTileY}, {.isRePivot = true});
         picture->setName(std::string(kTiles[tile].picture));
         picture->setAlpha(kNearlyOpaque);
         onTap(picture, [this, tile] { choose(tile); });
@@ -115,7 +115,7 @@ void PopUp_BuyCard::flyCards(const Tile& tile) {
     const int perRow = tile.cards == 1 ? 1 : 5;
     for (int row = 0; row < tile.rows; ++row) {
         for (int k = 0; k < perRow; ++k) {
-            auto card = flown_->addImage("superCard", {}, {.centered = true, .scale = kCardScaleFrom});
+            auto card = flown_->addImage("superCard", {}, {.isRePivot = true, .scale = kCardScaleFrom});
             card->setPosition({kCardFrom.x - kCardStep * k, kCardFrom.y});
             card->setVisible(false);
             const auto flight = cardFlight(row, k);

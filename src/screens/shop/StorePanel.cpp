@@ -51,7 +51,7 @@ StorePanel::RefreshPoint StorePanel::nextRefresh(double serverSeconds) {
 void StorePanel::init() {
     addImage("img_storeBg", kWindow);
     offers_ = addChild(make<ScrollList<StoreView>>(kListLayout), kListOrigin);
-    addImage("img_storeTitle", kTitleRibbon, {.centered = true});
+    addImage("img_storeTitle", kTitleRibbon, {.isRePivot = true});
     addLabel("shangcheng", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
     addButton("btn_blue_88_45", kRefreshButton, [this] { paidRefresh(); }, {.caption = "shuaxin"})

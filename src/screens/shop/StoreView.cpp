@@ -71,12 +71,12 @@ void StoreView::setSide() {
     background->setScaleX(kBackgroundScaleX);
     background->setScaleY(kBackgroundScaleY);
     countBox_ = pushImage("num_box", kCountBox);
-    currencyIcon_ = pushImage("smallIcon_" + currency(), kCurrency, {.centered = true, .scale = kSmallScale});
+    currencyIcon_ = pushImage("smallIcon_" + currency(), kCurrency, {.isRePivot = true, .scale = kSmallScale});
     priceText_ = pushGlyphs(price_, kPrice, {.type = "font_white", .size = kSmallScale});
     addIcon(*this, item_, kIcon);
     pushText(item_.name, kName, {.size = 25, .color = item_.rareColor(), .hAlign = HAlign::Left, .stroke = true});
-    img_isBuy = pushImage("img_sold", kSold, {.centered = true});
-    pushImage("hero_debris_sign_text", kFragmentSign, {.centered = true, .scale = kSmallScale})
+    img_isBuy = pushImage("img_sold", kSold, {.isRePivot = true});
+    pushImage("hero_debris_sign_text", kFragmentSign, {.isRePivot = true, .scale = kSmallScale})
         ->setVisible(config["sid"].toInt() / 10000 == kFragmentTable);
 }
 

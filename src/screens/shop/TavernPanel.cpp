@@ -32,7 +32,7 @@ void TavernPanel::init() {
     for (const auto& [title, at] : {std::pair{"title_store", kStore - Point{0, kTitleAbove}},
                                     std::pair{"title_buyCard", kBuyCard - Point{0, kTitleAbove}},
                                     std::pair{"title_pound", kPound - Point{0, kPoundTitleAbove}}}) {
-        addImage(title, at, {.centered = true})->setTouchable(false);
+        addImage(title, at, {.isRePivot = true})->setTouchable(false);
     }
 
     addButton("tavern_buyCard", kBuyCard, [this] { openBuyCard(); });
@@ -45,7 +45,7 @@ void TavernPanel::init() {
     TipPop::instance().registTip(pound.get());
 
     for (const auto& card : kCards) {
-        const auto picture = addImage(card.picture, card.at, {.centered = true});
+        const auto picture = addImage(card.picture, card.at, {.isRePivot = true});
         picture->setTouchable(false);
         // Each keeps its own pace: 2 to 3 s a way, the higher the slower.
         ViewDesigner::setFloat(*picture, kFloatPause);

@@ -35,18 +35,18 @@ bool isMet(const StoryLineModel::Need& need) {
 }
 
 void IconHexagonChooser::init() {
-    addImage("icon_row", kNameCenter, {.centered = true});
+    addImage("icon_row", kNameCenter, {.isRePivot = true});
     // In the gold of the "Rewards" heading below it.
     addText(chapter_.name, {kNameCenter.x - 170, kNameCenter.y - 25, 340, 44},
             {.size = 30, .color = ColorData::YELLOWISH});
-    addImage("icon_row", kAwardCaption, {.centered = true});
-    addImage("txt_award", kAwardCaption, {.centered = true});
-    addImage("icon_hexagonItems", kHexagonCenter, {.centered = true});
+    addImage("icon_row", kAwardCaption, {.isRePivot = true});
+    addImage("txt_award", kAwardCaption, {.isRePivot = true});
+    addImage("icon_hexagonItems", kHexagonCenter, {.isRePivot = true});
 
     const auto& needs = chapter_.needConf;
     for (std::size_t slot = 0; slot < std::min(needs.size(), kSlots.size()); ++slot) addNeed(needs[slot], slot);
 
-    seal_ = addImage("btn2_commit", kHexagonCenter, {.centered = true});
+    seal_ = addImage("btn2_commit", kHexagonCenter, {.isRePivot = true});
     seal_->setTouchable(false);
     // The seal is only a picture: an invisible area of its size over it takes the taps, while it is lit.
     const Rect sealArea{kHexagonCenter.x - seal_->width() / 2, kHexagonCenter.y - seal_->height() / 2, seal_->width(),
@@ -80,15 +80,15 @@ void RHChooserView::init() {
     const ItemData item(need_.id);
     setName(need_.id);
     const auto tint = isMet(need_) ? kNoTint : kLackingTint;
-    addImage(item.icon, {}, {.centered = true, .defaultImg = "itemBg"})->setColor(tint);
-    addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.centered = true})->setColor(tint);
+    addImage(item.icon, {}, {.isRePivot = true, .defaultImg = "itemBg"})->setColor(tint);
+    addImage(fmt::format("itemIconBox_{}", item.rare), {}, {.isRePivot = true})->setColor(tint);
     addText(fmt::format("{}/{}", need_.ct, need_.total), {-44, offset_.y < 0 ? -76.0 : 44.0, 88, 30},
             {.size = 25, .color = isMet(need_) ? ColorData::RARE_1 : ColorData::RED});
     if (!isMet(need_)) return;
 
     // The arrow points from the item toward the seal: the middle slots straight across, the corners aslant.
     const auto arrow = addImage(std::string("icon_arrows_") + (offset_.y == 0 ? "360" : "45"),
-                                offset_ * (kArrowReach - 1), {.centered = true, .isFlip = offset_.x > 0});
+                                offset_ * (kArrowReach - 1), {.isRePivot = true, .isFlip = offset_.x > 0});
     arrow->setTouchable(false);
     if (offset_.y > 0) arrow->setScaleY(-1);
 }

@@ -75,7 +75,7 @@ void RaidHistoryPanel::init() {
         stored.isNumber() && std::trunc(stored.toNumber()) == stored.toNumber())
         page_ = std::max(1, stored.toInt());
 
-    addImage("icon_background", kDesignCenter, {.centered = true});
+    addImage("icon_background", kDesignCenter, {.isRePivot = true});
     rhView_ = addChild(
         make<RHView>(Callback<>(this, [this] { turnTo(page_ - 1); }), Callback<>(this, [this] { turnTo(page_ + 1); })));
     addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});

@@ -15,7 +15,7 @@ constexpr std::size_t kMostUnscrolled = 20;
 }
 
 void RoleRewardPanel::init() {
-    addImage("roleRewardBg", kDesignCenter, {.centered = true});
+    addImage("roleRewardBg", kDesignCenter, {.isRePivot = true});
     addGameButton("close", kCloseButton, [this] { onBack(); }, {.needProvit = true});
 
     std::vector<std::string> upgrades;

@@ -44,7 +44,7 @@ void RoleChoosePanel::updateRole() {
         button->index = index;
         button->setName("skill" + std::to_string(index));
         if (index == kGuidedSkill && !GameConfig::instance().role.skill3Switch) {
-            button->addImage("btn_lock", {}, {.centered = true});
+            button->addImage("btn_lock", {}, {.isRePivot = true});
         }
         ViewDesigner::setFloat(*button, kFloatPause);
         skillButtons_.push_back(button);
@@ -74,7 +74,7 @@ void RoleChoosePanel::onTouch(const TouchEvent& touch) {
 void RoleChoosePanel::skillClick(int index) {
     select(index);
     if (index != kGuidedSkill || !NewBeeRebuild::instance().onPlay) return;
-    addClip("shengji_", kSkillPlaces[index] + kUnlockClipOffset, {.centered = true})->playOnce();
+    addClip("shengji_", kSkillPlaces[index] + kUnlockClipOffset, {.isRePivot = true})->playOnce();
     GameConfig::instance().role.skill3Switch = true;
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
     updateRole();
@@ -109,7 +109,7 @@ void RoleChoosePanel::onSkillUp() {
 void RoleChoosePanel::upSucceed() {
     QMGame::gameSound().playSE("se_shengji");
     if (!tempRoleBtn_) return;
-    const auto clip = tempRoleBtn_->addClip("shengji_", kUpgradeClipOffset, {.fps = 18, .centered = true});
+    const auto clip = tempRoleBtn_->addClip("shengji_", kUpgradeClipOffset, {.fps = 18, .isRePivot = true});
     clip->setScale(2);
     clip->setTouchable(false);
     clip->playOnce();

@@ -53,7 +53,7 @@ void RoleDialoguePanel::speak(Speaker speaker, std::string_view summonerId) {
     portrait->setPosition(
         {own ? portrait->width() : size.width - portrait->width(), plateTop + kPortraitFoot - portrait->height()});
 
-    dialogue_->addImage("dialogue_click", Point{size.width, plateTop + size.height} + kHintOffset, {.centered = true});
+    dialogue_->addImage("dialogue_click", Point{size.width, plateTop + size.height} + kHintOffset, {.isRePivot = true});
     dialogue_->addText(summoner.name, {own ? kOwnNameX : kOfferedNameX, plateTop, kNameSize.width, kNameSize.height},
                        {.size = 30});
     dialogue_->addText(own ? summoner.say : summoner.answer,

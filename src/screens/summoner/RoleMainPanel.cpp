@@ -78,7 +78,7 @@ int newMailCount() {
 
 void addBadge(QMButton& button, int count) {
     if (count <= 0) return;
-    button.addImage("main_countBadge", kBadgeAt, {.centered = true});
+    button.addImage("main_countBadge", kBadgeAt, {.isRePivot = true});
     button.addText(count, kBadgeCount, {.size = 20})->setName(button.name() + "Count");
 }
 

@@ -65,7 +65,7 @@ void RoleRecruitPanel::addSkills(const SummonerModel& summoner) {
         const Size cell = box_->addImage("recruitSkillSide", place)->size();
         // Named from the skill row's icon even when the row has none: a missing picture shows its blank.
         box_->addImage("fightUi_operate_sk_" + SkillModel(skillId).icon + "_1",
-                       place + Point{cell.width, cell.height} / 2, {.centered = true});
+                       place + Point{cell.width, cell.height} / 2, {.isRePivot = true});
         place.x += cell.width + kSkillGap;
     }
 }

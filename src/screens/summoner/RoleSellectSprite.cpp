@@ -55,7 +55,7 @@ private:
     void init() override {
         setFace(summonerIcon(*config));
         if (config->minShowType != "defense") return pushEmptyLayers();
-        pushImage("tf_hasDefense", {}, {.centered = true});
+        pushImage("tf_hasDefense", {}, {.isRePivot = true});
         config->minShowType.clear();
     }
 

@@ -29,7 +29,7 @@ constexpr Point kButtonAt{466, 106};
 void SkillInfoBox::init() {
     addImage("roleChoose_skillBox");
     addImage("roleChoose_points", kPointsPlateAt);
-    addImage(kPointsIcon, kPointsIconAt, {.centered = true, .scale = 0.85});
+    addImage(kPointsIcon, kPointsIconAt, {.isRePivot = true, .scale = 0.85});
     points_ = addText("", kPointsBox, {.size = 24, .hAlign = HAlign::Left});
     points_->setName("skillPoints");
     updatePoints();
@@ -39,7 +39,7 @@ void SkillInfoBox::init() {
     describe_ = addText("", kDescribeBox, {.size = 22, .color = kCream, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
 
     addLabel("need", kNeedBox, {.size = 20, .color = kCream, .hAlign = HAlign::Right});
-    addImage(kPointsIcon, kCostIconAt, {.centered = true, .scale = 0.75});
+    addImage(kPointsIcon, kCostIconAt, {.isRePivot = true, .scale = 0.75});
     cost_ = addText("", kCostBox, {.size = 22, .color = kGold, .hAlign = HAlign::Left});
     cost_->setName("skillCost");
     // By its top left corner, where a padlock sits on the frame's corner and leaves the caption to be read.

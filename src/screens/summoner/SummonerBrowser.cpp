@@ -56,8 +56,8 @@ void SummonerBrowser::init() {
     title_->addImage("roleChoose_title");
     tf_roleName_ = title_->addText("", kNameBox, {.size = 28});
     addTabs();
-    left_ = addImage("roleChoose_left", kLeftArrowAt, {.centered = true});
-    right_ = addImage("roleChoose_right", kRightArrowAt, {.centered = true});
+    left_ = addImage("roleChoose_left", kLeftArrowAt, {.isRePivot = true});
+    right_ = addImage("roleChoose_right", kRightArrowAt, {.isRePivot = true});
 }
 
 void SummonerBrowser::addTabs() {

@@ -8,7 +8,7 @@ Popup_AssetLoading& Popup_AssetLoading::instance() {
 
 void Popup_AssetLoading::show() {
     // It is removed long before it is first shown, when its picture may not be loaded yet.
-    if (!picture_) picture_ = addImage("assetLoading", kDesignCenter, {.centered = true});
+    if (!picture_) picture_ = addImage("assetLoading", kDesignCenter, {.isRePivot = true});
     BasePopup::show();
 }
 

@@ -64,7 +64,7 @@ Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options)
     // Mirrored first, then centred: the mirror leaves the width as it is, so the centre is that of the picture. The
     // scale comes last, for the pivot is the picture's own point.
     if (options.isFlip) image->setScaleX(-1);
-    if (options.centered) rePivot(*image);
+    if (options.isRePivot) rePivot(*image);
     image->setScaleX(image->scaleX() * options.scale);
     image->setScaleY(options.scale);
     return image;
@@ -72,7 +72,7 @@ Ref<QMImage> QMutils::getIMG(std::string_view name, const ImageOptions& options)
 
 Ref<QMMovieClip> QMutils::getMC(std::string_view name, const ClipOptions& options) {
     auto clip = make<QMMovieClip>(name, options.fps);
-    if (options.centered) rePivot(*clip);
+    if (options.isRePivot) rePivot(*clip);
     return clip;
 }
 

@@ -38,8 +38,8 @@ QMButton::QMButton(std::vector<std::string> pictures, Callback<> callBack, const
       sound_(options.sound),
       captionStyle_(options.captionStyle) {
     if (pictures.empty()) pictures.emplace_back();
-    if (!options.border.empty()) borderImg_ = addImage(options.border, {}, {.centered = true});
-    for (const auto& picture : pictures) pictures_.push_back(addImage(picture, {}, {.centered = true}));
+    if (!options.border.empty()) borderImg_ = addImage(options.border, {}, {.isRePivot = true});
+    for (const auto& picture : pictures) pictures_.push_back(addImage(picture, {}, {.isRePivot = true}));
 
     const Size body = btnImg()->size();
     captionBox_ = options.captionBox.value_or(

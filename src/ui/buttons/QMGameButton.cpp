@@ -15,7 +15,7 @@ QMGameButton::QMGameButton(std::string_view name, Callback<> callBack, const Gam
       phase(options.actsOnPress ? kPressPhase : kReleasePhase),
       isdown_(options.isdown) {
     const auto addPicture = [this](std::string prefix, std::string_view base) {
-        return addImage(prefix.append(base), {}, {.centered = true});
+        return addImage(prefix.append(base), {}, {.isRePivot = true});
     };
 
     btnUp_ = addPicture("btn1_", name);
@@ -45,8 +45,8 @@ void QMGameButton::changeTextTexture(std::string_view caption) {
         if (*picture) std::exchange(*picture, nullptr)->release();
     }
     if (!caption.empty()) {
-        captionUp_ = addImage(std::string("tf1_").append(caption), {}, {.centered = true});
-        captionDown_ = addImage(std::string("tf2_").append(caption), {}, {.centered = true});
+        captionUp_ = addImage(std::string("tf1_").append(caption), {}, {.isRePivot = true});
+        captionDown_ = addImage(std::string("tf2_").append(caption), {}, {.isRePivot = true});
     }
     up();
 }

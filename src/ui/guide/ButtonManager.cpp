@@ -46,7 +46,7 @@ Ref<QMImage> ButtonManager::registButton(const Ref<QMButton>& button, Feature fe
     if (open || lockName.empty()) return nullptr;
     // The button's own origin: its middle, or the top left corner of one that is not centred. The button keeps its
     // look beneath the lock, caption and all.
-    return button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.centered = true});
+    return button->addImage(lockName, Point{button->pivotX() + lockX, button->pivotY() + lockY}, {.isRePivot = true});
 }
 
 void ButtonManager::unRegistButton(const Ref<QMButton>& /*button*/, Feature /*feature*/) {}

@@ -41,8 +41,8 @@ void ActiveView::Button::tint(std::uint32_t color) const {
 RowButton ActiveView::setViewBtn(std::string_view btnVar, std::string_view picture, Point offset, Action callBack,
                                  const RowButtonOptions& options) {
     RowButton button;
-    if (!options.border.empty()) button.border = QMutils::getIMG(options.border, {.centered = true});
-    button.image = QMutils::getIMG(picture, {.centered = true, .defaultImg = options.defaultImg});
+    if (!options.border.empty()) button.border = QMutils::getIMG(options.border, {.isRePivot = true});
+    button.image = QMutils::getIMG(picture, {.isRePivot = true, .defaultImg = options.defaultImg});
     if (!options.caption.empty()) {
         button.caption = make<StrokeQuadText>(Language::getTextFromId(options.caption), kCaptionBox, kCaptionStyle);
         button.caption->setPivot(kCaptionBox.center());

@@ -48,7 +48,7 @@ void Popup_Expand::init() {
             "btn_blue_88_45", kCancelOrigin, [this] { cancel(); }, buttonOptions("quxiao"));
 
     if (QMutils::hasTexture(message_)) {
-        tf_info_ = addImage(message_, kPictureCenter, {.centered = true});
+        tf_info_ = addImage(message_, kPictureCenter, {.isRePivot = true});
     } else {
         tf_PopInfo_ = addText(message_, kTextBox, kTextStyle);
         tf_PopInfo_->shrinkToKeepAllLines();

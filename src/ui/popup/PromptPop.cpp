@@ -24,9 +24,9 @@ void PromptPop::init() {
 
 void PromptPop::showPromptPop(const std::string& imgName) {
     setAlpha(kNearlyOpaque);
-    const auto parchment = container_->addImage("img_small_parchment", kDesignCenter, {.centered = true});
+    const auto parchment = container_->addImage("img_small_parchment", kDesignCenter, {.isRePivot = true});
     if (QMutils::hasTexture(imgName)) {
-        container_->addImage(imgName, kDesignCenter, {.centered = true});
+        container_->addImage(imgName, kDesignCenter, {.isRePivot = true});
     } else {
         addMessageText(imgName, *parchment);
     }

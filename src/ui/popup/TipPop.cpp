@@ -43,7 +43,7 @@ void TipPop::unRegistTip(DisplayObject* target) {
 void TipPop::showTip(const std::string& text) {
     content_->releaseChild();
     if (text.empty()) {
-        content_->addImage("tip_unopen", kPictureCenter, {.centered = true});
+        content_->addImage("tip_unopen", kPictureCenter, {.isRePivot = true});
     } else {
         content_->addText(text, kTextBox, kTextStyle);
     }

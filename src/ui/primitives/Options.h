@@ -21,7 +21,7 @@ inline constexpr std::string_view kClickSound = "se_btn_click_down";
 
 struct ImageOptions {
     /// Puts the pivot at the centre, cut to whole units, in place of the top left corner.
-    bool centered = false;
+    bool isRePivot = false;
     /// Mirrors about the pivot.
     bool isFlip = false;
     double scale = 1;
@@ -31,7 +31,7 @@ struct ImageOptions {
 
 struct ClipOptions {
     int fps = 24;
-    bool centered = false;
+    bool isRePivot = false;
 };
 
 /// The sizes of text, largest first (docs/look.md): a text that doesn't fit its box at the size asked for is set at the

@@ -31,7 +31,7 @@ std::string_view bodyOf(int type) {
 void ActiveBox::init() {
     setName("box");
     if (hasChain_) {
-        for (const Point chain : kChains) addImage("box_chain", chain, {.centered = true});
+        for (const Point chain : kChains) addImage("box_chain", chain, {.isRePivot = true});
     }
     // The back lies over the body of kinds 1 and 4, and under that of kinds 2 and 3.
     const bool backFirst = type_ == 2 || type_ == 3;

@@ -6,8 +6,8 @@
 namespace veyra {
 
 WindowFrame::WindowFrame(const WindowLook& look) : closePicture_(look.closePicture), closeAt_(look.closeAt) {
-    background_ = addImage(look.background, look.position, {.centered = look.centered});
-    if (!look.frame.empty()) addImage(look.frame, look.position, {.centered = look.centered});
+    background_ = addImage(look.background, look.position, {.isRePivot = look.isRePivot});
+    if (!look.frame.empty()) addImage(look.frame, look.position, {.isRePivot = look.isRePivot});
     title_ = addText(look.title, look.titleBox, look.titleStyle);
     title_->setName("title");
 }

@@ -10,7 +10,7 @@ struct WindowLook {
     std::string_view frame;
     Point position;
     /// Whether the position is the pictures' centre or their top left corner.
-    bool centered = false;
+    bool isRePivot = false;
     /// The title as it is shown, not its id.
     std::string title;
     Rect titleBox;

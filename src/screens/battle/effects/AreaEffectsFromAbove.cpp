@@ -103,7 +103,7 @@ void BlizzardItem::init() {
 
 void BlizzardItem::showImpact() {
     if (impact_.empty()) return dispatchEventWith(kComplete);
-    addClip(impact_, {}, {.centered = true})->playOnce({this, [this] { dispatchEventWith(kComplete); }});
+    addClip(impact_, {}, {.isRePivot = true})->playOnce({this, [this] { dispatchEventWith(kComplete); }});
 }
 
 void Blizzard_Effect::pieceDone() {
@@ -177,7 +177,7 @@ void NingJing::addStreaks() {
 void NingJingLine::init() {
     QMSprite::init();
     const Point start{230 - 460 * randomUnit(), -450 + 50 * randomUnit()};
-    const auto streak = addImage("ningjingzhiyu_", start, {.centered = true});
+    const auto streak = addImage("ningjingzhiyu_", start, {.isRePivot = true});
     streak->setScaleX(2);
     streak->setAlpha(0.5 * randomUnit());
     tween(streak, 0.6 + 0.4 * randomUnit()).to(prop::y, start.y + rain::kFall);

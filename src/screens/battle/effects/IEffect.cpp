@@ -40,14 +40,14 @@ double IEffect::sideX(Team team, double attackerX) {
 }
 
 Ref<QMImage> IEffect::addMark(QMSprite& layer, std::string_view picture, Point position, double scale) {
-    const auto mark = layer.addImage(picture, position, {.centered = true});
+    const auto mark = layer.addImage(picture, position, {.isRePivot = true});
     mark->setScale(scale);
     mark->setAlpha(0);
     return marks_.emplace_back(mark);
 }
 
 Ref<QMMovieClip> IEffect::addPiece(std::string_view clip, Point position, double scale) {
-    auto piece = addClip(clip, position, {.centered = true});
+    auto piece = addClip(clip, position, {.isRePivot = true});
     piece->setScale(scale);
     return piece;
 }

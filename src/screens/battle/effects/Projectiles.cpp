@@ -70,7 +70,7 @@ public:
     using IDanDao::IDanDao;
 
     void fly() override {
-        QMMovieClip* clip = layer_.addClip(course_.asset(), course_.start, {.centered = true}).get();
+        QMMovieClip* clip = layer_.addClip(course_.asset(), course_.start, {.isRePivot = true}).get();
         clip->setScale(course_.clipScale() * course_.userScale);
         if (course_.rightwards) clip->setScaleX(-clip->scaleX());
         if (course_.turns()) clip->setRotation(course_.rightwards ? course_.angle() - kPi : course_.angle());

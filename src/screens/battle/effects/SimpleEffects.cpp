@@ -52,7 +52,7 @@ void MCEffect::show() {
     faceAsUser();
 
     const int fps = row()["fps"].toInt();
-    clip_ = addClip(row()["effectName"].toText(), {}, {.fps = fps > 0 ? fps : kDefaultFps, .centered = true});
+    clip_ = addClip(row()["effectName"].toText(), {}, {.fps = fps > 0 ? fps : kDefaultFps, .isRePivot = true});
     const Point distance{number("distanceX"), number("distanceY")};
     if (distance == Point{}) return clip_->addEventListener(kComplete, this, [this] { onComplete(); });
     tween(this, number("moveTime"))

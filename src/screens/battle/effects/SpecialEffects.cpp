@@ -53,7 +53,7 @@ void wander(QMMovieClip* light, std::optional<double> pace) {
 
 void addLights(QMSprite& parent, int count, std::uint32_t color, std::optional<double> pace = {}) {
     for (int index = 0; index < count; ++index) {
-        const auto light = parent.addClip("lights_", anywhere(), {.centered = true});
+        const auto light = parent.addClip("lights_", anywhere(), {.isRePivot = true});
         light->setScale(kLightScale);
         light->setColor(color);
         light->setRotation(2 * kPi * randomUnit());

@@ -68,11 +68,11 @@ void FightButton::init() {
     const std::string picture = "fightUi_operate_sk_" + skillId_ + (dragon ? "" : "_1");
     // The dragon's frame stands in only for a dragon that is missing, not for a missing picture of one.
     const std::string_view fallback = dragon && !skillId_.empty() ? std::string_view() : style.fallbackIcon;
-    const auto icon = addImage(picture, style.iconOffset, {.centered = true, .defaultImg = fallback});
+    const auto icon = addImage(picture, style.iconOffset, {.isRePivot = true, .defaultImg = fallback});
     cover_ = addChild(make<CroppedImage>(icon->texture()), style.iconOffset);
     QMutils::rePivot(*cover_);
     cover_->setColor(kPressedTint);
-    addImage(style.frame, {}, {.centered = true, .scale = style.frameScale});
+    addImage(style.frame, {}, {.isRePivot = true, .scale = style.frameScale});
     if (kind_ == Kind::FightExSkillBtn) {
         uses_ = addText(0, kUsesBox, {.size = kUsesSize, .stroke = true});
         uses_->setTouchable(false);
@@ -80,7 +80,7 @@ void FightButton::init() {
 
     // The glows are made with the pictures and put on after the cover has closed, so that both come on hidden.
     const auto makeGlow = [](std::string_view name) {
-        auto clip = QMutils::getMC(name, {.centered = true});
+        auto clip = QMutils::getMC(name, {.isRePivot = true});
         clip->setScale(kGlowScale);
         clip->setTouchable(false);
         return clip;

@@ -52,13 +52,13 @@ void FightSceneUI::init() {
 void FightSceneUI::initSummoner() {
     const FightSide& side = battle_.format().atk();
     addImage("roleIcon_" + side.role.sid, kPortraitCenter,
-             {.centered = true, .scale = kPortraitScale, .defaultImg = "roleIcon_250001"});
-    addImage("fight_role_box", kPortraitCenter, {.centered = true});
+             {.isRePivot = true, .scale = kPortraitScale, .defaultImg = "roleIcon_250001"});
+    addImage("fight_role_box", kPortraitCenter, {.isRePivot = true});
 
     for (int slot = 0; slot < Player::kFirstExclusiveSlot; ++slot) {
         addSkillButton(slot, idAt(side.roleSkills, slot), slot != kLockedSlot || thirdSkillOpen());
     }
-    if (!thirdSkillOpen()) roleBtnList[kLockedSlot]->addImage("btn_lock", {}, {.centered = true, .scale = kLockScale});
+    if (!thirdSkillOpen()) roleBtnList[kLockedSlot]->addImage("btn_lock", {}, {.isRePivot = true, .scale = kLockScale});
 }
 
 void FightSceneUI::initExclusive() {
@@ -79,7 +79,7 @@ void FightSceneUI::initOther() {
     addButton("standby", kStandbyCenter, [] {})->setAlpha(kUnavailableAlpha);
     if (format.isAuto()) {
         // A still picture, in the holder that could make it flash.
-        const auto badge = QMutils::getIMG("autofight", {.centered = true});
+        const auto badge = QMutils::getIMG("autofight", {.isRePivot = true});
         addChild(make<ChangeFlashing>(ChangeFlashing::List{badge}), kAutoFightCenter)->setName("autofight");
     }
     title_ =

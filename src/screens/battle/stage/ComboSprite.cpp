@@ -35,7 +35,7 @@ void ComboSprite::init() {
     const auto band = addImage("fightui_combo");
     band->setWidth(kFirstIconX + kIconSpacing * (count - 1) + kTail);
     band->setScaleX(inward * band->scaleX());
-    addImage("fightui_comboZi", {inward * kWordX, kMiddleY}, {.centered = true});
+    addImage("fightui_comboZi", {inward * kWordX, kMiddleY}, {.isRePivot = true});
 
     const double step = std::min(kSlideStep, kLongestSlide / count);
     for (double index = 0; const HeroModel* hero : heroes_) {

@@ -23,7 +23,7 @@ FightMap::FightMap(std::int32_t id, QMSprite* foregroundLayer) : id_(id) {
     setPosition(kDesignCenter);
     if (!config_["clip"].truthy() || !foregroundLayer) return;
     foreground_ = foregroundLayer->addImage(config_["clip"].toText(), kForegroundCenter,
-                                            {.centered = true, .scale = kForegroundScale});
+                                            {.isRePivot = true, .scale = kForegroundScale});
 }
 
 void FightMap::onRelease() {

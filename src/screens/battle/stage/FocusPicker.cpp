@@ -49,7 +49,7 @@ void FocusPicker::setChoosedMC(const FightHero* hero) {
     stage_.choosedContainer->releaseChild();
     if (!hero) return;
     const double scale = hero->hero().hid == kGiantId ? kGiantMarkerScale : 1;
-    pulse(*stage_.choosedContainer->addImage("fight_role_choosed", hero->place(), {.centered = true, .scale = scale}),
+    pulse(*stage_.choosedContainer->addImage("fight_role_choosed", hero->place(), {.isRePivot = true, .scale = scale}),
           kPulse);
 }
 

@@ -31,7 +31,7 @@ void HeroBlood::init() {
         layers_[index] = addImage("heroBlood_" + std::to_string(index), kLayerOrigin);
     }
     addImage("heroBlood_kuang");
-    skull_ = addImage("heroBlood_kulou", kSkullCenter, {.centered = true});
+    skull_ = addImage("heroBlood_kulou", kSkullCenter, {.isRePivot = true});
 
     // Turned so that it fills from the bottom up.
     const auto ring = addSprite(kRingCenter);

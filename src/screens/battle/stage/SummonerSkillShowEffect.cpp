@@ -22,11 +22,11 @@ void SummonerSkillShowEffect::init() {
         setX(kDesignArea.width);
     }
     addQuad(kDesignArea, 0x000000);
-    clip_ = addClip("jinengshifang_", kClipCenter, {.centered = true});
+    clip_ = addClip("jinengshifang_", kClipCenter, {.isRePivot = true});
     clip_->stop();
 
     window_ = addChild(make<ClippedSprite>(kWindow), {-kSlideReach, 0});
-    window_->addImage(summoner_, kSummonerCenter, {.centered = true});
+    window_->addImage(summoner_, kSummonerCenter, {.isRePivot = true});
 }
 
 void SummonerSkillShowEffect::show(const std::string& skillName, QMSprite& layer) {
@@ -36,7 +36,7 @@ void SummonerSkillShowEffect::show(const std::string& skillName, QMSprite& layer
     tween(window_, kSlideSeconds).to(prop::x, kSlideReach).transition(Transition::EaseInOut);
     if (name_) std::exchange(name_, nullptr)->release();
     if (!skillName.empty()) {
-        name_ = addImage(skillName, kNameCenter, {.centered = true, .isFlip = team_ == Team::Defender});
+        name_ = addImage(skillName, kNameCenter, {.isRePivot = true, .isFlip = team_ == Team::Defender});
     }
     layer.addChild(refOf(this));
 }

@@ -61,7 +61,7 @@ void UnitFigure::showState(const std::string& id) {
     }
 
     const Point place{row["x"].toInt() * boneScale(), row["y"].toInt() * boneScale()};
-    ClipOptions options{.centered = true};
+    ClipOptions options{.isRePivot = true};
     if (row["fps"].toInt() > 0) options.fps = row["fps"].toInt();
     const auto clip = stateLayer_->addClip(row["mcName"].toText(), place, options);
     clip->setScale(boneScale());

@@ -39,10 +39,10 @@ void PveHelperView::init() {
         pushEmptyLayers();
         pushLabel("free", kFreeBox, {.size = 22, .color = 0x8CF06A, .stroke = true});
     } else {
-        pushImage("smallIcon_" + config->hireCost->id, kCurrencyOffset, {.centered = true, .scale = kCurrencyScale});
+        pushImage("smallIcon_" + config->hireCost->id, kCurrencyOffset, {.isRePivot = true, .scale = kCurrencyScale});
         pushText(config->hireCost->count, kPriceBox, {.size = 22, .hAlign = HAlign::Left, .stroke = true});
     }
-    mark_ = pushImage("chooseHelper", kMarkOffset, {.centered = true});
+    mark_ = pushImage("chooseHelper", kMarkOffset, {.isRePivot = true});
     select(false);
     onRowTap([this] { dispatchClickEvent(); });
 }
@@ -120,8 +120,8 @@ void HelperStrip::toggle(int index) {
     if (const auto old = std::exchange(halo_, nullptr)) old->release();
     if (!curHelper_) return;
     const Point onStrip = cells_->position() + cells_->row(index)->pos();
-    halo_ = clipLayer_ ? clipLayer_->addClip("UIxiaogu", position() + onStrip, {.centered = true})
-                       : addClip("UIxiaogu", onStrip, {.centered = true});
+    halo_ = clipLayer_ ? clipLayer_->addClip("UIxiaogu", position() + onStrip, {.isRePivot = true})
+                       : addClip("UIxiaogu", onStrip, {.isRePivot = true});
     halo_->setTouchable(false);
 }
 

@@ -24,7 +24,7 @@ void RaidFrame::init() {
 }
 
 void RaidFrame::addSeparator(double y) {
-    addImage("fightLine", {kDesignCenter.x, y}, {.centered = true, .scale = kSeparatorScale});
+    addImage("fightLine", {kDesignCenter.x, y}, {.isRePivot = true, .scale = kSeparatorScale});
 }
 
 }

@@ -30,7 +30,7 @@ State stateOf(const FightEventModel& stage, bool showsLocked) {
 void StageRow::init() {
     pushImage(look_.background, kBackgroundAt);
     if (look_.separator) {
-        pushImage("fightLine", kSeparatorAt, {.centered = true, .scale = 0.7});
+        pushImage("fightLine", kSeparatorAt, {.isRePivot = true, .scale = 0.7});
     } else {
         pushEmptyLayers();
     }

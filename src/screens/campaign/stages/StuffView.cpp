@@ -32,7 +32,7 @@ const Ref<GeneralTip>& StuffView::dropTip() const {
 }
 
 void pushFragmentMark(BaseView& row, const ItemData& item, Point centre) {
-    row.pushImage("hero_debris_sign_text", centre, {.centered = true, .scale = kMarkScale})
+    row.pushImage("hero_debris_sign_text", centre, {.isRePivot = true, .scale = kMarkScale})
         ->setVisible(GameData::tableOf(item.id) == "debris");
 }
 

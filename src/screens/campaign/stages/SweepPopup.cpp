@@ -109,7 +109,7 @@ void SweepPopup::showPop(const Value& rounds) {
 
 void SweepPopup::addTickets() {
     // The tickets are counted beside the sweep button's picture, drawn as it stands; here it is only a picture.
-    const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.centered = true});
+    const auto ticket = addImage("btn1_pveRaidSweep", kTicketAt, {.isRePivot = true});
     ticket->setName("sweepTickets");
     tickets_ = addGlyphs(0, kTicketCountAt, {.type = "font_wite"});
 }

@@ -65,7 +65,7 @@ void PlayInfoView::init() {
 void PlayInfoPop::init() {
     const auto closer = addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); });
     closer->setTouchable(false);
-    const auto board = addImage("tip_bg", kDesignCenter, {.centered = true});
+    const auto board = addImage("tip_bg", kDesignCenter, {.isRePivot = true});
     board->setScaleY(kBoardStretch);
     board->setTouchable(false);
 

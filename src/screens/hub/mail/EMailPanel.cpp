@@ -40,7 +40,7 @@ protected:
         const bool isNew = config->state() == EMailModel::State::New;
         bg_ = pushImage("eMailChooserBg");
         icon_ = pushImage(isNew ? "eMailIcon_1" : "eMailIcon_2", kIconAt,
-                          {.centered = true, .scale = isNew ? 1 : kReadIconScale});
+                          {.isRePivot = true, .scale = isNew ? 1 : kReadIconScale});
         tf_tip_ = pushText(config->tip, kSubjectBox, {.size = 26, .hAlign = HAlign::Left, .stroke = true});
         tf_recipient_ = pushText(Language::withColon("recipient", ""), kRecipientBox, kDetail);
         const double nameX = kRecipientBox.x + tf_recipient_->width() + kNameGap;

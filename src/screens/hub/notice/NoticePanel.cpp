@@ -62,7 +62,7 @@ public:
 private:
     void init() override {
         QMSprite::init();
-        icon_ = addImage(nml_.icon, kBannerAt, {.centered = true});
+        icon_ = addImage(nml_.icon, kBannerAt, {.isRePivot = true});
         name_ = addText(nml_.name, kTitleBox, {.size = 30, .hAlign = HAlign::Left});
         initDesChooser();
         backBtn_ = addButton("btn_blue_88_45", kBackAt, [this] { onBack(); }, {.caption = "fanhui"});
