@@ -161,6 +161,12 @@ void BaseGrowPop::buildAround(std::string_view titlePicture, double height, doub
     closeFrame(titlePicture);
 }
 
+void BaseGrowPop::onRelease() {
+    if (light_) light_->stop();
+    removeEventListener(kTouch, this);
+    BasePopup::onRelease();
+}
+
 void BaseGrowPop::show() {
     BasePopup::show();
     light_->start();

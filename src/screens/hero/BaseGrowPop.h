@@ -56,6 +56,9 @@ protected:
     /// For a popup of this kind that dresses its panel otherwise; these popups keep it as it is.
     virtual void setBg() {}
 
+    /// The light stands still and the closing tap is no longer heard, before the lists and the rest go.
+    void onRelease() override;
+
     /// The panel behind the rows and icons, its top under the title, stretched to the height that they need.
     Ref<QMImage> bg;
 

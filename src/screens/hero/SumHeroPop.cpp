@@ -55,6 +55,12 @@ void SumHeroPop::init() {
                                       [this] { summonerRow_.isNull() ? showHero() : showSummoner(); });
 }
 
+void SumHeroPop::onRelease() {
+    if (light_) light_->stop();
+    removeEventListener(kTouch, this);
+    BasePopup::onRelease();
+}
+
 void SumHeroPop::centreOn(Point centre) {
     stageCon_->setPosition(centre);
     content_->setPosition({-centre.x, -centre.y});

@@ -20,6 +20,8 @@ public:
 
 protected:
     void init() override;
+    /// The light stands still and taps are no longer heard, before the stage goes.
+    void onRelease() override;
 
 private:
     /// Dark enough that the news stands out from any screen.
