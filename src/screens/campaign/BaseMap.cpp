@@ -1,8 +1,7 @@
 #include "screens/campaign/BaseMap.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "platform/Time.h"
 #include "screens/common/BaseWeather.h"
