@@ -31,8 +31,11 @@ protected:
     HeroScreensTest() {
         addPictures({"upLevelSeat", "heroInfoTipBg", "attributeIcon_67010", "attributeIcon_67012", "effect_win_light",
                      "effect_win_lightline"});
-        // The popup loads the growth atlas itself, since it may open on any screen.
+        // The growth atlas comes with the game's loading and stays for good, so the popup finds it on any screen.
         packageAtlas("heroUp", {"tf_getNewHero", "tf_SumHeroAdd", "heroChooseTitleBg", "sumHero_otherBody"});
+        QMGame::assetManager().keepForGood("heroUp");
+        PngLoader::load({"heroUp"}, lifetime_, [] {});
+        for (int frame = 0; frame < 100 && PngLoader::pending(); ++frame) step();
         const auto tables = parseJson(kTables).valueOr({});
         for (const auto& [name, rows] : tables.members()) GameData::loadTable(name, rows);
     }
@@ -40,7 +43,6 @@ protected:
     std::weak_ptr<SumHeroPop> open(std::string heroId) {
         const auto pop = make<SumHeroPop>(std::move(heroId));
         pop->show();
-        for (int frame = 0; frame < 100 && PngLoader::pending(); ++frame) step();
         return pop;
     }
 

@@ -1,6 +1,7 @@
 #include "screens/campaign/BaseMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Time.h"
 #include "screens/common/BaseWeather.h"
@@ -62,7 +63,12 @@ void BaseMap::removePlaceholder() {
 }
 
 void BaseMap::showWeather() {
-    addChild(BaseWeather::createWeather(drawWeather(weather_)));
+    weatherLayer_ = addChild(BaseWeather::createWeather(drawWeather(weather_)));
+}
+
+void BaseMap::onRelease() {
+    if (const auto weather = std::exchange(weatherLayer_, nullptr)) weather->release();
+    QMSprite::onRelease();
 }
 
 }

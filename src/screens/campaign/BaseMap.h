@@ -6,6 +6,8 @@
 
 namespace veyra {
 
+class BaseWeather;
+
 using WeatherChances = std::vector<FightSceneData::WeatherChance>;
 
 /// The pictures of one kind of map.
@@ -37,6 +39,8 @@ protected:
     virtual void layOut() { addImage(look_.land); }
     /// For a map whose full pictures do not cover the placeholder.
     void removePlaceholder();
+    /// The weather goes with the map, and with it its sounds.
+    void onRelease() override;
 
 private:
     std::vector<std::string> allAtlases() const;
@@ -48,6 +52,7 @@ private:
     WeatherChances weather_;
     Ref<QMImage> placeholder_;
     Ref<Queue> loading_;
+    Ref<BaseWeather> weatherLayer_;
 };
 
 }

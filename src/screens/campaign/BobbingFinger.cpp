@@ -1,5 +1,7 @@
 #include "screens/campaign/BobbingFinger.h"
 
+#include <utility>
+
 #include "ui/Controls.h"
 
 namespace veyra {
@@ -17,13 +19,18 @@ void bob(BaseView& row, const Ref<QMImage>& finger, double distance) {
 
 }
 
-Ref<QMImage> pushBobbingFinger(BaseView& row, Point offset, const ImageOptions& options) {
+void BobbingFinger::stop() {
+    redraw.cancel();
+    if (image) QMGame::juggler().removeTweens(image.get());
+}
+
+BobbingFinger pushBobbingFinger(BaseView& row, Point offset, const ImageOptions& options) {
     auto finger = row.pushImage("newBee_finger", offset, options);
     bob(row, finger, kBobDistance);
     // A list draws copies of its rows, so a movement shows only when they are copied again: the row has all its layers
     // copied anew.
-    row.repeatCall(kRedrawSeconds, 0, [&row] { row.dispatchRefreshEvent(); });
-    return finger;
+    auto redraw = row.repeatCall(kRedrawSeconds, 0, [&row] { row.dispatchRefreshEvent(); });
+    return {std::move(finger), std::move(redraw)};
 }
 
 }

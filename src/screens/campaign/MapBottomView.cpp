@@ -42,8 +42,15 @@ void MapBottomView::init() {
 }
 
 void MapBottomView::addFinger() {
-    arrow_ = pushBobbingFinger(*this, kFingerOffset, {.isRePivot = true});
+    finger_ = pushBobbingFinger(*this, kFingerOffset, {.isRePivot = true});
+    arrow_ = finger_.image;
     arrow_->setTouchable(false);
+}
+
+void MapBottomView::onRelease() {
+    QMGame::stage().removeEventListener(PVE_VIEW_ARROW, this);
+    finger_.stop();
+    ListRow::onRelease();
 }
 
 void MapBottomView::showFinger(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/campaign/FightSiteData.h"
+#include "screens/campaign/BobbingFinger.h"
 #include "ui/list/ActiveView.h"
 
 namespace veyra {
@@ -25,6 +26,8 @@ public:
 private:
     void init() override;
     Point initPos() const override { return config.coord; }
+    /// The marker stops hearing that the finger may point again, and the finger stops bobbing.
+    void onRelease() override;
 
     void addFinger();
     void showFinger(bool shown);
@@ -34,6 +37,7 @@ private:
     Ref<QMImage> fubenButten_;
     Ref<QMQuadBatch> fubenButten_b_;
     Ref<QMImage> arrow_;
+    BobbingFinger finger_;
 };
 
 }

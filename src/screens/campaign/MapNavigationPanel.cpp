@@ -1,6 +1,7 @@
 #include "screens/campaign/MapNavigationPanel.h"
 
 #include <optional>
+#include <utility>
 
 #include "screens/hub/BuildWorld.h"
 #include "screens/hub/ForestagePanel.h"
@@ -64,7 +65,8 @@ void MapNavigationPanel::init() {
 
 void MapNavigationPanel::addVortex() {
     ring_ = addImage("MapNavigation_bg_quan", kVortex, {.isRePivot = true});
-    addChild(make<QMParticle>("maelstrom"), kVortex)->setTouchable(false);
+    maelstrom_ = addChild(make<QMParticle>("maelstrom"), kVortex);
+    maelstrom_->setTouchable(false);
 }
 
 void MapNavigationPanel::showNotify() {
@@ -81,6 +83,17 @@ void MapNavigationPanel::enterCampaign() {
         QMGame::gameStage().setWorld(WorldName::Pve);
     }
     NewbeeManager::raise();
+}
+
+void MapNavigationPanel::onRelease() {
+    auto& juggler = QMGame::juggler();
+    if (ring_) {
+        juggler.removeTweens(ring_.get());
+        ring_->removeEventListener(kTouch, this);
+    }
+    juggler.removeTweens(this);
+    if (const auto whirl = std::exchange(maelstrom_, nullptr)) whirl->release();
+    ActivePanel::onRelease();
 }
 
 void MapNavigationPanel::zoomIfAsked(std::optional<Depth> from, Depth to) {

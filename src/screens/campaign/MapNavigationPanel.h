@@ -6,6 +6,8 @@
 
 namespace veyra {
 
+class QMParticle;
+
 /// The home world's portal to the fights: a vortex that leads to the campaign, and the ways to the arena and the town.
 /// When the world-change flag of its name is set, its next show or hide is a zoom through the vortex.
 class MapNavigationPanel : public ActivePanel {
@@ -13,6 +15,10 @@ public:
     MapNavigationPanel() : ActivePanel({.pngs = {"MapNavigation"}}) {}
 
     void showNotify() override;
+
+protected:
+    /// The ring stops turning and hearing taps, the zoom stops, and the whirl goes.
+    void onRelease() override;
 
 private:
     /// How far into the vortex the view is.
@@ -35,6 +41,7 @@ private:
     void zoomIfAsked(std::optional<Depth> from, Depth to);
 
     Ref<QMImage> ring_;
+    Ref<QMParticle> maelstrom_;
 };
 
 }

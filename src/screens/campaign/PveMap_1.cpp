@@ -1,5 +1,7 @@
 #include "screens/campaign/PveMap_1.h"
 
+#include <utility>
+
 #include "ui/Controls.h"
 #include "ui/figure/BoneContainer.h"
 
@@ -55,6 +57,14 @@ void PveMap_1::setCourse(Course course) {
             if (auto* page = sitePage()) QMGame::juggler().removeTweens(page);
             return ship_->gotoAndPlay("stop2");
     }
+}
+
+void PveMap_1::onRelease() {
+    if (const auto ship = std::exchange(ship_, nullptr)) {
+        ship->stop();
+        ship->release();
+    }
+    BaseMap::onRelease();
 }
 
 DisplayObject* PveMap_1::sitePage() const {

@@ -23,6 +23,8 @@ private:
     enum class Course { NearBerth, Sailing, FarBerth };
 
     void layOut() override;
+    /// A ship already drawn stops before it goes with the map.
+    void onRelease() override;
     void setCourse(Course course);
     /// The page of sites, in which the map lies as the ground of its container: it moves with the ship.
     DisplayObject* sitePage() const;

@@ -1,5 +1,7 @@
 #include "screens/common/BaseWeather.h"
 
+#include <utility>
+
 #include "config/GameData.h"
 #include "model/ValueReaders.h"
 #include "platform/Audio.h"
@@ -35,13 +37,24 @@ private:
     void init() override {
         BaseWeather::init();
         ripple_ = QMutils::getTextures(kRipple);
-        repeatCall(kShowerInterval, 0, [this] {
+        shower_ = repeatCall(kShowerInterval, 0, [this] {
             for (int count = 0; count < kRipplesAShower; ++count) addRipple();
         });
     }
 
+    /// The shower stops, and the ripples still on the water go.
+    void onRelease() override {
+        shower_.cancel();
+        for (const auto& ripple : std::exchange(ripples_, {})) {
+            if (const auto shown = ripple.lock()) shown->release();
+        }
+        BaseWeather::onRelease();
+    }
+
     void addRipple() {
+        std::erase_if(ripples_, [](const auto& ripple) { return ripple.expired(); });
         const auto ripple = addChild(make<Shuibo>(ripple_, kRippleFps));
+        ripples_.push_back(ripple);
         ripple->setName(kRipple);
         ripple->setAlpha(0.5 + 0.5 * randomUnit());
         ripple->setPosition({kArea.width * randomUnit(), kArea.height * randomUnit()});
@@ -49,6 +62,9 @@ private:
     }
 
     QMMovieClip::Frames ripple_;
+    JobHandle shower_;
+    /// The ripples made, each of which goes by itself at the end of its clip.
+    std::vector<WeakRef<Shuibo>> ripples_;
 };
 
 }
@@ -75,7 +91,9 @@ void BaseWeather::init() {
     setTouchable(false);
     if (row_["particle"].truthy()) startParticles(row_["particle"].toText());
     if (row_["se"].truthy()) startSteadySound(row_["se"].toText());
-    if (row_["seRandom"].truthy()) delayCall(secondsOf(row_["seRandomStart"]), [this] { playRandomSound(); });
+    if (row_["seRandom"].truthy()) {
+        randomTimer_ = delayCall(secondsOf(row_["seRandomStart"]), [this] { playRandomSound(); });
+    }
 }
 
 void BaseWeather::startParticles(const std::string& name) {
@@ -83,20 +101,21 @@ void BaseWeather::startParticles(const std::string& name) {
         const auto emitter = addChild(make<QMParticle>(name));
         emitter->setEmitterX(place.x);
         emitter->setEmitterY(place.y);
+        emitters_.push_back(emitter);
     }
 }
 
 void BaseWeather::startSteadySound(const std::string& name) {
     play(name);
     const double interval = secondsOf(row_["seRepeatTime"]);
-    if (interval > 0) repeatCall(interval, 0, [this, name] { play(name); });
+    if (interval > 0) repeatTimer_ = repeatCall(interval, 0, [this, name] { play(name); });
 }
 
 void BaseWeather::playRandomSound() {
     play(row_["seRandom"].toText());
     const double least = secondsOf(row_["seRandomStart"]);
     const double spread = secondsOf(row_["seRandomTime"]);
-    if (least + spread > 0) delayCall(least + spread * randomUnit(), [this] { playRandomSound(); });
+    if (least + spread > 0) randomTimer_ = delayCall(least + spread * randomUnit(), [this] { playRandomSound(); });
 }
 
 void BaseWeather::play(const std::string& sound) {
@@ -106,6 +125,9 @@ void BaseWeather::play(const std::string& sound) {
 }
 
 void BaseWeather::onRelease() {
+    for (const auto& emitter : std::exchange(emitters_, {})) emitter->release();
+    repeatTimer_.cancel();
+    randomTimer_.cancel();
     for (const auto& kept : std::exchange(channels_, {})) {
         if (const auto channel = kept.lock()) channel->stop();
     }

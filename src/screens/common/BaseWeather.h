@@ -27,7 +27,7 @@ public:
 
     explicit BaseWeather(Value row) : row_(std::move(row)) {}
 
-    /// Also stops the sounds that are still playing.
+    /// Lets go of the emitters, stops both timers and the sounds that are still playing.
     void onRelease() override;
 
     /// The row that the layer runs, the clear sky's for one that createWeather() could not use.
@@ -43,6 +43,9 @@ private:
     void play(const std::string& sound);
 
     Value row_;
+    std::vector<Ref<DisplayObject>> emitters_;
+    JobHandle repeatTimer_;
+    JobHandle randomTimer_;
     /// The mixer lets go of a channel some time after its sound has ended.
     std::vector<WeakRef<SoundChannel>> channels_;
 };

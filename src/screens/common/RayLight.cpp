@@ -34,6 +34,12 @@ void RayLight::start() {
     pulseTo(0);
 }
 
+void RayLight::stop() {
+    auto& juggler = QMGame::juggler();
+    if (rays_) juggler.removeTweens(rays_.get());
+    if (pulsingGlow_) juggler.removeTweens(pulsingGlow_.get());
+}
+
 // Each half of the pulse takes over from whatever still moves the glow.
 void RayLight::pulseTo(double alpha) {
     QMGame::juggler().removeTweens(pulsingGlow_);

@@ -9,6 +9,8 @@ class RayLight : public QMSprite {
 public:
     /// Lets the rays turn and the glow pulse, without end.
     void start();
+    /// The rays and the glow stand still.
+    void stop();
 
 protected:
     void init() override;

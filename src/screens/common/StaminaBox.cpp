@@ -41,6 +41,11 @@ void StaminaBox::init() {
     refresh();
 }
 
+void StaminaBox::onRelease() {
+    ServerTime::instance().remove(this);
+    QMSprite::onRelease();
+}
+
 void StaminaBox::startRefresh() {
     ServerTime::instance().add(this, [this] { refresh(); });
 }

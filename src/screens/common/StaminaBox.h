@@ -25,6 +25,8 @@ public:
 
 protected:
     void init() override;
+    /// The box is taken off the server clock's tick as it goes.
+    void onRelease() override;
 
 private:
     void refresh();

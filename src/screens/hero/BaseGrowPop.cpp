@@ -109,56 +109,68 @@ private:
 
 }
 
-Ref<QMImage> BaseGrowPop::openFrame(double height) {
+void BaseGrowPop::buildFrame(std::string_view titlePicture, double height) {
     light_ = addChild(make<RayLight>(), kLightCenter);
     bg = addImage("tip_bg", kWindowCorner);
     bg->setHeight(height);
-    return bg;
+    content_ = addSprite(kContentAt);
+    setLists({}, {}, kRowsOrigin, kRowSize, kIconsOrigin);
+    title_ = addImage(titlePicture, kTitleCenter, {.isRePivot = true});
 }
 
-void BaseGrowPop::closeFrame(std::string_view titlePicture) {
-    addImage(titlePicture, kTitleCenter, {.isRePivot = true});
+void BaseGrowPop::listenForTap() {
     onTap(refOf(this), [this] { remove(); });
+}
+
+void BaseGrowPop::setLists(std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons, Point rowsAt, Size rowSize,
+                           Point iconsAt) {
+    content_->releaseChild();
+    content_->addChild(make<Chooser<GrowUpView>>(rowSize, std::move(rows)), rowsAt);
+    const auto count = icons.size();
+    content_->addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
+}
+
+void BaseGrowPop::retitle(std::string_view titlePicture, double height) {
+    title_->setPicture(titlePicture);
+    bg->setHeight(height);
 }
 
 void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
                         const ItemAmounts& icons) {
-    build(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
+    buildFrame(titlePicture, height);
+    fill(titlePicture, height, std::move(rows), std::vector<GrowthIcon>(icons.begin(), icons.end()), false);
+    listenForTap();
 }
 
-void BaseGrowPop::build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
-                        std::vector<GrowthIcon> icons, bool iconsFirst) {
-    openFrame(height);
-    const auto content = addSprite(kContentAt);
+void BaseGrowPop::fill(std::string_view titlePicture, double height, std::vector<GrowthRow> rows,
+                       std::vector<GrowthIcon> icons, bool iconsFirst) {
+    retitle(titlePicture, height);
     const Point iconsFirstAt{kIconsOrigin.x, kRowsOrigin.y};
-    content->addChild(make<Chooser<GrowUpView>>(kRowSize, std::move(rows)),
-                      iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin);
-    const auto count = icons.size();
-    content->addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count),
-                      iconsFirst ? iconsFirstAt : kIconsOrigin);
-    closeFrame(titlePicture);
+    setLists(std::move(rows), std::move(icons), iconsFirst ? kRowsOrigin + Point{0, kIconSize.height} : kRowsOrigin,
+             kRowSize, iconsFirst ? iconsFirstAt : kIconsOrigin);
 }
 
-void BaseGrowPop::buildSpaced(std::string_view titlePicture, double height, double rowHeight,
-                              std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
-    openFrame(height);
-    const auto content = addSprite(kContentAt);
-    content->addChild(make<Chooser<GrowUpView>>(Size{kRowSize.width, rowHeight}, std::move(rows)), kRowsOrigin);
-    const auto count = icons.size();
+void BaseGrowPop::fillSpaced(std::string_view titlePicture, double height, double rowHeight,
+                             std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
+    retitle(titlePicture, height);
     // The icon is centred in the gap between the first row's caption and the second row.
     const Point iconsAt{kIconsOrigin.x, kRowsOrigin.y + (kRowSize.height + rowHeight) / 2 - kIconCentre};
-    content->addChild(make<Chooser<IconView>>(kIconSize, std::move(icons), count), iconsAt);
-    closeFrame(titlePicture);
+    setLists(std::move(rows), std::move(icons), kRowsOrigin, {kRowSize.width, rowHeight}, iconsAt);
 }
 
-void BaseGrowPop::buildAround(std::string_view titlePicture, double height, double widthScale,
-                              Ref<DisplayObject> content, Point at) {
-    const auto panel = openFrame(height);
-    const double width = panel->width() * widthScale;
-    panel->setWidth(width);
-    panel->setX(kTitleCenter.x - width / 2);
-    if (content) addChild(std::move(content), at);
-    closeFrame(titlePicture);
+void BaseGrowPop::fillAround(std::string_view titlePicture, double height, double widthScale,
+                             Ref<DisplayObject> content, Point at) {
+    retitle(titlePicture, height);
+    const double width = bg->width() * widthScale;
+    bg->setWidth(width);
+    bg->setX(kTitleCenter.x - width / 2);
+    if (content) addChildAt(std::move(content), getChildIndex(title_.get()))->setPosition(at);
+}
+
+void BaseGrowPop::onRelease() {
+    if (light_) light_->stop();
+    removeEventListener(kTouch, this);
+    BasePopup::onRelease();
 }
 
 void BaseGrowPop::show() {

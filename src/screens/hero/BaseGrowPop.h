@@ -43,28 +43,39 @@ public:
     void show() override;
 
 protected:
+    /// The whole popup at once, for a popup whose content is known as it is made.
     void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, const ItemAmounts& icons);
+    /// The light, the panel with its empty lists, and the title over them; the content comes with one of the fills.
+    void buildFrame(std::string_view titlePicture, double height);
+    /// From now on a tap closes the popup.
+    void listenForTap();
     /// With `iconsFirst` the icons lie under the title and the rows below them.
-    void build(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons,
-               bool iconsFirst);
+    void fill(std::string_view titlePicture, double height, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons,
+              bool iconsFirst);
     /// Rows `rowHeight` apart, with the icons in the gap under the first row.
-    void buildSpaced(std::string_view titlePicture, double height, double rowHeight, std::vector<GrowthRow> rows,
-                     std::vector<GrowthIcon> icons);
-    /// A panel `widthScale` times as wide as the others, holding `content` at `at`.
-    void buildAround(std::string_view titlePicture, double height, double widthScale, Ref<DisplayObject> content,
-                     Point at);
+    void fillSpaced(std::string_view titlePicture, double height, double rowHeight, std::vector<GrowthRow> rows,
+                    std::vector<GrowthIcon> icons);
+    /// A panel `widthScale` times as wide as the others, holding `content` at `at` under the title.
+    void fillAround(std::string_view titlePicture, double height, double widthScale, Ref<DisplayObject> content,
+                    Point at);
     /// For a popup of this kind that dresses its panel otherwise; these popups keep it as it is.
     virtual void setBg() {}
+    /// The light stands still and the closing tap is no longer heard, before the lists and the rest go.
+    void onRelease() override;
 
     /// The panel behind the rows and icons, its top under the title, stretched to the height that they need.
     Ref<QMImage> bg;
 
 private:
-    /// The light and the panel behind what the popup shows, and the title and the closing tap over it.
-    Ref<QMImage> openFrame(double height);
-    void closeFrame(std::string_view titlePicture);
+    /// The title's picture and the panel's height.
+    void retitle(std::string_view titlePicture, double height);
+    /// The rows and the icons, each list made anew with its entries.
+    void setLists(std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons, Point rowsAt, Size rowSize,
+                  Point iconsAt);
 
     Ref<RayLight> light_;
+    Ref<QMSprite> content_;
+    Ref<QMImage> title_;
 };
 
 }

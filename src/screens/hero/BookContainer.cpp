@@ -1,5 +1,7 @@
 #include "screens/hero/BookContainer.h"
 
+#include <utility>
+
 #include "config/Language.h"
 #include "model/DataHelper.h"
 #include "model/StaticLibrary.h"
@@ -97,6 +99,12 @@ void BookContainer::init() {
     eatInfo_ = addText("", kHint, {.size = 30});
     eatInfo_->setVisible(false);
     if (currentHero_) bookUpdata(currentHero_);
+}
+
+void BookContainer::onRelease() {
+    if (const auto glow = std::exchange(mcbook_, nullptr)) glow->release();
+    if (bookQuad_) bookQuad_->removeEventListener(kTouch, this);
+    QMSprite::onRelease();
 }
 
 void BookContainer::bookUpdata(const Ref<HeroModel>& hero) {

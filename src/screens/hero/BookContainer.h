@@ -24,6 +24,8 @@ public:
 
 protected:
     void init() override;
+    /// The glow goes first, then the book's touch area stops answering, before the rest.
+    void onRelease() override;
 
 private:
     void useBook();

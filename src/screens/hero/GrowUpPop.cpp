@@ -14,7 +14,6 @@
 #include "support/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Lists.h"
-#include "ui/assets/PngLoader.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 
@@ -149,45 +148,52 @@ std::vector<GrowthRow> GrowUpPop::phaseRows(const HeroModel& hero) {
     return {{{}, caption + whole(value - 1) + steps, caption + whole(value) + steps}};
 }
 
+void GrowUpPop::init() {
+    // The light, the panel with its empty lists and the title of the level-up until a type is given, the arrow between
+    // two states, hidden until a type shows it, and the closing tap.
+    buildFrame(LEVELUP_SUCCESS, kBaseHeight);
+    arrow_ = addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
+    arrow_->setVisible(false);
+    listenForTap();
+}
+
 void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
     hero = std::move(grown);
-    whenDrawable(heroUpAtlas(), [this, type] {
-        std::vector<GrowthRow> rows;
-        if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
-        if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
-        std::vector<GrowthIcon> icons;
-        if (hero && type == ILLUSION_SUCCESS) {
-            rows = illusionRows(*hero);
-            icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
-        }
-        double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
-        if (!icons.empty()) height += kIconsHeight;
-        build(type, height, std::move(rows), icons, !icons.empty());
-        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
-        show();
-    });
+    std::vector<GrowthRow> rows;
+    if (hero && type == EVOLVE_SUCCESS) rows = evolveRows(*hero);
+    if (hero && type == PHASE_SUCCESS) rows = phaseRows(*hero);
+    std::vector<GrowthIcon> icons;
+    if (hero && type == ILLUSION_SUCCESS) {
+        rows = illusionRows(*hero);
+        icons = {heroBefore(*hero, "rare", hero->rareData.prev), hero};
+    }
+    showRowsAndIcons(type, std::move(rows), std::move(icons));
 }
 
 void GrowUpPop::showPop(std::string_view type, Ref<EquipModel> grown) {
     equip = std::move(grown);
-    whenDrawable(heroUpAtlas(), [this, type] {
-        std::vector<GrowthRow> rows;
-        std::vector<GrowthIcon> icons;
-        if (equip && type == ENCHANT_SUCCESS) {
-            rows = enchantRows(*equip);
-            auto before = equipBefore(*equip);
-            auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
-            icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
-                                   : Ref<DisplayObject>());
-            icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
-                                              : Ref<DisplayObject>());
-        }
-        double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
-        if (!icons.empty()) height += kIconsHeight;
-        build(type, height, std::move(rows), icons, !icons.empty());
-        if (!icons.empty()) addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
-        show();
-    });
+    std::vector<GrowthRow> rows;
+    std::vector<GrowthIcon> icons;
+    if (equip && type == ENCHANT_SUCCESS) {
+        rows = enchantRows(*equip);
+        auto before = equipBefore(*equip);
+        auto* shown = before->fmRank == 0 ? &before->unOpenSkill : &before->equipSkill;
+        icons.push_back(*shown ? Ref<DisplayObject>(make<AbilityCon>(&**shown, before->fmRank != 0))
+                               : Ref<DisplayObject>());
+        icons.push_back(equip->equipSkill ? Ref<DisplayObject>(make<AbilityCon>(&*equip->equipSkill))
+                                          : Ref<DisplayObject>());
+    }
+    showRowsAndIcons(type, std::move(rows), std::move(icons));
+}
+
+void GrowUpPop::showRowsAndIcons(std::string_view type, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons) {
+    double height = kBaseHeight + kRowHeight * static_cast<double>(rows.size());
+    const bool withIcons = !icons.empty();
+    if (withIcons) height += kIconsHeight;
+    // The two states side by side, with the arrow between them, over what changed.
+    fill(type, height, std::move(rows), std::move(icons), withIcons);
+    arrow_->setVisible(withIcons);
+    show();
 }
 
 std::vector<GrowthRow> GrowUpPop::fuwenSkillRows(const FuwenModel& fuwen) {
@@ -198,7 +204,7 @@ std::vector<GrowthRow> GrowUpPop::fuwenSkillRows(const FuwenModel& fuwen) {
 void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
     fuwen = std::move(opened);
     if (!fuwen || type != FUWENSKILL_SUCCESS) {
-        buildSpaced(type, kFuwenHeight, kFuwenRowHeight, {}, {});
+        fillSpaced(type, kFuwenHeight, kFuwenRowHeight, {}, {});
         return show();
     }
     const auto& skill = GameData::getItemConfig(Value(fuwen->skillId));
@@ -206,29 +212,19 @@ void GrowUpPop::showPop(std::string_view type, Ref<FuwenModel> opened) {
     std::vector<Ref<DisplayObject>> icon{
         QMutils::getIMG("fuwenSkillFrame", {.isRePivot = true}),
         QMutils::getIMG(skill["icon"].toText(), {.isRePivot = true, .scale = kFuwenIconScale, .defaultImg = "itemBg"})};
-    buildSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {GrowthIcon(std::move(icon))});
+    fillSpaced(type, kFuwenHeight, kFuwenRowHeight, fuwenSkillRows(*fuwen), {GrowthIcon(std::move(icon))});
     show();
 }
 
 void GrowUpPop::showPop(std::string_view type, const ArenaHelperModel& pool) {
-    whenDrawable({.names = {std::string(ArenaHeroView::kAtlas)}, .kind = AtlasKind::Atf}, [this, type, pool] {
-        // A pool's view of its own, in no list, draws only the pool's heroes.
-        auto heroes = make<ArenaHeroView>(RowSlot{.index = 0, .itemSize = kArenaViewSize}, pool, false);
-        // The place is that of a full pool; a smaller one moves right by half a slot for each hero it lacks, to stay
-        // centred.
-        const auto lacking = ArenaHeroView::kShownHeroes - std::min(pool.heropoor.size(), ArenaHeroView::kShownHeroes);
-        const Point at{kArenaViewAt.x + ArenaHeroView::kHeroPitch / 2 * static_cast<double>(lacking), kArenaViewAt.y};
-        buildAround(type, kArenaHeight, kArenaWidthScale, heroes, at);
-        show();
-    });
-}
-
-GrowUpPop::Atlases GrowUpPop::heroUpAtlas() {
-    return {.names = {std::string(kAtlas)}, .kind = AtlasKind::Png};
-}
-
-void GrowUpPop::whenDrawable(const Atlases& atlases, std::function<void()> build) {
-    atlases_ = PngLoader::holdAndLoad(atlases.names, atlases.kind, this, std::move(build));
+    // A pool's view of its own, in no list, draws only the pool's heroes.
+    auto heroes = make<ArenaHeroView>(RowSlot{.index = 0, .itemSize = kArenaViewSize}, pool, false);
+    // The place is that of a full pool; a smaller one moves right by half a slot for each hero it lacks, to stay
+    // centred.
+    const auto lacking = ArenaHeroView::kShownHeroes - std::min(pool.heropoor.size(), ArenaHeroView::kShownHeroes);
+    const Point at{kArenaViewAt.x + ArenaHeroView::kHeroPitch / 2 * static_cast<double>(lacking), kArenaViewAt.y};
+    fillAround(type, kArenaHeight, kArenaWidthScale, heroes, at);
+    show();
 }
 
 void GrowUpPop::show() {

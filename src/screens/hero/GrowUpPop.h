@@ -2,7 +2,6 @@
 
 #include "screens/common/ArenaHeroView.h"
 #include "screens/hero/BaseGrowPop.h"
-#include "ui/assets/PngLoader.h"
 
 namespace veyra {
 
@@ -22,8 +21,6 @@ public:
     static constexpr std::string_view ARENA_HERO_ACTIVE = "tip_title_arena_hero";
     /// Titles the player's level-up popup; no growth raises this popup with it.
     static constexpr std::string_view LEVELUP_SUCCESS = "tip_title_levelUp";
-    /// The atlas of the titles but the rune's and the arena's, and of the arrow between two states.
-    static constexpr std::string_view kAtlas = "heroUp";
 
     /// The hero as the step has left it.
     void showPop(std::string_view type, Ref<HeroModel> hero);
@@ -56,20 +53,16 @@ public:
     bool clear = false;
 
 protected:
-    void init() override {}
+    /// The light, the panel with its empty lists, the title, the hidden arrow and the closing tap; showPop() fills
+    /// them.
+    void init() override;
     void onRelease() override;
 
 private:
-    struct Atlases {
-        std::vector<std::string> names;
-        AtlasKind kind;
-    };
+    /// Fills the lists, the arrow showing where there are icons, and shows the popup.
+    void showRowsAndIcons(std::string_view type, std::vector<GrowthRow> rows, std::vector<GrowthIcon> icons);
 
-    static Atlases heroUpAtlas();
-    /// Builds once the atlases are in, holding them while the popup lasts.
-    void whenDrawable(const Atlases& atlases, std::function<void()> build);
-
-    std::vector<AtlasHold> atlases_;
+    Ref<QMImage> arrow_;
 };
 
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "config/GameData.h"
 #include "config/Language.h"
+#include "display/Stage.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
@@ -364,8 +366,12 @@ void HeroUpLevelPanel::hideNotify() {
 }
 
 void HeroUpLevelPanel::onRelease() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     stopHold();
+    // The strip of copies goes out of the screen, and the burst with it.
+    if (const auto strip = std::exchange(strip_, nullptr)) strip->removeFromParent();
     burstEnd_.cancel();
+    if (effects_) effects_->releaseChild();
     // The class lets go of the tip with the screen that made it; a newer screen keeps its own.
     if (vipSkillTip_ && vipSkillTip_.get() == madeTip_) {
         vipSkillTip_->remove();

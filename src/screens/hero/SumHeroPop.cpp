@@ -7,7 +7,6 @@
 #include "screens/common/LeaderManager.h"
 #include "screens/common/RayLight.h"
 #include "ui/Controls.h"
-#include "ui/assets/PngLoader.h"
 #include "ui/figure/HeroAva.h"
 
 namespace veyra {
@@ -51,8 +50,13 @@ void SumHeroPop::init() {
     onTap(refOf(this), [this] { tapped(); });
     hero_ = make<HeroModel>(heroId_);
     summonerRow_ = summonerOf(heroId_);
-    atlases_ = PngLoader::holdAndLoad({"heroUp"}, AtlasKind::Png, this,
-                                      [this] { summonerRow_.isNull() ? showHero() : showSummoner(); });
+    summonerRow_.isNull() ? showHero() : showSummoner();
+}
+
+void SumHeroPop::onRelease() {
+    if (light_) light_->stop();
+    removeEventListener(kTouch, this);
+    BasePopup::onRelease();
 }
 
 void SumHeroPop::centreOn(Point centre) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "display/AssetStore.h"
 #include "ui/popup/BasePopup.h"
 
 namespace veyra {
@@ -20,6 +19,8 @@ public:
 
 protected:
     void init() override;
+    /// The light stands still and taps are no longer heard, before the stage goes.
+    void onRelease() override;
 
 private:
     /// Dark enough that the news stands out from any screen.
@@ -34,8 +35,6 @@ private:
     void showHero();
 
     std::string heroId_;
-    /// The growth atlas, which only the hero screens hold otherwise.
-    std::vector<AtlasHold> atlases_;
     Value summonerRow_;
     /// The hero that the popup presents, made from its id.
     Ref<HeroModel> hero_;

@@ -1,6 +1,7 @@
 #include "screens/campaign/stages/HelperStrip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
@@ -87,6 +88,15 @@ void HelperStrip::init() {
     cells_->setName(cellsName_);
     cells_->onClick(this, [this](const Ref<HeroModel>&, const ChooserEvent& event) { onCellTap(event.index); });
     judgeFree();
+}
+
+void HelperStrip::onRelease() {
+    if (cells_) cells_->removeEventListener(selectHelper_, this);
+    if (const auto halo = std::exchange(halo_, nullptr)) {
+        halo->stop();
+        halo->release();
+    }
+    QMSprite::onRelease();
 }
 
 void HelperStrip::judgeFree() {

@@ -67,6 +67,8 @@ public:
 
 protected:
     void init() override;
+    /// The strip stops hearing choices, and the clip on the chosen helper stops, before the rest goes.
+    void onRelease() override;
 
 private:
     /// Chooses the first free helper for good, if there is one.

@@ -77,8 +77,16 @@ protected:
     void init() override {
         StageRow::init();
         if (config.isClear || currentLevel() != 0) return pushEmptyLayers();
-        pushBobbingFinger(*this, kFingerAt);
+        finger_ = pushBobbingFinger(*this, kFingerAt);
     }
+
+    void onRelease() override {
+        finger_.stop();
+        StageRow::onRelease();
+    }
+
+private:
+    BobbingFinger finger_;
 };
 
 PveRaidPanel::PveRaidPanel(const Parameters& siteId)
@@ -99,6 +107,11 @@ void PveRaidPanel::init() {
     list_ = frame_->addChild(make<ScrollList<PveRaidView>>(kListLayout), kListAt);
     list_->onClick(this, openDetails);
     showLevel();
+}
+
+void PveRaidPanel::onRelease() {
+    if (tabList_) tabList_->removeEventListener(TAB_CHOOSE, this);
+    ActivePanel::onRelease();
 }
 
 std::vector<std::string> PveRaidPanel::tabIds() const {

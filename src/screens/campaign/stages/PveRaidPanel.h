@@ -34,6 +34,8 @@ protected:
     void registeAnimation() override;
     /// Closed to the bare map, not replaced by another panel: the marker that opened the list points again at once.
     void hideNotify() override;
+    /// The tabs are no longer heard before everything goes.
+    void onRelease() override;
 
 private:
     /// The text ids of the tabs: the normal one, and the hard one where the site has elite stages.

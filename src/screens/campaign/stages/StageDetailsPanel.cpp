@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Stage.h"
 #include "model/DataCheck.h"
 #include "model/DataLibrary.h"
 #include "protocol/DataEvent.h"
@@ -115,6 +116,7 @@ void StageDetailsPanel::registeAnimation() {
 }
 
 void StageDetailsPanel::onRelease() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     if (auto& tip = dropTipSlot(); tip && tip == madeTip_.lock()) {
         tip->remove();
         tip.reset();

@@ -104,7 +104,7 @@ void SweepPopup::showPop(const Value& rounds) {
     if (!isPlaying()) return;
 
     list_->setTouchable(false);
-    repeatCall(kStepSeconds, stepCount(), [this] { scrollOneStep(); });
+    playback_ = repeatCall(kStepSeconds, stepCount(), [this] { scrollOneStep(); });
 }
 
 void SweepPopup::addTickets() {
@@ -117,6 +117,16 @@ void SweepPopup::addTickets() {
 void SweepPopup::scrollOneStep() {
     tween(refOf(&list_->chooser()), kScrollSeconds).to(prop::y, -kListLayout.item.height * stepsDone_++);
     list_->setTouchable(!isPlaying());
+}
+
+void SweepPopup::remove() {
+    playback_.cancel();
+    if (list_) {
+        QMGame::juggler().removeTweens(&list_->chooser());
+        list_->release();
+        list_ = nullptr;
+    }
+    BasePopup::remove();
 }
 
 void SweepPopup::onback() {

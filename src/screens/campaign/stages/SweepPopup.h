@@ -16,6 +16,8 @@ public:
     void showPop(const Value& rounds);
     /// Closes the popup, unless its cards are still playing through.
     void onback();
+    /// Takes the popup away, with its scrolling stopped and its cards let go.
+    void remove() override;
 
 protected:
     void init() override;
@@ -30,6 +32,8 @@ private:
     Ref<ScrollList<SweepAwardView>> list_;
     Ref<QMBitmapText> tickets_;
     int stepsDone_ = 0;
+    /// The scrolling through the cards, while it lasts.
+    JobHandle playback_;
 };
 
 }
