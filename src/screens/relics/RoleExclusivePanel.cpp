@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "config/Language.h"
+#include "display/Stage.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -15,6 +16,7 @@
 #include "support/Numbers.h"
 #include "support/Text.h"
 #include "ui/core/QMGame.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -193,7 +195,10 @@ void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color)
 }
 
 void RoleExclusivePanel::onRelease() {
+    // The piece data stops arriving, the panel stops hearing touches on itself and on the stage, and then its parts go.
+    if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     removeEventListener(kTouch, this);
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     releasePortrait();
     if (stone_) TipManager::unRegistTip(*stone_);
     if (tip) tip->remove();
