@@ -6,7 +6,6 @@
 #include "config/GameData.h"
 #include "config/Language.h"
 #include "config/SysOption.h"
-#include "display/Stage.h"
 #include "model/DataCheck.h"
 #include "model/DataHelper.h"
 #include "model/DataLibrary.h"
@@ -18,7 +17,6 @@
 #include "screens/hub/BuildWorld.h"
 #include "screens/relics/FuwenBoard.h"
 #include "ui/core/QMGame.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/guide/NewBeeRebuild.h"
 #include "ui/guide/NewbeeManager.h"
 #include "ui/popup/Popup_Expand.h"
@@ -316,7 +314,7 @@ void FuwenPanel::hideNotify() {
 void FuwenPanel::onRelease() {
     // The board stops hearing its rows' data and the stage's touches, then lets go of its rows and the skill tip.
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
-    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    offStageEnded();
     ScrollContainer::setCanTouch(true);
     if (const auto list = std::exchange(list_, nullptr)) list->release();
     if (skillTip_ && skillTip_.get() == madeTip_) {

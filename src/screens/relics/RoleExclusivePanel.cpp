@@ -2,7 +2,6 @@
 
 #include "config/GameData.h"
 #include "config/Language.h"
-#include "display/Stage.h"
 #include "model/DataHelper.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -16,7 +15,6 @@
 #include "support/Numbers.h"
 #include "support/Text.h"
 #include "ui/core/QMGame.h"
-#include "ui/core/QMGameStage.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -198,7 +196,7 @@ void RoleExclusivePanel::onRelease() {
     // The piece data stops arriving, the panel stops hearing touches on itself and on the stage, and then its parts go.
     if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     removeEventListener(kTouch, this);
-    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    offStageEnded();
     releasePortrait();
     if (stone_) TipManager::unRegistTip(*stone_);
     if (tip) tip->remove();
