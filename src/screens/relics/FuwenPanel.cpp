@@ -312,6 +312,9 @@ void FuwenPanel::hideNotify() {
 }
 
 void FuwenPanel::onRelease() {
+    // The board stops hearing its rows' data and the stage's touches, then lets go of its rows and the skill tip.
+    if (auto* world = parentWorld()) world->unregisteDataEvents(this);
+    offStageEnded();
     ScrollContainer::setCanTouch(true);
     if (const auto list = std::exchange(list_, nullptr)) list->release();
     if (skillTip_ && skillTip_.get() == madeTip_) {

@@ -193,7 +193,10 @@ void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color)
 }
 
 void RoleExclusivePanel::onRelease() {
+    // The piece data stops arriving, the panel stops hearing touches on itself and on the stage, and then its parts go.
+    if (auto* world = parentWorld()) world->unregisteDataEvents(this);
     removeEventListener(kTouch, this);
+    offStageEnded();
     releasePortrait();
     if (stone_) TipManager::unRegistTip(*stone_);
     if (tip) tip->remove();

@@ -73,6 +73,7 @@ private:
     static constexpr double kRestY = 200;
     static constexpr double kVanishingDistance = 960;
     static constexpr double kRedrawSeconds = 0.1;
+    static constexpr Point kGlowStart{0, -10};
 
     Point initPos() const override { return {index() * itemWidth(), kRestY}; }
 
@@ -89,7 +90,10 @@ private:
             return setFace(summonerIcon(*config));
         }
         setFace(heroBigIcon(*hero));
-        if (!hero->rareData.pex.empty()) glow_ = make<QMParticle>(hero->rareData.pex);
+        if (hero->rareData.pex.empty()) return;
+        // The glow starts just above the card's rest point, in the list itself, until the first layout moves it.
+        glow_ = make<QMParticle>(hero->rareData.pex);
+        if (const auto list = parentChooser()) list->addChild(glow_, pos() + kGlowStart);
     }
 
     void lookAt(double offset) override {

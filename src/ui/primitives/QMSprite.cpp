@@ -82,6 +82,10 @@ void QMSprite::onStageEnded(Action action) {
     QMGame::stage().addEventListener(QMGameStage::STAGE_ENDED, this, std::move(action));
 }
 
+void QMSprite::offStageEnded() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+}
+
 void QMSprite::send(Command command, Value param, ResultHandler onResult) {
     sendCommand(command, std::move(param), this, std::move(onResult));
 }

@@ -51,6 +51,8 @@ public:
     void onPress(const Ref<DisplayObject>& object, Action action);
     /// Any touch has ended, anywhere.
     void onStageEnded(Action action);
+    /// Stops hearing those.
+    void offStageEnded();
 
     /// Sends a command, with touch locked until the reply. A result that is not truthy() is a refusal.
     void send(Command command, Value param = {}, ResultHandler onResult = {});
