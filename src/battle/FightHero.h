@@ -63,6 +63,9 @@ public:
     void setPriorSkill(std::size_t index) { action_.setPriorSkill(index); }
     /// It acts next, by coming out of reserve.
     void forceEntrance(Entrance entrance) { action_.forceEntrance(entrance); }
+    /// Whether it acts at the next turn of the clock, whoever is due.
+    bool priorAction() const { return action_.priorAction(); }
+    void setPriorAction(bool prior) { action_.setPriorAction(prior); }
 
     // For the rules.
 

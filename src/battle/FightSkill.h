@@ -21,7 +21,8 @@ enum class AbilityTrigger;
 /// has one of its own for its one cast.
 class FightSkill {
 public:
-    FightSkill(Battlefield& field, FightItem& user, const HeroSkill& skill, std::int32_t multiple);
+    /// A stage skill passes the number of abilities that granted it; every other cast counts once.
+    FightSkill(Battlefield& field, FightItem& user, const HeroSkill& skill, std::int32_t multiple = 1);
     FightSkill(const FightSkill&) = delete;
     FightSkill& operator=(const FightSkill&) = delete;
 

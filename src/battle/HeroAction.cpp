@@ -12,7 +12,7 @@ HeroAction::HeroAction(Battlefield& field, FightHero& hero, const FightHeroModel
     : field_(field),
       hero_(hero),
       normalAtk_(hero, field.rules.skill(model.normalAtk ? model.normalAtk->id : ""), 1, field.guide),
-      skill_(field, hero, normalAtk_, 1),
+      skill_(field, hero, normalAtk_),
       id_(hero.fightId()) {
     initSkills(model);
 }

@@ -40,6 +40,10 @@ public:
     /// The listed skill at `index`, if there is one, is the one that the guide's forced cast uses.
     void setPriorSkill(std::size_t index);
     void forceEntrance(Entrance entrance);
+    /// The guide wants the hero to act at the next turn of the clock, with a forced cast or entrance if it has set one,
+    /// else with its own choice.
+    bool priorAction() const { return priorAction_; }
+    void setPriorAction(bool prior) { priorAction_ = prior; }
     /// For the clock: true, once, if the guide wants the hero to act next.
     bool takePriorAction();
     /// For a cast: the guide's targets, once, and only after the clock has granted the forced turn.

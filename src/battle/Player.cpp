@@ -193,7 +193,7 @@ void Player::fillSlots(const std::vector<FightSide::Skill>& roleSkills, const st
     if (!dragon.empty()) fill(kDragonSlot, dragon, 1);
     for (std::size_t slot = 0; slot < skills_.size(); ++slot) {
         if (!skills_[slot]) continue;
-        fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot], 1);
+        fightSkills_[slot] = std::make_unique<FightSkill>(field_, *this, *skills_[slot]);
         // Only the attacker has buttons, one for each slot.
         if (team() == Team::Attacker) skills_[slot]->roleButton = static_cast<int>(slot);
     }

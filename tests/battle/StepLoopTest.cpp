@@ -271,6 +271,31 @@ TEST_F(StepLoopTest, AHeroLeavesTheReserveOnceItsEntranceIsUnderWay) {
                 ElementsAre("reserve A1", "reserve A0", "flash A0", "out A0", "summon A1", "out A1", "shake A1"));
 }
 
+/// Lets the slow attacker act at the first turn of the clock, by its own choice.
+struct Hurry : BattleGuide {
+    void checkDelayTurn() override {
+        if (!std::exchange(hurried, true)) battle->clockHeroes()[1]->setPriorAction(true);
+    }
+
+    Battle* battle = nullptr;
+    bool hurried = false;
+};
+
+TEST_F(StepLoopTest, AHeroThatTheGuideHurriesActsFirstAndAlone) {
+    wave("atk", {hero("'speed': 200"), hero("'speed': 1")});
+    wave("def", {dummy()});
+    Hurry guide;
+    battle = std::make_unique<Battle>(format(), &shown, &guide);
+    guide.battle = battle.get();
+    battle->start();
+    EXPECT_FALSE(battle->clockHeroes()[1]->priorAction());
+    battle->advance(6);
+    ASSERT_FALSE(shown.only("turn").empty());
+    EXPECT_EQ(shown.only("turn").front(), "turn A1");
+    // The clock has taken the wish.
+    for (const FightHero* hero : battle->clockHeroes()) EXPECT_FALSE(hero->priorAction());
+}
+
 TEST_F(StepLoopTest, AForcedCastTakesTheListedSkillTheGuideNames) {
     for (const auto& [index, lastHit] : {std::pair<std::size_t, std::string>{1, "hit A0 300"}, {7, "hit A0 100"}}) {
         BattleCase fight;

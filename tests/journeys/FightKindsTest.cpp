@@ -99,6 +99,24 @@ TEST_F(FightKindsTest, ABattleReportsItsEndOnce) {
     EXPECT_EQ(server_->posts.size(), posts);
 }
 
+TEST_F(FightKindsTest, EachFightHasABattleWorldOfItsOwnThatGoesWithItsHide) {
+    EXPECT_EQ(FightWorld::instance(), nullptr);
+    for (int fight = 0; fight < 2; ++fight) {
+        SCOPED_TRACE(fight);
+        fights().arsenalStart("153001");
+        answer(VeyraRpcTypes::BR_Type_Pve_FightStart, {{"pid", "153001"}, {"helper", ""}}, walkover());
+        const auto world = FightWorld::instance();
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(world, QMGame::gameStage().curWorld());
+        EXPECT_EQ(FightWorld::instance(), world);
+        waitForTheEnd();
+        answer(VeyraRpcTypes::BR_Type_Pve_FightEnd, {{"win", 1}}, {{"awd", Value::object()}});
+        QMGame::gameStage().setWorld(WorldName::Build);
+        settle();
+        EXPECT_EQ(FightWorld::instance(), nullptr);
+    }
+}
+
 // Of the stages outside the campaign only the arsenal's tells a waiting guide of its end, before it reports it.
 TEST_F(FightKindsTest, AGuideWaitingOnAnArsenalFightHearsItsEndFirst) {
     for (const bool arsenal : {true, false}) {

@@ -170,7 +170,7 @@ void FightManager::start(Command command, Value parameters, const Fight& fight) 
 
 void FightManager::enter(const Value& data, const Fight& fight) {
     StaticLibrary::instance().FightManager_Format = make<FightFormat>(data, fight.type, fight.isAuto);
-    const auto world = make<FightWorld>(fight.guide);
+    const auto world = FightWorld::instance(fight.guide);
     world->addEventListener(FightWorld::FIGHT_END, world,
                             [world = world.get(), onEnd = fight.onEnd](const FightEvent& end) {
                                 // The handler lets go of the world before it reports, so a battle reports its end once.

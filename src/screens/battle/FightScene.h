@@ -25,6 +25,9 @@ public:
     FightScene(Ref<const FightFormat> format, Ref<FightScript> script);
 
     const Battle& battle() const { return battle_; }
+    /// The cover takes every touch while it shows.
+    void showClip();
+    void hideClip();
 
     void onRelease() override;
 
@@ -39,9 +42,6 @@ private:
     void initHeros();
     void makeOverlay(const Player& player);
     void showMap(FightBackground background);
-    /// The cover takes every touch while it shows.
-    void showClip();
-    void hideClip();
     void march(Team team, double fromOffset, double toOffset, Micros length);
     void marchSummoner(double fromOffset, double toOffset, Micros length);
     void walk(const FightItem& unit, double fromOffset, double toOffset, Micros length, std::string_view gait);

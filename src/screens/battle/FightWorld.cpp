@@ -23,6 +23,31 @@ Value storedMineHps() {
     return mine ? mine->enemyInfo.recordedHps() : Value::array();
 }
 
+/// The battle world of the fight stored last; the stage holds it while it is on show.
+WeakRef<FightWorld>& current() {
+    static WeakRef<FightWorld> world;
+    return world;
+}
+
+}
+
+Ref<FightWorld> FightWorld::instance(std::optional<RequestData> guide) {
+    const auto& stored = StaticLibrary::instance().FightManager_Format;
+    if (!stored) return nullptr;
+    auto world = current().lock();
+    if (!world || world->format_ != stored) {
+        world = make<FightWorld>(std::move(guide));
+        current() = world;
+    }
+    return world;
+}
+
+void FightWorld::showClip() {
+    if (const auto world = current().lock(); world && world->scene_) world->scene_->showClip();
+}
+
+void FightWorld::hideClip() {
+    if (const auto world = current().lock(); world && world->scene_) world->scene_->hideClip();
 }
 
 FightWorld::FightWorld(std::optional<RequestData> guide)
@@ -96,6 +121,7 @@ void FightWorld::onStow() {
     if (format_) assets_.unload();
     if (auto& stored = StaticLibrary::instance().FightManager_Format; stored == format_) stored = nullptr;
     format_ = nullptr;
+    if (current().lock().get() == this) current().reset();
     // A battle plays most of the game's sound effects; few of them are heard elsewhere.
     if (auto* audio = existingSingleton<Audio>()) audio->trimEffects();
     ActiveWorld::onStow();

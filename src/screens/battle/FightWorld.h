@@ -44,6 +44,14 @@ public:
     /// Plays the fight data stored as the battle in progress.
     explicit FightWorld(std::optional<RequestData> guide = {});
 
+    /// The world of the fight data stored as the battle in progress. The first read after the data has been stored
+    /// makes it, with the claim of the guide that scripts it if one is given; none while no fight is stored. Its hide
+    /// lets go of it, so that every battle has a world of its own.
+    static Ref<FightWorld> instance(std::optional<RequestData> guide = {});
+    /// The cover over the battle of that world: shown, it takes every touch, as between waves and after the end.
+    static void showClip();
+    static void hideClip();
+
     /// Told of the end of a fight that a guide has claimed, before anything else: 1 for a win, -1 for a defeat.
     /// Empty for other fights.
     Callback<int> fightResponse;
