@@ -15,6 +15,7 @@
 #include "screens/common/RoleSkillBtn.h"
 #include "screens/common/RoleSkillClip.h"
 #include "screens/common/ViewDesigner.h"
+#include "screens/result/FightFail.h"
 #include "support/Json.h"
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
@@ -262,6 +263,15 @@ TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
         EXPECT_DOUBLE_EQ(gauge->width(), whole.width);
         EXPECT_DOUBLE_EQ(gauge->height(), whole.height / 4);
     }
+}
+
+TEST_F(BattleDisplays, ADefeatBannerThatLeavesTheStageEndsItsFiguresAndPlaysAgainWhenItComesBack) {
+    const auto banner = world().addChild(make<FightFail>());
+    ASSERT_EQ(banner->numChildren(), 2) << "the banner and its cloud";
+    banner->removeFromParent();
+    EXPECT_EQ(banner->numChildren(), 0);
+    world().addChild(banner);
+    EXPECT_EQ(banner->numChildren(), 2);
 }
 
 TEST(FightNum, WordsComeBeforeDigits) {
