@@ -87,12 +87,16 @@ std::span<const std::string_view> Preloader::loadNewbee() {
 void Preloader::commit() {
     if (steps_) return;
     steps_ = make<Queue>();
-    steps_->addQueue(make<PlantFormLoader>());
     fontPages_ = make<DecodeAhead>();
     for (const auto page : {QMAssetManager::kPlainFontPage, QMAssetManager::kStrokeFontPage}) {
         fontPages_->add(std::string(page), AtlasKind::Png);
     }
-    steps_->addQueue(this, [this] { fontPages_->begin(); });
+    // The font pages start decoding as soon as the platform file has been read, while the logo loads.
+    const auto platform = make<PlantFormLoader>();
+    platform->addEventListener(kComplete, this, [this] {
+        if (fontPages_) fontPages_->begin();
+    });
+    steps_->addQueue(platform);
     steps_->addQueue(atlasLoader("logo"));
     steps_->addQueue(this, [this] { showLoadingPage(); });
     steps_->commit();
