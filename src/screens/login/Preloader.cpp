@@ -134,13 +134,14 @@ void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {
     page.addQueue(make<VersionLoader>());
     const auto files = make<FileLoader>();
     page.addQueue([files] { files->checkFiles(); });
-    page.addQueue(files);
-    // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.
-    // At a login again, the world that the player leaves still holds its own until the loading world replaces it, and
-    // only the few atlases let go since the first loading are to come back: they are decoded at their own steps, one
-    // at a time, so that they don't pile up on top of what that world holds.
+    // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step:
+    // the decoding begins once the updated files are in. At a login again, the world that the player leaves still
+    // holds its own until the loading world replaces it, and only the few atlases let go since the first loading are
+    // to come back: they are decoded at their own steps, one at a time, so that they don't pile up on top of what that
+    // world holds.
     const auto ahead = firstLoading ? make<DecodeAhead>() : nullptr;
-    if (ahead) page.addQueue([ahead] { ahead->begin(); });
+    if (ahead) files->addEventListener(kComplete, this, [ahead] { ahead->begin(); });
+    page.addQueue(files);
     page.addQueue(make<BatchLoadXml>(kTableNames));
 
     for (const auto name : kCompressedAtlases) {
