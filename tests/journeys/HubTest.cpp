@@ -10,6 +10,7 @@
 #include "screens/hub/ForestagePanel.h"
 #include "screens/hub/PvpWorld.h"
 #include "screens/hub/RoleInfoSprite.h"
+#include "screens/hub/bars/PlayInfoPop.h"
 #include "screens/hub/mail/EMailAdapter.h"
 #include "screens/hub/notice/NoticePanel.h"
 #include "screens/mining/MiningDefenseFormPanel.h"
@@ -100,6 +101,20 @@ TEST_F(HubJourney, NoticesAreFilteredByPlatformAndBearBrokenMarkup) {
     tap("row0");
     tap("noticeCloseBtn");
     EXPECT_EQ(panel(), PanelRemark::MAIN_PANEL);
+}
+
+// The half second counts from the showing, not from the making.
+TEST_F(HubJourney, ThePlayerInformationTakesTapsHalfASecondAfterItIsShown) {
+    goHome();
+    const auto info = make<PlayInfoPop>();
+    wait(1);
+    info->show();
+    wait(0.3);
+    tapAt(kDesignCenter);
+    EXPECT_TRUE(shows("Name：Tester")) << "closed too early";
+    wait(0.3);
+    tapAt(kDesignCenter);
+    EXPECT_FALSE(shows("Name：Tester"));
 }
 
 TEST_F(HubJourney, HeadBarFollowsStaminaAndOpensThePlayerInformation) {

@@ -73,6 +73,9 @@ TEST_F(ResultJourney, BoardShowsHeroesFirstAndAtMostNineCells) {
     const auto* tenth = seek([](const DisplayObject& object) { return object.name() == "60032"; });
     ASSERT_NE(tenth, nullptr) << "the tenth cell is built, only beyond the screen";
     EXPECT_GE(tenth->localToGlobal({}).x, 640);
+    const auto* stripe = seek([](const DisplayObject& object) { return object.name() == "tip_stripes"; });
+    ASSERT_NE(stripe, nullptr);
+    EXPECT_FALSE(stripe->touchable()) << "the stripe across the board takes no touches";
 }
 
 // Each board is laid from its window down, and its prompt comes last, under nothing but the cover.

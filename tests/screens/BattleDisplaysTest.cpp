@@ -6,7 +6,6 @@
 #include "screens/battle/FightAssets.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/stage/BuffIcon.h"
-#include "screens/battle/stage/CroppedImage.h"
 #include "screens/battle/stage/FightMap.h"
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
@@ -15,13 +14,16 @@
 #include "screens/common/RoleSkillBtn.h"
 #include "screens/common/RoleSkillClip.h"
 #include "screens/common/ViewDesigner.h"
+#include "screens/result/FightFail.h"
 #include "support/Json.h"
 #include "support/Log.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/QMGame.h"
+#include "ui/primitives/CroppedImage.h"
 #include "ui/text/StrokeQuadText.h"
+#include "ui/widget/ProgressClipBar.h"
 
 namespace veyra::testing {
 namespace {
@@ -264,6 +266,15 @@ TEST_F(BattleDisplays, AGaugeIsCroppedAlikeOnAnyDevice) {
     }
 }
 
+TEST_F(BattleDisplays, ADefeatBannerThatLeavesTheStageEndsItsFiguresAndPlaysAgainWhenItComesBack) {
+    const auto banner = world().addChild(make<FightFail>());
+    ASSERT_EQ(banner->numChildren(), 2) << "the banner and its cloud";
+    banner->removeFromParent();
+    EXPECT_EQ(banner->numChildren(), 0);
+    world().addChild(banner);
+    EXPECT_EQ(banner->numChildren(), 2);
+}
+
 TEST(FightNum, WordsComeBeforeDigits) {
     using Look = FightNum::Look;
     const std::pair<SkillValue::Entry, std::optional<Look>> cases[] = {
@@ -388,6 +399,10 @@ TEST_F(BattleDisplays, TheArmourRingStartsHalfFull) {
     ASSERT_TRUE(gauge);
     EXPECT_DOUBLE_EQ(gauge->width(), 10);
     EXPECT_DOUBLE_EQ(gauge->height(), 20);
+    // A bar of its own, whose percentage the unit sets.
+    const auto asBar = std::dynamic_pointer_cast<ProgressClipBar>(ring);
+    ASSERT_TRUE(asBar);
+    EXPECT_DOUBLE_EQ(asBar->index(), 50);
 }
 
 TEST_F(BattleDisplays, ABuffClipWithoutARowShowsNothingAndSaysSo) {

@@ -16,7 +16,6 @@
 #include "screens/battle/effects/FightEffectManager.h"
 #include "screens/battle/effects/Projectiles.h"
 #include "screens/battle/stage/ComboSprite.h"
-#include "screens/battle/stage/CroppedImage.h"
 #include "screens/battle/stage/FightNum.h"
 #include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/HeroView.h"
@@ -29,6 +28,7 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/primitives/CroppedImage.h"
 
 namespace veyra::testing {
 namespace {

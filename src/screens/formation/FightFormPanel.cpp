@@ -48,6 +48,14 @@ void FightFormPanel::afterJudge(const Value& /*result*/, const Parameters& conti
     if (continuation) continuation();
 }
 
+// The backdrop stops listening first; then the editor and the list go, each with its listeners, before the rest.
+void FightFormPanel::onRelease() {
+    if (backQuad_) backQuad_->removeEventListener(kTouch, heroArea_.get());
+    if (formSprite_) formSprite_->release();
+    if (const auto& list = heroScroll()) list->release();
+    FormPanel::onRelease();
+}
+
 void FightFormPanel::onTouch() {
     onBack();
 }

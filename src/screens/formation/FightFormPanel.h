@@ -16,6 +16,8 @@ public:
     /// Leaving saves first: going back becomes what follows the save.
     void onBack();
 
+    void onRelease() override;
+
 protected:
     void init() override;
 

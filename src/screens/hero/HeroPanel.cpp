@@ -105,6 +105,18 @@ void HeroPanel::update(std::string_view section) {
     outfit_->update(section);
 }
 
+// The hero changes stop first; the shared strip is only taken out, and the outfit goes before the rest.
+void HeroPanel::onRelease() {
+    if (auto* world = parentWorld()) world->unregisteDataEvents(this);
+    if (strip_) {
+        strip_->heroTapped.disconnect(this);
+        // The next hero screen may have put it up already.
+        if (strip_->parent() == this) strip_->removeFromParent();
+    }
+    if (outfit_) outfit_->release();
+    ActivePanel::onRelease();
+}
+
 void HeroPanel::close() {
     closeToDefault();
     NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);

@@ -18,6 +18,7 @@ public:
 protected:
     void init() override;
     void update(std::string_view section) override;
+    void onRelease() override;
 
 private:
     void loadHeroes();

@@ -87,12 +87,16 @@ std::span<const std::string_view> Preloader::loadNewbee() {
 void Preloader::commit() {
     if (steps_) return;
     steps_ = make<Queue>();
-    steps_->addQueue(make<PlantFormLoader>());
     fontPages_ = make<DecodeAhead>();
     for (const auto page : {QMAssetManager::kPlainFontPage, QMAssetManager::kStrokeFontPage}) {
         fontPages_->add(std::string(page), AtlasKind::Png);
     }
-    steps_->addQueue(this, [this] { fontPages_->begin(); });
+    // The font pages start decoding as soon as the platform file has been read, while the logo loads.
+    const auto platform = make<PlantFormLoader>();
+    platform->addEventListener(kComplete, this, [this] {
+        if (fontPages_) fontPages_->begin();
+    });
+    steps_->addQueue(platform);
     steps_->addQueue(atlasLoader("logo"));
     steps_->addQueue(this, [this] { showLoadingPage(); });
     steps_->commit();
@@ -130,13 +134,14 @@ void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {
     page.addQueue(make<VersionLoader>());
     const auto files = make<FileLoader>();
     page.addQueue([files] { files->checkFiles(); });
-    page.addQueue(files);
-    // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step.
-    // At a login again, the world that the player leaves still holds its own until the loading world replaces it, and
-    // only the few atlases let go since the first loading are to come back: they are decoded at their own steps, one
-    // at a time, so that they don't pile up on top of what that world holds.
+    // The atlases' pictures are decoded while the tables load and the bar moves, each still added at its own step:
+    // the decoding begins once the updated files are in. At a login again, the world that the player leaves still
+    // holds its own until the loading world replaces it, and only the few atlases let go since the first loading are
+    // to come back: they are decoded at their own steps, one at a time, so that they don't pile up on top of what that
+    // world holds.
     const auto ahead = firstLoading ? make<DecodeAhead>() : nullptr;
-    if (ahead) page.addQueue([ahead] { ahead->begin(); });
+    if (ahead) files->addEventListener(kComplete, this, [ahead] { ahead->begin(); });
+    page.addQueue(files);
     page.addQueue(make<BatchLoadXml>(kTableNames));
 
     for (const auto name : kCompressedAtlases) {

@@ -18,8 +18,13 @@ void FightFail::init() {
         play("fightfail", kBanner, failDone_);
         play("fightfail_cloud", kCloud, cloudDone_);
     });
-    // Leaving the stage ends the figures and the wait with the rest.
-    addEventListener(kRemovedFromStage, this, &FightFail::release);
+    addEventListener(kRemovedFromStage, this, &FightFail::stopPlaying);
+}
+
+// Leaving the stage ends both figures and the wait; the banner itself stays, and plays again if it comes back.
+void FightFail::stopPlaying() {
+    pending_.cancel();
+    releaseChild();
 }
 
 void FightFail::play(std::string skeleton, Point position, bool& done) {

@@ -16,6 +16,7 @@ private:
     void play(std::string skeleton, Point position, bool& done);
     /// One of the two has played; after the second the callback waits a while, then runs once.
     void oneDone(bool& done);
+    void stopPlaying();
 
     /// Whether the banner and the cloud have played, each.
     bool failDone_ = false;

@@ -1,5 +1,7 @@
 #include "screens/result/FightWin.h"
 
+#include <utility>
+
 #include "screens/common/RayLight.h"
 #include "ui/figure/BoneContainer.h"
 
@@ -12,15 +14,24 @@ constexpr Point kLight{320, 240};
 }
 
 void FightWin::init() {
-    const auto light = addChild(make<RayLight>(), kLight);
-    light->setVisible(false);
+    light_ = addChild(make<RayLight>(), kLight);
+    light_->setVisible(false);
 
-    const auto banner = addChild(make<BoneContainer>("fightwin"), kBanner);
-    banner->addEventListener(kComplete, light, [light = light.get()] {
+    banner_ = addChild(make<BoneContainer>("fightwin"), kBanner);
+    banner_->addEventListener(kComplete, light_, [light = light_.get()] {
         light->setVisible(true);
         light->start();
     });
-    banner->gotoAndPlay("play");
+    banner_->gotoAndPlay("play");
+}
+
+// The banner's end no longer lights anything; then the banner goes, and the light with its turn and its pulse.
+void FightWin::onRelease() {
+    if (banner_) banner_->removeEventListeners(kComplete);
+    removeChildren();
+    if (const auto banner = std::exchange(banner_, nullptr)) banner->release();
+    if (const auto light = std::exchange(light_, nullptr)) light->release();
+    QMSprite::onRelease();
 }
 
 }

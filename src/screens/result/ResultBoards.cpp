@@ -93,7 +93,7 @@ ItemAmounts awardCells(const ItemAmounts& awards) {
 Ref<QMSprite> pveBoard(const ItemAmounts& awards, const ItemAmounts& cells) {
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
-    board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.isRePivot = true});
+    board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.isRePivot = true})->setTouchable(false);
     board->addLabel("fightResult", kTitle, kTitleStyle);
 
     // Each label is followed by its amount.

@@ -54,8 +54,8 @@ void StorePanel::init() {
     addImage("img_storeTitle", kTitleRibbon, {.isRePivot = true});
     addLabel("shangcheng", kTitle, {.size = 30});
     addButton("btn_hero_back", kBackButton, [this] { onBack(); }, {.enlarged = true});
-    addButton("btn_blue_88_45", kRefreshButton, [this] { paidRefresh(); }, {.caption = "shuaxin"})
-        ->setName("storeRefresh");
+    refreshBtn_ = addButton("btn_blue_88_45", kRefreshButton, [this] { paidRefresh(); }, {.caption = "shuaxin"});
+    refreshBtn_->setName("storeRefresh");
     addLabel("下次刷新时间:", kNextCaption, {.size = 22, .hAlign = HAlign::Right});
     addImage("store_timeBg", kTimeBox);
     nextLabel_ = addLabel("am6", kNextTime, {.size = 24, .color = 0xFFE07A});
@@ -81,6 +81,16 @@ void StorePanel::showNotify() {
 void StorePanel::reload() {
     ActivePanel::reload();
     fetch(false);
+}
+
+// The list stops telling of purchases, and the refresh button goes, before the rest.
+void StorePanel::onRelease() {
+    if (offers_) {
+        offers_->chooser().removeEventListener(StoreView::ON_PAY, this);
+        offers_->chooser().removeEventListener(StoreView::ON_PAY_REFUSED, this);
+    }
+    if (refreshBtn_) refreshBtn_->release();
+    ActivePanel::onRelease();
 }
 
 void StorePanel::setOffers(const Value& offers) {

@@ -20,6 +20,7 @@ public:
 
     void showNotify() override;
     void reload() override;
+    void onRelease() override;
 
     /// The next of the three refresh points after that moment, in epoch seconds, and the id of its label.
     struct RefreshPoint {
@@ -40,6 +41,7 @@ private:
     Value list_;
     Ref<ScrollList<StoreView>> offers_;
     Ref<QMQuadText> nextLabel_;
+    Ref<QMButton> refreshBtn_;
 };
 
 }

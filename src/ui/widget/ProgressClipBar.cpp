@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Time.h"
+#include "ui/assets/QMutils.h"
 #include "ui/primitives/ClippedSprite.h"
+#include "ui/primitives/CroppedImage.h"
 
 namespace veyra {
 namespace {
@@ -18,20 +20,28 @@ ProgressClipBar::ProgressClipBar(Size size, std::string_view picture, const BarO
     DisplayObject::setRotation(options.rotation);
     const Point frameOrigin = options.offset * -1;
     if (!options.bg.empty()) addImage(options.bg, frameOrigin);
-    clip_ = addChild(make<ClippedSprite>(Rect{0, 0, progressWidth_, progressHeight_}));
-    clip_->addImage(picture);
+    if (options.cropped) {
+        crop_ = addChild(make<CroppedImage>(QMutils::getTexture(picture)));
+    } else {
+        clip_ = addChild(make<ClippedSprite>(Rect{0, 0, progressWidth_, progressHeight_}));
+        clip_->addImage(picture);
+    }
     if (!options.border.empty()) addImage(options.border, frameOrigin);
 }
 
 void ProgressClipBar::setIndex(double percent) {
     // A share of nothing, 0 / 0, shows as empty.
     index_ = percent > 0 ? std::min(percent, kFull) : 0;
-    clip_->changeClipSize({progressWidth_ * index_ / kFull, progressHeight_});
+    if (crop_) {
+        crop_->setShown(index_ / kFull, 1);
+    } else {
+        clip_->changeClipSize({progressWidth_ * index_ / kFull, progressHeight_});
+    }
     onUpdate();
 }
 
 double ProgressClipBar::shownWidth() const {
-    return clip_->clipWidth();
+    return crop_ ? crop_->width() : clip_->clipWidth();
 }
 
 void LevelUpBar::setStart(double percent) {
@@ -48,6 +58,7 @@ void LevelUpBar::setStart(double percent) {
 }
 
 void LevelUpBar::show(double percent) {
+    if (!clip_) return;
     clip_->changeClipSize({progressWidth_ * std::clamp(percent, 0.0, kFull) / kFull, progressHeight_});
 }
 

@@ -5,6 +5,7 @@
 namespace veyra {
 
 class ClippedSprite;
+class CroppedImage;
 
 struct BarOptions {
     /// How far the bar lies inside its background and its border.
@@ -13,6 +14,9 @@ struct BarOptions {
     std::string_view bg;
     /// In radians; a quarter turn against the clock fills upwards.
     double rotation = 0;
+    /// Crops the picture to the share rather than clipping the bar: no clip rectangle, so a gauge that many units show
+    /// at once costs no draw call of its own. The share is then of the picture, which should be the bar's size.
+    bool cropped = false;
 };
 
 /// A bar that shows a percentage by clipping its picture to that share of its width. It is whole until it is given one.
@@ -37,7 +41,9 @@ protected:
     /// The whole bar.
     double progressWidth_;
     double progressHeight_;
+    /// Holds the picture, unless it is cropped.
     Ref<ClippedSprite> clip_;
+    Ref<CroppedImage> crop_;
     double index_ = 0;
 };
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "screens/battle/FightNewBeeManager.h"
-#include "screens/battle/stage/CroppedImage.h"
 #include "ui/Controls.h"
 #include "ui/particle/QMParticle.h"
+#include "ui/primitives/CroppedImage.h"
 
 namespace veyra {
 namespace {

@@ -145,6 +145,21 @@ void FightSceneUI::autoCast(int slot) {
     QMGame::gameSound().playSE(kQueuedSound);
 }
 
+// The skill buttons go first, each with its glows and tweens. The speed toggle serves the next battle, and what is left
+// is only taken off.
+void FightSceneUI::onRelease() {
+    for (const auto& button : roleBtnList) {
+        if (button) button->release();
+    }
+    for (const auto& button : exBtnList) {
+        if (button) button->release();
+    }
+    if (dragonBtn) dragonBtn->release();
+    removeChild(Transmission::instance().get());
+    removeChildren();
+    QMSprite::onRelease();
+}
+
 void FightSceneUI::changeStepText(int wave, int waves) {
     title_->setText(fmt::format("{} / {}", wave, waves));
 }

@@ -31,6 +31,8 @@ public:
     /// and nothing waits for it.
     void commit() {}
 
+    void onRelease() override;
+
 protected:
     void init() override;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "screens/battle/stage/CroppedImage.h"
 #include "support/Numbers.h"
 #include "ui/Controls.h"
+#include "ui/widget/ProgressClipBar.h"
 
 namespace veyra {
 namespace {
@@ -13,9 +13,10 @@ constexpr double kLayerHp = 50000;
 constexpr Point kLayerOrigin{8, 3};
 constexpr Point kSkullCenter{80, 9};
 constexpr Point kRingCenter{-2, 9};
+constexpr Size kRingSize{23, 23};
 constexpr Point kRingInset{6, 5};
-/// The armour's share that the ring shows before the unit first sets it.
-constexpr double kFirstArmorShare = 0.5;
+/// What the ring shows before the unit first sets it.
+constexpr double kFirstArmorPercent = 50;
 /// A bar's own size; its hero shows it at a size of its own.
 constexpr double kScale = 1.3;
 constexpr double kChangeSeconds = 0.2;
@@ -33,14 +34,16 @@ void HeroBlood::init() {
     addImage("heroBlood_kuang");
     skull_ = addImage("heroBlood_kulou", kSkullCenter, {.isRePivot = true});
 
-    // Turned so that it fills from the bottom up.
-    const auto ring = addSprite(kRingCenter);
-    ring->addImage("shieldDi");
-    armor_ = ring->addChild(make<CroppedImage>(QMutils::getTexture("shieldBlood")), kRingInset);
-    armor_->setShown(kFirstArmorShare, 1);
-    ring->addImage("shieldKuang");
-    QMutils::rePivot(*ring);
-    ring->setRotation(-kPi / 2);
+    shield = addChild(make<ProgressClipBar>(
+                          kRingSize, "shieldBlood",
+                          BarOptions{.offset = kRingInset, .border = "shieldKuang", .bg = "shieldDi", .cropped = true}),
+                      kRingCenter);
+    // About the middle of its background, which begins the inset before the bar; then turned so that it fills from
+    // the bottom up.
+    QMutils::rePivot(*shield);
+    shield->setPivot({shield->pivotX() - kRingInset.x, shield->pivotY() - kRingInset.y});
+    shield->setRotation(-kPi / 2);
+    shield->setIndex(kFirstArmorPercent);
 
     setHp(maxHp_);
 }
@@ -75,7 +78,7 @@ void HeroBlood::changeEnd() {
 }
 
 void HeroBlood::setArmor(double defence, double baseDefence) {
-    armor_->setShown(baseDefence > 0 ? std::clamp(defence / baseDefence, 0.0, 1.0) : 0, 1);
+    shield->setIndex(baseDefence > 0 ? 100 * defence / baseDefence : 0);
 }
 
 }

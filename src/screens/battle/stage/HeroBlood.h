@@ -6,7 +6,7 @@
 
 namespace veyra {
 
-class CroppedImage;
+class ProgressClipBar;
 
 /// A hero's hit-point bar, with its armour at the left end. Large hit points lie in layers, and a skull marks what is
 /// beyond them all. It shows from a change until a second after it.
@@ -22,6 +22,9 @@ public:
     /// The end of a change: the bar goes a second later, unless another change comes first.
     void changeEnd();
 
+    /// The armour ring at the bar's left end, as a percentage of the hero's own defence.
+    Ref<ProgressClipBar> shield;
+
 protected:
     void init() override;
 
@@ -30,7 +33,6 @@ private:
     double hp_ = 0;
     std::array<Ref<QMImage>, 6> layers_;
     Ref<QMImage> skull_;
-    Ref<CroppedImage> armor_;
     JobHandle hiding_;
 };
 

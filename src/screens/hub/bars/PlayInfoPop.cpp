@@ -63,14 +63,18 @@ void PlayInfoView::init() {
 
 // The board and its rows take no touches: once the layer under them is armed, a touch anywhere closes the popup.
 void PlayInfoPop::init() {
-    const auto closer = addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); });
-    closer->setTouchable(false);
+    closer_ = addHitArea("closePlayerInfo", kDesignArea, [this] { remove(); });
+    closer_->setTouchable(false);
     const auto board = addImage("tip_bg", kDesignCenter, {.isRePivot = true});
     board->setScaleY(kBoardStretch);
     board->setTouchable(false);
 
     addChild(make<Chooser<PlayInfoView>>(kRowSize, playerLines()), kFirstRow)->setTouchable(false);
-    delayCall(kArmSeconds, [closer = closer.get()] { closer->setTouchable(true); });
+}
+
+void PlayInfoPop::show() {
+    BasePopup::show();
+    delayCall(kArmSeconds, [this] { closer_->setTouchable(true); });
 }
 
 }

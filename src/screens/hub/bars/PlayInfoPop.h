@@ -6,8 +6,15 @@ namespace veyra {
 
 /// The player's name, level, level caps and arena tier. After half a second any tap closes it.
 class PlayInfoPop : public BasePopup {
+public:
+    /// Takes taps half a second after it is shown, so that the tap that opened it cannot close it.
+    void show() override;
+
 protected:
     void init() override;
+
+private:
+    Ref<QMQuad> closer_;
 };
 
 }
