@@ -78,9 +78,9 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
 TEST_F(LoginJourney, TheFrontPictureShowsFromTheStartUntilTheLoadingScreenCanDrawItself) {
     start();
     ASSERT_NE(Main::instance(), nullptr);
-    EXPECT_NE(Main::instance()->frontPage(), nullptr);
+    EXPECT_NE(Main::frontPage(), nullptr);
     waitFor("login_enter");
-    EXPECT_EQ(Main::instance()->frontPage(), nullptr);
+    EXPECT_EQ(Main::frontPage(), nullptr);
 }
 
 TEST_F(LoginJourney, OnlyAReturnFromTheBackgroundBringsTheMusicBack) {
