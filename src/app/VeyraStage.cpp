@@ -29,6 +29,13 @@ void VeyraStage::init() {
     QMGameStage::init();
     if (!instance_) instance_ = this;
     connectLayers(this);
+    NetHooks::instance().resetSound.connect(this, [] {
+        auto& sound = QMGame::gameSound();
+        sound.setSeMute(false);
+        sound.setBgMute(false);
+        sound.stopBGM();
+        GameSound::lastPlayBGM.clear();
+    });
     NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
     // A start-up step that the player gives up on leads back to the login, never to a screen that waits for good.
     NetHooks::instance().resendDeclined.connect(this, [this] {
@@ -57,12 +64,6 @@ void VeyraStage::setWorld(const Ref<ActiveWorld>& world) {
 }
 
 void VeyraStage::reInit() {
-    auto& sound = QMGame::gameSound();
-    sound.setSeMute(false);
-    sound.setBgMute(false);
-    sound.stopBGM();
-    GameSound::lastPlayBGM.clear();
-
     releaseLoginState();
     runSteps({});
 }
