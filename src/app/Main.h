@@ -20,8 +20,8 @@ public:
 
     ~Main() override;
 
-    /// The picture shown until the loading screen can draw itself; null once it has gone.
-    const Ref<DisplayObject>& frontPage() const { return frontPage_; }
+    /// The picture shown until the loading screen can draw itself; null once it has gone, and while no client runs.
+    static Ref<DisplayObject> frontPage() { return instance_ ? instance_->frontPage_ : nullptr; }
     /// Takes the front picture away, if it is still shown, or keeps it from being shown. The loading screen does so
     /// once its fonts are in.
     void removeFrontPage();

@@ -29,6 +29,13 @@ void VeyraStage::init() {
     QMGameStage::init();
     if (!instance_) instance_ = this;
     connectLayers(this);
+    NetHooks::instance().resetSound.connect(this, [] {
+        auto& sound = QMGame::gameSound();
+        sound.setSeMute(false);
+        sound.setBgMute(false);
+        sound.stopBGM();
+        GameSound::lastPlayBGM.clear();
+    });
     NetHooks::instance().reLogin.connect(this, &VeyraStage::reInit);
     // A start-up step that the player gives up on leads back to the login, never to a screen that waits for good.
     NetHooks::instance().resendDeclined.connect(this, [this] {
@@ -57,12 +64,6 @@ void VeyraStage::setWorld(const Ref<ActiveWorld>& world) {
 }
 
 void VeyraStage::reInit() {
-    auto& sound = QMGame::gameSound();
-    sound.setSeMute(false);
-    sound.setBgMute(false);
-    sound.stopBGM();
-    GameSound::lastPlayBGM.clear();
-
     releaseLoginState();
     runSteps({});
 }
@@ -85,10 +86,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     if (steps_) steps_->cancelCallbacks();
     steps_ = make<Queue>();
     // The loading world is made with the sequence too, and shows itself when its turn comes.
-    steps_->addWait(this, [this, loading = make<Preloader>(std::move(removeFrontPage))](Callback<> loaded) {
-        loading->addEventListener(kComplete, this, [loaded] { loaded(); });
-        loading->commit();
-    });
+    steps_->addQueue(make<Preloader>(std::move(removeFrontPage)));
     if (!connected_) {
         steps_->addQueue(this, [this] {
             connected_ = true;
@@ -98,10 +96,7 @@ void VeyraStage::runSteps(Callback<> removeFrontPage) {
     steps_->addQueue(refOf(&ServerTime::instance()));
     steps_->addQueue(refOf(&PlatformPlugin::instance()));
     // Made with the sequence, and shown when its turn comes; its page reads the server list only as it shows.
-    steps_->addWait(this, [this, login = make<LoginWorld>(LoginWorld::Function_DoComplete)](Callback<> onEntered) {
-        login->addEventListener(kComplete, this, [onEntered] { onEntered(); });
-        login->commit();
-    });
+    steps_->addQueue(make<LoginWorld>(LoginWorld::Function_DoComplete));
     steps_->addQueue(refOf(&DataLibrary::instance()));
     steps_->addQueue(make<MissionAdapter>());
     if (!ringsDrawn_) {

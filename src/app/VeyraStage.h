@@ -17,6 +17,10 @@ public:
     /// Drops all that belongs to one login. What is on screen stays until the next world replaces it.
     static void releaseLoginState();
 
+    /// Logs in again from the loading screen, after the state of this login has been dropped. The transport and the
+    /// skill rings of the first start stay.
+    void reInit();
+
     using QMGameStage::setWorld;
     /// The world takes its touch locks from this stage and tells it when it has shown, also when the switch is dropped.
     void setWorld(const Ref<ActiveWorld>& world) override;
@@ -30,7 +34,6 @@ protected:
 private:
     static inline VeyraStage* instance_ = nullptr;
 
-    void reInit();
     /// The loading screen takes the front picture away once it can draw itself.
     void runSteps(Callback<> removeFrontPage);
 

@@ -44,7 +44,9 @@ public:
     /// The reply's reward mark, when it has one.
     Signal<const Value&> rewardsAdded;
 
-    /// The player has logged out: reset the sound, call releaseLogin() and run the start-up again.
+    /// The player has logged out: both sound settings go back on and the last music is forgotten, then reLogin follows.
+    Signal<> resetSound;
+    /// The start-up runs again: call releaseLogin() and start over.
     Signal<> reLogin;
     /// The player would not try a command again. While the game starts, that leads back to the login.
     Signal<> resendDeclined;

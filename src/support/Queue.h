@@ -22,6 +22,18 @@ public:
     void addQueue(Owner owner, std::function<void()> function);
     /// Appends a function that is finished when it calls what it is given.
     void addWait(Owner owner, std::function<void(Callback<> done)> function);
+    /// Appends an object that works as a step without being an IQueue, such as a world that shows itself in its turn:
+    /// it is committed then, and is finished at its first kComplete.
+    template <class Step>
+    requires(std::derived_from<Step, EventDispatcher> &&
+             !std::derived_from<Step, IQueue>) void addQueue(Ref<Step> step) {
+        if (!step) return addQueue(Ref<IQueue>());
+        const Step* owner = step.get();
+        addWait(owner, [step = std::move(step)](Callback<> done) {
+            step->addEventListener(kComplete, step, [done] { done(); });
+            step->commit();
+        });
+    }
 
     /// Starts a run unless one is under way. Steps that finish at once are run before this returns.
     void commit() override;

@@ -15,14 +15,17 @@ double volumeFor(bool muted) {
     return muted ? 0 : 1;
 }
 
-double storedVolume(BackupKey muted) {
-    return volumeFor(LocalBackUp::getData(muted).truthy());
+bool storedMute(BackupKey muted) {
+    return LocalBackUp::getData(muted).truthy();
 }
 
 }
 
 GameSound::GameSound()
-    : musicVolume_(storedVolume(backup::MusicMuted)), effectVolume_(storedVolume(backup::EffectsMuted)) {
+    : musicVolume_(volumeFor(storedMute(backup::MusicMuted))),
+      effectVolume_(volumeFor(storedMute(backup::EffectsMuted))) {
+    musicMuted = musicVolume_ == 0;
+    effectsMuted = effectVolume_ == 0;
     lastPlayBGM.clear();
 }
 
@@ -52,17 +55,19 @@ const std::string& GameSound::loadSound(std::string_view name) {
 }
 
 void GameSound::setBgMute(bool mute) {
+    musicMuted = mute;
     setBgVolom(volumeFor(mute));
     LocalBackUp::setData(backup::MusicMuted, mute);
 }
 
 void GameSound::setSeMute(bool mute) {
+    effectsMuted = mute;
     effectVolume_ = volumeFor(mute);
     LocalBackUp::setData(backup::EffectsMuted, mute);
 }
 
 void GameSound::setInBackground(bool inBackground) {
-    if (storedVolume(backup::MusicMuted) > 0) setBgVolom(volumeFor(inBackground));
+    if (!storedMute(backup::MusicMuted)) setBgVolom(volumeFor(inBackground));
 }
 
 void GameSound::setBgVolom(double volume) {

@@ -47,6 +47,9 @@ public:
     /// The music that is playing or was played last; empty when the sound is made. Empty it to have that music start
     /// when it is next asked for.
     static inline std::string lastPlayBGM;
+    /// The player's two settings, as the sound was made with them or last set; the "system" store keeps them.
+    static inline bool musicMuted = false;
+    static inline bool effectsMuted = false;
 
 private:
     static constexpr std::string_view kLastMusic = "bgm";

@@ -78,9 +78,9 @@ TEST_F(LoginJourney, NewPlayerChoosesAServerAndAName) {
 TEST_F(LoginJourney, TheFrontPictureShowsFromTheStartUntilTheLoadingScreenCanDrawItself) {
     start();
     ASSERT_NE(Main::instance(), nullptr);
-    EXPECT_NE(Main::instance()->frontPage(), nullptr);
+    EXPECT_NE(Main::frontPage(), nullptr);
     waitFor("login_enter");
-    EXPECT_EQ(Main::instance()->frontPage(), nullptr);
+    EXPECT_EQ(Main::frontPage(), nullptr);
 }
 
 TEST_F(LoginJourney, OnlyAReturnFromTheBackgroundBringsTheMusicBack) {
@@ -187,10 +187,13 @@ TEST_F(LoginJourney, AGameDataRequestThatFailsAfterTheNameAsksAgainOrLeadsBackTo
     };
     sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::lose());
     start();
+    QMGame::gameSound().setBgMute(true);
     enterName();
     waitFor("The connection was lost. Try again?");
     tap("quxiao");
     waitFor("login_enter");
+    // Only a log-out gives the player's sound settings back their defaults.
+    EXPECT_TRUE(LocalBackUp::getData(backup::MusicMuted).truthy());
 
     // The role was made the first time, so the login now goes straight on; a refusal asks too, and trying again enters.
     sandbox.failCommand(VeyraRpcTypes::GI_Type_Initialize, Fault::refuse());

@@ -220,6 +220,11 @@ TEST_F(LoaderTest, ABatchStartsFromNoRows) {
     EXPECT_NE(Language::getTextFromId("connection"), "connection");
     finishLoading();
     EXPECT_FALSE(GameData::getItems("buttonManager").empty());
+
+    // Each table's loader empties the tables as it is made, since a batch makes them all before the first runs.
+    const auto loader = make<LoadXML>("item", "bin", Value(1), 6);
+    EXPECT_TRUE(GameData::getItems("buttonManager").empty());
+    EXPECT_TRUE(GameData::getItems("item").empty());
 }
 
 TEST_F(LoaderTest, AFileThatCannotBeWrittenIsTriedAFewTimesThenDoneWithoutUntilTheNextStart) {

@@ -72,8 +72,13 @@ TEST_F(LocalChannelTest, OnlyTheDevelopmentBuildsUserCentreStartsAfresh) {
     EXPECT_THAT(tips, ElementsAre("支付功能暂未开启"));
     EXPECT_THAT(dialogs, IsEmpty());
 
+    // The sound settings go back on before the start-up runs again.
+    std::string order;
+    NetHooks::instance().resetSound.connect(test, [&] { order += "sound "; });
+    NetHooks::instance().reLogin.connect(test, [&] { order += "login "; });
     plugin().onSetUp();
     EXPECT_EQ(reLogins, 1);
+    EXPECT_EQ(order, "sound login ");
     logIn("Develop");
     EXPECT_TRUE(posts.at(0).envelope["session"].isNull());
     posts[0].reply({"new"});

@@ -91,6 +91,27 @@ TEST(Queue, WaitsForEachStepOnceAndTakesMoreDuringARun) {
     EXPECT_EQ(calls, "ab!!");
 }
 
+// A world is a step of its own sort: it has commit() and announces kComplete, but is no IQueue.
+TEST(Queue, TakesAnyObjectWithACommitAsAStepInItsTurn) {
+    struct Screen : EventDispatcher {
+        void commit() { ++commits; }
+        int commits = 0;
+    };
+    const auto queue = make<Queue>();
+    const auto screen = make<Screen>();
+    std::string calls;
+    queue->addQueue(queue, [&] { calls += "a"; });
+    queue->addQueue(screen);
+    queue->addQueue(queue, [&] { calls += "b"; });
+    queue->commit();
+    EXPECT_EQ(screen->commits, 1);
+    EXPECT_EQ(calls, "a");
+    screen->dispatchEvent(kComplete);
+    screen->dispatchEvent(kComplete);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_FALSE(queue->inQueue());
+}
+
 TEST(Queue, ACommitAfterItsFlagIsClearedTakesTheNewStepsWithoutStartingAWaitingOneTwice) {
     struct Counted : IQueue {
         void commit() override { ++commits; }

@@ -72,6 +72,8 @@ TEST_F(GameSoundTest, MutingIsStoredAndSparesEffectsUnderWay) {
     EXPECT_EQ(sound.playSE("click")->volume(), 0);
     EXPECT_TRUE(GameSound().getSeVoloumeMute());
     EXPECT_FALSE(GameSound().getBgVoloumeMute());
+    EXPECT_TRUE(GameSound::effectsMuted);
+    EXPECT_FALSE(GameSound::musicMuted);
 }
 
 TEST_F(GameSoundTest, TheBackgroundSilencesTheMusicWithoutChangingTheSetting) {

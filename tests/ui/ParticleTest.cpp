@@ -1,3 +1,4 @@
+#include "net/loader/FileLoader.h"
 #include "net/loader/UpdatedFiles.h"
 #include "tests/platform/PlatformFixture.h"
 #include "ui/assets/QMAssetManager.h"
@@ -9,7 +10,9 @@
 namespace veyra::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 class ParticleTest : public PlatformFixture {
 protected:
@@ -21,13 +24,19 @@ protected:
     }
 };
 
+// The file check names the listed particle files, which the loader then reads from the storage directory; one
+// that only the storage directory holds is read only once the check has named it.
 TEST_F(ParticleTest, TheLoaderPrefersUpdatedFilesAndSkipsBadOnes) {
     setPackageDirectory(folder_.path() + "/package");
     ASSERT_TRUE(packageDirectory().write("assets/pex/broken.pex", "<particles"));
     ASSERT_TRUE(packageDirectory().write("assets/pex/fire.pex", R"(<particles rate="1"/>)"));
     ASSERT_TRUE(packageDirectory().write("assets/pex/rain.v2.pex", R"(<particles rate="2"/>)"));
     ASSERT_TRUE(storageDirectory().write("updates/fire.pex", R"(<particles rate="3"/>)"));
-    UpdatedFiles::instance().setVersions({{"lost.pex", "1"}, {"fire.pex", "1"}});
+    ASSERT_TRUE(storageDirectory().write("updates/ice.pex", R"(<particles rate="4"/>)"));
+    UpdatedFiles::instance().setVersions({{"lost.pex", "1"}, {"fire.pex", "1"}, {"sky.png", "1"}, {"ice.pex", "1"}});
+    EXPECT_THAT(ParticleLoader::downloads(), IsEmpty());
+    make<FileLoader>()->checkFiles();
+    EXPECT_THAT(ParticleLoader::downloads(), ElementsAre("lost.pex", "fire.pex", "ice.pex"));
 
     bool complete = false;
     const auto loader = make<ParticleLoader>();
@@ -36,6 +45,7 @@ TEST_F(ParticleTest, TheLoaderPrefersUpdatedFilesAndSkipsBadOnes) {
     ASSERT_TRUE(complete);
     EXPECT_EQ(ParticleController::instance().getXmlByName("fire")->rate, 3);
     EXPECT_EQ(ParticleController::instance().getXmlByName("rain")->rate, 2);
+    EXPECT_EQ(ParticleController::instance().getXmlByName("ice")->rate, 4);
     EXPECT_THAT(log_, HasSubstr("broken.pex"));
 }
 

@@ -69,7 +69,9 @@ void PlatformPlugin::onLogOut() {
 }
 
 void PlatformPlugin::reInit() {
-    NetHooks::instance().reLogin.emit();
+    auto& hooks = NetHooks::instance();
+    hooks.resetSound.emit();
+    hooks.reLogin.emit();
 }
 
 }

@@ -19,6 +19,13 @@ struct TableVersions {
     Value byFileName;
 };
 
+/// Leaves every table of rows without rows.
+void emptyRegistry() {
+    for (const auto name : kNamedTables) {
+        if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
+    }
+}
+
 }
 
 LoadXML::LoadXML(std::string_view name, std::string_view mode, Value version, int position, Callback<> tableLoaded)
@@ -29,7 +36,11 @@ LoadXML::LoadXML(std::string_view name, std::string_view mode, Value version, in
       fileName_(fmt::format("{}.{}", name_, mode_)),
       tableKey_("bin_" + name_),
       versionKey_("version_" + name_),
-      version_(std::move(version)) {}
+      version_(std::move(version)) {
+    // A batch makes all its loaders before the first one runs, so it starts from no rows, and a lookup made while it
+    // runs finds none of an earlier login's.
+    emptyRegistry();
+}
 
 void LoadXML::finish() {
     tableLoaded_();
@@ -91,10 +102,6 @@ const Value& BatchLoadXml::versions() {
 }
 
 void BatchLoadXml::commit() {
-    // Each batch starts from no rows, so that a lookup made while it runs finds none of an earlier login's.
-    for (const auto name : kNamedTables) {
-        if (name != kOptionTable && name != kTextTable) GameData::loadTable(name, Value::array());
-    }
     tables_ = make<Queue>();
     const auto& tableVersions = versions();
     for (int position = 0; position < static_cast<int>(names_.size()); ++position) {

@@ -78,7 +78,9 @@ void FileLoader::addPngVersionSo(std::string_view fileName, const Value& version
 bool FileLoader::checkFiles() {
     downloads_ = make<Queue>();
     started_ = completed_ = 0;
-    for (const auto& [name, version] : UpdatedFiles::instance().versions()) {
+    auto& updated = UpdatedFiles::instance();
+    for (const auto& [name, version] : updated.versions()) {
+        if (UpdatedFiles::isParticleFile(name)) updated.addParticleDownload(name);
         auto update = make<FileUpdate>(name, version, Callback<>(this, [this] { onDownloaded(); }));
         if (update->isCurrent()) continue;
         downloads_->addQueue(std::move(update));

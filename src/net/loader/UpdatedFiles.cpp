@@ -55,11 +55,14 @@ std::string UpdatedFiles::pathOf(std::string_view fileName, std::string_view pac
 std::vector<std::string> UpdatedFiles::particleFiles() const {
     std::vector<std::string> names;
     for (const auto& [name, version] : versions()) {
-        if (const auto dot = name.find('.'); dot != name.npos && name.substr(dot) == kParticleExtension) {
-            names.push_back(name);
-        }
+        if (isParticleFile(name)) names.push_back(name);
     }
     return names;
+}
+
+bool UpdatedFiles::isParticleFile(std::string_view fileName) {
+    const auto dot = fileName.find('.');
+    return dot != fileName.npos && fileName.substr(dot) == kParticleExtension;
 }
 
 }

@@ -27,9 +27,16 @@ public:
     std::string pathOf(std::string_view fileName, std::string_view packagedFolder) const;
     /// The listed particle descriptions.
     std::vector<std::string> particleFiles() const;
+    /// Whether the name's part after its first dot marks a particle description.
+    static bool isParticleFile(std::string_view fileName);
+    /// The particle descriptions that the file checks found listed, changed or not, in the order they found them. Each
+    /// check adds those of its list again; the particle loader reads these from the storage directory.
+    const std::vector<std::string>& particleDownloads() const { return particleDownloads_; }
+    void addParticleDownload(std::string fileName) { particleDownloads_.push_back(std::move(fileName)); }
 
 private:
     Value versions_;
+    std::vector<std::string> particleDownloads_;
 };
 
 }

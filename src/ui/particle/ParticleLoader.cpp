@@ -19,8 +19,8 @@ void add(const std::string& fileName, const std::string& text) {
 
 }
 
-std::vector<std::string> ParticleLoader::downloads() {
-    return UpdatedFiles::instance().particleFiles();
+const std::vector<std::string>& ParticleLoader::downloads() {
+    return UpdatedFiles::instance().particleDownloads();
 }
 
 void ParticleLoader::commit() {

@@ -13,9 +13,9 @@ class ParticleLoader : public IQueue {
 public:
     void commit() override;
 
-    /// The particle files that the updates list, changed or not: these are read from the storage directory, ahead of
-    /// the packaged ones.
-    static std::vector<std::string> downloads();
+    /// The particle files that the file check found listed, changed or not: these are read from the storage directory,
+    /// ahead of the packaged ones.
+    static const std::vector<std::string>& downloads();
 
 private:
     /// The reads of the files, in order.
