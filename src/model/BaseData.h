@@ -17,11 +17,10 @@ inline constexpr std::string_view Error_ConfigMissing = "配置信息丢失";
 /// The base of a record that stands for one configuration row. A record declares each field with its source,
 /// `int rare = integer("rare")`; what the row lacks, or a row that is missing, gives 0, false or empty.
 class BaseData {
-public:
+protected:
     /// The row itself; null if the id has none.
     Value config;
 
-protected:
     BaseData() = default;
     explicit BaseData(Value row) : config(std::move(row)) {}
     /// Looks the row up by a configuration id or a global id. The record's name goes into the message about a missing

@@ -213,7 +213,12 @@ std::optional<std::vector<FightEventModel>> judgeSuperEvent(const FightSiteData&
 }
 
 int getRoleLv(int experience) {
-    return ExpData(experience).config["lv"].toInt();
+    int level = 0;
+    for (const auto& row : GameData::getItems("roleExp")) {
+        level = row["lv"].toInt();
+        if (row["limit"].toNumber() > experience) break;
+    }
+    return level;
 }
 
 Value getRoleDan(double score) {

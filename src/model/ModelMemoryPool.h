@@ -90,16 +90,6 @@ public:
         return poolOf<UpLevelRewardsModel>().get(globalId, state);
     }
 
-    // Each takes a list of global ids that the server has deleted; an id that is not pooled is passed over. No list
-    // is touched. Only the library and its records call them.
-    static void heroSynchronize(const Value& globalIds) { removeAll(poolOf<HeroModel>(), globalIds); }
-    static void itemSynchronize(const Value& globalIds) { removeAll(poolOf<ItemModel>(), globalIds); }
-    static void equipSynchronize(const Value& globalIds) { removeAll(poolOf<EquipModel>(), globalIds); }
-    static void excEquipSynchronize(const Value& globalIds) { removeAll(poolOf<ExcEquipModel>(), globalIds); }
-    static void upLevelRewardsSynchronize(const Value& globalIds) {
-        removeAll(poolOf<UpLevelRewardsModel>(), globalIds);
-    }
-
     /// Empties every pool: a later request builds a new model. Whoever holds an old one may keep it.
     static void release() { resetSingleton<Pools>(); }
 
@@ -107,6 +97,19 @@ public:
     template <class Model>
     static ModelPool<Model>& poolOf() {
         return std::get<ModelPool<Model>>(singleton<Pools>().kinds);
+    }
+
+protected:
+    friend class Activities;
+
+    // Each takes a list of global ids that the server has deleted; an id that is not pooled is passed over. No list
+    // is touched. Only the library, and the activities that it keeps, take models out.
+    static void heroSynchronize(const Value& globalIds) { removeAll(poolOf<HeroModel>(), globalIds); }
+    static void itemSynchronize(const Value& globalIds) { removeAll(poolOf<ItemModel>(), globalIds); }
+    static void equipSynchronize(const Value& globalIds) { removeAll(poolOf<EquipModel>(), globalIds); }
+    static void excEquipSynchronize(const Value& globalIds) { removeAll(poolOf<ExcEquipModel>(), globalIds); }
+    static void upLevelRewardsSynchronize(const Value& globalIds) {
+        removeAll(poolOf<UpLevelRewardsModel>(), globalIds);
     }
 
 private:

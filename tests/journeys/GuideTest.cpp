@@ -409,7 +409,7 @@ TEST_F(GuideJourney, CampHeroStepShowsTheCampsHeroAtTheRarityOfTheLesson) {
     ASSERT_TRUE(shown);
     const auto campHero = SysOption::sys("campInfo", GameConfig::instance().role.camp, "hero").toText();
     EXPECT_EQ(shown->hid, campHero);
-    EXPECT_EQ(shown->rareData.config["id"].toText(), "421002");
+    EXPECT_EQ(shown->rareData.id, "421002");
     overlay->hide();
 }
 

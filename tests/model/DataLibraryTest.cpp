@@ -437,8 +437,11 @@ TEST_F(DataLibraryTest, ReleasingTheRecordEndsItsRoleAndItsStaminaClock) {
 TEST_F(DataLibraryTest, ARoleWithNoKeptFightsGetsAnEmptyRecordOfThem) {
     login(R"({"Role": {"roleId": 9}})");
     LocalBackUp::clearData(Backup::GameRole);
-    EXPECT_EQ(VideoInfo::instance().localData(), Value::object());
+    // Written when the record of fights is made, before anything reads it.
+    resetSingleton<VideoInfo>();
+    VideoInfo::instance();
     EXPECT_EQ(LocalBackUp::getData(backup::ArenaVideos), Value::object());
+    EXPECT_EQ(VideoInfo::instance().localData(), Value::object());
 }
 
 }

@@ -82,8 +82,17 @@ TEST_F(ItemTest, APiecesBaseValuesSetTheFieldsTheyName) {
     const ExcEquipModel piece("580008_1");
     EXPECT_EQ(std::tuple(piece.rare, piece.roleId, piece.occupied, piece.name), std::tuple(4, "250003", true, "Edge"));
     EXPECT_EQ(std::tuple(piece.base.skillCt, piece.base.props[Prop::Hp]), std::tuple(2, 50));
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::id), ElementsAre("61002")) << "its grooves follow the list given";
+    EXPECT_THAT(each(piece.gemSortArr(), &GemModel::id), ElementsAre("61002")) << "its grooves follow the list given";
     EXPECT_EQ(piece.openCost.size(), 0) << "a list field takes only a list";
+}
+
+// The grooves are made when they are first asked for, from the kinds of gem that the piece names then.
+TEST_F(ItemTest, APiecesGroovesAreMadeWhenFirstAskedFor) {
+    ExcEquipModel piece("580001_1");
+    piece.gemProperty = {"61002"};
+    EXPECT_THAT(each(piece.gemSortArr(), &GemModel::id), ElementsAre("61002"));
+    piece.gemProperty = {"61001", "61002"};
+    EXPECT_THAT(each(piece.gemSortArr(), &GemModel::id), ElementsAre("61002")) << "and kept for the piece's life";
 }
 
 TEST_F(ItemTest, EnchantingOpensAbilitiesRankByRank) {
@@ -131,7 +140,7 @@ static_assert(std::is_same_v<decltype(GemModel::openState), int>);
 
 TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     ExcEquipModel piece("580001_1");
-    const auto grooves = piece.gemSortArr;
+    const auto grooves = piece.gemSortArr();
     EXPECT_THAT(each(grooves, &GemModel::openState), ElementsAre(1, 0));
     EXPECT_THAT(piece.gemProperty, ElementsAre("61001", "61002"));
     EXPECT_EQ(piece.openCost.size(), 2);
@@ -160,9 +169,9 @@ TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     setTable("excEquip", R"([{"id": 580002, "gemProperty": [61001, 61002, 61003, 61004],
                                "openCost": [{}, [], {"69013": 4}]}])");
     ExcEquipModel piece("580002_1");
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(1, 1, 0, 1));
+    EXPECT_THAT(each(piece.gemSortArr(), &GemModel::openState), ElementsAre(1, 1, 0, 1));
     piece.upDate(json(R"({"stone": [0, 0, 0, 2]})"));
-    EXPECT_THAT(each(piece.gemSortArr, &GemModel::openState), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(each(piece.gemSortArr(), &GemModel::openState), ElementsAre(1, 1, 1, 1));
 
     // A groove stands closed until it learns its cost.
     GemModel free("61001", 0), paid("61002", 1);

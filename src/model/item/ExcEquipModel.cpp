@@ -54,31 +54,36 @@ ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId
 }
 
 ExcEquipModel::ExcEquipModel(std::string_view pieceId)
-    : ExcEquipData("ExcEquipModel", pieceId), globalId(GlobalId::ifIndexed(pieceId)) {
+    : ExcEquipData("ExcEquipModel", pieceId), globalId(GlobalId::ifIndexed(pieceId)) {}
+
+const std::vector<Ref<GemModel>>& ExcEquipModel::gemSortArr() const {
+    if (!gemSortArr_.empty()) return gemSortArr_;
     for (const auto& gemId : gemProperty) {
-        const int groove = static_cast<int>(gemSortArr.size());
+        const int groove = static_cast<int>(gemSortArr_.size());
         // A groove that the cost list does not reach costs nothing, and so is open at once.
         ItemAmounts cost;
         if (std::cmp_less(groove, openCost.size())) cost = readItemAmounts(openCost[groove]);
-        gemSortArr.push_back(make<GemModel>(gemId, groove));
-        gemSortArr.back()->setOpenCost(std::move(cost));
+        gemSortArr_.push_back(make<GemModel>(gemId, groove));
+        gemSortArr_.back()->setOpenCost(std::move(cost));
     }
+    return gemSortArr_;
 }
 
 void ExcEquipModel::upDate(const Value& record) {
     if (!record.isNull()) dataObj = record;
+    const auto& grooves = gemSortArr();
     const auto stones = record["stone"].items();
-    for (std::size_t i = 0; i < stones.size() && i < gemSortArr.size(); ++i) {
-        gemSortArr[i]->setInlayCount(stones[i].toInt());
+    for (std::size_t i = 0; i < stones.size() && i < grooves.size(); ++i) {
+        grooves[i]->setInlayCount(stones[i].toInt());
     }
-    lv = gemSortArr.empty() ? -1 : std::ranges::min(gemSortArr, {}, &GemModel::lv)->lv;
+    lv = grooves.empty() ? -1 : std::ranges::min(grooves, {}, &GemModel::lv)->lv;
     if (!skillId.empty()) equipSkill.emplace(skillId);
     sumValues();
 }
 
 void ExcEquipModel::sumValues() {
     static_cast<ExcEquipValues&>(*this) = base;
-    for (const auto& groove : gemSortArr) {
+    for (const auto& groove : gemSortArr()) {
         const double gems = groove->inlayCount();
         skillCt = toInt32(skillCt + gems * groove->skillCt);
         ability += gems * groove->ability;
@@ -87,13 +92,14 @@ void ExcEquipModel::sumValues() {
 }
 
 Ref<GemModel> ExcEquipModel::getGemGrooveById(std::string_view gemId) const {
-    for (const auto& groove : gemSortArr) {
+    const auto& grooves = gemSortArr();
+    for (const auto& groove : grooves) {
         if (groove->id == gemId) return groove;
     }
-    for (const auto& groove : gemSortArr) {
+    for (const auto& groove : grooves) {
         if (groove->openState && groove->lv < GameConfig::instance().role.expData.lv) return groove;
     }
-    return gemSortArr.empty() ? nullptr : gemSortArr.front();
+    return grooves.empty() ? nullptr : grooves.front();
 }
 
 }

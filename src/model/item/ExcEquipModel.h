@@ -49,9 +49,12 @@ public:
     /// groove, and nothing if the piece has none.
     Ref<GemModel> getGemGrooveById(std::string_view gemId) const;
 
-    std::string globalId;                   ///< Empty for a piece built from a plain id.
-    std::vector<Ref<GemModel>> gemSortArr;  ///< The grooves, the same objects for as long as the piece lives.
-    int lv = 0;                             ///< The lowest level of a groove; -1 without grooves.
+    /// The grooves, one for each kind of gem that the piece names, made when they are first asked for and the same
+    /// objects for as long as the piece lives.
+    const std::vector<Ref<GemModel>>& gemSortArr() const;
+
+    std::string globalId;  ///< Empty for a piece built from a plain id.
+    int lv = 0;            ///< The lowest level of a groove; -1 without grooves.
     std::optional<SkillModel> equipSkill;
 
     // Where the piece is seated.
@@ -65,6 +68,8 @@ public:
 
 private:
     void sumValues();
+
+    mutable std::vector<Ref<GemModel>> gemSortArr_;
 };
 
 }

@@ -10,6 +10,9 @@ public:
     /// An id without a row gives the fallback skill; the empty id gives a skill that has nothing.
     explicit SkillModel(std::string_view skillId, int level = 1);
 
+    /// The row in use: the skill's own, the fallback skill's, or an empty one. The battle reads fields of its own.
+    using BaseData::config;
+
     /// The skill level from which a summoner skill applies that buff; 0 if it names none.
     int getBuffOpenLv(std::string_view buffId) const;
 

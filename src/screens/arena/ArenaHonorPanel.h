@@ -13,6 +13,9 @@ class HonorData : public BaseData {
 public:
     explicit HonorData(Value row) : BaseData(std::move(row)) {}
 
+    /// The row itself, which the ladder's events carry.
+    using BaseData::config;
+
     std::string id = text("id");
     std::string name = text("name");
     std::string icon = text("icon");

@@ -161,8 +161,8 @@ void GeneralTip::showExcEquip(const ExcEquipModel& piece, Point point, TipSide s
     addPlain(piece.declare, 110);
     if (piece.equipSkill) addPlain(std::string(piece.equipSkill->name).append(kColon) + piece.equipSkill->info, 155);
     addPlain(textOf("gemInlaid"), 220);
-    for (std::size_t place = 0; place < piece.gemSortArr.size(); ++place) {
-        const auto& gem = *piece.gemSortArr[place];
+    for (std::size_t place = 0; place < piece.gemSortArr().size(); ++place) {
+        const auto& gem = *piece.gemSortArr()[place];
         addLine(*panel_, gemLine(gem), lineAt(260 + 40 * static_cast<double>(place)), 22, gem.colorData());
     }
     setSpriteSide(point, side);

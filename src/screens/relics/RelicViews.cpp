@@ -174,7 +174,7 @@ void GemView::onInlay(RoleExclusivePanel* panel, const Ref<ExcEquipModel>& piece
     if (gemId != itemId::UniversalGem) {
         addGainLines(*chosen, lines);
     } else {
-        for (const auto& groove : piece->gemSortArr) {
+        for (const auto& groove : piece->gemSortArr()) {
             if (groove->openState && groove->preLv < role().expData.lv) addGainLines(*groove, lines);
         }
     }

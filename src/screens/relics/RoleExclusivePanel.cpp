@@ -86,7 +86,7 @@ void RoleExclusivePanel::initExcEquip() {
 
     // The grooves' list spans the arc around the big icon, which lies over it to take its own touches.
     gemGrooveChooser_ =
-        pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr, this), kGroovesAt);
+        pieceArea_->addChild(make<Chooser<GemGrooveView>>(kGrooveCell, piece->gemSortArr(), this), kGroovesAt);
     std::vector<std::string> gems(std::begin(kGemIds), std::end(kGemIds));
     gemChooser_ = pieceArea_->addChild(make<Chooser<GemView>>(kGemCell, gems, this), kGemsAt);
     const auto frame = pieceArea_->addImage("equip_exclusive_box", kBigIconCentre, {.isRePivot = true});
@@ -136,7 +136,7 @@ void RoleExclusivePanel::changeEquip() {
     bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.isRePivot = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
     excEquipChooser_->refresh();
-    gemGrooveChooser_->setConfigs(piece->gemSortArr);
+    gemGrooveChooser_->setConfigs(piece->gemSortArr());
 }
 
 void RoleExclusivePanel::update(std::string_view) {
@@ -147,7 +147,7 @@ void RoleExclusivePanel::update(std::string_view) {
     pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
     excEquipChooser_->setConfigs(equipList_);
-    gemGrooveChooser_->setConfigs(piece->gemSortArr);
+    gemGrooveChooser_->setConfigs(piece->gemSortArr());
     gemChooser_->refresh();
 }
 
