@@ -24,4 +24,9 @@ void MiningTempFormSprite::init() {
     }
 }
 
+void MiningTempFormSprite::summonersChosen(const FormKind::Summoners& summoners) {
+    liveS_ = summoners.liveS;
+    deadS_ = summoners.deadS;
+}
+
 }
