@@ -24,6 +24,8 @@ public:
     const std::vector<Ref<SummonerModel>>& liveS() const { return liveS_; }
     const std::vector<Ref<SummonerModel>>& deadS() const { return deadS_; }
 
+    void onRelease() override;
+
 protected:
     void init() override;
     void summonersChosen(const FormKind::Summoners& summoners) override;
