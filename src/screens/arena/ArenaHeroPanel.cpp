@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaHeroPanel.h"
 
+#include "display/Stage.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -8,6 +9,7 @@
 #include "screens/arena/ArenaFrame.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -41,6 +43,17 @@ void ArenaHeroPanel::init() {
     onStageEnded([this] { tip_->remove(); });
     StaticLibrary::instance().ArenaHeroView_ChooseId = DataLibrary::instance().pvpInfo.jds_us;
     initData();
+}
+
+void ArenaHeroPanel::onRelease() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    if (list_) {
+        auto& list = list_->chooser();
+        list.removeEventListener(ArenaHeroView::CHOOSE, this);
+        list.removeEventListener(ArenaHeroView::ACTIVATE, this);
+        list.removeEventListener(ArenaHeroView::HEROICON_TOUCH, this);
+    }
+    ActivePanel::onRelease();
 }
 
 void ArenaHeroPanel::initData() {
