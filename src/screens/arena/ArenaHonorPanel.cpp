@@ -118,6 +118,14 @@ void ArenaHonorView::flash(bool toCall) {
     });
 }
 
+/// The labels stop fading with the cell, though the grid may still show their copies.
+void ArenaHonorView::onRelease() {
+    for (const auto& label : {name_, call_}) {
+        if (label) QMGame::juggler().removeTweens(label.get());
+    }
+    ListRow::onRelease();
+}
+
 void ArenaHonorView::onTouch() {
     const auto chooser = parentChooser();
     if (!chooser) return;
@@ -157,6 +165,14 @@ void ArenaHonorPanel::init() {
     list_->chooser().addEventListener(ArenaHonorView::HONOR_UNLOCK, this, &ArenaHonorPanel::unLock);
     list_->chooser().addEventListener(ArenaHonorView::HONOR_FIGHT, this, &ArenaHonorPanel::fightHandler);
     initdata();
+}
+
+void ArenaHonorPanel::onRelease() {
+    if (list_) {
+        list_->chooser().removeEventListener(ArenaHonorView::HONOR_UNLOCK, this);
+        list_->chooser().removeEventListener(ArenaHonorView::HONOR_FIGHT, this);
+    }
+    ActivePanel::onRelease();
 }
 
 void ArenaHonorPanel::initdata() {

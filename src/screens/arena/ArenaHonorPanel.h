@@ -54,6 +54,8 @@ public:
 
     using ListRow::ListRow;
 
+    void onRelease() override;
+
 private:
     Point initPos() const override;
     void init() override;
@@ -68,6 +70,8 @@ private:
 class ArenaHonorPanel : public ActivePanel {
 public:
     ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}}) {}
+
+    void onRelease() override;
 
 private:
     void init() override;
