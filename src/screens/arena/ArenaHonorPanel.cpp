@@ -118,14 +118,6 @@ void ArenaHonorView::flash(bool toCall) {
     });
 }
 
-/// The labels stop fading with the cell, though the grid may still show their copies.
-void ArenaHonorView::onRelease() {
-    for (const auto& label : {name_, call_}) {
-        if (label) QMGame::juggler().removeTweens(label.get());
-    }
-    ListRow::onRelease();
-}
-
 void ArenaHonorView::onTouch() {
     const auto chooser = parentChooser();
     if (!chooser) return;

@@ -54,8 +54,6 @@ public:
 
     using ListRow::ListRow;
 
-    void onRelease() override;
-
 private:
     Point initPos() const override;
     void init() override;
