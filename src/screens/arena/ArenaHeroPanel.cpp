@@ -21,7 +21,6 @@ using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 
-constexpr std::string_view kNotEnoughCoins = "14010";
 constexpr Point kTipShift{25, -25};
 
 }
@@ -73,7 +72,7 @@ void ArenaHeroPanel::activate(const PoolEvent& event) {
     if (pool == pools.end()) return;
     const double coins = GameConfig::instance().role.pvpCoin.ct;
     for (const auto& [item, price] : pool->need.members()) {
-        if (price.toNumber() > coins) return TipInfoPopup::addTip(kNotEnoughCoins);
+        if (price.toNumber() > coins) return TipInfoPopup::addTip(errorId::CannotPayHire);
     }
 
     RpcCommandManager::instance().communicate(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", event.id}}, this,
