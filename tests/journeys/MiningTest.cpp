@@ -17,6 +17,7 @@
 #include "screens/mining/MiningFormKinds.h"
 #include "screens/mining/MiningGarrisonPanel.h"
 #include "screens/mining/MiningTempFormPanel.h"
+#include "screens/mining/MiningTempFormSprite.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenWalk.h"
 #include "ui/assets/QMAssetManager.h"
@@ -430,6 +431,33 @@ TEST_F(Mines, TheAttackTheGarrisonAndTheReformListTheirOwnKindsOfCells) {
     tap("miningChange");
     ASSERT_EQ(panel(), PanelRemark::MINING_DEFENSE_FORM_PANEL);
     EXPECT_TRUE(cellsAre("garrison"));
+}
+
+TEST_F(Mines, TheEditorKeepsItsChoosableSummonersApartFromTheReadOnlyOnes) {
+    const auto editorSummoners = [] {
+        MiningTempFormSprite* editor = nullptr;
+        forEachVisible(QMGame::gameStage(), [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<MiningTempFormSprite*>(&object)) editor = found;
+        });
+        std::vector<std::vector<std::string>> ids(2);
+        if (!editor) return ids;
+        for (const auto& summoner : editor->liveS()) ids[0].push_back(summoner->id);
+        for (const auto& summoner : editor->deadS()) ids[1].push_back(summoner->id);
+        return ids;
+    };
+    using Ids = std::vector<std::vector<std::string>>;
+    hold("440002", "250002", 60);
+    openMines();
+    search(0);
+    ASSERT_EQ(panel(), PanelRemark::MINING_TEMP_FORM_PANEL);
+    // An attack may be led by a summoner that defends a mine.
+    EXPECT_EQ(editorSummoners(), (Ids{{"250001", "250002"}, {}}));
+    openPanel(PanelRemark::MINING_AREA_PANEL, {.reference = false, .clear = true});
+    settle();
+    openPanelWith(PanelRemark::MINING_TEMP_FORM_PANEL,
+                  MiningFormRequest{.spriteType = MiningTempFormPanel::Sprite_Type_Defense});
+    settle();
+    EXPECT_EQ(editorSummoners(), (Ids{{"250001"}, {"250002"}}));
 }
 
 TEST_F(Mines, AFormationsFirstSeatTakesTheFirstCopyOfTheSummonersOwnHeroInThePlayersOrder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Stage.h"
 #include "screens/activity/CheckInSpr.h"
 #include "screens/activity/RecStrengthSpr.h"
 #include "screens/activity/RewardPages.h"
@@ -11,6 +12,7 @@
 #include "support/Log.h"
 #include "support/Text.h"
 #include "ui/assets/PngLoader.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/list/BaseChooser.h"
 
 namespace veyra {
@@ -81,10 +83,10 @@ void ActivitiesPanel::init() {
     host_ = std::make_unique<ActPageHost>(*pages_);
     curSprType = firstPage_;
     addImage("actChooserBg", {0, 680});
-    const auto left = addImage("roleChoose_left", {-5, 715});
-    const auto right = addImage("roleChoose_right", {591, 715});
-    onPress(left, [this] { startArrow(kArrowStep); });
-    onPress(right, [this] { startArrow(-kArrowStep); });
+    leftArrow_ = addImage("roleChoose_left", {-5, 715});
+    rightArrow_ = addImage("roleChoose_right", {591, 715});
+    onPress(leftArrow_, [this] { startArrow(kArrowStep); });
+    onPress(rightArrow_, [this] { startArrow(-kArrowStep); });
     onStageEnded([this] { arrow_.cancel(); });
     PngLoader::load({"mc_fbBtnEffect"}, this, [this] { buildStrip(); });
 }
@@ -132,6 +134,14 @@ void ActivitiesPanel::stepStrip(double step) {
 
 void ActivitiesPanel::onRelease() {
     arrow_.cancel();
+    // Nothing that the arrows or the tabs raise reaches the panel while its page goes.
+    for (const auto& arrow : {leftArrow_, rightArrow_}) {
+        if (arrow) arrow->removeEventListener(kTouch, this);
+    }
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    if (strip_) {
+        for (const auto event : kPageEvents) strip_->chooser().removeEventListener(EventType<>{event}, this);
+    }
     if (host_) host_->clear();
     ActivePanel::onRelease();
 }

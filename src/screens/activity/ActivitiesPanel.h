@@ -60,6 +60,8 @@ private:
     Ref<QMSprite> pages_;
     std::unique_ptr<ActPageHost> host_;
     Ref<ScrollList<ActivitiesView>> strip_;
+    Ref<QMImage> leftArrow_;
+    Ref<QMImage> rightArrow_;
     JobHandle arrow_;
 };
 

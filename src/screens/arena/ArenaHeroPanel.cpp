@@ -1,5 +1,6 @@
 #include "screens/arena/ArenaHeroPanel.h"
 
+#include "display/Stage.h"
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
@@ -8,6 +9,7 @@
 #include "screens/arena/ArenaFrame.h"
 #include "screens/common/GeneralTip.h"
 #include "screens/hero/GrowUpPop.h"
+#include "ui/core/QMGameStage.h"
 #include "ui/popup/TipInfoPopup.h"
 
 namespace veyra {
@@ -19,7 +21,6 @@ using arenaFrame::kTitleAt;
 constexpr Point kListAt{0, 206};
 constexpr ListLayout kListLayout{.size = {640, 545}, .item = {640, 120}};
 
-constexpr std::string_view kNotEnoughCoins = "14010";
 constexpr Point kTipShift{25, -25};
 
 }
@@ -43,6 +44,17 @@ void ArenaHeroPanel::init() {
     initData();
 }
 
+void ArenaHeroPanel::onRelease() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
+    if (list_) {
+        auto& list = list_->chooser();
+        list.removeEventListener(ArenaHeroView::CHOOSE, this);
+        list.removeEventListener(ArenaHeroView::ACTIVATE, this);
+        list.removeEventListener(ArenaHeroView::HEROICON_TOUCH, this);
+    }
+    ActivePanel::onRelease();
+}
+
 void ArenaHeroPanel::initData() {
     list_->setConfigs(ArenaHelperModel::pools(DataLibrary::instance().pvpInfo.jdsList));
 }
@@ -60,7 +72,7 @@ void ArenaHeroPanel::activate(const PoolEvent& event) {
     if (pool == pools.end()) return;
     const double coins = GameConfig::instance().role.pvpCoin.ct;
     for (const auto& [item, price] : pool->need.members()) {
-        if (price.toNumber() > coins) return TipInfoPopup::addTip(kNotEnoughCoins);
+        if (price.toNumber() > coins) return TipInfoPopup::addTip(errorId::CannotPayHire);
     }
 
     RpcCommandManager::instance().communicate(VeyraRpcTypes::BR_Type_Pvp_HeroActivate, {{"jdsId", event.id}}, this,

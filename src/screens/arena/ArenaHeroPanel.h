@@ -12,6 +12,8 @@ class ArenaHeroPanel : public ActivePanel {
 public:
     ArenaHeroPanel() : ActivePanel({.dataEvents = {DataEvent::On_Arena_Change}}) {}
 
+    void onRelease() override;
+
 private:
     void init() override;
     void update(std::string_view /*section*/) override { initData(); }

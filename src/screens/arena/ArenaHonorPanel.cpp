@@ -159,6 +159,14 @@ void ArenaHonorPanel::init() {
     initdata();
 }
 
+void ArenaHonorPanel::onRelease() {
+    if (list_) {
+        list_->chooser().removeEventListener(ArenaHonorView::HONOR_UNLOCK, this);
+        list_->chooser().removeEventListener(ArenaHonorView::HONOR_FIGHT, this);
+    }
+    ActivePanel::onRelease();
+}
+
 void ArenaHonorPanel::initdata() {
     list_->setConfigs(honorMedals());
 }

@@ -72,6 +72,8 @@ class ArenaHonorPanel : public ActivePanel {
 public:
     ArenaHonorPanel() : ActivePanel({.pngs = {"medalOpenEffect"}}) {}
 
+    void onRelease() override;
+
 private:
     void init() override;
     void onShowComplete() override;

@@ -62,7 +62,9 @@ void FormSprite::addWaitingButton() {
 }
 
 void FormSprite::setSummonerList() {
-    auto [liveS, deadS] = memory_.kind().summoners();
+    const auto chosen = memory_.kind().summoners();
+    summonersChosen(chosen);
+    auto [liveS, deadS] = chosen;
     // Without a summoner to show, not even a read-only one, there is no carousel.
     if (liveS.empty() && deadS.empty()) return;
     summoners_ = std::move(liveS);

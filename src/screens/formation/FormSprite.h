@@ -62,6 +62,8 @@ protected:
     virtual bool tellsMoveStart() const { return true; }
     /// The seats have just been read and drawn: on the build, after a switch and after every edit.
     virtual void seatsShown() {}
+    /// The carousel's summoners have been chosen, as the editor builds and before the carousel shows them.
+    virtual void summonersChosen(const FormKind::Summoners& /*summoners*/) {}
 
     /// The commit button, once it stands among the seats.
     Ref<QMButton> btn_fight;

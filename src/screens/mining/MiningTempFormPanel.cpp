@@ -1,5 +1,7 @@
 #include "screens/mining/MiningTempFormPanel.h"
 
+#include <utility>
+
 #include "config/Language.h"
 #include "model/DataLibrary.h"
 #include "model/StaticLibrary.h"
@@ -102,6 +104,18 @@ void MiningTempFormPanel::onRelease() {
     }
     tempOperateArr.clear();
     eTempOperateArr.clear();
+    // The editor goes first; then the list stops being heard, and goes too.
+    if (const auto editor = std::exchange(formSprite_, nullptr)) {
+        editor->removeEventListener(FormSprite::MOVE_EVENT_START, this);
+        editor->removeEventListener(FormSprite::MOVE_EVENT_END, this);
+        editor->removeEventListener(FormSprite::kPlacementChanged, this);
+        editor->release();
+    }
+    if (const auto& list = heroScroll()) {
+        list->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
+        list->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
+        list->release();
+    }
     FormPanel::onRelease();
 }
 

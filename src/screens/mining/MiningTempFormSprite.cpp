@@ -1,6 +1,9 @@
 #include "screens/mining/MiningTempFormSprite.h"
 
+#include <utility>
+
 #include "screens/mining/MiningFormKinds.h"
+#include "ui/buttons/QMButton.h"
 
 namespace veyra {
 namespace {
@@ -22,6 +25,17 @@ void MiningTempFormSprite::init() {
     } else {
         addCommitButton("click_to_defense", kCommitButton, [this] { onCommit(); });
     }
+}
+
+void MiningTempFormSprite::summonersChosen(const FormKind::Summoners& summoners) {
+    liveS_ = summoners.liveS;
+    deadS_ = summoners.deadS;
+}
+
+/// The button goes first, so that no commit can start while the carousel and the seats are let go.
+void MiningTempFormSprite::onRelease() {
+    if (const auto button = std::exchange(btn_fight, nullptr)) button->release();
+    FormSprite::onRelease();
 }
 
 }

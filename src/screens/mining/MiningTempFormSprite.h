@@ -19,12 +19,22 @@ public:
 
     const SpriteType type;
 
+    /// The summoners that can be chosen, in the player's order, and those shown read-only after them: in a garrison,
+    /// the ones that already defend a mine. Both are empty until the editor has been built, and without a mine.
+    const std::vector<Ref<SummonerModel>>& liveS() const { return liveS_; }
+    const std::vector<Ref<SummonerModel>>& deadS() const { return deadS_; }
+
+    void onRelease() override;
+
 protected:
     void init() override;
+    void summonersChosen(const FormKind::Summoners& summoners) override;
 
 private:
     /// Called by the button: the fight or the garrison of the panel.
     Action onCommit;
+    std::vector<Ref<SummonerModel>> liveS_;
+    std::vector<Ref<SummonerModel>> deadS_;
 };
 
 }
