@@ -20,6 +20,8 @@
 #include "tests/journeys/Journey.h"
 #include "ui/assets/QMAssetManager.h"
 #include "ui/core/DesignSpace.h"
+#include "ui/guide/NewBeeRebuild.h"
+#include "ui/guide/NewbeeManager.h"
 #include "ui/popup/TipInfoPopup.h"
 #include "ui/primitives/ChangeFlashing.h"
 #include "ui/primitives/QMMovieClip.h"
@@ -857,10 +859,23 @@ TEST_F(Journey, AttributeBooksRaiseTheHeroAndEveryPhaseIsCelebrated) {
 }
 
 // A closed popup is released for good: a late call to show it, from a load or a caller that kept it, brings nothing up.
+// The guides hear its closing tap, once each, and not a popup taken away otherwise.
 TEST_F(Journey, AClosedGrowthPopupNeverShowsAgain) {
     createRole();
     goHome();
+    Lifetime listener;
+    int steps = 0;
+    int completed = 0;
+    NewbeeManager::instance().addEventListener(NewbeeManager::NEWBEE_START, listener, [&] { ++steps; });
+    NewBeeRebuild::instance().addEventListener(NewBeeRebuild::NEWBEE_STEP_COMPLETE, listener, [&] { ++completed; });
     const auto hero = DataHelper::getHeroList().front();
+    const auto taken = make<GrowUpPop>();
+    taken->showPop(GrowUpPop::PHASE_SUCCESS, hero);
+    taken->remove();
+    settle();
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(completed, 0);
+
     const auto pop = make<GrowUpPop>();
     pop->showPop(GrowUpPop::PHASE_SUCCESS, hero);
     wait(0.5);
@@ -870,6 +885,8 @@ TEST_F(Journey, AClosedGrowthPopupNeverShowsAgain) {
     settle();
     EXPECT_FALSE(has("tip_title_phaseUp"));
     EXPECT_TRUE(pop->clear);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(completed, 1);
     pop->show();
     settle();
     EXPECT_FALSE(pop->isShown());

@@ -1,5 +1,6 @@
 #include "screens/campaign/PveSceneScprite.h"
 
+#include "display/Stage.h"
 #include "model/StaticLibrary.h"
 #include "net/LocalBackUp.h"
 #include "screens/campaign/PveMapManager.h"
@@ -141,6 +142,7 @@ void PveSceneScprite::playOpeningEffect(Point siteAt) {
 
 // The finger may still be on a marker, and the switch for dragging is shared by all lists.
 void PveSceneScprite::onRelease() {
+    QMGame::stage().removeEventListener(QMGameStage::STAGE_ENDED, this);
     if (auto& dimmer = quad(); dimmer && dimmer == madeQuad_.lock()) {
         if (dimmer->visible()) setMarkerHeld(false);
         dimmer.reset();

@@ -154,7 +154,12 @@ void GrowUpPop::init() {
     buildFrame(LEVELUP_SUCCESS, kBaseHeight);
     arrow_ = addImage("tip_illusionArrow", kIllusionArrowAt, {.isRePivot = true});
     arrow_->setVisible(false);
-    listenForTap();
+    // The guides wait for the popup to be closed by a tap, not for any other way that it goes.
+    onTap(refOf(this), [this] {
+        NewbeeManager::raise();
+        NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
+        remove();
+    });
 }
 
 void GrowUpPop::showPop(std::string_view type, Ref<HeroModel> grown) {
@@ -234,12 +239,6 @@ void GrowUpPop::show() {
 void GrowUpPop::onRelease() {
     clear = true;
     BaseGrowPop::onRelease();
-}
-
-void GrowUpPop::remove() {
-    NewbeeManager::raise();
-    NewBeeRebuild::raise(NewBeeRebuild::NEWBEE_STEP_COMPLETE);
-    BaseGrowPop::remove();
 }
 
 }

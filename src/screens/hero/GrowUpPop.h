@@ -43,8 +43,6 @@ public:
 
     /// Does nothing once the popup is released: a result is celebrated once.
     void show() override;
-    /// Tells the guides, which wait for the popup to close.
-    void remove() override;
 
     Ref<HeroModel> hero;
     Ref<EquipModel> equip;

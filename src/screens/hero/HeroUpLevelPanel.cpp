@@ -165,13 +165,6 @@ void HeroUpLevelPanel::init() {
         if (vipSkillTip_) vipSkillTip_->remove();
     });
 
-    addImage("hero_bg");
-    heroFrame::addTitle(*this, "yxsj");
-    addButton("btn_hero_back", kBackAt, [this] { bCommunicate([this] { onBack(); }); }, {.enlarged = true})
-        ->setName("heroBack");
-    addRoleInfoOutsideHome(*this);
-
-    addChild(strip_, kStripAt);
     if (hero_) {
         for (const auto& copy : strip_->heroes()) {
             if (copy->globalId == hero_->globalId) curHero_ = copy;
@@ -181,6 +174,13 @@ void HeroUpLevelPanel::init() {
     currentLv_ = curHero_ ? curHero_->lv() : 0;
     useBook_ = Value{{"hid", curHero_ ? curHero_->globalId : std::string()}, {"consume", Value::object()}};
 
+    addImage("hero_bg");
+    heroFrame::addTitle(*this, "yxsj");
+    addButton("btn_hero_back", kBackAt, [this] { bCommunicate([this] { onBack(); }); }, {.enlarged = true})
+        ->setName("heroBack");
+    addRoleInfoOutsideHome(*this);
+
+    addChild(strip_, kStripAt);
     addImage("heroUpBookShelf", kBookShelfAt, {.isRePivot = true});
     books_ = addChild(make<Chooser<HeroExpBookView>>(kBookCell, getConfigCopy(), this), kBooksAt);
     books_->setName("expBooks");

@@ -59,14 +59,17 @@ void RaidContentPanel::buildStage() {
                         .selectHelper = HelperStrip::PVE_SELECT_HELPER,
                         .helperCells = "PveHelperView",
                         .dropCells = "StuffView",
-                        .fightButtonX = fightEvent_.isClear ? kFightBesideSweepsX : kDesignCenter.x};
+                        .fightButtonX = fightEvent_.isClear ? kFightBesideSweepsX : kDesignCenter.x,
+                        .frameOrder = RaidFrame::Order::BackLast};
+    // The sweeps and the reset go in after the fight, and the way back last of all.
     buildDetails(layout, heroIcon(*fightEvent_.bossData()), [this] { fight(); });
-    addResetButton();
     if (fightEvent_.isClear) {
         const double y = buttonRowY(layout.length);
         frame_->addGameButton("pveRaidSweep", {kSweepX, y}, [this] { sweep(1); }, {.needProvit = true});
         frame_->addGameButton("pveRaidSweep_10", {kSweepTenX, y}, [this] { sweepTen(); }, {.needProvit = true});
     }
+    addResetButton();
+    frame_->addBack();
     addClipLayer();
 }
 

@@ -18,9 +18,13 @@ constexpr double kSeparatorScale = 0.9;
 void RaidFrame::init() {
     addImage(length_ == Length::Long ? "raidLongBg" : "raidShortBg", kOrigin);
     if (length_ == Length::Long) addImage("raidLongBgBox", kOrigin);
-    if (order_ == Order::BackFirst) addButton("btn_hero_back", kBackAt, goBack);
+    if (order_ == Order::BackFirst) addBack();
     addText(title_, titleStyle_.hAlign == HAlign::Center ? kTitleBox : kWideTitleBox, titleStyle_);
-    if (order_ == Order::TitleFirst) addButton("btn_hero_back", kBackAt, goBack);
+    if (order_ == Order::TitleFirst) addBack();
+}
+
+void RaidFrame::addBack() {
+    addButton("btn_hero_back", kBackAt, goBack);
 }
 
 void RaidFrame::addSeparator(double y) {

@@ -13,14 +13,16 @@ public:
     static constexpr TextStyle kTitleStyle{.size = kTypeScale[0], .color = 0xF4DA9B, .stroke = true};
 
     enum class Length { Long, Short };
-    /// Whether the title or the back button goes in first, over the window.
-    enum class Order { TitleFirst, BackFirst };
+    /// Whether the title or the back button goes in first, over the window; or whether the owner adds the back button
+    /// with addBack() once all that it puts into the window is in.
+    enum class Order { TitleFirst, BackFirst, BackLast };
 
     explicit RaidFrame(std::string title, Length length = Length::Long, const TextStyle& titleStyle = kTitleStyle,
                        Order order = Order::TitleFirst)
         : title_(std::move(title)), length_(length), titleStyle_(titleStyle), order_(order) {}
 
     void addSeparator(double y);
+    void addBack();
 
 protected:
     void init() override;

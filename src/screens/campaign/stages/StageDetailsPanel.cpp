@@ -65,7 +65,7 @@ void StageDetailsPanel::buildDetails(const Layout& layout, const Ref<DisplayObje
     onStageEnded([this] {
         if (const auto tip = madeTip_.lock()) tip->remove();
     });
-    frame_ = addChild(make<RaidFrame>(fightEvent_.parentName, layout.length, layout.titleStyle));
+    frame_ = addChild(make<RaidFrame>(fightEvent_.parentName, layout.length, layout.titleStyle, layout.frameOrder));
     frame_->addText(fightEvent_.name, kNameBox, {.size = 28, .color = StageRow::kPaleGold, .stroke = true});
     addBoss(bossIcon);
     if (layout.length == RaidFrame::Length::Long) addDrops(layout);

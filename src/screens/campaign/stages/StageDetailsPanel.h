@@ -35,6 +35,7 @@ protected:
         std::function<Ref<StuffView>(const RowSlot&, const ItemModel&)> dropCell;
         double fightButtonX = kDesignCenter.x;
         TextStyle titleStyle = RaidFrame::kTitleStyle;
+        RaidFrame::Order frameOrder = RaidFrame::Order::TitleFirst;
     };
 
     /// Starts the battle with that helper. It runs after the panel has gone, so it must hold all that it needs.
