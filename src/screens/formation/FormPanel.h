@@ -56,6 +56,9 @@ protected:
 
     /// Stops hearing the editor and the list, before they are let go.
     void stopListening() const;
+    /// Each half of it: the editor's moves and placements, and the list's taps.
+    void stopHearingEditor() const;
+    void stopHearingList() const;
 
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);
