@@ -13,10 +13,11 @@ constexpr double kSecondsPerFade = 1;
 }
 
 void RayLight::init() {
-    const auto stillGlow = addImage("effect_win_light", {}, {.isRePivot = true});
+    glows_ = addSprite();
+    const auto stillGlow = glows_->addImage("effect_win_light", {}, {.isRePivot = true});
     stillGlow->setScaleX(1.5);
     stillGlow->setAlpha(0.7);
-    pulsingGlow_ = addImage("effect_win_light", {}, {.isRePivot = true});
+    pulsingGlow_ = glows_->addImage("effect_win_light", {}, {.isRePivot = true});
     pulsingGlow_->setScaleX(1.1);
 
     rays_ = addSprite();

@@ -18,6 +18,8 @@ protected:
 private:
     void pulseTo(double alpha);
 
+    /// The two glows, under the rays.
+    Ref<QMSprite> glows_;
     Ref<QMImage> pulsingGlow_;
     Ref<QMSprite> rays_;
 };

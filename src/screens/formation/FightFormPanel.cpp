@@ -48,10 +48,13 @@ void FightFormPanel::afterJudge(const Value& /*result*/, const Parameters& conti
     if (continuation) continuation();
 }
 
-// The backdrop stops listening first; then the editor and the list go, each with its listeners, before the rest.
+// The backdrop and the editor stop being heard, and the editor goes; then the list's taps, and the list, before the
+// rest.
 void FightFormPanel::onRelease() {
     if (backQuad_) backQuad_->removeEventListener(kTouch, heroArea_.get());
+    stopHearingEditor();
     if (formSprite_) formSprite_->release();
+    stopHearingList();
     if (const auto& list = heroScroll()) list->release();
     FormPanel::onRelease();
 }

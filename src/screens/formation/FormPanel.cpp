@@ -98,16 +98,22 @@ void FormPanel::addTeamEditor(const Ref<FormKind>& kind, double editorY, const s
 }
 
 void FormPanel::stopListening() const {
-    if (formSprite_) {
-        formSprite_->removeEventListener(FormSprite::SELF_CLICK, this);
-        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_START, this);
-        formSprite_->removeEventListener(FormSprite::MOVE_EVENT_END, this);
-        formSprite_->removeEventListener(FormSprite::kPlacementChanged, this);
-    }
-    if (heroScroll_) {
-        heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
-        heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
-    }
+    stopHearingEditor();
+    stopHearingList();
+}
+
+void FormPanel::stopHearingEditor() const {
+    if (!formSprite_) return;
+    formSprite_->removeEventListener(FormSprite::SELF_CLICK, this);
+    formSprite_->removeEventListener(FormSprite::MOVE_EVENT_START, this);
+    formSprite_->removeEventListener(FormSprite::MOVE_EVENT_END, this);
+    formSprite_->removeEventListener(FormSprite::kPlacementChanged, this);
+}
+
+void FormPanel::stopHearingList() const {
+    if (!heroScroll_) return;
+    heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_HeroView_Click, this);
+    heroScroll_->chooser().removeEventListener(HeroFormChooserView::On_ExcEquipView_Click, this);
 }
 
 Ref<HeroFormChooserView> FormPanel::makeChoiceCell(const RowSlot& slot, const FormChoice& choice,

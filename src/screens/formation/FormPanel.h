@@ -61,6 +61,9 @@ protected:
     void stopListening() const;
     /// Lets go of the list to choose from, once; a panel whose other parts must go after it calls this first.
     void releaseHeroScroll();
+    /// Each half of it: the editor's moves and placements, and the list's taps.
+    void stopHearingEditor() const;
+    void stopHearingList() const;
 
     /// The list to choose from, in a scroller over that part of the area, in cells of that kind of formation.
     void updateHeroScroll(const Ref<FormKind>& kind, const Rect& window, Choices::Configs choices);

@@ -116,6 +116,7 @@ void Preloader::insertChild(Ref<DisplayObject> child, int index) {
 void Preloader::showLoadingPage() {
     const bool firstLoading = !QMGame::gameStage().curWorld();
     QMGame::gameStage().setWorld(refOf(this));
+    particles_ = make<ParticleLoader>();
     page_ = addChild(make<PreLoadCon>());
     addLoaders(*page_, firstLoading);
     page_->addEventListener(kComplete, this, &Preloader::doComplete);
@@ -162,7 +163,7 @@ void Preloader::addLoaders(PreLoadCon& page, bool firstLoading) {
     if (!LocalBackUp::getData(backup::GuideComplete).truthy()) {
         for (const auto name : kGuideAtlases) page.addQueue(atlasLoader(name, AtlasKind::Png, ahead));
     }
-    page.addQueue(make<ParticleLoader>());
+    page.addQueue(particles_);
     page.addQueue(coverLetterbox);
 }
 

@@ -8,6 +8,7 @@
 namespace veyra {
 
 class DecodeAhead;
+class ParticleLoader;
 class PreLoadCon;
 
 /// The loading world, the first step of the start-up. It loads, behind the bar of its page, all that the game needs
@@ -39,6 +40,8 @@ private:
     Ref<DecodeAhead> fontPages_;
     /// The steps before the page, and then the page's own.
     Ref<Queue> steps_;
+    /// The particle files' loader, made with the page, which runs it as its last loader.
+    Ref<ParticleLoader> particles_;
     Ref<PreLoadCon> page_;
 };
 

@@ -4,6 +4,8 @@
 
 namespace veyra {
 
+class BoneContainer;
+
 /// The defeat banner under its rain cloud. It plays when it enters the stage, and calls back a while after its end.
 class FightFail : public QMSprite {
 public:
@@ -13,11 +15,14 @@ protected:
     void init() override;
 
 private:
-    void play(std::string skeleton, Point position, bool& done);
+    Ref<BoneContainer> play(std::string skeleton, Point position, bool& done);
     /// One of the two has played; after the second the callback waits a while, then runs once.
     void oneDone(bool& done);
     void stopPlaying();
 
+    /// The banner and its cloud, while they are on the stage.
+    Ref<BoneContainer> fail_;
+    Ref<BoneContainer> cloud_;
     /// Whether the banner and the cloud have played, each.
     bool failDone_ = false;
     bool cloudDone_ = false;

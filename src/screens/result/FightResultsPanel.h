@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/result/FightResult.h"
+#include "screens/result/ResultBoards.h"
 #include "ui/screen/ActivePanel.h"
 
 namespace veyra {
@@ -31,7 +32,7 @@ private:
     /// The victory or the defeat, made as the panel is.
     Ref<QMSprite> animation_;
     /// What the campaign board shows as cells, in their order.
-    ItemAmounts awards_;
+    AwardModels awards_;
     /// Over everything once the board is up: the end of a touch on it leads back.
     Ref<QMQuad> cover_;
 };

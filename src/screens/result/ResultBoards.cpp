@@ -37,9 +37,9 @@ AwardKind kindOf(const ItemAmount& award) {
     return table == "equip" ? AwardKind::Equipment : AwardKind::Hero;
 }
 
-class FightResPropView : public ListRow<ItemAmount> {
+class FightResPropView : public ListRow<AwardModel> {
 public:
-    FightResPropView(const RowSlot& slot, ItemAmount entry, Point firstCell)
+    FightResPropView(const RowSlot& slot, AwardModel entry, Point firstCell)
         : ListRow(slot, std::move(entry)), firstCell_(firstCell) {}
 
 private:
@@ -49,15 +49,11 @@ private:
     }
 
     void init() override {
-        const auto kind = kindOf(config);
-        if (kind == AwardKind::Hero) {
-            addIcon(*this, HeroModel(config.id), {});
-        } else if (kind == AwardKind::Equipment) {
-            addIcon(*this, EquipModel(config.id), {});
-        } else {
-            addIcon(*this, ItemModel(config), {});
-        }
-        pushImage("hero_debris_sign_text", {-48, 10}, {.scale = 0.8})->setVisible(kind == AwardKind::Fragment);
+        std::visit([this](const auto& model) { addIcon(*this, model, {}); }, config);
+        // Only a fragment carries the mark.
+        const auto* item = std::get_if<ItemModel>(&config);
+        const bool fragment = item && GameData::tableOf(item->id) == "debris";
+        pushImage("hero_debris_sign_text", {-48, 10}, {.scale = 0.8})->setVisible(fragment);
     }
 
     Point firstCell_;
@@ -81,16 +77,21 @@ Ref<QMSprite> addPrompt(Ref<QMSprite> board) {
 
 }
 
-ItemAmounts awardCells(const ItemAmounts& awards) {
-    ItemAmounts cells;
+AwardModels awardCells(const ItemAmounts& awards) {
+    AwardModels cells;
     for (const auto& award : awards) {
         if (award.id == itemId::Experience || award.id == itemId::Gold) continue;
-        cells.insert(kindOf(award) == AwardKind::Hero ? cells.begin() : cells.end(), award);
+        switch (kindOf(award)) {
+            case AwardKind::Hero: cells.insert(cells.begin(), HeroModel(award.id)); break;
+            case AwardKind::Equipment: cells.emplace_back(EquipModel(award.id)); break;
+            case AwardKind::Item:
+            case AwardKind::Fragment: cells.emplace_back(ItemModel(award)); break;
+        }
     }
     return cells;
 }
 
-Ref<QMSprite> pveBoard(const ItemAmounts& awards, const ItemAmounts& cells) {
+Ref<QMSprite> pveBoard(const ItemAmounts& awards, const AwardModels& cells) {
     const int columns = std::min(static_cast<int>(cells.size()), kCellsInARow);
     auto board = makeBoard(0.7);
     board->addImage("tip_stripes", {kDesignCenter.x, 490}, {.isRePivot = true})->setTouchable(false);

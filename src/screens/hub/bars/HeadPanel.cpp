@@ -48,18 +48,22 @@ HeadPanel::HeadPanel()
                  {.dataEvents = {DataEvent::On_RoleProp_Change}}) {}
 
 void HeadPanel::init() {
-    display_ = addChild(make<RoleDisplay>());
-    cells_ = addChild(make<Chooser<HeadPanelView>>(kCellSize, cellRecords()));
-    infoArea_ = addQuad(kInfoArea, 0x000000, 0);
+    display_ = make<RoleDisplay>();
+    cells_ = make<Chooser<HeadPanelView>>(kCellSize, cellRecords());
+    infoArea_ = make<QMQuad>(kInfoArea.size(), 0x000000);
+    infoArea_->setAlpha(0);
     infoArea_->setName("playerInfo");
-    // The VIP button lies over the cells and the information area, with its level still readable on it; the display
-    // stands where the bar does.
-    addChild(display_->vipButton());
-    addChild(display_->vipLevel());
     ServerTime::instance().add(this, [this] { tick(); });
 }
 
+// Each showing puts the displays in, bottom first. The VIP button lies over the cells and the information area, with
+// its level still readable on it; the display stands where the bar does.
 void HeadPanel::showNotify() {
+    addChild(display_);
+    addChild(cells_);
+    addChild(infoArea_, kInfoArea.origin());
+    addChild(display_->vipButton());
+    addChild(display_->vipLevel());
     unregisteWorldData();
     onTap(infoArea_, [] { make<PlayInfoPop>()->show(); });
     SlidingBar::showNotify();

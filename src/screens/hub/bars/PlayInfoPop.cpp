@@ -77,4 +77,9 @@ void PlayInfoPop::show() {
     delayCall(kArmSeconds, [this] { closer_->setTouchable(true); });
 }
 
+void PlayInfoPop::onRelease() {
+    if (closer_) closer_->removeEventListener(kTouch, this);
+    BasePopup::onRelease();
+}
+
 }

@@ -9,6 +9,8 @@ class PlayInfoPop : public BasePopup {
 public:
     /// Takes taps half a second after it is shown, so that the tap that opened it cannot close it.
     void show() override;
+    /// The touch layer stops closing it, before the rest goes.
+    void onRelease() override;
 
 protected:
     void init() override;

@@ -15,8 +15,11 @@ SlidingBar::SlidingBar(std::string_view name, Edge edge, double restY, PanelOpti
 void SlidingBar::registeShowAnimation() {
     QMGame::juggler().removeTweens(this);
     if (PanelDispatcher::takeWorldNotify(name())) return setY(restY_);
-    setY(hiddenY());
-    slideTo(restY_);
+    // One extension: the bar goes out of sight, then slides back to rest.
+    addToExtension([this] {
+        setY(hiddenY());
+        tween(this, kSlideSeconds).to(prop::y, restY_);
+    });
 }
 
 void SlidingBar::registeHideAnimation() {
