@@ -16,14 +16,14 @@ constexpr std::array<std::uint32_t, 5> kGemColors{0xDA1414, 0xCF9C4B, 0x0EC4D8, 
 constexpr std::uint32_t kOtherGemColor = 0xFFFFFF;
 
 // The fields of a groove that the gem's entry in the option may also set, besides what each gem adds.
-constexpr std::array<std::pair<std::string_view, std::string GemModel::*>, 5> kTextFields{{
+constexpr NamedFields<GemModel, std::string, 5> kTextFields{{
     {"id", &GemModel::id},
     {"name", &GemModel::name},
     {"icon", &GemModel::icon},
     {"declare", &GemModel::declare},
     {"comp", &GemModel::comp},
 }};
-constexpr std::array<std::pair<std::string_view, int GemModel::*>, 12> kIntegerFields{{
+constexpr NamedFields<GemModel, int, 12> kIntegerFields{{
     {"rare", &GemModel::rare},
     {"itemType", &GemModel::itemType},
     {"stack", &GemModel::stack},
@@ -53,12 +53,8 @@ GemModel::GemModel(std::string_view gemId, int grooveIndex) : ItemData("GemModel
     // Any other entry goes to the field of its name, whichever that is; a name that is no field is passed over.
     for (const auto& [field, value] : bonus.members()) {
         if (value.isNull()) continue;
-        for (const auto& [name, member] : kTextFields) {
-            if (name == field) this->*member = value.toText();
-        }
-        for (const auto& [name, member] : kIntegerFields) {
-            if (name == field) this->*member = toInt32(value.toNumber());
-        }
+        storeByName(*this, field, value, kTextFields);
+        storeByName(*this, field, value, kIntegerFields);
         if (field == "occupied") occupied = value.truthy();
         if (field == "inlayCount") setInlayCount(toInt32(value.toNumber()));
         if (field == "propUp") propUp = readNamedValues(value);
