@@ -1,12 +1,18 @@
 #include "model/GlobalId.h"
 
 namespace veyra {
+namespace {
 
-GlobalId::GlobalId(std::string_view text) : id(text.substr(0, text.find('_'))) {
-    if (id.size() == text.size()) return;
-    text.remove_prefix(id.size() + 1);
-    index = text.substr(0, text.find('_'));
+std::optional<std::string> indexOf(std::string_view text) {
+    const auto first = text.find('_');
+    if (first == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(first + 1);
+    return std::string(text.substr(0, text.find('_')));
 }
+
+}
+
+GlobalId::GlobalId(std::string_view text) : id(text.substr(0, text.find('_'))), index(indexOf(text)) {}
 
 std::string GlobalId::ifIndexed(std::string_view text) {
     return std::string(text.find('_') == std::string_view::npos ? "" : text);

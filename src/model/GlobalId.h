@@ -6,7 +6,8 @@
 
 namespace veyra {
 
-/// The name of something that the player owns: a configuration id, "_" and an index, as in "40001_7".
+/// The name of something that the player owns: a configuration id, "_" and an index, as in "40001_7". Its two parts
+/// are read, never changed.
 struct GlobalId {
     /// Ignores whatever follows a second underscore.
     explicit GlobalId(std::string_view text);
@@ -16,8 +17,8 @@ struct GlobalId {
 
     std::string text() const { return index ? id + '_' + *index : id; }
 
-    std::string id;
-    std::optional<std::string> index;
+    const std::string id;
+    const std::optional<std::string> index;
 };
 
 }

@@ -20,7 +20,9 @@ void releaseModels() {
     ModelMemoryPool::release();
     StaticLibrary::release();
     DataLibrary::release();
-    resetSingleton<VideoInfo>();
+    // The kept fights live for the run and follow the store of the role logged in; a fetch still on its way is the
+    // old role's, and is dropped.
+    if (auto* videos = existingSingleton<VideoInfo>()) videos->cancelCallbacks();
     GameConfig::release();
     // The reply to the role's silent refresh would have done this.
     NetHooks::instance().needShowLoading = true;

@@ -418,9 +418,11 @@ TEST_F(DataLibraryTest, NothingOfTheFormerRoleOutlastsARelogin) {
     EXPECT_EQ(server->posts.size(), posts);
     EXPECT_TRUE(NetHooks::instance().needShowLoading);
 
+    const auto* videos = &VideoInfo::instance();
     releaseModels();
     login();
     EXPECT_EQ(VideoInfo::instance().localData(), (Value{{"first", 1}}));
+    EXPECT_EQ(&VideoInfo::instance(), videos) << "the kept fights are made once a run";
 }
 
 // The login's record ends with the login: its role's stamina refresh never comes, and the next record is a new one.

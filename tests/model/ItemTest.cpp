@@ -164,6 +164,17 @@ TEST_F(ItemTest, GemsAddUpAndAClosedGrooveCountsAsEmpty) {
     EXPECT_EQ(piece.getGemGrooveById("61006"), grooves[1]) << "the first groove is at the player's level";
 }
 
+// Besides what each gem adds, a gem's entry in the option sets any field of the groove that it names.
+TEST_F(ItemTest, AGemsOptionEntrySetsTheGroovesFieldsItNames) {
+    setTable("sysoption", R"({"gemUp": [5, 15, 30], "gemAddProperty": {"61001": {"attackPower": 5, "name": "Shard",
+        "rare": 4, "occupied": 1, "lv": 2, "unknown": 7, "access": [11001], "sell": "none"}}})");
+    const GemModel gem("61001", 1);
+    EXPECT_EQ(std::tuple(gem.name, gem.rare, gem.occupied, gem.lv, gem.index), std::tuple("Shard", 4, true, 2, 1));
+    EXPECT_EQ(gem.props[Prop::AttackPower], 5);
+    EXPECT_THAT(gem.access, ElementsAre("11001"));
+    EXPECT_FALSE(gem.sell) << "a list field takes only a list";
+}
+
 // A groove that costs nothing is free and open at once, whether its row gives it an empty cost or no cost at all.
 TEST_F(ItemTest, AGrooveOpensAtOnceWhenItCostsNothing) {
     setTable("excEquip", R"([{"id": 580002, "gemProperty": [61001, 61002, 61003, 61004],

@@ -14,7 +14,7 @@ namespace veyra {
 namespace {
 
 // The fields of the row that its map of base values may also set.
-constexpr std::array<std::pair<std::string_view, std::string ExcEquipData::*>, 6> kTextFields{{
+constexpr NamedFields<ExcEquipData, std::string, 6> kTextFields{{
     {"id", &ExcEquipData::id},
     {"name", &ExcEquipData::name},
     {"icon", &ExcEquipData::icon},
@@ -22,7 +22,7 @@ constexpr std::array<std::pair<std::string_view, std::string ExcEquipData::*>, 6
     {"roleId", &ExcEquipData::roleId},
     {"skillId", &ExcEquipData::skillId},
 }};
-constexpr std::array<std::pair<std::string_view, int ExcEquipData::*>, 5> kIntegerFields{{
+constexpr NamedFields<ExcEquipData, int, 5> kIntegerFields{{
     {"position", &ExcEquipData::position},
     {"rare", &ExcEquipData::rare},
     {"itemType", &ExcEquipData::itemType},
@@ -38,12 +38,8 @@ ExcEquipData::ExcEquipData(std::string_view recordName, std::string_view pieceId
     base.assign(property);
     for (const auto& [field, value] : property.members()) {
         if (value.isNull()) continue;
-        for (const auto& [name, member] : kTextFields) {
-            if (name == field) this->*member = value.toText();
-        }
-        for (const auto& [name, member] : kIntegerFields) {
-            if (name == field) this->*member = toInt32(value.toNumber());
-        }
+        storeByName(*this, field, value, kTextFields);
+        storeByName(*this, field, value, kIntegerFields);
         if (field == "occupied") occupied = value.truthy();
         // The lists only as lists, as the row's own fields are read.
         if (!value.isArray()) continue;
