@@ -71,7 +71,11 @@ void SummonerBrowser::addTabs() {
     };
     addTab("skillBtn", 0, tab_ == Tab::Skills, PanelRemark::ROLE_CHOOSE_PANEL);
     const auto exclusive = addTab("excBtn", 1, tab_ == Tab::Exclusive, PanelRemark::ROLE_EXCLUSIVE_PANEL);
-    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture);
+    // On its own screen the tab only marks where the player is, so it carries no lock; the pre-fight formation panel
+    // leads there before the feature opens.
+    if (tab_ != Tab::Exclusive) {
+        ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture);
+    }
     ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None, ButtonManager::kLockPicture);
 }
 
