@@ -133,16 +133,16 @@ void changeSizes(BaseChooser& list) {
 }
 
 RoleSellectSprite::RoleSellectSprite(Summoners roleDAtas, int firstIndex, Summoners readOnlyData, ViewType vType)
-    : firstIndex_(firstIndex) {
-    const bool cards = vType == ViewType::Cards;
-    const auto list = cards ? listOf<RoleCardView> : listOf<RoleSellectView>;
-    const Size window{kDesignSize.width, cards ? RoleCardView::kWindowHeight : RoleSellectView::kWindowHeight};
-    chooser_ = list(std::move(roleDAtas));
-    readOnlyChooser_ = list(std::move(readOnlyData));
-    scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, window.height},
+    : roleDAtas_(std::move(roleDAtas)), readOnlyData_(std::move(readOnlyData)), vType_(vType), firstIndex_(firstIndex) {
+    const auto list = cards() ? listOf<RoleCardView> : listOf<RoleSellectView>;
+    chooser_ = list(roleDAtas_);
+    readOnlyChooser_ = list(readOnlyData_);
+    scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, windowHeight()},
                                           ScrollOptions{.path = ScrollAxis::SCROLL_X});
-    scroll_->changeClipPos({-window.width / 2, 0});
-    scroll_->changeClipSize(window);
+}
+
+double RoleSellectSprite::windowHeight() const {
+    return cards() ? RoleCardView::kWindowHeight : RoleSellectView::kWindowHeight;
 }
 
 void RoleSellectSprite::init() {
@@ -150,6 +150,9 @@ void RoleSellectSprite::init() {
     addChild(scroll_, {kDesignCenter.x, 0});
     scroll_->addChild(readOnlyChooser_);
     scroll_->setAnimationExcuteTime(move_time);
+    const Size window{kDesignSize.width, windowHeight()};
+    scroll_->changeClipPos({-window.width / 2, 0});
+    scroll_->changeClipSize(window);
     scroll_->onScroll(this, [this] { changeViewSize(); });
     if (firstIndex_ != 0) scroll_->moveToX(firstIndex_, false);
 
