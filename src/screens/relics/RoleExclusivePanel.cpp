@@ -130,8 +130,8 @@ void RoleExclusivePanel::changeEquip() {
     const auto& piece = currentPiece();
     if (!piece || !excEquipChooser_) return;
     equipInfoObj.data = piece;
-    pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
+    pieceName_->setText(piece->name);
     bigIcon_->removeFromParent();
     bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.centered = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
@@ -140,12 +140,13 @@ void RoleExclusivePanel::changeEquip() {
 }
 
 void RoleExclusivePanel::update(std::string_view) {
-    refreshStones();
+    // Without a piece shown only the stones can have changed here.
     const auto& piece = currentPiece();
-    if (!piece || !excEquipChooser_) return;
+    if (!piece || !excEquipChooser_) return refreshStones();
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
-    pieceName_->setText(piece->name);
+    refreshStones();
     skillCt_->setText(std::to_string(piece->skillCt));
+    pieceName_->setText(piece->name);
     excEquipChooser_->setConfigs(equipList_);
     gemGrooveChooser_->setConfigs(piece->gemSortArr);
     gemChooser_->refresh();
