@@ -155,6 +155,8 @@ bool SummonerBrowser::isCarouselPart(const DisplayObject* object) const {
 void SummonerBrowser::browseBy(const TouchEvent& touch) {
     if (touch.moved()) avaCon_->setX(avaCon_->x() + touch.movement.x * kDragFollow);
     if (!touch.ended() || onPlay_) return;
+    // Until the move or the leaving that this touch starts has settled, no other touch end is acted on.
+    onPlay_ = true;
     if (touch.touched == left_.get()) return moveRoleRight();
     if (touch.touched == right_.get()) return moveRoleLeft();
     if (std::abs(avaCon_->x()) > kLeastSwipe) return avaCon_->x() > 0 ? moveRoleRight() : moveRoleLeft();
@@ -164,7 +166,10 @@ void SummonerBrowser::browseBy(const TouchEvent& touch) {
 void SummonerBrowser::moveRole(int step) {
     const auto& summoners = roleList();
     const int index = curIndex() + step;
-    if (index < 0 || index >= std::ssize(summoners)) return avaCon_->setX(0);
+    if (index < 0 || index >= std::ssize(summoners)) {
+        onPlay_ = false;
+        return avaCon_->setX(0);
+    }
 
     setTouchable(false);
     curRoleId_ = summoners[index]->id;
@@ -176,6 +181,7 @@ void SummonerBrowser::moveRole(int step) {
         avaCon_->setX(0);
         curAva_->setPosition(pose_.position);
         setTouchable(true);
+        onPlay_ = false;
     });
     onRoleChanged();
 }
