@@ -78,21 +78,25 @@ private:
     Point initPos() const override { return {index() * itemWidth(), kRestY}; }
 
     void init() override {
+        if (const auto hero = DataHelper::getOwnHero(*config)) {
+            showHero(*hero);
+        } else {
+            logMissing("own hero of summoner", config->id);
+            setFace(summonerIcon(*config));
+        }
         // The first card keeps the whole list's batches fresh.
         if (index() == 0) {
             redraw_ = QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] {
                 if (const auto list = parentChooser()) list->setPage();
             });
         }
-        const auto hero = DataHelper::getOwnHero(*config);
-        if (!hero) {
-            logMissing("own hero of summoner", config->id);
-            return setFace(summonerIcon(*config));
-        }
-        setFace(heroBigIcon(*hero));
-        if (hero->rareData.pex.empty()) return;
+    }
+
+    void showHero(const HeroModel& hero) {
+        setFace(heroBigIcon(hero));
+        if (hero.rareData.pex.empty()) return;
         // The glow starts just above the card's rest point, in the list itself, until the first layout moves it.
-        glow_ = make<QMParticle>(hero->rareData.pex);
+        glow_ = make<QMParticle>(hero.rareData.pex);
         if (const auto list = parentChooser()) list->addChild(glow_, pos() + kGlowStart);
     }
 
