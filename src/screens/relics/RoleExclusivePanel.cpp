@@ -68,6 +68,7 @@ void RoleExclusivePanel::updateRole() {
 
 void RoleExclusivePanel::initExcEquip() {
     pieceArea_->releaseChild();
+    if (stone_) TipManager::unRegistTip(*stone_);
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
@@ -107,7 +108,6 @@ void RoleExclusivePanel::initExcEquip() {
 /// Each summoner shown gets the stone afresh: at rest, with its own draws for the float and its hold tip.
 void RoleExclusivePanel::addStone() {
     if (stone_) {
-        TipManager::unRegistTip(*stone_);
         QMGame::juggler().removeTweens(stone_.get());
         stone_->removeFromParent(true);
     }
