@@ -139,6 +139,7 @@ TEST_F(FormationJourney, BeforeTheFeatureOpensThePreFightPanelLeadsToTheExclusiv
     wait(1.5);
     settle();
     ASSERT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    screenshot("ROLE_EXCLUSIVE_PANEL_early");
     // Only the pet tab is locked there; the browser's own tab for the pieces is locked too.
     EXPECT_EQ(find("btn_lock2").size(), 1u);
     tap("skillBtn");
