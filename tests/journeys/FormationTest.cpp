@@ -132,6 +132,23 @@ TEST_F(FormationJourney, ThePreFightPanelHoldsItsOwnAtlasesWhileItShows) {
     EXPECT_TRUE(QMGame::assetManager().hasAtlas("raid"));
 }
 
+TEST_F(FormationJourney, BeforeTheFeatureOpensThePreFightPanelLeadsToTheExclusivePiecesWithoutALockOnTheirTab) {
+    open(PanelRemark::ROLE_CHOOSE_PANEL);
+    open(PanelRemark::FIGHT_FORM_PANEL);
+    tap("excBtn");
+    wait(1.5);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::ROLE_EXCLUSIVE_PANEL);
+    screenshot("ROLE_EXCLUSIVE_PANEL_early");
+    // Only the pet tab is locked there; the browser's own tab for the pieces is locked too.
+    EXPECT_EQ(find("btn_lock2").size(), 1u);
+    tap("skillBtn");
+    wait(1.5);
+    settle();
+    ASSERT_EQ(panel(), PanelRemark::ROLE_CHOOSE_PANEL);
+    EXPECT_EQ(find("btn_lock2").size(), 2u) << "the pieces and the pet";
+}
+
 TEST_F(FormationJourney, SavesSummonerHeroesAndPiecesInOneBatchBeforeTheFight) {
     openFightForm();
     EXPECT_TRUE(has("tf_excBody")) << "a piece's cell carries its label";

@@ -23,6 +23,10 @@ public:
     static constexpr EventType<> MOVE_EVENT_END{"MOVE_EVENT_END"};
     /// The summoner on show was tapped.
     static constexpr EventType<> SELF_CLICK{"SELF_CLICK"};
+    /// The kinds of formation, as their memories name them.
+    static constexpr std::string_view FORMATION_TAG_NOR = FormKind::FORMATION_TAG_NOR;
+    static constexpr std::string_view FORMATION_TAG_ARENA = FormKind::FORMATION_TAG_ARENA;
+    static constexpr std::string_view FORMATION_TAG_ORE = FormKind::FORMATION_TAG_ORE;
     /// A tap has taken a hero or a piece off its seat, and cleared its flag.
     static constexpr EventType<> kPlacementChanged{"placementChanged"};
 
@@ -33,6 +37,9 @@ public:
     FormSprite(const Ref<FormKind>& kind, Removable removable, const std::string& summonerId = {});
 
     const FormMemory& memory() const { return memory_; }
+    /// The kind of formation edited, and the summoner whose formation is shown.
+    std::string_view formTag() const { return memory_.kind().formTag(); }
+    const std::string& formId() const { return memory_.formId; }
 
     /// Each seats what was chosen from a list, if it can be, and says whether it did. Nothing can while the summoner
     /// is being switched. On a true answer the host sets the flag of what was seated and rebuilds its list.

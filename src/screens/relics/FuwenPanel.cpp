@@ -87,6 +87,8 @@ Point FuwenView::grooveAt(int groove) {
 
 void FuwenView::init() {
     config.rune->type == FuwenModel::kMilestoneType ? initMilestone() : initRune();
+    // The first row keeps the batched rows fresh, so that the inlay buttons' pulse shows.
+    if (index() == 0) repeatCall(kPulseStep, 0, [panel = panel_] { panel->pulse(kPulseStep); });
 }
 
 void FuwenView::initRune() {
@@ -178,10 +180,6 @@ void FuwenPanel::init() {
     dimmer_->setTouchable(false);
     madeDimmer_ = dimmer_.get();
     redraw();
-    repeatCall(kPulseStep, 0, [this] {
-        pulseTime_ += kPulseStep;
-        pulse();
-    });
 }
 
 std::vector<FuwenEntry> FuwenPanel::entries() const {
@@ -212,15 +210,12 @@ void FuwenPanel::update(std::string_view) {
     redraw();
 }
 
-void FuwenPanel::pulse() {
+void FuwenPanel::pulse(double seconds) {
     if (!list_) return;
+    pulseTime_ += seconds;
     const double alpha = pulseAlpha(pulseTime_);
-    bool any = false;
-    for (const auto& row : list_->chooser().rows()) {
-        row->setPulse(alpha);
-        any = any || row->hasInlayButton();
-    }
-    if (any) list_->chooser().setPage();
+    for (const auto& row : list_->chooser().rows()) row->setPulse(alpha);
+    list_->chooser().setPage();
 }
 
 void FuwenPanel::showSkillTip(const FuwenModel& rune, Point point) {

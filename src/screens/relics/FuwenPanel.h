@@ -27,7 +27,6 @@ public:
     static Point grooveAt(int groove);
     /// Shows the inlay button at that share of its opacity.
     void setPulse(double alpha) const;
-    bool hasInlayButton() const { return inlay_.image != nullptr; }
     /// Inlays the next groove of this row. The board sends it and takes the reply, since the reply's data redraws
     /// every row, this one too.
     void onInlay() const;
@@ -67,6 +66,8 @@ public:
     void playSkillAni(Point place, Point offset, std::function<void()> completion);
     /// The inlay's light has ended: touches come back, and a row that the inlay completed shows its skill.
     void inlayShown(const Ref<FuwenModel>& rune);
+    /// Moves the inlay buttons' pulse on by that many seconds and draws the rows again, so that it shows.
+    void pulse(double seconds = 0);
 
 protected:
     void init() override;
@@ -80,7 +81,6 @@ protected:
 private:
     std::vector<FuwenEntry> entries() const;
     void redraw();
-    void pulse();
     void inlaySucceed(const Ref<FuwenModel>& rune);
 
     Ref<QMSprite> content_;

@@ -68,6 +68,7 @@ void RoleExclusivePanel::updateRole() {
 
 void RoleExclusivePanel::initExcEquip() {
     pieceArea_->releaseChild();
+    if (stone_) TipManager::unRegistTip(*stone_);
     excEquipChooser_ = nullptr;
     gemGrooveChooser_ = nullptr;
     gemChooser_ = nullptr;
@@ -107,7 +108,6 @@ void RoleExclusivePanel::initExcEquip() {
 /// Each summoner shown gets the stone afresh: at rest, with its own draws for the float and its hold tip.
 void RoleExclusivePanel::addStone() {
     if (stone_) {
-        TipManager::unRegistTip(*stone_);
         QMGame::juggler().removeTweens(stone_.get());
         stone_->removeFromParent(true);
     }
@@ -130,8 +130,8 @@ void RoleExclusivePanel::changeEquip() {
     const auto& piece = currentPiece();
     if (!piece || !excEquipChooser_) return;
     equipInfoObj.data = piece;
-    pieceName_->setText(piece->name);
     skillCt_->setText(std::to_string(piece->skillCt));
+    pieceName_->setText(piece->name);
     bigIcon_->removeFromParent();
     bigIcon_ = pieceArea_->addImage(piece->icon, kBigIconCentre, {.isRePivot = true, .defaultImg = "itemBg"});
     bigIcon_->setTouchable(false);
@@ -140,12 +140,13 @@ void RoleExclusivePanel::changeEquip() {
 }
 
 void RoleExclusivePanel::update(std::string_view) {
-    refreshStones();
+    // Without a piece shown only the stones can have changed here.
     const auto& piece = currentPiece();
-    if (!piece || !excEquipChooser_) return;
+    if (!piece || !excEquipChooser_) return refreshStones();
     equipList_ = DataHelper::getExcEquipListBySumId(curRole()->id);
-    pieceName_->setText(piece->name);
+    refreshStones();
     skillCt_->setText(std::to_string(piece->skillCt));
+    pieceName_->setText(piece->name);
     excEquipChooser_->setConfigs(equipList_);
     gemGrooveChooser_->setConfigs(piece->gemSortArr());
     gemChooser_->refresh();

@@ -78,21 +78,25 @@ private:
     Point initPos() const override { return {index() * itemWidth(), kRestY}; }
 
     void init() override {
+        if (const auto hero = DataHelper::getOwnHero(*config)) {
+            showHero(*hero);
+        } else {
+            logMissing("own hero of summoner", config->id);
+            setFace(summonerIcon(*config));
+        }
         // The first card keeps the whole list's batches fresh.
         if (index() == 0) {
             redraw_ = QMGame::juggler().repeatCall(this, kRedrawSeconds, 0, [this] {
                 if (const auto list = parentChooser()) list->setPage();
             });
         }
-        const auto hero = DataHelper::getOwnHero(*config);
-        if (!hero) {
-            logMissing("own hero of summoner", config->id);
-            return setFace(summonerIcon(*config));
-        }
-        setFace(heroBigIcon(*hero));
-        if (hero->rareData.pex.empty()) return;
+    }
+
+    void showHero(const HeroModel& hero) {
+        setFace(heroBigIcon(hero));
+        if (hero.rareData.pex.empty()) return;
         // The glow starts just above the card's rest point, in the list itself, until the first layout moves it.
-        glow_ = make<QMParticle>(hero->rareData.pex);
+        glow_ = make<QMParticle>(hero.rareData.pex);
         if (const auto list = parentChooser()) list->addChild(glow_, pos() + kGlowStart);
     }
 
@@ -133,16 +137,16 @@ void changeSizes(BaseChooser& list) {
 }
 
 RoleSellectSprite::RoleSellectSprite(Summoners roleDAtas, int firstIndex, Summoners readOnlyData, ViewType vType)
-    : firstIndex_(firstIndex) {
-    const bool cards = vType == ViewType::Cards;
-    const auto list = cards ? listOf<RoleCardView> : listOf<RoleSellectView>;
-    const Size window{kDesignSize.width, cards ? RoleCardView::kWindowHeight : RoleSellectView::kWindowHeight};
-    chooser_ = list(std::move(roleDAtas));
-    readOnlyChooser_ = list(std::move(readOnlyData));
-    scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, window.height},
+    : roleDAtas_(std::move(roleDAtas)), readOnlyData_(std::move(readOnlyData)), vType_(vType), firstIndex_(firstIndex) {
+    const auto list = cards() ? listOf<RoleCardView> : listOf<RoleSellectView>;
+    chooser_ = list(roleDAtas_);
+    readOnlyChooser_ = list(readOnlyData_);
+    scroll_ = make<ScrollTargetContainer>(chooser_, Size{chooser_->itemSize().width, windowHeight()},
                                           ScrollOptions{.path = ScrollAxis::SCROLL_X});
-    scroll_->changeClipPos({-window.width / 2, 0});
-    scroll_->changeClipSize(window);
+}
+
+double RoleSellectSprite::windowHeight() const {
+    return cards() ? RoleCardView::kWindowHeight : RoleSellectView::kWindowHeight;
 }
 
 void RoleSellectSprite::init() {
@@ -150,6 +154,9 @@ void RoleSellectSprite::init() {
     addChild(scroll_, {kDesignCenter.x, 0});
     scroll_->addChild(readOnlyChooser_);
     scroll_->setAnimationExcuteTime(move_time);
+    const Size window{kDesignSize.width, windowHeight()};
+    scroll_->changeClipPos({-window.width / 2, 0});
+    scroll_->changeClipSize(window);
     scroll_->onScroll(this, [this] { changeViewSize(); });
     if (firstIndex_ != 0) scroll_->moveToX(firstIndex_, false);
 

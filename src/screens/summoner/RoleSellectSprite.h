@@ -29,6 +29,11 @@ public:
     explicit RoleSellectSprite(Summoners roleDAtas, int firstIndex = 0, Summoners readOnlyData = {},
                                ViewType vType = ViewType::Icons);
 
+    /// What it was built with: the summoners that can be chosen, the read-only tail and the look.
+    const Summoners& roleDAtas() const { return roleDAtas_; }
+    const Summoners& readOnlyData() const { return readOnlyData_; }
+    ViewType vType() const { return vType_; }
+
     /// The summoner that it rests on or is moving to.
     int endIndex() const;
     /// Snaps to a summoner as a tap on it would.
@@ -40,10 +45,15 @@ protected:
     void onRelease() override;
 
 private:
+    bool cards() const { return vType_ == ViewType::Cards; }
+    double windowHeight() const;
     void changeViewSize();
     void onChooserClick(const ChooserEvent& click);
     void onRest(const ChooserEvent& rest);
 
+    Summoners roleDAtas_;
+    Summoners readOnlyData_;
+    ViewType vType_;
     int firstIndex_;
     Ref<BaseChooser> chooser_;
     Ref<BaseChooser> readOnlyChooser_;

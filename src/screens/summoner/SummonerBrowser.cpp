@@ -71,7 +71,11 @@ void SummonerBrowser::addTabs() {
     };
     addTab("skillBtn", 0, tab_ == Tab::Skills, PanelRemark::ROLE_CHOOSE_PANEL);
     const auto exclusive = addTab("excBtn", 1, tab_ == Tab::Exclusive, PanelRemark::ROLE_EXCLUSIVE_PANEL);
-    ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture);
+    // On its own screen the tab only marks where the player is, so it carries no lock; the pre-fight formation panel
+    // leads there before the feature opens.
+    if (tab_ != Tab::Exclusive) {
+        ButtonManager::registButton(exclusive, Feature::ExclusiveEquip, ButtonManager::kLockPicture);
+    }
     ButtonManager::registButton(addTab("petBtn", 2, false, {}), Feature::None, ButtonManager::kLockPicture);
 }
 
@@ -151,6 +155,8 @@ bool SummonerBrowser::isCarouselPart(const DisplayObject* object) const {
 void SummonerBrowser::browseBy(const TouchEvent& touch) {
     if (touch.moved()) avaCon_->setX(avaCon_->x() + touch.movement.x * kDragFollow);
     if (!touch.ended() || onPlay_) return;
+    // Until the move or the leaving that this touch starts has settled, no other touch end is acted on.
+    onPlay_ = true;
     if (touch.touched == left_.get()) return moveRoleRight();
     if (touch.touched == right_.get()) return moveRoleLeft();
     if (std::abs(avaCon_->x()) > kLeastSwipe) return avaCon_->x() > 0 ? moveRoleRight() : moveRoleLeft();
@@ -160,7 +166,10 @@ void SummonerBrowser::browseBy(const TouchEvent& touch) {
 void SummonerBrowser::moveRole(int step) {
     const auto& summoners = roleList();
     const int index = curIndex() + step;
-    if (index < 0 || index >= std::ssize(summoners)) return avaCon_->setX(0);
+    if (index < 0 || index >= std::ssize(summoners)) {
+        onPlay_ = false;
+        return avaCon_->setX(0);
+    }
 
     setTouchable(false);
     curRoleId_ = summoners[index]->id;
@@ -172,6 +181,7 @@ void SummonerBrowser::moveRole(int step) {
         avaCon_->setX(0);
         curAva_->setPosition(pose_.position);
         setTouchable(true);
+        onPlay_ = false;
     });
     onRoleChanged();
 }

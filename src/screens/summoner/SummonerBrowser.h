@@ -56,7 +56,8 @@ protected:
     /// Whether the object is that part of the screen or lies inside it.
     static bool isWithin(const DisplayObject* object, const DisplayObject& part);
 
-    /// True while the screen is being left, when no touch is acted on.
+    /// True from a touch end that moves to another summoner or leaves until that has settled; no other touch end
+    /// is acted on meanwhile.
     bool onPlay_ = false;
     /// The home bars have been called back already, before the screen is left.
     bool barsBack_ = false;
