@@ -41,8 +41,4 @@ void ClippedSprite::changeSide(double& side, double value) {
     applyClip();
 }
 
-Rect ClippedSprite::boundsThrough(const Matrix& matrix) const {
-    return clipRect() ? matrix.apply(*clipRect()) : QMSprite::boundsThrough(matrix);
-}
-
 }
