@@ -256,9 +256,10 @@ TEST_F(AssetTest, OnlyAPictureThatNobodyProvidedForIsReportedMissing) {
     EXPECT_THAT(missing_, IsEmpty());
 
     auto image = QMutils::getIMG("absent");
-    EXPECT_EQ(image->texture(), QMutils::defaultTexture());
+    const auto standIn = image->texture();
+    EXPECT_EQ(standIn, QMutils::defaultTexture());
     image = nullptr;
-    EXPECT_FALSE(QMutils::defaultTexture());
+    EXPECT_EQ(QMutils::defaultTexture(), standIn) << "the stand-in stays the last one handed out";
     EXPECT_FALSE(QMutils::getTexture("gone"));
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent"), HasSubstr("gone")));
 }
@@ -364,6 +365,31 @@ TEST_F(ClipTest, AClipWithoutPicturesIsReportedAndStillCompletes) {
     EXPECT_FALSE(find("absent"));
     EXPECT_THAT(missing_, ElementsAre(HasSubstr("absent")));
     EXPECT_THAT(debugLines, Contains("Error:absentnotFound"));
+}
+
+/// Plays the pictures of its name backwards.
+class BackwardsClip : public QMMovieClip {
+public:
+    using QMMovieClip::QMMovieClip;
+    std::vector<std::string> askedFor;
+
+protected:
+    void getToTalFrames(std::string_view frameName) override {
+        askedFor.emplace_back(frameName);
+        QMMovieClip::getToTalFrames(frameName);
+        auto frames = totalFrames();
+        std::ranges::reverse(frames);
+        setTotalFrames(std::move(frames));
+    }
+};
+
+TEST_F(ClipTest, AKindOfClipFindsItsFramesItsOwnWayAsItIsMade) {
+    addPictures({"run_0", "run_1", "run_2"});
+    const auto clip = make<BackwardsClip>("run", 20);
+    EXPECT_THAT(clip->askedFor, ElementsAre("run"));
+    EXPECT_EQ(clip->texture(), QMutils::getTexture("run_2"));
+    EXPECT_EQ(clip->endFrame(), 2);
+    EXPECT_DOUBLE_EQ(clip->alpha(), 0.99999);
 }
 
 TEST_F(ClipTest, ChangeFlashingGoesBackwardsThroughItsList) {

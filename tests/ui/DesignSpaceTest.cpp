@@ -55,6 +55,10 @@ TEST_P(DesignSpaceTest, SizesAndPivotsReadBackInWholeUnits) {
     const auto clipped = make<ClippedSprite>(Rect{0, 0, 10, 10});
     clipped->changeClipSize({254.7, 20});
     EXPECT_EQ(clipped->size(), (Size{254, 20}));
+    // The clip cuts what the sprite holds and adds nothing: left of its origin it holds nothing.
+    clipped->changeClipPos({-50, 0});
+    clipped->changeClipSize({100, 20});
+    EXPECT_EQ(clipped->size(), (Size{50, 20}));
 
     // Without a clip the sprite measures its hidden green cover of the design area, until a side of the clip is set.
     const auto open = make<ClippedSprite>(Rect{0, 0, 10, 10}, false);

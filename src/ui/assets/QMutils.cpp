@@ -25,7 +25,7 @@ class LookupCache : public Object {
 public:
     StringMap<QMMovieClip::Frames> clips;
     StringMap<Ref<TextureRegion>> glyphs;
-    WeakRef<TextureRegion> defaultTexture;
+    Ref<TextureRegion> defaultTexture;
 
 private:
     void init() override {
@@ -97,7 +97,7 @@ std::vector<Ref<TextureRegion>> QMutils::getTextures(std::string_view prefix) {
 }
 
 Ref<TextureRegion> QMutils::defaultTexture() {
-    return singleton<LookupCache>().defaultTexture.lock();
+    return singleton<LookupCache>().defaultTexture;
 }
 
 void QMutils::rePivot(DisplayObject& object) {

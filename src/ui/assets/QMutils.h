@@ -32,7 +32,7 @@ public:
     static Ref<TextureRegion> getTexture(std::string_view imgName);
     /// A clip's frames: the textures whose names begin with the prefix, in order.
     static std::vector<Ref<TextureRegion>> getTextures(std::string_view prefix);
-    /// The transparent stand-in of 100 x 100 device pixels that was handed out last, for as long as anyone holds it.
+    /// The transparent stand-in of 100 x 100 device pixels that was handed out last; null before the first.
     static Ref<TextureRegion> defaultTexture();
 
     /// Puts the pivot at half the object's width and height, cut to whole units.

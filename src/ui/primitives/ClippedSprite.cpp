@@ -9,9 +9,9 @@ constexpr std::uint32_t kOverlayColor = 0x00FF00;
 constexpr double kOverlayAlpha = 0.4;
 }
 
-ClippedSprite::ClippedSprite(const Rect& clip, bool isclipRect)
-    : clip_(clip), isclipRect_(isclipRect), overlay_(addQuad(kDesignArea, kOverlayColor, kOverlayAlpha)) {
+ClippedSprite::ClippedSprite(const Rect& clip, bool isclipRect) : clip_(clip), isclipRect_(isclipRect) {
     if (isclipRect_) applyClip();
+    overlay_ = addQuad(kDesignArea, kOverlayColor, kOverlayAlpha);
     overlay_->setName("clipOverlay");
     overlay_->setVisible(false);
 }
@@ -39,10 +39,6 @@ void ClippedSprite::changeClipSize(Size size) {
 void ClippedSprite::changeSide(double& side, double value) {
     side = value;
     applyClip();
-}
-
-Rect ClippedSprite::boundsThrough(const Matrix& matrix) const {
-    return clipRect() ? matrix.apply(*clipRect()) : QMSprite::boundsThrough(matrix);
 }
 
 }

@@ -5,8 +5,8 @@
 namespace veyra {
 
 /// A container that shows, and takes touches in, only a rectangle of its own coordinates, given in design units.
-/// Its size is that of the rectangle, whatever it holds. Its first child is a hidden green cover of the design area,
-/// for seeing where the clip lies while a screen is laid out; without a clip it counts in the size.
+/// Its size is that of what it holds, cut to the rectangle. Its first child is a hidden green cover of the design area,
+/// for seeing where the clip lies while a screen is laid out; it counts in the size.
 class ClippedSprite : public QMSprite {
 public:
     /// With `isclipRect` false nothing is clipped until one of the four setters is used.
@@ -30,8 +30,6 @@ public:
     /// Shows the cover, for as long as it is still the sprite's child.
     bool testMode() const;
     void setTestMode(bool testMode);
-
-    Rect boundsThrough(const Matrix& matrix) const override;
 
 private:
     void changeSide(double& side, double value);

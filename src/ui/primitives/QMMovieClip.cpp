@@ -14,27 +14,26 @@ constexpr double kTolerance = 1e-9;
 
 }
 
-QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(getToTalFrames(frameName), fps) {
+QMMovieClip::QMMovieClip(std::string_view frameName, int fps) : QMMovieClip(Frames{}, fps) {
     frameName_ = frameName;
     setName(frameName_);
 }
 
-QMMovieClip::Frames QMMovieClip::getToTalFrames(std::string_view frameName) {
-    if (frameName.empty()) return {};
-    auto frames = QMutils::getTextures(frameName);
-    if (frames.empty()) logDebug("Error:{}notFound", frameName);
-    return frames;
-}
-
 QMMovieClip::QMMovieClip(Frames frames, int fps)
-    : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps), interval_(1.0 / std::max(fps, 1)) {
-    if (totalFrames_.empty()) totalFrames_.emplace_back();
+    : QMImage(nullptr), totalFrames_(std::move(frames)), fps_(fps), interval_(1.0 / std::max(fps, 1)) {}
+
+void QMMovieClip::getToTalFrames(std::string_view frameName) {
+    if (frameName.empty()) return;
+    totalFrames_ = QMutils::getTextures(frameName);
+    if (totalFrames_.empty()) logDebug("Error:{}notFound", frameName);
 }
 
 void QMMovieClip::init() {
-    setAlpha(kClipAlpha);
+    getToTalFrames(frameName_);
+    if (totalFrames_.empty()) totalFrames_.emplace_back();
     setCurFrame(0);
     refresh();
+    setAlpha(kClipAlpha);
 }
 
 void QMMovieClip::play() {

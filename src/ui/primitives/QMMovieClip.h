@@ -14,12 +14,11 @@ class QMMovieClip : public QMImage, public Animatable {
 public:
     using Frames = std::vector<Ref<TextureRegion>>;
 
-    /// The frames are all pictures whose names begin with the name. With none, the clip has one empty frame.
+    /// The frames are all pictures whose names begin with the name, found by getToTalFrames() as the clip is made.
+    /// With none, the clip has one empty frame.
     explicit QMMovieClip(std::string_view frameName, int fps = 10);
+    /// A clip that brings its own frames, and has no name to find others by.
     QMMovieClip(Frames frames, int fps);
-
-    /// The frames of a clip name: the pictures whose names begin with it, in order. None for the empty name.
-    static Frames getToTalFrames(std::string_view frameName);
 
     /// Loops the present range from its start.
     void play();
@@ -58,6 +57,11 @@ public:
 
 protected:
     void init() override;
+    /// Finds the frames of a clip name: the pictures whose names begin with it, in order. The empty name finds
+    /// nothing, and leaves the frames as they are. A kind of clip that makes its frames otherwise overrides it.
+    virtual void getToTalFrames(std::string_view frameName);
+    /// For getToTalFrames(), which gives the clip its frames before it shows the first.
+    void setTotalFrames(Frames frames) { totalFrames_ = std::move(frames); }
 
 private:
     void playRange(int start, int end, bool looping);

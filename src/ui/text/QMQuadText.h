@@ -51,11 +51,11 @@ public:
     void shrinkToKeepAllLines();
 
     using QMQuadBatch::draw;
+    /// Lays the text out again, in the plain font. Every change of the text, its box or its style comes here.
+    virtual void draw();
 
 protected:
     void init() override;
-    /// Lays the text out again, in the plain font. Every change of the text, its box or its style comes here.
-    virtual void draw();
     void drawWith(bool outlined);
 
 private:

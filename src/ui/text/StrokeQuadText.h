@@ -10,7 +10,7 @@ public:
     using QMQuadText::draw;
     using QMQuadText::QMQuadText;
 
-protected:
+    /// Lays the text out again, in the outlined font.
     void draw() override { drawWith(true); }
 };
 
