@@ -248,10 +248,17 @@ void BuyCardPanel::showNotify() {
     if (auto world = BuildWorld::instance()) world->hideEffect();
 }
 
+void BuyCardPanel::hideNotify() {
+    ActivePanel::hideNotify();
+}
+
 void BuyCardPanel::onRelease() {
     if (const auto packs = std::exchange(packs_, nullptr)) {
         packs->cardSprite->removeChildren();
         packs->remove();
+    }
+    for (const auto& card : {normalCard, superCard}) {
+        if (card) card->removeEventListener(kTouch, this);
     }
     ActivePanel::onRelease();
 }
