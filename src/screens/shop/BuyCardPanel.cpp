@@ -221,15 +221,15 @@ void BuyCardPanel::openPacks() {
 }
 
 void BuyCardPanel::removePopUp() {
-    if (dimmer_) {
-        removeChild(dimmer_);
-        dimmer_ = nullptr;
-    }
     if (const auto packs = std::exchange(packs_, nullptr)) {
         tween(packs->cardSprite, kShrinkSeconds).to(prop::scale, kShrunk).onComplete(this, [packs] {
             packs->cardSprite->removeChildren();
             packs->remove();
         });
+    }
+    if (dimmer_) {
+        removeChild(dimmer_);
+        dimmer_ = nullptr;
     }
     upDataCardCount();
 }
