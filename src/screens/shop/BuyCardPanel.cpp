@@ -221,15 +221,15 @@ void BuyCardPanel::openPacks() {
 }
 
 void BuyCardPanel::removePopUp() {
-    if (dimmer_) {
-        removeChild(dimmer_);
-        dimmer_ = nullptr;
-    }
     if (const auto packs = std::exchange(packs_, nullptr)) {
         tween(packs->cardSprite, kShrinkSeconds).to(prop::scale, kShrunk).onComplete(this, [packs] {
             packs->cardSprite->removeChildren();
             packs->remove();
         });
+    }
+    if (dimmer_) {
+        removeChild(dimmer_);
+        dimmer_ = nullptr;
     }
     upDataCardCount();
 }
@@ -248,10 +248,17 @@ void BuyCardPanel::showNotify() {
     if (auto world = BuildWorld::instance()) world->hideEffect();
 }
 
+void BuyCardPanel::hideNotify() {
+    ActivePanel::hideNotify();
+}
+
 void BuyCardPanel::onRelease() {
     if (const auto packs = std::exchange(packs_, nullptr)) {
         packs->cardSprite->removeChildren();
         packs->remove();
+    }
+    for (const auto& card : {normalCard, superCard}) {
+        if (card) card->removeEventListener(kTouch, this);
     }
     ActivePanel::onRelease();
 }

@@ -16,6 +16,7 @@ public:
     void init() override;
 
     void showNotify() override;
+    void hideNotify() override;
     void onRelease() override;
 
     /// Closes the card-pack popup.
