@@ -20,8 +20,10 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/Controls.h"
 #include "ui/assets/QMAssetManager.h"
+#include "ui/assets/QMutils.h"
 #include "ui/core/QMGame.h"
 #include "ui/primitives/CroppedImage.h"
+#include "ui/primitives/QMImage.h"
 #include "ui/text/StrokeQuadText.h"
 #include "ui/widget/ProgressClipBar.h"
 
@@ -327,6 +329,19 @@ TEST_F(BattleDisplays, BuffIconsTakeTurns) {
     EXPECT_EQ(slot->getChildAt(0)->alpha(), kNearlyOpaque);
     slot->removeBuffIcon("c");
     EXPECT_FALSE(slot->isShow());
+}
+
+// Each icon keeps the picture it came with, also when the pictures of that name are loaded anew meanwhile.
+TEST_F(BattleDisplays, ABuffIconKeepsThePictureItArrivedWith) {
+    addPictures({"a", "b"});
+    const auto arrived = QMutils::getTexture("b");
+    const auto slot = make<BuffIcon>();
+    for (const auto* name : {"a", "b"}) slot->addBuffIcon(name);
+    addPictures({"b"}, {60, 60});
+    ASSERT_NE(QMutils::getTexture("b"), arrived);
+    advance(1);
+    ASSERT_EQ(slot->shownName(), "b");
+    EXPECT_EQ(dynamic_cast<const QMImage&>(*slot->getChildAt(0)).texture(), arrived);
 }
 
 // The turns go by place in the list: an icon that leaves before the one on show moves the rest up by one place.

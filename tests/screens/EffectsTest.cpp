@@ -29,6 +29,7 @@
 #include "ui/Controls.h"
 #include "ui/assets/PngLoader.h"
 #include "ui/primitives/CroppedImage.h"
+#include "ui/text/QMBitmapText.h"
 
 namespace veyra::testing {
 namespace {
@@ -191,6 +192,11 @@ TEST_F(Effects, ANumberMadeFromItsChangeHoldsTheStepWhileItRises) {
     EXPECT_TRUE(holdsStep());
     ASSERT_EQ(stage_->numContainer->numChildren(), 1);
     EXPECT_DOUBLE_EQ(stage_->numContainer->getChildAt(0)->y(), 430);
+    // The text on the stage is the number's own glyph text, not a holder of it.
+    const auto* glyphs = dynamic_cast<const QMBitmapText*>(stage_->numContainer->getChildAt(0).get());
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_EQ(glyphs->text(), "c1234");
+    EXPECT_EQ(glyphs->type(), "fightNum_R");
     advance(0.75);
     EXPECT_TRUE(holdsStep());
     advance(0.1);

@@ -97,7 +97,7 @@ void FightButton::init() {
 
 void FightButton::startCooldown() {
     uncovering_.cancel();
-    ready_ = false;
+    has_cooldown_ = false;
     setCovered(1);
     updateLook();
     // A covered button shows no glow, also when its last use is counted before the cast that covers it.
@@ -105,7 +105,7 @@ void FightButton::startCooldown() {
 }
 
 void FightButton::updateCooldown(double fraction) {
-    if (ready_ || ctOver_) return;
+    if (has_cooldown_ || ctOver_) return;
     uncovering_.cancel();
     auto motion = tween(this, styleOf(kind_).coverSeconds);
     motion.between(covered_, std::clamp(1 - fraction, 0.0, 1.0), [this](double share) { setCovered(share); });
@@ -114,7 +114,7 @@ void FightButton::updateCooldown(double fraction) {
 }
 
 void FightButton::readyCooldown() {
-    ready_ = true;
+    has_cooldown_ = true;
     // A guided tap may have pressed it too early, and then no cast would ever free it.
     recover();
 }
@@ -127,7 +127,7 @@ void FightButton::updateCount(int uses) {
 }
 
 void FightButton::recover() {
-    hasClick_ = false;
+    has_click_ = false;
     updateLook();
 }
 
@@ -137,13 +137,13 @@ void FightButton::onTouchEnded() {
         GuidedTap tap;
         tap.press = [action = Callback<>{this, [this] { touchHandler(); }}] { action(); };
         guide.dispatchEvent(FightNewBeeManager::FightEvent_Guide_Complete, tap);
-    } else if (onPress_ && ready_ && !hasClick_) {
+    } else if (onPress_ && has_cooldown_ && !has_click_) {
         touchHandler();
     }
 }
 
 void FightButton::touchHandler() {
-    hasClick_ = true;
+    has_click_ = true;
     updateLook();
     addChild(sparkle_);
     sparkle_->start();
@@ -173,10 +173,10 @@ void FightButton::setCovered(double share) {
 }
 
 void FightButton::updateLook() {
-    setScale(ready_ ? 1 : styleOf(kind_).waitingScale);
+    setScale(has_cooldown_ ? 1 : styleOf(kind_).waitingScale);
     if (!readyClip_) return;
-    readyClip_->setVisible(ready_ && !hasClick_);
-    pressedClip_->setVisible(hasClick_);
+    readyClip_->setVisible(has_cooldown_ && !has_click_);
+    pressedClip_->setVisible(has_click_);
 }
 
 }

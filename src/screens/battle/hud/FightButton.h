@@ -18,7 +18,7 @@ public:
     static Ref<FightButton> of(Kind kind, std::string skillId, Action onPress);
 
     /// True while the skill can be used.
-    bool hasCooldown() const { return ready_; }
+    bool hasCooldown() const { return has_cooldown_; }
 
     /// The skill has just been cast.
     void startCooldown();
@@ -50,8 +50,8 @@ private:
     Kind kind_;
     std::string skillId_;
     Action onPress_;
-    bool ready_ = false;
-    bool hasClick_ = false;
+    bool has_cooldown_ = false;
+    bool has_click_ = false;
     bool ctOver_ = false;
     double covered_ = 1;
 

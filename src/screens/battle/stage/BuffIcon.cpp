@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Controls.h"
+#include "ui/assets/QMutils.h"
 
 namespace veyra {
 namespace {
@@ -30,6 +31,9 @@ void BuffIcon::addBuffIcon(const std::string& name) {
         picture_ = addImage(name);
         picture_->setAlpha(kNearlyOpaque);
         shown_ = name;
+        textures_.push_back(picture_->texture());
+    } else {
+        textures_.push_back(QMutils::getTexture(name));
     }
     if (!cycling_) cycle();
 }
@@ -38,7 +42,10 @@ void BuffIcon::removeBuffIcon(const std::string& name) {
     const auto held = holders_.find(name);
     if (held == holders_.end() || --held->second > 0) return;
     holders_.erase(held);
-    std::erase(names_, name);
+    if (const auto at = std::ranges::find(names_, name); at != names_.end()) {
+        textures_.erase(textures_.begin() + (at - names_.begin()));
+        names_.erase(at);
+    }
     if (names_.empty()) {
         std::exchange(picture_, nullptr)->release();
         shown_.clear();
@@ -62,7 +69,8 @@ void BuffIcon::cycle() {
 void BuffIcon::showAt(std::size_t position) {
     position_ = position < names_.size() ? position : 0;
     shown_ = names_[position_];
-    picture_->setPicture(shown_);
+    picture_->setTexture(textures_[position_]);
+    picture_->setName(shown_);
 }
 
 }

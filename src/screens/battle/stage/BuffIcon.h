@@ -6,6 +6,8 @@
 
 namespace veyra {
 
+class TextureRegion;
+
 /// One slot for the icons of a unit's buffs, placed by its centre. Several take turns, in the order of their arrival.
 /// It stands in its layer only while it holds icons.
 class BuffIcon : public QMSprite {
@@ -30,6 +32,8 @@ private:
     void showAt(std::size_t position);
 
     std::vector<std::string> names_;
+    /// The picture of each name, in step with the names: taken when the name arrives.
+    std::vector<Ref<TextureRegion>> textures_;
     /// How many of the unit's buffs show each of the names.
     std::map<std::string, int, std::less<>> holders_;
     /// The place in the list whose icon is shown, which a removal leaves as it is, also when it empties the slot.

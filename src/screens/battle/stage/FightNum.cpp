@@ -5,6 +5,8 @@
 
 #include "screens/battle/stage/FightStage.h"
 #include "ui/Controls.h"
+#include "ui/assets/QMutils.h"
+#include "ui/text/QMBitmapText.h"
 
 namespace veyra {
 namespace {
@@ -12,16 +14,6 @@ namespace {
 constexpr int kGlyphOverlap = 5;
 constexpr double kNumberHeight = 50;
 constexpr double kShieldHeight = 100;
-
-/// Glyphs about their centre.
-class FloatingText : public QMSprite {
-public:
-    explicit FloatingText(const FightNum::Look& look) {
-        addGlyphs(look.text, {}, {.type = look.font, .algin = GlyphAlign::Center, .spacingX = kGlyphOverlap});
-    }
-
-    TweenOf<FloatingText> riseTo(double y, double seconds) { return tween(this, seconds).to(prop::y, y); }
-};
 
 }
 
@@ -58,14 +50,16 @@ void FightNum::init() {
     if (!look_ || !stage) return;
     fightId_ = stage->holdStep("fightNum");
     const Point start = at_ - Point{0, kNumberHeight};
-    auto* text = stage->numContainer->addChild(make<FloatingText>(*look_), start).get();
-    text_ = refOf<QMSprite>(text);
+    text_ = make<QMBitmapText>(look_->text, Point{}, GlyphStyle{.type = look_->font, .spacingX = kGlyphOverlap});
+    QMutils::rePivot(*text_);
+    auto* text = stage->numContainer->addChild(text_, start).get();
     text->setScale(0.1);
     text->setAlpha(0);
-    text->riseTo(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);
-    text->riseTo(start.y - 140, 0.5).delay(0.1);
+    const auto rise = [text](double y, double seconds) { return QMSprite::tween(text, seconds).to(prop::y, y); };
+    rise(start.y - 40, 0.1).to(prop::scale, 1).to(prop::alpha, 1).transition(Transition::EaseOutBack);
+    rise(start.y - 140, 0.5).delay(0.1);
     // Releasing the text ends this call's owner, and perhaps the number with it: what is let go is taken out first.
-    text->riseTo(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [self = refOf(this)] {
+    rise(start.y - 180, 0.2).to(prop::alpha, 0).delay(0.6).onComplete(text, [self = refOf(this)] {
         auto pendingId = std::move(self->fightId_);
         const auto risen = std::move(self->text_);
         risen->release();

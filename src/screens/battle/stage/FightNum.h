@@ -10,6 +10,7 @@
 namespace veyra {
 
 class FightItem;
+class QMBitmapText;
 class FightStage;
 
 /// What floats up for a change of hit points: glyphs of one of the number fonts, which the battle's step waits for. It
@@ -45,7 +46,7 @@ private:
     std::optional<Look> look_;
     /// The battle's step waits for it until the text has gone.
     StepHold fightId_;
-    Ref<QMSprite> text_;
+    Ref<QMBitmapText> text_;
 };
 
 /// Lets the hit's number or word rise from the unit. The battle's step waits for it.
