@@ -15,6 +15,11 @@ double volumeFor(bool muted) {
     return muted ? 0 : 1;
 }
 
+/// Stands for the music while none plays, so that its volume is kept on a channel all the same.
+Ref<SoundChannel> idleChannel(double volume) {
+    return make<SoundChannel>(volume);
+}
+
 bool storedMute(BackupKey muted) {
     return LocalBackUp::getData(muted).truthy();
 }
@@ -23,7 +28,8 @@ bool storedMute(BackupKey muted) {
 
 GameSound::GameSound()
     : musicVolume_(volumeFor(storedMute(backup::MusicMuted))),
-      effectVolume_(volumeFor(storedMute(backup::EffectsMuted))) {
+      effectVolume_(volumeFor(storedMute(backup::EffectsMuted))),
+      music_(idleChannel(musicVolume_)) {
     musicMuted = musicVolume_ == 0;
     effectsMuted = effectVolume_ == 0;
     lastPlayBGM.clear();
@@ -36,11 +42,13 @@ void GameSound::playBGM(std::string_view name) {
     } else if (lastPlayBGM.empty()) {
         return;
     }
+    stopBGM();
     music_ = Audio::instance().playMusic(loadSound(lastPlayBGM), kMusicLoops, musicVolume_);
+    if (!music_) music_ = idleChannel(musicVolume_);
 }
 
 void GameSound::stopBGM() {
-    if (music_) music_->stop();
+    music_->stop();
 }
 
 Ref<SoundChannel> GameSound::playSE(std::string_view name, int loops) {
@@ -72,7 +80,7 @@ void GameSound::setInBackground(bool inBackground) {
 
 void GameSound::setBgVolom(double volume) {
     musicVolume_ = volume;
-    if (music_) music_->setVolume(volume);
+    music_->setVolume(volume);
 }
 
 }

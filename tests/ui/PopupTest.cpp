@@ -219,6 +219,17 @@ TEST_F(PopupTest, TheLockTipGoesWithItsObjectAndOutlastsAQuickTapLongEnoughToRea
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(PopupTest, AReleasedButtonKeptForLaterTakesANewLockTip) {
+    TipPop::instance().registTip(button_.get(), "Locked");
+    button_->release();
+    TipPop::instance().registTip(button_.get(), "Again");
+    button_->addQuad({-50, -25, 100, 50}, 0x000000);
+    world().addChild(button_);
+    press({100, 100});
+    EXPECT_THAT(texts(), ElementsAre("Again"));
+    lift({100, 100});
+}
+
 struct LevelNine : ButtonManager::Progress {
     int roleLevel() const override { return 9; }
     bool hasCleared(std::string_view eventId) const override { return eventId == "150001"; }

@@ -1,7 +1,9 @@
 #include "ui/buttons/QMButton.h"
 
+#include "support/Singleton.h"
 #include "ui/Controls.h"
 #include "ui/guide/ButtonManager.h"
+#include "ui/popup/TipPop.h"
 
 namespace veyra {
 namespace {
@@ -61,6 +63,12 @@ void QMButton::changeState(int state) {
 void QMButton::registButton(Feature feature, std::string_view lockName, double lockX, double lockY) {
     lockIndex_ = feature;
     lock_ = ButtonManager::registButton(refOf(this), feature, lockName, lockX, lockY);
+}
+
+// A lock's tip would otherwise stay with a button that is kept after its release.
+void QMButton::onRelease() {
+    if (auto* tips = existingSingleton<TipPop>()) tips->unRegistTip(this);
+    Button::onRelease();
 }
 
 void QMButton::setCaption(const Value& text) {

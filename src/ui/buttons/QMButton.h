@@ -39,6 +39,9 @@ protected:
     /// Stacks the pictures, the first at the bottom, as one body.
     QMButton(std::vector<std::string> pictures, Callback<> callBack, const ButtonOptions& options);
 
+    /// Also takes the button's lock tip away.
+    void onRelease() override;
+
 private:
     void onTouch(const TouchEvent& touch) override;
     void tint(std::uint32_t color);

@@ -60,7 +60,8 @@ void QMGameButton::onBegin() {
     showPressed(true);
     if (!actsOnPress() || !callBack_) return;
     popBack_.cancel();
-    popBack_ = timerClock().delayCall(this, kPopBackSeconds, [this] { up(); });
+    // Ticks until the finger lifts; each tick shows the normal state.
+    popBack_ = timerClock().repeatCall(this, kPopBackSeconds, 0, [this] { up(); });
     callBack_();
 }
 

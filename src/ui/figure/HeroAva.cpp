@@ -82,4 +82,9 @@ void HeroAva::hidHorse() {
     horse_->setVisible(false);
 }
 
+void HeroAva::onRelease() {
+    if (horse_) horse_->release();
+    BoneContainer::onRelease();
+}
+
 }

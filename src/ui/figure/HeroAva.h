@@ -48,6 +48,9 @@ public:
     void showHorse(std::string_view state = "run");
     void hidHorse();
 
+    /// The mount goes first, then the hero.
+    void onRelease() override;
+
 private:
     void afterSkill2();
     void afterSummon();
