@@ -273,7 +273,7 @@ Value endFight(Call& call) {
     auto& role = call.role();
     auto record = role.get(section::Arena, "mRec");
     // Only a match whose fight has been handed out has an outcome to report.
-    require(isPending(record) && role.get(section::Private, "arenaSeed").truthy(), Refusal::NotOpen);
+    require(isPending(record) && !role.get(section::Private, "arenaSeed").isNull(), Refusal::NotOpen);
     const bool won = call.param["win"].toInt() == 1;
 
     const double score = won ? kScoreWon : -std::min(role.amount(itemId::ArenaScore), static_cast<double>(kScoreLost));
