@@ -140,6 +140,24 @@ TEST_F(PanelsByNameTest, APanelBuiltFromTheEntryOfTheScreenBeforeItReadsThatEntr
     EXPECT_EQ(lit, 3);
 }
 
+// The collection by its own name brings in the equipment chooser's atlas and keeps it; its seat-filling variant has
+// no atlas of that kind.
+TEST_F(PanelsByNameTest, TheHeroCollectionKeepsTheChoosersAtlasAndItsVariantNeverLoadsIt) {
+    const auto chooserWindowLoaded = [] { return QMutils::hasTexture("equipChooseBg"); };
+    world().setActivePanel(PanelRemark::HERO_CHANGE_PANEL);
+    advance(2);
+    refuseRequests();
+    EXPECT_FALSE(chooserWindowLoaded());
+
+    world().setActivePanel(PanelRemark::HERO_CHECK_PANEL);
+    advance(2);
+    refuseRequests();
+    EXPECT_TRUE(chooserWindowLoaded());
+    world().setActivePanel(PanelRemark::EMPTY_PANEL);
+    advance(2);
+    EXPECT_TRUE(chooserWindowLoaded()) << "kept after the collection was released";
+}
+
 TEST_F(PanelsByNameTest, TheEmptyPanelIsAClassOfItsOwnWithNothingInIt) {
     const auto panel = PanelDispatcher::getPanelByString(PanelRemark::EMPTY_PANEL);
     EXPECT_TRUE(dynamic_cast<EmptyPanel*>(panel.get()));

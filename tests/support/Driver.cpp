@@ -133,7 +133,10 @@ void Driver::waitFor(std::string_view nameOrText, double mostSeconds) {
 
 bool Driver::settled() const {
     const auto& root = QMGame::gameStage();
-    return root.touchableRemark() > 0 && !root.isOperate() && !PngLoader::pending() && !Http::instance().busy();
+    // A panel that slides away without a successor takes no lock, but the screen is not still yet.
+    const auto& world = root.curWorld();
+    return root.touchableRemark() > 0 && !root.isOperate() && !(world && world->isPanelLeaving()) &&
+           !PngLoader::pending() && !Http::instance().busy();
 }
 
 void Driver::settle() {

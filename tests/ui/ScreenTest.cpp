@@ -240,6 +240,21 @@ TEST_F(ScreenTest, TheWayBackFollowsTheHistoryAndEndsAtTheDefaultPanel) {
     EXPECT_EQ(back(), "A") << "and has forgotten that B was opened from C";
 }
 
+// A world without a default panel is left empty by the way back, and keeps taking touches while the panel slides away.
+TEST_F(ScreenTest, APanelHiddenWithoutSuccessorTakesNoLockAndLeavesNoWayBack) {
+    root().setWorld("Map");
+    settle();
+    open("B");
+    open("C");
+    world().hideCurPanel();
+    EXPECT_EQ(root().touchableRemark(), 1) << "the slide takes no lock";
+    EXPECT_FALSE(world().isSwitching());
+    settle();
+    EXPECT_EQ(currentPanelName(), "");
+    open("B");
+    EXPECT_EQ(back(), "") << "a switch from no panel records no way back";
+}
+
 TEST_F(ScreenTest, AWorldWaitsForItsItemsAndEffectAndComesBackOnThePanelItWasLeftOn) {
     open("C");
     root().setWorld("Map");

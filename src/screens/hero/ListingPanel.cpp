@@ -73,11 +73,15 @@ constexpr std::string_view kHeroesTab = "_img_equip";
 constexpr std::string_view kDebrisTab = "_bbag_debris";
 constexpr std::string_view kNoSeatTip = "未选择阵位";
 
-PanelOptions collectionOptions(bool keepAtlases) {
-    return {.pngs = {"bag", "mission"},
-            ._blackQuad = true,
-            .needDispose = !keepAtlases,
-            .dataEvents = {DataEvent::On_Item_Change}};
+/// The collection draws from the bag's and the missions' atlases. Opened by its own name it also brings in the
+/// equipment chooser's, and keeps all three for the run.
+PanelOptions collectionOptions(bool ownPanel) {
+    PanelOptions options{.pngs = {"bag", "mission"},
+                         ._blackQuad = true,
+                         .needDispose = !ownPanel,
+                         .dataEvents = {DataEvent::On_Item_Change}};
+    if (ownPanel) options.pngs.insert(options.pngs.begin(), "newShowHero");
+    return options;
 }
 
 }

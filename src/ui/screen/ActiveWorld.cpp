@@ -87,11 +87,8 @@ void ActiveWorld::onBack() {
 }
 
 void ActiveWorld::hideCurPanel(bool clear) {
-    if (currentPanel_) {
-        // The panel stays current while it slides away: taps meant for the world under it wait until it has gone.
-        if (!switchLock_.held()) switchLock_ = TouchLock(kLockRemark);
-        hideAndRemoveCurrent();
-    }
+    // No lock: the panel takes no touches while it slides away, and the world under it takes them at once.
+    if (currentPanel_) hideAndRemoveCurrent();
     PanelDispatcher::setClear(clear);
 }
 
@@ -101,6 +98,7 @@ void ActiveWorld::closeToDefault() {
 
 void ActiveWorld::hideAndRemoveCurrent() {
     const auto panel = currentPanel_;
+    leaving_ = panel.get();
     panel->addEventListener(WorldEvent::Hide_Active_Panel_Complete, this, &ActiveWorld::onPanelHidden);
     panel->hideNotify();
 }
@@ -129,6 +127,7 @@ void ActiveWorld::removePanel(const ActivePanel* panel) {
 
 // Every panel ends here, however it went, so nothing goes on waiting for an animation that will never end.
 void ActiveWorld::onPanelGone(const ActivePanel& panel) {
+    if (&panel == leaving_) leaving_ = nullptr;
     if (&panel == currentPanel_.get()) {
         currentPanel_ = nullptr;
         currentPanelName_.clear();

@@ -67,6 +67,8 @@ public:
     /// The panel that was current when the latest switch began.
     const std::string& prevPanelName() const { return prevPanelName_; }
     bool isSwitching() const { return phase_ != SwitchPhase::Idle; }
+    /// Whether the current panel is sliding away, with or without a successor.
+    bool isPanelLeaving() const { return currentPanel_ && currentPanel_.get() == leaving_; }
     bool isShowing() const { return showing_; }
 
     /// Calls a method or lambda, which takes the section's name or nothing, whenever a reply has changed that section
@@ -160,6 +162,8 @@ private:
     StringMap<Signal<std::string_view>> subscriptions_;
 
     Ref<ActivePanel> currentPanel_;
+    /// The panel whose hide was started last; only compared, never used.
+    const ActivePanel* leaving_ = nullptr;
     Ref<ActivePanel> nextPanel_;
     std::string currentPanelName_;
     std::string nextPanelName_;
