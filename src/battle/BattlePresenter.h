@@ -122,8 +122,8 @@ public:
 
     /// The skill waits for its cast.
     virtual void skillQueued(int /*slot*/) {}
-    /// The attacker's summoner has queued the slot's skill by itself, which presses its button of that slot, 0 to 4.
-    /// Such a press is sound only.
+    /// A summoner, of either side, has queued the slot's skill by itself, which presses the attacker's button of that
+    /// slot, 0 to 4. Such a press is sound only; the battle queues the attacker's skill itself.
     virtual void pressedByItself(int /*slot*/) {}
     /// The skill no longer waits: it has been cast, has found no target, or the wave has ended.
     virtual void skillRecovered(int /*slot*/) {}

@@ -77,9 +77,11 @@ const AbilityList& Player::abilities() const {
 }
 
 void Player::skillReady(int slot, bool automatic) {
-    // Only the attacker has buttons, and the dragon's has no automatic press. A defender's pick stays its own.
-    if (!queue(slot) || !automatic || team() != Team::Attacker || slot >= kDragonSlot) return;
-    buttons(slot).pressedByItself(slot);
+    // The dragon's has no automatic press. The controls press the attacker's button of the picked slot whichever side
+    // picked it, so a defender's pick queues the attacker's skill of that slot too, if that one can be queued.
+    if (!queue(slot) || !automatic || slot >= kDragonSlot) return;
+    field_.presenter->pressedByItself(slot);
+    if (team() != Team::Attacker && field_.player) field_.player->queue(slot);
 }
 
 bool Player::queue(int slot) {

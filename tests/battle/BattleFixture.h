@@ -69,6 +69,9 @@ public:
     void cooldownChanged(int slot, double readiness) override {
         lines.push_back("button " + std::to_string(slot) + " at " + std::to_string(readiness));
     }
+    void usesChanged(int slot, std::int32_t usesLeft) override {
+        lines.push_back("uses " + std::to_string(slot) + " " + std::to_string(usesLeft));
+    }
     void changeFightMap(std::string_view id) override { lines.push_back("map " + std::string(id)); }
     int clipFrames(std::string_view clip) const override {
         const auto found = clips.find(std::string(clip));

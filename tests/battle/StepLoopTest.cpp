@@ -153,30 +153,33 @@ TEST_F(StepLoopTest, AButtonOfASkillWithACooldownIsToldItFirstAndThenCovered) {
     EXPECT_THAT(shown.only("button"), ElementsAre("button 0 at 1.000000", "button 0 at 0.000000", "button 0 covered"));
 }
 
-TEST_F(StepLoopTest, TheDefendersAutomaticPickLeavesTheAttackersQueueAlone) {
+// A summoner's pick presses the attacker's button of the same slot, so the defender's pick of its second skill queues
+// the attacker's second as well.
+TEST_F(StepLoopTest, TheDefendersAutomaticPickQueuesTheAttackersSkillOfThatSlot) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill(), skill("'attack': 2")});
     summoner("def", {skill("'cd': 9"), skill("'attack': 3")});
     startStepping();
-    // Both steps cast the attacker's first skill: the defender's pick of its second queues nothing of the attacker's.
-    step(2);
-    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 0", "queued 0"));
-    EXPECT_THAT(shown.only("hit"), ElementsAre("hit D0 -19", "hit D0 -18"));
+    step(3);
+    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 0", "queued 1", "queued 0"));
+    EXPECT_THAT(shown.only("pressed"), ElementsAre("pressed 0", "pressed 1", "pressed 0"));
 }
 
-TEST_F(StepLoopTest, TheDefendersAutomaticPicksPressNoButtonOfTheAttacker) {
+// The attacker's skill must itself be ready, and an exclusive piece is queued with no uses left: only its button
+// refuses a tap then. Its cast takes the use, target or none.
+TEST_F(StepLoopTest, TheDefendersPicksQueueOnlyWhatTheAttackerCanQueue) {
     wave("atk", {dummy()});
     wave("def", {dummy("'speed': 100")});
     summoner("atk", {skill("'cd': 9")});
-    summoner("def", {skill("'cd': 1")});
-    const std::string piece = row("excEquip", {{"skillId", skill()}, {"skillCt", 2}});
-    data.edit("exEq").edit("def").push({{"id", piece + "_0"}});
+    summoner("def", {skill("'cd': 9")});
+    const std::string piece = row("excEquip", {{"skillId", skill()}, {"skillCt", 0}});
+    data.edit("exEq").edit("atk").push({{"id", piece + "_0"}});
+    data.edit("exEq").edit("def").push({{"id", row("excEquip", {{"skillId", skill()}, {"skillCt", 2}}) + "_0"}});
     startStepping();
-    step(2);
-    EXPECT_THAT(shown.only("hit"), ElementsAre("hit A0 -19", "hit A0 -18"));
-    EXPECT_THAT(shown.only("queued"), IsEmpty());
-    EXPECT_THAT(shown.only("pressed"), IsEmpty());
+    step(1);
+    EXPECT_THAT(shown.only("queued"), ElementsAre("queued 3"));
+    EXPECT_THAT(shown.only("uses"), ElementsAre("uses 3 -1"));
 }
 
 TEST_F(StepLoopTest, HeroStageSkillsAddUpAndThoseOfTheSummonerDoNot) {

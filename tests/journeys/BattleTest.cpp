@@ -10,6 +10,7 @@
 #include "screens/battle/FightNewBeeManager.h"
 #include "screens/battle/hud/FightButton.h"
 #include "screens/battle/hud/Transmission.h"
+#include "screens/battle/stage/FightStage.h"
 #include "screens/battle/stage/UnitFigure.h"
 #include "tests/journeys/BattleJourney.h"
 #include "ui/figure/SkeletonManager.h"
@@ -98,6 +99,12 @@ TEST_F(BattleTest, AStageIsPlayedByTapsAndReported) {
     EXPECT_FALSE(has("fight_role_choosed"));
     tap(target);
     screenshot(WorldName::Fight);
+    // A hit's number in flight: grown to its full size, not yet faded.
+    const auto numbers = FightStage::instance()->numContainer;
+    waitUntil("a hit's number", [&] { return numbers->numChildren() > 0; });
+    wait(0.15);
+    ASSERT_GT(numbers->numChildren(), 0);
+    screenshot("fight_number");
 
     const RoleSkill& skill = *battle().player(Team::Attacker)->skill(0);
     waitUntil("the second wave", [&] { return shows("2 / 2"); });
@@ -223,7 +230,8 @@ TEST_F(BattleTest, ASkillCastByItselfIsNotShownPressed) {
 }
 
 // The buttons on the screen are the attacker's: a defender's pick of its exclusive skill presses none of them.
-TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfPressesNoButtonOfTheAttacker) {
+// The press goes to the attacker's controls, which sound as for the attacker's own; the attacker has no piece to queue.
+TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfPressesTheAttackersButtonOfThatSlot) {
     enterAtLevel(6);
     Value attacker = side("Aria", "250001", {40006, 40002, 40010, 40008, 40001});
     attacker.set("roleSkill", Value::array({Value::object()}));
@@ -242,7 +250,8 @@ TEST_F(BattleTest, ADefendersExclusiveSkillQueuedByItselfPressesNoButtonOfTheAtt
             return summoner && summoner->skill(Player::kFirstExclusiveSlot)->usesLeft() < 2;
         },
         600);
-    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(battle().player(Team::Attacker)->skill(Player::kFirstExclusiveSlot), nullptr);
 }
 
 // A summoner's cast scene is made as the summoner takes the field, not at its first cast.

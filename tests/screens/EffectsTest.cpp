@@ -182,6 +182,18 @@ TEST_F(Effects, ANumberAndAnEffectWaitUnderNumbersOfTheirOwn) {
                            "ActionController removeAction: " + fightNum, "ActionController removeAction: " + effect));
 }
 
+// Of the effects that let the step go on, the dragon alone takes a number of the battle, and nothing waits under it.
+TEST_F(Effects, OnlyTheDragonTakesANumberThatNothingWaitsFor) {
+    for (const int type : {11, 12, 14}) {
+        SCOPED_TRACE(type);
+        const int before = std::stoi(ActionController::getFightId());
+        show(rowOfType(type, "clip"));
+        EXPECT_FALSE(holdsStep());
+        EXPECT_EQ(std::stoi(ActionController::getFightId()), before + (type == 11 ? 2 : 1));
+        newStage();
+    }
+}
+
 // A number is made from the change and the figure's place alone, and rises on the stage on show, holding the step.
 TEST_F(Effects, ANumberMadeFromItsChangeHoldsTheStepWhileItRises) {
     make<FightNum>(0, 320, 480);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/ActionController.h"
 #include "config/GameData.h"
 #include "platform/Time.h"
 #include "support/Numbers.h"
@@ -77,6 +78,12 @@ void showDragonStorm(QMSprite& layer) {
 void LightningEffect::show() {
     addLights(*this, kFewestLights + randomIndex(10), row()["color"].truthy() ? row()["color"].toInt() : kNoTint);
     releaseAfter(kLightsLength);
+}
+
+// It takes a number of the battle as the effects that wait do, though nothing waits for the dragon.
+void DragonSkill::init() {
+    PassingEffect::init();
+    static_cast<void>(ActionController::getFightId("effect"));
 }
 
 void DragonSkill::show() {

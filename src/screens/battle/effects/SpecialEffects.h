@@ -30,6 +30,7 @@ public:
     using PassingEffect::PassingEffect;
 
 private:
+    void init() override;
     void show() override;
     void roar();
     void leave();

@@ -137,12 +137,14 @@ void FightSceneUI::onSkillPressed(int slot) {
     battle_.skillReady(slot);
 }
 
-// The press of a skill that was queued by itself: it sounds as a tap would, and a summoner's button only when it is
-// ready. Nobody pressed the button, so it keeps its ready look until the cast covers it.
+// The press of a skill that either summoner queued by itself: it sounds as a tap would, and a summoner's button only
+// when it is ready. The battle queues the attacker's skill of the slot itself.
 void FightSceneUI::autoCast(int slot) {
     if (slot < 0 || slot >= Player::kDragonSlot) return;
-    if (kindOf(slot) == FightButton::Kind::FightRoleSkillBtn && !button(slot).hasCooldown()) return;
+    const bool summoners = kindOf(slot) == FightButton::Kind::FightRoleSkillBtn;
+    if (summoners && !button(slot).hasCooldown()) return;
     QMGame::gameSound().playSE(kQueuedSound);
+    if (summoners) button(slot).waitCast();
 }
 
 // The skill buttons go first, each with its glows and tweens. The speed toggle serves the next battle, and what is left
