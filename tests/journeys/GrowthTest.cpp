@@ -636,6 +636,25 @@ protected:
     Ref<HeroModel> hero_;
 };
 
+// The notes of the raised skills stack in the order in which the reply lists them, whatever the skills' places.
+TEST_F(TrainingJourney, SkillNotesStackInTheOrderOfTheReply) {
+    ASSERT_NO_FATAL_FAILURE(openTraining(5));
+    ASSERT_GE(hero_->skills.size(), 2u);
+    const auto& first = hero_->skills[0].name;
+    const auto& second = hero_->skills[1].name;
+    ASSERT_NE(first, second);
+    sandbox.failCommand(VeyraRpcTypes::HR_Type_Train, Fault::reply(R"({"result": [{"sk": {"1": 1, "0": 1}}]})"));
+    tap("train");
+    wait(1.2);
+    ASSERT_TRUE(shows(first) && shows(second));
+    press({320, 900});
+    frames(1);
+    lift();
+    settle();
+    EXPECT_TRUE(shows(second));
+    EXPECT_FALSE(shows(first));
+}
+
 TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     ASSERT_NO_FATAL_FAILURE(openTraining(20));
     const auto& hero = hero_;
