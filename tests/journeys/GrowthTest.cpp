@@ -636,25 +636,6 @@ protected:
     Ref<HeroModel> hero_;
 };
 
-// The notes of the raised skills stack in the order in which the reply lists them, whatever the skills' places.
-TEST_F(TrainingJourney, SkillNotesStackInTheOrderOfTheReply) {
-    ASSERT_NO_FATAL_FAILURE(openTraining(5));
-    ASSERT_GE(hero_->skills.size(), 2u);
-    const auto& first = hero_->skills[0].name;
-    const auto& second = hero_->skills[1].name;
-    ASSERT_NE(first, second);
-    sandbox.failCommand(VeyraRpcTypes::HR_Type_Train, Fault::reply(R"({"result": [{"sk": {"1": 1, "0": 1}}]})"));
-    tap("train");
-    wait(1.2);
-    ASSERT_TRUE(shows(first) && shows(second));
-    press({320, 900});
-    frames(1);
-    lift();
-    settle();
-    EXPECT_TRUE(shows(second));
-    EXPECT_FALSE(shows(first));
-}
-
 TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     ASSERT_NO_FATAL_FAILURE(openTraining(20));
     const auto& hero = hero_;
@@ -688,7 +669,7 @@ TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
-TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
+TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheReply) {
     ASSERT_NO_FATAL_FAILURE(openTraining(5));
     const auto& hero = hero_;
     ASSERT_GE(hero->skills.size(), 3u);
@@ -704,13 +685,13 @@ TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
     tap("train");
     wait(1.2);
     ASSERT_THAT(texts(), ::testing::IsSupersetOf({hero->skills[0].name, hero->skills[2].name}));
-    // The first skill's note came first, so the third's lies on top and goes first.
+    // The third skill's note came first, as the reply lists it, so the first's lies on top and goes first.
     press({320, 900});
     frames(1);
     lift();
     settle();
-    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[0].name));
-    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[2].name)));
+    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[2].name));
+    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[0].name)));
 }
 
 TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {
