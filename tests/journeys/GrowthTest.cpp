@@ -669,7 +669,7 @@ TEST_F(TrainingJourney, TrainingChargesAPointAndEveryTenthGivesAnExpertStep) {
     screenshot(PanelRemark::HERO_UP_TRAIN_PANEL);
 }
 
-TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
+TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheReply) {
     ASSERT_NO_FATAL_FAILURE(openTraining(5));
     const auto& hero = hero_;
     ASSERT_GE(hero->skills.size(), 3u);
@@ -685,13 +685,13 @@ TEST_F(TrainingJourney, RaisedSkillsAreNotedInTheOrderOfTheirPlaces) {
     tap("train");
     wait(1.2);
     ASSERT_THAT(texts(), ::testing::IsSupersetOf({hero->skills[0].name, hero->skills[2].name}));
-    // The first skill's note came first, so the third's lies on top and goes first.
+    // The third skill's note came first, as the reply lists it, so the first's lies on top and goes first.
     press({320, 900});
     frames(1);
     lift();
     settle();
-    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[0].name));
-    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[2].name)));
+    EXPECT_THAT(texts(), ::testing::Contains(hero->skills[2].name));
+    EXPECT_THAT(texts(), ::testing::Not(::testing::Contains(hero->skills[0].name)));
 }
 
 TEST_F(Journey, TheTrainingScreenTrainsTheHeroOfAFormationSeatItIsGiven) {

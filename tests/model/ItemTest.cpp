@@ -6,7 +6,9 @@
 #include "model/ModelHooks.h"
 #include "model/activity/RewardRows.h"
 #include "model/activity/TimeActModel.h"
+#include "model/campaign/FightEventModel.h"
 #include "model/campaign/MissionInfo.h"
+#include "model/campaign/StoryLineModel.h"
 #include "model/fight/ItemRole.h"
 #include "model/hero/FightHeroModel.h"
 #include "model/item/FuwenModel.h"
@@ -55,6 +57,10 @@ TEST_F(ItemTest, AMissingRowNamesTheRecordThatWasBuilt) {
         {[] { VipSkillModel("123", {}); }, "VipSkillModel"},
         {[] { MissionModel("123"); }, "MissionModel"},
         {[] { RolePropModel("123"); }, "RolePropModel"},
+        {[] { FightEventData("123"); }, "FightEventData"},
+        {[] { FightEventModel("123"); }, "FightEventModel"},
+        {[] { StoryLineData("123"); }, "StoryLineData"},
+        {[] { StoryLineModel("123"); }, "StoryLineModel"},
     };
     for (const auto& [build, record] : cases) {
         lines.clear();

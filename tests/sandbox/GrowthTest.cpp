@@ -158,5 +158,28 @@ TEST_F(GrowthServerTest, IllusionAndTrainingAreChargedAndRefusedWhenShort) {
     EXPECT_EQ(box.role().amount(itemId::TrainPoints), 0);
 }
 
+// Training raises only skills that are open: one that its rarity keeps shut is opened by an illusion alone.
+TEST_F(GrowthServerTest, TrainingRaisesOnlyOpenSkills) {
+    constexpr int kTrainings = 60;
+    box.editRole([&](Role& role) {
+        role.grant(std::string(itemId::TrainPoints), kTrainings);
+        role.grant(std::string(itemId::Gold), 100000000);
+        role.editRecord(hero_).set("sk", Value::array({1, 0, 0}));
+    });
+    int raised = 0;
+    for (int training = 0; training < kTrainings; ++training) {
+        const auto gains = box.send(session, VeyraRpcTypes::HR_Type_Train, {{"hid", hero_}, {"ct", 1}})["result"][0];
+        ASSERT_TRUE(gains.truthy());
+        for (const auto& [index, gain] : gains["sk"].members()) {
+            EXPECT_EQ(index, "0");
+            raised += gain.toInt();
+        }
+    }
+    const auto skills = box.role().record(hero_)["sk"];
+    EXPECT_EQ(skills[0].toInt(), 1 + raised);
+    EXPECT_EQ(skills[1].toInt(), 0);
+    EXPECT_EQ(skills[2].toInt(), 0);
+}
+
 }
 }

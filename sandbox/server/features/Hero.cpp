@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "protocol/Training.h"
 #include "protocol/VeyraRpcTypes.h"
@@ -191,9 +193,14 @@ Value trainHero(Call& call) {
         expertGains.set(std::to_string(kBaseSlots + static_cast<int>(call.random() * kExpertSlots)), 1);
     }
     Value skillGains = Value::object();
-    const auto skills = record["sk"];
-    if (skills.size() > 0 && call.random() < kSkillChance) {
-        skillGains.set(std::to_string(static_cast<int>(call.random() * static_cast<double>(skills.size()))), 1);
+    // A skill that its rarity has not opened yet stays shut: only an illusion opens it.
+    std::vector<std::size_t> open;
+    for (std::size_t at = 0; at < record["sk"].size(); ++at) {
+        if (record["sk"][static_cast<std::int64_t>(at)].toInt() >= 1) open.push_back(at);
+    }
+    if (!open.empty() && call.random() < kSkillChance) {
+        const auto pick = static_cast<std::size_t>(call.random() * static_cast<double>(open.size()));
+        skillGains.set(std::to_string(open[std::min(pick, open.size() - 1)]), 1);
     }
 
     auto& edited = role.editRecord(heroId);

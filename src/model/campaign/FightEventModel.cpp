@@ -5,7 +5,7 @@
 
 namespace veyra {
 
-FightEventData::FightEventData(std::string_view stageId) : BaseData("FightEventData", stageId) {
+FightEventData::FightEventData(std::string_view recordName, std::string_view stageId) : BaseData(recordName, stageId) {
     parentName = GameData::getItemConfig(parentId)["name"].toText();
 }
 
@@ -13,7 +13,7 @@ Ref<HeroModel> FightEventData::bossData() const {
     return make<HeroModel>(bossId);
 }
 
-FightEventModel::FightEventModel(std::string_view stageId) : FightEventData(stageId) {
+FightEventModel::FightEventModel(std::string_view stageId) : FightEventData("FightEventModel", stageId) {
     const auto& progress = DataLibrary::instance().pveInfo;
     if (const auto* own = progress.getMapEventData(parentId, id)) {
         isClear = true;

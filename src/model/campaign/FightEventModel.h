@@ -10,7 +10,7 @@ class HeroModel;
 /// A stage of the campaign or of a weekday dungeon, normal or elite.
 class FightEventData : public BaseData {
 public:
-    explicit FightEventData(std::string_view stageId);
+    explicit FightEventData(std::string_view stageId) : FightEventData("FightEventData", stageId) {}
 
     /// A new model of the boss. Its name is that of the row, also where the id is a summoner's or an item's.
     Ref<HeroModel> bossData() const;
@@ -32,6 +32,10 @@ public:
     Value enemy = values("enemy");
     Value award = values("award");
     int star = integer("star");
+
+protected:
+    /// The record's name goes into the message about a missing row.
+    FightEventData(std::string_view recordName, std::string_view stageId);
 };
 
 /// A stage with the player's progress as it stood when the model was built.

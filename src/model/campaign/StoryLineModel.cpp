@@ -5,7 +5,7 @@
 namespace veyra {
 
 StoryLineModel::StoryLineModel(std::string_view chapterId, std::string timeAchieved)
-    : StoryLineData(chapterId), achieveTime(std::move(timeAchieved)) {
+    : StoryLineData("StoryLineModel", chapterId), achieveTime(std::move(timeAchieved)) {
     for (const auto& entry : need.items()) {
         if (!entry.isArray()) continue;
         const auto item = entry[0].toText();

@@ -7,7 +7,7 @@ namespace veyra {
 /// A chapter of the story as its row gives it: what it asks of the player, and the account upgrades that it grants.
 class StoryLineData : public BaseData {
 public:
-    explicit StoryLineData(std::string_view chapterId) : BaseData("StoryLineModel", chapterId) {}
+    explicit StoryLineData(std::string_view chapterId) : StoryLineData("StoryLineData", chapterId) {}
 
     std::string id = text("id");
     std::string name = text("name");
@@ -17,6 +17,10 @@ public:
     std::vector<std::string> boostId = texts("boostId");
     /// What achieving the chapter takes, each entry a pair of an item id and an amount.
     Value need = values("need");
+
+protected:
+    /// The record's name goes into the message about a missing row.
+    StoryLineData(std::string_view recordName, std::string_view chapterId) : BaseData(recordName, chapterId) {}
 };
 
 /// A chapter with the player's side of it: what they held of each need, and when they achieved it.

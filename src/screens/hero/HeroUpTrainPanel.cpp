@@ -1,6 +1,5 @@
 #include "screens/hero/HeroUpTrainPanel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -280,10 +279,8 @@ void HeroUpTrainPanel::onTrained(const Value& result) {
         }
         showPoints();
         buildRows();
-        // One note per raised skill, by the skill's place in the hero's list whatever order the reply gives.
-        auto raised = result["sk"].entries();
-        std::ranges::stable_sort(raised, {}, [](const Member& entry) { return std::atoi(entry.key.c_str()); });
-        for (const auto& [index, gain] : raised) {
+        // One note per raised skill, in the order in which the reply lists them: the last lies on top.
+        for (const auto& [index, gain] : result["sk"].entries()) {
             const auto at = static_cast<std::size_t>(std::atoi(index.c_str()));
             if (at < hero_->skills.size()) make<SkillLvUpTop>()->showPop(hero_->skills[at], gain.toInt());
         }
