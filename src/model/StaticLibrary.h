@@ -44,7 +44,8 @@ struct StaticLibrary {
     /// The last stage in campaign order that stood open on the map, not yet won, when the map last met one.
     std::string PveSceneScprite_NewestStage;
     int PveRaidPanel_CurrentLevel = 0;  ///< 0 for the normal stages, 1 for the elite ones.
-    std::vector<std::string> MissionAdapter_AcceptableTask;
+    /// The missions found acceptable, their ids as the table writes them.
+    std::vector<Value> MissionAdapter_AcceptableTask;
 
     // Heroes and equipment.
     Ref<HeroModel> HeroPanel_Hero;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/Numbers.h"
@@ -35,12 +36,33 @@ void ServerTime::changeServerTime(double seconds) {
 
 void ServerTime::commit() {
     timeInterval_.cancel();
-    timeInterval_ = runtimeClock().repeatCall(this, kTickSeconds, 0, [this] { ticked_.emit(); });
+    timeInterval_ = runtimeClock().repeatCall(this, kTickSeconds, 0, [this] { tick(); });
     dispatchEvent(kComplete);
 }
 
+void ServerTime::add(Owner owner, std::function<void()> function) {
+    std::erase_if(ticks_, [](const Callback<>& callback) { return !callback; });
+    ticks_.emplace_back(std::move(owner), std::move(function));
+}
+
+void ServerTime::remove(const Object* owner) {
+    const auto first =
+        std::ranges::find_if(ticks_, [&](const Callback<>& callback) { return callback.owner().is(owner); });
+    if (first != ticks_.end()) ticks_.erase(first);
+}
+
+// The functions of the list as the tick begins, each once; but a re-login ends the tick of the login before.
+void ServerTime::tick() const {
+    const auto login = releases_;
+    for (const auto& callback : std::vector(ticks_)) {
+        if (releases_ != login) return;
+        callback();
+    }
+}
+
 void ServerTime::release() {
-    ticked_.clear();
+    ++releases_;
+    ticks_.clear();
     timeInterval_.cancel();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Time.h"
+#include "support/Callback.h"
 #include "support/Queue.h"
 
 namespace veyra {
@@ -29,9 +31,10 @@ public:
 
     /// Calls the function once a second of the runtime's clock, until it is removed or its owner is gone. A function
     /// added twice runs twice a tick.
-    void add(Owner owner, std::function<void()> function) { ticked_.connect(std::move(owner), std::move(function)); }
-    /// Takes out the function of that owner that was added first; with none, nothing changes.
-    void remove(const Object* owner) { ticked_.disconnectFirst(owner); }
+    void add(Owner owner, std::function<void()> function);
+    /// Takes out the function of that owner that was added first; with none, nothing changes. One taken out during a
+    /// tick still has its call in that tick, as one added then waits for the next.
+    void remove(const Object* owner);
 
     void commit() override;
     /// The tick's repeated call on the runtime's clock; inactive before commit() and after release().
@@ -51,7 +54,10 @@ private:
 
     double offset_ = 0;
     mutable double lastServerTime_ = 0;
-    Signal<> ticked_;
+    std::vector<Callback<>> ticks_;
+    int releases_ = 0;
+
+    void tick() const;
 };
 
 }

@@ -121,7 +121,7 @@ TEST_F(CampaignTest, TheStartUpLooksForNewMissionsOncePerTableVersion) {
         step->addEventListener(kComplete, lifetime, [&] { ++completed; });
         step->commit();
         server->posts.back().reply({true});
-        EXPECT_THAT(StaticLibrary::instance().MissionAdapter_AcceptableTask, ElementsAre("300003"));
+        EXPECT_THAT(StaticLibrary::instance().MissionAdapter_AcceptableTask, ElementsAre(Value(300003)));
         return server->posts.size();
     };
     EXPECT_EQ(startUp(1), 1);
@@ -129,7 +129,7 @@ TEST_F(CampaignTest, TheStartUpLooksForNewMissionsOncePerTableVersion) {
     EXPECT_EQ(startUp(2), 2);
     EXPECT_EQ(completed, 3);
     EXPECT_EQ(server->posts[0].command(), VeyraRpcTypes::GI_Type_AcceptMission);
-    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300003"]})"));
+    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": [300003]})"));
 }
 
 }

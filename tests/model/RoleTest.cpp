@@ -52,7 +52,7 @@ TEST_F(RoleTest, ARiseAfterTheLoadIsAnnouncedOnceWithTheWholeNewLevel) {
     EXPECT_EQ(rises, 1);
     EXPECT_FALSE(role().speedSwitch);
     ASSERT_EQ(server->posts.size(), 1);
-    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": ["300001"]})"));
+    EXPECT_EQ(server->posts[0].param(), json(R"({"mids": [300001]})"));
 }
 
 TEST_F(RoleTest, OnlyThePlayersOwnLevelReactsToARiseAndOnlyOnceTheDataIsIn) {

@@ -182,6 +182,27 @@ TEST_F(ServerTimeTest, AFunctionAddedTwiceTicksTwiceUntilOneIsRemoved) {
     EXPECT_EQ(ticks, 3);
 }
 
+// A tick calls what the list held as it began: a function taken out meanwhile still has its call, one put in waits.
+TEST_F(ServerTimeTest, ATickCallsTheFunctionsThatWereThereWhenItBegan) {
+    auto& clock = ServerTime::instance();
+    clock.commit();
+    const auto first = make<Object>();
+    const auto second = make<Object>();
+    const auto late = make<Object>();
+    std::vector<std::string> calls;
+    clock.add(first.get(), [&] {
+        calls.emplace_back("first");
+        clock.remove(second.get());
+        clock.add(late.get(), [&] { calls.emplace_back("late"); });
+    });
+    clock.add(second.get(), [&] { calls.emplace_back("second"); });
+    play(1);
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+    clock.remove(first.get());
+    play(1);
+    EXPECT_THAT(calls, ElementsAre("first", "second", "late"));
+}
+
 TEST_F(ServerTimeTest, WritesDurationsOnATwentyFourHourClock) {
     const std::pair<double, const char*> cases[] = {
         {3'725'000, "01:02:05"}, {5'500, "00:00:05"}, {-1, "23:59:59"}, {90'000'000, "01:00:00"}};

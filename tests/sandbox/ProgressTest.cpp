@@ -78,11 +78,9 @@ TEST_F(ProgressTest, AMissionPaysOnceAndOnlyWhenAcceptedReachedAndOpen) {
               errorOf(Refusal::BadParameter));
     EXPECT_EQ(claim(300001)["errorId"], errorOf(Refusal::NotOpen)) << "not accepted";
 
-    // A first login may ask twice; the list holds each id once.
-    for (int asked = 0; asked < 2; ++asked) {
-        EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_AcceptMission,
-                         {{"mids", Value::array({"300001", "301002", "300010"})}})["result"][0]
-                        .truthy());
+    // A first login may ask twice, with the ids as the table writes them or as texts; the list holds each id once.
+    for (const auto& mids : {Value::array({300001, 301002, 300010}), Value::array({"300001", "301002", "300010"})}) {
+        EXPECT_TRUE(send(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", mids}})["result"][0].truthy());
     }
     EXPECT_EQ(box.role().get(section::Mission, "accept"), Value::array({"300001", "301002", "300010"}));
 

@@ -6,7 +6,6 @@
 #include "model/DataLibrary.h"
 #include "model/GameConfig.h"
 #include "model/StaticLibrary.h"
-#include "model/ValueReaders.h"
 #include "net/LocalBackUp.h"
 #include "protocol/VeyraRpcTypes.h"
 
@@ -27,7 +26,8 @@ void MissionAdapter::commit() {
     const auto checkedVersion = LocalBackUp::getData(backup::CheckedMissionVersion);
     const auto tableVersion = LocalBackUp::getData(backup::MissionTableVersion);
     if (!checkedVersion.isNull() && checkedVersion.looselyEquals(tableVersion)) {
-        acceptable = readTexts(LocalBackUp::getData(backup::AcceptableMissions));
+        const auto stored = LocalBackUp::getData(backup::AcceptableMissions);
+        acceptable.assign(stored.items().begin(), stored.items().end());
     } else {
         acceptable.clear();
         LocalBackUp::setData(backup::CheckedMissionVersion, tableVersion);
@@ -42,19 +42,21 @@ void MissionAdapter::checkAcceptableTask(Owner owner, ResultHandler onResult) {
     auto& acceptable = StaticLibrary::instance().MissionAdapter_AcceptableTask;
     const auto completed = missions.getEffectedMission();
 
-    std::vector<std::string> newIds;
+    // The ids go to the server as the table writes them.
+    std::vector<Value> newIds;
     for (const auto& row : GameData::getItems("mission")) {
         if (!isAcceptable(row, missions, completed, level)) continue;
-        const auto& id = newIds.emplace_back(row["id"].toText());
-        if (!std::ranges::count(acceptable, id)) acceptable.push_back(id);
+        const auto& id = newIds.emplace_back(row["id"]);
+        const auto isKnown = [&](const Value& known) { return known.toText() == id.toText(); };
+        if (std::ranges::none_of(acceptable, isKnown)) acceptable.push_back(id);
     }
     // Most replies come through here, and every write goes to the disk.
-    const auto record = Value::arrayOf(acceptable);
+    const auto record = Value::array(acceptable);
     if (record != LocalBackUp::getData(backup::AcceptableMissions)) {
         LocalBackUp::setData(backup::AcceptableMissions, record);
     }
     if (newIds.empty()) return;
-    sendCommand(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", Value::arrayOf(newIds)}}, std::move(owner),
+    sendCommand(VeyraRpcTypes::GI_Type_AcceptMission, {{"mids", Value::array(std::move(newIds))}}, std::move(owner),
                 std::move(onResult));
 }
 
