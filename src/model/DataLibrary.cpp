@@ -220,9 +220,11 @@ void DataLibrary::applyCurrencies(const Section& section) {
     role.makeCurrencies();
     // A new role may be sent without experience, and still has its first level.
     if (section.loading) role.setCurrency(itemId::Experience, role.exp.ct);
-    for (const auto& [id, stacks] : section.data[RecordKey::Currencies].members()) {
-        const auto& amount = stacks["0"]["ct"];
-        if (isScalar(amount) && std::isfinite(amount.toNumber())) role.setCurrency(id, amount.toNumber());
+    // In the role's own order of currencies, so that a level rise told on the way finds those before it stored.
+    const auto& amounts = section.data[RecordKey::Currencies];
+    for (const auto& currency : Role_Prop_Map) {
+        const auto& amount = amounts[currency.itemId]["0"]["ct"];
+        if (isScalar(amount) && std::isfinite(amount.toNumber())) role.setCurrency(currency.itemId, amount.toNumber());
     }
     for (const auto& id : section.deleted[RecordKey::Currencies].entries())
         role.setCurrency(GlobalId(id.value.toText()).id, 0);
@@ -234,8 +236,9 @@ void DataLibrary::applyCurrencies(const Section& section) {
 void DataLibrary::applyVip(const Section& section) {
     if (section.loading) {
         vipLevels.load(section.data);
-    } else if (isMap(section.data)) {
-        vipLevels.update(section.data);
+    } else if (section.updateReadable) {
+        // A change without its "update" part brings an empty record, which the next VIP level takes.
+        vipLevels.update(isMap(section.data) ? section.data : Value::object());
     }
 }
 

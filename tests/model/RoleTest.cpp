@@ -174,6 +174,21 @@ TEST_F(RoleTest, TheVipLevelFollowsTheScoreAndKeepsTheLastCounters) {
     EXPECT_THAT(state(), ElementsAre(2, 0, 4, 0));
     EXPECT_EQ(GameConfig::instance().vip.scoreProgress(), "400/400");
     EXPECT_EQ(GameConfig::instance().vip.scoreIndex(), 100);
+
+    // A change of the section without its "update" part is an empty record: the next level starts with no uses.
+    change(R"({"Vip": {}})");
+    setCurrency(itemId::VipScore, 900);
+    EXPECT_THAT(state(), ElementsAre(2, 0, 0, 0));
+}
+
+TEST_F(RoleTest, AChangeStoresTheCurrenciesInTheRolesOrderBeforeARiseIsTold) {
+    login(R"({"RoleProp": {"prop": {"69004": [{"ct": 100}], "69001": [{"ct": 5}]}}})");
+    std::vector<double> seen;
+    ModelHooks::instance().levelRose.connect(lifetime, [&] { seen = {role().gold.ct, role().power.ct}; });
+    change(
+        R"({"RoleProp": {"update": {"prop": {"69005": [{"ct": 9}], "69004": [{"ct": 700}], "69001": [{"ct": 7}]}}}})");
+    EXPECT_THAT(seen, ElementsAre(7, 0)) << "gold comes before the experience, stamina after it";
+    EXPECT_EQ(role().power.ct, 9);
 }
 
 // A recruit price or gift that the row gives as anything but a list of pairs is none.
