@@ -129,6 +129,7 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     for (int step = 0; step < 200; ++step) {
         wait(0.1);
         noteLines();
+        if (step == 10) screenshot("HERO_UPLEVEL_PANEL_gains");
     }
     EXPECT_GT(lines.size(), 6u) << "a column of gains for each book that raised the level";
     EXPECT_EQ(lines.size() % 6, 0u);
