@@ -104,26 +104,35 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     EXPECT_EQ(areaOf("lvUpExpProgressBox"), (Rect{302, 674, 156, 31})) << "the bar lies 3 and 6 inside its box";
     const double before = serverExp();
     const int level = hero_->lv();
-    const double attack = hero_->props[Prop::AttackPower];
 
-    // Ten books: the first at once, the others ever faster, within 2.75 s. They raise several levels, and the gains
-    // of all of them make one column of six lines, never one column a level.
+    // Ten books: the first at once, the others ever faster, within 2.75 s. They raise several levels, and every book
+    // that raises one floats its own six gains; the lines queue up rather than overlap.
+    const auto& notices = TipInfoPopup::instanse();
+    // Held, so that no line that has gone lends its address to a later one.
+    std::set<Ref<DisplayObject>> lines;
+    const auto noteLines = [&] {
+        for (const auto& line : notices.children()) {
+            const auto* parts = dynamic_cast<const DisplayContainer*>(line.get());
+            if (!parts) continue;
+            for (const auto& piece : parts->children())
+                if (dynamic_cast<const QMBitmapText*>(piece.get())) lines.insert(line);
+        }
+    };
     press(areaOf("expBook_60011").center());
-    wait(2.8);
+    for (int step = 0; step < 28; ++step) {
+        wait(0.1);
+        noteLines();
+    }
     lift();
     settle();
     EXPECT_EQ(serverExp(), before) << "nothing goes out before the screen is left";
-    const auto& notices = TipInfoPopup::instanse();
-    std::string attackShown;
-    for (int step = 0; step < 30 && attackShown.empty(); ++step) {
-        ASSERT_LE(notices.numChildren(), 6);
-        if (notices.numChildren() == 6)
-            for (const auto& piece : static_cast<const DisplayContainer&>(*notices.getChildAt(0)).children())
-                if (const auto* glyphs = dynamic_cast<const QMBitmapText*>(piece.get())) attackShown = glyphs->text();
+    for (int step = 0; step < 200; ++step) {
         wait(0.1);
+        noteLines();
+        if (step == 10) screenshot("HERO_UPLEVEL_PANEL_gains");
     }
-    // The new level's screen once the column of gains has risen and gone.
-    wait(4);
+    EXPECT_GT(lines.size(), 6u) << "a column of gains for each book that raised the level";
+    EXPECT_EQ(lines.size() % 6, 0u);
     screenshot("HERO_UPLEVEL_PANEL_fed");
 
     tap("heroBack");
@@ -134,8 +143,6 @@ TEST_F(GrowthJourney, HeldBooksFeedTheCopyAndAreSentOnTheWayBack) {
     EXPECT_EQ(sandbox.role().amount("60012"), 1);
     EXPECT_GT(hero_->lv(), level + 1);
     EXPECT_EQ(levelUps(), 1);
-    EXPECT_EQ(attackShown, "+" + std::to_string(static_cast<int>(hero_->props[Prop::AttackPower] - attack)))
-        << "the column counts every level the books crossed";
 }
 
 TEST_F(GrowthJourney, APressOnABooksCountFeedsAsOneOnItsIcon) {

@@ -300,27 +300,16 @@ void HeroUpLevelPanel::showLevelUp() {
     clip->setTouchable(false);
     clip->playOnce();
 
-    // Held books can raise a level every few tenths of a second, faster than a column of gains can rise and fade, so
-    // the columns would pile up over the whole screen. A level reached while gains are still on screen takes their
-    // place with one column that counts from where they began, as a book that crosses several levels does.
-    const bool showing = std::ranges::any_of(gainCalls_, &JobHandle::active) ||
-                         std::ranges::any_of(gainLines_, [](const auto& line) { return line->parent() != nullptr; });
-    if (!showing) gainBase_ = prevProp_;
-    for (const auto& call : gainCalls_) call.cancel();
-    for (const auto& line : gainLines_) TipInfoPopup::instanse().withdraw(line.get());
-    gainCalls_.clear();
-    gainLines_.clear();
-
     for (std::size_t k = 0; k < std::size(propList); ++k) {
-        const double before = k < gainBase_.size() ? gainBase_[k] : 0;
+        // The gains count from before the book that raised the level, so one book over two levels shows both.
+        const double before = k < prevProp_.size() ? prevProp_[k] : 0;
         const int gain = static_cast<int>(std::trunc(curHero_->props[propList[k]] - before));
-        gainCalls_.push_back(delayCall(kGainSpacing * static_cast<double>(k), [this, prop = propList[k], gain] {
+        delayCall(kGainSpacing * static_cast<double>(k), [prop = propList[k], gain] {
             const auto line =
                 gainLine("green_" + std::string(propName(prop)), (gain >= 0 ? "+" : "") + std::to_string(gain));
             line->setX(kGainCenter - line->width() / 2);
-            gainLines_.push_back(line);
             TipInfoPopup::instanse().showContent(line);
-        }));
+        });
     }
 }
 

@@ -80,10 +80,6 @@ private:
     double interval_ = kFirstInterval;
     JobHandle hold_;
     JobHandle burstEnd_;
-    // The gains on screen: the values they count from, their lines and the lines still to come.
-    std::vector<double> gainBase_;
-    std::vector<Ref<DisplayObject>> gainLines_;
-    std::vector<JobHandle> gainCalls_;
     std::function<void()> commitFun_;
     bool committing_ = false;
 

@@ -53,12 +53,6 @@ bool TipInfoPopup::makeRoomFor(const DisplayObject& display) {
     return true;
 }
 
-void TipInfoPopup::withdraw(const DisplayObject* display) {
-    if (!display || display->parent() != this) return;
-    QMGame::juggler().removeTweens(display);
-    removeChild(display);
-}
-
 void TipInfoPopup::showContent(const Ref<DisplayObject>& display, double seconds) {
     if (!display) return;
     show();

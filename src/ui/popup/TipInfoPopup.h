@@ -38,8 +38,6 @@ public:
     /// Lets the display rise from y 450 to y 100 while it fades out. Its x stays. Lines that come together stack, up
     /// to a few, and the rest wait their turn.
     void showContent(const Ref<DisplayObject>& display, double seconds = 4);
-    /// Takes a floating display out before its rise ends. One that has already gone is left alone.
-    void withdraw(const DisplayObject* display);
 
     void remove() override { hide(); }
 
