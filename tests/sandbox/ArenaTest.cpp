@@ -34,6 +34,7 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
         ranked = ranked || (row["rid"] == rival["rid"] && row["name"] == rival["name"]);
     EXPECT_TRUE(ranked && rival["name"].truthy()) << rival["rid"].toText() << " " << rival["name"].toText();
     EXPECT_EQ(match()["roleInfo"]["atk"]["sid"], box.role().get(section::Role, "jjc_us"));
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy()) << "the fight was never started";
 
     const auto fight = send(VeyraRpcTypes::BR_Type_Pvp_FightStart);
     ASSERT_TRUE(fight["form"]["atk"].isArray());
@@ -63,9 +64,19 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", "0_9"}}).truthy());
 }
 
+TEST_F(ArenaServerTest, AFightStartedForAnEarlierMatchDoesNotEndTheNextOne) {
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Change).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy());
+    EXPECT_EQ(amount(itemId::ArenaScore), 0);
+}
+
 TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
     box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 10); });
     ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy());
     const auto end = send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", -1}});
     EXPECT_EQ(amount(itemId::ArenaScore), 0);
     EXPECT_EQ(amount(itemId::ArenaCoins), 5);

@@ -244,6 +244,7 @@ Value matchRival(Call& call) {
     const auto index = std::min(robots.size() - 1, static_cast<std::size_t>(call.random() * robots.size()));
 
     role.charge(itemId::ArenaChallenges, 1);
+    role.edit(section::Private, "arenaSeed") = Value();
     role.edit(section::Arena, "mRec") =
         fightData(arenaSide(role), rankedRobot(call.content, robots[index]), Value(kArenaFight), call.now);
     return true;
@@ -270,7 +271,8 @@ Value startFight(Call& call) {
 Value endFight(Call& call) {
     auto& role = call.role();
     auto record = role.get(section::Arena, "mRec");
-    require(isPending(record), Refusal::NotOpen);
+    // Only a fight that was started can end: a match is not won by reporting it straight away.
+    require(isPending(record) && role.get(section::Private, "arenaSeed").isNumber(), Refusal::NotOpen);
     const bool won = call.param["win"].toInt() == 1;
 
     const double score = won ? kScoreWon : -std::min(role.amount(itemId::ArenaScore), static_cast<double>(kScoreLost));
@@ -279,9 +281,7 @@ Value endFight(Call& call) {
     role.grant(itemId::ArenaCoins, coins);
     role.edit(section::Arena, "mRec") = Value::object();
     if (won) role.count("jjcwin");
-    if (Value seed = std::exchange(role.edit(section::Private, "arenaSeed"), {}); seed.truthy()) {
-        record.set("vTag", std::move(seed));
-    }
+    record.set("vTag", std::exchange(role.edit(section::Private, "arenaSeed"), {}));
 
     auto& videos = role.edit(section::Private, "arenaVideos");
     const auto key = std::to_string(static_cast<long long>(call.now)) + "_" + std::to_string(videos.members().size());
