@@ -64,6 +64,15 @@ TEST_F(ArenaServerTest, AMatchTakesOneChallengeAndIsFoughtOnce) {
     EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_Get_Video, {{"key", "0_9"}}).truthy());
 }
 
+TEST_F(ArenaServerTest, AFightStartedForAnEarlierMatchDoesNotEndTheNextOne) {
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightStart).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_Change).truthy());
+    ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
+    EXPECT_FALSE(send(VeyraRpcTypes::BR_Type_Pvp_FightEnd, {{"win", 1}}).truthy());
+    EXPECT_EQ(amount(itemId::ArenaScore), 0);
+}
+
 TEST_F(ArenaServerTest, ALossNeverTakesTheScoreBelowNothing) {
     box.editRole([](Role& role) { role.grant(itemId::ArenaScore, 10); });
     ASSERT_TRUE(send(VeyraRpcTypes::BR_Type_Pvp_FightMatching).truthy());
