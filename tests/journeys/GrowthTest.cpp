@@ -447,6 +447,20 @@ TEST_F(EvolveJourney, AMaterialThatCanGoInGlowsOnAndOff) {
     EXPECT_GT(brightest, dimmest * 1.05) << "the glow over a material that can go in pulses once in two seconds";
 }
 
+// The glow stands lit as the screen opens, holds for its first second and only then fades out.
+TEST_F(EvolveJourney, AMaterialsGlowStartsLit) {
+    goHome();
+    tap("heroBtn");
+    settle();
+    tapAt(areaOf("jinhua").center());
+    wait(0.3);
+    const auto area = areaOf("stuff_60021");
+    const double opening = brightness(area);
+    wait(0.5);
+    const double later = brightness(area);
+    EXPECT_GE(opening, later * 0.98) << "the glow does not rise from nothing";
+}
+
 TEST_F(EvolveJourney, AnUnfinishedListIsSentOnLeavingAndShownOnReturn) {
     openEvolve();
     tap("stuff_60021");

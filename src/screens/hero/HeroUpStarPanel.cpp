@@ -72,10 +72,8 @@ private:
         highlight_ = pushImage("heroUpAvtive", {}, {.isRePivot = true});
         highlight_->setTouchable(false);
         highlight_->setVisible(ready);
-        if (ready) {
-            highlight_->setAlpha(0);
-            pulse(highlight_, layerCount() - 1, true);
-        }
+        // The glow starts lit, and its pulse first eases it to just under full, then out.
+        if (ready) pulse(highlight_, layerCount() - 1, true);
         if (config.active) return pushEmptyLayers();
         pushGlyphs(std::to_string(config.cCount) + "S" + std::to_string(config.nCount), {0, 46},
                    {.type = ready ? "font_green" : "font_red", .size = 0.8, .algin = GlyphAlign::Center});
