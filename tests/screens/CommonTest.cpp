@@ -43,7 +43,7 @@ constexpr std::string_view kTables = R"({
 "roleExp": [{"id": 80001, "lv": 1, "limit": 100}],
 "heroExp": [{"id": 90001, "lv": 1, "limit": 100}],
 "hero": [{"id": 40001, "name": "Ash"}, {"id": 40002, "name": "Birch"},
-    {"id": 40003, "name": "Wrenashfordofthefarcoldwinterhills"}],
+    {"id": 40003, "name": "Wrenashfordofthefarcoldwinterhills"}, {"id": 40004, "name": "Elm", "type": 3}],
 "heroSkill": [{"id": 110001, "name": "Cut", "info": "Cuts."}, {"id": 110002, "name": "Mend", "info": "Mends."}],
 "rareLv": [{"id": 420001, "lv": 0, "skillIdx": 0}, {"id": 420002, "lv": 3, "skillIdx": 1}],
 "item": [{"id": 60001, "name": "Fang", "declare": "Sharp."}],
@@ -164,6 +164,16 @@ TEST_F(CommonScreensTest, AHeroTipBreaksALongNameRatherThanShrinkItToFitWhole) {
     EXPECT_LT(firstLine, 34) << "the run breaks where the box ends";
     EXPECT_EQ(label.numQuads(), 37) << "every letter is drawn";
     EXPECT_LE(areaOf(label).height, 32);
+}
+
+TEST_F(CommonScreensTest, AHeroTipShowsTheIconOfItsTypeAndNoIconForATypeBeyondTheThree) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{{"40001", "attributeIcon_67010"},
+                                                                           {"40004", "attributeIcon_"}};
+    for (const auto& [hero, icon] : cases) {
+        GeneralTip::instance().showHeroInfo(HeroModel(hero), {320, 500});
+        EXPECT_TRUE(find(icon)) << hero;
+        EXPECT_FALSE(find("attributeIcon_67013")) << hero;
+    }
 }
 
 TEST_F(CommonScreensTest, ARegisteredTipLastsAsLongAsItsHold) {

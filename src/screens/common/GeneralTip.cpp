@@ -27,7 +27,6 @@ constexpr std::uint32_t kLabelColor = 0xFFFFFE;
 constexpr double kGapAbove = 15;
 constexpr double kGapRight = 5;
 constexpr Point kFixedOrigin{300, 480};
-constexpr int kFirstTypeIcon = 67010;
 /// The tips of relics set their labels apart with the wide colon, whatever the text table writes for one.
 constexpr std::string_view kColon = "：";
 
@@ -191,7 +190,10 @@ void GeneralTip::addSkill(const SkillModel& skill, int index) {
 
 void GeneralTip::showHeroInfo(const HeroModel& hero, Point point, double scale) {
     startPanel("heroInfoTipBg", {1, 1});
-    panel_->addImage("attributeIcon_" + std::to_string(kFirstTypeIcon + hero.heroType), {3, 6}, {.scale = 1.25});
+    // Only the three types have an icon: another type asks for a picture that no atlas holds, and shows nothing.
+    const bool known = hero.heroType >= 0 && hero.heroType < std::ssize(itemId::AttributeBooks);
+    const std::string_view type = known ? itemId::AttributeBooks[hero.heroType] : std::string_view();
+    panel_->addImage("attributeIcon_" + std::string(type), {3, 6}, {.scale = 1.25});
     // Plain, not outlined, but like every line of a tip it keeps its size rather than shrink to one line.
     const auto label =
         panel_->addText(fmt::format("{}  Lv{}", hero.name, hero.lv()), {60, 17, 240, 32},
