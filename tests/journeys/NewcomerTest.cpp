@@ -450,7 +450,22 @@ protected:
     /// How often the server has counted the action of that mission tag.
     double counted(std::string_view tag) { return sandbox.role().get(section::Mission, "tagValue")[tag].toNumber(); }
 
-    bool atHome() const { return panel() == PanelRemark::MAIN_PANEL && has("roleQuad") && settled(); }
+    /// The bars count too: after a screen that goes at once, the home screen takes touches while its bars are still
+    /// sliding in from the edges.
+    bool atHome() const { return panel() == PanelRemark::MAIN_PANEL && has("roleQuad") && settled() && !barsSlide(); }
+
+    /// Whether a bar of the current world is on its way, in sight or not.
+    static bool barsSlide() {
+        const auto world = QMGame::gameStage().curWorld();
+        return world && slidesUnder(*world);
+    }
+
+    static bool slidesUnder(const DisplayObject& object) {
+        if (dynamic_cast<const SlidingBar*>(&object)) return QMGame::juggler().containsTweens(&object);
+        const auto* container = dynamic_cast<const DisplayContainer*>(&object);
+        return container &&
+               std::ranges::any_of(container->children(), [](const auto& child) { return slidesUnder(*child); });
+    }
 
     /// Back to the home screen by the way back of whatever shows, letting any guide that starts have its way.
     void goBackHome() {

@@ -183,6 +183,14 @@ TEST_F(Relics, OnlyThePortraitLeavesThePanel) {
     EXPECT_EQ(sent(VeyraRpcTypes::GI_Type_SellectSummoner), 0);
 }
 
+TEST_F(Relics, LeftByThePortraitThePanelGoesAtOnce) {
+    openRelics();
+    tapAt({340, 420});
+    // Nothing of it slides away; only the portrait glides on to the home screen's pose.
+    wait(0.2);
+    EXPECT_FALSE(has("grooveStone"));
+}
+
 TEST_F(Relics, EachSummonerShownStartsTheStonesFloatAfresh) {
     constexpr double kRestY = 330;
     const auto stoneY = [this] {

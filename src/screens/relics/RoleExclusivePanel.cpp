@@ -177,18 +177,6 @@ void RoleExclusivePanel::onLeaveRefused() {
     barsBack_ = false;
 }
 
-void RoleExclusivePanel::registeShowAnimation() {
-    if (parentWorld()->prevPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return;
-    addToButtom(content_, Transition::Linear);
-    slideControls();
-}
-
-void RoleExclusivePanel::registeHideAnimation() {
-    if (parentWorld()->nextPanelName() == PanelRemark::ROLE_CHOOSE_PANEL) return;
-    addToButtom(content_, Transition::Linear);
-    slideControls();
-}
-
 void RoleExclusivePanel::floatText(const std::string& text, std::uint32_t color) {
     TipInfoPopup::instanse().showContent(makeText(text, kNoticeBox, TextStyle{.size = 27, .color = color}));
 }

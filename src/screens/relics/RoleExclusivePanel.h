@@ -42,8 +42,6 @@ public:
 protected:
     void init() override;
     void update(std::string_view section) override;
-    void registeShowAnimation() override;
-    void registeHideAnimation() override;
     void onRelease() override;
 
     void updateRole() override;
