@@ -482,7 +482,8 @@ TEST(RandomNames, ListsHoldDistinctSyllablesOfTheirLengths) {
 
 TEST_F(LoginJourney, FilterLooksForTheNameInsideItsWords) {
     // Full-width letters have their case too: "ＧＭ客服" is listed.
-    for (const auto* name : {"support", "ODERA", "emmod", "x维拉城x", "系 统", "\u3000", "ｇｍ客服", "Ｇｍ客"}) {
+    for (const auto* name : {"support", "ODERA", "emmod", "x维拉城x", "系 统", "\u3000", "系\u2002统", "系\u202F统",
+                             "系\u1680统", "\u205F系统\u0085", "ｇｍ客服", "Ｇｍ客"}) {
         EXPECT_EQ(WordForbid::RegExpForbid(name), std::nullopt) << name;
     }
     for (const auto* name : {"system1", "s.stem", "(*["}) EXPECT_EQ(WordForbid::RegExpForbid(name), name);

@@ -12,9 +12,11 @@ struct Filter {
     Value file = readPackagedJson("WordForbid.json");
 };
 
+/// Every character that Unicode counts as white space: a name with a wide or a thin space between two characters of a
+/// refused word is the word.
 bool isWhiteSpace(char32_t character) {
-    constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u00A0\u3000";
-    return kBlanks.find(character) != kBlanks.npos;
+    constexpr std::u32string_view kBlanks = U" \t\n\v\f\r\u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return kBlanks.find(character) != kBlanks.npos || (character >= U'\u2000' && character <= U'\u200A');
 }
 
 }
