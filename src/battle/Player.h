@@ -42,8 +42,9 @@ public:
     const std::vector<FightHero*>& units() const { return units_; }
     const AbilityList& abilities() const override;
 
-    /// Queues the slot's skill if it is ready and not waiting already. What the attacker queues automatically presses
-    /// the slot's button on the screen; the defender has no buttons, and its picks never touch the attacker's queue.
+    /// Queues the slot's skill if it is ready and not waiting already. What either side queues automatically presses
+    /// the attacker's button of that slot on the screen, so a defender's pick queues the attacker's skill of the slot
+    /// too, when that one can be queued.
     void skillReady(int slot, bool automatic);
     /// Queues the first skill that is of use, unless one is queued.
     void checkAutoSkill();

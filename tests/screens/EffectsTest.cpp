@@ -619,6 +619,26 @@ TEST_F(Effects, BuffIconsKeepTheirHeightOverAFigureTurnedInto) {
     view->release();
 }
 
+// The icons that a hero's death hid stay hidden when it is revived, until its next action is over.
+TEST_F(Effects, ARevivedHerosBuffIconsComeBackWithItsNextAction) {
+    addPictures({"icon"});
+    const FightHero& attacker = hero(Team::Attacker);
+    const auto view = make<HeroView>(attacker, *stage_);
+    view->addBuff(BuffData("190001", parsed("{'benefit': '1'}"), parsed("{'icon': 'icon'}")));
+    ASSERT_EQ(stage_->buffIconContainer->numChildren(), 1);
+    const auto icons = stage_->buffIconContainer->getChildAt(0);
+    view->die();
+    view->vanish();
+    view->hide();
+    ASSERT_FALSE(icons->visible());
+    view->revive();
+    EXPECT_EQ(stage_->figureOf(attacker)->alpha(), 1);
+    EXPECT_FALSE(icons->visible());
+    view->finishAction();
+    EXPECT_TRUE(icons->visible());
+    view->release();
+}
+
 // A hero that falls in the middle of a dodge's hop is put back on its place once it has faded out.
 TEST_F(Effects, AFallenHeroWaitsOnItsOwnPlace) {
     const FightHero& defender = hero(Team::Defender);

@@ -231,6 +231,7 @@ void HeroView::hide() {
     updateVisibility();
 }
 
+// The icons that the death hid come back when the revived hero's next action is over, as after any action.
 void HeroView::revive() {
     if (!std::exchange(fallen_, false)) return;
     gone_ = false;
@@ -240,7 +241,6 @@ void HeroView::revive() {
     figure_->faceEnemy();
     figure_->ava().start();
     figure_->act("stand");
-    showBuffs();
     updateVisibility();
 }
 
